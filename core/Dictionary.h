@@ -1,0 +1,287 @@
+#pragma once
+// Ordered dictionary and set.
+//
+// Enumeration follows insertion order; a replaced key keeps its place. A removed
+// entry's slot goes onto a free list, and the next insertion takes the slot freed
+// last, so after removals new keys appear where the removed ones stood (entries
+// array plus free list). Many results of the game depend on this order, so use
+// these types for anything whose order can be observed.
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/Exceptions.h"
+
+namespace korv {
+
+template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
+class Dictionary {
+public:
+    using value_type = std::pair<const K, V>;
+
+private:
+    struct Slot {
+        std::optional<value_type> entry;
+        int nextFree = -1;
+    };
+
+    template <bool Const>
+    class Iter {
+        using SlotVec = std::conditional_t<Const, const std::vector<Slot>, std::vector<Slot>>;
+        SlotVec* slots_ = nullptr;
+        size_t index_ = 0;
+        void Skip() {
+            while (index_ < slots_->size() && !(*slots_)[index_].entry) ++index_;
+        }
+
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Dictionary::value_type;
+        using difference_type = std::ptrdiff_t;
+        using reference = std::conditional_t<Const, const value_type&, value_type&>;
+        using pointer = std::conditional_t<Const, const value_type*, value_type*>;
+
+        Iter() = default;
+        Iter(SlotVec* slots, size_t index) : slots_(slots), index_(index) { Skip(); }
+        template <bool C = Const, class = std::enable_if_t<C>>
+        Iter(const Iter<false>& other) : slots_(other.slots_), index_(other.index_) {}
+        reference operator*() const { return *(*slots_)[index_].entry; }
+        pointer operator->() const { return &*(*slots_)[index_].entry; }
+        Iter& operator++() {
+            ++index_;
+            Skip();
+            return *this;
+        }
+        Iter operator++(int) {
+            Iter copy = *this;
+            ++*this;
+            return copy;
+        }
+        bool operator==(const Iter& other) const { return index_ == other.index_; }
+        bool operator!=(const Iter& other) const { return index_ != other.index_; }
+        friend class Iter<true>;
+        friend class Dictionary;
+    };
+
+public:
+    using iterator = Iter<false>;
+    using const_iterator = Iter<true>;
+
+    Dictionary() = default;
+    Dictionary(std::initializer_list<std::pair<K, V>> init) {
+        for (const auto& [k, v] : init) Add(k, v);
+    }
+    Dictionary(const Dictionary&) = default;
+    Dictionary(Dictionary&&) noexcept = default;
+    Dictionary& operator=(const Dictionary& other) {
+        if (this != &other) {
+            Dictionary copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    Dictionary& operator=(Dictionary&&) noexcept = default;
+
+    size_t Count() const { return index_.size(); }
+    size_t size() const { return index_.size(); }
+    bool empty() const { return index_.empty(); }
+
+    bool ContainsKey(const K& key) const { return index_.count(key) != 0; }
+
+    // Adds a new key; a key already present is an error (as the original runtime's Add).
+    void Add(const K& key, V value) {
+        if (ContainsKey(key)) throw ArgumentException("An item with the same key has already been added.");
+        Insert(key, std::move(value));
+    }
+
+    // Adds or replaces; a replaced key keeps its place.
+    void Set(const K& key, V value) {
+        auto it = index_.find(key);
+        if (it != index_.end()) {
+            slots_[it->second].entry->second = std::move(value);
+            return;
+        }
+        Insert(key, std::move(value));
+    }
+
+    bool TryAdd(const K& key, V value) {
+        if (ContainsKey(key)) return false;
+        Insert(key, std::move(value));
+        return true;
+    }
+
+    // The indexer: adds a default value when the key is absent.
+    V& operator[](const K& key) {
+        auto it = index_.find(key);
+        if (it != index_.end()) return slots_[it->second].entry->second;
+        return Insert(key, V{});
+    }
+
+    // Throws KeyNotFoundException for an absent key (the indexer's read form).
+    const V& At(const K& key) const {
+        auto it = index_.find(key);
+        if (it == index_.end()) throw KeyNotFoundException("The given key was not present in the dictionary.");
+        return slots_[it->second].entry->second;
+    }
+    V& At(const K& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) throw KeyNotFoundException("The given key was not present in the dictionary.");
+        return slots_[it->second].entry->second;
+    }
+
+    // Pointer to the value, or null when absent.
+    const V* Find(const K& key) const {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+    }
+    V* Find(const K& key) {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+    }
+
+    bool TryGetValue(const K& key, V& out) const {
+        const V* v = Find(key);
+        if (!v) return false;
+        out = *v;
+        return true;
+    }
+
+    // Value or a default when absent.
+    V GetValueOrDefault(const K& key, V fallback = V{}) const {
+        const V* v = Find(key);
+        return v ? *v : fallback;
+    }
+
+    bool Remove(const K& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return false;
+        int slot = it->second;
+        index_.erase(it);
+        slots_[slot].entry.reset();
+        slots_[slot].nextFree = freeList_;
+        freeList_ = slot;
+        return true;
+    }
+
+    void Clear() {
+        index_.clear();
+        slots_.clear();
+        freeList_ = -1;
+    }
+    void clear() { Clear(); }
+
+    std::vector<K> Keys() const {
+        std::vector<K> keys;
+        keys.reserve(Count());
+        for (const auto& kv : *this) keys.push_back(kv.first);
+        return keys;
+    }
+    std::vector<V> Values() const {
+        std::vector<V> values;
+        values.reserve(Count());
+        for (const auto& kv : *this) values.push_back(kv.second);
+        return values;
+    }
+
+    iterator begin() { return iterator(&slots_, 0); }
+    iterator end() { return iterator(&slots_, slots_.size()); }
+    const_iterator begin() const { return const_iterator(&slots_, 0); }
+    const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
+
+    // Equality as sequences: same entries in the same order.
+    bool operator==(const Dictionary& other) const {
+        if (Count() != other.Count()) return false;
+        auto a = begin();
+        auto b = other.begin();
+        for (; a != end(); ++a, ++b) {
+            if (!(a->first == b->first) || !(a->second == b->second)) return false;
+        }
+        return true;
+    }
+
+private:
+    V& Insert(const K& key, V value) {
+        int slot;
+        if (freeList_ >= 0) {
+            slot = freeList_;
+            freeList_ = slots_[slot].nextFree;
+            slots_[slot].nextFree = -1;
+        } else {
+            slot = static_cast<int>(slots_.size());
+            slots_.emplace_back();
+        }
+        slots_[slot].entry.emplace(key, std::move(value));
+        index_.emplace(key, slot);
+        return slots_[slot].entry->second;
+    }
+
+    std::vector<Slot> slots_;
+    std::unordered_map<K, int, Hash, Eq> index_;
+    int freeList_ = -1;
+};
+
+// Ordered set with the same slot reuse as Dictionary.
+template <class T, class Hash = std::hash<T>, class Eq = std::equal_to<T>>
+class HashSet {
+    struct Unit {
+        bool operator==(const Unit&) const { return true; }
+    };
+    using Map = Dictionary<T, Unit, Hash, Eq>;
+
+public:
+    class const_iterator {
+        typename Map::const_iterator it_;
+
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using reference = const T&;
+        using pointer = const T*;
+        const_iterator() = default;
+        explicit const_iterator(typename Map::const_iterator it) : it_(it) {}
+        const T& operator*() const { return it_->first; }
+        const T* operator->() const { return &it_->first; }
+        const_iterator& operator++() {
+            ++it_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            auto copy = *this;
+            ++it_;
+            return copy;
+        }
+        bool operator==(const const_iterator& o) const { return it_ == o.it_; }
+        bool operator!=(const const_iterator& o) const { return it_ != o.it_; }
+    };
+    using iterator = const_iterator;
+
+    HashSet() = default;
+    HashSet(std::initializer_list<T> init) {
+        for (const auto& v : init) Add(v);
+    }
+
+    bool Add(const T& value) { return map_.TryAdd(value, Unit{}); }
+    bool Contains(const T& value) const { return map_.ContainsKey(value); }
+    bool Remove(const T& value) { return map_.Remove(value); }
+    void Clear() { map_.Clear(); }
+    size_t Count() const { return map_.Count(); }
+    size_t size() const { return map_.Count(); }
+    bool empty() const { return map_.empty(); }
+
+    const_iterator begin() const { return const_iterator(map_.begin()); }
+    const_iterator end() const { return const_iterator(map_.end()); }
+
+    bool operator==(const HashSet& other) const { return map_ == other.map_; }
+
+private:
+    Map map_;
+};
+
+}  // namespace korv

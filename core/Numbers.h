@@ -1,0 +1,30 @@
+#pragma once
+// The number rules of the game: truncating conversion to int with the
+// NaN/overflow rule, half-to-even rounding, and numbers as text.
+
+#include <cstdint>
+#include <string>
+
+namespace korv {
+
+// Truncates toward zero; NaN, infinities and values outside the int32 range give INT32_MIN.
+int32_t ToInt32(double value);
+inline int32_t ToInt32(float value) { return ToInt32(static_cast<double>(value)); }
+// The same rule for int64 (NaN and out-of-range give INT64_MIN).
+int64_t ToInt64(double value);
+
+// Rounds to the nearest integer, halves to even (the runtime's Math.Round).
+double RoundHalfEven(double value);
+// Round-to-int with halves to even, then the int conversion rule above.
+int32_t RoundToInt(double value);
+
+// An int in decimal.
+std::string IntToString(int64_t value);
+// Up to 7 significant digits, shortest form, "." as the decimal mark: 33.33333, 0.5, 12, 1E+07.
+std::string FloatToString(float value);
+// Up to 15 significant digits, shortest form.
+std::string DoubleToString(double value);
+// True / False, as the runtime prints a bool.
+inline const char* BoolToString(bool value) { return value ? "True" : "False"; }
+
+}  // namespace korv

@@ -1,0 +1,123 @@
+#include "data/serialization/BinaryReader.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#include "core/Exceptions.h"
+
+namespace korv {
+
+static_assert(std::endian::native == std::endian::little, "the binary formats are read in place as little-endian");
+
+BinaryReader::BinaryReader(Stream& stream) : stream_(&stream) {
+    if (auto* mem = dynamic_cast<MemoryStream*>(&stream)) {
+        memory_ = mem;
+        bytes_ = std::span<const uint8_t>(mem->Buffer());
+        position_ = mem->Position();
+        inPlace_ = true;
+    } else if (auto* span = dynamic_cast<SpanStream*>(&stream)) {
+        bytes_ = span->Remaining();
+        inPlace_ = true;
+    }
+}
+
+BinaryReader::BinaryReader(std::span<const uint8_t> bytes) : bytes_(bytes), inPlace_(true) {}
+
+BinaryReader::~BinaryReader() { Sync(); }
+
+void BinaryReader::Sync() {
+    if (memory_) memory_->SetPosition(position_);
+}
+
+void BinaryReader::ReadExact(void* out, size_t count) {
+    if (inPlace_) {
+        if (count > bytes_.size() - std::min(position_, bytes_.size()))
+            throw EndOfStreamException("Unable to read beyond the end of the stream.");
+        std::memcpy(out, bytes_.data() + position_, count);
+        position_ += count;
+        if (memory_) memory_->SetPosition(position_);
+        else if (stream_) static_cast<SpanStream*>(stream_)->Skip(count);
+        return;
+    }
+    auto* p = static_cast<uint8_t*>(out);
+    size_t got = 0;
+    while (got < count) {
+        size_t n = stream_->Read(p + got, count - got);
+        if (n == 0) throw EndOfStreamException("Unable to read beyond the end of the stream.");
+        got += n;
+    }
+}
+
+size_t BinaryReader::Remaining() const {
+    if (!inPlace_) return std::numeric_limits<size_t>::max();
+    return position_ >= bytes_.size() ? 0 : bytes_.size() - position_;
+}
+
+bool BinaryReader::AtEnd() {
+    if (inPlace_) return Remaining() == 0;
+    return false;
+}
+
+uint8_t BinaryReader::ReadByte() {
+    uint8_t v;
+    ReadExact(&v, 1);
+    return v;
+}
+int8_t BinaryReader::ReadSByte() { return static_cast<int8_t>(ReadByte()); }
+bool BinaryReader::ReadBoolean() { return ReadByte() != 0; }
+
+#define KORV_READ(Type, Name)  \
+    Type BinaryReader::Name() { \
+        Type v;                 \
+        ReadExact(&v, sizeof v); \
+        return v;               \
+    }
+KORV_READ(int16_t, ReadInt16)
+KORV_READ(uint16_t, ReadUInt16)
+KORV_READ(int32_t, ReadInt32)
+KORV_READ(uint32_t, ReadUInt32)
+KORV_READ(int64_t, ReadInt64)
+KORV_READ(uint64_t, ReadUInt64)
+KORV_READ(float, ReadSingle)
+KORV_READ(double, ReadDouble)
+#undef KORV_READ
+
+int32_t BinaryReader::Read7BitEncodedInt() {
+    uint32_t result = 0;
+    for (int shift = 0; shift < 35; shift += 7) {
+        uint8_t b = ReadByte();
+        if (shift == 28 && b > 0x0F) break;
+        result |= static_cast<uint32_t>(b & 0x7F) << shift;
+        if ((b & 0x80) == 0) return static_cast<int32_t>(result);
+    }
+    throw FormatException("Too many bytes in what should have been a 7 bit encoded Int32.");
+}
+
+std::string BinaryReader::ReadString() {
+    int32_t length = Read7BitEncodedInt();
+    if (length < 0) throw IOException("BinaryReader encountered an invalid string length of " + std::to_string(length) + " characters.");
+    if (static_cast<size_t>(length) > Remaining()) throw EndOfStreamException("Unable to read beyond the end of the stream.");
+    std::string s(static_cast<size_t>(length), '\0');
+    if (length) ReadExact(s.data(), s.size());
+    return s;
+}
+
+std::vector<uint8_t> BinaryReader::ReadBytes(size_t count) {
+    if (count > Remaining()) throw EndOfStreamException("Unable to read beyond the end of the stream.");
+    std::vector<uint8_t> out(count);
+    if (count) ReadExact(out.data(), count);
+    return out;
+}
+
+int32_t BinaryReader::ReadCount(const std::string& what, size_t elementSize) {
+    int32_t n = ReadInt32();
+    if (n < 0) throw InvalidDataException("Negative count " + std::to_string(n) + " for " + what);
+    size_t left = Remaining();
+    if (elementSize > 0 && left != std::numeric_limits<size_t>::max() && static_cast<size_t>(n) > left / elementSize)
+        throw InvalidDataException("Count " + std::to_string(n) + " for " + what + " exceeds the " + std::to_string(left) +
+                                   " bytes left");
+    return n;
+}
+
+}  // namespace korv

@@ -1,0 +1,40 @@
+#pragma once
+// Writes the little-endian encodings the game's binary files use.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/Stream.h"
+
+namespace korv {
+
+class BinaryWriter {
+public:
+    explicit BinaryWriter(Stream& stream) : stream_(stream) {}
+
+    void Write(uint8_t v) { stream_.Write(&v, 1); }
+    void Write(int8_t v) { Write(static_cast<uint8_t>(v)); }
+    void Write(bool v) { Write(static_cast<uint8_t>(v ? 1 : 0)); }
+    void Write(int16_t v) { Raw(&v, sizeof v); }
+    void Write(uint16_t v) { Raw(&v, sizeof v); }
+    void Write(int32_t v) { Raw(&v, sizeof v); }
+    void Write(uint32_t v) { Raw(&v, sizeof v); }
+    void Write(int64_t v) { Raw(&v, sizeof v); }
+    void Write(uint64_t v) { Raw(&v, sizeof v); }
+    void Write(float v) { Raw(&v, sizeof v); }
+    void Write(double v) { Raw(&v, sizeof v); }
+    // 7-bit varint byte length, then the UTF-8 bytes.
+    void Write(const std::string& v);
+    void Write(const char* v) { Write(std::string(v)); }
+    void Write7BitEncodedInt(int32_t value);
+    void WriteBytes(std::span<const uint8_t> bytes) { stream_.Write(bytes); }
+
+    Stream& BaseStream() { return stream_; }
+
+private:
+    void Raw(const void* p, size_t n) { stream_.Write(static_cast<const uint8_t*>(p), n); }
+    Stream& stream_;
+};
+
+}  // namespace korv

@@ -1,0 +1,648 @@
+#pragma once
+// Keyed fields without reflection.
+//
+// Every class whose objects travel in protocol tables or are stored as row
+// records derives from Serializable and declares its keyed fields once, in a
+// ClassInfo built with ClassBuilder: the field's name, its protocol key, whether
+// it may be missing from a received table, and its column name in row records.
+// The ClassInfo lists the class's own fields first, then its base class's, in
+// declaration order; the protocol table, the row record, the debug text and the
+// design-data export all read that one list.
+//
+//   struct LanguageData : AbstractData {
+//       std::string name, localizedName;
+//       KORV_SERIALIZABLE(LanguageData)
+//   };
+//   const korv::ClassInfo& LanguageData::StaticClassInfo() {
+//       static const korv::ClassInfo info =
+//           korv::ClassBuilder<LanguageData, AbstractData>("LanguageData", "KorvaneServer.GameData.LanguageData")
+//               .Field<&LanguageData::name>("name", 1, "name")
+//               .Field<&LanguageData::localizedName>("localizedName", 2, "localized_name")
+//               .Build();
+//       return info;
+//   }
+//
+// C++ types of keyed fields and how they travel:
+//   bool, uint8_t, int16_t, int32_t, int64_t, float, double  -> the scalar
+//   enumerations                                             -> int32 value
+//   std::string                                              -> string (never null)
+//   korv::Value, korv::DataTable                             -> as they are
+//   std::vector<T>, T a number or enumeration (a T[])         -> typed array (enums as int32 array)
+//   std::vector<T>, any other T (a T[])                      -> array of values
+//   korv::List<T> (a List<T>)                                -> array of values, also for numbers
+//   korv::Dictionary<K,V>, K and V simple                    -> simple dictionary, as it is
+//   korv::Dictionary<K,V>, otherwise                         -> array [k0, v0, k1, v1, ...]
+//   std::unique_ptr<T>, T Serializable                       -> nested table (null when empty; the
+//                                                              received class id may pick a subclass)
+//   T, T Serializable (held by value)                        -> nested table
+//   std::optional<T>                                         -> T, or null when empty
+// Row records take int32 and enumerations, std::string, bool, std::vector<int32_t>,
+// float and korv::DateTime only.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/Dictionary.h"
+#include "core/EnumNames.h"
+#include "core/Exceptions.h"
+#include "data/serialization/Value.h"
+#include "data/serialization/ValuesMap.h"
+
+namespace korv {
+
+// The spec's List<T>: a vector the serializer can tell from an array.
+template <class T>
+class List : public std::vector<T> {
+public:
+    using std::vector<T>::vector;
+    List() = default;
+    List(std::vector<T> v) : std::vector<T>(std::move(v)) {}
+};
+
+class BinaryWriter;
+struct ClassInfo;
+
+class Serializable {
+public:
+    virtual ~Serializable() = default;
+    virtual const ClassInfo& GetClassInfo() const = 0;
+};
+
+// How a class carries the sendable-class marker.
+enum class SendableMarker {
+    None,       // not marked: serialized with an error log
+    Own,        // carries the marker itself: sent without a class id
+    Inherited,  // inherits it from a base: sent with its class id under key 255
+};
+
+struct FieldInfo {
+    std::string name;         // the field's name, for messages
+    uint8_t code = 0;         // protocol key
+    bool isOptional = false;  // protocol only: may be missing from a received table
+    std::string column;       // row-record column name; empty when the field is not a column
+    const char* typeName = "";
+
+    // Protocol: the field's current value converted for a table (Null for a null value).
+    Value (*toValue)(const Serializable&) = nullptr;
+    // Protocol: converts a received value and assigns it; Null resets the field to its
+    // zero value. Throws when the value cannot be converted (the object may then
+    // hold a partly assigned field value, never an invalid one).
+    void (*fromValue)(Serializable&, const Value&) = nullptr;
+    // Row record: the field's value, or nullopt for a type that cannot be a column.
+    std::optional<RowValue> (*toRow)(const Serializable&) = nullptr;
+    // Row record: assigns a value; false (nothing assigned) for a value of another kind
+    // or a field type that cannot be a column.
+    bool (*fromRow)(Serializable&, const RowValue&) = nullptr;
+    // Debug text of the field's value at an indent level.
+    std::string (*debug)(const Serializable&, int level) = nullptr;
+};
+
+struct ClassInfo {
+    std::string name;      // class name without namespace
+    std::string fullName;  // namespace and name, dotted
+    const ClassInfo* base = nullptr;
+    SendableMarker marker = SendableMarker::None;
+    std::vector<FieldInfo> fields;  // own fields, then the base's, and so on up
+    std::unique_ptr<Serializable> (*create)() = nullptr;  // null for abstract classes
+
+    bool IsSubclassOf(const ClassInfo& other) const {
+        for (const ClassInfo* c = this; c; c = c->base)
+            if (c == &other) return true;
+        return false;
+    }
+    // Whether the class (or a base) carries the marker.
+    bool IsSendable() const { return marker != SendableMarker::None; }
+};
+
+// Declares the class-info members in a class body.
+#define KORV_SERIALIZABLE(Class)                                                      \
+public:                                                                               \
+    static const ::korv::ClassInfo& StaticClassInfo();                                \
+    const ::korv::ClassInfo& GetClassInfo() const override { return StaticClassInfo(); }
+
+namespace serialization {
+// Implemented by the serializer; used by the codecs below.
+Value SerializeObject(const Serializable& object);
+std::unique_ptr<Serializable> DeserializeObject(const ClassInfo& declared, const Value& data);
+void FillObject(Serializable& target, const ClassInfo& declared, const Value& data);
+std::string ObjectToString(const Serializable* object, int level);
+std::string MakeSpaces(int level);
+[[noreturn]] void ThrowCast(const Value& from, const char* to);
+}  // namespace serialization
+
+// ---- codecs -------------------------------------------------------------------
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<List<T>> : std::true_type {};
+
+template <class T>
+struct IsSimple
+    : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+                         std::is_same_v<T, Value>> {};
+template <class K, class V>
+struct IsSimple<Dictionary<K, V>> : std::bool_constant<IsSimple<K>::value && IsSimple<V>::value> {};
+
+// Numbers and enumerations travel typed, so arrays of them pass as they are.
+template <class T>
+inline constexpr bool IsPrimitiveElement = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+
+namespace detail {
+// Scalar conversion with the widening the runtime's field assignment allows
+// (byte -> short -> int -> long -> float -> double).
+template <class T>
+bool Widen(const Value& v, T& out) {
+    if (auto* p = v.As<T>()) {
+        out = *p;
+        return true;
+    }
+    if constexpr (std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> ||
+                  std::is_same_v<T, float> || std::is_same_v<T, double>) {
+        if (auto* p = v.As<uint8_t>()) { out = static_cast<T>(*p); return true; }
+    }
+    if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, float> ||
+                  std::is_same_v<T, double>) {
+        if (auto* p = v.As<int16_t>()) { out = static_cast<T>(*p); return true; }
+    }
+    if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double>) {
+        if (auto* p = v.As<int32_t>()) { out = static_cast<T>(*p); return true; }
+    }
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+        if (auto* p = v.As<int64_t>()) { out = static_cast<T>(*p); return true; }
+    }
+    if constexpr (std::is_same_v<T, double>) {
+        if (auto* p = v.As<float>()) { out = static_cast<T>(*p); return true; }
+    }
+    return false;
+}
+
+template <class T>
+const char* ScalarTypeName() {
+    if constexpr (std::is_same_v<T, bool>) return "Boolean";
+    else if constexpr (std::is_same_v<T, uint8_t>) return "Byte";
+    else if constexpr (std::is_same_v<T, int8_t>) return "SByte";
+    else if constexpr (std::is_same_v<T, int16_t>) return "Int16";
+    else if constexpr (std::is_same_v<T, uint16_t>) return "UInt16";
+    else if constexpr (std::is_same_v<T, int32_t>) return "Int32";
+    else if constexpr (std::is_same_v<T, uint32_t>) return "UInt32";
+    else if constexpr (std::is_same_v<T, int64_t>) return "Int64";
+    else if constexpr (std::is_same_v<T, uint64_t>) return "UInt64";
+    else if constexpr (std::is_same_v<T, float>) return "Single";
+    else if constexpr (std::is_same_v<T, double>) return "Double";
+    else return "Object";
+}
+
+std::string ScalarToString(bool v);
+std::string ScalarToString(int64_t v);
+std::string ScalarToString(uint64_t v);
+std::string ScalarToString(float v);
+std::string ScalarToString(double v);
+std::string QuoteString(const std::string& s);
+std::string FormatArray(const std::vector<std::string>& items, bool primitive, int level);
+std::string FormatDictionary(const std::vector<std::pair<std::string, std::string>>& items, int level);
+}  // namespace detail
+
+template <class T, class = void>
+struct Codec;
+
+// Numbers and bools.
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
+    static const char* TypeName() { return detail::ScalarTypeName<T>(); }
+    static Value ToValue(const T& v) {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> || std::is_same_v<T, int16_t> ||
+                      std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, float> ||
+                      std::is_same_v<T, double>)
+            return Value(v);
+        else
+            static_assert(sizeof(T) == 0, "this number type does not travel in protocol tables");
+    }
+    static void FromValue(const Value& v, T& out) {
+        if (v.IsNull()) {
+            out = T{};
+            return;
+        }
+        if (!detail::Widen(v, out)) serialization::ThrowCast(v, TypeName());
+    }
+    static std::string Debug(const T& v, int) {
+        if constexpr (std::is_same_v<T, bool>) return detail::ScalarToString(v);
+        else if constexpr (std::is_floating_point_v<T>) return detail::ScalarToString(v);
+        else if constexpr (std::is_signed_v<T>) return detail::ScalarToString(static_cast<int64_t>(v));
+        else return detail::ScalarToString(static_cast<uint64_t>(v));
+    }
+};
+
+// Enumerations: their int32 value.
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static const char* TypeName() { return "Enum"; }
+    static Value ToValue(const T& v) { return Value(static_cast<int32_t>(v)); }
+    static void FromValue(const Value& v, T& out) {
+        if (v.IsNull()) {
+            out = T{};
+            return;
+        }
+        int64_t n;
+        if (auto* p = v.As<int32_t>()) n = *p;
+        else if (auto* b = v.As<uint8_t>()) n = *b;
+        else if (auto* s = v.As<int16_t>()) n = *s;
+        else if (auto* l = v.As<int64_t>()) n = *l;
+        else serialization::ThrowCast(v, "Enum");
+        out = static_cast<T>(n);
+    }
+    static std::string Debug(const T& v, int) { return EnumToString(v); }
+};
+
+template <>
+struct Codec<std::string> {
+    static const char* TypeName() { return "String"; }
+    static Value ToValue(const std::string& v) { return Value(v); }
+    static void FromValue(const Value& v, std::string& out) {
+        if (v.IsNull()) {
+            out.clear();
+            return;
+        }
+        auto* p = v.As<std::string>();
+        if (!p) serialization::ThrowCast(v, TypeName());
+        out = *p;
+    }
+    static std::string Debug(const std::string& v, int) { return detail::QuoteString(v); }
+};
+
+template <>
+struct Codec<Value> {
+    static const char* TypeName() { return "Object"; }
+    static Value ToValue(const Value& v) { return v; }
+    static void FromValue(const Value& v, Value& out) { out = v; }
+    static std::string Debug(const Value& v, int) { return v.IsNull() ? "null" : v.ToString(); }
+};
+
+template <>
+struct Codec<DataTable> {
+    static const char* TypeName() { return "Hashtable"; }
+    static Value ToValue(const DataTable& v) { return Value(v); }
+    static void FromValue(const Value& v, DataTable& out) {
+        if (v.IsNull()) {
+            out.Clear();
+            return;
+        }
+        auto* p = v.As<DataTable>();
+        if (!p) serialization::ThrowCast(v, TypeName());
+        out = *p;
+    }
+    static std::string Debug(const DataTable& v, int) { return Value(v).ToString(); }
+};
+
+// Nested objects held by value.
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_base_of_v<Serializable, T>>> {
+    static const char* TypeName() { return "Object"; }
+    static Value ToValue(const T& v) { return serialization::SerializeObject(v); }
+    static void FromValue(const Value& v, T& out) {
+        if (v.IsNull()) {
+            out = T{};
+            return;
+        }
+        T fresh{};
+        serialization::FillObject(fresh, T::StaticClassInfo(), v);
+        out = std::move(fresh);
+    }
+    static std::string Debug(const T& v, int level) { return serialization::ObjectToString(&v, level); }
+};
+
+// Nested objects held by pointer: nullable and polymorphic.
+template <class T>
+struct Codec<std::unique_ptr<T>, std::enable_if_t<std::is_base_of_v<Serializable, T>>> {
+    static const char* TypeName() { return "Object"; }
+    static Value ToValue(const std::unique_ptr<T>& v) { return v ? serialization::SerializeObject(*v) : Value(); }
+    static void FromValue(const Value& v, std::unique_ptr<T>& out) {
+        std::unique_ptr<Serializable> made = serialization::DeserializeObject(T::StaticClassInfo(), v);
+        if (!made) {
+            out.reset();
+            return;
+        }
+        T* typed = dynamic_cast<T*>(made.get());
+        if (!typed) serialization::ThrowCast(v, T::StaticClassInfo().name.c_str());
+        made.release();
+        out.reset(typed);
+    }
+    static std::string Debug(const std::unique_ptr<T>& v, int level) { return serialization::ObjectToString(v.get(), level); }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static const char* TypeName() { return Codec<T>::TypeName(); }
+    static Value ToValue(const std::optional<T>& v) { return v ? Codec<T>::ToValue(*v) : Value(); }
+    static void FromValue(const Value& v, std::optional<T>& out) {
+        if (v.IsNull()) {
+            out.reset();
+            return;
+        }
+        T value{};
+        Codec<T>::FromValue(v, value);
+        out = std::move(value);
+    }
+    static std::string Debug(const std::optional<T>& v, int level) { return v ? Codec<T>::Debug(*v, level) : "null"; }
+};
+
+namespace detail {
+template <class T>
+using TypedArrayOf = std::conditional_t<std::is_enum_v<T>, std::vector<int32_t>, std::vector<T>>;
+
+template <class T>
+Value ToObjectArray(const std::vector<T>& items) {
+    ObjectArray out;
+    out.reserve(items.size());
+    for (const auto& item : items) out.push_back(Codec<T>::ToValue(item));
+    return Value(std::move(out));
+}
+
+template <class T>
+void FromObjectArray(const Value& v, std::vector<T>& out, const char* typeName) {
+    auto* arr = v.As<ObjectArray>();
+    if (!arr) serialization::ThrowCast(v, typeName);
+    std::vector<T> result(arr->size());
+    for (size_t i = 0; i < arr->size(); ++i) Codec<T>::FromValue((*arr)[i], result[i]);
+    out = std::move(result);
+}
+
+template <class T>
+std::string DebugSequence(const std::vector<T>& items, int level, bool isList) {
+    std::vector<std::string> parts;
+    parts.reserve(items.size());
+    constexpr bool primitive = IsPrimitiveElement<T>;
+    for (const auto& item : items) parts.push_back(Codec<T>::Debug(item, isList && !primitive ? level + 1 : level));
+    return FormatArray(parts, primitive, level);
+}
+}  // namespace detail
+
+// Arrays (T[]).
+template <class T>
+struct Codec<std::vector<T>> {
+    static const char* TypeName() { return IsPrimitiveElement<T> ? "Array" : "Object[]"; }
+    static Value ToValue(const std::vector<T>& v) {
+        if constexpr (std::is_enum_v<T>) {
+            std::vector<int32_t> ints(v.size());
+            for (size_t i = 0; i < v.size(); ++i) ints[i] = static_cast<int32_t>(v[i]);
+            return Value(std::move(ints));
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            return Value(v);
+        } else {
+            return detail::ToObjectArray(v);
+        }
+    }
+    static void FromValue(const Value& v, std::vector<T>& out) {
+        if (v.IsNull()) {
+            out.clear();
+            return;
+        }
+        if constexpr (std::is_enum_v<T>) {
+            auto* ints = v.As<std::vector<int32_t>>();
+            if (!ints) serialization::ThrowCast(v, "Enum[]");
+            std::vector<T> result(ints->size());
+            for (size_t i = 0; i < ints->size(); ++i) result[i] = static_cast<T>((*ints)[i]);
+            out = std::move(result);
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            auto* typed = v.As<std::vector<T>>();
+            if (!typed) serialization::ThrowCast(v, "Array");
+            out = *typed;
+        } else {
+            detail::FromObjectArray(v, out, "Object[]");
+        }
+    }
+    static std::string Debug(const std::vector<T>& v, int level) { return detail::DebugSequence(v, level, false); }
+};
+
+// Lists (List<T>): always an array of values.
+template <class T>
+struct Codec<List<T>> {
+    static const char* TypeName() { return "List"; }
+    static Value ToValue(const List<T>& v) { return detail::ToObjectArray<T>(v); }
+    static void FromValue(const Value& v, List<T>& out) {
+        if (v.IsNull()) {
+            out.clear();
+            return;
+        }
+        std::vector<T> items;
+        detail::FromObjectArray(v, items, "List");
+        out = List<T>(std::move(items));
+    }
+    static std::string Debug(const List<T>& v, int level) { return detail::DebugSequence<T>(v, level, true); }
+};
+
+template <class K, class V>
+struct Codec<Dictionary<K, V>> {
+    static constexpr bool kSimple = IsSimple<K>::value && IsSimple<V>::value;
+    static const char* TypeName() { return "Dictionary"; }
+    static Value ToValue(const Dictionary<K, V>& d) {
+        if constexpr (kSimple) {
+            ValueDictionary out;
+            out.entries.reserve(d.Count());
+            for (const auto& [k, v] : d) out.entries.emplace_back(Codec<K>::ToValue(k), Codec<V>::ToValue(v));
+            return Value(std::move(out));
+        } else {
+            ObjectArray out;
+            out.reserve(d.Count() * 2);
+            for (const auto& [k, v] : d) {
+                out.push_back(Codec<K>::ToValue(k));
+                out.push_back(Codec<V>::ToValue(v));
+            }
+            return Value(std::move(out));
+        }
+    }
+    static void FromValue(const Value& v, Dictionary<K, V>& out) {
+        if (v.IsNull()) {
+            out.Clear();
+            return;
+        }
+        Dictionary<K, V> result;
+        auto add = [&](const Value& kv, const Value& vv) {
+            K key{};
+            V value{};
+            Codec<K>::FromValue(kv, key);
+            Codec<V>::FromValue(vv, value);
+            result.Add(key, std::move(value));  // a repeated key throws
+        };
+        if constexpr (kSimple) {
+            auto* dict = v.As<ValueDictionary>();
+            if (!dict) serialization::ThrowCast(v, TypeName());
+            for (const auto& [kv, vv] : dict->entries) add(kv, vv);
+        } else {
+            auto* arr = v.As<ObjectArray>();
+            if (!arr) serialization::ThrowCast(v, TypeName());
+            for (size_t i = 0; i + 1 < arr->size(); i += 2) add((*arr)[i], (*arr)[i + 1]);
+        }
+        out = std::move(result);
+    }
+    static std::string Debug(const Dictionary<K, V>& d, int level) {
+        std::vector<std::pair<std::string, std::string>> items;
+        for (const auto& [k, v] : d) items.emplace_back(Codec<K>::Debug(k, level), Codec<V>::Debug(v, level));
+        return detail::FormatDictionary(items, level);
+    }
+};
+
+// DateTime has no protocol codec; it only serves row records.
+template <>
+struct Codec<DateTime> {
+    static const char* TypeName() { return "DateTime"; }
+};
+
+// ---- row-record side of a field -------------------------------------------------
+
+template <class T>
+struct RowCodec {
+    static constexpr bool kSupported = false;
+};
+template <>
+struct RowCodec<int32_t> {
+    static constexpr bool kSupported = true;
+    static RowValue To(const int32_t& v) { return RowValue(v); }
+    static bool From(const RowValue& r, int32_t& out) {
+        auto* p = std::get_if<int32_t>(&r);
+        if (p) out = *p;
+        return p != nullptr;
+    }
+};
+template <class E>
+struct RowEnumCodec {
+    static constexpr bool kSupported = true;
+    static RowValue To(const E& v) { return RowValue(static_cast<int32_t>(v)); }
+    static bool From(const RowValue& r, E& out) {
+        auto* p = std::get_if<int32_t>(&r);
+        if (p) out = static_cast<E>(*p);
+        return p != nullptr;
+    }
+};
+template <class T>
+struct RowDirectCodec {
+    static constexpr bool kSupported = true;
+    static RowValue To(const T& v) { return RowValue(v); }
+    static bool From(const RowValue& r, T& out) {
+        auto* p = std::get_if<T>(&r);
+        if (p) out = *p;
+        return p != nullptr;
+    }
+};
+template <>
+struct RowCodec<std::string> : RowDirectCodec<std::string> {};
+template <>
+struct RowCodec<bool> : RowDirectCodec<bool> {};
+template <>
+struct RowCodec<std::vector<int32_t>> : RowDirectCodec<std::vector<int32_t>> {};
+template <>
+struct RowCodec<float> : RowDirectCodec<float> {};
+template <>
+struct RowCodec<DateTime> : RowDirectCodec<DateTime> {};
+
+template <class T>
+using RowCodecFor = std::conditional_t<std::is_enum_v<T>, RowEnumCodec<T>, RowCodec<T>>;
+
+// ---- field tables --------------------------------------------------------------
+
+namespace detail {
+template <auto Member>
+struct MemberTraits;
+template <class C, class T, T C::*Member>
+struct MemberTraits<Member> {
+    using Class = C;
+    using Type = T;
+};
+
+template <class Owner, auto Member>
+struct FieldOps {
+    using T = typename MemberTraits<Member>::Type;
+    static const T& Get(const Serializable& o) { return static_cast<const Owner&>(o).*Member; }
+    static T& Ref(Serializable& o) { return static_cast<Owner&>(o).*Member; }
+
+    static Value ToValue(const Serializable& o) {
+        if constexpr (std::is_same_v<T, DateTime>) {
+            (void)o;
+            throw NotSupportedException("DateTime fields do not travel in protocol tables");
+        } else {
+            return Codec<T>::ToValue(Get(o));
+        }
+    }
+    static void FromValue(Serializable& o, const Value& v) {
+        if constexpr (std::is_same_v<T, DateTime>) {
+            (void)o;
+            (void)v;
+            throw NotSupportedException("DateTime fields do not travel in protocol tables");
+        } else {
+            T fresh{};
+            Codec<T>::FromValue(v, fresh);
+            Ref(o) = std::move(fresh);
+        }
+    }
+    static std::optional<RowValue> ToRow(const Serializable& o) {
+        if constexpr (RowCodecFor<T>::kSupported) return RowCodecFor<T>::To(Get(o));
+        else return std::nullopt;
+    }
+    static bool FromRow(Serializable& o, const RowValue& r) {
+        if constexpr (RowCodecFor<T>::kSupported) return RowCodecFor<T>::From(r, Ref(o));
+        else return (void)o, (void)r, false;
+    }
+    static std::string Debug(const Serializable& o, int level) {
+        if constexpr (std::is_same_v<T, DateTime>) return Get(o).ToString("yyyy-MM-dd HH:mm:ss");
+        else return Codec<T>::Debug(Get(o), level);
+    }
+};
+
+}  // namespace detail
+
+template <class C, class Base = void>
+class ClassBuilder {
+public:
+    ClassBuilder(std::string name, std::string fullName, SendableMarker marker = SendableMarker::None) {
+        info_.name = std::move(name);
+        info_.fullName = std::move(fullName);
+        info_.marker = marker;
+        if constexpr (!std::is_void_v<Base>) {
+            info_.base = &Base::StaticClassInfo();
+            // A class that does not carry the marker itself inherits it from its base.
+            if (marker == SendableMarker::None && info_.base->IsSendable()) info_.marker = SendableMarker::Inherited;
+        }
+        if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
+            info_.create = []() -> std::unique_ptr<Serializable> { return std::make_unique<C>(); };
+    }
+
+    // A keyed field: name, protocol key, row column ("" for none), optional flag.
+    template <auto Member>
+    ClassBuilder& Field(std::string name, uint8_t code, std::string column = "", bool isOptional = false) {
+        using Ops = detail::FieldOps<C, Member>;
+        FieldInfo f;
+        f.name = std::move(name);
+        f.code = code;
+        f.column = std::move(column);
+        f.isOptional = isOptional;
+        f.typeName = Codec<typename Ops::T>::TypeName();
+        f.toValue = &Ops::ToValue;
+        f.fromValue = &Ops::FromValue;
+        f.toRow = &Ops::ToRow;
+        f.fromRow = &Ops::FromRow;
+        f.debug = &Ops::Debug;
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    template <auto Member>
+    ClassBuilder& Optional(std::string name, uint8_t code, std::string column = "") {
+        return Field<Member>(std::move(name), code, std::move(column), true);
+    }
+
+    ClassInfo Build() {
+        if (info_.base)
+            for (const FieldInfo& f : info_.base->fields) info_.fields.push_back(f);
+        return std::move(info_);
+    }
+
+private:
+    ClassInfo info_;
+};
+
+}  // namespace korv

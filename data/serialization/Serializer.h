@@ -1,0 +1,76 @@
+#pragma once
+// Converts objects with keyed fields to protocol tables and row records and back.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/serialization/BinaryReader.h"
+#include "data/serialization/BinaryWriter.h"
+#include "data/serialization/Serializable.h"
+#include "data/serialization/Value.h"
+#include "data/serialization/ValuesMap.h"
+
+namespace KorvaneServer::Utils {
+
+class Serializer {
+public:
+    // Protocol key of the class id.
+    static constexpr uint8_t KEY_TYPE = 255;
+
+    // The row record's type byte.
+    enum class DataTypes : uint8_t { Integer = 0, String = 1, Bool = 2, IntArray = 3, Float = 4, DateTime = 5 };
+
+    // ---- protocol table ----
+    // The table of one object; nullopt when no keyed field holds a value.
+    static std::optional<korv::DataTable> ToData(const korv::Serializable& source);
+    // Fills target's keyed fields from a table; a null table does nothing. A missing
+    // required field throws; a field whose value cannot be converted is logged and skipped.
+    static void FromData(const korv::DataTable* data, korv::Serializable& target);
+    static void FromData(const korv::DataTable& data, korv::Serializable& target) { FromData(&data, target); }
+    // An object as a value ready for a table (rule 7 of value conversion).
+    static korv::Value SerializeValue(const korv::Serializable& value);
+    // A value of the declared class built from a received value (null for null);
+    // the class id under key 255 picks a subclass.
+    static std::unique_ptr<korv::Serializable> DeserializeValue(const korv::ClassInfo& type, const korv::Value& data);
+    // The protocol's field list of an object's class; null throws "Source is null".
+    static const std::vector<korv::FieldInfo>& GetFields(const korv::Serializable* source);
+
+    // ---- class ids ----
+    // The class bound to an id; an unknown or unbound id throws KeyNotFoundException.
+    static const korv::ClassInfo& GetClassTypeById(int id);
+    // The id of a bound class, or -1.
+    static int GetClassId(const korv::ClassInfo& type);
+    // The fixed id of a class name in the protocol's class table (1 to 52), or -1.
+    static int FixedClassId(const std::string& className);
+    static const std::vector<std::string>& FixedClassNames();
+    // Binds a class to the id its name has in the fixed table; throws for a name not in it.
+    static void RegisterClass(const korv::ClassInfo& type);
+    // Binds a class to an id directly (tests); returns what was bound there before.
+    static const korv::ClassInfo* BindClassForTests(int id, const korv::ClassInfo* type);
+
+    // ---- debug texts ----
+    static std::string DataToString(const korv::DataTable* data);
+    static std::string SerializableObjectToString(const korv::Serializable* object, int level);
+    static std::string MakeSpaces(int level);
+
+    // ---- row record ----
+    static void Save(const korv::Serializable& o, korv::BinaryWriter& writer);
+    static ValuesMap GetData(const korv::Serializable& o);
+    static void WriteValue(korv::BinaryWriter& writer, const korv::RowValue& value);
+    static void Load(korv::Serializable& o, korv::BinaryReader& reader);
+    static korv::RowValue ReadValue(korv::BinaryReader& reader);
+    static void SetData(korv::Serializable& o, const ValuesMap& map);
+};
+
+KORV_ENUM_NAMES(Serializer::DataTypes, {Serializer::DataTypes::Integer, "Integer"},
+                {Serializer::DataTypes::String, "String"}, {Serializer::DataTypes::Bool, "Bool"},
+                {Serializer::DataTypes::IntArray, "IntArray"}, {Serializer::DataTypes::Float, "Float"},
+                {Serializer::DataTypes::DateTime, "DateTime"})
+
+// Binds every sendable class of the game to its id. Defined beside the
+// protocol, where all of them are known; the serializer calls it once.
+void RegisterSendableClasses();
+
+}  // namespace KorvaneServer::Utils
