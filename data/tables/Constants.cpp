@@ -1,0 +1,6 @@
+#include "data/tables/Constants.h"
+
+std::string Constants::ToString() {
+    return std::string("BUILD_VERSION: ") + BUILD_VERSION + ";" + " REQUIRED_BUILD_VERSION: " + REQUIRED_BUILD_VERSION +
+           ";" + " BETA_BUILD_VERSION: " + BETA_BUILD_VERSION + ";";
+}
