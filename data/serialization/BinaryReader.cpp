@@ -1,6 +1,7 @@
 #include "data/serialization/BinaryReader.h"
 
 #include <bit>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -98,8 +99,18 @@ std::string BinaryReader::ReadString() {
     int32_t length = Read7BitEncodedInt();
     if (length < 0) throw IOException("BinaryReader encountered an invalid string length of " + std::to_string(length) + " characters.");
     if (static_cast<size_t>(length) > Remaining()) throw EndOfStreamException("Unable to read beyond the end of the stream.");
-    std::string s(static_cast<size_t>(length), '\0');
-    if (length) ReadExact(s.data(), s.size());
+    std::string s;
+    // From a stream of unknown length, grow in chunks so that a corrupt length
+    // fails at the end of the input instead of allocating it up front.
+    constexpr size_t kChunk = 1 << 16;
+    size_t left = static_cast<size_t>(length);
+    while (left > 0) {
+        size_t n = inPlace_ ? left : std::min(left, kChunk);
+        size_t at = s.size();
+        s.resize(at + n);
+        ReadExact(s.data() + at, n);
+        left -= n;
+    }
     return s;
 }
 
