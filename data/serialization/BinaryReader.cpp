@@ -1,5 +1,6 @@
 #include "data/serialization/BinaryReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -94,19 +95,33 @@ int32_t BinaryReader::Read7BitEncodedInt() {
     throw FormatException("Too many bytes in what should have been a 7 bit encoded Int32.");
 }
 
+// A streamed input does not know its length, and a corrupt length could ask for
+// gigabytes: the buffer grows as the bytes arrive, so that a short input ends
+// with EndOfStreamException before much is allocated.
+template <class Container>
+void BinaryReader::ReadGrowing(Container& out, size_t count) {
+    const size_t chunk = inPlace_ ? count : std::min<size_t>(count, 65536);
+    while (out.size() < count) {
+        size_t at = out.size();
+        size_t n = std::min(chunk, count - at);
+        out.resize(at + n);
+        ReadExact(reinterpret_cast<uint8_t*>(out.data()) + at, n);
+    }
+}
+
 std::string BinaryReader::ReadString() {
     int32_t length = Read7BitEncodedInt();
     if (length < 0) throw IOException("BinaryReader encountered an invalid string length of " + std::to_string(length) + " characters.");
     if (static_cast<size_t>(length) > Remaining()) throw EndOfStreamException("Unable to read beyond the end of the stream.");
-    std::string s(static_cast<size_t>(length), '\0');
-    if (length) ReadExact(s.data(), s.size());
+    std::string s;
+    ReadGrowing(s, static_cast<size_t>(length));
     return s;
 }
 
 std::vector<uint8_t> BinaryReader::ReadBytes(size_t count) {
     if (count > Remaining()) throw EndOfStreamException("Unable to read beyond the end of the stream.");
-    std::vector<uint8_t> out(count);
-    if (count) ReadExact(out.data(), count);
+    std::vector<uint8_t> out;
+    ReadGrowing(out, count);
     return out;
 }
 
