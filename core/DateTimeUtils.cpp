@@ -79,6 +79,9 @@ DateTime DateTimeUtils::MakeUTC(int year, int month, int day, int hours, int min
 }
 
 DateTime DateTimeUtils::DayToDateUTC(int64_t day) {
+    // Checked before multiplying: a far day number would overflow the ticks.
+    if (day < 0 || day > DateTime::MAX_TICKS / DateTime::TICKS_PER_DAY)
+        throw korv::ArgumentOutOfRangeException("Day number " + std::to_string(day) + " is outside the calendar.");
     return DateTime::FromTicks(day * DateTime::TICKS_PER_DAY, DateTimeKind::Utc);
 }
 

@@ -1,7 +1,7 @@
 #include "data/serialization/BinaryReader.h"
 
-#include <bit>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -95,29 +95,33 @@ int32_t BinaryReader::Read7BitEncodedInt() {
     throw FormatException("Too many bytes in what should have been a 7 bit encoded Int32.");
 }
 
+// A streamed input does not know its length, and a corrupt length could ask for
+// gigabytes: the buffer grows as the bytes arrive, so that a short input ends
+// with EndOfStreamException before much is allocated.
+template <class Container>
+void BinaryReader::ReadGrowing(Container& out, size_t count) {
+    const size_t chunk = inPlace_ ? count : std::min<size_t>(count, 65536);
+    while (out.size() < count) {
+        size_t at = out.size();
+        size_t n = std::min(chunk, count - at);
+        out.resize(at + n);
+        ReadExact(reinterpret_cast<uint8_t*>(out.data()) + at, n);
+    }
+}
+
 std::string BinaryReader::ReadString() {
     int32_t length = Read7BitEncodedInt();
     if (length < 0) throw IOException("BinaryReader encountered an invalid string length of " + std::to_string(length) + " characters.");
     if (static_cast<size_t>(length) > Remaining()) throw EndOfStreamException("Unable to read beyond the end of the stream.");
     std::string s;
-    // From a stream of unknown length, grow in chunks so that a corrupt length
-    // fails at the end of the input instead of allocating it up front.
-    constexpr size_t kChunk = 1 << 16;
-    size_t left = static_cast<size_t>(length);
-    while (left > 0) {
-        size_t n = inPlace_ ? left : std::min(left, kChunk);
-        size_t at = s.size();
-        s.resize(at + n);
-        ReadExact(s.data() + at, n);
-        left -= n;
-    }
+    ReadGrowing(s, static_cast<size_t>(length));
     return s;
 }
 
 std::vector<uint8_t> BinaryReader::ReadBytes(size_t count) {
     if (count > Remaining()) throw EndOfStreamException("Unable to read beyond the end of the stream.");
-    std::vector<uint8_t> out(count);
-    if (count) ReadExact(out.data(), count);
+    std::vector<uint8_t> out;
+    ReadGrowing(out, count);
     return out;
 }
 

@@ -47,6 +47,8 @@ public:
 
 private:
     void ReadExact(void* out, size_t count);
+    template <class Container>
+    void ReadGrowing(Container& out, size_t count);
     void Sync();
 
     Stream* stream_ = nullptr;

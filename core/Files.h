@@ -1,0 +1,35 @@
+#pragma once
+// Where the shipped resources and the persistent data live.
+//
+// A resource path such as "Export/Cards" names the file <resources root>/Export/Cards.
+// A persistent file name is joined to the persistent data folder with "/".
+// Both folders are settable; by default the resources root is $KORVANE_RESOURCES
+// or the current folder, and the persistent folder is $KORVANE_DATA, else
+// $XDG_DATA_HOME/korvane, else ~/.local/share/korvane.
+
+#include <optional>
+#include <string>
+
+namespace korv {
+
+class Files {
+public:
+    static std::string ResourcesRoot();
+    static void SetResourcesRoot(const std::string& folder);
+    static std::string PersistentDataPath();
+    static void SetPersistentDataPath(const std::string& folder);
+    // Forgets folders that were set, so the defaults above apply again.
+    static void ResetForTests();
+
+    // True for a relative path that stays inside its folder: not empty, not
+    // absolute, no ".." part ("/" and "\" both separate parts), no NUL.
+    static bool IsContainedPath(const std::string& path);
+
+    // The file of a resource path; nullopt when the path would leave the resources root.
+    static std::optional<std::string> ResourceFile(const std::string& resourcePath);
+    // The file of a persistent file name; throws ArgumentException for a name
+    // that would leave the persistent data folder.
+    static std::string PersistentFile(const std::string& fileName);
+};
+
+}  // namespace korv

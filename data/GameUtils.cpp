@@ -1,0 +1,100 @@
+#include "data/GameUtils.h"
+
+#include <cmath>
+#include <openssl/evp.h>
+
+#include "core/Clock.h"
+#include "core/DateTimeUtils.h"
+#include "core/Exceptions.h"
+
+using KorvaneServer::DateTimeUtils;
+
+namespace {
+
+korv::IRandomSource* g_source = nullptr;
+
+korv::SeededRandom& SharedGenerator() {
+    static korv::SeededRandom generator(static_cast<uint64_t>(korv::Clock::Device().UtcNowTicks()));
+    return generator;
+}
+
+}  // namespace
+
+korv::IRandomSource& GameUtils::Rnd() { return g_source ? *g_source : SharedGenerator(); }
+
+void GameUtils::Seed(int32_t seed) { SharedGenerator().Reseed(static_cast<uint64_t>(static_cast<int64_t>(seed))); }
+
+korv::IRandomSource* GameUtils::SetRandomSource(korv::IRandomSource* source) {
+    korv::IRandomSource* previous = g_source;
+    g_source = source;
+    return previous;
+}
+
+int32_t GameUtils::Random(int32_t max) {
+    if (max < 0) throw korv::ArgumentOutOfRangeException("'maxValue' must be greater than zero.");
+    if (max == 0) return 0;
+    return Rnd().Next(max);
+}
+
+int32_t GameUtils::Random() { return Rnd().Next(); }
+
+int32_t GameUtils::RandomRange(int32_t min, int32_t max) {
+    if (min > max) throw korv::ArgumentOutOfRangeException("'minValue' cannot be greater than maxValue.");
+    if (min == max) return min;
+    int64_t range = static_cast<int64_t>(max) - min;
+    if (range <= 2147483647) return static_cast<int32_t>(min + Rnd().Next(static_cast<int32_t>(range)));
+    // A span wider than int32: scale a fraction.
+    int64_t offset = static_cast<int64_t>(Rnd().NextDouble() * static_cast<double>(range));
+    if (offset >= range) offset = range - 1;
+    return static_cast<int32_t>(min + offset);
+}
+
+float GameUtils::Random(float max) {
+    float value = static_cast<float>(Rnd().NextDouble() * static_cast<double>(max));
+    // Rounding to single precision can reach max itself; keep the range half-open.
+    if (max > 0 && value >= max) value = std::nextafter(max, 0.0f);
+    return value;
+}
+
+int64_t GameUtils::CurrentTime() { return DateTimeUtils::CurrentTimeInMillisUTC(); }
+int64_t GameUtils::CurrentTimeLocal() { return DateTimeUtils::CurrentTimeinMillisLocal(); }
+int64_t GameUtils::CurrentServerTime() { return korv::Clock::ServerTimeMillis(); }
+
+int64_t GameUtils::TimeTillNextDay() { return DateTimeUtils::MILLISECONDS_IN_DAY - CurrentTime() % DateTimeUtils::MILLISECONDS_IN_DAY; }
+int64_t GameUtils::TimeTillNextServerDay() {
+    return DateTimeUtils::MILLISECONDS_IN_DAY - CurrentServerTime() % DateTimeUtils::MILLISECONDS_IN_DAY;
+}
+
+int32_t GameUtils::TimeInMilisToDay(int64_t time) {
+    return static_cast<int32_t>(time / DateTimeUtils::MILLISECONDS_IN_DAY);
+}
+int32_t GameUtils::CurrentDay() { return TimeInMilisToDay(CurrentTime()); }
+int32_t GameUtils::CurrentServerDay() { return TimeInMilisToDay(CurrentServerTime()); }
+
+int64_t GameUtils::DayToTimeInSeconds(int32_t day) { return static_cast<int64_t>(day) * 86400; }
+
+std::vector<uint8_t> GameUtils::CalculateMD5Hash(std::span<const uint8_t> inputBytes) {
+    std::vector<uint8_t> digest(EVP_MAX_MD_SIZE);
+    unsigned int length = 0;
+    if (EVP_Digest(inputBytes.data(), inputBytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
+        length != 16)
+        throw korv::InvalidOperationException("MD5 digest could not be computed");
+    digest.resize(length);
+    return digest;
+}
+
+int32_t GameUtils::CalculateMD5HashInt(std::span<const uint8_t> inputBytes) {
+    int32_t sum = 0;
+    for (uint8_t b : CalculateMD5Hash(inputBytes)) sum += b;
+    return sum;
+}
+
+std::string GameUtils::CalculateMD5HashString(std::span<const uint8_t> inputBytes) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (uint8_t b : CalculateMD5Hash(inputBytes)) {
+        out += kHex[b >> 4];
+        out += kHex[b & 0x0F];
+    }
+    return out;
+}
