@@ -56,7 +56,7 @@
 
 namespace korv {
 
-// The spec's List<T>: a vector the serializer can tell from an array.
+// A List<T>: a vector the serializer can tell from an array (it always travels as an array of values).
 template <class T>
 class List : public std::vector<T> {
 public:
@@ -88,7 +88,11 @@ struct FieldInfo {
     std::string column;       // row-record column name; empty when the field is not a column
     const char* typeName = "";
 
-    // Protocol: the field's current value converted for a table (Null for a null value).
+    // Protocol: whether the field's value is null (an empty pointer or optional, a
+    // null Value). A null field is left out of a table; any other field is stored,
+    // even when its value converts to Null (a nested object with nothing to send).
+    bool (*isNull)(const Serializable&) = nullptr;
+    // Protocol: the field's current value converted for a table.
     Value (*toValue)(const Serializable&) = nullptr;
     // Protocol: converts a received value and assigns it; Null resets the field to its
     // zero value. Throws when the value cannot be converted (the object may then
@@ -368,8 +372,13 @@ template <class T>
 void FromObjectArray(const Value& v, std::vector<T>& out, const char* typeName) {
     auto* arr = v.As<ObjectArray>();
     if (!arr) serialization::ThrowCast(v, typeName);
-    std::vector<T> result(arr->size());
-    for (size_t i = 0; i < arr->size(); ++i) Codec<T>::FromValue((*arr)[i], result[i]);
+    std::vector<T> result;
+    result.reserve(arr->size());
+    for (const Value& element : *arr) {
+        T item{};
+        Codec<T>::FromValue(element, item);
+        result.push_back(std::move(item));
+    }
     out = std::move(result);
 }
 
@@ -555,12 +564,28 @@ struct MemberTraits<Member> {
     using Type = T;
 };
 
+// Whether a field's value is null: only pointers, optionals and Values can be.
+template <class T>
+bool IsNullField(const T&) {
+    return false;
+}
+template <class T>
+bool IsNullField(const std::unique_ptr<T>& v) {
+    return !v;
+}
+template <class T>
+bool IsNullField(const std::optional<T>& v) {
+    return !v.has_value();
+}
+inline bool IsNullField(const Value& v) { return v.IsNull(); }
+
 template <class Owner, auto Member>
 struct FieldOps {
     using T = typename MemberTraits<Member>::Type;
     static const T& Get(const Serializable& o) { return static_cast<const Owner&>(o).*Member; }
     static T& Ref(Serializable& o) { return static_cast<Owner&>(o).*Member; }
 
+    static bool IsNull(const Serializable& o) { return IsNullField(Get(o)); }
     static Value ToValue(const Serializable& o) {
         if constexpr (std::is_same_v<T, DateTime>) {
             (void)o;
@@ -622,6 +647,7 @@ public:
         f.column = std::move(column);
         f.isOptional = isOptional;
         f.typeName = Codec<typename Ops::T>::TypeName();
+        f.isNull = &Ops::IsNull;
         f.toValue = &Ops::ToValue;
         f.fromValue = &Ops::FromValue;
         f.toRow = &Ops::ToRow;

@@ -26,10 +26,16 @@ public:
     // The table of one object; nullopt when no keyed field holds a value.
     static std::optional<korv::DataTable> ToData(const korv::Serializable& source);
     // Fills target's keyed fields from a table; a null table does nothing. A missing
-    // required field throws; a field whose value cannot be converted is logged and skipped.
+    // required field throws InvalidDataException; a field whose value cannot be
+    // converted (wrong kind, repeated dictionary key, unknown class id, a class id
+    // of a class that is not the declared one) is logged and skipped.
     static void FromData(const korv::DataTable* data, korv::Serializable& target);
     static void FromData(const korv::DataTable& data, korv::Serializable& target) { FromData(&data, target); }
-    // An object as a value ready for a table (rule 7 of value conversion).
+    // An object as a value ready for a table: its table, with the class id under
+    // KEY_TYPE when the class inherits the sendable marker (such an object with no
+    // field to send is a table of the class id alone); Null for an object of a
+    // marked class with nothing to send. Throws for an inherited-marker class that
+    // uses KEY_TYPE itself or has no id; logs an error for an unmarked class.
     static korv::Value SerializeValue(const korv::Serializable& value);
     // A value of the declared class built from a received value (null for null);
     // the class id under key 255 picks a subclass.
@@ -38,6 +44,7 @@ public:
     static const std::vector<korv::FieldInfo>& GetFields(const korv::Serializable* source);
 
     // ---- class ids ----
+    // The class-id registry is filled by RegisterSendableClasses() once, before its first use.
     // The class bound to an id; an unknown or unbound id throws KeyNotFoundException.
     static const korv::ClassInfo& GetClassTypeById(int id);
     // The id of a bound class, or -1.
@@ -45,9 +52,11 @@ public:
     // The fixed id of a class name in the protocol's class table (1 to 52), or -1.
     static int FixedClassId(const std::string& className);
     static const std::vector<std::string>& FixedClassNames();
-    // Binds a class to the id its name has in the fixed table; throws for a name not in it.
+    // Binds a class to the id its name has in the fixed table; throws ArgumentException for
+    // a name not in it and InvalidOperationException when another class holds the id.
     static void RegisterClass(const korv::ClassInfo& type);
-    // Binds a class to an id directly (tests); returns what was bound there before.
+    // Binds a class (or null) to an id of the fixed table directly (tests); returns what
+    // was bound there before.
     static const korv::ClassInfo* BindClassForTests(int id, const korv::ClassInfo* type);
 
     // ---- debug texts ----
@@ -56,11 +65,18 @@ public:
     static std::string MakeSpaces(int level);
 
     // ---- row record ----
+    // Row records hold the fields that have a column, in field order (own, then base).
     static void Save(const korv::Serializable& o, korv::BinaryWriter& writer);
+    // Column name -> current value; a column field of a type rows cannot hold throws
+    // NotSupportedException.
     static ValuesMap GetData(const korv::Serializable& o);
+    // The type byte, then the value (a date-time as "yyyy-MM-dd HH:mm:ss").
     static void WriteValue(korv::BinaryWriter& writer, const korv::RowValue& value);
     static void Load(korv::Serializable& o, korv::BinaryReader& reader);
+    // An unknown type byte throws InvalidDataException "Unexpected data type: <n>".
     static korv::RowValue ReadValue(korv::BinaryReader& reader);
+    // Every column field must be in the map (InvalidDataException otherwise); a value of
+    // another kind than the field's throws ArgumentException. Extra names are ignored.
     static void SetData(korv::Serializable& o, const ValuesMap& map);
 };
 

@@ -1,0 +1,203 @@
+// Protocol tables: wire forms of field types, required and optional fields,
+// shared keys and objects with nothing to send.
+
+#include <gtest/gtest.h>
+
+#include "data/serialization/Serializer.h"
+#include "data/serialization/SerializerTestClasses.h"
+
+namespace {
+using KorvaneServer::Utils::Serializer;
+using korv::DataTable;
+using korv::ObjectArray;
+using korv::Value;
+using korv::ValueDictionary;
+using namespace sertest;
+
+WireMessage MakeWireMessage() {
+    WireMessage m;
+    m.list = {1, 2, 3};
+    m.array = {4, 5};
+    m.files.Add("b.bytes", {1, 2});
+    m.files.Add("a.bytes", {});
+    m.counts.Add(7, 70);
+    m.counts.Add(3, 30);
+    m.colors = {Color::Blue, Color::Green};
+    m.color = Color::Green;
+    m.text = "hi";
+    return m;
+}
+
+TEST(ProtocolTable, FieldTypesTravelInTheirWireForms) {
+    ValueDictionary counts;
+    counts.entries = {{Value(7), Value(70)}, {Value(3), Value(30)}};
+    struct Case {
+        const char* what;
+        uint8_t key;
+        Value expected;
+    };
+    const std::vector<Case> cases = {
+        {"a list of ints is an object array", 0, Value(ObjectArray{Value(1), Value(2), Value(3)})},
+        {"an int array is a typed array", 1, Value(std::vector<int32_t>{4, 5})},
+        {"a string->bytes dictionary is [name0, bytes0, ...]", 2,
+         Value(ObjectArray{Value("b.bytes"), Value(std::vector<uint8_t>{1, 2}), Value("a.bytes"),
+                           Value(std::vector<uint8_t>{})})},
+        {"an int->int dictionary travels as a simple dictionary", 3, Value(counts)},
+        {"an enum array is an int array", 4, Value(std::vector<int32_t>{2, 1})},
+        {"an enum is its int value", 5, Value(int32_t{1})},
+        {"a string is itself", 6, Value("hi")},
+    };
+    std::optional<DataTable> table = Serializer::ToData(MakeWireMessage());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->Count(), cases.size());
+    for (const Case& c : cases) {
+        const Value* actual = table->Find(c.key);
+        ASSERT_NE(actual, nullptr) << c.what;
+        EXPECT_EQ(*actual, c.expected) << c.what;
+    }
+}
+
+TEST(ProtocolTable, FieldTypesComeBackAsDeclared) {
+    const WireMessage sent = MakeWireMessage();
+    std::optional<DataTable> table = Serializer::ToData(sent);
+    ASSERT_TRUE(table);
+    WireMessage received;
+    Serializer::FromData(*table, received);
+    EXPECT_EQ(received.list, sent.list);
+    EXPECT_EQ(received.array, sent.array);
+    EXPECT_EQ(received.files, sent.files);
+    EXPECT_EQ(received.files.Keys(), (std::vector<std::string>{"b.bytes", "a.bytes"}));
+    EXPECT_EQ(received.counts, sent.counts);
+    EXPECT_EQ(received.counts.Keys(), (std::vector<int32_t>{7, 3}));
+    EXPECT_EQ(received.colors, sent.colors);
+    EXPECT_EQ(received.color, Color::Green);
+    EXPECT_EQ(received.text, "hi");
+}
+
+TEST(ProtocolTable, ListOfBoolsComesBack) {
+    const korv::List<bool> sent{true, false, true};
+    const Value wire = korv::Codec<korv::List<bool>>::ToValue(sent);
+    EXPECT_EQ(wire, Value(ObjectArray{Value(true), Value(false), Value(true)}));
+    korv::List<bool> received;
+    korv::Codec<korv::List<bool>>::FromValue(wire, received);
+    EXPECT_EQ(received, sent);
+}
+
+TEST(ProtocolTable, NarrowerNumbersWidenIntoTheirField) {
+    DataTable data{{0, Value(uint8_t{200})}};
+    Shape shape;
+    Serializer::FromData(data, shape);
+    EXPECT_EQ(shape.id, 200);
+}
+
+TEST(ProtocolTable, OptionalFieldsResetAndRequiredFieldsThrow) {
+    DataTable shapeTable{{0, Value(9)}};
+    struct Case {
+        const char* what;
+        DataTable data;
+        std::string error;  // empty: the fill succeeds
+        int32_t count;
+        int32_t required;
+        std::string note;
+        bool flag;
+        int32_t shapeId;  // -1: no shape
+    };
+    const std::vector<Case> cases = {
+        {"every field present",
+         DataTable{{1, Value(5)}, {2, Value(3)}, {3, Value("sent")}, {4, Value(true)}, {5, Value(shapeTable)}}, "", 3,
+         5, "sent", true, 9},
+        {"optional fields missing reset to zero", DataTable{{1, Value(5)}}, "", 0, 5, "", false, -1},
+        {"optional fields sent as null reset to zero",
+         DataTable{{1, Value(5)}, {2, Value()}, {3, Value()}, {5, Value()}}, "", 0, 5, "", false, -1},
+        {"a missing required field throws; earlier fields keep their new values", DataTable{{2, Value(3)}},
+         "Recieved data does not contain required field: required(Code=1)", 3, -1, "draft", true, 4},
+        {"a required field sent as null throws", DataTable{{1, Value()}, {2, Value(3)}},
+         "Recieved data does not contain required field: required(Code=1)", 3, -1, "draft", true, 4},
+    };
+    for (const Case& c : cases) {
+        Request r;
+        r.required = -1;
+        r.shape = std::make_unique<Shape>();
+        r.shape->id = 4;
+        if (c.error.empty()) {
+            Serializer::FromData(c.data, r);
+        } else {
+            try {
+                Serializer::FromData(c.data, r);
+                ADD_FAILURE() << c.what << ": no exception";
+            } catch (const korv::Exception& e) {
+                EXPECT_EQ(std::string(e.what()), c.error) << c.what;
+            }
+        }
+        EXPECT_EQ(r.count, c.count) << c.what;
+        EXPECT_EQ(r.required, c.required) << c.what;
+        EXPECT_EQ(r.note, c.note) << c.what;
+        EXPECT_EQ(r.flag, c.flag) << c.what;
+        EXPECT_EQ(r.shape ? r.shape->id : -1, c.shapeId) << c.what;
+    }
+}
+
+TEST(ProtocolTable, NullTableFillsNothing) {
+    Request r;
+    r.required = 5;
+    Serializer::FromData(nullptr, r);
+    EXPECT_EQ(r.required, 5);
+    EXPECT_EQ(r.count, 7);
+}
+
+TEST(ProtocolTable, TwoFieldsOnOneKeyTheLaterWins) {
+    SharedKey source;
+    source.first = 1;
+    source.second = 2;
+    std::optional<DataTable> table = Serializer::ToData(source);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(*table, (DataTable{{5, Value(2)}}));
+
+    SharedKey target;
+    Serializer::FromData(DataTable{{5, Value(9)}}, target);
+    EXPECT_EQ(target.first, 9);
+    EXPECT_EQ(target.second, 9);
+}
+
+TEST(ProtocolTable, AllNullObjectGivesNoTable) {
+    EXPECT_FALSE(Serializer::ToData(Sparse{}).has_value());
+    EXPECT_TRUE(Serializer::SerializeValue(Sparse{}).IsNull());
+}
+
+TEST(ProtocolTable, NestedAllNullOwnMarkedObjectTravelsAsNull) {
+    SparseHolder holder;
+    holder.sparse = std::make_unique<Sparse>();
+    holder.number = 3;
+    std::optional<DataTable> table = Serializer::ToData(holder);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(*table, (DataTable{{0, Value()}, {1, Value(3)}}));
+
+    SparseHolder received;
+    received.sparse = std::make_unique<Sparse>();
+    Serializer::FromData(*table, received);
+    EXPECT_EQ(received.sparse, nullptr);
+    EXPECT_EQ(received.number, 3);
+}
+
+TEST(ProtocolTable, NullFieldsAreLeftOut) {
+    SparseHolder holder;
+    holder.number = 3;
+    std::optional<DataTable> table = Serializer::ToData(holder);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(*table, (DataTable{{1, Value(3)}}));
+}
+
+TEST(ProtocolTable, FieldsAreTheClassOwnThenTheBase) {
+    Circle circle;
+    std::vector<std::string> names;
+    for (const korv::FieldInfo& f : Serializer::GetFields(&circle)) names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"radius", "id"}));
+    try {
+        Serializer::GetFields(nullptr);
+        ADD_FAILURE() << "no exception";
+    } catch (const korv::ArgumentNullException& e) {
+        EXPECT_STREQ(e.what(), "Source is null");
+    }
+}
+
+}  // namespace
