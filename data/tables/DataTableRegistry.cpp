@@ -1,0 +1,115 @@
+#include "data/tables/DataTableRegistry.h"
+
+#include "data/tables/GameParameters.h"
+#include "data/tables/GameParametersStr.h"
+#include "data/tables/LanguagesDB.h"
+
+using KorvaneServer::GameData::IDatabase;
+using KorvaneServer::GameData::LanguagesDB;
+
+namespace {
+
+// A generic table: its singleton.
+template <class Table>
+IDatabase* Singleton() {
+    return &Table::Instance();
+}
+
+// A table with its own file format keeps its data in static members, so any
+// object of its class loads them.
+template <class Table>
+IDatabase* Stateless() {
+    static Table table;
+    return &table;
+}
+
+}  // namespace
+
+const std::vector<DataTableEntry>& DataTables() {
+    static const std::vector<DataTableEntry> tables = {
+        {1, "LanguagesDB", "languages", "LanguagesDB", 1, &Singleton<LanguagesDB>},
+        {2, "GameParameters", "game_parameters", "GameParameters", std::nullopt, &Stateless<GameParameters>},
+        {3, "GameParametersStr", "game_parameters_str", "GameParametersStr", std::nullopt, &Stateless<GameParametersStr>},
+        {4, "PvpGroupsDB", "pvp_groups", "PvpGroupsDB", 1, nullptr},
+        {5, "BuffsDB", "buffs", "BuffsDB", 1, nullptr},
+        {6, "UpgradesDB", "upgrades", "UpgradesDB", 1, nullptr},
+        {7, "UpgradeSlotsDB", "upgrades_slots", "UpgradeSlotsDB", 1, nullptr},
+        {8, "CraftChancesDB", "craft_chances", "CraftChancesDB", 1, nullptr},
+        {9, "RewardsDB", "rewards_view", "RewardsDB", 1, nullptr},
+        {10, "DailyRewardsDB", "progressive_rewards", "DailyRewardsDB", 1, nullptr},
+        {11, "WeaponsVisualDB", "weapons_visual", "WeaponsVisualDB", 1, nullptr},
+        {12, "ColorsDB", "colors", "ColorsDB", 1, nullptr},
+        {13, "MissionsDB", "missions_view", "MissionsDB", 2, nullptr},
+        {14, "CharactersDB", "characters_view", "CharactersDB", 1, nullptr},
+        {15, "ChallengesDB", "challenges", "ChallengesDB", 1, nullptr},
+        {16, "LevelExperienceDB", "level_experience", "LevelExperienceDB", 1, nullptr},
+        {17, "InappsDB", "inapps", "InappsDB", 1, nullptr},
+        {18, "WeaponsDB", "weapons", "WeaponsDB", 1, nullptr},
+        {19, "UnitsDB", "units_view", "Units", std::nullopt, nullptr},
+        {20, "CardsDB", "cards", "Cards", std::nullopt, nullptr},
+        {21, "DecksDB", "decks_view", "Decks", std::nullopt, nullptr},
+        {22, "AchievementsDB", "achievements", "AchievementsDB", 1, nullptr},
+        {23, "AchievementsByStoreDB", "achievements_by_store", "AchievementsByStoreDB", 1, nullptr},
+        {24, "SuggestionsDB", "suggestions", "SuggestionsDB", 1, nullptr},
+        {25, "RevolverSuggestionsDB", "revolver_suggestions", "RevolverSuggestionsDB", 1, nullptr},
+        {26, "AIDataDB", "ai_data", "AIDataDB", 1, nullptr},
+        {27, "CoolDownDB", "cooldown", "CoolDownDB", 1, nullptr},
+        {28, "CraftGroupsDB", "craft_groups", "CraftGroupsDB", 1, nullptr},
+        {29, "RageDB", "rage", "RageDB", 1, nullptr},
+        {30, "AmmoDB", "ammo", "AmmoDB", 1, nullptr},
+        {31, "ShopItemsTestDB", "shop_items_test", "ShopItemsTestDB", 1, nullptr},
+        {32, "PayingUserGroupsDB", "paying_user_groups", "PayingUserGroupsDB", 1, nullptr},
+        {33, "RevolverSuggestionsCountDB", "revolver_suggestions_count", "RevolverSuggestionsCountDB", 1, nullptr},
+        {34, "SkullsBoxesDB", "skulls_boxes", "SkullsBoxesDB", 1, nullptr},
+        {35, "SaveCardDB", "card_save_price", "SaveCardDB", 1, nullptr},
+        {36, "ShopCategoriesDB", "shop_categories", "ShopCategoriesDB", 1, nullptr},
+        {37, "ShopSubCategoriesDB", "shop_subcategories", "ShopSubCategoriesDB", 1, nullptr},
+        {38, "ShopResourcesDB", "shop_resources", "ShopResourcesDB", 1, nullptr},
+        {39, "OfferVariantsDB", "offer_variants", "OfferVariantsDB", 1, nullptr},
+        {40, "OfferVariantItemsDB", "offer_variant_items", "OfferVariantItemsDB", 1, nullptr},
+        {41, "ShopCardIconsDB", "shop_card_icons", "ShopCardIconsDB", 1, nullptr},
+        {42, "RewardsForBuysDB", "rewards_for_buys", "RewardsForBuysDB", 1, nullptr},
+        {43, "CardTypesGroupedDB", "card_types_grouped", "CardTypesGroupedDB", 1, nullptr},
+        {44, "LootboxCategoriesDB", "lootbox_categories", "LootboxCategoriesDB", 1, nullptr},
+        {45, "LootboxesDB", "lootboxes", "LootboxesDB", 1, nullptr},
+        {46, "LootboxPricesDB", "lootboxes_prices", "LootboxPricesDB", 1, nullptr},
+        {47, "PiggybanksDB", "piggybanks", "PiggybanksDB", 1, nullptr},
+        {48, "PiggybankItemsDB", "piggybank_item", "PiggybankItemsDB", 1, nullptr},
+        {49, "TournamentsDB", "tournaments", "TournamentsDB", 1, nullptr},
+        {50, "TournamentGroupsDB", "tournament_groups", "TournamentGroupsDB", 1, nullptr},
+        {51, "TournamentRulesDB", "tournament_rules", "TournamentRulesDB", 1, nullptr},
+        {52, "TournamentsPlaceRewardsDB", "tournament_place_rewards", "TournamentsPlaceRewardsDB", 1, nullptr},
+        {53, "TournamentGroupRewardsDB", "tournament_group_rewards", "TournamentGroupRewardsDB", 1, nullptr},
+        {54, "BuffGroupsDB", "buff_groups", "BuffGroupsDB", 1, nullptr},
+        {55, "UpgradeGroupsDB", "upgrade_groups", "UpgradeGroupsDB", 1, nullptr},
+        {56, "SubscriptionOffersDB", "subscription_offers", "SubscriptionOffersDB", 1, nullptr},
+        {57, "SubscriptionOfferItemsDB", "subscription_offers_items", "SubscriptionOfferItemsDB", 1, nullptr},
+        {58, "MatesDataDB", "mates_data", "MatesDataDB", 1, nullptr},
+        {59, "RunesDB", "runes", "RunesDB", 1, nullptr},
+        {60, "CraftRunesSettingsDB", "craft_runes_settings", "CraftRunesSettingsDB", 1, nullptr},
+        {61, "DoubleCardDB", "double_card_prices", "DoubleCardDB", 1, nullptr},
+        {62, "NewRevolverOffersDB", "new_revolver_offers", "NewRevolverOffersDB", 1, nullptr},
+        {63, "ArmorTraitsDB", "armor_traits", "ArmorTraitsDB", 1, nullptr},
+        {64, "LevelPricesDB", "level_prices", "LevelPricesDB", 1, nullptr},
+        {65, "PowerConfigRarityDB", "power_config_rarity_multipliers", "PowerConfigRarityDB", 1, nullptr},
+        {66, "DeckSlotsDB", "deck_slots", "DeckSlotsDB", 1, nullptr},
+        {67, "PvpLeaguesDB", "pvp_leagues_data", "PvpLeaguesDB", 1, nullptr},
+        {68, "StatusesDB", "statuses_data", "StatusesDB", 1, nullptr},
+        {69, "PvpSeasonPlaceRewardsDB", "pvp_season_place_rewards", "PvpSeasonPlaceRewardsDB", 1, nullptr},
+        {70, "BattlePassLevelsDB", "battle_pass_levels", "BattlePassLevelsDB", 1, nullptr},
+        {71, "BattlePassRewardsDB", "battle_pass_rewards", "BattlePassRewardsDB", 1, nullptr},
+        {72, "DailyTasksDB", "daily_tasks", "DailyTasksDB", 1, nullptr},
+        {73, "DailyTaskRulesDB", "daily_tasks_rules", "DailyTaskRulesDB", 1, nullptr},
+        {74, "SurvivalWavesInfoDB", "survival_waves_info", "SurvivalWavesInfoDB", 1, nullptr},
+        {75, "PersonalTournamentsDB", "personal_tournaments", "PersonalTournamentsDB", 1, nullptr},
+        {76, "PersonalTournamentsRulesDB", "personal_tournaments_rules", "PersonalTournamentsRulesDB", 1, nullptr},
+        {77, "PersonalTournamentsSlotsDB", "personal_tournaments_slots", "PersonalTournamentsSlotsDB", 1, nullptr},
+        {78, "PersonalTournamentsSlotsConnectionsDB", "personal_tournaments_slots_connections", "PersonalTournamentsSlotsConnectionsDB", 1, nullptr},
+    };
+    return tables;
+}
+
+const std::vector<void (*)()>& DataPostLoadSteps() {
+    static const std::vector<void (*)()> steps = {};
+    return steps;
+}

@@ -1,0 +1,100 @@
+#include "data/tables/GameDataManager.h"
+
+#include "core/Exceptions.h"
+#include "core/Log.h"
+#include "core/Utilites.h"
+#include "data/GameUtils.h"
+#include "data/tables/LanguagesDB.h"
+
+using KorvaneServer::GameData::IDatabase;
+using KorvaneServer::GameData::LanguagesDB;
+
+void GameDataManager::CheckDataIsLoaded() {
+    if (_dataIsLoaded) return;
+    _dataIsLoaded = true;
+    try {
+        LoadAllTables();
+        _lastLoadError.clear();
+    } catch (const std::exception& e) {
+        std::string failure = Log::ToString(e);
+        if (!_reloadingAfterException) {
+            // One more attempt, from the shipped files. It sets the outcome itself.
+            _dataIsLoaded = false;
+            _reloadingAfterException = true;
+            DeleteDownloadedDataFiles();
+            CheckDataIsLoaded();
+            _reloadingAfterException = false;
+        } else {
+            _lastLoadError = failure;
+        }
+        Log::Error("Exception on loading data: " + failure);
+    }
+}
+
+void GameDataManager::LoadAllTables() {
+    dataHashes.Clear();
+    LoadData(LanguagesDB::Instance());
+    LoadTranslations();
+    for (const DataTableEntry& table : Tables()) {
+        // The languages table (the first) is loaded above, before the translations.
+        if (table.number == 1 || !table.IsBuilt()) continue;
+        LoadData(*table.database());
+    }
+    for (auto step : DataPostLoadSteps()) step();
+}
+
+void GameDataManager::LoadData(IDatabase& db) {
+    db.Clear();
+    std::string fileName = db.GetFileName();
+    std::unique_ptr<korv::MemoryStream> stream = ReadFile(fileName);
+    if (!stream) throw korv::IOException("Data file not found: " + fileName);
+    db.Load(*stream);
+}
+
+std::unique_ptr<korv::MemoryStream> GameDataManager::ReadFile(const std::string& fileName) {
+    std::unique_ptr<korv::Stream> source = OpenDataStream(fileName);
+    if (!source) return nullptr;
+    auto memory = std::make_unique<korv::MemoryStream>();
+    uint8_t chunk[4048];
+    size_t n;
+    while ((n = source->Read(chunk, sizeof chunk)) > 0) memory->Write(chunk, n);
+    source->Close();
+    dataHashes.Set(fileName, GameUtils::CalculateMD5Hash(memory->Buffer()));
+    memory->SetPosition(0);
+    return memory;
+}
+
+std::unique_ptr<korv::Stream> GameDataManager::OpenDataStream(const std::string& fileName) {
+    if (std::unique_ptr<korv::Stream> downloaded = Utilites::OpenPersistentFileInput(fileName + DATA_EXTENSION)) {
+        Log::Debug("Loading downloaded data: " + fileName);
+        return downloaded;
+    }
+    return Utilites::LoadBinary(DATA_FOLDER + fileName);
+}
+
+const GameDataManager::Digests& GameDataManager::GetDataHashes() { return dataHashes; }
+
+void GameDataManager::DeleteSavedData(IDatabase& db) { Utilites::DeletePersistentFile(db.GetFileName() + DATA_EXTENSION); }
+
+// Only the downloaded data files go: the persistent data folder also keeps the
+// saved battle and the offline account.
+void GameDataManager::DeleteDownloadedDataFiles() {
+    std::vector<std::string> names;
+    for (const DataTableEntry& table : Tables()) names.emplace_back(table.fileName);
+    for (const auto* language : LanguagesDB::Iterator())
+        if (IsPlainFileName(language->name)) names.push_back(language->name);
+    for (const std::string& name : names) {
+        try {
+            Utilites::DeletePersistentFile(name + DATA_EXTENSION);
+        } catch (const std::exception& e) {
+            Log::Error("Downloaded data file '" + name + "' not deleted: " + Log::ToString(e));
+        }
+    }
+}
+
+void GameDataManager::ResetForTests() {
+    _dataIsLoaded = false;
+    _reloadingAfterException = false;
+    dataHashes.Clear();
+    _lastLoadError.clear();
+}

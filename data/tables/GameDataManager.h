@@ -1,0 +1,84 @@
+#pragma once
+// Loads every design table once per process, in a fixed order, from the
+// downloaded copy of its file when there is one, else from the shipped copy;
+// keeps the MD5 digest of every file read (the server compares them and sends
+// newer files), stores the files the server sends, and loads the translations.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Dictionary.h"
+#include "core/Stream.h"
+#include "data/tables/DataTableRegistry.h"
+#include "data/tables/IDatabase.h"
+
+class GameDataManager {
+public:
+    // Resource folder of the shipped data files.
+    static constexpr const char* DATA_FOLDER = "/Export/";
+    // Extension of downloaded data files in the persistent data folder.
+    static constexpr const char* DATA_EXTENSION = ".bytes";
+    // Suffix of a level's mission-script file.
+    static constexpr const char* FILENAME_QUEST_EVENTS_SUFFIX = "_events";
+    // The largest file accepted from a server archive.
+    static constexpr size_t MAX_RECEIVED_FILE_SIZE = 64u * 1024 * 1024;
+
+    using Digests = korv::Dictionary<std::string, korv::Bytes>;
+    // File name -> zip archive of the file; an empty entry is skipped.
+    using ReceivedFiles = korv::Dictionary<std::string, std::optional<korv::Bytes>>;
+    using Translations = korv::Dictionary<std::string, std::string>;
+
+    // Loads all tables unless they are loaded (or a load was attempted) already.
+    // A failure is logged; it deletes the downloaded data files and loads once
+    // more from the shipped ones.
+    static void CheckDataIsLoaded();
+    // Empties the table, then fills it from its file.
+    static void LoadData(KorvaneServer::GameData::IDatabase& db);
+    // The whole file in memory, positioned at 0, with its digest recorded; null
+    // (and no digest) when no file of that name exists.
+    static std::unique_ptr<korv::MemoryStream> ReadFile(const std::string& fileName);
+    // The downloaded copy of a data file when it exists (logged), else the shipped one, else null.
+    static std::unique_ptr<korv::Stream> OpenDataStream(const std::string& fileName);
+    // File name -> MD5 digest of the bytes last read under that name.
+    static const Digests& GetDataHashes();
+
+    // Stores the files the server sent (each the first entry of a zip archive)
+    // as downloaded data files. Only plain names of known table files and of
+    // languages (of the loaded languages table or of one received in the same
+    // call) are accepted; anything else is logged and changes nothing.
+    static void SaveData(const ReceivedFiles& dataBytes);
+    // Deletes the downloaded copy of a table's file.
+    static void DeleteSavedData(KorvaneServer::GameData::IDatabase& db);
+
+    // Records the digest of every translation file and makes the chosen language current.
+    static void LoadTranslations();
+    // Makes a language current, its missing texts taken from the default
+    // language, and stores the choice; false when either dictionary is missing.
+    static bool SetCurrentLanguage(const std::string& langName);
+    // A language's texts; empty when the language is unknown or its file is missing.
+    static std::optional<Translations> GetLanguageDictionary(const std::string& langName);
+
+    // The design tables in load order.
+    static const std::vector<DataTableEntry>& Tables() { return DataTables(); }
+    // Why the last load left the tables unloaded; empty when the tables are
+    // loaded (at the first attempt or at the retry from the shipped files).
+    static const std::string& LastLoadError() { return _lastLoadError; }
+
+    // Forgets the loading state and the digests (tables are cleared by their owners).
+    static void ResetForTests();
+
+private:
+    static void LoadAllTables();
+    static void DeleteDownloadedDataFiles();
+    // A name without path separator, "..", or control byte.
+    static bool IsPlainFileName(const std::string& name);
+    static bool IsKnownDataFile(const std::string& fileName, const std::vector<std::string>& incomingLanguages);
+
+    static inline bool _dataIsLoaded = false;
+    static inline bool _reloadingAfterException = false;
+    static inline Digests dataHashes;
+    static inline std::string _lastLoadError;
+};

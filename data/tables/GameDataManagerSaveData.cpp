@@ -1,0 +1,90 @@
+// Storing the data files that the server sends.
+
+#include <algorithm>
+
+#include "core/Exceptions.h"
+#include "core/Log.h"
+#include "core/Utilites.h"
+#include "core/ZipArchive.h"
+#include "data/tables/GameDataManager.h"
+#include "data/tables/LanguagesDB.h"
+
+using KorvaneServer::GameData::LanguagesDB;
+
+namespace {
+
+// A name as it may appear in a log line: control bytes shown as \xNN.
+std::string Printable(const std::string& name) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : name) {
+        if (c < 32 || c == 127) {
+            out += "\\x";
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+// The languages of a languages-table file received in the same call; none when
+// it is absent or cannot be read.
+std::vector<std::string> IncomingLanguages(const GameDataManager::ReceivedFiles& dataBytes) {
+    std::vector<std::string> names;
+    const auto* archive = dataBytes.Find(std::string(LanguagesDB::CLASS_NAME));
+    if (!archive || !archive->has_value()) return names;
+    korv::Bytes content;
+    try {
+        content = korv::ReadFirstZipEntry(**archive, GameDataManager::MAX_RECEIVED_FILE_SIZE);
+    } catch (const std::exception&) {
+        return names;  // storing the entry reports the fault
+    }
+    try {
+        korv::MemoryStream file(std::move(content));
+        for (const auto& row : LanguagesDB::ParseFile(file)) names.push_back(row->name);
+    } catch (const std::exception& e) {
+        Log::Error("Received languages table cannot be read: " + Log::ToString(e));
+    }
+    return names;
+}
+
+}  // namespace
+
+bool GameDataManager::IsPlainFileName(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    return std::none_of(name.begin(), name.end(), [](char ch) {
+        auto c = static_cast<unsigned char>(ch);
+        return c < 32 || c == 127 || c == '/' || c == '\\';
+    });
+}
+
+bool GameDataManager::IsKnownDataFile(const std::string& fileName, const std::vector<std::string>& incomingLanguages) {
+    if (!IsPlainFileName(fileName)) return false;
+    for (const DataTableEntry& table : Tables())
+        if (fileName == table.fileName) return true;
+    if (LanguagesDB::GetLanguageData(fileName)) return true;
+    return std::find(incomingLanguages.begin(), incomingLanguages.end(), fileName) != incomingLanguages.end();
+}
+
+void GameDataManager::SaveData(const ReceivedFiles& dataBytes) {
+    std::vector<std::string> incomingLanguages = IncomingLanguages(dataBytes);
+    for (const auto& [fileName, archive] : dataBytes) {
+        if (!archive) continue;
+        if (!IsKnownDataFile(fileName, incomingLanguages)) {
+            Log::Error("Received data file '" + Printable(fileName) + "' is not a known data file: not stored");
+            continue;
+        }
+        try {
+            korv::Bytes content = korv::ReadFirstZipEntry(*archive, MAX_RECEIVED_FILE_SIZE);
+            std::unique_ptr<korv::Stream> file = Utilites::OpenPersistentFileOutput(fileName + DATA_EXTENSION);
+            file->Write(content);
+            file->Close();
+        } catch (const std::exception& e) {
+            Log::Error("Received data file '" + fileName + "' not stored: " + Log::ToString(e));
+            continue;
+        }
+        _dataIsLoaded = false;
+    }
+}

@@ -1,0 +1,84 @@
+#include "data/tables/TranslationFile.h"
+
+#include <array>
+#include <string_view>
+
+namespace KorvaneServer::GameData::TranslationFile {
+
+namespace {
+
+// The UTF-8 forms of the white-space characters that trimming removes.
+constexpr std::array<std::string_view, 25> kWhiteSpace = {
+    "\t", "\n", "\v", "\f", "\r", " ",
+    "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80",
+    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
+    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
+    "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
+};
+
+std::string_view Trim(std::string_view s) {
+    for (bool trimmed = true; trimmed && !s.empty();) {
+        trimmed = false;
+        for (std::string_view ws : kWhiteSpace)
+            if (s.starts_with(ws)) {
+                s.remove_prefix(ws.size());
+                trimmed = true;
+                break;
+            }
+    }
+    for (bool trimmed = true; trimmed && !s.empty();) {
+        trimmed = false;
+        for (std::string_view ws : kWhiteSpace)
+            if (s.ends_with(ws)) {
+                s.remove_suffix(ws.size());
+                trimmed = true;
+                break;
+            }
+    }
+    return s;
+}
+
+std::string WithLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void AddLine(std::string_view line, korv::Dictionary<std::string, std::string>& texts) {
+    if (line.starts_with("//")) return;
+    size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return;
+    std::string_view key = line.substr(0, equals);
+    std::string_view text = line.substr(equals + 1);
+    if (key.empty() || text.empty()) return;
+    texts.Set(std::string(Trim(key)), WithLineBreaks(Trim(text)));
+}
+
+}  // namespace
+
+korv::Dictionary<std::string, std::string> Parse(std::span<const uint8_t> bytes) {
+    std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // A byte-order mark is part of the encoding, not of the first key.
+    if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
+
+    korv::Dictionary<std::string, std::string> texts;
+    size_t pos = 0;
+    while (pos < content.size()) {
+        while (pos < content.size() && static_cast<uint8_t>(content[pos]) < 32) ++pos;
+        size_t end = content.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = content.size();
+        if (end > pos) AddLine(content.substr(pos, end - pos), texts);
+        pos = end;
+    }
+    return texts;
+}
+
+}  // namespace KorvaneServer::GameData::TranslationFile
