@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "account/CashOperationType.h"
 #include "core/Dictionary.h"
 #include "core/EnumNames.h"
 #include "core/Event.h"
@@ -31,7 +32,9 @@ class BattlePassAccountData;
 namespace KorvaneServer::GameData {
 
 class DailyTaskModel;
+class MissionData;
 class PersonalTournamentState;
+class UpgradeSlotData;
 
 // How a challenge was completed; stored in one byte.
 enum class ChallengeStatus : uint8_t { Manually = 0, ByMoney = 1 };
@@ -145,6 +148,11 @@ public:
         static MateConfig Read(korv::BinaryReader& reader);
         void Write(korv::BinaryWriter& writer) const;
         bool operator==(const MateConfig& o) const { return level == o.level && timeWhenRested == o.timeWhenRested; }
+
+        // Whether the rest ended before the current server time.
+        bool IsRested() const;
+        // Whether the level has reached the game parameter mateMaxLevel.
+        bool IsMaxLevelReached() const;
     };
 
     class AccountCard : public korv::Serializable {
@@ -182,6 +190,11 @@ public:
         AccountDeck() = default;
         AccountDeck(int32_t id_, std::string name_) : id(id_), name(std::move(name_)) {}
         bool operator==(const AccountDeck& o) const { return cards == o.cards && id == o.id && name == o.name; }
+
+        // The number of cards: the counts of the entries summed.
+        int32_t GetCardsCount() const;
+        // Card id to copies, the counts of entries of one card summed, in entry order.
+        korv::Dictionary<int32_t, int32_t> ToCardsDictionary() const;
     };
 
     class ChallengeAccountData : public korv::Serializable {
@@ -371,11 +384,191 @@ public:
     static UpgradeData::TargetType GetArmorUpgradeType(ArmorType selectedArmor);
     UpgradeData::TargetType GetArmorUpgradeType() const { return GetArmorUpgradeType(selectedArmor); }
 
+    // ==== account queries and changes ====
+    // Arrays handed in are read, never kept. Indexes into the fixed arrays (cash
+    // slots, armour levels, mates, preference bytes) are checked: one outside its
+    // array throws IndexOutOfRangeException and changes nothing.
+
+    // ---- cash and the refillable slots (cash: credits, parts, energy, PvP tokens, gold) ----
+
+    // Whether every slot of cash holds at least the amount's slot. An amount with
+    // fewer slots than cash throws ArgumentException (so do the other cash operations).
+    bool HasEnoughCash(const std::vector<int32_t>& cashAmmount) const;
+    // Adds the amount slot by slot, then CashChanged; the type and mission change nothing.
+    void AddCash(const std::vector<int32_t>& cashAmmount, std::optional<CashOperationType> operationType,
+                 int32_t missionId);
+    void AddCash(const std::vector<int32_t>& cashAmmount);
+    // Copies the amount into cash slot by slot, then CashChanged.
+    void SetCash(const std::vector<int32_t>& cashAmmount);
+    // Subtracts the amount slot by slot. When a slot has become negative, throws
+    // InvalidOperationException "Cash <slot> became negative after operation! [<value>]"
+    // for the first one, leaving the subtraction applied and reporting nothing.
+    // Otherwise: CashChanged, the charge reported to analytics, and, when
+    // isCashSpending, the credits, parts and gold spent reported to the event counters.
+    void ChargeCash(const std::vector<int32_t>& cashAmount, std::optional<CashOperationType> operationType,
+                    int32_t missionId, bool isCashSpending);
+    // ChargeCash without operation type, mission -1.
+    void ChargeCash(const std::vector<int32_t>& cashAmmount, bool isCashSpending);
+    // Runs the lobby's cash-changed callbacks when a lobby exists.
+    void CashChanged(const std::vector<int32_t>& cashAmount, const std::vector<int32_t>& cashAfterChange,
+                     std::optional<CashOperationType> operationType, int32_t missionId);
+    // Energy (slot 2) becomes max(0, energy + delta), then with checkMax at most
+    // GetMaxEnergy(). No CashChanged.
+    void ChangeEnergy(int32_t delta, bool checkMax);
+    // The same on the PvP tokens (slot 3) with GetMaxTokens().
+    void ChangePvpTokens(int32_t delta, bool checkMax);
+    // maxEnergy plus the values of the active ENERGY_MAX boosts. A boost is active
+    // while its LastDay is today's UTC day number or later.
+    int32_t GetMaxEnergy() const;
+    // maxTokens plus the values of the active PVP_TOKENS_MAX boosts.
+    int32_t GetMaxTokens() const;
+    // Seconds off the energy refill period: the active ENERGY_FILL_TIME boosts summed.
+    int64_t GetNextFillEnergyTimeBonus() const;
+    // The active PVP_TOKENS_FILL_TIME boosts summed.
+    int32_t GetNextFillTokensTimeBonus() const;
+    bool IsEnergyFull() const;
+    bool IsPvpTokensFull() const;
+
+    // ---- lootboxes, shards, runes, boosts, personal tournaments ----
+
+    // Each id of the array adds one unopened lootbox of that id.
+    void AddPendingLootboxes(const std::vector<int32_t>& lootboxesToAdd);
+    // Each id of the array adds one shard of that id.
+    void AddShards(const std::vector<int32_t>& shardsToAdd);
+    // Each id of the array that the runes table holds adds one rune of that id;
+    // other ids are ignored.
+    void AddRunes(const std::vector<int32_t>& runesToAdd);
+    // A held rune's count drops by the amount (it may go below zero); a rune not
+    // held gets an entry of 0.
+    void DeleteRunes(const korv::Dictionary<int32_t, int32_t>& runesToDel);
+    // True when price < 1, or when the rune is held with at least price.
+    bool HasEnoughRunes(int32_t runeId, int32_t price) const;
+    bool HasEnoughRunes(const korv::Dictionary<int32_t, int32_t>& runesPrices) const;
+    // For each held rune of the map, in map order: its count drops by the amount;
+    // a result below zero becomes 0 and is not reported, else the spending is
+    // reported to the event counters. Runes not held are skipped.
+    void ChargeRunes(const korv::Dictionary<int32_t, int32_t>& runePrices);
+    void AddTempBoost(const TempBoostData& tempBoost);
+    // Adds to the keys (points) of every personal tournament; nothing while they are unset.
+    void AddPersonalKeys(int32_t rewardPersonalKeys);
+    void AddPersonalPoints(int32_t rewardPersonalPoints);
+
+    // ---- decks and card counts ----
+
+    // Stores a first deck (id 0, no cards, named defaultDeckName) for the armour and
+    // returns it; an armour already unlocked throws ArgumentException.
+    AccountDeck& SetArmorTypeUnlocked(ArmorType type);
+    // Appends a new empty deck to the armour's list (made when missing) and returns
+    // it; the current deck stays.
+    AccountDeck& AddNewDeck(ArmorType armorType, int32_t deckId, const std::string& deckName);
+    // Removes the armour's first deck with the id and tells whether one was removed;
+    // false when the armour has one deck or none. A locked armour throws
+    // KeyNotFoundException. currentDecks stays.
+    bool RemoveDeck(ArmorType armorType, int32_t deckId);
+    // Finds the first armour (map order) holding the deck, makes the deck its
+    // current one (when the armour has a current-deck slot) and returns the
+    // armour's index; -1 when no armour holds it.
+    int32_t SetCurrentDeckAndGetArmorType(int32_t deckId);
+    // The first deck with the id over all armours, or null.
+    AccountDeck* GetDeck(int32_t deckId);
+    const AccountDeck* GetDeck(int32_t deckId) const;
+    // The armour's decks in order; empty for a locked armour.
+    std::vector<AccountDeck*> GetArmorDecks(ArmorType armor);
+    std::vector<const AccountDeck*> GetArmorDecks(ArmorType armor) const;
+    std::vector<int32_t> GetDeckIdsOfArmor(ArmorType armor) const;
+    // The first armour (map order) with a deck of the id.
+    std::optional<ArmorType> GetArmorOfDeck(int32_t deckId) const;
+    // The most copies of the card in any one deck (entries of the card summed per deck).
+    int32_t HowManyCardsUsed(int32_t cardId) const;
+    // The same over every deck but deckId (-1 excludes none), counting per deck
+    // only its first entry of the card.
+    int32_t HowManyCardsUsed(int32_t cardId, int32_t deckId) const;
+    // The fewest copies of the card among the full decks (at least maxDeckSize
+    // cards); 0 when no deck is full.
+    int32_t HowManyCardsUsedMin(int32_t cardId) const;
+    // Each deck holding more copies of the card than availableAmount, with the excess.
+    korv::Dictionary<AccountDeck*, int32_t> GetDecksWithDisassembledCards(int32_t cardId, int32_t availableAmount);
+
+    // ---- challenges and missions ----
+
+    // Whether the first record of the challenge was bought; false without one.
+    bool IsChallengeCompletedByMoney(int32_t challengeId) const;
+    // False for a mission the missions table lacks; else the row overload.
+    bool IsMissionAvailable(int32_t missionId) const;
+    // Whether requiredChallenge and requiredChallenge2 (0: none) are each completed
+    // or bought.
+    bool IsMissionAvailable(const MissionData& missionData) const;
+    // The last campaign challenge (1066) is completed.
+    bool IsMainCampaignCompleted() const;
+    // The add-on's opening challenge (1164) is completed.
+    bool IsAddonAvailable() const;
+    // The add-on's last challenge (1148) is completed.
+    bool IsAddonCompleted() const;
+    // Not yet past the challenge notNewbiePlayerChallengeId.
+    bool isPiggybankNovicePlayer() const;
+
+    // ---- armours, mates and squad slots ----
+
+    // The first armour index whose hero model is the unit-data id, or -1.
+    static int32_t GetHeroArmorByPrefab(int32_t prefabId);
+    // Juggernaut, Scout and Skyleader to their hero targets; anything else to HeroPowerArmor.
+    static UpgradeData::TargetType ArmorToTarget(ArmorType armor);
+    // HeroJuggernaut, HeroScout and HeroSkyleader to their armours; anything else to PowerArmor.
+    static ArmorType GetHeroArmorType(UpgradeData::TargetType targetType);
+    // Mate1 to Mate10 are targets 4 to 13, Mate11 to Mate14 targets 15 to 18.
+    static UpgradeData::TargetType MateToTarget(Mate mate);
+    static PlayerUnits MateToPlayerUnit(Mate mate);
+    static Mate PlayerUnitToMate(PlayerUnits playerUnit);
+    // The Scout mate wears the Scout armour, Jugg the Juggernaut, every other mate PowerArmor.
+    static ArmorType GetMateArmorType(Mate mate);
+    static ArmorType GetMateArmorType(PlayerUnits mate);
+    MateConfig& GetMateData(Mate mate);
+    const MateConfig& GetMateData(Mate mate) const;
+    // The mate of a squad slot (selectedMate - 1).
+    MateConfig& GetMateData(PlayerUnits selectedMate);
+    const MateConfig& GetMateData(PlayerUnits selectedMate) const;
+
+    // ---- levels and upgrades ----
+
+    void LevelUp(ArmorType armorType, int32_t level);
+    // heroMaxLevel for the hero targets, mateMaxLevel for the mates.
+    int32_t GetMaxLevelOf(UpgradeData::TargetType type) const;
+    // Whether the target's level reaches the slot's level.
+    bool IsSuitable(const UpgradeSlotData& slotData, UpgradeData::TargetType targetType) const;
+
+    // ---- the preference block ----
+
+    // Stores the byte when it differs, marking the block changed.
+    void SetPref(int32_t key, uint8_t value);
+    uint8_t GetPref(int32_t key) const;
+    // The block when it changed since it was last handed out (and clears the
+    // mark), else null. The caller copies what it keeps.
+    const std::vector<uint8_t>* GetPrefsIfChanged();
+
+    // ---- PvP data ----
+
+    int32_t GetLeague() const { return league; }
+    int32_t GetCachedLeague() const { return cachedLeague; }
+    int32_t GetPvpRating() const { return pvpRating; }
+    // Stores a league and a rank that are not negative and differ, gives
+    // cachedLeague its first league, and raises OnPvpDataChanged once when the
+    // league or the rank changed.
+    void UpdatePvpData(int32_t newLeague, int32_t newRank);
+
+    // ==== end of account queries and changes ====
+
     // Forgets the hero models read from the game parameters.
     static void ResetForTests() { _heroPrefabs.clear(); }
 
 private:
     void ReadRecord(korv::BinaryReader& reader);
+    // Throws ArgumentException when an operand of a cash operation has fewer slots than cash.
+    void CheckCashOperand(const std::vector<int32_t>& amount, const char* operation) const;
+    // The cash slot; IndexOutOfRangeException while cash lacks it.
+    int32_t& CashSlot(int index);
+    int32_t CashSlot(int index) const;
+    // The active boosts of a type summed in 64 bits.
+    int64_t SumActiveBoosts(BoostTypes type) const;
     static void FillHeroPrefabs();
 
     // Unit-data id of the hero model per armour; filled on first use and kept.

@@ -7,26 +7,6 @@
 
 namespace KorvaneServer::GameData {
 
-const ::korv::EnumNameTable<AccountUtils::CashOperationType>& EnumNamesOf(AccountUtils::CashOperationType) {
-    using T = AccountUtils::CashOperationType;
-    static const ::korv::EnumNameTable<T> table{{
-        {T::UpgradeCards, "UpgradeCards"},       {T::DisassembleCard, "DisassembleCard"},
-        {T::UnlockUpgradeSlot, "UnlockUpgradeSlot"}, {T::CraftCard, "CraftCard"},
-        {T::Booster, "Booster"},                 {T::CompleteMission, "CompleteMission"},
-        {T::ReviveHero, "ReviveHero"},           {T::UnlockAddon, "UnlockAddon"},
-        {T::UnlockArmor, "UnlockArmor"},         {T::CashPurchase, "CashPurchase"},
-        {T::ConvertCash, "ConvertCash"},         {T::MateLevelUp, "MateLevelUp"},
-        {T::FinishMateRest, "FinishMateRest"},   {T::DailyReward, "DailyReward"},
-        {T::PromoCode, "PromoCode"},             {T::FinishCoolDown, "FinishCoolDown"},
-        {T::RewardedVideo, "RewardedVideo"},     {T::SaveCard, "SaveCard"},
-        {T::IncrementRating, "IncrementRating"}, {T::ConsoleCommand, "ConsoleCommand"},
-        {T::Offerwall, "Offerwall"},             {T::SubsOfferPurchase, "SubsOfferPurchase"},
-        {T::ArmorLevelUp, "ArmorLevelUp"},       {T::StartMission, "StartMission"},
-        {T::EnergyFill, "EnergyFill"},           {T::TokensFill, "TokensFill"},
-    }};
-    return table;
-}
-
 void AccountUtils::AddAccountCard(AccountData& account, int32_t cardId, int32_t count,
                                   const CardHook& dbModifyAccountCard, const CardHook& dbAddAccountCard,
                                   std::optional<CashOperationType> operationType) {
@@ -67,6 +47,11 @@ void AccountUtils::SetAccountRating(AccountData& account, AccountData::PlayerRat
     const int32_t delta =
         static_cast<int32_t>(static_cast<uint32_t>(value) - static_cast<uint32_t>(GetAccountRating(account, ratingId)));
     ChangeAccountRating(account, ratingId, delta);
+}
+
+int32_t AccountUtils::GetAccountABTestGroup(const AccountData* account) {
+    if (!account) return -1;
+    return account->id % 4;
 }
 
 }  // namespace KorvaneServer::GameData

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "account/AccountData.h"
+#include "account/CashOperationType.h"
 #include "core/EnumNames.h"
 
 namespace KorvaneServer::GameData {
@@ -15,14 +16,10 @@ namespace KorvaneServer::GameData {
 class AccountUtils {
 public:
     // Why cash or cards changed.
-    enum class CashOperationType : int32_t {
-        UpgradeCards = 0, DisassembleCard = 1, UnlockUpgradeSlot = 2, CraftCard = 3, Booster = 4,
-        CompleteMission = 5, ReviveHero = 6, UnlockAddon = 7, UnlockArmor = 8, CashPurchase = 9,
-        ConvertCash = 10, MateLevelUp = 11, FinishMateRest = 12, DailyReward = 13, PromoCode = 14,
-        FinishCoolDown = 15, RewardedVideo = 16, SaveCard = 17, IncrementRating = 18, ConsoleCommand = 19,
-        Offerwall = 20, SubsOfferPurchase = 21, ArmorLevelUp = 22, StartMission = 23, EnergyFill = 24,
-        TokensFill = 25,
-    };
+    using CashOperationType = GameData::CashOperationType;
+
+    // The craft levels; each is also the id of its craft-chance row.
+    enum class CraftLevel : int32_t { Level1 = 0, Level2 = 1, Level3 = 2, Level4 = 3, Booster = 4 };
 
     using CardHook = std::function<void(const AccountData::AccountCard&)>;
 
@@ -41,8 +38,14 @@ public:
     // reported to analytics in every case.
     static void ChangeAccountRating(AccountData& account, AccountData::PlayerRating ratingId, int32_t delta);
     static void SetAccountRating(AccountData& account, AccountData::PlayerRating ratingId, int32_t value);
+
+    // The account's A/B test group: its id modulo 4 (negative for a negative id),
+    // or -1 without an account.
+    static int32_t GetAccountABTestGroup(const AccountData* account);
 };
 
-const ::korv::EnumNameTable<AccountUtils::CashOperationType>& EnumNamesOf(AccountUtils::CashOperationType);
+KORV_ENUM_NAMES(AccountUtils::CraftLevel, {AccountUtils::CraftLevel::Level1, "Level1"},
+                {AccountUtils::CraftLevel::Level2, "Level2"}, {AccountUtils::CraftLevel::Level3, "Level3"},
+                {AccountUtils::CraftLevel::Level4, "Level4"}, {AccountUtils::CraftLevel::Booster, "Booster"})
 
 }  // namespace KorvaneServer::GameData

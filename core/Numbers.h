@@ -13,6 +13,12 @@ inline int32_t ToInt32(float value) { return ToInt32(static_cast<double>(value))
 // The same rule for int64 (NaN and out-of-range give INT64_MIN).
 int64_t ToInt64(double value);
 
+// 32-bit arithmetic that wraps at the ends of the range, as the original
+// runtime's unchecked int arithmetic did.
+inline int32_t WrapToInt32(int64_t value) { return static_cast<int32_t>(static_cast<uint64_t>(value)); }
+inline int32_t AddWrapped(int32_t a, int32_t b) { return WrapToInt32(static_cast<int64_t>(a) + b); }
+inline int32_t SubtractWrapped(int32_t a, int32_t b) { return WrapToInt32(static_cast<int64_t>(a) - b); }
+
 // Rounds to the nearest integer, halves to even (the runtime's Math.Round).
 double RoundHalfEven(double value);
 // Round-to-int with halves to even, then the int conversion rule above.

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "account/AccountData.h"
 #include "core/RandomSource.h"
+#include "data/tables/UpgradeData.h"
 
 class GameUtils {
 public:
@@ -54,6 +56,32 @@ public:
     static int32_t CalculateMD5HashInt(std::span<const uint8_t> inputBytes);
     // 32 upper-case hexadecimal digits.
     static std::string CalculateMD5HashString(std::span<const uint8_t> inputBytes);
+
+    // The account's tutorial progress in its preference block: tutorial t (0 to 15)
+    // owns bytes 3t to 3t + 2, and its phase p (0 to 23) is bit p mod 8 of byte
+    // 3t + p div 8. Phase 0 is the tutorial's completed flag. Indexes outside
+    // those ranges throw ArgumentException
+    // "Wrong parameters: tutorialIndex=<t>, phaseIndex=<p>".
+    // Setting phase 1 of tutorial 1 in the scene "0_01_tutorial_2" tells
+    // analytics that the tutorial's completion point was reached.
+    static void SetTutorialPhaseCompleted(KorvaneServer::GameData::AccountData& account, int32_t tutorialIndex,
+                                          int32_t phaseIndex, bool complete);
+    static bool IsTutorialPhaseCompleted(const KorvaneServer::GameData::AccountData& account, int32_t tutorialIndex,
+                                         int32_t phaseIndex);
+    static void SetTutorialCompleted(KorvaneServer::GameData::AccountData& account, int32_t tutorialIndex);
+    static bool IsTutorialCompleted(const KorvaneServer::GameData::AccountData& account, int32_t tutorialIndex);
+    // A device-preference key of the signed-in account: prefString + "_" + its id,
+    // or prefString + "_" without an account.
+    static std::string GetAccountPrefString(const std::string& prefString);
+
+    // The hero's level in an upgrade tree as analytics shows it: the highest a
+    // such that the slot a - 1 of the target's upgrades (Genes slots left out) is
+    // below maxMateLevelAvailable, holds exactly two upgrades and has one of them
+    // selected, the slots being tried from 1 up to their number; 0 when none, -1
+    // without a signed-in account.
+    static int32_t GetMainHeroArmorLevel(KorvaneServer::GameData::UpgradeData::TargetType targetType);
+    // The target-type level of the armour's tree plus 1; 1 for a value that is no armour.
+    static int32_t GetMainHeroArmorLevel(KorvaneServer::GameData::AccountData::ArmorType armorType);
 
     // Appends item: the array grows by one element.
     template <class T>
