@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "account/AccountData.h"
 #include "data/tables/MissionTables.h"
 #include "data/tables/SurvivalWavesInfoDB.h"
@@ -37,9 +39,9 @@ protected:
     }
     void TearDown() override { korv::testing::ClearMissionTables(); }
 
-    static AccountData AccountWith(const std::vector<int32_t>& completed) {
-        AccountData account;
-        for (int32_t id : completed) account.completedChallengesData.push_back({id, ChallengeStatus::Manually, 0});
+    static std::unique_ptr<AccountData> AccountWith(const std::vector<int32_t>& completed) {
+        auto account = std::make_unique<AccountData>();
+        for (int32_t id : completed) account->completedChallengesData.emplace_back(id, ChallengeStatus::Manually, 0);
         return account;
     }
 };
@@ -62,18 +64,19 @@ TEST_F(ChallengeCompletionTest, NewTutorialMissionsRule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const AccountData account = AccountWith(c.records);
-        EXPECT_EQ(account.IsChallengeCompleted(NEW_FIRST), c.first);
-        EXPECT_EQ(account.IsChallengeCompleted(NEW_SECOND), c.second);
+        const auto account = AccountWith(c.records);
+        EXPECT_EQ(account->IsChallengeCompleted(NEW_FIRST), c.first);
+        EXPECT_EQ(account->IsChallengeCompleted(NEW_SECOND), c.second);
     }
 }
 
 TEST_F(ChallengeCompletionTest, OtherIdsNeedTheirOwnRecord) {
-    const AccountData account = AccountWith({VICTORY, OLD_FIRST});
-    EXPECT_TRUE(account.IsChallengeCompleted(VICTORY));
-    EXPECT_TRUE(account.IsChallengeCompleted(OLD_FIRST));
-    EXPECT_FALSE(account.IsChallengeCompleted(101));
-    EXPECT_FALSE(account.IsChallengeCompleted(0));
+    const auto account = AccountWith({VICTORY, OLD_FIRST});
+    EXPECT_TRUE(account->IsChallengeCompleted(VICTORY));
+    EXPECT_TRUE(account->IsChallengeCompleted(OLD_FIRST));
+    EXPECT_FALSE(account->IsChallengeCompleted(101));
+    EXPECT_FALSE(account->IsChallengeCompleted(0));
+    EXPECT_FALSE(AccountWith({})->IsChallengeCompleted(VICTORY));
     // Only the records with how and when count, not the plain list the server sends.
     AccountData plain;
     plain.completedChallenges.push_back(VICTORY);
@@ -82,8 +85,15 @@ TEST_F(ChallengeCompletionTest, OtherIdsNeedTheirOwnRecord) {
 
 TEST_F(ChallengeCompletionTest, SurvivalWaveOpenedByATutorialMission) {
     korv::testing::FillWaves({{1, 0}, {2, NEW_SECOND}});
-    EXPECT_EQ(SurvivalWavesInfoDB::GetAvailableWaves(AccountWith({VICTORY})), (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(SurvivalWavesInfoDB::GetAvailableWaves(AccountWith({NEW_FIRST, VICTORY})), (std::vector<int32_t>{1}));
+    EXPECT_EQ(SurvivalWavesInfoDB::GetAvailableWaves(*AccountWith({VICTORY})), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(SurvivalWavesInfoDB::GetAvailableWaves(*AccountWith({NEW_FIRST, VICTORY})), (std::vector<int32_t>{1}));
+}
+
+TEST_F(ChallengeCompletionTest, WithoutMissionTablesNoChallengeIsVictorious) {
+    korv::testing::ClearMissionTables();
+    const auto account = AccountWith({VICTORY});
+    EXPECT_FALSE(account->IsChallengeCompleted(NEW_SECOND));
+    EXPECT_TRUE(account->IsChallengeCompleted(VICTORY));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "account/AccountData.h"
 #include "account/ChapterUtils.h"
 #include "core/Exceptions.h"
@@ -37,9 +39,9 @@ void FillCampaign() {
                                    {701, 7, "w7_Victory"}});
 }
 
-AccountData AccountWith(const std::vector<int32_t>& completed) {
-    AccountData account;
-    for (int32_t id : completed) account.completedChallengesData.push_back({id, ChallengeStatus::Manually, 0});
+std::unique_ptr<AccountData> AccountWith(const std::vector<int32_t>& completed) {
+    auto account = std::make_unique<AccountData>();
+    for (int32_t id : completed) account->completedChallengesData.emplace_back(id, ChallengeStatus::Manually, 0);
     return account;
 }
 
@@ -106,19 +108,19 @@ TEST_F(ChapterUtilsTest, AccountCampaignProgress) {
         {"a later victory counts without the earlier ones", {501}, "2_2"},
         {"record order does not matter", {301, 101, 201}, "1_3"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ChapterUtils::GetAccountCampainProgress(AccountWith(c.completed)), c.progress) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(ChapterUtils::GetAccountCampainProgress(*AccountWith(c.completed)), c.progress) << c.what;
 }
 
 TEST_F(ChapterUtilsTest, NoChapters) {
     EXPECT_EQ(ChapterUtils::GetMaxChapter(), 0);
-    EXPECT_EQ(ChapterUtils::GetAccountCampainProgress(AccountWith({101})), "1_0");
+    EXPECT_EQ(ChapterUtils::GetAccountCampainProgress(*AccountWith({101})), "1_0");
 
     korv::testing::FillMissions({{9, 0, MissionType::Pvp, 0}});
     korv::testing::FillChallenges({{901, 9, "m9_Victory"}});
     EXPECT_EQ(ChapterUtils::GetMaxChapter(), 0);
     EXPECT_FALSE(ChapterUtils::HasChapter(1));
     EXPECT_EQ(ChapterUtils::GetVictoryChallengeId(1, 1), -1);
-    EXPECT_EQ(ChapterUtils::GetAccountCampainProgress(AccountWith({901})), "1_0");
+    EXPECT_EQ(ChapterUtils::GetAccountCampainProgress(*AccountWith({901})), "1_0");
 }
 
 TEST_F(ChapterUtilsTest, RebuiltAfterTheTablesAreReloaded) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "account/AccountData.h"
 #include "data/tables/MissionTables.h"
 #include "data/tables/SurvivalWavesInfoDB.h"
@@ -32,7 +34,7 @@ TEST_F(SurvivalWavesInfoDBTest, AvailableWavesInTableOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AccountData account;
-        for (int32_t id : c.completed) account.completedChallengesData.push_back({id, ChallengeStatus::Manually, 0});
+        for (int32_t id : c.completed) account.completedChallengesData.emplace_back(id, ChallengeStatus::Manually, 0);
         EXPECT_EQ(SurvivalWavesInfoDB::GetAvailableWaves(account), c.waves);
     }
     EXPECT_EQ(SurvivalWavesInfoDB::Get(3)->RewardId, 103);
