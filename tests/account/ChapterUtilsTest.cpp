@@ -108,7 +108,8 @@ TEST_F(ChapterUtilsTest, AccountCampaignProgress) {
         {"a later victory counts without the earlier ones", {501}, "2_2"},
         {"record order does not matter", {301, 101, 201}, "1_3"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ChapterUtils::GetAccountCampainProgress(*AccountWith(c.completed)), c.progress) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(ChapterUtils::GetAccountCampainProgress(*AccountWith(c.completed)), c.progress) << c.what;
 }
 
 TEST_F(ChapterUtilsTest, NoChapters) {

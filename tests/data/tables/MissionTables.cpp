@@ -63,7 +63,8 @@ void FillChallenges(const std::vector<ChallengeRow>& rows) {
 
 void FillWaves(const std::vector<WaveRow>& rows) {
     Fill<SurvivalWavesInfoDB>(rows, [](const WaveRow& w) {
-        return ValuesMap{{"id", w.id}, {"challenge_id", w.challengeId}, {"reward_id", 100 + w.id}, {"chance_reward", 0}};
+        return ValuesMap{
+            {"id", w.id}, {"challenge_id", w.challengeId}, {"reward_id", 100 + w.id}, {"chance_reward", 0}};
     });
 }
 

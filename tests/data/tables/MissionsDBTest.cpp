@@ -23,7 +23,9 @@ protected:
 };
 
 // Mission m's victory challenge is 100 * m + 1.
-ChallengeRow Victory(int32_t mission) { return {100 * mission + 1, mission, "m" + std::to_string(mission) + "_Victory"}; }
+ChallengeRow Victory(int32_t mission) {
+    return {100 * mission + 1, mission, "m" + std::to_string(mission) + "_Victory"};
+}
 int32_t OpenedBy(int32_t mission) { return 100 * mission + 1; }
 
 struct ChainCase {

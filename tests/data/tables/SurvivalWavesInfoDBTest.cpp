@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "account/AccountData.h"
 #include "data/tables/MissionTables.h"
 #include "data/tables/SurvivalWavesInfoDB.h"
