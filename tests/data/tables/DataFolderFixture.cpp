@@ -33,6 +33,13 @@ Bytes LanguagesFile(const std::vector<LanguageRow>& rows, int32_t version) {
     return stream.ToArray();
 }
 
+Bytes EmptyTableFile(int32_t version) {
+    MemoryStream stream;
+    BinaryWriter writer(stream);
+    for (int32_t field : {version, 0, 0}) writer.Write(field);
+    return stream.ToArray();
+}
+
 Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 Bytes Md5(const Bytes& bytes) {
@@ -52,7 +59,8 @@ struct DataFolderTest::State {
 namespace {
 void ResetStatics() {
     GameDataManager::ResetForTests();
-    KorvaneServer::GameData::LanguagesDB::Instance().Clear();
+    for (const DataTableEntry& table : DataTables())
+        if (table.IsBuilt()) table.database()->Clear();
     GameParameters::ResetForTests();
     GameParametersStr::ResetForTests();
     LocalizationStore::ResetForTests();
@@ -119,6 +127,8 @@ void DataFolderTest::ShipMinimalData() {
     Ship("LanguagesDB", LanguagesFile({{1, "English", "English"}, {2, "German", "Deutsch"}}));
     Ship("GameParameters", Bytes(4, 0));
     Ship("GameParametersStr", Bytes(4, 0));
+    for (const DataTableEntry& table : DataTables())
+        if (table.IsBuilt() && table.version && table.number != 1) Ship(table.fileName, EmptyTableFile(*table.version));
     Ship("English", ToBytes("hello = Hello\nbye = Goodbye\n"));
     Ship("German", ToBytes("hello = Hallo\n"));
 }
