@@ -1,4 +1,5 @@
-// AccountData: challenges bought, the campaign milestones and the novice flag.
+// AccountData: challenges bought, missions open to the player, the campaign
+// milestones and the novice flag.
 // (Whether a challenge is completed is decided in AccountData.cpp.)
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include "account/AccountData.h"
 #include "data/tables/Constants.h"
 #include "data/tables/GameParameters.h"
+#include "data/tables/MissionsDB.h"
 
 namespace KorvaneServer::GameData {
 
@@ -21,6 +23,18 @@ bool AccountData::IsChallengeCompletedByMoney(int32_t challengeId) const {
     auto record = std::find_if(completedChallengesData.begin(), completedChallengesData.end(),
                                [challengeId](const ChallengeAccountData& c) { return c.challengeId == challengeId; });
     return record != completedChallengesData.end() && record->buyStatus == ChallengeStatus::ByMoney;
+}
+
+bool AccountData::IsMissionAvailable(int32_t missionId) const {
+    const MissionData* mission = MissionsDB::TryGet(missionId);
+    return mission && IsMissionAvailable(*mission);
+}
+
+bool AccountData::IsMissionAvailable(const MissionData& missionData) const {
+    const auto met = [this](int32_t challengeId) {
+        return challengeId == 0 || IsChallengeCompleted(challengeId) || IsChallengeCompletedByMoney(challengeId);
+    };
+    return met(missionData.requiredChallenge) && met(missionData.requiredChallenge2);
 }
 
 bool AccountData::IsMainCampaignCompleted() const { return IsChallengeCompleted(Constants::LAST_CAMPAIGN_CHALLENGE); }
