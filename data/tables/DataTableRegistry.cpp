@@ -1,11 +1,55 @@
 #include "data/tables/DataTableRegistry.h"
 
+#include "data/economy/InappsDB.h"
+#include "data/economy/LootboxCategoriesDB.h"
+#include "data/economy/LootboxPricesDB.h"
+#include "data/economy/LootboxesDB.h"
+#include "data/economy/PersonalTournamentsSlotsConnectionsDB.h"
+#include "data/economy/PersonalTournamentsSlotsDB.h"
+#include "data/economy/PiggybankItemsDB.h"
+#include "data/economy/PiggybanksDB.h"
+#include "data/economy/PvpGroupsDB.h"
+#include "data/economy/PvpLeaguesDB.h"
+#include "data/economy/PvpSeasonPlaceRewardsDB.h"
+#include "data/economy/RevolverSuggestionsCountDB.h"
+#include "data/economy/ShopCardIconsDB.h"
+#include "data/economy/ShopItemsTestDB.h"
+#include "data/economy/ShopResourcesDB.h"
+#include "data/economy/SkullsBoxesDB.h"
+#include "data/economy/SubscriptionOfferItemsDB.h"
+#include "data/economy/SubscriptionOffersDB.h"
+#include "data/economy/TournamentGroupRewardsDB.h"
+#include "data/economy/TournamentGroupsDB.h"
+#include "data/economy/TournamentsDB.h"
+#include "data/economy/TournamentsPlaceRewardsDB.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
 #include "data/tables/LanguagesDB.h"
 
 using KorvaneServer::GameData::IDatabase;
 using KorvaneServer::GameData::LanguagesDB;
+using KorvaneServer::GameData::InappsDB;
+using KorvaneServer::GameData::LootboxCategoriesDB;
+using KorvaneServer::GameData::LootboxPricesDB;
+using KorvaneServer::GameData::LootboxesDB;
+using KorvaneServer::GameData::PersonalTournamentsSlotsConnectionsDB;
+using KorvaneServer::GameData::PersonalTournamentsSlotsDB;
+using KorvaneServer::GameData::PiggybankItemsDB;
+using KorvaneServer::GameData::PiggybanksDB;
+using KorvaneServer::GameData::PvpGroupsDB;
+using KorvaneServer::GameData::PvpLeaguesDB;
+using KorvaneServer::GameData::PvpSeasonPlaceRewardsDB;
+using KorvaneServer::GameData::RevolverSuggestionsCountDB;
+using KorvaneServer::GameData::ShopCardIconsDB;
+using KorvaneServer::GameData::ShopItemsTestDB;
+using KorvaneServer::GameData::ShopResourcesDB;
+using KorvaneServer::GameData::SkullsBoxesDB;
+using KorvaneServer::GameData::SubscriptionOfferItemsDB;
+using KorvaneServer::GameData::SubscriptionOffersDB;
+using KorvaneServer::GameData::TournamentGroupRewardsDB;
+using KorvaneServer::GameData::TournamentGroupsDB;
+using KorvaneServer::GameData::TournamentsDB;
+using KorvaneServer::GameData::TournamentsPlaceRewardsDB;
 
 namespace {
 
@@ -30,7 +74,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {1, "LanguagesDB", "languages", "LanguagesDB", 1, &Singleton<LanguagesDB>},
         {2, "GameParameters", "game_parameters", "GameParameters", std::nullopt, &Stateless<GameParameters>},
         {3, "GameParametersStr", "game_parameters_str", "GameParametersStr", std::nullopt, &Stateless<GameParametersStr>},
-        {4, "PvpGroupsDB", "pvp_groups", "PvpGroupsDB", 1, nullptr},
+        {4, "PvpGroupsDB", "pvp_groups", "PvpGroupsDB", 1, &Singleton<PvpGroupsDB>},
         {5, "BuffsDB", "buffs", "BuffsDB", 1, nullptr},
         {6, "UpgradesDB", "upgrades", "UpgradesDB", 1, nullptr},
         {7, "UpgradeSlotsDB", "upgrades_slots", "UpgradeSlotsDB", 1, nullptr},
@@ -43,7 +87,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {14, "CharactersDB", "characters_view", "CharactersDB", 1, nullptr},
         {15, "ChallengesDB", "challenges", "ChallengesDB", 1, nullptr},
         {16, "LevelExperienceDB", "level_experience", "LevelExperienceDB", 1, nullptr},
-        {17, "InappsDB", "inapps", "InappsDB", 1, nullptr},
+        {17, "InappsDB", "inapps", "InappsDB", 1, &Singleton<InappsDB>},
         {18, "WeaponsDB", "weapons", "WeaponsDB", 1, nullptr},
         {19, "UnitsDB", "units_view", "Units", std::nullopt, nullptr},
         {20, "CardsDB", "cards", "Cards", std::nullopt, nullptr},
@@ -57,33 +101,33 @@ const std::vector<DataTableEntry>& DataTables() {
         {28, "CraftGroupsDB", "craft_groups", "CraftGroupsDB", 1, nullptr},
         {29, "RageDB", "rage", "RageDB", 1, nullptr},
         {30, "AmmoDB", "ammo", "AmmoDB", 1, nullptr},
-        {31, "ShopItemsTestDB", "shop_items_test", "ShopItemsTestDB", 1, nullptr},
+        {31, "ShopItemsTestDB", "shop_items_test", "ShopItemsTestDB", 1, &Singleton<ShopItemsTestDB>},
         {32, "PayingUserGroupsDB", "paying_user_groups", "PayingUserGroupsDB", 1, nullptr},
-        {33, "RevolverSuggestionsCountDB", "revolver_suggestions_count", "RevolverSuggestionsCountDB", 1, nullptr},
-        {34, "SkullsBoxesDB", "skulls_boxes", "SkullsBoxesDB", 1, nullptr},
+        {33, "RevolverSuggestionsCountDB", "revolver_suggestions_count", "RevolverSuggestionsCountDB", 1, &Singleton<RevolverSuggestionsCountDB>},
+        {34, "SkullsBoxesDB", "skulls_boxes", "SkullsBoxesDB", 1, &Singleton<SkullsBoxesDB>},
         {35, "SaveCardDB", "card_save_price", "SaveCardDB", 1, nullptr},
         {36, "ShopCategoriesDB", "shop_categories", "ShopCategoriesDB", 1, nullptr},
         {37, "ShopSubCategoriesDB", "shop_subcategories", "ShopSubCategoriesDB", 1, nullptr},
-        {38, "ShopResourcesDB", "shop_resources", "ShopResourcesDB", 1, nullptr},
+        {38, "ShopResourcesDB", "shop_resources", "ShopResourcesDB", 1, &Singleton<ShopResourcesDB>},
         {39, "OfferVariantsDB", "offer_variants", "OfferVariantsDB", 1, nullptr},
         {40, "OfferVariantItemsDB", "offer_variant_items", "OfferVariantItemsDB", 1, nullptr},
-        {41, "ShopCardIconsDB", "shop_card_icons", "ShopCardIconsDB", 1, nullptr},
+        {41, "ShopCardIconsDB", "shop_card_icons", "ShopCardIconsDB", 1, &Singleton<ShopCardIconsDB>},
         {42, "RewardsForBuysDB", "rewards_for_buys", "RewardsForBuysDB", 1, nullptr},
         {43, "CardTypesGroupedDB", "card_types_grouped", "CardTypesGroupedDB", 1, nullptr},
-        {44, "LootboxCategoriesDB", "lootbox_categories", "LootboxCategoriesDB", 1, nullptr},
-        {45, "LootboxesDB", "lootboxes", "LootboxesDB", 1, nullptr},
-        {46, "LootboxPricesDB", "lootboxes_prices", "LootboxPricesDB", 1, nullptr},
-        {47, "PiggybanksDB", "piggybanks", "PiggybanksDB", 1, nullptr},
-        {48, "PiggybankItemsDB", "piggybank_item", "PiggybankItemsDB", 1, nullptr},
-        {49, "TournamentsDB", "tournaments", "TournamentsDB", 1, nullptr},
-        {50, "TournamentGroupsDB", "tournament_groups", "TournamentGroupsDB", 1, nullptr},
+        {44, "LootboxCategoriesDB", "lootbox_categories", "LootboxCategoriesDB", 1, &Singleton<LootboxCategoriesDB>},
+        {45, "LootboxesDB", "lootboxes", "LootboxesDB", 1, &Singleton<LootboxesDB>},
+        {46, "LootboxPricesDB", "lootboxes_prices", "LootboxPricesDB", 1, &Singleton<LootboxPricesDB>},
+        {47, "PiggybanksDB", "piggybanks", "PiggybanksDB", 1, &Singleton<PiggybanksDB>},
+        {48, "PiggybankItemsDB", "piggybank_item", "PiggybankItemsDB", 1, &Singleton<PiggybankItemsDB>},
+        {49, "TournamentsDB", "tournaments", "TournamentsDB", 1, &Singleton<TournamentsDB>},
+        {50, "TournamentGroupsDB", "tournament_groups", "TournamentGroupsDB", 1, &Singleton<TournamentGroupsDB>},
         {51, "TournamentRulesDB", "tournament_rules", "TournamentRulesDB", 1, nullptr},
-        {52, "TournamentsPlaceRewardsDB", "tournament_place_rewards", "TournamentsPlaceRewardsDB", 1, nullptr},
-        {53, "TournamentGroupRewardsDB", "tournament_group_rewards", "TournamentGroupRewardsDB", 1, nullptr},
+        {52, "TournamentsPlaceRewardsDB", "tournament_place_rewards", "TournamentsPlaceRewardsDB", 1, &Singleton<TournamentsPlaceRewardsDB>},
+        {53, "TournamentGroupRewardsDB", "tournament_group_rewards", "TournamentGroupRewardsDB", 1, &Singleton<TournamentGroupRewardsDB>},
         {54, "BuffGroupsDB", "buff_groups", "BuffGroupsDB", 1, nullptr},
         {55, "UpgradeGroupsDB", "upgrade_groups", "UpgradeGroupsDB", 1, nullptr},
-        {56, "SubscriptionOffersDB", "subscription_offers", "SubscriptionOffersDB", 1, nullptr},
-        {57, "SubscriptionOfferItemsDB", "subscription_offers_items", "SubscriptionOfferItemsDB", 1, nullptr},
+        {56, "SubscriptionOffersDB", "subscription_offers", "SubscriptionOffersDB", 1, &Singleton<SubscriptionOffersDB>},
+        {57, "SubscriptionOfferItemsDB", "subscription_offers_items", "SubscriptionOfferItemsDB", 1, &Singleton<SubscriptionOfferItemsDB>},
         {58, "MatesDataDB", "mates_data", "MatesDataDB", 1, nullptr},
         {59, "RunesDB", "runes", "RunesDB", 1, nullptr},
         {60, "CraftRunesSettingsDB", "craft_runes_settings", "CraftRunesSettingsDB", 1, nullptr},
@@ -93,9 +137,9 @@ const std::vector<DataTableEntry>& DataTables() {
         {64, "LevelPricesDB", "level_prices", "LevelPricesDB", 1, nullptr},
         {65, "PowerConfigRarityDB", "power_config_rarity_multipliers", "PowerConfigRarityDB", 1, nullptr},
         {66, "DeckSlotsDB", "deck_slots", "DeckSlotsDB", 1, nullptr},
-        {67, "PvpLeaguesDB", "pvp_leagues_data", "PvpLeaguesDB", 1, nullptr},
+        {67, "PvpLeaguesDB", "pvp_leagues_data", "PvpLeaguesDB", 1, &Singleton<PvpLeaguesDB>},
         {68, "StatusesDB", "statuses_data", "StatusesDB", 1, nullptr},
-        {69, "PvpSeasonPlaceRewardsDB", "pvp_season_place_rewards", "PvpSeasonPlaceRewardsDB", 1, nullptr},
+        {69, "PvpSeasonPlaceRewardsDB", "pvp_season_place_rewards", "PvpSeasonPlaceRewardsDB", 1, &Singleton<PvpSeasonPlaceRewardsDB>},
         {70, "BattlePassLevelsDB", "battle_pass_levels", "BattlePassLevelsDB", 1, nullptr},
         {71, "BattlePassRewardsDB", "battle_pass_rewards", "BattlePassRewardsDB", 1, nullptr},
         {72, "DailyTasksDB", "daily_tasks", "DailyTasksDB", 1, nullptr},
@@ -103,8 +147,8 @@ const std::vector<DataTableEntry>& DataTables() {
         {74, "SurvivalWavesInfoDB", "survival_waves_info", "SurvivalWavesInfoDB", 1, nullptr},
         {75, "PersonalTournamentsDB", "personal_tournaments", "PersonalTournamentsDB", 1, nullptr},
         {76, "PersonalTournamentsRulesDB", "personal_tournaments_rules", "PersonalTournamentsRulesDB", 1, nullptr},
-        {77, "PersonalTournamentsSlotsDB", "personal_tournaments_slots", "PersonalTournamentsSlotsDB", 1, nullptr},
-        {78, "PersonalTournamentsSlotsConnectionsDB", "personal_tournaments_slots_connections", "PersonalTournamentsSlotsConnectionsDB", 1, nullptr},
+        {77, "PersonalTournamentsSlotsDB", "personal_tournaments_slots", "PersonalTournamentsSlotsDB", 1, &Singleton<PersonalTournamentsSlotsDB>},
+        {78, "PersonalTournamentsSlotsConnectionsDB", "personal_tournaments_slots_connections", "PersonalTournamentsSlotsConnectionsDB", 1, &Singleton<PersonalTournamentsSlotsConnectionsDB>},
     };
     return tables;
 }

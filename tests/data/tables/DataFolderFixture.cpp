@@ -8,10 +8,12 @@
 #include "core/LocalizationUtils.h"
 #include "core/Files.h"
 #include "data/serialization/BinaryWriter.h"
+#include "data/tables/DataTableRegistry.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
 #include "data/tables/LanguagesDB.h"
+#include "data/tables/TableFile.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +32,14 @@ Bytes LanguagesFile(const std::vector<LanguageRow>& rows, int32_t version) {
         row.localizedName = r.localizedName;
         row.Save(writer);
     }
+    return stream.ToArray();
+}
+
+Bytes EmptyTableFile(int32_t version) {
+    MemoryStream stream;
+    BinaryWriter writer(stream);
+    KorvaneServer::GameData::TableFile::WriteHeader(writer, version);
+    writer.Write(int32_t{0});
     return stream.ToArray();
 }
 
@@ -121,6 +131,9 @@ void DataFolderTest::ShipMinimalData() {
     Ship("GameParametersStr", Bytes(4, 0));
     Ship("English", ToBytes("hello = Hello\nbye = Goodbye\n"));
     Ship("German", ToBytes("hello = Hallo\n"));
+    // Every other built table of the generic file format, without rows.
+    for (const DataTableEntry& table : DataTables())
+        if (table.number > 3 && table.IsBuilt() && table.version) Ship(table.fileName, EmptyTableFile(*table.version));
 }
 
 void DataFolderTest::SetSystemLanguage(const std::string& name) { state_->systemLanguage = name; }

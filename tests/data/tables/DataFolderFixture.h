@@ -29,6 +29,8 @@ struct LanguageRow {
 
 // A languages-table file with these rows.
 Bytes LanguagesFile(const std::vector<LanguageRow>& rows, int32_t version = 1);
+// A generic table's file of that version without rows.
+Bytes EmptyTableFile(int32_t version);
 Bytes ToBytes(const std::string& text);
 // The MD5 digest of the bytes, computed here independently of the project.
 Bytes Md5(const Bytes& bytes);
