@@ -1,11 +1,13 @@
 #include "data/tables/DataTableRegistry.h"
 
+#include "data/economy/PayingUserGroupsDB.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
 #include "data/tables/LanguagesDB.h"
 
 using KorvaneServer::GameData::IDatabase;
 using KorvaneServer::GameData::LanguagesDB;
+using KorvaneServer::GameData::PayingUserGroupsDB;
 
 namespace {
 
@@ -58,7 +60,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {29, "RageDB", "rage", "RageDB", 1, nullptr},
         {30, "AmmoDB", "ammo", "AmmoDB", 1, nullptr},
         {31, "ShopItemsTestDB", "shop_items_test", "ShopItemsTestDB", 1, nullptr},
-        {32, "PayingUserGroupsDB", "paying_user_groups", "PayingUserGroupsDB", 1, nullptr},
+        {32, "PayingUserGroupsDB", "paying_user_groups", "PayingUserGroupsDB", 1, &Singleton<PayingUserGroupsDB>},
         {33, "RevolverSuggestionsCountDB", "revolver_suggestions_count", "RevolverSuggestionsCountDB", 1, nullptr},
         {34, "SkullsBoxesDB", "skulls_boxes", "SkullsBoxesDB", 1, nullptr},
         {35, "SaveCardDB", "card_save_price", "SaveCardDB", 1, nullptr},

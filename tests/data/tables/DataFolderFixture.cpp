@@ -8,6 +8,7 @@
 #include "core/LocalizationUtils.h"
 #include "core/Files.h"
 #include "data/serialization/BinaryWriter.h"
+#include "data/tables/DataTableRegistry.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
@@ -119,6 +120,15 @@ void DataFolderTest::ShipMinimalData() {
     Ship("LanguagesDB", LanguagesFile({{1, "English", "English"}, {2, "German", "Deutsch"}}));
     Ship("GameParameters", Bytes(4, 0));
     Ship("GameParametersStr", Bytes(4, 0));
+    // Every other generic table that is built, empty, written by the table itself.
+    for (const DataTableEntry& table : DataTables()) {
+        if (table.number == 1 || !table.IsBuilt() || !table.version) continue;
+        KorvaneServer::GameData::IDatabase& db = *table.database();
+        db.Clear();
+        MemoryStream stream;
+        db.Save(stream);
+        Ship(table.fileName, stream.ToArray());
+    }
     Ship("English", ToBytes("hello = Hello\nbye = Goodbye\n"));
     Ship("German", ToBytes("hello = Hallo\n"));
 }

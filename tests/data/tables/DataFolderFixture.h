@@ -52,7 +52,8 @@ protected:
     std::vector<std::string> PersistentFiles() const;
 
     // Ships a complete small data set: English and German, both parameter
-    // files (empty) and an English and a German translation.
+    // files (empty), an empty file of every other generic table that is built,
+    // and an English and a German translation.
     void ShipMinimalData();
 
     void SetSystemLanguage(const std::string& name);
