@@ -4,6 +4,7 @@
 #include "data/economy/LootboxCategoriesDB.h"
 #include "data/economy/LootboxPricesDB.h"
 #include "data/economy/LootboxesDB.h"
+#include "data/economy/PayingUserGroupsDB.h"
 #include "data/economy/PersonalTournamentsSlotsConnectionsDB.h"
 #include "data/economy/PersonalTournamentsSlotsDB.h"
 #include "data/economy/PiggybankItemsDB.h"
@@ -27,11 +28,12 @@
 #include "data/tables/LanguagesDB.h"
 
 using KorvaneServer::GameData::IDatabase;
-using KorvaneServer::GameData::LanguagesDB;
 using KorvaneServer::GameData::InappsDB;
+using KorvaneServer::GameData::LanguagesDB;
 using KorvaneServer::GameData::LootboxCategoriesDB;
 using KorvaneServer::GameData::LootboxPricesDB;
 using KorvaneServer::GameData::LootboxesDB;
+using KorvaneServer::GameData::PayingUserGroupsDB;
 using KorvaneServer::GameData::PersonalTournamentsSlotsConnectionsDB;
 using KorvaneServer::GameData::PersonalTournamentsSlotsDB;
 using KorvaneServer::GameData::PiggybankItemsDB;
@@ -102,7 +104,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {29, "RageDB", "rage", "RageDB", 1, nullptr},
         {30, "AmmoDB", "ammo", "AmmoDB", 1, nullptr},
         {31, "ShopItemsTestDB", "shop_items_test", "ShopItemsTestDB", 1, &Singleton<ShopItemsTestDB>},
-        {32, "PayingUserGroupsDB", "paying_user_groups", "PayingUserGroupsDB", 1, nullptr},
+        {32, "PayingUserGroupsDB", "paying_user_groups", "PayingUserGroupsDB", 1, &Singleton<PayingUserGroupsDB>},
         {33, "RevolverSuggestionsCountDB", "revolver_suggestions_count", "RevolverSuggestionsCountDB", 1, &Singleton<RevolverSuggestionsCountDB>},
         {34, "SkullsBoxesDB", "skulls_boxes", "SkullsBoxesDB", 1, &Singleton<SkullsBoxesDB>},
         {35, "SaveCardDB", "card_save_price", "SaveCardDB", 1, nullptr},

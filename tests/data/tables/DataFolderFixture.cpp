@@ -13,7 +13,6 @@
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
 #include "data/tables/LanguagesDB.h"
-#include "data/tables/TableFile.h"
 
 namespace fs = std::filesystem;
 
@@ -32,14 +31,6 @@ Bytes LanguagesFile(const std::vector<LanguageRow>& rows, int32_t version) {
         row.localizedName = r.localizedName;
         row.Save(writer);
     }
-    return stream.ToArray();
-}
-
-Bytes EmptyTableFile(int32_t version) {
-    MemoryStream stream;
-    BinaryWriter writer(stream);
-    KorvaneServer::GameData::TableFile::WriteHeader(writer, version);
-    writer.Write(int32_t{0});
     return stream.ToArray();
 }
 
@@ -129,11 +120,17 @@ void DataFolderTest::ShipMinimalData() {
     Ship("LanguagesDB", LanguagesFile({{1, "English", "English"}, {2, "German", "Deutsch"}}));
     Ship("GameParameters", Bytes(4, 0));
     Ship("GameParametersStr", Bytes(4, 0));
+    // Every other generic table that is built, empty, written by the table itself.
+    for (const DataTableEntry& table : DataTables()) {
+        if (table.number == 1 || !table.IsBuilt() || !table.version) continue;
+        KorvaneServer::GameData::IDatabase& db = *table.database();
+        db.Clear();
+        MemoryStream stream;
+        db.Save(stream);
+        Ship(table.fileName, stream.ToArray());
+    }
     Ship("English", ToBytes("hello = Hello\nbye = Goodbye\n"));
     Ship("German", ToBytes("hello = Hallo\n"));
-    // Every other built table of the generic file format, without rows.
-    for (const DataTableEntry& table : DataTables())
-        if (table.number > 3 && table.IsBuilt() && table.version) Ship(table.fileName, EmptyTableFile(*table.version));
 }
 
 void DataFolderTest::SetSystemLanguage(const std::string& name) { state_->systemLanguage = name; }
