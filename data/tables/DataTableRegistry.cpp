@@ -4,7 +4,10 @@
 #include "data/economy/LootboxCategoriesDB.h"
 #include "data/economy/LootboxPricesDB.h"
 #include "data/economy/LootboxesDB.h"
+#include "data/economy/OfferVariantsDB.h"
 #include "data/economy/PayingUserGroupsDB.h"
+#include "data/economy/PersonalTournamentsDB.h"
+#include "data/economy/PersonalTournamentsRulesDB.h"
 #include "data/economy/PersonalTournamentsSlotsConnectionsDB.h"
 #include "data/economy/PersonalTournamentsSlotsDB.h"
 #include "data/economy/PiggybankItemsDB.h"
@@ -14,13 +17,16 @@
 #include "data/economy/PvpSeasonPlaceRewardsDB.h"
 #include "data/economy/RevolverSuggestionsCountDB.h"
 #include "data/economy/ShopCardIconsDB.h"
+#include "data/economy/ShopCategoriesDB.h"
 #include "data/economy/ShopItemsTestDB.h"
 #include "data/economy/ShopResourcesDB.h"
+#include "data/economy/ShopSubCategoriesDB.h"
 #include "data/economy/SkullsBoxesDB.h"
 #include "data/economy/SubscriptionOfferItemsDB.h"
 #include "data/economy/SubscriptionOffersDB.h"
 #include "data/economy/TournamentGroupRewardsDB.h"
 #include "data/economy/TournamentGroupsDB.h"
+#include "data/economy/TournamentRulesDB.h"
 #include "data/economy/TournamentsDB.h"
 #include "data/economy/TournamentsPlaceRewardsDB.h"
 #include "data/tables/GameParameters.h"
@@ -33,7 +39,10 @@ using KorvaneServer::GameData::LanguagesDB;
 using KorvaneServer::GameData::LootboxCategoriesDB;
 using KorvaneServer::GameData::LootboxPricesDB;
 using KorvaneServer::GameData::LootboxesDB;
+using KorvaneServer::GameData::OfferVariantsDB;
 using KorvaneServer::GameData::PayingUserGroupsDB;
+using KorvaneServer::GameData::PersonalTournamentsDB;
+using KorvaneServer::GameData::PersonalTournamentsRulesDB;
 using KorvaneServer::GameData::PersonalTournamentsSlotsConnectionsDB;
 using KorvaneServer::GameData::PersonalTournamentsSlotsDB;
 using KorvaneServer::GameData::PiggybankItemsDB;
@@ -43,13 +52,16 @@ using KorvaneServer::GameData::PvpLeaguesDB;
 using KorvaneServer::GameData::PvpSeasonPlaceRewardsDB;
 using KorvaneServer::GameData::RevolverSuggestionsCountDB;
 using KorvaneServer::GameData::ShopCardIconsDB;
+using KorvaneServer::GameData::ShopCategoriesDB;
 using KorvaneServer::GameData::ShopItemsTestDB;
 using KorvaneServer::GameData::ShopResourcesDB;
+using KorvaneServer::GameData::ShopSubCategoriesDB;
 using KorvaneServer::GameData::SkullsBoxesDB;
 using KorvaneServer::GameData::SubscriptionOfferItemsDB;
 using KorvaneServer::GameData::SubscriptionOffersDB;
 using KorvaneServer::GameData::TournamentGroupRewardsDB;
 using KorvaneServer::GameData::TournamentGroupsDB;
+using KorvaneServer::GameData::TournamentRulesDB;
 using KorvaneServer::GameData::TournamentsDB;
 using KorvaneServer::GameData::TournamentsPlaceRewardsDB;
 
@@ -108,10 +120,10 @@ const std::vector<DataTableEntry>& DataTables() {
         {33, "RevolverSuggestionsCountDB", "revolver_suggestions_count", "RevolverSuggestionsCountDB", 1, &Singleton<RevolverSuggestionsCountDB>},
         {34, "SkullsBoxesDB", "skulls_boxes", "SkullsBoxesDB", 1, &Singleton<SkullsBoxesDB>},
         {35, "SaveCardDB", "card_save_price", "SaveCardDB", 1, nullptr},
-        {36, "ShopCategoriesDB", "shop_categories", "ShopCategoriesDB", 1, nullptr},
-        {37, "ShopSubCategoriesDB", "shop_subcategories", "ShopSubCategoriesDB", 1, nullptr},
+        {36, "ShopCategoriesDB", "shop_categories", "ShopCategoriesDB", 1, &Singleton<ShopCategoriesDB>},
+        {37, "ShopSubCategoriesDB", "shop_subcategories", "ShopSubCategoriesDB", 1, &Singleton<ShopSubCategoriesDB>},
         {38, "ShopResourcesDB", "shop_resources", "ShopResourcesDB", 1, &Singleton<ShopResourcesDB>},
-        {39, "OfferVariantsDB", "offer_variants", "OfferVariantsDB", 1, nullptr},
+        {39, "OfferVariantsDB", "offer_variants", "OfferVariantsDB", 1, &Singleton<OfferVariantsDB>},
         {40, "OfferVariantItemsDB", "offer_variant_items", "OfferVariantItemsDB", 1, nullptr},
         {41, "ShopCardIconsDB", "shop_card_icons", "ShopCardIconsDB", 1, &Singleton<ShopCardIconsDB>},
         {42, "RewardsForBuysDB", "rewards_for_buys", "RewardsForBuysDB", 1, nullptr},
@@ -123,7 +135,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {48, "PiggybankItemsDB", "piggybank_item", "PiggybankItemsDB", 1, &Singleton<PiggybankItemsDB>},
         {49, "TournamentsDB", "tournaments", "TournamentsDB", 1, &Singleton<TournamentsDB>},
         {50, "TournamentGroupsDB", "tournament_groups", "TournamentGroupsDB", 1, &Singleton<TournamentGroupsDB>},
-        {51, "TournamentRulesDB", "tournament_rules", "TournamentRulesDB", 1, nullptr},
+        {51, "TournamentRulesDB", "tournament_rules", "TournamentRulesDB", 1, &Singleton<TournamentRulesDB>},
         {52, "TournamentsPlaceRewardsDB", "tournament_place_rewards", "TournamentsPlaceRewardsDB", 1, &Singleton<TournamentsPlaceRewardsDB>},
         {53, "TournamentGroupRewardsDB", "tournament_group_rewards", "TournamentGroupRewardsDB", 1, &Singleton<TournamentGroupRewardsDB>},
         {54, "BuffGroupsDB", "buff_groups", "BuffGroupsDB", 1, nullptr},
@@ -147,8 +159,8 @@ const std::vector<DataTableEntry>& DataTables() {
         {72, "DailyTasksDB", "daily_tasks", "DailyTasksDB", 1, nullptr},
         {73, "DailyTaskRulesDB", "daily_tasks_rules", "DailyTaskRulesDB", 1, nullptr},
         {74, "SurvivalWavesInfoDB", "survival_waves_info", "SurvivalWavesInfoDB", 1, nullptr},
-        {75, "PersonalTournamentsDB", "personal_tournaments", "PersonalTournamentsDB", 1, nullptr},
-        {76, "PersonalTournamentsRulesDB", "personal_tournaments_rules", "PersonalTournamentsRulesDB", 1, nullptr},
+        {75, "PersonalTournamentsDB", "personal_tournaments", "PersonalTournamentsDB", 1, &Singleton<PersonalTournamentsDB>},
+        {76, "PersonalTournamentsRulesDB", "personal_tournaments_rules", "PersonalTournamentsRulesDB", 1, &Singleton<PersonalTournamentsRulesDB>},
         {77, "PersonalTournamentsSlotsDB", "personal_tournaments_slots", "PersonalTournamentsSlotsDB", 1, &Singleton<PersonalTournamentsSlotsDB>},
         {78, "PersonalTournamentsSlotsConnectionsDB", "personal_tournaments_slots_connections", "PersonalTournamentsSlotsConnectionsDB", 1, &Singleton<PersonalTournamentsSlotsConnectionsDB>},
     };
