@@ -1,7 +1,7 @@
 #include "data/economy/ShopCategoriesDB.h"
 
 #include "core/Log.h"
-#include "core/TextCompare.h"
+#include "core/TextUtils.h"
 #include "data/economy/EligibilityRules.h"
 
 namespace KorvaneServer::GameData {

@@ -1,5 +1,12 @@
 #include "data/tables/DataTableRegistry.h"
 
+#include "data/economy/AchievementsByStoreDB.h"
+#include "data/economy/AchievementsDB.h"
+#include "data/economy/BattlePassLevelsDB.h"
+#include "data/economy/BattlePassRewardsDB.h"
+#include "data/economy/DailyRewardsDB.h"
+#include "data/economy/DailyTaskRulesDB.h"
+#include "data/economy/DailyTasksDB.h"
 #include "data/economy/InappsDB.h"
 #include "data/economy/LootboxCategoriesDB.h"
 #include "data/economy/LootboxPricesDB.h"
@@ -32,7 +39,16 @@
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
 #include "data/tables/LanguagesDB.h"
+#include "data/tables/RewardsDB.h"
+#include "data/tables/RewardsForBuysDB.h"
 
+using KorvaneServer::GameData::AchievementsByStoreDB;
+using KorvaneServer::GameData::AchievementsDB;
+using KorvaneServer::GameData::BattlePassLevelsDB;
+using KorvaneServer::GameData::BattlePassRewardsDB;
+using KorvaneServer::GameData::DailyRewardsDB;
+using KorvaneServer::GameData::DailyTaskRulesDB;
+using KorvaneServer::GameData::DailyTasksDB;
 using KorvaneServer::GameData::IDatabase;
 using KorvaneServer::GameData::InappsDB;
 using KorvaneServer::GameData::LanguagesDB;
@@ -51,6 +67,8 @@ using KorvaneServer::GameData::PvpGroupsDB;
 using KorvaneServer::GameData::PvpLeaguesDB;
 using KorvaneServer::GameData::PvpSeasonPlaceRewardsDB;
 using KorvaneServer::GameData::RevolverSuggestionsCountDB;
+using KorvaneServer::GameData::RewardsDB;
+using KorvaneServer::GameData::RewardsForBuysDB;
 using KorvaneServer::GameData::ShopCardIconsDB;
 using KorvaneServer::GameData::ShopCategoriesDB;
 using KorvaneServer::GameData::ShopItemsTestDB;
@@ -113,8 +131,8 @@ const std::vector<DataTableEntry>& DataTables() {
         {6, "UpgradesDB", "upgrades", "UpgradesDB", 1, nullptr},
         {7, "UpgradeSlotsDB", "upgrades_slots", "UpgradeSlotsDB", 1, nullptr},
         {8, "CraftChancesDB", "craft_chances", "CraftChancesDB", 1, nullptr},
-        {9, "RewardsDB", "rewards_view", "RewardsDB", 1, nullptr},
-        {10, "DailyRewardsDB", "progressive_rewards", "DailyRewardsDB", 1, nullptr},
+        {9, "RewardsDB", "rewards_view", "RewardsDB", 1, &Singleton<RewardsDB>},
+        {10, "DailyRewardsDB", "progressive_rewards", "DailyRewardsDB", 1, &Singleton<DailyRewardsDB>},
         {11, "WeaponsVisualDB", "weapons_visual", "WeaponsVisualDB", 1, nullptr},
         {12, "ColorsDB", "colors", "ColorsDB", 1, nullptr},
         {13, "MissionsDB", "missions_view", "MissionsDB", 2, nullptr},
@@ -126,8 +144,8 @@ const std::vector<DataTableEntry>& DataTables() {
         {19, "UnitsDB", "units_view", "Units", std::nullopt, nullptr},
         {20, "CardsDB", "cards", "Cards", std::nullopt, nullptr},
         {21, "DecksDB", "decks_view", "Decks", std::nullopt, nullptr},
-        {22, "AchievementsDB", "achievements", "AchievementsDB", 1, nullptr},
-        {23, "AchievementsByStoreDB", "achievements_by_store", "AchievementsByStoreDB", 1, nullptr},
+        {22, "AchievementsDB", "achievements", "AchievementsDB", 1, &Singleton<AchievementsDB>},
+        {23, "AchievementsByStoreDB", "achievements_by_store", "AchievementsByStoreDB", 1, &Singleton<AchievementsByStoreDB>},
         {24, "SuggestionsDB", "suggestions", "SuggestionsDB", 1, nullptr},
         {25, "RevolverSuggestionsDB", "revolver_suggestions", "RevolverSuggestionsDB", 1, nullptr},
         {26, "AIDataDB", "ai_data", "AIDataDB", 1, nullptr},
@@ -146,7 +164,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {39, "OfferVariantsDB", "offer_variants", "OfferVariantsDB", 1, &Singleton<OfferVariantsDB>},
         {40, "OfferVariantItemsDB", "offer_variant_items", "OfferVariantItemsDB", 1, nullptr},
         {41, "ShopCardIconsDB", "shop_card_icons", "ShopCardIconsDB", 1, &Singleton<ShopCardIconsDB>},
-        {42, "RewardsForBuysDB", "rewards_for_buys", "RewardsForBuysDB", 1, nullptr},
+        {42, "RewardsForBuysDB", "rewards_for_buys", "RewardsForBuysDB", 1, &Singleton<RewardsForBuysDB>},
         {43, "CardTypesGroupedDB", "card_types_grouped", "CardTypesGroupedDB", 1, nullptr},
         {44, "LootboxCategoriesDB", "lootbox_categories", "LootboxCategoriesDB", 1, &Singleton<LootboxCategoriesDB>},
         {45, "LootboxesDB", "lootboxes", "LootboxesDB", 1, &Singleton<LootboxesDB>},
@@ -174,10 +192,10 @@ const std::vector<DataTableEntry>& DataTables() {
         {67, "PvpLeaguesDB", "pvp_leagues_data", "PvpLeaguesDB", 1, &Singleton<PvpLeaguesDB>},
         {68, "StatusesDB", "statuses_data", "StatusesDB", 1, nullptr},
         {69, "PvpSeasonPlaceRewardsDB", "pvp_season_place_rewards", "PvpSeasonPlaceRewardsDB", 1, &Singleton<PvpSeasonPlaceRewardsDB>},
-        {70, "BattlePassLevelsDB", "battle_pass_levels", "BattlePassLevelsDB", 1, nullptr},
-        {71, "BattlePassRewardsDB", "battle_pass_rewards", "BattlePassRewardsDB", 1, nullptr},
-        {72, "DailyTasksDB", "daily_tasks", "DailyTasksDB", 1, nullptr},
-        {73, "DailyTaskRulesDB", "daily_tasks_rules", "DailyTaskRulesDB", 1, nullptr},
+        {70, "BattlePassLevelsDB", "battle_pass_levels", "BattlePassLevelsDB", 1, &Singleton<BattlePassLevelsDB>},
+        {71, "BattlePassRewardsDB", "battle_pass_rewards", "BattlePassRewardsDB", 1, &Singleton<BattlePassRewardsDB>},
+        {72, "DailyTasksDB", "daily_tasks", "DailyTasksDB", 1, &Singleton<DailyTasksDB>},
+        {73, "DailyTaskRulesDB", "daily_tasks_rules", "DailyTaskRulesDB", 1, &Singleton<DailyTaskRulesDB>},
         {74, "SurvivalWavesInfoDB", "survival_waves_info", "SurvivalWavesInfoDB", 1, nullptr},
         {75, "PersonalTournamentsDB", "personal_tournaments", "PersonalTournamentsDB", 1, &Singleton<PersonalTournamentsDB>},
         {76, "PersonalTournamentsRulesDB", "personal_tournaments_rules", "PersonalTournamentsRulesDB", 1, &Singleton<PersonalTournamentsRulesDB>},
