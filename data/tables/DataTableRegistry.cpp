@@ -11,6 +11,8 @@
 #include "data/economy/LootboxCategoriesDB.h"
 #include "data/economy/LootboxPricesDB.h"
 #include "data/economy/LootboxesDB.h"
+#include "data/economy/NewRevolverOffersDB.h"
+#include "data/economy/OfferVariantItemsDB.h"
 #include "data/economy/OfferVariantsDB.h"
 #include "data/economy/PayingUserGroupsDB.h"
 #include "data/economy/PersonalTournamentsDB.h"
@@ -23,6 +25,7 @@
 #include "data/economy/PvpLeaguesDB.h"
 #include "data/economy/PvpSeasonPlaceRewardsDB.h"
 #include "data/economy/RevolverSuggestionsCountDB.h"
+#include "data/economy/RevolverSuggestionsDB.h"
 #include "data/economy/ShopCardIconsDB.h"
 #include "data/economy/ShopCategoriesDB.h"
 #include "data/economy/ShopItemsTestDB.h"
@@ -31,6 +34,7 @@
 #include "data/economy/SkullsBoxesDB.h"
 #include "data/economy/SubscriptionOfferItemsDB.h"
 #include "data/economy/SubscriptionOffersDB.h"
+#include "data/economy/SuggestionsDB.h"
 #include "data/economy/TournamentGroupRewardsDB.h"
 #include "data/economy/TournamentGroupsDB.h"
 #include "data/economy/TournamentRulesDB.h"
@@ -55,6 +59,8 @@ using KorvaneServer::GameData::LanguagesDB;
 using KorvaneServer::GameData::LootboxCategoriesDB;
 using KorvaneServer::GameData::LootboxPricesDB;
 using KorvaneServer::GameData::LootboxesDB;
+using KorvaneServer::GameData::NewRevolverOffersDB;
+using KorvaneServer::GameData::OfferVariantItemsDB;
 using KorvaneServer::GameData::OfferVariantsDB;
 using KorvaneServer::GameData::PayingUserGroupsDB;
 using KorvaneServer::GameData::PersonalTournamentsDB;
@@ -67,6 +73,7 @@ using KorvaneServer::GameData::PvpGroupsDB;
 using KorvaneServer::GameData::PvpLeaguesDB;
 using KorvaneServer::GameData::PvpSeasonPlaceRewardsDB;
 using KorvaneServer::GameData::RevolverSuggestionsCountDB;
+using KorvaneServer::GameData::RevolverSuggestionsDB;
 using KorvaneServer::GameData::RewardsDB;
 using KorvaneServer::GameData::RewardsForBuysDB;
 using KorvaneServer::GameData::ShopCardIconsDB;
@@ -77,6 +84,7 @@ using KorvaneServer::GameData::ShopSubCategoriesDB;
 using KorvaneServer::GameData::SkullsBoxesDB;
 using KorvaneServer::GameData::SubscriptionOfferItemsDB;
 using KorvaneServer::GameData::SubscriptionOffersDB;
+using KorvaneServer::GameData::SuggestionsDB;
 using KorvaneServer::GameData::TournamentGroupRewardsDB;
 using KorvaneServer::GameData::TournamentGroupsDB;
 using KorvaneServer::GameData::TournamentRulesDB;
@@ -146,8 +154,8 @@ const std::vector<DataTableEntry>& DataTables() {
         {21, "DecksDB", "decks_view", "Decks", std::nullopt, nullptr},
         {22, "AchievementsDB", "achievements", "AchievementsDB", 1, &Singleton<AchievementsDB>, &RowClass<AchievementsDB>, &RowCount<AchievementsDB>},
         {23, "AchievementsByStoreDB", "achievements_by_store", "AchievementsByStoreDB", 1, &Singleton<AchievementsByStoreDB>, &RowClass<AchievementsByStoreDB>, &RowCount<AchievementsByStoreDB>},
-        {24, "SuggestionsDB", "suggestions", "SuggestionsDB", 1, nullptr},
-        {25, "RevolverSuggestionsDB", "revolver_suggestions", "RevolverSuggestionsDB", 1, nullptr},
+        {24, "SuggestionsDB", "suggestions", "SuggestionsDB", 1, &Singleton<SuggestionsDB>, &RowClass<SuggestionsDB>, &RowCount<SuggestionsDB>},
+        {25, "RevolverSuggestionsDB", "revolver_suggestions", "RevolverSuggestionsDB", 1, &Singleton<RevolverSuggestionsDB>, &RowClass<RevolverSuggestionsDB>, &RowCount<RevolverSuggestionsDB>},
         {26, "AIDataDB", "ai_data", "AIDataDB", 1, nullptr},
         {27, "CoolDownDB", "cooldown", "CoolDownDB", 1, nullptr},
         {28, "CraftGroupsDB", "craft_groups", "CraftGroupsDB", 1, nullptr},
@@ -162,7 +170,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {37, "ShopSubCategoriesDB", "shop_subcategories", "ShopSubCategoriesDB", 1, &Singleton<ShopSubCategoriesDB>, &RowClass<ShopSubCategoriesDB>, &RowCount<ShopSubCategoriesDB>},
         {38, "ShopResourcesDB", "shop_resources", "ShopResourcesDB", 1, &Singleton<ShopResourcesDB>, &RowClass<ShopResourcesDB>, &RowCount<ShopResourcesDB>},
         {39, "OfferVariantsDB", "offer_variants", "OfferVariantsDB", 1, &Singleton<OfferVariantsDB>, &RowClass<OfferVariantsDB>, &RowCount<OfferVariantsDB>},
-        {40, "OfferVariantItemsDB", "offer_variant_items", "OfferVariantItemsDB", 1, nullptr},
+        {40, "OfferVariantItemsDB", "offer_variant_items", "OfferVariantItemsDB", 1, &Singleton<OfferVariantItemsDB>, &RowClass<OfferVariantItemsDB>, &RowCount<OfferVariantItemsDB>},
         {41, "ShopCardIconsDB", "shop_card_icons", "ShopCardIconsDB", 1, &Singleton<ShopCardIconsDB>, &RowClass<ShopCardIconsDB>, &RowCount<ShopCardIconsDB>},
         {42, "RewardsForBuysDB", "rewards_for_buys", "RewardsForBuysDB", 1, &Singleton<RewardsForBuysDB>, &RowClass<RewardsForBuysDB>, &RowCount<RewardsForBuysDB>},
         {43, "CardTypesGroupedDB", "card_types_grouped", "CardTypesGroupedDB", 1, nullptr},
@@ -184,7 +192,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {59, "RunesDB", "runes", "RunesDB", 1, nullptr},
         {60, "CraftRunesSettingsDB", "craft_runes_settings", "CraftRunesSettingsDB", 1, nullptr},
         {61, "DoubleCardDB", "double_card_prices", "DoubleCardDB", 1, nullptr},
-        {62, "NewRevolverOffersDB", "new_revolver_offers", "NewRevolverOffersDB", 1, nullptr},
+        {62, "NewRevolverOffersDB", "new_revolver_offers", "NewRevolverOffersDB", 1, &Singleton<NewRevolverOffersDB>, &RowClass<NewRevolverOffersDB>, &RowCount<NewRevolverOffersDB>},
         {63, "ArmorTraitsDB", "armor_traits", "ArmorTraitsDB", 1, nullptr},
         {64, "LevelPricesDB", "level_prices", "LevelPricesDB", 1, nullptr},
         {65, "PowerConfigRarityDB", "power_config_rarity_multipliers", "PowerConfigRarityDB", 1, nullptr},
