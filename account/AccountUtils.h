@@ -49,15 +49,14 @@ public:
 
     // Seasons, each a list of reward-group ids indexed by day; a gap holds 0.
     using DailyRewardsCalendar = std::vector<std::vector<int32_t>>;
-    // The largest day or season index a calendar row may have.
-    static constexpr int32_t MAX_DAILY_REWARD_INDEX = 1000;
 
     // Rebuilds the calendar when it holds no season yet.
     static void CheckDailyRewardsAreLoaded();
     // Rebuilds the calendar from the progressive daily-reward table in table
     // order, skipping rows whose day or season is negative; a later row for the
     // same day replaces an earlier one. A day or season above
-    // MAX_DAILY_REWARD_INDEX throws InvalidDataException and keeps the old calendar.
+    // DailyRewardData::MAX_INDEX throws InvalidDataException naming the row and
+    // keeps the old calendar.
     static void ReloadDailyRewardCaches();
     // The calendar, loaded first when needed. A later rebuild replaces it and
     // leaves the one handed out unchanged.

@@ -9,17 +9,6 @@
 
 namespace KorvaneServer::GameData {
 
-namespace {
-
-void CheckIndex(const DailyRewardData& row, const char* what, int32_t index) {
-    if (index > AccountUtils::MAX_DAILY_REWARD_INDEX)
-        throw korv::InvalidDataException("Daily reward id=" + std::to_string(row.id) + " has " + what + " " +
-                                         std::to_string(index) + ", above the limit of " +
-                                         std::to_string(AccountUtils::MAX_DAILY_REWARD_INDEX));
-}
-
-}  // namespace
-
 void AccountUtils::CheckDailyRewardsAreLoaded() {
     bool loaded;
     {
@@ -35,8 +24,11 @@ void AccountUtils::ReloadDailyRewardCaches() {
         auto seasons = std::make_shared<DailyRewardsCalendar>();
         for (const DailyRewardData* row : DailyRewardsDB::Iterator()) {
             if (row->day < 0 || row->season < 0) continue;
-            CheckIndex(*row, "season", row->season);
-            CheckIndex(*row, "day", row->day);
+            try {
+                row->Validate();
+            } catch (const korv::InvalidDataException& e) {
+                throw korv::InvalidDataException("Daily reward id=" + std::to_string(row->id) + ": " + e.what());
+            }
             if (seasons->size() <= static_cast<size_t>(row->season)) seasons->resize(row->season + 1);
             std::vector<int32_t>& days = (*seasons)[row->season];
             if (days.size() <= static_cast<size_t>(row->day)) days.resize(row->day + 1, 0);

@@ -1,5 +1,10 @@
 #include "data/economy/DailyRewardsDB.h"
 
+#include <string>
+#include <utility>
+
+#include "core/Exceptions.h"
+
 namespace KorvaneServer::GameData {
 
 const korv::ClassInfo& DailyRewardData::StaticClassInfo() {
@@ -11,6 +16,13 @@ const korv::ClassInfo& DailyRewardData::StaticClassInfo() {
             .Field<&DailyRewardData::season>("season", 4, "season")
             .Build();
     return info;
+}
+
+void DailyRewardData::Validate() const {
+    for (const auto& [column, index] : {std::pair<const char*, int32_t>{"season", season}, {"day", day}})
+        if (index > MAX_INDEX)
+            throw korv::InvalidDataException("column \"" + std::string(column) + "\": " + std::to_string(index) +
+                                             " is above the limit of " + std::to_string(MAX_INDEX));
 }
 
 }  // namespace KorvaneServer::GameData

@@ -21,6 +21,11 @@ public:
     // Index of the season.
     int32_t season = 0;
 
+    // The largest day or season index: the calendar sizes its lists by them.
+    static constexpr int32_t MAX_INDEX = 1000;
+    // Throws InvalidDataException naming the column when the day or the season is above MAX_INDEX.
+    void Validate() const;
+
     KORV_SERIALIZABLE(DailyRewardData)
 };
 

@@ -50,13 +50,12 @@ bool EligibilityRules::IsActiveByDateInterval(const std::string& startDate, cons
     return from <= now && now <= to;
 }
 
-void EligibilityRules::CheckDateText(const std::string& text, const std::string& column, const std::string& tableName,
-                                     int32_t rowId) {
+void EligibilityRules::CheckDateText(const std::string& text, const std::string& column) {
     try {
         TryParseDateTime(text);
     } catch (const korv::FormatException& e) {
-        throw korv::FormatException("Table " + tableName + ", row id=" + std::to_string(rowId) + ", column \"" +
-                                    column + "\": " + e.what() + " Expected \"yyyy-MM-dd HH:mm:ss\" or an empty text.");
+        throw korv::FormatException("column \"" + column + "\": " + e.what() +
+                                    " Expected \"yyyy-MM-dd HH:mm:ss\" or an empty text.");
     }
 }
 

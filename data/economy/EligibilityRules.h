@@ -7,6 +7,8 @@
 //       return EligibilityRules::IsActiveByChallengeInterval(challengeFrom, challengeTo, completed);
 //   }
 //
+// Rows with a date window also declare `void Validate() const` calling
+// CheckDateText for both texts, so that the data tools refuse a malformed one.
 // The rules keep no state.
 
 #include <cstdint>
@@ -45,10 +47,9 @@ public:
     // that side open. A malformed text throws korv::FormatException.
     static bool IsActiveByDateInterval(const std::string& startDate, const std::string& endDate);
 
-    // For the data tools: throws korv::FormatException naming the table, the row
-    // and the column when a date text of a row is malformed.
-    static void CheckDateText(const std::string& text, const std::string& column, const std::string& tableName,
-                              int32_t rowId);
+    // For the Validate() of rows with a date window: throws korv::FormatException
+    // naming the column when its text is malformed.
+    static void CheckDateText(const std::string& text, const std::string& column);
 };
 
 }  // namespace KorvaneServer::GameData

@@ -144,18 +144,16 @@ TEST_F(DateWindowTest, AMalformedTextFailsEveryDateQuery) {
     }
 }
 
-TEST(EligibilityRulesTest, CheckDateTextNamesTheTableRowAndColumn) {
-    EXPECT_NO_THROW(EligibilityRules::CheckDateText("", "start_date", "suggestions", 4));
-    EXPECT_NO_THROW(EligibilityRules::CheckDateText("2024-01-01 00:00:00", "start_date", "suggestions", 4));
+TEST(EligibilityRulesTest, CheckDateTextNamesTheColumn) {
+    EXPECT_NO_THROW(EligibilityRules::CheckDateText("", "start_date"));
+    EXPECT_NO_THROW(EligibilityRules::CheckDateText("2024-01-01 00:00:00", "start_date"));
     try {
-        EligibilityRules::CheckDateText("2024-01-01", "end_date", "suggestions", 4);
+        EligibilityRules::CheckDateText("2024-01-01", "end_date");
         FAIL() << "no exception";
     } catch (const korv::FormatException& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("suggestions"), std::string::npos) << message;
-        EXPECT_NE(message.find("id=4"), std::string::npos) << message;
-        EXPECT_NE(message.find("\"end_date\""), std::string::npos) << message;
-        EXPECT_NE(message.find("'2024-01-01'"), std::string::npos) << message;
+        EXPECT_STREQ(e.what(),
+                     "column \"end_date\": String '2024-01-01' was not recognized as a valid DateTime. Expected "
+                     "\"yyyy-MM-dd HH:mm:ss\" or an empty text.");
     }
 }
 
