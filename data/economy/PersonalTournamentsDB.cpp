@@ -34,6 +34,11 @@ std::optional<korv::DateTime> PersonalTournamentsData::TryParseDateTime(const st
     return EligibilityRules::TryParseDateTime(text);
 }
 
+void PersonalTournamentsData::Validate() const {
+    EligibilityRules::CheckDateText(startDate, "start_date");
+    EligibilityRules::CheckDateText(endDate, "end_date");
+}
+
 bool PersonalTournamentsData::IsActiveByDateInterval() const {
     return EligibilityRules::IsActiveByDateInterval(startDate, endDate);
 }

@@ -40,6 +40,8 @@ public:
     std::optional<korv::DateTime> GetEndDate() const;
     static std::optional<korv::DateTime> TryParseDateTime(const std::string& text);
     bool IsActiveByDateInterval() const;
+    // The data tools' check: both date texts are empty or well formed.
+    void Validate() const;
     bool IsActiveByChallengeInterval(const std::vector<int32_t>& completedChallenges) const;
     bool IsPayingUserGroupMatches(int32_t accountPurchasesCount) const;
 

@@ -40,6 +40,11 @@ std::optional<korv::DateTime> RevolverSuggestion::TryParseDateTime(const std::st
     return EligibilityRules::TryParseDateTime(text);
 }
 
+void RevolverSuggestion::Validate() const {
+    EligibilityRules::CheckDateText(startDate, "start_date");
+    EligibilityRules::CheckDateText(endDate, "end_date");
+}
+
 bool RevolverSuggestion::IsActiveByDateInterval() const {
     return EligibilityRules::IsActiveByDateInterval(startDate, endDate);
 }

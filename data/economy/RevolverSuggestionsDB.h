@@ -55,6 +55,8 @@ public:
     std::optional<korv::DateTime> GetEndDate() const;
     static std::optional<korv::DateTime> TryParseDateTime(const std::string& text);
     bool IsActiveByDateInterval() const;
+    // The data tools' check: both date texts are empty or well formed.
+    void Validate() const;
     bool IsStoreMatches(Store userStore) const;
     bool IsPayingUserGroupMatches(int32_t accountPurchasesCount) const;
     // The challenge interval joined with a weight above 0.

@@ -38,6 +38,11 @@ std::optional<korv::DateTime> Suggestion::TryParseDateTime(const std::string& te
     return EligibilityRules::TryParseDateTime(text);
 }
 
+void Suggestion::Validate() const {
+    EligibilityRules::CheckDateText(startDate, "start_date");
+    EligibilityRules::CheckDateText(endDate, "end_date");
+}
+
 bool Suggestion::IsActiveByDateInterval() const { return EligibilityRules::IsActiveByDateInterval(startDate, endDate); }
 
 bool Suggestion::IsStoreMatches(Store userStore) const { return EligibilityRules::IsStoreMatches(store, userStore); }

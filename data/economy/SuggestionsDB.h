@@ -53,6 +53,8 @@ public:
     std::optional<korv::DateTime> GetEndDate() const;
     static std::optional<korv::DateTime> TryParseDateTime(const std::string& text);
     bool IsActiveByDateInterval() const;
+    // The data tools' check: both date texts are empty or well formed.
+    void Validate() const;
     bool IsStoreMatches(Store userStore) const;
     bool IsPayingUserGroupMatches(int32_t accountPurchasesCount) const;
     bool IsActiveByChallengeInterval(const std::vector<int32_t>& completedChallenges) const;

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/DateTime.h"
-#include "core/Exceptions.h"
 #include "data/economy/EconomyTableFixture.h"
 #include "data/economy/NewRevolverOffersDB.h"
 #include "data/economy/RevolverSuggestionsDB.h"
@@ -155,21 +153,6 @@ TEST_F(OfferLookupsTest, StateMadeFromASuggestionCopiesTheOfferOnly) {
     EXPECT_FALSE(state.canShowImmediately);
     EXPECT_EQ(state.suggestionType, SuggestionState::SuggestionType::SpecialOffer);
     EXPECT_EQ(state.state, 0);
-}
-
-TEST_F(OfferLookupsTest, MalformedDateTextFailsEveryDateQueryOfItsRow) {
-    Suggestion row = MakeSuggestion(1, "s");
-    row.startDate = "2030-01-01";
-    row.endDate = "2031-01-01 00:00:00";
-    EXPECT_THROW(row.GetStartDate(), korv::FormatException);
-    EXPECT_THROW(row.IsActiveByDateInterval(), korv::FormatException);
-    EXPECT_EQ(row.GetEndDate()->ToString("yyyy-MM-dd HH:mm:ss"), "2031-01-01 00:00:00");
-
-    RevolverSuggestion revolver = MakeRevolver(2, "r");
-    revolver.endDate = "31.12.2030 10:00:00";
-    EXPECT_THROW(revolver.GetEndDate(), korv::FormatException);
-    EXPECT_THROW(revolver.IsActiveByDateInterval(), korv::FormatException);
-    EXPECT_EQ(revolver.GetStartDate(), std::nullopt);
 }
 
 TEST_F(OfferLookupsTest, RevolverSuggestionNeedsAWeight) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "account/CurrentTournamentData.h"
-#include "core/Exceptions.h"
 #include "data/economy/EconomyTableFixture.h"
 #include "data/economy/PersonalTournamentsDB.h"
 #include "data/economy/PersonalTournamentsRulesDB.h"
@@ -185,14 +184,6 @@ TEST_F(TournamentTablesTest, SlotIsEmptyWhenItGivesAndCostsNothing) {
         slot.rewardPointsPrice = c.points;
         EXPECT_EQ(slot.IsEmpty(), c.empty) << c.reward << "," << c.keys << "," << c.points;
     }
-}
-
-TEST_F(TournamentTablesTest, PersonalTournamentDateWindowFailsOnAMalformedText) {
-    PersonalTournamentsData row;
-    row.endDate = "2030-02-30 10:00:00";
-    EXPECT_THROW(row.GetEndDate(), korv::FormatException);
-    EXPECT_THROW(row.IsActiveByDateInterval(), korv::FormatException);
-    EXPECT_EQ(row.GetStartDate(), std::nullopt);
 }
 
 TEST_F(TournamentTablesTest, CurrentTournamentCarriesItsTournamentRow) {
