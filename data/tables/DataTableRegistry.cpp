@@ -40,16 +40,20 @@
 #include "data/economy/TournamentRulesDB.h"
 #include "data/economy/TournamentsDB.h"
 #include "data/economy/TournamentsPlaceRewardsDB.h"
+#include "data/tables/ChallengesDB.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
 #include "data/tables/LanguagesDB.h"
+#include "data/tables/MissionsDB.h"
 #include "data/tables/RewardsDB.h"
 #include "data/tables/RewardsForBuysDB.h"
+#include "data/tables/SurvivalWavesInfoDB.h"
 
 using KorvaneServer::GameData::AchievementsByStoreDB;
 using KorvaneServer::GameData::AchievementsDB;
 using KorvaneServer::GameData::BattlePassLevelsDB;
 using KorvaneServer::GameData::BattlePassRewardsDB;
+using KorvaneServer::GameData::ChallengesDB;
 using KorvaneServer::GameData::DailyRewardsDB;
 using KorvaneServer::GameData::DailyTaskRulesDB;
 using KorvaneServer::GameData::DailyTasksDB;
@@ -59,6 +63,7 @@ using KorvaneServer::GameData::LanguagesDB;
 using KorvaneServer::GameData::LootboxCategoriesDB;
 using KorvaneServer::GameData::LootboxPricesDB;
 using KorvaneServer::GameData::LootboxesDB;
+using KorvaneServer::GameData::MissionsDB;
 using KorvaneServer::GameData::NewRevolverOffersDB;
 using KorvaneServer::GameData::OfferVariantItemsDB;
 using KorvaneServer::GameData::OfferVariantsDB;
@@ -85,11 +90,13 @@ using KorvaneServer::GameData::SkullsBoxesDB;
 using KorvaneServer::GameData::SubscriptionOfferItemsDB;
 using KorvaneServer::GameData::SubscriptionOffersDB;
 using KorvaneServer::GameData::SuggestionsDB;
+using KorvaneServer::GameData::SurvivalWavesInfoDB;
 using KorvaneServer::GameData::TournamentGroupRewardsDB;
 using KorvaneServer::GameData::TournamentGroupsDB;
 using KorvaneServer::GameData::TournamentRulesDB;
 using KorvaneServer::GameData::TournamentsDB;
 using KorvaneServer::GameData::TournamentsPlaceRewardsDB;
+
 
 namespace {
 
@@ -143,9 +150,9 @@ const std::vector<DataTableEntry>& DataTables() {
         {10, "DailyRewardsDB", "progressive_rewards", "DailyRewardsDB", 1, &Singleton<DailyRewardsDB>, &RowClass<DailyRewardsDB>, &RowCount<DailyRewardsDB>},
         {11, "WeaponsVisualDB", "weapons_visual", "WeaponsVisualDB", 1, nullptr},
         {12, "ColorsDB", "colors", "ColorsDB", 1, nullptr},
-        {13, "MissionsDB", "missions_view", "MissionsDB", 2, nullptr},
+        {13, "MissionsDB", "missions_view", "MissionsDB", 2, &Singleton<MissionsDB>, &RowClass<MissionsDB>, &RowCount<MissionsDB>},
         {14, "CharactersDB", "characters_view", "CharactersDB", 1, nullptr},
-        {15, "ChallengesDB", "challenges", "ChallengesDB", 1, nullptr},
+        {15, "ChallengesDB", "challenges", "ChallengesDB", 1, &Singleton<ChallengesDB>, &RowClass<ChallengesDB>, &RowCount<ChallengesDB>},
         {16, "LevelExperienceDB", "level_experience", "LevelExperienceDB", 1, nullptr},
         {17, "InappsDB", "inapps", "InappsDB", 1, &Singleton<InappsDB>, &RowClass<InappsDB>, &RowCount<InappsDB>},
         {18, "WeaponsDB", "weapons", "WeaponsDB", 1, nullptr},
@@ -204,7 +211,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {71, "BattlePassRewardsDB", "battle_pass_rewards", "BattlePassRewardsDB", 1, &Singleton<BattlePassRewardsDB>, &RowClass<BattlePassRewardsDB>, &RowCount<BattlePassRewardsDB>},
         {72, "DailyTasksDB", "daily_tasks", "DailyTasksDB", 1, &Singleton<DailyTasksDB>, &RowClass<DailyTasksDB>, &RowCount<DailyTasksDB>},
         {73, "DailyTaskRulesDB", "daily_tasks_rules", "DailyTaskRulesDB", 1, &Singleton<DailyTaskRulesDB>, &RowClass<DailyTaskRulesDB>, &RowCount<DailyTaskRulesDB>},
-        {74, "SurvivalWavesInfoDB", "survival_waves_info", "SurvivalWavesInfoDB", 1, nullptr},
+        {74, "SurvivalWavesInfoDB", "survival_waves_info", "SurvivalWavesInfoDB", 1, &Singleton<SurvivalWavesInfoDB>, &RowClass<SurvivalWavesInfoDB>, &RowCount<SurvivalWavesInfoDB>},
         {75, "PersonalTournamentsDB", "personal_tournaments", "PersonalTournamentsDB", 1, &Singleton<PersonalTournamentsDB>, &RowClass<PersonalTournamentsDB>, &RowCount<PersonalTournamentsDB>},
         {76, "PersonalTournamentsRulesDB", "personal_tournaments_rules", "PersonalTournamentsRulesDB", 1, &Singleton<PersonalTournamentsRulesDB>, &RowClass<PersonalTournamentsRulesDB>, &RowCount<PersonalTournamentsRulesDB>},
         {77, "PersonalTournamentsSlotsDB", "personal_tournaments_slots", "PersonalTournamentsSlotsDB", 1, &Singleton<PersonalTournamentsSlotsDB>, &RowClass<PersonalTournamentsSlotsDB>, &RowCount<PersonalTournamentsSlotsDB>},
