@@ -8,7 +8,6 @@
 #include "core/LocalizationUtils.h"
 #include "core/Files.h"
 #include "data/serialization/BinaryWriter.h"
-#include "data/tables/DataTableRegistry.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
@@ -34,6 +33,13 @@ Bytes LanguagesFile(const std::vector<LanguageRow>& rows, int32_t version) {
     return stream.ToArray();
 }
 
+Bytes EmptyTableFile(int32_t version) {
+    MemoryStream stream;
+    BinaryWriter writer(stream);
+    for (int32_t field : {version, 0, 0}) writer.Write(field);
+    return stream.ToArray();
+}
+
 Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 Bytes Md5(const Bytes& bytes) {
@@ -53,7 +59,8 @@ struct DataFolderTest::State {
 namespace {
 void ResetStatics() {
     GameDataManager::ResetForTests();
-    KorvaneServer::GameData::LanguagesDB::Instance().Clear();
+    for (const DataTableEntry& table : DataTables())
+        if (table.IsBuilt()) table.database()->Clear();
     GameParameters::ResetForTests();
     GameParametersStr::ResetForTests();
     LocalizationStore::ResetForTests();
@@ -120,15 +127,8 @@ void DataFolderTest::ShipMinimalData() {
     Ship("LanguagesDB", LanguagesFile({{1, "English", "English"}, {2, "German", "Deutsch"}}));
     Ship("GameParameters", Bytes(4, 0));
     Ship("GameParametersStr", Bytes(4, 0));
-    // Every other generic table that is built, empty, written by the table itself.
-    for (const DataTableEntry& table : DataTables()) {
-        if (table.number == 1 || !table.IsBuilt() || !table.version) continue;
-        KorvaneServer::GameData::IDatabase& db = *table.database();
-        db.Clear();
-        MemoryStream stream;
-        db.Save(stream);
-        Ship(table.fileName, stream.ToArray());
-    }
+    for (const DataTableEntry& table : DataTables())
+        if (table.IsBuilt() && table.version && table.number != 1) Ship(table.fileName, EmptyTableFile(*table.version));
     Ship("English", ToBytes("hello = Hello\nbye = Goodbye\n"));
     Ship("German", ToBytes("hello = Hallo\n"));
 }

@@ -29,6 +29,8 @@ struct LanguageRow {
 
 // A languages-table file with these rows.
 Bytes LanguagesFile(const std::vector<LanguageRow>& rows, int32_t version = 1);
+// The file of a generic table without rows.
+Bytes EmptyTableFile(int32_t version);
 Bytes ToBytes(const std::string& text);
 // The MD5 digest of the bytes, computed here independently of the project.
 Bytes Md5(const Bytes& bytes);
@@ -52,8 +54,8 @@ protected:
     std::vector<std::string> PersistentFiles() const;
 
     // Ships a complete small data set: English and German, both parameter
-    // files (empty), an empty file of every other generic table that is built,
-    // and an English and a German translation.
+    // files (empty), an English and a German translation, and an empty file of
+    // every other generic table that is built.
     void ShipMinimalData();
 
     void SetSystemLanguage(const std::string& name);
