@@ -8,7 +8,6 @@
 #include "core/LocalizationUtils.h"
 #include "core/Files.h"
 #include "data/serialization/BinaryWriter.h"
-#include "data/tables/DataTableRegistry.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
