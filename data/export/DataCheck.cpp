@@ -11,6 +11,8 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
+#include "core/Stream.h"
+#include "data/export/DataFileKind.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/LanguagesDB.h"
 
@@ -165,6 +167,16 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
         for (const std::string& error : clientErrors) out << "client load error: " << error << "\n";
     out << (ok ? "OK\n" : "FAILED\n");
     return ok;
+}
+
+bool CheckDataFile(const std::string& path, const std::string& kindName, std::ostream& out) {
+    const DataFileKind* kind = FindKind(kindName);
+    if (!kind || !kind->check)
+        throw ArgumentException("Kind \"" + kindName + "\" has no check of one file: give " +
+                                QuotedKindNames([](const DataFileKind& k) { return k.check != nullptr; }) +
+                                ", or check a data folder with `check DIR`");
+    const Bytes bytes = ReadAllBytes(path);
+    return kind->check(bytes, fs::path(path).filename().string(), out);
 }
 
 }  // namespace korv::dataexport

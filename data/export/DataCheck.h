@@ -1,6 +1,7 @@
 #pragma once
 // `korvane-data check`: loads a data folder as the client does and reports on
-// every table of the registry and every language.
+// every table of the registry and every language; or reads one file of a kind
+// with a check of its own.
 
 #include <ostream>
 #include <string>
@@ -17,5 +18,11 @@ namespace korv::dataexport {
 // reports the rows the client would reject only when it uses them. Returns false on any error, also on one the
 // client only logs, and on a language without a translation file.
 bool CheckDataFolder(const std::string& dataDir, std::ostream& out);
+
+// Checks one file of a kind that has a check of its own ("account"): reads it as
+// the client does and prints what the kind's check prints. Returns false on an
+// error in the file; a kind without such a check, or a file that cannot be read,
+// throws with a message saying which.
+bool CheckDataFile(const std::string& path, const std::string& kind, std::ostream& out);
 
 }  // namespace korv::dataexport
