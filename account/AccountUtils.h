@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "account/AccountData.h"
 #include "account/CashOperationType.h"
@@ -42,6 +45,31 @@ public:
     // The account's A/B test group: its id modulo 4 (negative for a negative id),
     // or -1 without an account.
     static int32_t GetAccountABTestGroup(const AccountData* account);
+
+    // ---- the daily-reward calendar ----
+
+    // Seasons, each a list of reward-group ids indexed by day; a gap holds 0.
+    using DailyRewardsCalendar = std::vector<std::vector<int32_t>>;
+
+    // Rebuilds the calendar when it holds no season yet.
+    static void CheckDailyRewardsAreLoaded();
+    // Rebuilds the calendar from the progressive daily-reward table in table
+    // order, skipping rows whose day or season is negative; a later row for the
+    // same day replaces an earlier one. A day or season above
+    // DailyRewardData::MAX_INDEX throws InvalidDataException naming the row and
+    // keeps the old calendar.
+    static void ReloadDailyRewardCaches();
+    // The calendar, loaded first when needed. A later rebuild replaces it and
+    // leaves the one handed out unchanged.
+    static std::shared_ptr<const DailyRewardsCalendar> GetDailyRewardsBySeason();
+
+    // Forgets the calendar.
+    static void ResetForTests();
+
+private:
+    static inline std::mutex _dailyRewardsCacheLock;
+    static inline std::shared_ptr<const DailyRewardsCalendar> _dailyRewardsBySeason =
+        std::make_shared<const DailyRewardsCalendar>();
 };
 
 KORV_ENUM_NAMES(AccountUtils::CraftLevel, {AccountUtils::CraftLevel::Level1, "Level1"},

@@ -30,6 +30,21 @@ std::vector<std::string> SourceNames(const std::string& folder) {
     return names;
 }
 
+// The kind outside the registry that builds a source: the kind of that fixed
+// source name, else a kind of the source's suffix.
+const DataFileKind* KindOfSource(const std::string& sourceName) {
+    const DataFileKind* bySuffix = nullptr;
+    for (const DataFileKind& kind : DataFileKinds()) {
+        if (kind.fileName) continue;
+        if (kind.fixedFileName) {
+            if (sourceName == std::string(kind.fixedFileName) + kind.sourceSuffix) return &kind;
+        } else if (EndsWith(sourceName, kind.sourceSuffix)) {
+            bySuffix = &kind;
+        }
+    }
+    return bySuffix;
+}
+
 }  // namespace
 
 std::vector<std::string> BuildDataFolder(const std::string& sourceDir, const std::string& outputDir) {
@@ -75,14 +90,14 @@ std::vector<std::string> BuildDataFolder(const std::string& sourceDir, const std
     }
 
     for (const std::string& sourceName : sources) {
-        const DataFileKind* kind = nullptr;
-        for (const DataFileKind& candidate : DataFileKinds())
-            if (!candidate.fileName && EndsWith(sourceName, candidate.sourceSuffix)) kind = &candidate;
+        const DataFileKind* kind = KindOfSource(sourceName);
         if (!kind) {
             errors.push_back(sourceName + ": no table or file kind of this name");
             continue;
         }
-        const std::string outputName = sourceName.substr(0, sourceName.size() - std::strlen(kind->sourceSuffix));
+        const std::string outputName = kind->fixedFileName
+                                           ? std::string(kind->fixedFileName)
+                                           : sourceName.substr(0, sourceName.size() - std::strlen(kind->sourceSuffix));
         if (registryFiles.Contains(outputName) || outputs.ContainsKey(outputName)) {
             errors.push_back(sourceName + ": its output \"" + outputName + "\" is the name of another data file");
             continue;

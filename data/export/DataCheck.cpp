@@ -11,6 +11,8 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
+#include "core/Stream.h"
+#include "data/export/DataFileKind.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/LanguagesDB.h"
 
@@ -106,8 +108,15 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
         clientErrors.push_back(lastError);
     const bool loaded = clientErrors.empty();
 
-    // Otherwise every step once more on its own, to tell which file each error belongs to.
+    // What the client only rejects when it uses a row: each loaded table's own checks.
     std::vector<std::vector<std::string>> entryErrors(GameDataManager::Tables().size());
+    if (loaded)
+        for (size_t i = 0; i < GameDataManager::Tables().size(); ++i) {
+            const DataTableEntry& entry = GameDataManager::Tables()[i];
+            if (entry.IsBuilt()) entryErrors[i] = ErrorsOf([&entry] { entry.database()->Validate(); });
+        }
+
+    // Otherwise every step once more on its own, to tell which file each error belongs to.
     std::vector<std::string> otherErrors;
     if (!loaded) {
         GameDataManager::ResetForTests();
@@ -158,6 +167,16 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
         for (const std::string& error : clientErrors) out << "client load error: " << error << "\n";
     out << (ok ? "OK\n" : "FAILED\n");
     return ok;
+}
+
+bool CheckDataFile(const std::string& path, const std::string& kindName, std::ostream& out) {
+    const DataFileKind* kind = FindKind(kindName);
+    if (!kind || !kind->check)
+        throw ArgumentException("Kind \"" + kindName + "\" has no check of one file: give " +
+                                QuotedKindNames([](const DataFileKind& k) { return k.check != nullptr; }) +
+                                ", or check a data folder with `check DIR`");
+    const Bytes bytes = ReadAllBytes(path);
+    return kind->check(bytes, fs::path(path).filename().string(), out);
 }
 
 }  // namespace korv::dataexport

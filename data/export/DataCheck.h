@@ -1,6 +1,7 @@
 #pragma once
 // `korvane-data check`: loads a data folder as the client does and reports on
-// every table of the registry and every language.
+// every table of the registry and every language; or reads one file of a kind
+// with a check of its own.
 
 #include <ostream>
 #include <string>
@@ -13,8 +14,15 @@ namespace korv::dataexport {
 // (number, file name, version, row count and MD5, or "not built yet", or the
 // error) and one per language (its translation file's MD5). When the load
 // failed or logged an error, each table is loaded once more on its own to tell
-// which file the error belongs to. Returns false on any error, also on one the
+// which file the error belongs to; when it succeeded, each table's Validate()
+// reports the rows the client would reject only when it uses them. Returns false on any error, also on one the
 // client only logs, and on a language without a translation file.
 bool CheckDataFolder(const std::string& dataDir, std::ostream& out);
+
+// Checks one file of a kind that has a check of its own ("account"): reads it as
+// the client does and prints what the kind's check prints. Returns false on an
+// error in the file; a kind without such a check, or a file that cannot be read,
+// throws with a message saying which.
+bool CheckDataFile(const std::string& path, const std::string& kind, std::ostream& out);
 
 }  // namespace korv::dataexport

@@ -28,14 +28,17 @@ Json DumpDataFile(const std::string& path, const std::string& kindName) {
         if (!entry) {
             kind = FindKind(kindName);
             if (!kind || kind->fileName)
-                throw ArgumentException("Unknown kind \"" + kindName +
-                                        "\": give a file name or table name of the registry, or \"translation\"");
+                throw ArgumentException(
+                    "Unknown kind \"" + kindName + "\": give a file name or table name of the registry, or " +
+                    QuotedKindNames([](const DataFileKind& k) { return k.fileName == nullptr; }));
         }
     } else {
         entry = EntryOfFileName(fileName);
         if (!entry) {
             for (const DataFileKind& candidate : DataFileKinds())
-                if (!candidate.fileName && candidate.recognises && candidate.recognises(path)) kind = &candidate;
+                if (!candidate.fileName && ((candidate.fixedFileName && fileName == candidate.fixedFileName) ||
+                                            (candidate.recognises && candidate.recognises(path))))
+                    kind = &candidate;
             if (!kind)
                 throw ArgumentException("Cannot tell the kind of \"" + fileName + "\" from its name; give --kind");
         }

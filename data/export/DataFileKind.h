@@ -5,8 +5,11 @@
 // A kind either builds files of the table registry, one per table, from the
 // source <file name><sourceSuffix> ("MissionsDB.json"), or builds files outside
 // the registry from every source ending in its suffix, the output named after
-// the source without the suffix ("English.txt" -> "English").
+// the source without the suffix ("English.txt" -> "English"), or one file of a
+// fixed name outside the registry from the source of that name and the suffix
+// ("fake_account_data.json" -> "fake_account_data").
 
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,6 +40,12 @@ struct DataFileKind {
     // For kinds outside the registry: whether the file at a path is of this kind,
     // judged by its name (may be null).
     bool (*recognises)(const std::string& path);
+    // For a kind outside the registry that builds one file of a fixed name: the
+    // name. A file of that name is of this kind.
+    const char* fixedFileName = nullptr;
+    // `check --kind`: reads one file as the client does and prints what it holds,
+    // or the error; false on an error. Null for kinds checked with their folder.
+    bool (*check)(std::span<const uint8_t> bytes, const std::string& fileName, std::ostream& out) = nullptr;
 };
 
 const std::vector<DataFileKind>& DataFileKinds();
@@ -45,6 +54,8 @@ const std::vector<DataFileKind>& DataFileKinds();
 const DataFileKind* KindOfEntry(const DataTableEntry& entry);
 // The kind of that name, or null.
 const DataFileKind* FindKind(const std::string& name);
+// The names of the kinds a test picks, quoted and joined for messages: "\"translation\" or \"account\"".
+std::string QuotedKindNames(bool (*picks)(const DataFileKind& kind));
 // The registry entry of a file name, table class or table name, or null.
 const DataTableEntry* FindEntry(const std::string& fileOrTableName);
 

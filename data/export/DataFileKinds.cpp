@@ -1,9 +1,13 @@
 #include <cstring>
 
 #include "data/export/DataFileKind.h"
+
+#include "data/export/AccountCheck.h"
+#include "data/export/AccountSource.h"
 #include "data/export/GenericTableFile.h"
 #include "data/export/ParameterSources.h"
 #include "data/export/TranslationSource.h"
+#include "data/tables/Constants.h"
 
 namespace korv::dataexport {
 
@@ -15,6 +19,8 @@ const std::vector<DataFileKind>& DataFileKinds() {
         {"GameParametersStr", "GameParametersStr", ".json", &BuildGameParametersStr, &DumpGameParametersStr,
          &EmptyParameterFile, nullptr},
         {"translation", nullptr, ".txt", &BuildTranslation, &DumpTranslation, nullptr, &IsTranslationFile},
+        {"account", nullptr, ".json", &BuildAccount, &DumpAccount, nullptr, nullptr, Constants::FAKE_ACCOUNT_FILE,
+         &CheckAccount},
     };
     return kinds;
 }
@@ -33,6 +39,13 @@ const DataFileKind* FindKind(const std::string& name) {
     for (const DataFileKind& kind : DataFileKinds())
         if (name == kind.name) return &kind;
     return nullptr;
+}
+
+std::string QuotedKindNames(bool (*picks)(const DataFileKind& kind)) {
+    std::string names;
+    for (const DataFileKind& kind : DataFileKinds())
+        if (picks(kind)) names += std::string(names.empty() ? "" : " or ") + "\"" + kind.name + "\"";
+    return names;
 }
 
 const DataTableEntry* FindEntry(const std::string& fileOrTableName) {

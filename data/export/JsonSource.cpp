@@ -1,5 +1,6 @@
 #include "data/export/JsonSource.h"
 
+#include <limits>
 #include <vector>
 
 #include "core/Dictionary.h"
@@ -43,6 +44,20 @@ std::string JsonKindName(const Json& value) {
         case Json::value_t::number_float: return "a fractional number";
         default: return "a value of another kind";
     }
+}
+
+int64_t JsonInteger(const Json& value, int64_t min, int64_t max, const std::string& rangeName) {
+    if (!value.is_number_integer()) throw JsonValueError{"expected an integer, found " + JsonKindName(value)};
+    const bool inRange = value.is_number_unsigned()
+                             ? max >= 0 && value.get<uint64_t>() <= static_cast<uint64_t>(max)
+                             : value.get<int64_t>() >= min && value.get<int64_t>() <= max;
+    if (!inRange) throw JsonValueError{"integer " + value.dump() + " is out of " + rangeName};
+    return value.get<int64_t>();
+}
+
+int32_t JsonInt32(const Json& value) {
+    return static_cast<int32_t>(JsonInteger(value, std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max(), "the 32-bit range"));
 }
 
 }  // namespace korv::dataexport

@@ -1,6 +1,5 @@
 #include "data/export/ParameterSources.h"
 
-#include <limits>
 
 #include "core/Dictionary.h"
 #include "core/Exceptions.h"
@@ -33,14 +32,11 @@ HashSet<std::string> KnownKeys() {
 template <class Value>
 Value ParameterValue(const Json& value, const std::string& where) {
     if constexpr (std::is_same_v<Value, int32_t>) {
-        if (!value.is_number_integer())
-            throw InvalidDataException(where + ": expected an integer, found " + JsonKindName(value));
-        bool inRange = value.is_number_unsigned()
-                           ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-                           : value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                                 value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
-        if (!inRange) throw InvalidDataException(where + ": integer " + value.dump() + " is out of the 32-bit range");
-        return static_cast<int32_t>(value.get<int64_t>());
+        try {
+            return JsonInt32(value);
+        } catch (const JsonValueError& e) {
+            throw InvalidDataException(where + ": " + e.message);
+        }
     } else {
         if (!value.is_string()) throw InvalidDataException(where + ": expected a string, found " + JsonKindName(value));
         return value.get<std::string>();

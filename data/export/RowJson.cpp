@@ -15,26 +15,11 @@ using KorvaneServer::DateTimeUtils;
 namespace {
 
 // Thrown inside one column; the caller adds the row and column.
-struct ColumnError {
-    std::string message;
-};
-
-int32_t ToInt32(const Json& value, const char* what) {
-    if (!value.is_number_integer()) throw ColumnError{std::string("expected ") + what + ", found " + JsonKindName(value)};
-    if (value.is_number_unsigned()) {
-        if (value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-            throw ColumnError{"integer " + value.dump() + " is out of the 32-bit range"};
-    } else {
-        int64_t n = value.get<int64_t>();
-        if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
-            throw ColumnError{"integer " + value.dump() + " is out of the 32-bit range"};
-    }
-    return static_cast<int32_t>(value.get<int64_t>());
-}
+using ColumnError = JsonValueError;
 
 RowValue ValueOfKind(const Json& value, const RowValue& like) {
     switch (like.index()) {
-        case 0: return ToInt32(value, "an integer");
+        case 0: return JsonInt32(value);
         case 1:
             if (!value.is_string()) throw ColumnError{"expected a string, found " + JsonKindName(value)};
             return value.get<std::string>();
@@ -47,7 +32,7 @@ RowValue ValueOfKind(const Json& value, const RowValue& like) {
             items.reserve(value.size());
             for (size_t i = 0; i < value.size(); ++i) {
                 try {
-                    items.push_back(ToInt32(value[i], "an integer"));
+                    items.push_back(JsonInt32(value[i]));
                 } catch (const ColumnError& e) {
                     throw ColumnError{"element " + std::to_string(i + 1) + ": " + e.message};
                 }

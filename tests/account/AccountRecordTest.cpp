@@ -112,6 +112,34 @@ TEST(AccountRecord, OneByteSquadValuesRoundTripFrom0To14AndNegativesComeBackAsBy
     EXPECT_EQ(static_cast<int32_t>(read->selectedMates[1]), 254);
 }
 
+TEST(AccountRecord, SquadBytesOutsideTheEnumsAreReadAndCheckedWhereUsed) {
+    RecordParts parts;
+    parts.armor = 200;
+    parts.selectedMates = {255, 15};
+    const auto read = ReadAccount(Compose(parts));
+    EXPECT_EQ(static_cast<int32_t>(read->selectedArmor), 200);
+    ASSERT_EQ(read->selectedMates.size(), 2u);
+    EXPECT_EQ(static_cast<int32_t>(read->selectedMates[1]), 15);
+
+    // Used as an index, the values give no deck, no model, or a clear error.
+    EXPECT_EQ(read->GetActiveDeck(), nullptr);
+    EXPECT_EQ(read->GetPlayerUnitDataId(A::PlayerUnits::Hero), -1);
+    EXPECT_EQ(read->GetPlayerUnitDataId(read->selectedMates[0]), -1);
+    EXPECT_FALSE(A::IsMateType(read->selectedMates[1]));
+    try {
+        read->GetArmorUpgradeType();
+        ADD_FAILURE() << "armour 200 has an upgrade type";
+    } catch (const korv::ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "Unhandled armor type: 200");
+    }
+    try {
+        A::GetUnitTargetType(read->selectedMates[0]);
+        ADD_FAILURE() << "squad value 255 has a target type";
+    } catch (const korv::ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "Unhandled player unit type: 255");
+    }
+}
+
 TEST(AccountRecord, EmptyStreamGivesTheDefaultAccount) {
     const auto read = ReadAccount({});
     EXPECT_TRUE(read->cash.empty());
@@ -290,14 +318,21 @@ TEST(AccountRecord, TruncatedRecordIsRefused) {
 }
 
 TEST(AccountRecord, FailedReadLeavesTheHeldAccountAlone) {
-    auto held = FilledAccount();
     const korv::Bytes bytes = Compose(RecordParts{});
-    try {
-        held = ReadAccount(korv::Bytes(bytes.begin(), bytes.end() - 3));
-    } catch (const korv::EndOfStreamException&) {
+    RecordParts negative;
+    negative.countOverrides.Set("upgrades", -1);
+    RecordParts tooMany;
+    tooMany.countOverrides.Set("tempBoosts", 1000000);
+    for (const korv::Bytes& bad : {korv::Bytes(bytes.begin(), bytes.end() - 3), Compose(negative), Compose(tooMany)}) {
+        auto held = FilledAccount();
+        try {
+            held = ReadAccount(bad);
+            ADD_FAILURE() << "a bad record gave an account";
+        } catch (const korv::Exception&) {
+        }
+        EXPECT_EQ(held->id, 7001);
+        EXPECT_EQ(held->tempBoosts.size(), 2u);
     }
-    EXPECT_EQ(held->id, 7001);
-    EXPECT_EQ(held->tempBoosts.size(), 2u);
 }
 
 TEST(AccountRecord, BadCountsAreRefusedNamingTheItem) {

@@ -34,6 +34,7 @@ TEST(JsonUtils, EscapesExactlyTheListedCharacters) {
         {"\b\f\n\r\t", "\\b\\f\\n\\r\\t"},
         {"\\n", "\\\\n"},
         {std::string("/\x01\x7f\xc3\xa9'", 6), std::string("/\x01\x7f\xc3\xa9'", 6)},
+        {std::string("\v\0\x1b<>&\xe2\x80\xa8", 9), std::string("\v\0\x1b<>&\xe2\x80\xa8", 9)},
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(JsonUtils::JsonEscape(c.text), c.escaped) << c.text;

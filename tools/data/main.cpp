@@ -2,6 +2,7 @@
 //   korvane-data build SRC_DIR OUT_DIR   compile JSON sources into data files
 //   korvane-data dump FILE [--kind KIND] print a data file as JSON
 //   korvane-data check DIR               load a data folder as the client does
+//   korvane-data check --kind KIND FILE  read one file (an account record) as the client does
 // Exit status: 0 on success, 1 on an error in the data, 2 on a wrong command line.
 
 #include <iostream>
@@ -17,7 +18,8 @@ namespace {
 constexpr const char* USAGE =
     "usage: korvane-data build SRC_DIR OUT_DIR\n"
     "       korvane-data dump FILE [--kind KIND]\n"
-    "       korvane-data check DIR\n";
+    "       korvane-data check DIR\n"
+    "       korvane-data check --kind account FILE\n";
 
 int Usage() {
     std::cerr << USAGE;
@@ -31,21 +33,29 @@ int Build(const std::vector<std::string>& args) {
     return errors.empty() ? 0 : 1;
 }
 
+// A path and an optional "--kind KIND", in either order; false for anything else.
+bool PathAndKind(const std::vector<std::string>& args, std::string& path, std::string& kind) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--kind" && i + 1 < args.size() && kind.empty()) kind = args[++i];
+        else if (path.empty() && args[i].rfind("--", 0) != 0) path = args[i];
+        else return false;
+    }
+    return !path.empty();
+}
+
 int Dump(const std::vector<std::string>& args) {
     std::string file, kind;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--kind" && i + 1 < args.size()) kind = args[++i];
-        else if (file.empty() && args[i].rfind("--", 0) != 0) file = args[i];
-        else return Usage();
-    }
-    if (file.empty()) return Usage();
+    if (!PathAndKind(args, file, kind)) return Usage();
     std::cout << korv::dataexport::DumpDataFile(file, kind).dump(2) << "\n";
     return 0;
 }
 
 int Check(const std::vector<std::string>& args) {
-    if (args.size() != 1) return Usage();
-    return korv::dataexport::CheckDataFolder(args[0], std::cout) ? 0 : 1;
+    std::string path, kind;
+    if (!PathAndKind(args, path, kind)) return Usage();
+    const bool ok = kind.empty() ? korv::dataexport::CheckDataFolder(path, std::cout)
+                                 : korv::dataexport::CheckDataFile(path, kind, std::cout);
+    return ok ? 0 : 1;
 }
 
 }  // namespace
