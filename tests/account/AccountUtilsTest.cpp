@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "account/AccountUtils.h"
 #include "account/AnalyticsService.h"
 #include "core/Log.h"
@@ -97,6 +100,15 @@ TEST(AccountServices, ReportsGoNowhereUntilAServiceIsInstalled) {
     AccountUtils::ChangeAccountRating(account, Rating::Skulls, 1);
     EXPECT_EQ(analytics.ratingChanges.size(), 1u);
     EXPECT_EQ(account.ratings[0], 3);
+}
+
+TEST(AccountUtilsTest, AbTestGroupIsTheIdModuloFour) {
+    EXPECT_EQ(AccountUtils::GetAccountABTestGroup(nullptr), -1);
+    A account;
+    for (const auto& [id, group] : std::vector<std::pair<int32_t, int32_t>>{{10, 2}, {0, 0}, {7, 3}, {-5, -1}}) {
+        account.id = id;
+        EXPECT_EQ(AccountUtils::GetAccountABTestGroup(&account), group) << id;
+    }
 }
 
 }  // namespace

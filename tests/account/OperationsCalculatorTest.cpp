@@ -83,10 +83,10 @@ TEST_F(OperationsCalculatorTest, InstantRestPrice) {
         {"59 seconds", 59000, 10, 3, 0},
         {"ten minutes, the step raised to 5", 600000, 10, 3, 20},  // 10^1.2 = 15.85
         {"ten minutes and 59 seconds", 659000, 10, 3, 20},
-        {"one minute", 60000, 10, 7, 7},                            // 1^1.2 = 1
+        {"one minute", 60000, 10, 7, 7},  // 1^1.2 = 1
         {"rest over", -600000, 10, 5, 0},
         {"a larger step", 600000, 10, 20, 20},
-        {"an hour", 3600000, 20, 10, 320},                           // 120^1.2 = 312.6
+        {"an hour", 3600000, 20, 10, 320},  // 120^1.2 = 312.6
     };
     for (const Case& c : cases) {
         GameParameters::instantRestPricesCoeff = c.coeff;
