@@ -1,11 +1,57 @@
 #include "data/tables/DataTableRegistry.h"
 
+#include "data/tables/AIDataDB.h"
+#include "data/tables/AmmoDB.h"
+#include "data/tables/ArmorTraitsDB.h"
+#include "data/tables/BuffGroupsDB.h"
+#include "data/tables/BuffsDB.h"
+#include "data/tables/CharactersDB.h"
+#include "data/tables/ColorsDB.h"
+#include "data/tables/CoolDownDB.h"
+#include "data/tables/CraftChancesDB.h"
+#include "data/tables/CraftGroupsDB.h"
+#include "data/tables/CraftRunesSettingsDB.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
 #include "data/tables/LanguagesDB.h"
+#include "data/tables/LevelExperienceDB.h"
+#include "data/tables/MatesDataDB.h"
+#include "data/tables/RageDB.h"
+#include "data/tables/RunesDB.h"
+#include "data/tables/SaveCardDB.h"
+#include "data/tables/StatusesDB.h"
+#include "data/tables/UnitsDB.h"
+#include "data/tables/UpgradeGroupsDB.h"
+#include "data/tables/UpgradeSlotsDB.h"
+#include "data/tables/UpgradesDB.h"
+#include "data/tables/WeaponsDB.h"
+#include "data/tables/WeaponsVisualDB.h"
 
 using KorvaneServer::GameData::IDatabase;
 using KorvaneServer::GameData::LanguagesDB;
+using KorvaneServer::GameData::AIDataDB;
+using KorvaneServer::GameData::AmmoDB;
+using KorvaneServer::GameData::ArmorTraitsDB;
+using KorvaneServer::GameData::BuffGroupsDB;
+using KorvaneServer::GameData::BuffsDB;
+using KorvaneServer::GameData::CharactersDB;
+using KorvaneServer::GameData::ColorsDB;
+using KorvaneServer::GameData::CoolDownDB;
+using KorvaneServer::GameData::CraftChancesDB;
+using KorvaneServer::GameData::CraftGroupsDB;
+using KorvaneServer::GameData::CraftRunesSettingsDB;
+using KorvaneServer::GameData::LevelExperienceDB;
+using KorvaneServer::GameData::MatesDataDB;
+using KorvaneServer::GameData::RageDB;
+using KorvaneServer::GameData::RunesDB;
+using KorvaneServer::GameData::SaveCardDB;
+using KorvaneServer::GameData::StatusesDB;
+using KorvaneServer::GameData::UnitsDB;
+using KorvaneServer::GameData::UpgradeGroupsDB;
+using KorvaneServer::GameData::UpgradeSlotsDB;
+using KorvaneServer::GameData::UpgradesDB;
+using KorvaneServer::GameData::WeaponsDB;
+using KorvaneServer::GameData::WeaponsVisualDB;
 
 namespace {
 
@@ -31,37 +77,37 @@ const std::vector<DataTableEntry>& DataTables() {
         {2, "GameParameters", "game_parameters", "GameParameters", std::nullopt, &Stateless<GameParameters>},
         {3, "GameParametersStr", "game_parameters_str", "GameParametersStr", std::nullopt, &Stateless<GameParametersStr>},
         {4, "PvpGroupsDB", "pvp_groups", "PvpGroupsDB", 1, nullptr},
-        {5, "BuffsDB", "buffs", "BuffsDB", 1, nullptr},
-        {6, "UpgradesDB", "upgrades", "UpgradesDB", 1, nullptr},
-        {7, "UpgradeSlotsDB", "upgrades_slots", "UpgradeSlotsDB", 1, nullptr},
-        {8, "CraftChancesDB", "craft_chances", "CraftChancesDB", 1, nullptr},
+        {5, "BuffsDB", "buffs", "BuffsDB", 1, &Singleton<BuffsDB>},
+        {6, "UpgradesDB", "upgrades", "UpgradesDB", 1, &Singleton<UpgradesDB>},
+        {7, "UpgradeSlotsDB", "upgrades_slots", "UpgradeSlotsDB", 1, &Singleton<UpgradeSlotsDB>},
+        {8, "CraftChancesDB", "craft_chances", "CraftChancesDB", 1, &Singleton<CraftChancesDB>},
         {9, "RewardsDB", "rewards_view", "RewardsDB", 1, nullptr},
         {10, "DailyRewardsDB", "progressive_rewards", "DailyRewardsDB", 1, nullptr},
-        {11, "WeaponsVisualDB", "weapons_visual", "WeaponsVisualDB", 1, nullptr},
-        {12, "ColorsDB", "colors", "ColorsDB", 1, nullptr},
+        {11, "WeaponsVisualDB", "weapons_visual", "WeaponsVisualDB", 1, &Singleton<WeaponsVisualDB>},
+        {12, "ColorsDB", "colors", "ColorsDB", 1, &Singleton<ColorsDB>},
         {13, "MissionsDB", "missions_view", "MissionsDB", 2, nullptr},
-        {14, "CharactersDB", "characters_view", "CharactersDB", 1, nullptr},
+        {14, "CharactersDB", "characters_view", "CharactersDB", 1, &Singleton<CharactersDB>},
         {15, "ChallengesDB", "challenges", "ChallengesDB", 1, nullptr},
-        {16, "LevelExperienceDB", "level_experience", "LevelExperienceDB", 1, nullptr},
+        {16, "LevelExperienceDB", "level_experience", "LevelExperienceDB", 1, &Singleton<LevelExperienceDB>},
         {17, "InappsDB", "inapps", "InappsDB", 1, nullptr},
-        {18, "WeaponsDB", "weapons", "WeaponsDB", 1, nullptr},
-        {19, "UnitsDB", "units_view", "Units", std::nullopt, nullptr},
+        {18, "WeaponsDB", "weapons", "WeaponsDB", 1, &Singleton<WeaponsDB>},
+        {19, "UnitsDB", "units_view", "Units", std::nullopt, &Stateless<UnitsDB>},
         {20, "CardsDB", "cards", "Cards", std::nullopt, nullptr},
         {21, "DecksDB", "decks_view", "Decks", std::nullopt, nullptr},
         {22, "AchievementsDB", "achievements", "AchievementsDB", 1, nullptr},
         {23, "AchievementsByStoreDB", "achievements_by_store", "AchievementsByStoreDB", 1, nullptr},
         {24, "SuggestionsDB", "suggestions", "SuggestionsDB", 1, nullptr},
         {25, "RevolverSuggestionsDB", "revolver_suggestions", "RevolverSuggestionsDB", 1, nullptr},
-        {26, "AIDataDB", "ai_data", "AIDataDB", 1, nullptr},
-        {27, "CoolDownDB", "cooldown", "CoolDownDB", 1, nullptr},
-        {28, "CraftGroupsDB", "craft_groups", "CraftGroupsDB", 1, nullptr},
-        {29, "RageDB", "rage", "RageDB", 1, nullptr},
-        {30, "AmmoDB", "ammo", "AmmoDB", 1, nullptr},
+        {26, "AIDataDB", "ai_data", "AIDataDB", 1, &Singleton<AIDataDB>},
+        {27, "CoolDownDB", "cooldown", "CoolDownDB", 1, &Singleton<CoolDownDB>},
+        {28, "CraftGroupsDB", "craft_groups", "CraftGroupsDB", 1, &Singleton<CraftGroupsDB>},
+        {29, "RageDB", "rage", "RageDB", 1, &Singleton<RageDB>},
+        {30, "AmmoDB", "ammo", "AmmoDB", 1, &Singleton<AmmoDB>},
         {31, "ShopItemsTestDB", "shop_items_test", "ShopItemsTestDB", 1, nullptr},
         {32, "PayingUserGroupsDB", "paying_user_groups", "PayingUserGroupsDB", 1, nullptr},
         {33, "RevolverSuggestionsCountDB", "revolver_suggestions_count", "RevolverSuggestionsCountDB", 1, nullptr},
         {34, "SkullsBoxesDB", "skulls_boxes", "SkullsBoxesDB", 1, nullptr},
-        {35, "SaveCardDB", "card_save_price", "SaveCardDB", 1, nullptr},
+        {35, "SaveCardDB", "card_save_price", "SaveCardDB", 1, &Singleton<SaveCardDB>},
         {36, "ShopCategoriesDB", "shop_categories", "ShopCategoriesDB", 1, nullptr},
         {37, "ShopSubCategoriesDB", "shop_subcategories", "ShopSubCategoriesDB", 1, nullptr},
         {38, "ShopResourcesDB", "shop_resources", "ShopResourcesDB", 1, nullptr},
@@ -80,21 +126,21 @@ const std::vector<DataTableEntry>& DataTables() {
         {51, "TournamentRulesDB", "tournament_rules", "TournamentRulesDB", 1, nullptr},
         {52, "TournamentsPlaceRewardsDB", "tournament_place_rewards", "TournamentsPlaceRewardsDB", 1, nullptr},
         {53, "TournamentGroupRewardsDB", "tournament_group_rewards", "TournamentGroupRewardsDB", 1, nullptr},
-        {54, "BuffGroupsDB", "buff_groups", "BuffGroupsDB", 1, nullptr},
-        {55, "UpgradeGroupsDB", "upgrade_groups", "UpgradeGroupsDB", 1, nullptr},
+        {54, "BuffGroupsDB", "buff_groups", "BuffGroupsDB", 1, &Singleton<BuffGroupsDB>},
+        {55, "UpgradeGroupsDB", "upgrade_groups", "UpgradeGroupsDB", 1, &Singleton<UpgradeGroupsDB>},
         {56, "SubscriptionOffersDB", "subscription_offers", "SubscriptionOffersDB", 1, nullptr},
         {57, "SubscriptionOfferItemsDB", "subscription_offers_items", "SubscriptionOfferItemsDB", 1, nullptr},
-        {58, "MatesDataDB", "mates_data", "MatesDataDB", 1, nullptr},
-        {59, "RunesDB", "runes", "RunesDB", 1, nullptr},
-        {60, "CraftRunesSettingsDB", "craft_runes_settings", "CraftRunesSettingsDB", 1, nullptr},
+        {58, "MatesDataDB", "mates_data", "MatesDataDB", 1, &Singleton<MatesDataDB>},
+        {59, "RunesDB", "runes", "RunesDB", 1, &Singleton<RunesDB>},
+        {60, "CraftRunesSettingsDB", "craft_runes_settings", "CraftRunesSettingsDB", 1, &Singleton<CraftRunesSettingsDB>},
         {61, "DoubleCardDB", "double_card_prices", "DoubleCardDB", 1, nullptr},
         {62, "NewRevolverOffersDB", "new_revolver_offers", "NewRevolverOffersDB", 1, nullptr},
-        {63, "ArmorTraitsDB", "armor_traits", "ArmorTraitsDB", 1, nullptr},
+        {63, "ArmorTraitsDB", "armor_traits", "ArmorTraitsDB", 1, &Singleton<ArmorTraitsDB>},
         {64, "LevelPricesDB", "level_prices", "LevelPricesDB", 1, nullptr},
         {65, "PowerConfigRarityDB", "power_config_rarity_multipliers", "PowerConfigRarityDB", 1, nullptr},
         {66, "DeckSlotsDB", "deck_slots", "DeckSlotsDB", 1, nullptr},
         {67, "PvpLeaguesDB", "pvp_leagues_data", "PvpLeaguesDB", 1, nullptr},
-        {68, "StatusesDB", "statuses_data", "StatusesDB", 1, nullptr},
+        {68, "StatusesDB", "statuses_data", "StatusesDB", 1, &Singleton<StatusesDB>},
         {69, "PvpSeasonPlaceRewardsDB", "pvp_season_place_rewards", "PvpSeasonPlaceRewardsDB", 1, nullptr},
         {70, "BattlePassLevelsDB", "battle_pass_levels", "BattlePassLevelsDB", 1, nullptr},
         {71, "BattlePassRewardsDB", "battle_pass_rewards", "BattlePassRewardsDB", 1, nullptr},

@@ -50,9 +50,18 @@ struct DataFolderTest::State {
 };
 
 namespace {
+// The built tables after the languages and the two parameter files.
+std::vector<const DataTableEntry*> OtherBuiltTables() {
+    std::vector<const DataTableEntry*> tables;
+    for (const DataTableEntry& table : GameDataManager::Tables())
+        if (table.number > 3 && table.IsBuilt()) tables.push_back(&table);
+    return tables;
+}
+
 void ResetStatics() {
     GameDataManager::ResetForTests();
     KorvaneServer::GameData::LanguagesDB::Instance().Clear();
+    for (const DataTableEntry* table : OtherBuiltTables()) table->database()->Clear();
     GameParameters::ResetForTests();
     GameParametersStr::ResetForTests();
     LocalizationStore::ResetForTests();
@@ -121,6 +130,17 @@ void DataFolderTest::ShipMinimalData() {
     Ship("GameParametersStr", Bytes(4, 0));
     Ship("English", ToBytes("hello = Hello\nbye = Goodbye\n"));
     Ship("German", ToBytes("hello = Hallo\n"));
+    for (const DataTableEntry* table : OtherBuiltTables()) {
+        MemoryStream empty;
+        table->database()->Save(empty);
+        Ship(table->fileName, empty.ToArray());
+    }
+}
+
+std::vector<std::string> DataFolderTest::OtherBuiltTableFiles() {
+    std::vector<std::string> names;
+    for (const DataTableEntry* table : OtherBuiltTables()) names.emplace_back(table->fileName);
+    return names;
 }
 
 void DataFolderTest::SetSystemLanguage(const std::string& name) { state_->systemLanguage = name; }

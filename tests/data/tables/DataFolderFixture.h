@@ -52,8 +52,12 @@ protected:
     std::vector<std::string> PersistentFiles() const;
 
     // Ships a complete small data set: English and German, both parameter
-    // files (empty) and an English and a German translation.
+    // files (empty), an English and a German translation, and an empty file of
+    // every other built table.
     void ShipMinimalData();
+    // The file names of the built tables after the languages and the two
+    // parameter files, in load order.
+    static std::vector<std::string> OtherBuiltTableFiles();
 
     void SetSystemLanguage(const std::string& name);
     // The in-memory preference store in use.
