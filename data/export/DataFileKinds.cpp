@@ -4,6 +4,7 @@
 #include "data/export/GenericTableFile.h"
 #include "data/export/ParameterSources.h"
 #include "data/export/TranslationSource.h"
+#include "data/export/UnitsFile.h"
 
 namespace korv::dataexport {
 
@@ -14,6 +15,7 @@ const std::vector<DataFileKind>& DataFileKinds() {
          &EmptyParameterFile, nullptr},
         {"GameParametersStr", "GameParametersStr", ".json", &BuildGameParametersStr, &DumpGameParametersStr,
          &EmptyParameterFile, nullptr},
+        {"units", "Units", ".json", &BuildUnitsFile, &DumpUnitsFile, &EmptyUnitsFile, nullptr},
         {"translation", nullptr, ".txt", &BuildTranslation, &DumpTranslation, nullptr, &IsTranslationFile},
     };
     return kinds;
