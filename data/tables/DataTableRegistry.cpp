@@ -5,6 +5,7 @@
 #include "data/tables/ArmorTraitsDB.h"
 #include "data/tables/BuffGroupsDB.h"
 #include "data/tables/BuffsDB.h"
+#include "data/tables/ChallengesDB.h"
 #include "data/tables/CharactersDB.h"
 #include "data/tables/ColorsDB.h"
 #include "data/tables/CoolDownDB.h"
@@ -17,10 +18,12 @@
 #include "data/tables/LevelExperienceDB.h"
 #include "data/tables/LevelPricesDB.h"
 #include "data/tables/MatesDataDB.h"
+#include "data/tables/MissionsDB.h"
 #include "data/tables/RageDB.h"
 #include "data/tables/RunesDB.h"
 #include "data/tables/SaveCardDB.h"
 #include "data/tables/StatusesDB.h"
+#include "data/tables/SurvivalWavesInfoDB.h"
 #include "data/tables/UnitsDB.h"
 #include "data/tables/UpgradeGroupsDB.h"
 #include "data/tables/UpgradeSlotsDB.h"
@@ -28,26 +31,29 @@
 #include "data/tables/WeaponsDB.h"
 #include "data/tables/WeaponsVisualDB.h"
 
-using KorvaneServer::GameData::IDatabase;
-using KorvaneServer::GameData::LanguagesDB;
 using KorvaneServer::GameData::AIDataDB;
 using KorvaneServer::GameData::AmmoDB;
 using KorvaneServer::GameData::ArmorTraitsDB;
 using KorvaneServer::GameData::BuffGroupsDB;
 using KorvaneServer::GameData::BuffsDB;
+using KorvaneServer::GameData::ChallengesDB;
 using KorvaneServer::GameData::CharactersDB;
 using KorvaneServer::GameData::ColorsDB;
 using KorvaneServer::GameData::CoolDownDB;
 using KorvaneServer::GameData::CraftChancesDB;
 using KorvaneServer::GameData::CraftGroupsDB;
 using KorvaneServer::GameData::CraftRunesSettingsDB;
+using KorvaneServer::GameData::IDatabase;
+using KorvaneServer::GameData::LanguagesDB;
 using KorvaneServer::GameData::LevelExperienceDB;
 using KorvaneServer::GameData::LevelPricesDB;
 using KorvaneServer::GameData::MatesDataDB;
+using KorvaneServer::GameData::MissionsDB;
 using KorvaneServer::GameData::RageDB;
 using KorvaneServer::GameData::RunesDB;
 using KorvaneServer::GameData::SaveCardDB;
 using KorvaneServer::GameData::StatusesDB;
+using KorvaneServer::GameData::SurvivalWavesInfoDB;
 using KorvaneServer::GameData::UnitsDB;
 using KorvaneServer::GameData::UpgradeGroupsDB;
 using KorvaneServer::GameData::UpgradeSlotsDB;
@@ -107,9 +113,9 @@ const std::vector<DataTableEntry>& DataTables() {
         {10, "DailyRewardsDB", "progressive_rewards", "DailyRewardsDB", 1, nullptr},
         {11, "WeaponsVisualDB", "weapons_visual", "WeaponsVisualDB", 1, &Singleton<WeaponsVisualDB>, &RowClass<WeaponsVisualDB>, &RowCount<WeaponsVisualDB>},
         {12, "ColorsDB", "colors", "ColorsDB", 1, &Singleton<ColorsDB>, &RowClass<ColorsDB>, &RowCount<ColorsDB>},
-        {13, "MissionsDB", "missions_view", "MissionsDB", 2, nullptr},
+        {13, "MissionsDB", "missions_view", "MissionsDB", 2, &Singleton<MissionsDB>, &RowClass<MissionsDB>, &RowCount<MissionsDB>},
         {14, "CharactersDB", "characters_view", "CharactersDB", 1, &Singleton<CharactersDB>, &RowClass<CharactersDB>, &RowCount<CharactersDB>},
-        {15, "ChallengesDB", "challenges", "ChallengesDB", 1, nullptr},
+        {15, "ChallengesDB", "challenges", "ChallengesDB", 1, &Singleton<ChallengesDB>, &RowClass<ChallengesDB>, &RowCount<ChallengesDB>},
         {16, "LevelExperienceDB", "level_experience", "LevelExperienceDB", 1, &Singleton<LevelExperienceDB>, &RowClass<LevelExperienceDB>, &RowCount<LevelExperienceDB>},
         {17, "InappsDB", "inapps", "InappsDB", 1, nullptr},
         {18, "WeaponsDB", "weapons", "WeaponsDB", 1, &Singleton<WeaponsDB>, &RowClass<WeaponsDB>, &RowCount<WeaponsDB>},
@@ -168,7 +174,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {71, "BattlePassRewardsDB", "battle_pass_rewards", "BattlePassRewardsDB", 1, nullptr},
         {72, "DailyTasksDB", "daily_tasks", "DailyTasksDB", 1, nullptr},
         {73, "DailyTaskRulesDB", "daily_tasks_rules", "DailyTaskRulesDB", 1, nullptr},
-        {74, "SurvivalWavesInfoDB", "survival_waves_info", "SurvivalWavesInfoDB", 1, nullptr},
+        {74, "SurvivalWavesInfoDB", "survival_waves_info", "SurvivalWavesInfoDB", 1, &Singleton<SurvivalWavesInfoDB>, &RowClass<SurvivalWavesInfoDB>, &RowCount<SurvivalWavesInfoDB>},
         {75, "PersonalTournamentsDB", "personal_tournaments", "PersonalTournamentsDB", 1, nullptr},
         {76, "PersonalTournamentsRulesDB", "personal_tournaments_rules", "PersonalTournamentsRulesDB", 1, nullptr},
         {77, "PersonalTournamentsSlotsDB", "personal_tournaments_slots", "PersonalTournamentsSlotsDB", 1, nullptr},

@@ -33,6 +33,13 @@ Bytes LanguagesFile(const std::vector<LanguageRow>& rows, int32_t version) {
     return stream.ToArray();
 }
 
+Bytes EmptyTableFile(int32_t version) {
+    MemoryStream stream;
+    BinaryWriter writer(stream);
+    for (int32_t field : {version, 0, 0}) writer.Write(field);
+    return stream.ToArray();
+}
+
 Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 Bytes Md5(const Bytes& bytes) {
@@ -50,18 +57,10 @@ struct DataFolderTest::State {
 };
 
 namespace {
-// The built tables after the languages and the two parameter files.
-std::vector<const DataTableEntry*> OtherBuiltTables() {
-    std::vector<const DataTableEntry*> tables;
-    for (const DataTableEntry& table : GameDataManager::Tables())
-        if (table.number > 3 && table.IsBuilt()) tables.push_back(&table);
-    return tables;
-}
-
 void ResetStatics() {
     GameDataManager::ResetForTests();
-    KorvaneServer::GameData::LanguagesDB::Instance().Clear();
-    for (const DataTableEntry* table : OtherBuiltTables()) table->database()->Clear();
+    for (const DataTableEntry& table : DataTables())
+        if (table.IsBuilt()) table.database()->Clear();
     GameParameters::ResetForTests();
     GameParametersStr::ResetForTests();
     LocalizationStore::ResetForTests();
@@ -128,19 +127,20 @@ void DataFolderTest::ShipMinimalData() {
     Ship("LanguagesDB", LanguagesFile({{1, "English", "English"}, {2, "German", "Deutsch"}}));
     Ship("GameParameters", Bytes(4, 0));
     Ship("GameParametersStr", Bytes(4, 0));
+    for (const DataTableEntry& table : DataTables()) {
+        if (!table.IsBuilt() || table.number <= 3) continue;
+        if (table.version) {
+            Ship(table.fileName, EmptyTableFile(*table.version));
+        } else {
+            // A table of its own format writes its empty file itself.
+            MemoryStream empty;
+            table.database()->Clear();
+            table.database()->Save(empty);
+            Ship(table.fileName, empty.ToArray());
+        }
+    }
     Ship("English", ToBytes("hello = Hello\nbye = Goodbye\n"));
     Ship("German", ToBytes("hello = Hallo\n"));
-    for (const DataTableEntry* table : OtherBuiltTables()) {
-        MemoryStream empty;
-        table->database()->Save(empty);
-        Ship(table->fileName, empty.ToArray());
-    }
-}
-
-std::vector<std::string> DataFolderTest::OtherBuiltTableFiles() {
-    std::vector<std::string> names;
-    for (const DataTableEntry* table : OtherBuiltTables()) names.emplace_back(table->fileName);
-    return names;
 }
 
 void DataFolderTest::SetSystemLanguage(const std::string& name) { state_->systemLanguage = name; }

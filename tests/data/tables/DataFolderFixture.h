@@ -29,6 +29,8 @@ struct LanguageRow {
 
 // A languages-table file with these rows.
 Bytes LanguagesFile(const std::vector<LanguageRow>& rows, int32_t version = 1);
+// The file of a generic table without rows.
+Bytes EmptyTableFile(int32_t version);
 Bytes ToBytes(const std::string& text);
 // The MD5 digest of the bytes, computed here independently of the project.
 Bytes Md5(const Bytes& bytes);
@@ -53,11 +55,8 @@ protected:
 
     // Ships a complete small data set: English and German, both parameter
     // files (empty), an English and a German translation, and an empty file of
-    // every other built table.
+    // every other table that is built.
     void ShipMinimalData();
-    // The file names of the built tables after the languages and the two
-    // parameter files, in load order.
-    static std::vector<std::string> OtherBuiltTableFiles();
 
     void SetSystemLanguage(const std::string& name);
     // The in-memory preference store in use.
