@@ -8,6 +8,7 @@
 #include "support/TableFiles.h"
 
 using namespace KorvaneServer::GameData;
+using korv::testing::Row;
 using Target = UpgradeData::TargetType;
 using Slot = UpgradeData::SlotType;
 
@@ -25,38 +26,19 @@ protected:
     }
 
     static void AddUpgrade(int32_t id, Target target, Slot slot, int32_t slotIndex) {
-        ValuesMap row;
-        row.Set("id", id);
-        row.Set("target_type", static_cast<int32_t>(target));
-        row.Set("slot_type", static_cast<int32_t>(slot));
-        row.Set("slot_index", slotIndex);
-        row.Set("bonus_type", 0);
-        row.Set("bonus_value", 0);
-        row.Set("visual_bonus", 0);
-        row.Set("image_name", std::string());
-        row.Set("bonus_value2", 0);
-        UpgradesDB::Instance().AddItem(row);
+        UpgradesDB::Instance().AddItem(Row({{"id", id}, {"target_type", static_cast<int32_t>(target)},
+                                            {"slot_type", static_cast<int32_t>(slot)}, {"slot_index", slotIndex},
+                                            {"bonus_type", 0}, {"bonus_value", 0}, {"visual_bonus", 0},
+                                            {"image_name", std::string()}, {"bonus_value2", 0}}));
     }
     static void AddSlot(int32_t id, Slot type, int32_t index, int32_t level) {
-        ValuesMap row;
-        row.Set("id", id);
-        row.Set("slot_index", index);
-        row.Set("slot_type", static_cast<int32_t>(type));
-        row.Set("level_requirement", level);
-        row.Set("price", 0);
-        UpgradeSlotsDB::Instance().AddItem(row);
+        UpgradeSlotsDB::Instance().AddItem(Row({{"id", id}, {"slot_index", index}, {"slot_type", static_cast<int32_t>(type)},
+                                                {"level_requirement", level}, {"price", 0}}));
     }
     static void AddMate(int32_t id, int32_t mateIndex, MateType type) {
-        ValuesMap row;
-        row.Set("id", id);
-        row.Set("mate_index", mateIndex);
-        row.Set("unit_id", 10 + mateIndex);
-        row.Set("portrait_name", std::string());
-        row.Set("mate_type", static_cast<int32_t>(type));
-        row.Set("icon_index", 0);
-        row.Set("armor_loc_key", std::string());
-        row.Set("mate_order", 0);
-        MatesDataDB::Instance().AddItem(row);
+        MatesDataDB::Instance().AddItem(Row({{"id", id}, {"mate_index", mateIndex}, {"unit_id", 10 + mateIndex},
+                                             {"portrait_name", std::string()}, {"mate_type", static_cast<int32_t>(type)},
+                                             {"icon_index", 0}, {"armor_loc_key", std::string()}, {"mate_order", 0}}));
     }
 };
 

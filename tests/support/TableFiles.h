@@ -4,12 +4,22 @@
 // file is read back into the emptied table.
 
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Stream.h"
+#include "data/serialization/ValuesMap.h"
 #include "data/tables/IDatabase.h"
 
 namespace korv::testing {
+
+// A design-table row: column name -> value, in the order given.
+inline ValuesMap Row(std::initializer_list<std::pair<std::string, RowValue>> columns) {
+    ValuesMap row;
+    for (const auto& [name, value] : columns) row.Set(name, value);
+    return row;
+}
 
 // The table's file as it is now.
 inline Bytes SaveToBytes(KorvaneServer::GameData::IDatabase& table) {

@@ -17,15 +17,10 @@
 
 using namespace KorvaneServer::GameData;
 using korv::testing::ReloadFromOwnFile;
+using korv::testing::Row;
 using Tags = WeaponData::Tags;
 
 namespace {
-
-ValuesMap Row(std::initializer_list<std::pair<std::string, korv::RowValue>> columns) {
-    ValuesMap row;
-    for (const auto& [name, value] : columns) row.Set(name, value);
-    return row;
-}
 
 struct TagCase {
     int32_t tags;

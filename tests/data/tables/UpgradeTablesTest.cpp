@@ -14,16 +14,11 @@
 
 using namespace KorvaneServer::GameData;
 using korv::testing::ReloadFromOwnFile;
+using korv::testing::Row;
 using Target = UpgradeData::TargetType;
 using Slot = UpgradeData::SlotType;
 
 namespace {
-
-ValuesMap Row(std::initializer_list<std::pair<std::string, korv::RowValue>> columns) {
-    ValuesMap row;
-    for (const auto& [name, value] : columns) row.Set(name, value);
-    return row;
-}
 
 void AddUpgrade(int32_t id, Target target, Slot slot, int32_t slotIndex) {
     UpgradesDB::Instance().AddItem(Row({{"id", id}, {"target_type", static_cast<int32_t>(target)},
