@@ -59,6 +59,12 @@ public:
     // 32 upper-case hexadecimal digits.
     static std::string CalculateMD5HashString(std::span<const uint8_t> inputBytes);
 
+    // The lowest rarity index (Common 0 to Legendary 4) that a craft at the level
+    // can give: the first of the rarities below Legendary with a positive weight
+    // in the level's craft chances, else Legendary. A craft level without a row
+    // throws KeyNotFoundException.
+    static int32_t GetMinimalCardRarity(int32_t craftLevel);
+
     // Appends item: the array grows by one element.
     template <class T>
     static void AddToArray(T item, std::vector<T>& array) {

@@ -7,6 +7,7 @@
 #include "data/export/GenericTableFile.h"
 #include "data/export/ParameterSources.h"
 #include "data/export/TranslationSource.h"
+#include "data/export/UnitsFile.h"
 #include "data/tables/Constants.h"
 
 namespace korv::dataexport {
@@ -18,6 +19,7 @@ const std::vector<DataFileKind>& DataFileKinds() {
          &EmptyParameterFile, nullptr},
         {"GameParametersStr", "GameParametersStr", ".json", &BuildGameParametersStr, &DumpGameParametersStr,
          &EmptyParameterFile, nullptr},
+        {"units", "Units", ".json", &BuildUnitsFile, &DumpUnitsFile, &EmptyUnitsFile, nullptr},
         {"translation", nullptr, ".txt", &BuildTranslation, &DumpTranslation, nullptr, &IsTranslationFile},
         {"account", nullptr, ".json", &BuildAccount, &DumpAccount, nullptr, nullptr, Constants::FAKE_ACCOUNT_FILE,
          &CheckAccount},

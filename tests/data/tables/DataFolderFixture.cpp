@@ -127,8 +127,18 @@ void DataFolderTest::ShipMinimalData() {
     Ship("LanguagesDB", LanguagesFile({{1, "English", "English"}, {2, "German", "Deutsch"}}));
     Ship("GameParameters", Bytes(4, 0));
     Ship("GameParametersStr", Bytes(4, 0));
-    for (const DataTableEntry& table : DataTables())
-        if (table.IsBuilt() && table.version && table.number != 1) Ship(table.fileName, EmptyTableFile(*table.version));
+    for (const DataTableEntry& table : DataTables()) {
+        if (!table.IsBuilt() || table.number <= 3) continue;
+        if (table.version) {
+            Ship(table.fileName, EmptyTableFile(*table.version));
+        } else {
+            // A table of its own format writes its empty file itself.
+            MemoryStream empty;
+            table.database()->Clear();
+            table.database()->Save(empty);
+            Ship(table.fileName, empty.ToArray());
+        }
+    }
     Ship("English", ToBytes("hello = Hello\nbye = Goodbye\n"));
     Ship("German", ToBytes("hello = Hallo\n"));
 }

@@ -55,7 +55,7 @@ protected:
 
     // Ships a complete small data set: English and German, both parameter
     // files (empty), an English and a German translation, and an empty file of
-    // every other generic table that is built.
+    // every other table that is built.
     void ShipMinimalData();
 
     void SetSystemLanguage(const std::string& name);
