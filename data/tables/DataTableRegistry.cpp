@@ -1,9 +1,19 @@
 #include "data/tables/DataTableRegistry.h"
 
+#include "data/tables/CardTypesGroupedDB.h"
+#include "data/tables/CardsDB.h"
+#include "data/tables/DeckSlotsDB.h"
+#include "data/tables/DecksDB.h"
+#include "data/tables/DoubleCardDB.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
 #include "data/tables/LanguagesDB.h"
 
+using KorvaneServer::GameData::CardsDB;
+using KorvaneServer::GameData::CardTypesGroupedDB;
+using KorvaneServer::GameData::DecksDB;
+using KorvaneServer::GameData::DeckSlotsDB;
+using KorvaneServer::GameData::DoubleCardDB;
 using KorvaneServer::GameData::IDatabase;
 using KorvaneServer::GameData::LanguagesDB;
 
@@ -46,8 +56,8 @@ const std::vector<DataTableEntry>& DataTables() {
         {17, "InappsDB", "inapps", "InappsDB", 1, nullptr},
         {18, "WeaponsDB", "weapons", "WeaponsDB", 1, nullptr},
         {19, "UnitsDB", "units_view", "Units", std::nullopt, nullptr},
-        {20, "CardsDB", "cards", "Cards", std::nullopt, nullptr},
-        {21, "DecksDB", "decks_view", "Decks", std::nullopt, nullptr},
+        {20, "CardsDB", "cards", "Cards", std::nullopt, &Stateless<CardsDB>},
+        {21, "DecksDB", "decks_view", "Decks", std::nullopt, &Stateless<DecksDB>},
         {22, "AchievementsDB", "achievements", "AchievementsDB", 1, nullptr},
         {23, "AchievementsByStoreDB", "achievements_by_store", "AchievementsByStoreDB", 1, nullptr},
         {24, "SuggestionsDB", "suggestions", "SuggestionsDB", 1, nullptr},
@@ -69,7 +79,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {40, "OfferVariantItemsDB", "offer_variant_items", "OfferVariantItemsDB", 1, nullptr},
         {41, "ShopCardIconsDB", "shop_card_icons", "ShopCardIconsDB", 1, nullptr},
         {42, "RewardsForBuysDB", "rewards_for_buys", "RewardsForBuysDB", 1, nullptr},
-        {43, "CardTypesGroupedDB", "card_types_grouped", "CardTypesGroupedDB", 1, nullptr},
+        {43, "CardTypesGroupedDB", "card_types_grouped", "CardTypesGroupedDB", 1, &Singleton<CardTypesGroupedDB>},
         {44, "LootboxCategoriesDB", "lootbox_categories", "LootboxCategoriesDB", 1, nullptr},
         {45, "LootboxesDB", "lootboxes", "LootboxesDB", 1, nullptr},
         {46, "LootboxPricesDB", "lootboxes_prices", "LootboxPricesDB", 1, nullptr},
@@ -87,12 +97,12 @@ const std::vector<DataTableEntry>& DataTables() {
         {58, "MatesDataDB", "mates_data", "MatesDataDB", 1, nullptr},
         {59, "RunesDB", "runes", "RunesDB", 1, nullptr},
         {60, "CraftRunesSettingsDB", "craft_runes_settings", "CraftRunesSettingsDB", 1, nullptr},
-        {61, "DoubleCardDB", "double_card_prices", "DoubleCardDB", 1, nullptr},
+        {61, "DoubleCardDB", "double_card_prices", "DoubleCardDB", 1, &Singleton<DoubleCardDB>},
         {62, "NewRevolverOffersDB", "new_revolver_offers", "NewRevolverOffersDB", 1, nullptr},
         {63, "ArmorTraitsDB", "armor_traits", "ArmorTraitsDB", 1, nullptr},
         {64, "LevelPricesDB", "level_prices", "LevelPricesDB", 1, nullptr},
         {65, "PowerConfigRarityDB", "power_config_rarity_multipliers", "PowerConfigRarityDB", 1, nullptr},
-        {66, "DeckSlotsDB", "deck_slots", "DeckSlotsDB", 1, nullptr},
+        {66, "DeckSlotsDB", "deck_slots", "DeckSlotsDB", 1, &Singleton<DeckSlotsDB>},
         {67, "PvpLeaguesDB", "pvp_leagues_data", "PvpLeaguesDB", 1, nullptr},
         {68, "StatusesDB", "statuses_data", "StatusesDB", 1, nullptr},
         {69, "PvpSeasonPlaceRewardsDB", "pvp_season_place_rewards", "PvpSeasonPlaceRewardsDB", 1, nullptr},
@@ -110,6 +120,6 @@ const std::vector<DataTableEntry>& DataTables() {
 }
 
 const std::vector<void (*)()>& DataPostLoadSteps() {
-    static const std::vector<void (*)()> steps = {};
+    static const std::vector<void (*)()> steps = {&CardsDB::Link};
     return steps;
 }
