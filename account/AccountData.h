@@ -1,19 +1,398 @@
 #pragma once
-// The player's account.
+// The player's whole account: identity, cash, squad mates, challenges,
+// upgrades, cards, decks per armour, armour levels, ratings, the preference
+// block, event counters, piggybanks, shards, runes, battle pass, boosts and PvP
+// league data.
+//
+// It travels in two forms: the protocol table (the field table in
+// AccountDataFields.cpp) and the versioned binary record read by the stream
+// constructor and written by Write (AccountDataRecord.cpp), which holds a subset
+// of the fields.
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Dictionary.h"
 #include "core/EnumNames.h"
+#include "core/Event.h"
+#include "core/Stream.h"
+#include "data/serialization/BinaryReader.h"
+#include "data/serialization/BinaryWriter.h"
+#include "data/serialization/Serializable.h"
+#include "data/tables/UpgradeData.h"
+
+namespace KorvaneCommon {
+class BattlePassAccountData;
+}
 
 namespace KorvaneServer::GameData {
 
-class AccountData {
+class DailyTaskModel;
+class PersonalTournamentState;
+
+// How a challenge was completed; stored in one byte.
+enum class ChallengeStatus : uint8_t { Manually = 0, ByMoney = 1 };
+KORV_ENUM_NAMES(ChallengeStatus, {ChallengeStatus::Manually, "Manually"}, {ChallengeStatus::ByMoney, "ByMoney"})
+
+enum class BoostTypes : int32_t { ENERGY_FILL_TIME = 1, ENERGY_MAX = 2, PVP_TOKENS_FILL_TIME = 3, PVP_TOKENS_MAX = 4 };
+KORV_ENUM_NAMES(BoostTypes, {BoostTypes::ENERGY_FILL_TIME, "ENERGY_FILL_TIME"}, {BoostTypes::ENERGY_MAX, "ENERGY_MAX"},
+                {BoostTypes::PVP_TOKENS_FILL_TIME, "PVP_TOKENS_FILL_TIME"},
+                {BoostTypes::PVP_TOKENS_MAX, "PVP_TOKENS_MAX"})
+
+enum class TournamentStatus : int32_t { NOT_ACTIVE = 0, VISIBLE = 1, ACTIVE = 2, ENDED = 3, CLOSED = 4 };
+KORV_ENUM_NAMES(TournamentStatus, {TournamentStatus::NOT_ACTIVE, "NOT_ACTIVE"}, {TournamentStatus::VISIBLE, "VISIBLE"},
+                {TournamentStatus::ACTIVE, "ACTIVE"}, {TournamentStatus::ENDED, "ENDED"},
+                {TournamentStatus::CLOSED, "CLOSED"})
+
+// The event counters, in value order: X(member).
+#define KORV_EVENT_COUNTERS(X)                                                                                       \
+    X(None) X(EarnedCredits) X(SpentCredits) X(EarnedParts) X(SpentParts) X(EarnedGold) X(SpentGold)                 \
+    X(WatchedAdsVideos) X(PurchasedProducts) X(OpenedLootboxes) X(OpenedLootboxesRegularUncommon)                    \
+    X(OpenedLootboxesRegularRare) X(OpenedLootboxesRegularEpic) X(OpenedLootboxesRegularLegendary)                   \
+    X(OpenedLootboxesPowerArmor) X(OpenedLootboxesJuggernaut) X(OpenedLootboxesScout) X(OpenedLootboxesUsedWeapon)   \
+    X(OpenedLootboxesEquipWeapon) X(OpenedLootboxesSupplyAndSpec) X(RecievedButInnapCardsTotal)                      \
+    X(RecievedButInnapCardsCommon) X(RecievedButInnapCardsUncommon) X(RecievedButInnapCardsRare)                     \
+    X(RecievedButInnapCardsEpic) X(RecievedButInnapCardsLegendary) X(CraftedCardsTotal) X(CraftedCardsCommon)        \
+    X(CraftedCardsUncommon) X(CraftedCardsRare) X(CraftedCardsEpic) X(CraftedCardsLegendary)                         \
+    X(RecievedBoostersCardsTotal) X(RecievedBoostersCardsCommon) X(RecievedBoostersCardsUncommon)                    \
+    X(RecievedBoostersCardsRare) X(RecievedBoostersCardsEpic) X(RecievedBoostersCardsLegendary)                      \
+    X(RecievedMissionsCardsTotal) X(RecievedMissionsCardsCommon) X(RecievedMissionsCardsUncommon)                    \
+    X(RecievedMissionsCardsRare) X(RecievedMissionsCardsEpic) X(RecievedMissionsCardsLegendary)                      \
+    X(RecievedSurvivalModeCardsTotal) X(RecievedSurvivalModeCardsCommon) X(RecievedSurvivalModeCardsUncommon)        \
+    X(RecievedSurvivalModeCardsRare) X(RecievedSurvivalModeCardsEpic) X(RecievedSurvivalModeCardsLegendary)          \
+    X(RecievedSkullsModeCardsTotal) X(RecievedSkullsModeCardsCommon) X(RecievedSkullsModeCardsUncommon)              \
+    X(RecievedSkullsModeCardsRare) X(RecievedSkullsModeCardsEpic) X(RecievedSkullsModeCardsLegendary)                \
+    X(RecievedOffersCardsTotal) X(RecievedOffersCardsCommon) X(RecievedOffersCardsUncommon)                          \
+    X(RecievedOffersCardsRare) X(RecievedOffersCardsEpic) X(RecievedOffersCardsLegendary)                            \
+    X(RecievedRevolverCardsTotal) X(RecievedRevolverCardsCommon) X(RecievedRevolverCardsUncommon)                    \
+    X(RecievedRevolverCardsRare) X(RecievedRevolverCardsEpic) X(RecievedRevolverCardsLegendary)                      \
+    X(KilledEnemyUnitsTotal) X(KilledEnemyUnitsPvP) X(KilledEnemyUnitsPvE) X(DiedMates) X(KilledMates)               \
+    X(ComplitedMissions) X(PlayedSurvivalModes) X(CompletedSurvivalModes) X(PlayedSkullsModes)                       \
+    X(CompletedSkullsModes) X(WonPvPMatches) X(LostPvPMatches) X(DrawPvPMatches) X(CompletedPvPMatches)              \
+    X(CompletedPvEMatches) X(RecievedSkulls) X(EarnedCreditsInMissions) X(EarnedCreditsInSurvivalMode)               \
+    X(EarnedCreditsInSkullMode) X(EarnedPartsInMissions) X(EarnedPartsInSurvivalMode) X(EarnedPartsInSkullMode)      \
+    X(EarnedGoldInMissions) X(EarnedGoldInSurvivalMode) X(EarnedGoldInSkullMode) X(KilledEnemyUnitCampaign)          \
+    X(KilledEnemyUnitSkullMode) X(KilledEnemyUnitSurvivalMode) X(KilledEnemyUnitCampaignChapterOne)                  \
+    X(KilledEnemyUnitCampaignChapterTwo) X(KilledEnemyUnitCampaignChapterThree)                                      \
+    X(KilledEnemyUnitCampaignChapterFour) X(KilledEnemyUnitCampaignChapterFive) X(WonPvPMatchesAsPowerArmor)         \
+    X(WonPvPMatchesAsScout) X(WonPvPMatchesAsJuggernaut) X(WonPvPMatchesAsSkyleader)                                 \
+    X(ComplitedMissionsAsPowerArmor) X(ComplitedMissionsAsScout) X(ComplitedMissionsAsJuggernaut)                    \
+    X(ComplitedMissionsAsSkyleader) X(PlayedSurvivalModesAsPowerArmor) X(PlayedSurvivalModesAsScout)                 \
+    X(PlayedSurvivalModesAsJuggernaut) X(PlayedSurvivalModesAsSkyleader) X(DisassembledCards) X(UpgradedCards)       \
+    X(SpentRunesTotal) X(SpentRunesIron) X(SpentRunesIce) X(SpentRunesFire) X(CompletedMissionsChapterOne)           \
+    X(CompletedMissionsChapterTwo) X(CompletedMissionsChapterThree) X(CompletedMissionsChapterFour)                  \
+    X(CompletedMissionsChapterFive) X(DisassembledCommonCards) X(DisassembledUncommonCards)                          \
+    X(DisassembledRareCards) X(DisassembledEpicCards) X(DisassembledLegendaryCards) X(UpgradedCommonCards)           \
+    X(UpgradedUncommonCards) X(UpgradedRareCards) X(UpgradedEpicCards) X(UpgradedLegendaryCards)                     \
+    X(KillSurvivalWavesOneToFour) X(KillSurvivalWavesFiveToSeven) X(KillSurvivalWavesEightToTen)                     \
+    X(KillSurvivalWavesElevenToFifteen) X(Count)
+
+class AccountData : public korv::Serializable {
+    KORV_SERIALIZABLE(AccountData)
+
 public:
     enum class ArmorType : int32_t { PowerArmor = 0, Juggernaut = 1, Scout = 2, Skyleader = 3 };
-    // The number of armour types.
+    enum class Mate : int32_t {
+        Mate1 = 0, Mate2 = 1, Mate3 = 2, Scout = 3, Jugg = 4, Mate6 = 5, Mate7 = 6,
+        Mate8 = 7, Mate9 = 8, Mate10 = 9, Mate11 = 10, Mate12 = 11, Mate13 = 12, Mate14 = 13,
+    };
+    // A slot of the player's squad: the hero, or a mate as its Mate value + 1.
+    enum class PlayerUnits : int32_t {
+        ForcedMate = -2, None = -1, Hero = 0, Mate1 = 1, Mate2 = 2, Mate3 = 3, Scout = 4, Jugg = 5, Mate6 = 6,
+        Mate7 = 7, Mate8 = 8, Mate9 = 9, Mate10 = 10, Mate11 = 11, Mate12 = 12, Mate13 = 13, Mate14 = 14,
+    };
+    // Index into ratings.
+    enum class PlayerRating : int32_t {
+        Skulls = 0, SurvivalMatches = 1, SurvivalMaxWave = 2, PvPMatches = 3, PvEMatches = 4,
+        LoginSequenseLength = 5, LoginRewardSeason = 6, LastRewardDay = 7, SkullsDifficulty = 8,
+        SkullsBoxesState = 9, SkullsMultiplier = 10, SkullsPvpWins = 11, SkullsMatches = 12,
+        SkullsSeasonLastDay = 13, SkullsX2Bonus = 14, Count = 15,
+    };
+    // Index into eventsCounters; Count is the array's length.
+    enum class EventCountersEnum : int32_t {
+#define KORV_EVENT_COUNTER_MEMBER(name) name,
+        KORV_EVENT_COUNTERS(KORV_EVENT_COUNTER_MEMBER)
+#undef KORV_EVENT_COUNTER_MEMBER
+    };
+
+    static constexpr int32_t VERSION = 13;
+    static constexpr int PREFS_SIZE = 48;
+    static constexpr int32_t OLD_TUTORIAL_FIRST_MISSION_CHALLENGE = 1059;
+    static constexpr int32_t NEW_TUTORIAL_FIRST_MISSION_CHALLENGE = 4133;
+    static constexpr int32_t NEW_TUTORIAL_SECOND_MISSION_CHALLENGE = 5134;
+    // The number of ArmorType and of Mate members.
     static constexpr int ARMORS_COUNT = 4;
+    static constexpr int MATES_COUNT = 14;
+    static constexpr int RATINGS_COUNT = static_cast<int>(PlayerRating::Count);
+    static constexpr int EVENT_COUNTERS_COUNT = static_cast<int>(EventCountersEnum::Count);
+
+    // ---- nested records ----
+
+    class MateConfig : public korv::Serializable {
+        KORV_SERIALIZABLE(MateConfig)
+
+    public:
+        int32_t level = 0;
+        // Server time in milliseconds at which the mate's rest ends.
+        int64_t timeWhenRested = 0;
+
+        MateConfig() = default;
+        MateConfig(int32_t level_, int64_t timeWhenRested_) : level(level_), timeWhenRested(timeWhenRested_) {}
+        // The mate's part of the account record: int32 level, int64 timeWhenRested.
+        static MateConfig Read(korv::BinaryReader& reader);
+        void Write(korv::BinaryWriter& writer) const;
+        bool operator==(const MateConfig& o) const { return level == o.level && timeWhenRested == o.timeWhenRested; }
+    };
+
+    class AccountCard : public korv::Serializable {
+        KORV_SERIALIZABLE(AccountCard)
+
+    public:
+        int32_t cardId = 0;
+        int32_t count = 0;  // copies owned
+
+        AccountCard() = default;
+        AccountCard(int32_t cardId_, int32_t count_) : cardId(cardId_), count(count_) {}
+        bool operator==(const AccountCard& o) const { return cardId == o.cardId && count == o.count; }
+    };
+
+    class DeckCard : public korv::Serializable {
+        KORV_SERIALIZABLE(DeckCard)
+
+    public:
+        int32_t cardId = 0;
+        int32_t count = 0;  // copies in the deck
+
+        DeckCard() = default;
+        DeckCard(int32_t cardId_, int32_t count_) : cardId(cardId_), count(count_) {}
+        bool operator==(const DeckCard& o) const { return cardId == o.cardId && count == o.count; }
+    };
+
+    class AccountDeck : public korv::Serializable {
+        KORV_SERIALIZABLE(AccountDeck)
+
+    public:
+        korv::List<DeckCard> cards;
+        int32_t id = 0;
+        std::string name;
+
+        AccountDeck() = default;
+        AccountDeck(int32_t id_, std::string name_) : id(id_), name(std::move(name_)) {}
+        bool operator==(const AccountDeck& o) const { return cards == o.cards && id == o.id && name == o.name; }
+    };
+
+    class ChallengeAccountData : public korv::Serializable {
+        KORV_SERIALIZABLE(ChallengeAccountData)
+
+    public:
+        int32_t challengeId = 0;
+        ChallengeStatus buyStatus = ChallengeStatus::Manually;
+        int64_t accomplishmentDatetime = 0;  // milliseconds
+
+        ChallengeAccountData() = default;
+        ChallengeAccountData(int32_t challengeId_, ChallengeStatus buyStatus_, int64_t accomplishmentDatetime_)
+            : challengeId(challengeId_), buyStatus(buyStatus_), accomplishmentDatetime(accomplishmentDatetime_) {}
+        bool operator==(const ChallengeAccountData& o) const {
+            return challengeId == o.challengeId && buyStatus == o.buyStatus &&
+                   accomplishmentDatetime == o.accomplishmentDatetime;
+        }
+    };
+
+    // A temporary boost; it counts while LastDay is at or after today's UTC day number.
+    class TempBoostData : public korv::Serializable {
+        KORV_SERIALIZABLE(TempBoostData)
+
+    public:
+        BoostTypes BoostType = BoostTypes{};
+        int32_t Value = 0;
+        int64_t LastDay = 0;
+
+        TempBoostData() = default;
+        TempBoostData(BoostTypes boostType, int32_t value, int64_t lastDay)
+            : BoostType(boostType), Value(value), LastDay(lastDay) {}
+        bool operator==(const TempBoostData& o) const {
+            return BoostType == o.BoostType && Value == o.Value && LastDay == o.LastDay;
+        }
+    };
+
+    class AccountPiggybankData : public korv::Serializable {
+        KORV_SERIALIZABLE(AccountPiggybankData)
+
+    public:
+        int32_t piggyId = 0;
+        int32_t eventCounterValueOnActivation = 0;
+        int64_t endTime = 0;
+        // Not sent; -1: no filling seen yet.
+        int32_t lastCurrentFilling = -1;
+    };
+
+    // An unlocked upgrade slot. Its record form (one unsigned byte target type,
+    // then int32 slot index) is not part of the account record.
+    class UnlockedUpgradeSlot : public korv::Serializable {
+        KORV_SERIALIZABLE(UnlockedUpgradeSlot)
+
+    public:
+        UpgradeData::TargetType targetType = UpgradeData::TargetType{};
+        int32_t slotIndex = 0;
+
+        static UnlockedUpgradeSlot Read(korv::BinaryReader& reader);
+        void Write(korv::BinaryWriter& writer) const;
+    };
+
+    // ---- fields, in declaration order ----
+
+    // Raised when league or rank changes.
+    korv::Event<> OnPvpDataChanged;
+
+    int32_t id = 0;
+    // An account without a name is never written to the file.
+    std::string name;
+    bool isVexiteAddonPurchased = false;
+    int32_t savedMissionId = 0;
+    // Credits, parts, energy, PvP tokens, gold; empty until set.
+    std::vector<int32_t> cash;
+    // One entry per Mate; empty until set.
+    std::vector<MateConfig> matesData;
+    korv::List<int32_t> completedChallenges;
+    korv::List<int32_t> upgrades;
+    korv::Dictionary<int32_t, AccountCard> cardsOwned;
+    korv::List<int32_t> randomMissions;
+    std::vector<uint8_t> prefs = std::vector<uint8_t>(PREFS_SIZE, 0);
+    std::vector<PlayerUnits> selectedMates;
+    ArmorType selectedArmor = ArmorType::PowerArmor;
+    bool facebookVisited = false;
+    bool twitterVisited = false;
+    int32_t daysInGame = 0;
+    int32_t lastVisit = 0;
+    int32_t pvpRating = 0;
+    std::string registrationDate;
+    korv::List<int32_t> extraMates;
+    std::vector<int32_t> ratings = std::vector<int32_t>(RATINGS_COUNT, 0);
+    int32_t paymentsCount = 0;
+    bool isTesterAccount = false;
+    // [card id (0 none), try index] of a card broken in a failed craft.
+    std::vector<int32_t> saveCard = std::vector<int32_t>(2, 0);
+    bool canSaveCards = false;
+    korv::Dictionary<int32_t, int32_t> shopCounters;
+    korv::Dictionary<int32_t, int32_t> lootboxes;
+    int32_t appRate = 0;
+    korv::List<AccountPiggybankData> accountPiggybanks;
+    std::vector<int64_t> eventsCounters = std::vector<int64_t>(EVENT_COUNTERS_COUNT, 0);
+    int32_t selectedDuelUnit = 0;
+    korv::Dictionary<int32_t, bool> boughtOrShownPiggybanks;
+    korv::List<ChallengeAccountData> completedChallengesData;
+    korv::Dictionary<int32_t, int32_t> shards;
+    korv::Dictionary<int32_t, int32_t> runes;
+    // [card id of the last crafted card (0 none), times it was doubled].
+    std::vector<int32_t> lastCraftedCard = std::vector<int32_t>(2, 0);
+    // -1: no deletion requested.
+    int32_t daysLeftForDelete = -1;
+    // Decks per armour; an armour is unlocked once it has an entry.
+    korv::Dictionary<ArmorType, korv::List<AccountDeck>> customDecks;
+    std::vector<int32_t> currentDecks = std::vector<int32_t>(ARMORS_COUNT, 0);
+    std::vector<int32_t> armorLevels = std::vector<int32_t>(ARMORS_COUNT, 0);
+    int32_t maxEnergy = 100;
+    int64_t nextFillEnergyTime = 0;
+    int32_t league = 0;
+    int32_t rank = 0;
+    int32_t maxTokens = 100;
+    int64_t nextFillTokensTime = 0;
+    std::unique_ptr<KorvaneCommon::BattlePassAccountData> battlePass;
+    korv::List<TempBoostData> tempBoosts;
+    std::string login;
+    int32_t legendaryLadderPlace = -1;
+    korv::List<int32_t> craftGroups = korv::List<int32_t>{0};
+    bool _isPrefsChanged = false;
+    bool payedUser = false;
+    korv::List<int32_t> completedChallengesByMoney;
+    std::string country;
+    int32_t cachedLeague = 0;
+    int32_t cachedRank = 0;
+    int32_t leagueRank = 0;
+    int32_t cachedLeagueRank = 0;
+    int32_t seasonPvpMatchesAmount = 0;
+    int32_t pvpSeasonWins = -1;
+    int32_t pvpSeasonLoses = -1;
+
+    // ---- construction and the record ----
+
+    // An account with the defaults; cash, matesData, DailyTasks and PersonalTournaments unset.
+    AccountData();
+    // The defaults, then the record read from the stream (an empty stream gives the
+    // default account). A short record throws EndOfStreamException, a malformed one
+    // InvalidDataException; no account is made then. The stream is left open.
+    explicit AccountData(korv::Stream& stream);
+    ~AccountData() override;
+
+    // Writes the record in the current version; the stream is left open.
+    void Write(korv::Stream& stream) const;
+
+    // ---- properties ----
+
+    int32_t DailyTasksReceivedDay() const { return _dailyTasksReceivedDay; }
+    void SetDailyTasksReceivedDay(int32_t day) { _dailyTasksReceivedDay = day; }
+    // The day's tasks; unset until a server response assigns them.
+    std::optional<korv::List<DailyTaskModel>>& DailyTasks();
+    const std::optional<korv::List<DailyTaskModel>>& DailyTasks() const;
+    void SetDailyTasks(std::optional<korv::List<DailyTaskModel>> tasks);
+    // The account's personal tournaments; unset until a server response assigns them.
+    std::optional<korv::List<PersonalTournamentState>>& PersonalTournaments();
+    const std::optional<korv::List<PersonalTournamentState>>& PersonalTournaments() const;
+    void SetPersonalTournaments(std::optional<korv::List<PersonalTournamentState>> tournaments);
+
+    // ---- queries ----
+
+    // Whether the challenge counts as completed (completedChallengesData, with the
+    // rule for the two missions of the newer tutorial).
+    bool IsChallengeCompleted(int32_t challengeId) const;
+
+    // The highest armour level; 0 when armorLevels is empty.
+    int32_t ArmorMaxLevel() const;
+    bool IsArmorUnlocked(ArmorType type) const { return customDecks.ContainsKey(type); }
+    bool IsArmorUnlocked(int32_t type) const { return IsArmorUnlocked(static_cast<ArmorType>(type)); }
+    // The armour's deck whose id is its current deck, or null (also for a locked armour).
+    // An unlocked armour outside currentDecks throws IndexOutOfRangeException.
+    AccountDeck* GetCurrentDeck(ArmorType armorType);
+    const AccountDeck* GetCurrentDeck(ArmorType armorType) const;
+    AccountDeck* GetActiveDeck() { return GetCurrentDeck(selectedArmor); }
+    const AccountDeck* GetActiveDeck() const { return GetCurrentDeck(selectedArmor); }
+
+    // The unit-data id of the hero model of an armour; -1 outside 0 to 3.
+    static int32_t GetArmorUnitDataId(int32_t armor);
+    // The unit-data id of a squad slot: the hero in the selected armour, or a mate's model.
+    int32_t GetPlayerUnitDataId(PlayerUnits unit) const;
+    static bool IsMateType(PlayerUnits type);
+    // Throws ArgumentException "Unhandled player unit type: " + name for values outside 0 to 14.
+    static UpgradeData::TargetType GetUnitTargetType(PlayerUnits unit);
+    // Throws ArgumentException "Unhandled armor type: " + name for values outside 0 to 3.
+    static UpgradeData::TargetType GetArmorUpgradeType(ArmorType selectedArmor);
+    UpgradeData::TargetType GetArmorUpgradeType() const { return GetArmorUpgradeType(selectedArmor); }
+
+    // Forgets the hero models read from the game parameters.
+    static void ResetForTests() { _heroPrefabs.clear(); }
+
+private:
+    void ReadRecord(korv::BinaryReader& reader);
+    static void FillHeroPrefabs();
+
+    // Unit-data id of the hero model per armour; filled on first use and kept.
+    static inline std::vector<int32_t> _heroPrefabs;
+
+    int32_t _dailyTasksReceivedDay = 0;
+    std::optional<korv::List<DailyTaskModel>> _dailyTasks;
+    std::optional<korv::List<PersonalTournamentState>> _personalTournaments;
 };
 
 KORV_ENUM_NAMES(AccountData::ArmorType, {AccountData::ArmorType::PowerArmor, "PowerArmor"},
                 {AccountData::ArmorType::Juggernaut, "Juggernaut"}, {AccountData::ArmorType::Scout, "Scout"},
                 {AccountData::ArmorType::Skyleader, "Skyleader"})
+
+const ::korv::EnumNameTable<AccountData::Mate>& EnumNamesOf(AccountData::Mate);
+const ::korv::EnumNameTable<AccountData::PlayerUnits>& EnumNamesOf(AccountData::PlayerUnits);
+const ::korv::EnumNameTable<AccountData::PlayerRating>& EnumNamesOf(AccountData::PlayerRating);
+const ::korv::EnumNameTable<AccountData::EventCountersEnum>& EnumNamesOf(AccountData::EventCountersEnum);
 
 }  // namespace KorvaneServer::GameData

@@ -25,6 +25,22 @@ IDatabase* Singleton() {
     return &Table::Instance();
 }
 
+// The row class of a generic table, found through its AbstractDB base.
+template <class ThisType, class DataType>
+const korv::ClassInfo& RowClassOf(const KorvaneServer::GameData::AbstractDB<ThisType, DataType>*) {
+    return DataType::StaticClassInfo();
+}
+template <class Table>
+const korv::ClassInfo& RowClass() {
+    return RowClassOf(static_cast<const Table*>(nullptr));
+}
+
+// The rows a table holds.
+template <class Table>
+int32_t RowCount() {
+    return static_cast<int32_t>(Table::Count());
+}
+
 // A table with its own file format keeps its data in static members, so any
 // object of its class loads them.
 template <class Table>
@@ -35,9 +51,13 @@ IDatabase* Stateless() {
 
 }  // namespace
 
+// A generic table's line reads
+//   {n, "XxxDB", "table_name", "XxxDB", version, &Singleton<XxxDB>, &RowClass<XxxDB>, &RowCount<XxxDB>},
+// and a table with its own file format
+//   {n, "XxxDB", "table_name", "FileName", std::nullopt, &Stateless<XxxDB>, nullptr, &RowCount<XxxDB>},
 const std::vector<DataTableEntry>& DataTables() {
     static const std::vector<DataTableEntry> tables = {
-        {1, "LanguagesDB", "languages", "LanguagesDB", 1, &Singleton<LanguagesDB>},
+        {1, "LanguagesDB", "languages", "LanguagesDB", 1, &Singleton<LanguagesDB>, &RowClass<LanguagesDB>, &RowCount<LanguagesDB>},
         {2, "GameParameters", "game_parameters", "GameParameters", std::nullopt, &Stateless<GameParameters>},
         {3, "GameParametersStr", "game_parameters_str", "GameParametersStr", std::nullopt, &Stateless<GameParametersStr>},
         {4, "PvpGroupsDB", "pvp_groups", "PvpGroupsDB", 1, nullptr},

@@ -1,9 +1,11 @@
 #pragma once
 // The design tables in the order the loader reads them.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "data/serialization/Serializable.h"
 #include "data/tables/IDatabase.h"
 
 struct DataTableEntry {
@@ -16,6 +18,11 @@ struct DataTableEntry {
     // The table object to load, or null while its table class is not built:
     // the loader skips such an entry.
     KorvaneServer::GameData::IDatabase* (*database)();
+    // The row class of a generic table, whose field table gives the columns the
+    // data tool reads and writes; null for the tables with their own file format.
+    const korv::ClassInfo& (*rowClass)() = nullptr;
+    // The number of rows the table holds; null where a file has no rows (the parameter files).
+    int32_t (*rowCount)() = nullptr;
 
     bool IsBuilt() const { return database != nullptr; }
 };

@@ -241,7 +241,12 @@ TEST_F(GameDataManagerTest, RegistryEntriesOfBuiltTablesMatchTheirClasses) {
         if (!tables[i].IsBuilt()) continue;
         EXPECT_EQ(tables[i].database()->GetTableName(), tables[i].tableName);
         EXPECT_EQ(tables[i].database()->GetFileName(), tables[i].fileName);
+        // The data tool builds and dumps a generic table through its row class,
+        // and the check reports every table's rows but the parameter files'.
+        EXPECT_EQ(tables[i].rowClass != nullptr, tables[i].version.has_value());
+        EXPECT_EQ(tables[i].rowCount == nullptr, i == 1 || i == 2);
     }
+    EXPECT_EQ(tables[0].rowClass().fullName, "KorvaneServer.GameData.LanguageData");
     EXPECT_TRUE(tables[0].IsBuilt() && tables[1].IsBuilt() && tables[2].IsBuilt());
     EXPECT_STREQ(tables[12].fileName, "MissionsDB");
     EXPECT_EQ(tables[12].version, 2);

@@ -1,0 +1,345 @@
+// The account's versioned binary record: Write puts version 13; the reader takes
+// every version and stops after the last item its version holds.
+
+#include <span>
+#include <string>
+
+#include "account/AccountData.h"
+#include "account/AccountUtils.h"
+#include "core/Exceptions.h"
+
+namespace KorvaneServer::GameData {
+
+namespace {
+
+// Record versions from which the later items are present.
+constexpr int32_t VERSION_CARD_COUNTS = 7;
+constexpr int32_t VERSION_PREFS = 8;
+constexpr int32_t VERSION_CRAFT_GROUPS = 9;
+constexpr int32_t VERSION_PVP = 10;
+constexpr int32_t VERSION_DELETION = 11;
+constexpr int32_t VERSION_DECKS = 12;
+constexpr int32_t VERSION_BOOSTS = 13;
+
+// The smallest number of bytes an element of each counted item takes.
+constexpr size_t INT32_SIZE = 4;
+constexpr size_t MATE_SIZE = 4 + 8;
+constexpr size_t CARD_PAIR_SIZE = 4 + 4;
+constexpr size_t CHALLENGE_SIZE = 4 + 4 + 8;
+constexpr size_t DECK_MIN_SIZE = 4 + 4 + 1 + 4;  // armour, id, empty name, card count
+constexpr size_t CURRENT_DECK_SIZE = 4 + 4;
+constexpr size_t BOOST_SIZE = 4 + 4 + 8;
+
+// A count of the record: negative is malformed; more elements than the bytes
+// left can hold means the record ends early.
+int32_t ReadCount(korv::BinaryReader& reader, const char* what, size_t elementSize) {
+    const int32_t n = reader.ReadInt32();
+    if (n < 0)
+        throw korv::InvalidDataException("Account record holds a negative count " + std::to_string(n) + " for " + what);
+    const size_t left = reader.Remaining();
+    if (static_cast<size_t>(n) > left / elementSize)
+        throw korv::EndOfStreamException("Account record ends early: count " + std::to_string(n) + " for " + what +
+                                         " needs more than the " + std::to_string(left) + " bytes left");
+    return n;
+}
+
+void CheckAtMost(int32_t count, int32_t most, const char* what) {
+    if (count > most)
+        throw korv::InvalidDataException("Account record holds " + std::to_string(count) + " " + what + ", at most " +
+                                         std::to_string(most) + " fit");
+}
+
+AccountData::ArmorType CheckedArmor(int32_t armor, const char* item) {
+    if (armor < 0 || armor >= AccountData::ARMORS_COUNT)
+        throw korv::InvalidDataException("Account record names armour index " + std::to_string(armor) + " in " + item +
+                                         ", outside 0 to " + std::to_string(AccountData::ARMORS_COUNT - 1));
+    return static_cast<AccountData::ArmorType>(armor);
+}
+
+void ReadIntList(korv::BinaryReader& reader, korv::List<int32_t>& list, const char* what) {
+    const int32_t n = ReadCount(reader, what, INT32_SIZE);
+    for (int32_t i = 0; i < n; ++i) list.push_back(reader.ReadInt32());
+}
+
+void WriteCount(korv::BinaryWriter& writer, size_t count) { writer.Write(static_cast<int32_t>(count)); }
+
+void WriteIntList(korv::BinaryWriter& writer, const std::vector<int32_t>& list) {
+    WriteCount(writer, list.size());
+    for (int32_t v : list) writer.Write(v);
+}
+
+// Reads one deck of the legacy armour decks item, which is discarded. Below the
+// card-count version an entry is an index into the card ids read before.
+void SkipLegacyDeck(korv::BinaryReader& reader, int32_t version, const std::vector<int32_t>& legacyCardIds) {
+    const bool withCounts = version >= VERSION_CARD_COUNTS;
+    const int32_t m = ReadCount(reader, "legacy deck cards", withCounts ? CARD_PAIR_SIZE : INT32_SIZE);
+    reader.ReadString();
+    for (int32_t j = 0; j < m; ++j) {
+        if (withCounts) {
+            reader.ReadInt32();
+            reader.ReadInt32();
+            continue;
+        }
+        const int32_t index = reader.ReadInt32();
+        if (index < 0 || static_cast<size_t>(index) >= legacyCardIds.size())
+            throw korv::InvalidDataException("Legacy deck of the account record names card index " +
+                                             std::to_string(index) + " of " + std::to_string(legacyCardIds.size()) +
+                                             " cards");
+    }
+}
+
+}  // namespace
+
+AccountData::MateConfig AccountData::MateConfig::Read(korv::BinaryReader& reader) {
+    MateConfig mate;
+    mate.level = reader.ReadInt32();
+    mate.timeWhenRested = reader.ReadInt64();
+    return mate;
+}
+
+void AccountData::MateConfig::Write(korv::BinaryWriter& writer) const {
+    writer.Write(level);
+    writer.Write(timeWhenRested);
+}
+
+AccountData::UnlockedUpgradeSlot AccountData::UnlockedUpgradeSlot::Read(korv::BinaryReader& reader) {
+    UnlockedUpgradeSlot slot;
+    slot.targetType = static_cast<UpgradeData::TargetType>(reader.ReadByte());
+    slot.slotIndex = reader.ReadInt32();
+    return slot;
+}
+
+void AccountData::UnlockedUpgradeSlot::Write(korv::BinaryWriter& writer) const {
+    writer.Write(static_cast<uint8_t>(targetType));
+    writer.Write(slotIndex);
+}
+
+AccountData::AccountData(korv::Stream& stream) : AccountData() {
+    if (auto* memory = dynamic_cast<korv::MemoryStream*>(&stream)) {
+        if (memory->Length() == 0) return;
+        korv::BinaryReader reader(*memory);
+        ReadRecord(reader);
+        return;
+    }
+    // Other streams are read into memory first, so that every count can be
+    // checked against the bytes left.
+    const korv::Bytes bytes = stream.ReadToEnd();
+    if (bytes.empty()) return;
+    korv::BinaryReader reader{std::span<const uint8_t>(bytes)};
+    ReadRecord(reader);
+}
+
+void AccountData::ReadRecord(korv::BinaryReader& reader) {
+    const int32_t version = reader.ReadInt32();
+    id = reader.ReadInt32();
+    name = reader.ReadString();
+    selectedArmor = static_cast<ArmorType>(reader.ReadByte());
+    isVexiteAddonPurchased = reader.ReadBoolean();
+
+    int32_t n = ReadCount(reader, "cash", INT32_SIZE);
+    CheckAtMost(n, 5, "cash values");
+    cash.assign(5, 0);
+    for (int32_t i = 0; i < n; ++i) cash[i] = reader.ReadInt32();
+
+    n = ReadCount(reader, "matesData", MATE_SIZE);
+    CheckAtMost(n, MATES_COUNT, "mates");
+    matesData.assign(MATES_COUNT, MateConfig(1, 0));
+    for (int32_t i = 0; i < n; ++i) matesData[i] = MateConfig::Read(reader);
+
+    ReadIntList(reader, completedChallenges, "completedChallenges");
+    ReadIntList(reader, upgrades, "upgrades");
+
+    std::vector<int32_t> legacyCardIds;
+    if (version >= VERSION_CARD_COUNTS) {
+        n = ReadCount(reader, "cardsOwned", CARD_PAIR_SIZE);
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t cardId = reader.ReadInt32();
+            const int32_t count = reader.ReadInt32();
+            cardsOwned.Set(cardId, AccountCard(cardId, count));
+        }
+    } else {
+        n = ReadCount(reader, "cardsOwned", INT32_SIZE);
+        for (int32_t i = 0; i < n; ++i) legacyCardIds.push_back(reader.ReadInt32());
+        for (int32_t cardId : legacyCardIds) AccountUtils::AddAccountCard(*this, cardId, 1);
+    }
+
+    n = ReadCount(reader, "legacy armour decks", 1);
+    for (int32_t i = 0; i < n; ++i)
+        if (reader.ReadBoolean()) SkipLegacyDeck(reader, version, legacyCardIds);
+
+    n = ReadCount(reader, "selectedMates", 1);
+    selectedMates.assign(n, PlayerUnits::Hero);
+    for (int32_t i = 0; i < n; ++i) selectedMates[i] = static_cast<PlayerUnits>(reader.ReadByte());
+    reader.ReadInt32();  // reserved
+    ReadIntList(reader, randomMissions, "randomMissions");
+    if (version < VERSION_PREFS) return;
+
+    n = ReadCount(reader, "prefs", 1);
+    CheckAtMost(n, PREFS_SIZE, "preference bytes");
+    for (int32_t i = 0; i < n; ++i) prefs[i] = reader.ReadByte();
+    if (version < VERSION_CRAFT_GROUPS) return;
+
+    n = ReadCount(reader, "craftGroups", INT32_SIZE);
+    if (n > 0) {
+        craftGroups.clear();
+        for (int32_t i = 0; i < n; ++i) craftGroups.push_back(reader.ReadInt32());
+    }
+    if (version < VERSION_PVP) return;
+
+    legendaryLadderPlace = reader.ReadInt32();
+    pvpRating = reader.ReadInt32();
+    n = ReadCount(reader, "completedChallengesData", CHALLENGE_SIZE);
+    completedChallengesData = korv::List<ChallengeAccountData>();
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t challengeId = reader.ReadInt32();
+        const auto buyStatus = static_cast<ChallengeStatus>(static_cast<uint8_t>(reader.ReadInt32() & 0xFF));
+        const int64_t accomplished = reader.ReadInt64();
+        completedChallengesData.emplace_back(challengeId, buyStatus, accomplished);
+    }
+    if (version < VERSION_DELETION) return;
+
+    daysLeftForDelete = reader.ReadInt32();
+    if (version < VERSION_DECKS) return;
+
+    n = ReadCount(reader, "customDecks", DECK_MIN_SIZE);
+    for (int32_t i = 0; i < n; ++i) {
+        const ArmorType armor = CheckedArmor(reader.ReadInt32(), "customDecks");
+        AccountDeck deck;
+        deck.id = reader.ReadInt32();
+        deck.name = reader.ReadString();
+        const int32_t m = ReadCount(reader, "deck cards", CARD_PAIR_SIZE);
+        for (int32_t j = 0; j < m; ++j) {
+            const int32_t cardId = reader.ReadInt32();
+            const int32_t count = reader.ReadInt32();
+            deck.cards.emplace_back(cardId, count);
+        }
+        customDecks[armor].push_back(std::move(deck));
+    }
+
+    n = ReadCount(reader, "currentDecks", CURRENT_DECK_SIZE);
+    for (int32_t i = 0; i < n; ++i) {
+        const ArmorType armor = CheckedArmor(reader.ReadInt32(), "currentDecks");
+        const int32_t deckId = reader.ReadInt32();
+        int32_t& current = currentDecks[static_cast<size_t>(armor)];
+        const korv::List<AccountDeck>* decks = customDecks.Find(armor);
+        if (!decks || decks->empty()) {
+            current = deckId;
+            continue;
+        }
+        current = decks->front().id;
+        for (const AccountDeck& deck : *decks)
+            if (deck.id == deckId) {
+                current = deckId;
+                break;
+            }
+    }
+
+    std::vector<int32_t> levels(ARMORS_COUNT);
+    for (int32_t& level : levels) level = reader.ReadInt32();
+    armorLevels = std::move(levels);
+    maxEnergy = reader.ReadInt32();
+    nextFillEnergyTime = reader.ReadInt64();
+    league = reader.ReadInt32();
+    cachedLeague = reader.ReadInt32();
+    rank = reader.ReadInt32();
+    cachedRank = reader.ReadInt32();
+    seasonPvpMatchesAmount = reader.ReadInt32();
+    maxTokens = reader.ReadInt32();
+    nextFillTokensTime = reader.ReadInt64();
+    cachedLeagueRank = reader.ReadInt32();
+    if (version < VERSION_BOOSTS) return;
+
+    n = ReadCount(reader, "tempBoosts", BOOST_SIZE);
+    korv::List<TempBoostData> boosts;
+    for (int32_t i = 0; i < n; ++i) {
+        const auto type = static_cast<BoostTypes>(reader.ReadInt32());
+        const int32_t value = reader.ReadInt32();
+        const int64_t lastDay = reader.ReadInt64();
+        boosts.emplace_back(type, value, lastDay);
+    }
+    tempBoosts = std::move(boosts);
+}
+
+void AccountData::Write(korv::Stream& stream) const {
+    korv::BinaryWriter writer(stream);
+    writer.Write(VERSION);
+    writer.Write(id);
+    writer.Write(name);
+    writer.Write(static_cast<uint8_t>(selectedArmor));
+    writer.Write(isVexiteAddonPurchased);
+    WriteIntList(writer, cash);
+    WriteCount(writer, matesData.size());
+    for (const MateConfig& mate : matesData) mate.Write(writer);
+    WriteIntList(writer, completedChallenges);
+    WriteIntList(writer, upgrades);
+
+    WriteCount(writer, cardsOwned.Count());
+    for (const auto& [cardId, card] : cardsOwned) {
+        writer.Write(card.cardId);
+        writer.Write(card.count);
+    }
+    // No legacy armour deck is written: the count and one absent flag per armour.
+    WriteCount(writer, ARMORS_COUNT);
+    for (int i = 0; i < ARMORS_COUNT; ++i) writer.Write(false);
+
+    WriteCount(writer, selectedMates.size());
+    for (PlayerUnits unit : selectedMates) writer.Write(static_cast<uint8_t>(static_cast<int32_t>(unit) & 0xFF));
+    writer.Write(int32_t{0});  // reserved
+    WriteIntList(writer, randomMissions);
+
+    WriteCount(writer, prefs.size());
+    for (uint8_t b : prefs) writer.Write(b);
+    WriteIntList(writer, craftGroups);
+    writer.Write(legendaryLadderPlace);
+    writer.Write(pvpRating);
+    WriteCount(writer, completedChallengesData.size());
+    for (const ChallengeAccountData& challenge : completedChallengesData) {
+        writer.Write(challenge.challengeId);
+        writer.Write(static_cast<int32_t>(challenge.buyStatus));
+        writer.Write(challenge.accomplishmentDatetime);
+    }
+    writer.Write(daysLeftForDelete);
+
+    size_t deckCount = 0;
+    for (const auto& [armor, decks] : customDecks) deckCount += decks.size();
+    WriteCount(writer, deckCount);
+    for (const auto& [armor, decks] : customDecks)
+        for (const AccountDeck& deck : decks) {
+            writer.Write(static_cast<int32_t>(armor));
+            writer.Write(deck.id);
+            writer.Write(deck.name);
+            WriteCount(writer, deck.cards.size());
+            for (const DeckCard& card : deck.cards) {
+                writer.Write(card.cardId);
+                writer.Write(card.count);
+            }
+        }
+    WriteCount(writer, currentDecks.size());
+    for (size_t i = 0; i < currentDecks.size(); ++i) {
+        writer.Write(static_cast<int32_t>(i));
+        writer.Write(currentDecks[i]);
+    }
+    // Exactly one level per armour; slots missing from the array are written as 0.
+    for (size_t i = 0; i < static_cast<size_t>(ARMORS_COUNT); ++i)
+        writer.Write(i < armorLevels.size() ? armorLevels[i] : int32_t{0});
+
+    writer.Write(maxEnergy);
+    writer.Write(nextFillEnergyTime);
+    writer.Write(league);
+    writer.Write(cachedLeague);
+    writer.Write(rank);
+    writer.Write(cachedRank);
+    writer.Write(seasonPvpMatchesAmount);
+    writer.Write(maxTokens);
+    writer.Write(nextFillTokensTime);
+    writer.Write(cachedLeagueRank);
+
+    WriteCount(writer, tempBoosts.size());
+    for (const TempBoostData& boost : tempBoosts) {
+        writer.Write(static_cast<int32_t>(boost.BoostType));
+        writer.Write(boost.Value);
+        writer.Write(boost.LastDay);
+    }
+}
+
+}  // namespace KorvaneServer::GameData

@@ -1,0 +1,68 @@
+#pragma once
+// The analytics facade as the account rules see it: the reports that account
+// changes make. The analytics subsystem provides the real service; the account
+// rules only report to whichever one is current.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "account/AccountUtils.h"
+
+class IAnalyticsService {
+public:
+    using CashOperationType = KorvaneServer::GameData::AccountUtils::CashOperationType;
+    using PlayerRating = KorvaneServer::GameData::AccountData::PlayerRating;
+
+    virtual ~IAnalyticsService() = default;
+    // Cash was charged from the account (the operation type may be absent).
+    virtual void OnAccountChargeCash(const std::vector<int32_t>& cashAmount,
+                                     std::optional<CashOperationType> operationType) = 0;
+    // A rating counter of the account changed.
+    virtual void OnAccountRatingChange(PlayerRating ratingId) = 0;
+    // The completion point of the tutorial was reached.
+    virtual void OnTutorialCompletePointReached() = 0;
+};
+
+// The service the account rules report to. Until one is installed, reports go
+// nowhere.
+class AnalyticsService {
+public:
+    static IAnalyticsService& Current();
+    // Installs a service (null restores the silent one); returns the previous one.
+    static IAnalyticsService* SetCurrent(IAnalyticsService* service);
+};
+
+// A service that keeps every report, in order, for tests to inspect.
+class RecordingAnalyticsService : public IAnalyticsService {
+public:
+    struct ChargeCashCall {
+        std::vector<int32_t> cashAmount;
+        std::optional<CashOperationType> operationType;
+        bool operator==(const ChargeCashCall&) const = default;
+    };
+
+    void OnAccountChargeCash(const std::vector<int32_t>& cashAmount,
+                             std::optional<CashOperationType> operationType) override {
+        chargeCashCalls.push_back({cashAmount, operationType});
+    }
+    void OnAccountRatingChange(PlayerRating ratingId) override { ratingChanges.push_back(ratingId); }
+    void OnTutorialCompletePointReached() override { ++tutorialCompletePoints; }
+
+    std::vector<ChargeCashCall> chargeCashCalls;
+    std::vector<PlayerRating> ratingChanges;
+    int tutorialCompletePoints = 0;
+};
+
+// Installs a service for the lifetime of a scope.
+class ScopedAnalyticsService {
+public:
+    explicit ScopedAnalyticsService(IAnalyticsService& service) : previous_(AnalyticsService::SetCurrent(&service)) {}
+    ~ScopedAnalyticsService() { AnalyticsService::SetCurrent(previous_); }
+    ScopedAnalyticsService(const ScopedAnalyticsService&) = delete;
+    ScopedAnalyticsService& operator=(const ScopedAnalyticsService&) = delete;
+
+private:
+    IAnalyticsService* previous_;
+};

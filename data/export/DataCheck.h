@@ -1,0 +1,20 @@
+#pragma once
+// `korvane-data check`: loads a data folder as the client does and reports on
+// every table of the registry and every language.
+
+#include <ostream>
+#include <string>
+
+namespace korv::dataexport {
+
+// Loads the folder with GameDataManager::CheckDataIsLoaded, the folder standing
+// for the shipped "/Export/" resources and a fresh empty persistent folder
+// standing for the downloaded copies, then prints one line per registry entry
+// (number, file name, version, row count and MD5, or "not built yet", or the
+// error) and one per language (its translation file's MD5). When the load
+// failed or logged an error, each table is loaded once more on its own to tell
+// which file the error belongs to. Returns false on any error, also on one the
+// client only logs, and on a language without a translation file.
+bool CheckDataFolder(const std::string& dataDir, std::ostream& out);
+
+}  // namespace korv::dataexport

@@ -1,0 +1,43 @@
+#include "data/tables/UpgradeData.h"
+
+namespace KorvaneServer::GameData {
+
+const korv::ClassInfo& UpgradeData::StaticClassInfo() {
+    static const korv::ClassInfo info =
+        korv::ClassBuilder<UpgradeData, AbstractData>("UpgradeData", "KorvaneServer.GameData.UpgradeData")
+            .Field<&UpgradeData::targetType>("targetType", 1, "target_type")
+            .Field<&UpgradeData::slotType>("slotType", 2, "slot_type")
+            .Field<&UpgradeData::slotIndex>("slotIndex", 3, "slot_index")
+            .Field<&UpgradeData::bonusType>("bonusType", 4, "bonus_type")
+            .Field<&UpgradeData::value>("value", 5, "bonus_value")
+            .Field<&UpgradeData::visualBonus>("visualBonus", 6, "visual_bonus")
+            .Field<&UpgradeData::imageName>("imageName", 7, "image_name")
+            .Field<&UpgradeData::value2>("value2", 8, "bonus_value2")
+            .Build();
+    return info;
+}
+
+const ::korv::EnumNameTable<UpgradeData::TargetType>& EnumNamesOf(UpgradeData::TargetType) {
+    using T = UpgradeData::TargetType;
+    static const ::korv::EnumNameTable<T> table{{
+        {T::HeroPowerArmor, "HeroPowerArmor"}, {T::HeroJuggernaut, "HeroJuggernaut"}, {T::HeroScout, "HeroScout"},
+        {T::HeroGenetic, "HeroGenetic"}, {T::Mate1, "Mate1"}, {T::Mate2, "Mate2"}, {T::Mate3, "Mate3"},
+        {T::Mate4, "Mate4"}, {T::Mate5, "Mate5"}, {T::Mate6, "Mate6"}, {T::Mate7, "Mate7"}, {T::Mate8, "Mate8"},
+        {T::Mate9, "Mate9"}, {T::Mate10, "Mate10"}, {T::HeroSkyleader, "HeroSkyleader"}, {T::Mate11, "Mate11"},
+        {T::Mate12, "Mate12"}, {T::Mate13, "Mate13"}, {T::Mate14, "Mate14"},
+    }};
+    return table;
+}
+
+bool UpgradeData::IsHeroTargetType(TargetType targetType) {
+    switch (targetType) {
+        case TargetType::HeroPowerArmor:
+        case TargetType::HeroJuggernaut:
+        case TargetType::HeroScout:
+        case TargetType::HeroGenetic:
+        case TargetType::HeroSkyleader: return true;
+        default: return false;
+    }
+}
+
+}  // namespace KorvaneServer::GameData

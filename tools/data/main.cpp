@@ -1,0 +1,66 @@
+// korvane-data: the project's data tool.
+//   korvane-data build SRC_DIR OUT_DIR   compile JSON sources into data files
+//   korvane-data dump FILE [--kind KIND] print a data file as JSON
+//   korvane-data check DIR               load a data folder as the client does
+// Exit status: 0 on success, 1 on an error in the data, 2 on a wrong command line.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "data/export/DataBuild.h"
+#include "data/export/DataCheck.h"
+#include "data/export/DataDump.h"
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: korvane-data build SRC_DIR OUT_DIR\n"
+    "       korvane-data dump FILE [--kind KIND]\n"
+    "       korvane-data check DIR\n";
+
+int Usage() {
+    std::cerr << USAGE;
+    return 2;
+}
+
+int Build(const std::vector<std::string>& args) {
+    if (args.size() != 2) return Usage();
+    std::vector<std::string> errors = korv::dataexport::BuildDataFolder(args[0], args[1]);
+    for (const std::string& error : errors) std::cerr << "error: " << error << "\n";
+    return errors.empty() ? 0 : 1;
+}
+
+int Dump(const std::vector<std::string>& args) {
+    std::string file, kind;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--kind" && i + 1 < args.size()) kind = args[++i];
+        else if (file.empty() && args[i].rfind("--", 0) != 0) file = args[i];
+        else return Usage();
+    }
+    if (file.empty()) return Usage();
+    std::cout << korv::dataexport::DumpDataFile(file, kind).dump(2) << "\n";
+    return 0;
+}
+
+int Check(const std::vector<std::string>& args) {
+    if (args.size() != 1) return Usage();
+    return korv::dataexport::CheckDataFolder(args[0], std::cout) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    try {
+        if (command == "build") return Build(args);
+        if (command == "dump") return Dump(args);
+        if (command == "check") return Check(args);
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 1;
+    }
+    return Usage();
+}
