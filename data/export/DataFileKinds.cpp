@@ -1,6 +1,8 @@
 #include <cstring>
 
+#include "data/export/CardsSource.h"
 #include "data/export/DataFileKind.h"
+#include "data/export/DecksSource.h"
 #include "data/export/GenericTableFile.h"
 #include "data/export/ParameterSources.h"
 #include "data/export/TranslationSource.h"
@@ -14,6 +16,8 @@ const std::vector<DataFileKind>& DataFileKinds() {
          &EmptyParameterFile, nullptr},
         {"GameParametersStr", "GameParametersStr", ".json", &BuildGameParametersStr, &DumpGameParametersStr,
          &EmptyParameterFile, nullptr},
+        {"Cards", "Cards", ".json", &BuildCards, &DumpCards, &EmptyCards, nullptr},
+        {"Decks", "Decks", ".json", &BuildDecks, &DumpDecks, &EmptyDecks, nullptr},
         {"translation", nullptr, ".txt", &BuildTranslation, &DumpTranslation, nullptr, &IsTranslationFile},
     };
     return kinds;

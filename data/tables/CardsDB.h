@@ -40,6 +40,9 @@ public:
     // "lesser_card_id" or "greater_card_id".
     static std::string CycleMessage(int32_t cardId, const std::string& column);
 
+    // The number of cards in the table.
+    static int32_t Count() { return static_cast<int32_t>(_cards.Count()); }
+
     std::string GetTableName() override { return "cards"; }
     void Clear() override;
     void AddItem(const ValuesMap& map) override;

@@ -70,6 +70,9 @@ public:
     // error) for a file of another version.
     static std::unique_ptr<std::vector<DeckRecord>> ParseFile(korv::Stream& stream);
 
+    // The number of decks in the table.
+    static int32_t Count() { return static_cast<int32_t>(_decks.Count()); }
+
     std::string GetTableName() override { return "decks_view"; }
     // Empties the decks and drops both account-form caches, so that a reload
     // with changed decks converts them again.

@@ -8,6 +8,7 @@
 #include "core/LocalizationUtils.h"
 #include "core/Files.h"
 #include "data/serialization/BinaryWriter.h"
+#include "data/tables/DataTableRegistry.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
@@ -52,6 +53,8 @@ struct DataFolderTest::State {
 namespace {
 void ResetStatics() {
     GameDataManager::ResetForTests();
+    for (const DataTableEntry& entry : DataTables())
+        if (entry.IsBuilt()) entry.database()->Clear();
     KorvaneServer::GameData::LanguagesDB::Instance().Clear();
     GameParameters::ResetForTests();
     GameParametersStr::ResetForTests();
@@ -121,6 +124,14 @@ void DataFolderTest::ShipMinimalData() {
     Ship("GameParametersStr", Bytes(4, 0));
     Ship("English", ToBytes("hello = Hello\nbye = Goodbye\n"));
     Ship("German", ToBytes("hello = Hallo\n"));
+    for (const DataTableEntry& entry : DataTables()) {
+        if (entry.number <= 3 || !entry.IsBuilt()) continue;
+        KorvaneServer::GameData::IDatabase& table = *entry.database();
+        table.Clear();
+        MemoryStream file;
+        table.Save(file);
+        Ship(entry.fileName, file.ToArray());
+    }
 }
 
 void DataFolderTest::SetSystemLanguage(const std::string& name) { state_->systemLanguage = name; }

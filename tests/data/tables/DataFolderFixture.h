@@ -52,7 +52,8 @@ protected:
     std::vector<std::string> PersistentFiles() const;
 
     // Ships a complete small data set: English and German, both parameter
-    // files (empty) and an English and a German translation.
+    // files (empty), an English and a German translation, and an empty file of
+    // every other table that is built.
     void ShipMinimalData();
 
     void SetSystemLanguage(const std::string& name);
