@@ -11,6 +11,10 @@
 
 #include "core/RandomSource.h"
 
+namespace KorvaneServer::GameData {
+class MissionData;
+}
+
 class GameUtils {
 public:
     static constexpr int32_t BYTES_PER_TUTORIAL = 3;
@@ -69,6 +73,9 @@ public:
         if (value < min) return min;
         return value;
     }
+
+    // The number of mates a mission takes: 2, or 1 when it forces a mate.
+    static int32_t GetMissionMatesCount(const KorvaneServer::GameData::MissionData& missionData);
 
 private:
     static int32_t TimeInMilisToDay(int64_t time);

@@ -5,17 +5,23 @@
 #include "data/tables/DeckSlotsDB.h"
 #include "data/tables/DecksDB.h"
 #include "data/tables/DoubleCardDB.h"
+#include "data/tables/ChallengesDB.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
 #include "data/tables/LanguagesDB.h"
+#include "data/tables/MissionsDB.h"
+#include "data/tables/SurvivalWavesInfoDB.h"
 
 using KorvaneServer::GameData::CardsDB;
 using KorvaneServer::GameData::CardTypesGroupedDB;
 using KorvaneServer::GameData::DecksDB;
 using KorvaneServer::GameData::DeckSlotsDB;
 using KorvaneServer::GameData::DoubleCardDB;
+using KorvaneServer::GameData::ChallengesDB;
 using KorvaneServer::GameData::IDatabase;
 using KorvaneServer::GameData::LanguagesDB;
+using KorvaneServer::GameData::MissionsDB;
+using KorvaneServer::GameData::SurvivalWavesInfoDB;
 
 namespace {
 
@@ -69,9 +75,9 @@ const std::vector<DataTableEntry>& DataTables() {
         {10, "DailyRewardsDB", "progressive_rewards", "DailyRewardsDB", 1, nullptr},
         {11, "WeaponsVisualDB", "weapons_visual", "WeaponsVisualDB", 1, nullptr},
         {12, "ColorsDB", "colors", "ColorsDB", 1, nullptr},
-        {13, "MissionsDB", "missions_view", "MissionsDB", 2, nullptr},
+        {13, "MissionsDB", "missions_view", "MissionsDB", 2, &Singleton<MissionsDB>, &RowClass<MissionsDB>, &RowCount<MissionsDB>},
         {14, "CharactersDB", "characters_view", "CharactersDB", 1, nullptr},
-        {15, "ChallengesDB", "challenges", "ChallengesDB", 1, nullptr},
+        {15, "ChallengesDB", "challenges", "ChallengesDB", 1, &Singleton<ChallengesDB>, &RowClass<ChallengesDB>, &RowCount<ChallengesDB>},
         {16, "LevelExperienceDB", "level_experience", "LevelExperienceDB", 1, nullptr},
         {17, "InappsDB", "inapps", "InappsDB", 1, nullptr},
         {18, "WeaponsDB", "weapons", "WeaponsDB", 1, nullptr},
@@ -130,7 +136,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {71, "BattlePassRewardsDB", "battle_pass_rewards", "BattlePassRewardsDB", 1, nullptr},
         {72, "DailyTasksDB", "daily_tasks", "DailyTasksDB", 1, nullptr},
         {73, "DailyTaskRulesDB", "daily_tasks_rules", "DailyTaskRulesDB", 1, nullptr},
-        {74, "SurvivalWavesInfoDB", "survival_waves_info", "SurvivalWavesInfoDB", 1, nullptr},
+        {74, "SurvivalWavesInfoDB", "survival_waves_info", "SurvivalWavesInfoDB", 1, &Singleton<SurvivalWavesInfoDB>, &RowClass<SurvivalWavesInfoDB>, &RowCount<SurvivalWavesInfoDB>},
         {75, "PersonalTournamentsDB", "personal_tournaments", "PersonalTournamentsDB", 1, nullptr},
         {76, "PersonalTournamentsRulesDB", "personal_tournaments_rules", "PersonalTournamentsRulesDB", 1, nullptr},
         {77, "PersonalTournamentsSlotsDB", "personal_tournaments_slots", "PersonalTournamentsSlotsDB", 1, nullptr},

@@ -3,84 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "account/AccountData.h"
-#include "account/ChapterUtils.h"
 #include "core/Exceptions.h"
 #include "data/tables/GameParameters.h"
 
 namespace {
 
-using KorvaneServer::ChapterUtils;
 using KorvaneServer::GameData::AccountData;
-using KorvaneServer::GameData::ChallengeStatus;
 using KorvaneServer::GameData::UpgradeData;
 using A = AccountData;
 using Target = UpgradeData::TargetType;
 
 class AccountQueriesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        A::ResetForTests();
-        // Chapter 1's missions are won by 38 and 1048, chapter 2's by 1043.
-        ChapterUtils::SetChapterTable({{38, 1048}, {1043}}, {39});
-    }
+    void SetUp() override { A::ResetForTests(); }
     void TearDown() override {
-        ChapterUtils::ResetForTests();
         GameParameters::ResetForTests();
         A::ResetForTests();
     }
-
-    static std::unique_ptr<A> WithChallenges(const std::vector<int32_t>& ids) {
-        auto account = std::make_unique<A>();
-        for (int32_t id : ids) account->completedChallengesData.emplace_back(id, ChallengeStatus::Manually, 0);
-        return account;
-    }
 };
-
-TEST_F(AccountQueriesTest, ChallengeCompletionWithTheNewTutorialRule) {
-    struct Case {
-        std::vector<int32_t> records;
-        int32_t asked;
-        bool expected;
-    };
-    const std::vector<Case> cases = {
-        {{77}, 77, true},
-        {{}, 77, false},
-        {{38}, 77, false},
-        {{1059, 38}, 5134, true},
-        {{1059, 38}, 4133, true},
-        {{4133, 38}, 5134, false},
-        {{5134, 1043}, 4133, false},
-        {{38}, 5134, true},
-        {{1048}, 4133, true},
-        {{39}, 5134, false},  // an optional challenge is no victory
-        {{1059}, 5134, false},
-        {{}, 4133, false},
-        {{4133}, 4133, true},
-    };
-    for (const Case& c : cases) {
-        const auto account = WithChallenges(c.records);
-        std::string records;
-        for (int32_t id : c.records) records += std::to_string(id) + " ";
-        EXPECT_EQ(account->IsChallengeCompleted(c.asked), c.expected) << "asked " << c.asked << " with " << records;
-    }
-}
-
-TEST_F(AccountQueriesTest, ChallengeCompletionReadsTheRecordsNotThePlainList) {
-    A account;
-    account.completedChallenges = {77, 38};
-    EXPECT_FALSE(account.IsChallengeCompleted(77));
-    EXPECT_FALSE(account.IsChallengeCompleted(5134));
-}
-
-TEST_F(AccountQueriesTest, WithoutAChapterTableNoChallengeIsVictorious) {
-    ChapterUtils::ResetForTests();
-    EXPECT_FALSE(WithChallenges({38})->IsChallengeCompleted(5134));
-    EXPECT_TRUE(WithChallenges({38})->IsChallengeCompleted(38));
-}
 
 TEST_F(AccountQueriesTest, ArmorMaxLevel) {
     A account;

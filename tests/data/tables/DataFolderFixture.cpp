@@ -8,7 +8,6 @@
 #include "core/LocalizationUtils.h"
 #include "core/Files.h"
 #include "data/serialization/BinaryWriter.h"
-#include "data/tables/DataTableRegistry.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
@@ -34,6 +33,23 @@ Bytes LanguagesFile(const std::vector<LanguageRow>& rows, int32_t version) {
     return stream.ToArray();
 }
 
+Bytes EmptyTableFile(int32_t version) {
+    MemoryStream stream;
+    BinaryWriter writer(stream);
+    for (int32_t field : {version, 0, 0}) writer.Write(field);
+    return stream.ToArray();
+}
+
+Bytes EmptyFileOf(const DataTableEntry& table) {
+    if (table.version) return EmptyTableFile(*table.version);
+    // A table with its own file format writes its empty file itself.
+    KorvaneServer::GameData::IDatabase& db = *table.database();
+    db.Clear();
+    MemoryStream file;
+    db.Save(file);
+    return file.ToArray();
+}
+
 Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 Bytes Md5(const Bytes& bytes) {
@@ -53,9 +69,8 @@ struct DataFolderTest::State {
 namespace {
 void ResetStatics() {
     GameDataManager::ResetForTests();
-    for (const DataTableEntry& entry : DataTables())
-        if (entry.IsBuilt()) entry.database()->Clear();
-    KorvaneServer::GameData::LanguagesDB::Instance().Clear();
+    for (const DataTableEntry& table : DataTables())
+        if (table.IsBuilt()) table.database()->Clear();
     GameParameters::ResetForTests();
     GameParametersStr::ResetForTests();
     LocalizationStore::ResetForTests();
@@ -122,16 +137,10 @@ void DataFolderTest::ShipMinimalData() {
     Ship("LanguagesDB", LanguagesFile({{1, "English", "English"}, {2, "German", "Deutsch"}}));
     Ship("GameParameters", Bytes(4, 0));
     Ship("GameParametersStr", Bytes(4, 0));
+    for (const DataTableEntry& table : DataTables())
+        if (table.IsBuilt() && table.number > 3) Ship(table.fileName, EmptyFileOf(table));
     Ship("English", ToBytes("hello = Hello\nbye = Goodbye\n"));
     Ship("German", ToBytes("hello = Hallo\n"));
-    for (const DataTableEntry& entry : DataTables()) {
-        if (entry.number <= 3 || !entry.IsBuilt()) continue;
-        KorvaneServer::GameData::IDatabase& table = *entry.database();
-        table.Clear();
-        MemoryStream file;
-        table.Save(file);
-        Ship(entry.fileName, file.ToArray());
-    }
 }
 
 void DataFolderTest::SetSystemLanguage(const std::string& name) { state_->systemLanguage = name; }

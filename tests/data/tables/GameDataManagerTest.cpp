@@ -30,10 +30,10 @@ TEST_F(GameDataManagerTest, LoadsTheShippedFilesAndRecordsTheirDigests) {
     EXPECT_EQ(GameDataManager::LastLoadError(), "");
     EXPECT_EQ(LanguageNames(), (std::vector<std::string>{"English", "German", "Korean"}));
     const auto& digests = GameDataManager::GetDataHashes();
-    std::vector<std::string> expected = {"LanguagesDB", "English", "German", "GameParameters", "GameParametersStr"};
-    for (const DataTableEntry& entry : GameDataManager::Tables())
-        if (entry.number > 3 && entry.IsBuilt()) expected.push_back(entry.fileName);
-    EXPECT_EQ(digests.Keys(), expected);
+    std::vector<std::string> files = {"LanguagesDB", "English", "German", "GameParameters", "GameParametersStr"};
+    for (const DataTableEntry& table : GameDataManager::Tables())
+        if (table.IsBuilt() && table.number > 3) files.push_back(table.fileName);
+    EXPECT_EQ(digests.Keys(), files);
     EXPECT_EQ(digests.At("LanguagesDB"), Md5(korv::ReadAllBytes((resources_ / "Export/LanguagesDB").string())));
     EXPECT_EQ(digests.At("English"), Md5(ToBytes("hello = Hello\nbye = Goodbye\n")));
     EXPECT_EQ(digests.At("GameParameters"), Md5(Bytes(4, 0)));

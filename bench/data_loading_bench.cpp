@@ -1,0 +1,152 @@
+// Loading a whole data folder as the client does: every entry of the table
+// registry, 20,000 rows in all, with the MD5 digest of every file read.
+//
+// The rows are spread evenly over the generic tables whose classes exist.
+// While the languages table is the only one, it takes all 20,000 (the first
+// "English" with its translation file, the others languages without one, whose
+// files the load looks up as the client would); once other generic tables
+// exist it keeps just English and German. Tables whose class is not built yet
+// are skipped by the loader and get no file; tables of their own format get
+// their empty file, and the parameter files hold every parameter.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/DateTime.h"
+#include "core/Files.h"
+#include "core/Preferences.h"
+#include "core/Stream.h"
+#include "data/export/DataFileKind.h"
+#include "data/export/RowJson.h"
+#include "data/serialization/BinaryWriter.h"
+#include "data/tables/GameDataManager.h"
+#include "data/tables/GameParameters.h"
+#include "data/tables/GameParametersStr.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTotalRows = 20000;
+
+// A value of the column's kind that differs from row to row.
+korv::RowValue SyntheticValue(const std::string& column, const korv::RowValue& like, int row, const char* table) {
+    switch (like.index()) {
+        case 0: return column == "id" ? row + 1 : row % 977;
+        case 1:
+            if (std::string(table) == "LanguagesDB" && column == "name")
+                return row == 0 ? std::string("English") : row == 1 ? std::string("German") : "Language" + std::to_string(row);
+            return column + "_" + std::to_string(row);
+        case 2: return row % 2 == 0;
+        case 3: return std::vector<int32_t>{row, row + 1, row + 2};
+        case 4: return static_cast<float>(row) * 0.25f;
+        default: return korv::DateTime::FromParts(2030, 1 + row % 12, 1 + row % 28, row % 24, row % 60, 0);
+    }
+}
+
+// A synthetic data folder in a temporary folder, removed at exit.
+class SyntheticDataFolder {
+public:
+    SyntheticDataFolder() {
+        std::string pattern = (fs::temp_directory_path() / "korvane-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        root_ = pattern;
+        fs::create_directories(root_ / "Export");
+        fs::create_directories(root_ / "persistent");
+
+        std::vector<const DataTableEntry*> generic;
+        for (const DataTableEntry& entry : DataTables())
+            if (entry.IsBuilt() && entry.rowClass) generic.push_back(&entry);
+        const bool onlyLanguages = generic.size() == 1;
+
+        int rowsLeft = kTotalRows;
+        size_t tablesLeft = onlyLanguages ? 1 : generic.size() - 1;
+        for (const DataTableEntry& entry : DataTables()) {
+            if (!entry.IsBuilt()) continue;
+            const bool isLanguages = entry.number == 1;
+            if (entry.rowClass) {
+                int rows = isLanguages && !onlyLanguages ? 2 : rowsLeft / static_cast<int>(tablesLeft--);
+                if (!(isLanguages && !onlyLanguages)) rowsLeft -= rows;
+                WriteTable(entry, rows);
+            } else if (entry.number == 2) {
+                WriteParameters<GameParameters>(entry.fileName);
+            } else if (entry.number == 3) {
+                WriteParameters<GameParametersStr>(entry.fileName);
+            } else if (const auto* kind = korv::dataexport::KindOfEntry(entry)) {
+                Write(entry.fileName, kind->empty(entry));
+            }
+        }
+        const std::string english = "menu_play = Play\nbattle_victory = Victory!\n";
+        Write("English", korv::Bytes(english.begin(), english.end()));
+        Write("German", korv::Bytes(english.begin(), english.end()));
+    }
+    ~SyntheticDataFolder() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    const fs::path& Root() const { return root_; }
+    size_t Bytes() const { return bytes_; }
+    int Rows() const { return rows_; }
+
+private:
+    void Write(const std::string& name, const korv::Bytes& bytes) {
+        korv::WriteAllBytes((root_ / "Export" / name).string(), bytes);
+        bytes_ += bytes.size();
+    }
+
+    void WriteTable(const DataTableEntry& entry, int rows) {
+        const ValuesMap columns = korv::dataexport::RowColumns(entry.rowClass());
+        auto& table = *entry.database();
+        table.Clear();
+        for (int row = 0; row < rows; ++row) {
+            ValuesMap values;
+            for (const auto& [column, like] : columns)
+                values.Set(column, SyntheticValue(column, like, row, entry.fileName));
+            table.AddItem(values);
+        }
+        korv::MemoryStream file;
+        table.Save(file);
+        table.Clear();
+        Write(entry.fileName, file.ToArray());
+        rows_ += rows;
+    }
+
+    template <class Parameters>
+    void WriteParameters(const std::string& name) {
+        korv::MemoryStream file;
+        korv::BinaryWriter writer(file);
+        Parameters::Save(writer);
+        Write(name, file.ToArray());
+    }
+
+    fs::path root_;
+    size_t bytes_ = 0;
+    int rows_ = 0;
+};
+
+void BM_LoadDataFolder(benchmark::State& state) {
+    static SyntheticDataFolder folder;
+    korv::Files::SetResourcesRoot(folder.Root().string());
+    korv::Files::SetPersistentDataPath((folder.Root() / "persistent").string());
+    korv::MemoryPreferences preferences;
+    korv::Preferences* previous = korv::Preferences::SetCurrent(&preferences);
+
+    for (auto _ : state) {
+        GameDataManager::ResetForTests();
+        GameDataManager::CheckDataIsLoaded();
+    }
+    if (!GameDataManager::LastLoadError().empty()) state.SkipWithError(GameDataManager::LastLoadError().c_str());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * folder.Bytes()));
+    state.counters["rows"] = folder.Rows();
+    state.counters["files"] = static_cast<double>(GameDataManager::GetDataHashes().Count());
+
+    korv::Preferences::SetCurrent(previous);
+    korv::Files::ResetForTests();
+}
+BENCHMARK(BM_LoadDataFolder)->Unit(benchmark::kMillisecond);
+
+}  // namespace
