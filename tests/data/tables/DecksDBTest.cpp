@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/Exceptions.h"
 #include "data/tables/CardFixtures.h"
 #include "data/tables/CardsDB.h"
@@ -109,6 +111,17 @@ TEST_F(DecksDBTest, AccountForms) {
     EXPECT_EQ(&DecksDB::GetAsAccountDeck(1), &DecksDB::GetAsAccountDeck(1));
     EXPECT_EQ(Entries(DecksDB::ConvertToAccountDeck(std::vector<int32_t>{5, 0, 5})),
               (std::vector<std::pair<int32_t, int32_t>>{{5, 2}, {0, 1}}));
+}
+
+TEST_F(DecksDBTest, ThreadsConvertingTheSameDeckShareOneCachedMap) {
+    LoadTable(decks_, DecksFile({{1, false, {101, 102}}, {2, false, {103}}}));
+    std::vector<const AccountDeck*> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&seen, i] { seen[i] = &DecksDB::GetAsAccountDeck(1 + static_cast<int32_t>(i % 2)); });
+    for (std::thread& t : threads) t.join();
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], &DecksDB::GetAsAccountDeck(1 + static_cast<int32_t>(i % 2)));
+    EXPECT_EQ(Entries(*seen[1]), (std::vector<std::pair<int32_t, int32_t>>{{103, 1}}));
 }
 
 TEST_F(DecksDBTest, MissingDeckIsLoggedThrowsAndCachesNothing) {
