@@ -19,6 +19,7 @@
 #include "core/EnumNames.h"
 #include "core/Event.h"
 #include "core/Stream.h"
+#include "data/economy/PvpGroupsDB.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/BinaryWriter.h"
 #include "data/serialization/Serializable.h"
@@ -377,6 +378,20 @@ public:
     // Throws ArgumentException "Unhandled armor type: " + name for values outside 0 to 3.
     static UpgradeData::TargetType GetArmorUpgradeType(ArmorType selectedArmor);
     UpgradeData::TargetType GetArmorUpgradeType() const { return GetArmorUpgradeType(selectedArmor); }
+
+    // ---- PvP groups ----
+
+    // The first group, in table order, whose requiredRating the rating reaches (the
+    // table lists the groups from the highest required rating down); when none does,
+    // logs the error and gives an empty group.
+    static PvpGroupData GetPvpGroup(int32_t pvpRating);
+    PvpGroupData GetPvpGroup() const { return GetPvpGroup(pvpRating); }
+    // The span of ratings from the rating's group to the next higher one (the row
+    // with the id one below); -1 when there is no such row.
+    static int32_t GetPvpGroupRatingScoresCount(int32_t pvpRating);
+    // Whether the group row pvpMinimumGroupId requires at least the rating; a
+    // missing row throws KeyNotFoundException.
+    static bool IsLowPvpGroup(int32_t pvpRating);
 
     // Forgets the hero models read from the game parameters.
     static void ResetForTests() { _heroPrefabs.clear(); }

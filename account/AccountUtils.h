@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "account/AccountData.h"
 #include "core/EnumNames.h"
@@ -41,6 +44,31 @@ public:
     // reported to analytics in every case.
     static void ChangeAccountRating(AccountData& account, AccountData::PlayerRating ratingId, int32_t delta);
     static void SetAccountRating(AccountData& account, AccountData::PlayerRating ratingId, int32_t value);
+
+    // ---- the daily-reward calendar ----
+
+    // Seasons, each a list of reward-group ids indexed by day; a gap holds 0.
+    using DailyRewardsCalendar = std::vector<std::vector<int32_t>>;
+
+    // Rebuilds the calendar when it holds no season yet.
+    static void CheckDailyRewardsAreLoaded();
+    // Rebuilds the calendar from the progressive daily-reward table in table
+    // order, skipping rows whose day or season is negative; a later row for the
+    // same day replaces an earlier one. A day or season above
+    // DailyRewardData::MAX_INDEX throws InvalidDataException naming the row and
+    // keeps the old calendar.
+    static void ReloadDailyRewardCaches();
+    // The calendar, loaded first when needed. A later rebuild replaces it and
+    // leaves the one handed out unchanged.
+    static std::shared_ptr<const DailyRewardsCalendar> GetDailyRewardsBySeason();
+
+    // Forgets the calendar.
+    static void ResetForTests();
+
+private:
+    static inline std::mutex _dailyRewardsCacheLock;
+    static inline std::shared_ptr<const DailyRewardsCalendar> _dailyRewardsBySeason =
+        std::make_shared<const DailyRewardsCalendar>();
 };
 
 const ::korv::EnumNameTable<AccountUtils::CashOperationType>& EnumNamesOf(AccountUtils::CashOperationType);

@@ -8,6 +8,7 @@ const korv::ClassInfo& CurrentTournamentData::StaticClassInfo() {
                                                   "KorvaneServer.GameData.CurrentTournamentData",
                                                   korv::SendableMarker::Own)
             .Field<&CurrentTournamentData::Id>("Id", 0)
+            .Field<&CurrentTournamentData::Data>("Data", 1)
             .Field<&CurrentTournamentData::Status>("Status", 2)
             .Field<&CurrentTournamentData::DateShow>("DateShow", 3)
             .Field<&CurrentTournamentData::DateBegin>("DateBegin", 4)

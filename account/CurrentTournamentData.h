@@ -1,11 +1,11 @@
 #pragma once
 // A global tournament as the server schedules it; all dates in milliseconds.
-//
-// The tournament's row of the tournaments table (key 1) comes with that table.
 
 #include <cstdint>
+#include <optional>
 
 #include "account/AccountData.h"
+#include "data/economy/TournamentsDB.h"
 #include "data/serialization/Serializable.h"
 
 namespace KorvaneServer::GameData {
@@ -15,6 +15,8 @@ class CurrentTournamentData : public korv::Serializable {
 
 public:
     int32_t Id = 0;
+    // The tournament's row of the tournaments table.
+    std::optional<TournamentsData> Data;
     TournamentStatus Status = TournamentStatus::NOT_ACTIVE;
     int64_t DateShow = 0;
     int64_t DateBegin = 0;

@@ -106,8 +106,15 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
         clientErrors.push_back(lastError);
     const bool loaded = clientErrors.empty();
 
-    // Otherwise every step once more on its own, to tell which file each error belongs to.
+    // What the client only rejects when it uses a row: each loaded table's own checks.
     std::vector<std::vector<std::string>> entryErrors(GameDataManager::Tables().size());
+    if (loaded)
+        for (size_t i = 0; i < GameDataManager::Tables().size(); ++i) {
+            const DataTableEntry& entry = GameDataManager::Tables()[i];
+            if (entry.IsBuilt()) entryErrors[i] = ErrorsOf([&entry] { entry.database()->Validate(); });
+        }
+
+    // Otherwise every step once more on its own, to tell which file each error belongs to.
     std::vector<std::string> otherErrors;
     if (!loaded) {
         GameDataManager::ResetForTests();

@@ -13,7 +13,8 @@ namespace korv::dataexport {
 // (number, file name, version, row count and MD5, or "not built yet", or the
 // error) and one per language (its translation file's MD5). When the load
 // failed or logged an error, each table is loaded once more on its own to tell
-// which file the error belongs to. Returns false on any error, also on one the
+// which file the error belongs to; when it succeeded, each table's Validate()
+// reports the rows the client would reject only when it uses them. Returns false on any error, also on one the
 // client only logs, and on a language without a translation file.
 bool CheckDataFolder(const std::string& dataDir, std::ostream& out);
 

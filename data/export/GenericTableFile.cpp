@@ -60,6 +60,11 @@ Bytes BuildGenericTable(const DataTableEntry* entry, std::span<const uint8_t> so
             throw InvalidDataException(where + ": " + e.what());
         }
     }
+    try {
+        table->Validate();
+    } catch (const std::exception& e) {
+        throw InvalidDataException(sourceName + ": " + e.what());
+    }
     MemoryStream out;
     table->Save(out);
     return out.ToArray();

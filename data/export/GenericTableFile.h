@@ -12,7 +12,7 @@
 
 namespace korv::dataexport {
 
-// Rows must have unique ids.
+// Rows must have unique ids and pass the table's Validate().
 Bytes BuildGenericTable(const DataTableEntry* entry, std::span<const uint8_t> source, const std::string& sourceName);
 // Reads the file as the table does (its errors are the loader's), then lists every row in file order.
 Json DumpGenericTable(const DataTableEntry* entry, std::span<const uint8_t> bytes, const std::string& fileName);

@@ -149,6 +149,21 @@ public:
         ReadRows(stream, [this](std::unique_ptr<DataType> row) { Store(std::move(row)); });
     }
 
+    // A row class with checks of its own declares `void Validate() const`, which
+    // throws naming the column; the table adds its name and the row's id.
+    void Validate() override {
+        if constexpr (requires(const DataType& row) { row.Validate(); }) {
+            for (const DataType* row : Iterator()) {
+                try {
+                    row->Validate();
+                } catch (const korv::Exception& e) {
+                    throw korv::InvalidDataException(GetTableName() + ": row id=" + std::to_string(row->id) + ": " +
+                                                     e.what());
+                }
+            }
+        }
+    }
+
     // Reads a file of this table into a list of rows, leaving the table as it is.
     static std::vector<std::unique_ptr<DataType>> ParseFile(korv::Stream& stream) {
         std::vector<std::unique_ptr<DataType>> rows;

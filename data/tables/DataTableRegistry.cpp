@@ -1,27 +1,112 @@
 #include "data/tables/DataTableRegistry.h"
 
+#include "data/economy/AchievementsByStoreDB.h"
+#include "data/economy/AchievementsDB.h"
+#include "data/economy/BattlePassLevelsDB.h"
+#include "data/economy/BattlePassRewardsDB.h"
+#include "data/economy/DailyRewardsDB.h"
+#include "data/economy/DailyTaskRulesDB.h"
+#include "data/economy/DailyTasksDB.h"
+#include "data/economy/InappsDB.h"
+#include "data/economy/LootboxCategoriesDB.h"
+#include "data/economy/LootboxPricesDB.h"
+#include "data/economy/LootboxesDB.h"
+#include "data/economy/NewRevolverOffersDB.h"
+#include "data/economy/OfferVariantItemsDB.h"
+#include "data/economy/OfferVariantsDB.h"
+#include "data/economy/PayingUserGroupsDB.h"
+#include "data/economy/PersonalTournamentsDB.h"
+#include "data/economy/PersonalTournamentsRulesDB.h"
+#include "data/economy/PersonalTournamentsSlotsConnectionsDB.h"
+#include "data/economy/PersonalTournamentsSlotsDB.h"
+#include "data/economy/PiggybankItemsDB.h"
+#include "data/economy/PiggybanksDB.h"
+#include "data/economy/PvpGroupsDB.h"
+#include "data/economy/PvpLeaguesDB.h"
+#include "data/economy/PvpSeasonPlaceRewardsDB.h"
+#include "data/economy/RevolverSuggestionsCountDB.h"
+#include "data/economy/RevolverSuggestionsDB.h"
+#include "data/economy/ShopCardIconsDB.h"
+#include "data/economy/ShopCategoriesDB.h"
+#include "data/economy/ShopItemsTestDB.h"
+#include "data/economy/ShopResourcesDB.h"
+#include "data/economy/ShopSubCategoriesDB.h"
+#include "data/economy/SkullsBoxesDB.h"
+#include "data/economy/SubscriptionOfferItemsDB.h"
+#include "data/economy/SubscriptionOffersDB.h"
+#include "data/economy/SuggestionsDB.h"
+#include "data/economy/TournamentGroupRewardsDB.h"
+#include "data/economy/TournamentGroupsDB.h"
+#include "data/economy/TournamentRulesDB.h"
+#include "data/economy/TournamentsDB.h"
+#include "data/economy/TournamentsPlaceRewardsDB.h"
 #include "data/tables/CardTypesGroupedDB.h"
 #include "data/tables/CardsDB.h"
+#include "data/tables/ChallengesDB.h"
 #include "data/tables/DeckSlotsDB.h"
 #include "data/tables/DecksDB.h"
 #include "data/tables/DoubleCardDB.h"
-#include "data/tables/ChallengesDB.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
 #include "data/tables/LanguagesDB.h"
 #include "data/tables/MissionsDB.h"
+#include "data/tables/RewardsDB.h"
+#include "data/tables/RewardsForBuysDB.h"
 #include "data/tables/SurvivalWavesInfoDB.h"
 
-using KorvaneServer::GameData::CardsDB;
+using KorvaneServer::GameData::AchievementsByStoreDB;
+using KorvaneServer::GameData::AchievementsDB;
+using KorvaneServer::GameData::BattlePassLevelsDB;
+using KorvaneServer::GameData::BattlePassRewardsDB;
 using KorvaneServer::GameData::CardTypesGroupedDB;
-using KorvaneServer::GameData::DecksDB;
-using KorvaneServer::GameData::DeckSlotsDB;
-using KorvaneServer::GameData::DoubleCardDB;
+using KorvaneServer::GameData::CardsDB;
 using KorvaneServer::GameData::ChallengesDB;
+using KorvaneServer::GameData::DailyRewardsDB;
+using KorvaneServer::GameData::DailyTaskRulesDB;
+using KorvaneServer::GameData::DailyTasksDB;
+using KorvaneServer::GameData::DeckSlotsDB;
+using KorvaneServer::GameData::DecksDB;
+using KorvaneServer::GameData::DoubleCardDB;
 using KorvaneServer::GameData::IDatabase;
+using KorvaneServer::GameData::InappsDB;
 using KorvaneServer::GameData::LanguagesDB;
+using KorvaneServer::GameData::LootboxCategoriesDB;
+using KorvaneServer::GameData::LootboxPricesDB;
+using KorvaneServer::GameData::LootboxesDB;
 using KorvaneServer::GameData::MissionsDB;
+using KorvaneServer::GameData::NewRevolverOffersDB;
+using KorvaneServer::GameData::OfferVariantItemsDB;
+using KorvaneServer::GameData::OfferVariantsDB;
+using KorvaneServer::GameData::PayingUserGroupsDB;
+using KorvaneServer::GameData::PersonalTournamentsDB;
+using KorvaneServer::GameData::PersonalTournamentsRulesDB;
+using KorvaneServer::GameData::PersonalTournamentsSlotsConnectionsDB;
+using KorvaneServer::GameData::PersonalTournamentsSlotsDB;
+using KorvaneServer::GameData::PiggybankItemsDB;
+using KorvaneServer::GameData::PiggybanksDB;
+using KorvaneServer::GameData::PvpGroupsDB;
+using KorvaneServer::GameData::PvpLeaguesDB;
+using KorvaneServer::GameData::PvpSeasonPlaceRewardsDB;
+using KorvaneServer::GameData::RevolverSuggestionsCountDB;
+using KorvaneServer::GameData::RevolverSuggestionsDB;
+using KorvaneServer::GameData::RewardsDB;
+using KorvaneServer::GameData::RewardsForBuysDB;
+using KorvaneServer::GameData::ShopCardIconsDB;
+using KorvaneServer::GameData::ShopCategoriesDB;
+using KorvaneServer::GameData::ShopItemsTestDB;
+using KorvaneServer::GameData::ShopResourcesDB;
+using KorvaneServer::GameData::ShopSubCategoriesDB;
+using KorvaneServer::GameData::SkullsBoxesDB;
+using KorvaneServer::GameData::SubscriptionOfferItemsDB;
+using KorvaneServer::GameData::SubscriptionOffersDB;
+using KorvaneServer::GameData::SuggestionsDB;
 using KorvaneServer::GameData::SurvivalWavesInfoDB;
+using KorvaneServer::GameData::TournamentGroupRewardsDB;
+using KorvaneServer::GameData::TournamentGroupsDB;
+using KorvaneServer::GameData::TournamentRulesDB;
+using KorvaneServer::GameData::TournamentsDB;
+using KorvaneServer::GameData::TournamentsPlaceRewardsDB;
+
 
 namespace {
 
@@ -66,81 +151,81 @@ const std::vector<DataTableEntry>& DataTables() {
         {1, "LanguagesDB", "languages", "LanguagesDB", 1, &Singleton<LanguagesDB>, &RowClass<LanguagesDB>, &RowCount<LanguagesDB>},
         {2, "GameParameters", "game_parameters", "GameParameters", std::nullopt, &Stateless<GameParameters>},
         {3, "GameParametersStr", "game_parameters_str", "GameParametersStr", std::nullopt, &Stateless<GameParametersStr>},
-        {4, "PvpGroupsDB", "pvp_groups", "PvpGroupsDB", 1, nullptr},
+        {4, "PvpGroupsDB", "pvp_groups", "PvpGroupsDB", 1, &Singleton<PvpGroupsDB>, &RowClass<PvpGroupsDB>, &RowCount<PvpGroupsDB>},
         {5, "BuffsDB", "buffs", "BuffsDB", 1, nullptr},
         {6, "UpgradesDB", "upgrades", "UpgradesDB", 1, nullptr},
         {7, "UpgradeSlotsDB", "upgrades_slots", "UpgradeSlotsDB", 1, nullptr},
         {8, "CraftChancesDB", "craft_chances", "CraftChancesDB", 1, nullptr},
-        {9, "RewardsDB", "rewards_view", "RewardsDB", 1, nullptr},
-        {10, "DailyRewardsDB", "progressive_rewards", "DailyRewardsDB", 1, nullptr},
+        {9, "RewardsDB", "rewards_view", "RewardsDB", 1, &Singleton<RewardsDB>, &RowClass<RewardsDB>, &RowCount<RewardsDB>},
+        {10, "DailyRewardsDB", "progressive_rewards", "DailyRewardsDB", 1, &Singleton<DailyRewardsDB>, &RowClass<DailyRewardsDB>, &RowCount<DailyRewardsDB>},
         {11, "WeaponsVisualDB", "weapons_visual", "WeaponsVisualDB", 1, nullptr},
         {12, "ColorsDB", "colors", "ColorsDB", 1, nullptr},
         {13, "MissionsDB", "missions_view", "MissionsDB", 2, &Singleton<MissionsDB>, &RowClass<MissionsDB>, &RowCount<MissionsDB>},
         {14, "CharactersDB", "characters_view", "CharactersDB", 1, nullptr},
         {15, "ChallengesDB", "challenges", "ChallengesDB", 1, &Singleton<ChallengesDB>, &RowClass<ChallengesDB>, &RowCount<ChallengesDB>},
         {16, "LevelExperienceDB", "level_experience", "LevelExperienceDB", 1, nullptr},
-        {17, "InappsDB", "inapps", "InappsDB", 1, nullptr},
+        {17, "InappsDB", "inapps", "InappsDB", 1, &Singleton<InappsDB>, &RowClass<InappsDB>, &RowCount<InappsDB>},
         {18, "WeaponsDB", "weapons", "WeaponsDB", 1, nullptr},
         {19, "UnitsDB", "units_view", "Units", std::nullopt, nullptr},
         {20, "CardsDB", "cards", "Cards", std::nullopt, &Stateless<CardsDB>, nullptr, &RowCount<CardsDB>},
         {21, "DecksDB", "decks_view", "Decks", std::nullopt, &Stateless<DecksDB>, nullptr, &RowCount<DecksDB>},
-        {22, "AchievementsDB", "achievements", "AchievementsDB", 1, nullptr},
-        {23, "AchievementsByStoreDB", "achievements_by_store", "AchievementsByStoreDB", 1, nullptr},
-        {24, "SuggestionsDB", "suggestions", "SuggestionsDB", 1, nullptr},
-        {25, "RevolverSuggestionsDB", "revolver_suggestions", "RevolverSuggestionsDB", 1, nullptr},
+        {22, "AchievementsDB", "achievements", "AchievementsDB", 1, &Singleton<AchievementsDB>, &RowClass<AchievementsDB>, &RowCount<AchievementsDB>},
+        {23, "AchievementsByStoreDB", "achievements_by_store", "AchievementsByStoreDB", 1, &Singleton<AchievementsByStoreDB>, &RowClass<AchievementsByStoreDB>, &RowCount<AchievementsByStoreDB>},
+        {24, "SuggestionsDB", "suggestions", "SuggestionsDB", 1, &Singleton<SuggestionsDB>, &RowClass<SuggestionsDB>, &RowCount<SuggestionsDB>},
+        {25, "RevolverSuggestionsDB", "revolver_suggestions", "RevolverSuggestionsDB", 1, &Singleton<RevolverSuggestionsDB>, &RowClass<RevolverSuggestionsDB>, &RowCount<RevolverSuggestionsDB>},
         {26, "AIDataDB", "ai_data", "AIDataDB", 1, nullptr},
         {27, "CoolDownDB", "cooldown", "CoolDownDB", 1, nullptr},
         {28, "CraftGroupsDB", "craft_groups", "CraftGroupsDB", 1, nullptr},
         {29, "RageDB", "rage", "RageDB", 1, nullptr},
         {30, "AmmoDB", "ammo", "AmmoDB", 1, nullptr},
-        {31, "ShopItemsTestDB", "shop_items_test", "ShopItemsTestDB", 1, nullptr},
-        {32, "PayingUserGroupsDB", "paying_user_groups", "PayingUserGroupsDB", 1, nullptr},
-        {33, "RevolverSuggestionsCountDB", "revolver_suggestions_count", "RevolverSuggestionsCountDB", 1, nullptr},
-        {34, "SkullsBoxesDB", "skulls_boxes", "SkullsBoxesDB", 1, nullptr},
+        {31, "ShopItemsTestDB", "shop_items_test", "ShopItemsTestDB", 1, &Singleton<ShopItemsTestDB>, &RowClass<ShopItemsTestDB>, &RowCount<ShopItemsTestDB>},
+        {32, "PayingUserGroupsDB", "paying_user_groups", "PayingUserGroupsDB", 1, &Singleton<PayingUserGroupsDB>, &RowClass<PayingUserGroupsDB>, &RowCount<PayingUserGroupsDB>},
+        {33, "RevolverSuggestionsCountDB", "revolver_suggestions_count", "RevolverSuggestionsCountDB", 1, &Singleton<RevolverSuggestionsCountDB>, &RowClass<RevolverSuggestionsCountDB>, &RowCount<RevolverSuggestionsCountDB>},
+        {34, "SkullsBoxesDB", "skulls_boxes", "SkullsBoxesDB", 1, &Singleton<SkullsBoxesDB>, &RowClass<SkullsBoxesDB>, &RowCount<SkullsBoxesDB>},
         {35, "SaveCardDB", "card_save_price", "SaveCardDB", 1, nullptr},
-        {36, "ShopCategoriesDB", "shop_categories", "ShopCategoriesDB", 1, nullptr},
-        {37, "ShopSubCategoriesDB", "shop_subcategories", "ShopSubCategoriesDB", 1, nullptr},
-        {38, "ShopResourcesDB", "shop_resources", "ShopResourcesDB", 1, nullptr},
-        {39, "OfferVariantsDB", "offer_variants", "OfferVariantsDB", 1, nullptr},
-        {40, "OfferVariantItemsDB", "offer_variant_items", "OfferVariantItemsDB", 1, nullptr},
-        {41, "ShopCardIconsDB", "shop_card_icons", "ShopCardIconsDB", 1, nullptr},
-        {42, "RewardsForBuysDB", "rewards_for_buys", "RewardsForBuysDB", 1, nullptr},
+        {36, "ShopCategoriesDB", "shop_categories", "ShopCategoriesDB", 1, &Singleton<ShopCategoriesDB>, &RowClass<ShopCategoriesDB>, &RowCount<ShopCategoriesDB>},
+        {37, "ShopSubCategoriesDB", "shop_subcategories", "ShopSubCategoriesDB", 1, &Singleton<ShopSubCategoriesDB>, &RowClass<ShopSubCategoriesDB>, &RowCount<ShopSubCategoriesDB>},
+        {38, "ShopResourcesDB", "shop_resources", "ShopResourcesDB", 1, &Singleton<ShopResourcesDB>, &RowClass<ShopResourcesDB>, &RowCount<ShopResourcesDB>},
+        {39, "OfferVariantsDB", "offer_variants", "OfferVariantsDB", 1, &Singleton<OfferVariantsDB>, &RowClass<OfferVariantsDB>, &RowCount<OfferVariantsDB>},
+        {40, "OfferVariantItemsDB", "offer_variant_items", "OfferVariantItemsDB", 1, &Singleton<OfferVariantItemsDB>, &RowClass<OfferVariantItemsDB>, &RowCount<OfferVariantItemsDB>},
+        {41, "ShopCardIconsDB", "shop_card_icons", "ShopCardIconsDB", 1, &Singleton<ShopCardIconsDB>, &RowClass<ShopCardIconsDB>, &RowCount<ShopCardIconsDB>},
+        {42, "RewardsForBuysDB", "rewards_for_buys", "RewardsForBuysDB", 1, &Singleton<RewardsForBuysDB>, &RowClass<RewardsForBuysDB>, &RowCount<RewardsForBuysDB>},
         {43, "CardTypesGroupedDB", "card_types_grouped", "CardTypesGroupedDB", 1, &Singleton<CardTypesGroupedDB>, &RowClass<CardTypesGroupedDB>, &RowCount<CardTypesGroupedDB>},
-        {44, "LootboxCategoriesDB", "lootbox_categories", "LootboxCategoriesDB", 1, nullptr},
-        {45, "LootboxesDB", "lootboxes", "LootboxesDB", 1, nullptr},
-        {46, "LootboxPricesDB", "lootboxes_prices", "LootboxPricesDB", 1, nullptr},
-        {47, "PiggybanksDB", "piggybanks", "PiggybanksDB", 1, nullptr},
-        {48, "PiggybankItemsDB", "piggybank_item", "PiggybankItemsDB", 1, nullptr},
-        {49, "TournamentsDB", "tournaments", "TournamentsDB", 1, nullptr},
-        {50, "TournamentGroupsDB", "tournament_groups", "TournamentGroupsDB", 1, nullptr},
-        {51, "TournamentRulesDB", "tournament_rules", "TournamentRulesDB", 1, nullptr},
-        {52, "TournamentsPlaceRewardsDB", "tournament_place_rewards", "TournamentsPlaceRewardsDB", 1, nullptr},
-        {53, "TournamentGroupRewardsDB", "tournament_group_rewards", "TournamentGroupRewardsDB", 1, nullptr},
+        {44, "LootboxCategoriesDB", "lootbox_categories", "LootboxCategoriesDB", 1, &Singleton<LootboxCategoriesDB>, &RowClass<LootboxCategoriesDB>, &RowCount<LootboxCategoriesDB>},
+        {45, "LootboxesDB", "lootboxes", "LootboxesDB", 1, &Singleton<LootboxesDB>, &RowClass<LootboxesDB>, &RowCount<LootboxesDB>},
+        {46, "LootboxPricesDB", "lootboxes_prices", "LootboxPricesDB", 1, &Singleton<LootboxPricesDB>, &RowClass<LootboxPricesDB>, &RowCount<LootboxPricesDB>},
+        {47, "PiggybanksDB", "piggybanks", "PiggybanksDB", 1, &Singleton<PiggybanksDB>, &RowClass<PiggybanksDB>, &RowCount<PiggybanksDB>},
+        {48, "PiggybankItemsDB", "piggybank_item", "PiggybankItemsDB", 1, &Singleton<PiggybankItemsDB>, &RowClass<PiggybankItemsDB>, &RowCount<PiggybankItemsDB>},
+        {49, "TournamentsDB", "tournaments", "TournamentsDB", 1, &Singleton<TournamentsDB>, &RowClass<TournamentsDB>, &RowCount<TournamentsDB>},
+        {50, "TournamentGroupsDB", "tournament_groups", "TournamentGroupsDB", 1, &Singleton<TournamentGroupsDB>, &RowClass<TournamentGroupsDB>, &RowCount<TournamentGroupsDB>},
+        {51, "TournamentRulesDB", "tournament_rules", "TournamentRulesDB", 1, &Singleton<TournamentRulesDB>, &RowClass<TournamentRulesDB>, &RowCount<TournamentRulesDB>},
+        {52, "TournamentsPlaceRewardsDB", "tournament_place_rewards", "TournamentsPlaceRewardsDB", 1, &Singleton<TournamentsPlaceRewardsDB>, &RowClass<TournamentsPlaceRewardsDB>, &RowCount<TournamentsPlaceRewardsDB>},
+        {53, "TournamentGroupRewardsDB", "tournament_group_rewards", "TournamentGroupRewardsDB", 1, &Singleton<TournamentGroupRewardsDB>, &RowClass<TournamentGroupRewardsDB>, &RowCount<TournamentGroupRewardsDB>},
         {54, "BuffGroupsDB", "buff_groups", "BuffGroupsDB", 1, nullptr},
         {55, "UpgradeGroupsDB", "upgrade_groups", "UpgradeGroupsDB", 1, nullptr},
-        {56, "SubscriptionOffersDB", "subscription_offers", "SubscriptionOffersDB", 1, nullptr},
-        {57, "SubscriptionOfferItemsDB", "subscription_offers_items", "SubscriptionOfferItemsDB", 1, nullptr},
+        {56, "SubscriptionOffersDB", "subscription_offers", "SubscriptionOffersDB", 1, &Singleton<SubscriptionOffersDB>, &RowClass<SubscriptionOffersDB>, &RowCount<SubscriptionOffersDB>},
+        {57, "SubscriptionOfferItemsDB", "subscription_offers_items", "SubscriptionOfferItemsDB", 1, &Singleton<SubscriptionOfferItemsDB>, &RowClass<SubscriptionOfferItemsDB>, &RowCount<SubscriptionOfferItemsDB>},
         {58, "MatesDataDB", "mates_data", "MatesDataDB", 1, nullptr},
         {59, "RunesDB", "runes", "RunesDB", 1, nullptr},
         {60, "CraftRunesSettingsDB", "craft_runes_settings", "CraftRunesSettingsDB", 1, nullptr},
         {61, "DoubleCardDB", "double_card_prices", "DoubleCardDB", 1, &Singleton<DoubleCardDB>, &RowClass<DoubleCardDB>, &RowCount<DoubleCardDB>},
-        {62, "NewRevolverOffersDB", "new_revolver_offers", "NewRevolverOffersDB", 1, nullptr},
+        {62, "NewRevolverOffersDB", "new_revolver_offers", "NewRevolverOffersDB", 1, &Singleton<NewRevolverOffersDB>, &RowClass<NewRevolverOffersDB>, &RowCount<NewRevolverOffersDB>},
         {63, "ArmorTraitsDB", "armor_traits", "ArmorTraitsDB", 1, nullptr},
         {64, "LevelPricesDB", "level_prices", "LevelPricesDB", 1, nullptr},
         {65, "PowerConfigRarityDB", "power_config_rarity_multipliers", "PowerConfigRarityDB", 1, nullptr},
         {66, "DeckSlotsDB", "deck_slots", "DeckSlotsDB", 1, &Singleton<DeckSlotsDB>, &RowClass<DeckSlotsDB>, &RowCount<DeckSlotsDB>},
-        {67, "PvpLeaguesDB", "pvp_leagues_data", "PvpLeaguesDB", 1, nullptr},
+        {67, "PvpLeaguesDB", "pvp_leagues_data", "PvpLeaguesDB", 1, &Singleton<PvpLeaguesDB>, &RowClass<PvpLeaguesDB>, &RowCount<PvpLeaguesDB>},
         {68, "StatusesDB", "statuses_data", "StatusesDB", 1, nullptr},
-        {69, "PvpSeasonPlaceRewardsDB", "pvp_season_place_rewards", "PvpSeasonPlaceRewardsDB", 1, nullptr},
-        {70, "BattlePassLevelsDB", "battle_pass_levels", "BattlePassLevelsDB", 1, nullptr},
-        {71, "BattlePassRewardsDB", "battle_pass_rewards", "BattlePassRewardsDB", 1, nullptr},
-        {72, "DailyTasksDB", "daily_tasks", "DailyTasksDB", 1, nullptr},
-        {73, "DailyTaskRulesDB", "daily_tasks_rules", "DailyTaskRulesDB", 1, nullptr},
+        {69, "PvpSeasonPlaceRewardsDB", "pvp_season_place_rewards", "PvpSeasonPlaceRewardsDB", 1, &Singleton<PvpSeasonPlaceRewardsDB>, &RowClass<PvpSeasonPlaceRewardsDB>, &RowCount<PvpSeasonPlaceRewardsDB>},
+        {70, "BattlePassLevelsDB", "battle_pass_levels", "BattlePassLevelsDB", 1, &Singleton<BattlePassLevelsDB>, &RowClass<BattlePassLevelsDB>, &RowCount<BattlePassLevelsDB>},
+        {71, "BattlePassRewardsDB", "battle_pass_rewards", "BattlePassRewardsDB", 1, &Singleton<BattlePassRewardsDB>, &RowClass<BattlePassRewardsDB>, &RowCount<BattlePassRewardsDB>},
+        {72, "DailyTasksDB", "daily_tasks", "DailyTasksDB", 1, &Singleton<DailyTasksDB>, &RowClass<DailyTasksDB>, &RowCount<DailyTasksDB>},
+        {73, "DailyTaskRulesDB", "daily_tasks_rules", "DailyTaskRulesDB", 1, &Singleton<DailyTaskRulesDB>, &RowClass<DailyTaskRulesDB>, &RowCount<DailyTaskRulesDB>},
         {74, "SurvivalWavesInfoDB", "survival_waves_info", "SurvivalWavesInfoDB", 1, &Singleton<SurvivalWavesInfoDB>, &RowClass<SurvivalWavesInfoDB>, &RowCount<SurvivalWavesInfoDB>},
-        {75, "PersonalTournamentsDB", "personal_tournaments", "PersonalTournamentsDB", 1, nullptr},
-        {76, "PersonalTournamentsRulesDB", "personal_tournaments_rules", "PersonalTournamentsRulesDB", 1, nullptr},
-        {77, "PersonalTournamentsSlotsDB", "personal_tournaments_slots", "PersonalTournamentsSlotsDB", 1, nullptr},
-        {78, "PersonalTournamentsSlotsConnectionsDB", "personal_tournaments_slots_connections", "PersonalTournamentsSlotsConnectionsDB", 1, nullptr},
+        {75, "PersonalTournamentsDB", "personal_tournaments", "PersonalTournamentsDB", 1, &Singleton<PersonalTournamentsDB>, &RowClass<PersonalTournamentsDB>, &RowCount<PersonalTournamentsDB>},
+        {76, "PersonalTournamentsRulesDB", "personal_tournaments_rules", "PersonalTournamentsRulesDB", 1, &Singleton<PersonalTournamentsRulesDB>, &RowClass<PersonalTournamentsRulesDB>, &RowCount<PersonalTournamentsRulesDB>},
+        {77, "PersonalTournamentsSlotsDB", "personal_tournaments_slots", "PersonalTournamentsSlotsDB", 1, &Singleton<PersonalTournamentsSlotsDB>, &RowClass<PersonalTournamentsSlotsDB>, &RowCount<PersonalTournamentsSlotsDB>},
+        {78, "PersonalTournamentsSlotsConnectionsDB", "personal_tournaments_slots_connections", "PersonalTournamentsSlotsConnectionsDB", 1, &Singleton<PersonalTournamentsSlotsConnectionsDB>, &RowClass<PersonalTournamentsSlotsConnectionsDB>, &RowCount<PersonalTournamentsSlotsConnectionsDB>},
     };
     return tables;
 }

@@ -22,6 +22,11 @@ public:
     virtual void Load(korv::Stream& stream) = 0;
     // The file name the loader reads the table from ("Cards", "MissionsDB", ...).
     virtual std::string GetFileName() = 0;
+    // Checks the loaded rows for values the game would only reject when it uses
+    // them (a malformed date text, an index too large to size a list by), so
+    // that the data tools refuse such files; the game's loader does not call it.
+    // Throws InvalidDataException naming the row and the column. Nothing by default.
+    virtual void Validate() {}
 };
 
 }  // namespace KorvaneServer::GameData

@@ -1,0 +1,53 @@
+// The daily-reward calendar of AccountUtils.
+
+#include <string>
+
+#include "account/AccountUtils.h"
+#include "core/Exceptions.h"
+#include "core/Log.h"
+#include "data/economy/DailyRewardsDB.h"
+
+namespace KorvaneServer::GameData {
+
+void AccountUtils::CheckDailyRewardsAreLoaded() {
+    bool loaded;
+    {
+        std::lock_guard<std::mutex> lock(_dailyRewardsCacheLock);
+        loaded = _dailyRewardsBySeason && !_dailyRewardsBySeason->empty();
+    }
+    if (!loaded) ReloadDailyRewardCaches();
+}
+
+void AccountUtils::ReloadDailyRewardCaches() {
+    {
+        std::lock_guard<std::mutex> lock(_dailyRewardsCacheLock);
+        auto seasons = std::make_shared<DailyRewardsCalendar>();
+        for (const DailyRewardData* row : DailyRewardsDB::Iterator()) {
+            if (row->day < 0 || row->season < 0) continue;
+            try {
+                row->Validate();
+            } catch (const korv::InvalidDataException& e) {
+                throw korv::InvalidDataException("Daily reward id=" + std::to_string(row->id) + ": " + e.what());
+            }
+            if (seasons->size() <= static_cast<size_t>(row->season)) seasons->resize(row->season + 1);
+            std::vector<int32_t>& days = (*seasons)[row->season];
+            if (days.size() <= static_cast<size_t>(row->day)) days.resize(row->day + 1, 0);
+            days[row->day] = row->rewardId;
+        }
+        _dailyRewardsBySeason = std::move(seasons);
+    }
+    Log::Debug("AccountUtils: reloaded daily rewards caches.");
+}
+
+std::shared_ptr<const AccountUtils::DailyRewardsCalendar> AccountUtils::GetDailyRewardsBySeason() {
+    CheckDailyRewardsAreLoaded();
+    std::lock_guard<std::mutex> lock(_dailyRewardsCacheLock);
+    return _dailyRewardsBySeason;
+}
+
+void AccountUtils::ResetForTests() {
+    std::lock_guard<std::mutex> lock(_dailyRewardsCacheLock);
+    _dailyRewardsBySeason = std::make_shared<const DailyRewardsCalendar>();
+}
+
+}  // namespace KorvaneServer::GameData

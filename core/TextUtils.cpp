@@ -1,0 +1,108 @@
+#include "core/TextUtils.h"
+
+#include <cstdint>
+
+#include "core/Exceptions.h"
+
+namespace korv {
+
+namespace {
+
+char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+[[noreturn]] void NotANumber(std::string_view text) {
+    throw FormatException("Input string '" + std::string(text) + "' was not in a correct format.");
+}
+
+[[noreturn]] void OutOfRange(std::string_view text) {
+    throw FormatException("Value '" + std::string(text) + "' was either too large or too small for an Int32.");
+}
+
+}  // namespace
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+    return true;
+}
+
+int32_t ParseInt32(std::string_view text) {
+    size_t begin = 0, end = text.size();
+    while (begin < end && IsWhiteSpace(text[begin])) ++begin;
+    while (end > begin && IsWhiteSpace(text[end - 1])) --end;
+    bool negative = false;
+    if (begin < end && (text[begin] == '+' || text[begin] == '-')) negative = text[begin++] == '-';
+    if (begin == end) NotANumber(text);
+    int64_t value = 0;
+    for (size_t i = begin; i < end; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') NotANumber(text);
+        // Checked per digit, so a long run of digits cannot overflow the 64 bits.
+        if (value <= int64_t{INT32_MAX} + 1) value = value * 10 + (c - '0');
+    }
+    if (negative) value = -value;
+    if (value > INT32_MAX || value < INT32_MIN) OutOfRange(text);
+    return static_cast<int32_t>(value);
+}
+
+namespace {
+
+bool IsWhiteSpaceCodePoint(uint32_t cp) {
+    return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
+           (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
+           cp == 0x3000;
+}
+
+// The length of the UTF-8 sequence that a lead byte starts; 1 for a byte that starts none.
+size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC2) return 2;
+    return 1;
+}
+
+// The code point of a well-formed sequence at text[pos..pos+length), or 0xFFFFFFFF.
+uint32_t Decode(std::string_view text, size_t pos, size_t length) {
+    if (pos + length > text.size()) return 0xFFFFFFFF;
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+    if (length == 1) return byte(0) < 0x80 ? byte(0) : 0xFFFFFFFF;
+    uint32_t cp = byte(0) & (0xFF >> (length + 1));
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0xFFFFFFFF;
+        cp = (cp << 6) | (byte(i) & 0x3F);
+    }
+    // An overlong form is not a character.
+    const uint32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    return cp >= smallest ? cp : 0xFFFFFFFF;
+}
+
+}  // namespace
+
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::string TrimWhiteSpace(std::string_view text) {
+    size_t begin = 0;
+    while (begin < text.size()) {
+        size_t length = SequenceLength(static_cast<unsigned char>(text[begin]));
+        if (!IsWhiteSpaceCodePoint(Decode(text, begin, length))) break;
+        begin += length;
+    }
+    size_t end = text.size();
+    while (end > begin) {
+        // Step back to the lead byte of the last sequence.
+        size_t start = end - 1;
+        while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80 && end - start < 4) --start;
+        if (SequenceLength(static_cast<unsigned char>(text[start])) != end - start ||
+            !IsWhiteSpaceCodePoint(Decode(text, start, end - start)))
+            break;
+        end = start;
+    }
+    return std::string(text.substr(begin, end - begin));
+}
+
+}  // namespace korv

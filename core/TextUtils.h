@@ -1,0 +1,24 @@
+#pragma once
+// Text comparisons and number reading shared by the tables: ordinal
+// comparison ignoring ASCII case, trimming of white space, and decimal int32
+// parsing as the runtime's int.Parse does it in the invariant culture.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace korv {
+
+// Equal byte by byte once ASCII letters are folded to one case.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// text begins with prefix, ASCII letter case ignored.
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
+// text with the white space (Unicode White_Space characters) at both ends removed.
+std::string TrimWhiteSpace(std::string_view text);
+
+// Optional white space, an optional '+' or '-', decimal digits, optional white
+// space. Any other text, or a number outside the int32 range, throws FormatException
+// (with a message that tells the two apart).
+int32_t ParseInt32(std::string_view text);
+
+}  // namespace korv

@@ -1,0 +1,44 @@
+#pragma once
+// The items of the resource shop.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/economy/AdditionalMarker.h"
+#include "data/economy/PriceType.h"
+#include "data/tables/AbstractDB.h"
+#include "data/tables/AbstractData.h"
+
+namespace KorvaneServer::GameData {
+
+class ShopResourcesData : public AbstractData {
+public:
+    // ShopSubCategoriesData id.
+    int32_t subCategoryId = 0;
+    int32_t lotOrder = 0;
+    // Reward group sold.
+    int32_t rewardId = 0;
+    std::string display;
+    std::string image;
+    PriceType priceType = PriceType::INAPP;
+    int32_t priceValue = 0;
+    // InappData id when paid in real money.
+    int32_t inAppId = 0;
+    bool enabled = false;
+    // Discount shown.
+    int32_t discount = 0;
+    AdditionalMarker additionalMarker = AdditionalMarker::NONE;
+
+    KORV_SERIALIZABLE(ShopResourcesData)
+};
+
+class ShopResourcesDB : public AbstractDB<ShopResourcesDB, ShopResourcesData> {
+public:
+    static constexpr std::string_view CLASS_NAME = "ShopResourcesDB";
+
+    std::string GetTableName() override { return "shop_resources"; }
+    int32_t GetVersion() override { return 1; }
+};
+
+}  // namespace KorvaneServer::GameData

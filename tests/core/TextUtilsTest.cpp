@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Exceptions.h"
+#include "core/TextUtils.h"
+
+namespace {
+
+TEST(TextUtilsTest, EqualsIgnoreCaseFoldsAsciiLettersOnly) {
+    EXPECT_TRUE(korv::EqualsIgnoreCase("Dynamic.Paired", "dYNAMIC.pAIRED"));
+    EXPECT_TRUE(korv::EqualsIgnoreCase("", ""));
+    EXPECT_FALSE(korv::EqualsIgnoreCase("abc", "abcd"));
+    EXPECT_FALSE(korv::EqualsIgnoreCase("a_b", "a-b"));
+    EXPECT_FALSE(korv::EqualsIgnoreCase("@", "`"));  // 0x40 and 0x60 are no letters
+    EXPECT_FALSE(korv::EqualsIgnoreCase("\xC3\x84", "\xC3\xA4"));  // non-ASCII letters are compared as they are
+}
+
+TEST(TextUtilsTest, ParseInt32) {
+    struct Case {
+        std::string text;
+        int32_t value;
+    };
+    for (const Case& c : std::vector<Case>{{"0", 0},
+                                           {"42", 42},
+                                           {"-42", -42},
+                                           {"+7", 7},
+                                           {"  12\t", 12},
+                                           {"007", 7},
+                                           {"2147483647", INT32_MAX},
+                                           {"-2147483648", INT32_MIN}})
+        EXPECT_EQ(korv::ParseInt32(c.text), c.value) << c.text;
+    for (const char* text : {"", " ", "-", "+", "12a", "1 2", "0x10", "1.0", "--1", "2147483648",
+                                    "-2147483649", "99999999999999999999999"})
+        EXPECT_THROW(korv::ParseInt32(text), korv::FormatException) << "'" << text << "'";
+}
+
+}  // namespace
