@@ -32,6 +32,7 @@ class BattlePassAccountData;
 
 namespace KorvaneServer::GameData {
 
+class CardData;
 class DailyTaskModel;
 class PersonalTournamentState;
 
@@ -184,6 +185,12 @@ public:
         AccountDeck() = default;
         AccountDeck(int32_t id_, std::string name_) : id(id_), name(std::move(name_)) {}
         bool operator==(const AccountDeck& o) const { return cards == o.cards && id == o.id && name == o.name; }
+
+        // The deck's cards (CardsDB::Get), one element per copy: entries in
+        // order, the copies of an entry side by side.
+        std::vector<const CardData*> ToCardsList() const;
+        // The same as card ids.
+        std::vector<int32_t> ToCardsIdsList() const;
     };
 
     class ChallengeAccountData : public korv::Serializable {

@@ -45,6 +45,8 @@
 #include "data/tables/ArmorTraitsDB.h"
 #include "data/tables/BuffGroupsDB.h"
 #include "data/tables/BuffsDB.h"
+#include "data/tables/CardTypesGroupedDB.h"
+#include "data/tables/CardsDB.h"
 #include "data/tables/ChallengesDB.h"
 #include "data/tables/CharactersDB.h"
 #include "data/tables/ColorsDB.h"
@@ -52,6 +54,9 @@
 #include "data/tables/CraftChancesDB.h"
 #include "data/tables/CraftGroupsDB.h"
 #include "data/tables/CraftRunesSettingsDB.h"
+#include "data/tables/DeckSlotsDB.h"
+#include "data/tables/DecksDB.h"
+#include "data/tables/DoubleCardDB.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
 #include "data/tables/LanguagesDB.h"
@@ -82,6 +87,8 @@ using KorvaneServer::GameData::BattlePassLevelsDB;
 using KorvaneServer::GameData::BattlePassRewardsDB;
 using KorvaneServer::GameData::BuffGroupsDB;
 using KorvaneServer::GameData::BuffsDB;
+using KorvaneServer::GameData::CardTypesGroupedDB;
+using KorvaneServer::GameData::CardsDB;
 using KorvaneServer::GameData::ChallengesDB;
 using KorvaneServer::GameData::CharactersDB;
 using KorvaneServer::GameData::ColorsDB;
@@ -92,6 +99,9 @@ using KorvaneServer::GameData::CraftRunesSettingsDB;
 using KorvaneServer::GameData::DailyRewardsDB;
 using KorvaneServer::GameData::DailyTaskRulesDB;
 using KorvaneServer::GameData::DailyTasksDB;
+using KorvaneServer::GameData::DeckSlotsDB;
+using KorvaneServer::GameData::DecksDB;
+using KorvaneServer::GameData::DoubleCardDB;
 using KorvaneServer::GameData::IDatabase;
 using KorvaneServer::GameData::InappsDB;
 using KorvaneServer::GameData::LanguagesDB;
@@ -204,8 +214,8 @@ const std::vector<DataTableEntry>& DataTables() {
         {17, "InappsDB", "inapps", "InappsDB", 1, &Singleton<InappsDB>, &RowClass<InappsDB>, &RowCount<InappsDB>},
         {18, "WeaponsDB", "weapons", "WeaponsDB", 1, &Singleton<WeaponsDB>, &RowClass<WeaponsDB>, &RowCount<WeaponsDB>},
         {19, "UnitsDB", "units_view", "Units", std::nullopt, &Stateless<UnitsDB>, nullptr, &RowCount<UnitsDB>},
-        {20, "CardsDB", "cards", "Cards", std::nullopt, nullptr},
-        {21, "DecksDB", "decks_view", "Decks", std::nullopt, nullptr},
+        {20, "CardsDB", "cards", "Cards", std::nullopt, &Stateless<CardsDB>, nullptr, &RowCount<CardsDB>},
+        {21, "DecksDB", "decks_view", "Decks", std::nullopt, &Stateless<DecksDB>, nullptr, &RowCount<DecksDB>},
         {22, "AchievementsDB", "achievements", "AchievementsDB", 1, &Singleton<AchievementsDB>, &RowClass<AchievementsDB>, &RowCount<AchievementsDB>},
         {23, "AchievementsByStoreDB", "achievements_by_store", "AchievementsByStoreDB", 1, &Singleton<AchievementsByStoreDB>, &RowClass<AchievementsByStoreDB>, &RowCount<AchievementsByStoreDB>},
         {24, "SuggestionsDB", "suggestions", "SuggestionsDB", 1, &Singleton<SuggestionsDB>, &RowClass<SuggestionsDB>, &RowCount<SuggestionsDB>},
@@ -227,7 +237,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {40, "OfferVariantItemsDB", "offer_variant_items", "OfferVariantItemsDB", 1, &Singleton<OfferVariantItemsDB>, &RowClass<OfferVariantItemsDB>, &RowCount<OfferVariantItemsDB>},
         {41, "ShopCardIconsDB", "shop_card_icons", "ShopCardIconsDB", 1, &Singleton<ShopCardIconsDB>, &RowClass<ShopCardIconsDB>, &RowCount<ShopCardIconsDB>},
         {42, "RewardsForBuysDB", "rewards_for_buys", "RewardsForBuysDB", 1, &Singleton<RewardsForBuysDB>, &RowClass<RewardsForBuysDB>, &RowCount<RewardsForBuysDB>},
-        {43, "CardTypesGroupedDB", "card_types_grouped", "CardTypesGroupedDB", 1, nullptr},
+        {43, "CardTypesGroupedDB", "card_types_grouped", "CardTypesGroupedDB", 1, &Singleton<CardTypesGroupedDB>, &RowClass<CardTypesGroupedDB>, &RowCount<CardTypesGroupedDB>},
         {44, "LootboxCategoriesDB", "lootbox_categories", "LootboxCategoriesDB", 1, &Singleton<LootboxCategoriesDB>, &RowClass<LootboxCategoriesDB>, &RowCount<LootboxCategoriesDB>},
         {45, "LootboxesDB", "lootboxes", "LootboxesDB", 1, &Singleton<LootboxesDB>, &RowClass<LootboxesDB>, &RowCount<LootboxesDB>},
         {46, "LootboxPricesDB", "lootboxes_prices", "LootboxPricesDB", 1, &Singleton<LootboxPricesDB>, &RowClass<LootboxPricesDB>, &RowCount<LootboxPricesDB>},
@@ -245,12 +255,12 @@ const std::vector<DataTableEntry>& DataTables() {
         {58, "MatesDataDB", "mates_data", "MatesDataDB", 1, &Singleton<MatesDataDB>, &RowClass<MatesDataDB>, &RowCount<MatesDataDB>},
         {59, "RunesDB", "runes", "RunesDB", 1, &Singleton<RunesDB>, &RowClass<RunesDB>, &RowCount<RunesDB>},
         {60, "CraftRunesSettingsDB", "craft_runes_settings", "CraftRunesSettingsDB", 1, &Singleton<CraftRunesSettingsDB>, &RowClass<CraftRunesSettingsDB>, &RowCount<CraftRunesSettingsDB>},
-        {61, "DoubleCardDB", "double_card_prices", "DoubleCardDB", 1, nullptr},
+        {61, "DoubleCardDB", "double_card_prices", "DoubleCardDB", 1, &Singleton<DoubleCardDB>, &RowClass<DoubleCardDB>, &RowCount<DoubleCardDB>},
         {62, "NewRevolverOffersDB", "new_revolver_offers", "NewRevolverOffersDB", 1, &Singleton<NewRevolverOffersDB>, &RowClass<NewRevolverOffersDB>, &RowCount<NewRevolverOffersDB>},
         {63, "ArmorTraitsDB", "armor_traits", "ArmorTraitsDB", 1, &Singleton<ArmorTraitsDB>, &RowClass<ArmorTraitsDB>, &RowCount<ArmorTraitsDB>},
         {64, "LevelPricesDB", "level_prices", "LevelPricesDB", 1, &Singleton<LevelPricesDB>, &RowClass<LevelPricesDB>, &RowCount<LevelPricesDB>},
         {65, "PowerConfigRarityDB", "power_config_rarity_multipliers", "PowerConfigRarityDB", 1, nullptr},
-        {66, "DeckSlotsDB", "deck_slots", "DeckSlotsDB", 1, nullptr},
+        {66, "DeckSlotsDB", "deck_slots", "DeckSlotsDB", 1, &Singleton<DeckSlotsDB>, &RowClass<DeckSlotsDB>, &RowCount<DeckSlotsDB>},
         {67, "PvpLeaguesDB", "pvp_leagues_data", "PvpLeaguesDB", 1, &Singleton<PvpLeaguesDB>, &RowClass<PvpLeaguesDB>, &RowCount<PvpLeaguesDB>},
         {68, "StatusesDB", "statuses_data", "StatusesDB", 1, &Singleton<StatusesDB>, &RowClass<StatusesDB>, &RowCount<StatusesDB>},
         {69, "PvpSeasonPlaceRewardsDB", "pvp_season_place_rewards", "PvpSeasonPlaceRewardsDB", 1, &Singleton<PvpSeasonPlaceRewardsDB>, &RowClass<PvpSeasonPlaceRewardsDB>, &RowCount<PvpSeasonPlaceRewardsDB>},
@@ -268,6 +278,6 @@ const std::vector<DataTableEntry>& DataTables() {
 }
 
 const std::vector<void (*)()>& DataPostLoadSteps() {
-    static const std::vector<void (*)()> steps = {};
+    static const std::vector<void (*)()> steps = {&CardsDB::Link};
     return steps;
 }
