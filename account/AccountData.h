@@ -10,6 +10,7 @@
 // of the fields.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ class BattlePassAccountData;
 
 namespace KorvaneServer::GameData {
 
+class CardData;
 class DailyTaskModel;
 class MissionData;
 class PersonalTournamentState;
@@ -196,6 +198,12 @@ public:
         int32_t GetCardsCount() const;
         // Card id to copies, the counts of entries of one card summed, in entry order.
         korv::Dictionary<int32_t, int32_t> ToCardsDictionary() const;
+
+        // The deck's cards (CardsDB::Get), one element per copy: entries in
+        // order, the copies of an entry side by side.
+        std::vector<const CardData*> ToCardsList() const;
+        // The same as card ids.
+        std::vector<int32_t> ToCardsIdsList() const;
     };
 
     class ChallengeAccountData : public korv::Serializable {
@@ -373,6 +381,33 @@ public:
     const AccountDeck* GetCurrentDeck(ArmorType armorType) const;
     AccountDeck* GetActiveDeck() { return GetCurrentDeck(selectedArmor); }
     const AccountDeck* GetActiveDeck() const { return GetCurrentDeck(selectedArmor); }
+
+    // ---- mates, levels and upgrades ----
+
+    // Whether the mate is in extraMates, or its mates-table row is of type FREE;
+    // a mate with neither is locked.
+    bool IsMateUnlocked(Mate mate) const;
+    // The Mate overload for the squad slot's mate (mate - 1).
+    bool IsMateUnlocked(PlayerUnits mate) const;
+    // The level of an upgrade target: an armour's level, the highest armour level
+    // for the genes, a mate's level for the mate targets. A value outside the
+    // target types throws ArgumentException; a mate outside matesData
+    // IndexOutOfRangeException.
+    int32_t GetLevelOf(UpgradeData::TargetType type) const;
+    // Whether upgrades holds the id.
+    bool IsUpgradeSelected(int32_t upgradeId) const;
+    // Whether upgrades holds the id or any of its alternatives
+    // (UpgradesDB::GetPairedUpgrade, which may throw, is asked first).
+    bool IsUpgradeSlotUnlocked(int32_t upgradeId) const;
+    // The first id of upgrades whose row has the target type and slot index of
+    // upgradeData; -1 when none. Every id walked must be in the upgrades table.
+    int32_t GetSlotUpgrade(const UpgradeData& upgradeData) const;
+    // HasAvailableUpgradeSlots for the rows of the target type.
+    bool HasAvailableUpgradeSlots(UpgradeData::TargetType targetType) const;
+    // Whether some upgrade row, in table order, is not unlocked, satisfies match,
+    // is not in a Genes slot, and has a slot row whose level is at most the level
+    // of the row's target; rows without a slot row are skipped.
+    bool HasAvailableUpgradeSlots(const std::function<bool(const UpgradeData&)>& match) const;
 
     // The unit-data id of the hero model of an armour; -1 outside 0 to 3.
     static int32_t GetArmorUnitDataId(int32_t armor);

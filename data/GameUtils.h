@@ -87,6 +87,12 @@ public:
     // The target-type level of the armour's tree plus 1; 1 for a value that is no armour.
     static int32_t GetMainHeroArmorLevel(KorvaneServer::GameData::AccountData::ArmorType armorType);
 
+    // The lowest rarity index (Common 0 to Legendary 4) that a craft at the level
+    // can give: the first of the rarities below Legendary with a positive weight
+    // in the level's craft chances, else Legendary. A craft level without a row
+    // throws KeyNotFoundException.
+    static int32_t GetMinimalCardRarity(int32_t craftLevel);
+
     // Appends item: the array grows by one element.
     template <class T>
     static void AddToArray(T item, std::vector<T>& array) {

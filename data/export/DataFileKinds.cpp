@@ -1,12 +1,15 @@
-#include <cstring>
-
 #include "data/export/DataFileKind.h"
+
+#include <cstring>
 
 #include "data/export/AccountCheck.h"
 #include "data/export/AccountSource.h"
+#include "data/export/CardsSource.h"
+#include "data/export/DecksSource.h"
 #include "data/export/GenericTableFile.h"
 #include "data/export/ParameterSources.h"
 #include "data/export/TranslationSource.h"
+#include "data/export/UnitsFile.h"
 #include "data/tables/Constants.h"
 
 namespace korv::dataexport {
@@ -18,6 +21,9 @@ const std::vector<DataFileKind>& DataFileKinds() {
          &EmptyParameterFile, nullptr},
         {"GameParametersStr", "GameParametersStr", ".json", &BuildGameParametersStr, &DumpGameParametersStr,
          &EmptyParameterFile, nullptr},
+        {"units", "Units", ".json", &BuildUnitsFile, &DumpUnitsFile, &EmptyUnitsFile, nullptr},
+        {"Cards", "Cards", ".json", &BuildCards, &DumpCards, &EmptyCards, nullptr},
+        {"Decks", "Decks", ".json", &BuildDecks, &DumpDecks, &EmptyDecks, nullptr},
         {"translation", nullptr, ".txt", &BuildTranslation, &DumpTranslation, nullptr, &IsTranslationFile},
         {"account", nullptr, ".json", &BuildAccount, &DumpAccount, nullptr, nullptr, Constants::FAKE_ACCOUNT_FILE,
          &CheckAccount},

@@ -103,6 +103,14 @@ ValuesMap RowFromJson(const Json& row, const ValuesMap& columns, const std::stri
     return values;
 }
 
+RowValue ValueFromJson(const Json& value, const RowValue& like, const std::string& where) {
+    try {
+        return ValueOfKind(value, like);
+    } catch (const ColumnError& e) {
+        throw InvalidDataException(where + ": " + e.message);
+    }
+}
+
 Json RowToJson(const ValuesMap& row) {
     Json out = Json::object();
     for (const auto& [column, value] : row) {

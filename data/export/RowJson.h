@@ -21,6 +21,10 @@ ValuesMap RowColumns(const ClassInfo& rowClass);
 // text throw InvalidDataException naming the row and the column.
 ValuesMap RowFromJson(const Json& row, const ValuesMap& columns, const std::string& where);
 
+// One value of the kind of `like`; a value of the wrong JSON kind or out of
+// range throws InvalidDataException("<where>: <what is wrong>").
+RowValue ValueFromJson(const Json& value, const RowValue& like, const std::string& where);
+
 // A row's named values as a JSON object, in record order.
 Json RowToJson(const ValuesMap& row);
 

@@ -1,5 +1,8 @@
 #include "data/tables/UpgradeData.h"
 
+#include "core/Exceptions.h"
+#include "data/tables/UpgradeSlotsDB.h"
+
 namespace KorvaneServer::GameData {
 
 const korv::ClassInfo& UpgradeData::StaticClassInfo() {
@@ -38,6 +41,15 @@ bool UpgradeData::IsHeroTargetType(TargetType targetType) {
         case TargetType::HeroSkyleader: return true;
         default: return false;
     }
+}
+
+int32_t UpgradeData::GetSlotRequiredLevel() const {
+    const UpgradeSlotData* slot = UpgradeSlotsDB::Get(*this);
+    if (!slot)
+        throw korv::KeyNotFoundException("Upgrade id=" + std::to_string(id) + " has no upgrade slot (slot_index=" +
+                                         std::to_string(slotIndex) + ", slot_type=" + korv::EnumToString(slotType) +
+                                         ")");
+    return slot->level;
 }
 
 }  // namespace KorvaneServer::GameData

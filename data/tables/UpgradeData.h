@@ -33,6 +33,9 @@ public:
 
     // The hero armours and the hero's genes.
     static bool IsHeroTargetType(TargetType targetType);
+    // The level at which the upgrade's slot opens (its UpgradeSlotsDB row); an
+    // upgrade without a slot row throws KeyNotFoundException.
+    int32_t GetSlotRequiredLevel() const;
 
     KORV_SERIALIZABLE(UpgradeData)
 };

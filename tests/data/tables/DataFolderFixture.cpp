@@ -40,6 +40,16 @@ Bytes EmptyTableFile(int32_t version) {
     return stream.ToArray();
 }
 
+Bytes EmptyFileOf(const DataTableEntry& table) {
+    if (table.version) return EmptyTableFile(*table.version);
+    // A table with its own file format writes its empty file itself.
+    KorvaneServer::GameData::IDatabase& db = *table.database();
+    db.Clear();
+    MemoryStream file;
+    db.Save(file);
+    return file.ToArray();
+}
+
 Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 Bytes Md5(const Bytes& bytes) {
@@ -128,7 +138,7 @@ void DataFolderTest::ShipMinimalData() {
     Ship("GameParameters", Bytes(4, 0));
     Ship("GameParametersStr", Bytes(4, 0));
     for (const DataTableEntry& table : DataTables())
-        if (table.IsBuilt() && table.version && table.number != 1) Ship(table.fileName, EmptyTableFile(*table.version));
+        if (table.IsBuilt() && table.number > 3) Ship(table.fileName, EmptyFileOf(table));
     Ship("English", ToBytes("hello = Hello\nbye = Goodbye\n"));
     Ship("German", ToBytes("hello = Hallo\n"));
 }

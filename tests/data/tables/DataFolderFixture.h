@@ -15,6 +15,7 @@
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/Stream.h"
+#include "data/tables/DataTableRegistry.h"
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
 
@@ -31,6 +32,8 @@ struct LanguageRow {
 Bytes LanguagesFile(const std::vector<LanguageRow>& rows, int32_t version = 1);
 // The file of a generic table without rows.
 Bytes EmptyTableFile(int32_t version);
+// The file of a table with no rows, in the table's own format.
+Bytes EmptyFileOf(const DataTableEntry& table);
 Bytes ToBytes(const std::string& text);
 // The MD5 digest of the bytes, computed here independently of the project.
 Bytes Md5(const Bytes& bytes);
@@ -55,7 +58,7 @@ protected:
 
     // Ships a complete small data set: English and German, both parameter
     // files (empty), an English and a German translation, and an empty file of
-    // every other generic table that is built.
+    // every other table that is built.
     void ShipMinimalData();
 
     void SetSystemLanguage(const std::string& name);

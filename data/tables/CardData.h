@@ -1,0 +1,390 @@
+#pragma once
+// The definition of one card: weapons, moves, abilities, equipment and
+// triggers. What kind of card it is, whom it targets and how, its main,
+// additional and trigger actions, its costs, weapon, rarity and level links.
+// Every card lives in CardsDB; the rules, the account rules, the AI and the
+// screens read it.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "core/EnumNames.h"
+#include "data/serialization/BinaryReader.h"
+#include "data/serialization/BinaryWriter.h"
+#include "data/serialization/ValuesMap.h"
+#include "rules/cards/Trigger.h"
+
+namespace KorvaneServer::GameData {
+
+class WeaponData;
+
+class CardData {
+public:
+    // The kind of card.
+    enum class Type : int32_t {
+        Move = 0,
+        Use = 1,
+        Equip = 2,
+        ActiveEquip = 3,
+        UseNoMove = 4,
+        EquipOnWeapon = 5,
+    };
+
+    // What the player selects.
+    enum class SelectionType : int32_t {
+        Self = 0,
+        Unit = 1,
+        Cell = 2,
+    };
+
+    // Which targets are valid.
+    enum class TargetType : int32_t {
+        Everyone = 0,
+        Ally = 1,
+        Enemy = 2,
+        EmptyCell = 3,
+    };
+
+    // One target or all valid targets.
+    enum class TargetsNum : int32_t {
+        One = 0,
+        All = 1,
+    };
+
+    // The shape of the card's area.
+    enum class AreaType : int32_t {
+        Round = 0,
+        Sector = 1,
+        Flamer = 2,
+        Line = 3,
+        RangedLine = 4,
+        Square = 5,
+        Star = 6,
+        RangedPlus = 7,
+    };
+
+    // The effect of an action; None for no action.
+    enum class ActionType : int32_t {
+        None = -1,
+        Damage = 0,
+        Effort = 1,
+        Jump = 2,
+        Heal = 3,
+        ModifyParam = 4,
+        DropCardsFromHand = 5,
+        DrawCards = 6,
+        DestroyEquipment = 7,
+        StatusUnitStartTurn = 8,
+        StatusUnitUseCard = 9,
+        SpawnUnit = 10,
+        ChanceDamage = 11,
+        ChangeRage = 12,
+        AddActionPoints = 13,
+        Defence = 14,
+        AddHealthForEffort = 15,
+        EffortForDefence = 16,
+        DecreaseDefenceReceiveHealth = 17,
+        AddDefenceIfLessCards = 18,
+        AddDefenceIfMoreCards = 19,
+        AddDefenceIfLessHealthPercent = 20,
+        AddDefenceIfMoreHealthPercent = 21,
+        DrawCardsIfLessHealthPercent = 22,
+        DrawCardsIfMoreHealthPercent = 23,
+        DrawCardsIfLessEffort = 24,
+        DrawCardsIfMoreEffort = 25,
+        Reward = 26,
+        KillUnitsOfType = 27,
+        StatusUnitClearAll = 28,
+        AddHealthForDamage = 29,
+        DealDamageIfCardsNotUsed = 30,
+        DamageForEffort = 31,
+        DealPercentDamageIfCardsNotUsed = 32,
+        ClearNegativeStatusChance = 33,
+        UseCard = 34,
+        SelectiveDamage = 35,
+        UseTriggerCard = 36,
+        BlockStatuses = 37,
+        ClearStatusByType = 38,
+    };
+
+    // Whom an additional or trigger action hits.
+    enum class AdditionActionTargetType : int32_t {
+        Self = 0,
+        Targets = 1,
+        SelfAndTargets = 2,
+        AllyPets = 3,
+    };
+
+    // The hands a weapon or equipment takes.
+    enum class HandType : int32_t {
+        None = 0,
+        OneHanded = 1,
+        TwoHanded = 2,
+        LeftHanded = 3,
+        RightHanded = 4,
+        PairHanded = 5,
+    };
+
+    enum class Rarity : int32_t {
+        Common = 0,
+        Uncommon = 1,
+        Rare = 2,
+        Epic = 3,
+        Legendary = 4,
+    };
+
+    // The ammunition a weapon fires (no members 16 to 20).
+    enum class AmmoType : int32_t {
+        None = 0,
+        Slugs = 1,
+        HeavySlugs = 2,
+        Flame = 3,
+        Fuel = 4,
+        GravGun = 5,
+        EnergySwordSpearAxeFist = 6,
+        QuakeHammerArcTalonsRimeBlade = 7,
+        SniperBullet = 8,
+        Missiles = 9,
+        Laser = 10,
+        Plasma = 11,
+        Fuscor = 12,
+        AutoCannon = 13,
+        RotaryCannon = 14,
+        BuffCast = 15,
+        Grenade = 21,
+    };
+
+    // Bit flags of the card's custom tags.
+    enum class CustomTag : int32_t {
+        PowerJump = 1,
+        StunStatus = 2,
+        BurningStatus = 4,
+        EffortIncreaseStatus = 8,
+        FreezingStatus = 16,
+        BleedingStatus = 32,
+        HiddenStatus = 64,
+        PoisonStatus = 128,
+        UndisassemblableCard = 256,
+        OverheatCard = 512,
+        SuppressionCard = 1024,
+    };
+
+    // How a damage action treats defence (its parameter 3).
+    enum class DefenceInteraction : int32_t {
+        Normal = 0,
+        Ignore = 1,
+        Destroy = 2,
+    };
+
+    using TriggerConditionType = KorvaneServer::Triggers::Trigger::Condition::Type;
+    using TriggerCheckWhenType = KorvaneServer::Triggers::Trigger::Condition::CheckWhenType;
+
+    std::string name;
+    int32_t secondNameId = 0;
+    int32_t descriptionTemplateId = 0;
+    int32_t backsideTextId = 0;
+    std::string imageName;
+    // The key in CardsDB; 0 means no card.
+    int32_t id = 0;
+    int32_t effort = 0;
+    Type type = Type::Move;
+    SelectionType selectionType = SelectionType::Self;
+    TargetType targetType = TargetType::Everyone;
+    TargetsNum targetsNum = TargetsNum::One;
+    AreaType areaType = AreaType::Round;
+    ActionType actionType = ActionType::None;
+    std::array<int32_t, 3> actionParameters{};
+    int32_t actionVisualEffect = 0;
+    ActionType additionalActionType = ActionType::None;
+    std::array<int32_t, 3> additionalActionParameters{};
+    int32_t additionalActionVisualEffect = 0;
+    AdditionActionTargetType additionalActionTargetType = AdditionActionTargetType::Self;
+    HandType handType = HandType::None;
+    int32_t accuracy = 0;
+    // Attack or jump range; above 100 it packs maximum x 100 + minimum.
+    int32_t range = 0;
+    // Area radius; below 1 means no area.
+    int32_t radius = 0;
+    // Move points added to the unit's own for a move.
+    int32_t movePoints = 0;
+    int32_t ammoCapacity = 0;
+    // Id of the visual weapon row.
+    int32_t weaponId = 0;
+    // The weapon behind weaponId, resolved by CardsDB::Link; null when there is none.
+    const WeaponData* weapon = nullptr;
+    // The card one level lower (0 at the first level) and one level higher (0 at the top).
+    int32_t lesserCardId = 0;
+    int32_t greaterCardId = 0;
+    Rarity rarity = Rarity::Common;
+    // -1 (Constants::CRAFT_GROUP_NOT_CRAFTABLE) for a card that can't be crafted.
+    int32_t craftGroup = 0;
+    // How many copies a deck may hold; at least 1.
+    int32_t amountRestriction = 0;
+    // One flag per hero armour type, indexed by AccountData::ArmorType; never empty.
+    std::vector<bool> armorCompatibility;
+    // Either trigger condition is not None.
+    bool isTrigger = false;
+    // A fired trigger card stays in place.
+    bool isNotDroppableTrigger = false;
+    TriggerConditionType firstTriggerCondition = TriggerConditionType::None;
+    TriggerCheckWhenType firstTriggerCheckType = TriggerCheckWhenType::WhenWeUse;
+    TriggerConditionType secondTriggerCondition = TriggerConditionType::None;
+    TriggerCheckWhenType secondTriggerCheckType = TriggerCheckWhenType::WhenWeUse;
+    TargetType triggerTargetType = TargetType::Everyone;
+    // Two parameters per condition; empty for a card without trigger.
+    std::optional<std::array<int32_t, 4>> triggerParameters;
+    ActionType triggerAction = ActionType::Damage;
+    // Empty for a card without trigger.
+    std::optional<std::array<int32_t, 3>> triggerActionParameters;
+    int32_t triggerActionVisualEffect = 0;
+    AdditionActionTargetType triggerActionTargetType = AdditionActionTargetType::Self;
+    bool isIndestructibleEquipment = false;
+    bool IsAfterMainActionTrigger = false;
+    // Weight of the card when a crafted card is drawn at random.
+    int32_t cardWeight = 0;
+    // Bit set of CustomTag.
+    int32_t _customTags = 0;
+
+    // The smallest card record: no trigger, empty texts, no armour flag.
+    static constexpr size_t MIN_RECORD_SIZE = 125;
+
+    // A card with no data (for building one field by field).
+    CardData() = default;
+    // Imports a design-table row; every column of the card is required except
+    // the armour flags (read while they exist) and, for a card without
+    // trigger, the trigger parameters, action and target type.
+    explicit CardData(const ValuesMap& map);
+    // Reads one card record of the cards file.
+    explicit CardData(korv::BinaryReader& reader);
+    // Writes the card's record of the cards file.
+    void WriteData(korv::BinaryWriter& writer) const;
+    // Throws when amountRestriction is below 1 or there is no armour flag.
+    void CheckCardAndThrowExceptions() const;
+
+    // Range, unpacked.
+    int32_t MinRange() const;
+    int32_t MaxRange() const;
+    // Number of lesserCardId links below the card (0 at the first level).
+    int32_t level() const;
+    // The level of the top card of the card's chain.
+    int32_t maxLevel() const;
+
+    bool AffectAllTargets() const { return targetsNum == TargetsNum::All; }
+    bool IsUnitTargeted() const { return selectionType == SelectionType::Self || selectionType == SelectionType::Unit; }
+    bool IsUseOnSelf() const { return selectionType == SelectionType::Self; }
+    bool NeedCheckShootable() const { return actionType == ActionType::Damage && selectionType == SelectionType::Unit; }
+    bool IsMove() const { return type == Type::Move; }
+    bool IsUse() const { return type == Type::Use || type == Type::UseNoMove; }
+    bool IsEquip() const { return type == Type::Equip || type == Type::ActiveEquip || type == Type::EquipOnWeapon; }
+    bool IsOnlyEquip() const { return type == Type::Equip; }
+    bool IsActiveEquip() const { return type == Type::ActiveEquip; }
+    bool IsEquipOnWeapon() const { return type == Type::EquipOnWeapon; }
+    bool CanBeUsedAsMove() const { return type != Type::UseNoMove; }
+    bool IsJump() const { return actionType == ActionType::Jump; }
+    // A jump of a card compatible with the Juggernaut or the Scout armour.
+    bool IsTeleport() const;
+    bool HasDamage() const { return actionType == ActionType::Damage || actionType == ActionType::SelectiveDamage; }
+    bool IsWeapon() const { return HasDamage(); }
+    int32_t GetDamage() const { return actionType == ActionType::Damage ? actionParameters[0] : 0; }
+    int32_t GetOverwatchPercent() const { return actionType == ActionType::Damage ? actionParameters[1] : 0; }
+    bool IsIgnoreDefence() const;
+    bool HasAction() const { return actionType != ActionType::None; }
+    bool HasAdditionalAction() const { return additionalActionType != ActionType::None; }
+    bool IsSpawnUnit() const { return actionType == ActionType::SpawnUnit; }
+    int32_t GetSpawnUnitDataId() const { return IsSpawnUnit() ? actionParameters[0] : 0; }
+    bool IsDecreaseEffort() const { return actionType == ActionType::Effort && actionParameters[0] < 0; }
+    int32_t GetEffortPoints() const { return actionType == ActionType::Effort ? actionParameters[0] : 0; }
+    bool IsGiveDefence() const;
+    int32_t GetDefencePoints() const { return IsGiveDefence() ? actionParameters[1] : 0; }
+    // The main, additional or trigger action applies a status.
+    bool IsApplyStatus() const;
+    // Parameter 3 of the first of the main, additional and (on a trigger card)
+    // trigger action that applies a status; -1 when none does.
+    int32_t GetStatusDuration() const;
+    bool IsUpgradable() const { return greaterCardId != 0; }
+    // The card lies on this card's level chain, from its first level to its top.
+    bool IsOneOfLevelUpgrade(const CardData& card) const { return IsOneOfLevelUpgrade(card.id); }
+    bool IsOneOfLevelUpgrade(int32_t cardId) const;
+    bool IsCompatibleArmorType(AccountData::ArmorType armorType) const;
+    // The first level of the card's chain is craftable.
+    bool IsAvailableToPlayer() const;
+    bool TriggerCanBeUsedFromHand() const;
+    bool TriggerCanBeUsedFromEquipment() const;
+    // None 0; two-handed and paired 2; one-, left- and right-handed 1.
+    int32_t GetHandsCount() const;
+    bool IsPowerJump() const { return HasCustomTag(CustomTag::PowerJump); }
+    // Any bit of tag is set in _customTags.
+    bool HasCustomTag(CustomTag tag) const { return (_customTags & static_cast<int32_t>(tag)) != 0; }
+    // The number shown on the card, as a one-element array (the element may be empty).
+    std::vector<std::string> GetActionValueText() const;
+    std::string ToString() const;
+
+private:
+    // More armour flags than armour types is an error naming the card and the field.
+    void CheckArmorFlagCount(size_t count) const;
+};
+
+KORV_ENUM_NAMES(CardData::Type, {CardData::Type::Move, "Move"}, {CardData::Type::Use, "Use"},
+                {CardData::Type::Equip, "Equip"}, {CardData::Type::ActiveEquip, "ActiveEquip"},
+                {CardData::Type::UseNoMove, "UseNoMove"}, {CardData::Type::EquipOnWeapon, "EquipOnWeapon"})
+KORV_ENUM_NAMES(CardData::SelectionType, {CardData::SelectionType::Self, "Self"},
+                {CardData::SelectionType::Unit, "Unit"}, {CardData::SelectionType::Cell, "Cell"})
+KORV_ENUM_NAMES(CardData::TargetType, {CardData::TargetType::Everyone, "Everyone"},
+                {CardData::TargetType::Ally, "Ally"}, {CardData::TargetType::Enemy, "Enemy"},
+                {CardData::TargetType::EmptyCell, "EmptyCell"})
+KORV_ENUM_NAMES(CardData::TargetsNum, {CardData::TargetsNum::One, "One"}, {CardData::TargetsNum::All, "All"})
+KORV_ENUM_NAMES(CardData::AreaType, {CardData::AreaType::Round, "Round"}, {CardData::AreaType::Sector, "Sector"},
+                {CardData::AreaType::Flamer, "Flamer"}, {CardData::AreaType::Line, "Line"},
+                {CardData::AreaType::RangedLine, "RangedLine"}, {CardData::AreaType::Square, "Square"},
+                {CardData::AreaType::Star, "Star"}, {CardData::AreaType::RangedPlus, "RangedPlus"})
+KORV_ENUM_NAMES(CardData::ActionType, {CardData::ActionType::None, "None"}, {CardData::ActionType::Damage, "Damage"},
+                {CardData::ActionType::Effort, "Effort"}, {CardData::ActionType::Jump, "Jump"},
+                {CardData::ActionType::Heal, "Heal"}, {CardData::ActionType::ModifyParam, "ModifyParam"},
+                {CardData::ActionType::DropCardsFromHand, "DropCardsFromHand"},
+                {CardData::ActionType::DrawCards, "DrawCards"},
+                {CardData::ActionType::DestroyEquipment, "DestroyEquipment"},
+                {CardData::ActionType::StatusUnitStartTurn, "StatusUnitStartTurn"},
+                {CardData::ActionType::StatusUnitUseCard, "StatusUnitUseCard"},
+                {CardData::ActionType::SpawnUnit, "SpawnUnit"}, {CardData::ActionType::ChanceDamage, "ChanceDamage"},
+                {CardData::ActionType::ChangeRage, "ChangeRage"},
+                {CardData::ActionType::AddActionPoints, "AddActionPoints"},
+                {CardData::ActionType::Defence, "Defence"},
+                {CardData::ActionType::AddHealthForEffort, "AddHealthForEffort"},
+                {CardData::ActionType::EffortForDefence, "EffortForDefence"},
+                {CardData::ActionType::DecreaseDefenceReceiveHealth, "DecreaseDefenceReceiveHealth"},
+                {CardData::ActionType::AddDefenceIfLessCards, "AddDefenceIfLessCards"},
+                {CardData::ActionType::AddDefenceIfMoreCards, "AddDefenceIfMoreCards"},
+                {CardData::ActionType::AddDefenceIfLessHealthPercent, "AddDefenceIfLessHealthPercent"},
+                {CardData::ActionType::AddDefenceIfMoreHealthPercent, "AddDefenceIfMoreHealthPercent"},
+                {CardData::ActionType::DrawCardsIfLessHealthPercent, "DrawCardsIfLessHealthPercent"},
+                {CardData::ActionType::DrawCardsIfMoreHealthPercent, "DrawCardsIfMoreHealthPercent"},
+                {CardData::ActionType::DrawCardsIfLessEffort, "DrawCardsIfLessEffort"},
+                {CardData::ActionType::DrawCardsIfMoreEffort, "DrawCardsIfMoreEffort"},
+                {CardData::ActionType::Reward, "Reward"}, {CardData::ActionType::KillUnitsOfType, "KillUnitsOfType"},
+                {CardData::ActionType::StatusUnitClearAll, "StatusUnitClearAll"},
+                {CardData::ActionType::AddHealthForDamage, "AddHealthForDamage"},
+                {CardData::ActionType::DealDamageIfCardsNotUsed, "DealDamageIfCardsNotUsed"},
+                {CardData::ActionType::DamageForEffort, "DamageForEffort"},
+                {CardData::ActionType::DealPercentDamageIfCardsNotUsed, "DealPercentDamageIfCardsNotUsed"},
+                {CardData::ActionType::ClearNegativeStatusChance, "ClearNegativeStatusChance"},
+                {CardData::ActionType::UseCard, "UseCard"},
+                {CardData::ActionType::SelectiveDamage, "SelectiveDamage"},
+                {CardData::ActionType::UseTriggerCard, "UseTriggerCard"},
+                {CardData::ActionType::BlockStatuses, "BlockStatuses"},
+                {CardData::ActionType::ClearStatusByType, "ClearStatusByType"})
+KORV_ENUM_NAMES(CardData::AdditionActionTargetType, {CardData::AdditionActionTargetType::Self, "Self"},
+                {CardData::AdditionActionTargetType::Targets, "Targets"},
+                {CardData::AdditionActionTargetType::SelfAndTargets, "SelfAndTargets"},
+                {CardData::AdditionActionTargetType::AllyPets, "AllyPets"})
+KORV_ENUM_NAMES(CardData::HandType, {CardData::HandType::None, "None"}, {CardData::HandType::OneHanded, "OneHanded"},
+                {CardData::HandType::TwoHanded, "TwoHanded"}, {CardData::HandType::LeftHanded, "LeftHanded"},
+                {CardData::HandType::RightHanded, "RightHanded"}, {CardData::HandType::PairHanded, "PairHanded"})
+KORV_ENUM_NAMES(CardData::Rarity, {CardData::Rarity::Common, "Common"}, {CardData::Rarity::Uncommon, "Uncommon"},
+                {CardData::Rarity::Rare, "Rare"}, {CardData::Rarity::Epic, "Epic"},
+                {CardData::Rarity::Legendary, "Legendary"})
+
+}  // namespace KorvaneServer::GameData
