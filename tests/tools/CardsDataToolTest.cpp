@@ -215,7 +215,9 @@ TEST_F(CardsDataToolTest, BuiltSampleFolderPassesTheCheckWithTheCardTablesCounte
             EXPECT_NE(card->weapon, nullptr) << card->ToString();
             EXPECT_NO_THROW(card->GetMissDamagePercent()) << card->ToString();
         }
-        if (card->IsSpawnUnit()) EXPECT_NO_THROW(card->GetSpawnUnitType()) << card->ToString();
+        if (card->IsSpawnUnit()) {
+            EXPECT_NO_THROW(card->GetSpawnUnitType()) << card->ToString();
+        }
     }
 }
 
