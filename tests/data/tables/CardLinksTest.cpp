@@ -97,10 +97,11 @@ TEST_F(CardLinksTest, LinkGivesEveryCardTheWeaponBehindItsVisualRow) {
         EXPECT_EQ(card->GetAttackRange(), c.range) << c.card;
         EXPECT_EQ(card->IsAssault(), c.assault) << c.card;
         // Weapon 2121 fires ammunition 5, which has no row.
-        if (c.missDamage == -2)
+        if (c.missDamage == -2) {
             EXPECT_THROW(card->GetMissDamagePercent(), korv::KeyNotFoundException);
-        else
+        } else {
             EXPECT_EQ(card->GetMissDamagePercent(), c.missDamage) << c.card;
+        }
     }
 }
 
