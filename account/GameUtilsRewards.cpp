@@ -136,14 +136,14 @@ Reward GameUtils::GetRewardsFromArray(const RewardItems& items, AccountData& acc
                 pvpWins = item.value;
                 break;
             case RewardType::SaveCard:
-                if (account.saveCard.at(0) > 0) {
+                if (!account.saveCard.empty() && account.saveCard[0] > 0) {
                     budget.Take(1);
                     cards.push_back(RewardCardDraw::GetCardToSave(item, account));
                     saveApplied = true;
                 }
                 break;
             case RewardType::DoubleCard:
-                if (account.lastCraftedCard.at(0) > 0) {
+                if (!account.lastCraftedCard.empty() && account.lastCraftedCard[0] > 0) {
                     budget.Take(1);
                     cards.push_back(RewardCardDraw::GetCardToDouble(item, account));
                     doubleApplied = true;
@@ -162,9 +162,8 @@ Reward GameUtils::GetRewardsFromArray(const RewardItems& items, AccountData& acc
                 break;
             case RewardType::BattlePassPoints: {
                 auto& levels = BattlePassLevelsDB::Instance();
-                const int64_t needed =
-                    levels.GetRequiredPointsToCompleteLevel(levels.GetMaxBattlePassLevel()) -
-                    static_cast<int64_t>(CurrentBattlePassPoints(account));
+                const int64_t needed = levels.GetRequiredPointsToCompleteLevel(levels.GetMaxBattlePassLevel()) -
+                                       static_cast<int64_t>(CurrentBattlePassPoints(account));
                 battlePassPoints += std::min<int64_t>(item.value, std::max<int64_t>(0, needed));
                 break;
             }
@@ -262,8 +261,8 @@ Ordered GameUtils::GetPreviewOrderedReward(int32_t rewardId, const AccountData& 
                                        orderFunc);
 }
 
-Ordered GameUtils::ConvertArrayToOrderedReward(const RewardItems& items, const AccountData& account,
-                                               bool resolveReward, const RewardOrderFunc& orderFunc) {
+Ordered GameUtils::ConvertArrayToOrderedReward(const RewardItems& items, const AccountData& account, bool resolveReward,
+                                               const RewardOrderFunc& orderFunc) {
     BundleBudget budget;
     Ordered ordered;
     for (const RewardItemData& item : items) {

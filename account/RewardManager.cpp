@@ -67,7 +67,9 @@ int32_t RollCash(const RewardItemData& item) {
     return static_cast<int32_t>(rounded);
 }
 
-std::string ListText() { return "System.Collections.Generic.List`1[KorvaneServer.GameData.RewardItemData]"; }
+std::string ListText() {
+    return "System.Collections.Generic.List`1[KorvaneServer.GameData.RewardItemData]";
+}
 
 }  // namespace
 
@@ -94,8 +96,8 @@ RewardManager::Items RewardManager::ResolveRandomRewards(const Items& items, con
     return ResolveRandom(items, account, depth, budget);
 }
 
-RewardManager::Items RewardManager::ResolveReward(const RewardItemData& item, const AccountData& account,
-                                                  int32_t depth, bool resolveOnlyFixed) {
+RewardManager::Items RewardManager::ResolveReward(const RewardItemData& item, const AccountData& account, int32_t depth,
+                                                  bool resolveOnlyFixed) {
     Budget budget;
     return ResolveOne(item, account, depth, resolveOnlyFixed, false, budget);
 }

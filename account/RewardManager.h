@@ -57,15 +57,14 @@ private:
                              bool resolveOnlyFixed, Budget& budget);
     static Items ResolveFixed(const Items& items, const GameData::AccountData& account, int32_t depth,
                               bool resolveOnlyFixed, Budget& budget);
-    static Items ResolveRandom(const Items& items, const GameData::AccountData& account, int32_t depth,
-                               Budget& budget);
+    static Items ResolveRandom(const Items& items, const GameData::AccountData& account, int32_t depth, Budget& budget);
     static Items ResolvePreviewList(const Items& items, const GameData::AccountData& account, int32_t depth,
                                     Budget& budget);
     // One item; preview expands nested groups with the preview form.
-    static Items ResolveOne(const GameData::RewardItemData& item, const GameData::AccountData& account,
-                            int32_t depth, bool resolveOnlyFixed, bool preview, Budget& budget);
-    static Items ExpandGroup(const GameData::RewardItemData& item, const GameData::AccountData& account,
-                             int32_t depth, bool resolveOnlyFixed, bool preview, Budget& budget);
+    static Items ResolveOne(const GameData::RewardItemData& item, const GameData::AccountData& account, int32_t depth,
+                            bool resolveOnlyFixed, bool preview, Budget& budget);
+    static Items ExpandGroup(const GameData::RewardItemData& item, const GameData::AccountData& account, int32_t depth,
+                             bool resolveOnlyFixed, bool preview, Budget& budget);
 };
 
 }  // namespace KorvaneServer

@@ -45,12 +45,20 @@ void FillGroups() {
         const int32_t rows = group == TOP ? ROWS : 10;
         for (int32_t i = 0; i < rows; ++i) {
             switch (i % 4) {
-                case 0: db.AddItem(Row(id++, group, RewardType::Credits, 10 + i, -1, -1)); break;
-                case 1: db.AddItem(Row(id++, group, RewardType::Parts, i, i + 40, -1)); break;
-                case 2: db.AddItem(Row(id++, group, RewardType::Lootbox, i, 1, 1 + i)); break;
+                case 0:
+                    db.AddItem(Row(id++, group, RewardType::Credits, 10 + i, -1, -1));
+                    break;
+                case 1:
+                    db.AddItem(Row(id++, group, RewardType::Parts, i, i + 40, -1));
+                    break;
+                case 2:
+                    db.AddItem(Row(id++, group, RewardType::Lootbox, i, 1, 1 + i));
+                    break;
                 default:
-                    if (nested) db.AddItem(Row(id++, group, RewardType::Reward, nested, -1, -1));
-                    else db.AddItem(Row(id++, group, RewardType::Boosters, i, -1, -1));
+                    if (nested)
+                        db.AddItem(Row(id++, group, RewardType::Reward, nested, -1, -1));
+                    else
+                        db.AddItem(Row(id++, group, RewardType::Boosters, i, -1, -1));
             }
         }
     }

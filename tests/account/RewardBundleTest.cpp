@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RewardRows.h"
 #include "account/AccountData.h"
 #include "account/BattlePassAccountData.h"
 #include "account/CashAndCardsReward.h"
@@ -13,8 +14,8 @@
 #include "data/economy/BattlePassLevelsDB.h"
 #include "data/tables/CardFixtures.h"
 #include "data/tables/CardsDB.h"
-#include "RewardRows.h"
 
+using korv::testing::Item;
 using KorvaneCommon::RewardData;
 using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::BattlePassLevelsDB;
@@ -22,7 +23,6 @@ using KorvaneServer::GameData::BoostTypes;
 using KorvaneServer::GameData::CardsDB;
 using KorvaneServer::GameData::RewardsDB;
 using KorvaneServer::GameData::RewardType;
-using korv::testing::Item;
 using Bundle = GameUtils::CashAndCardsReward;
 using Ints = std::vector<int32_t>;
 
@@ -76,7 +76,9 @@ TEST_F(RewardBundleTest, BuildsBundlesFromItems) {
              EXPECT_EQ(b.skulls, 5);
              EXPECT_FALSE(b.cards);
          }},
-        {"empty list: zero cash, nothing else", {}, 0,
+        {"empty list: zero cash, nothing else",
+         {},
+         0,
          [](const Bundle& b) {
              EXPECT_EQ(b.cash, Ints({0, 0, 0, 0, 0}));
              EXPECT_FALSE(b.cards || b.lootboxes || b.extraMates || b.mateLevels || b.battlePassBoosts);
@@ -101,17 +103,24 @@ TEST_F(RewardBundleTest, BuildsBundlesFromItems) {
              EXPECT_EQ(b.armor, Ints({1}));
              EXPECT_EQ(b.craftGroups, Ints({6}));
          }},
-        {"pass points capped at what the last level needs", {Item(RewardType::BattlePassPoints, 500)}, 500,
+        {"pass points capped at what the last level needs",
+         {Item(RewardType::BattlePassPoints, 500)},
+         500,
          [](const Bundle& b) { EXPECT_EQ(b.battlePassPoints, 200); }},
-        {"pass levels from the start of the current level", {Item(RewardType::BattlePassLevels, 1)}, 300,
+        {"pass levels from the start of the current level",
+         {Item(RewardType::BattlePassLevels, 1)},
+         300,
          [](const Bundle& b) { EXPECT_EQ(b.battlePassPoints, 200); }},
-        {"pass levels beyond the last level", {Item(RewardType::BattlePassLevels, 9)}, 300,
+        {"pass levels beyond the last level",
+         {Item(RewardType::BattlePassLevels, 9)},
+         300,
          [](const Bundle& b) { EXPECT_EQ(b.battlePassPoints, 400); }},
         {"counters, keys, points, premium, boost and challenge",
-         {Item(RewardType::PvpWinsCounter, 2), Item(RewardType::SkullsX2, 1), Item(RewardType::PersonalTournamentKeys, 3),
-          Item(RewardType::PersonalTournamentKeys, 4), Item(RewardType::PersonalTournamentPoints, 9),
-          Item(RewardType::BattlePassPremium, 1), Item(RewardType::BattlePassTempBoost, 2, 30),
-          Item(RewardType::ChallengeCompleted, 11), Item(RewardType::ChallengeCompleted, 12)},
+         {Item(RewardType::PvpWinsCounter, 2), Item(RewardType::SkullsX2, 1),
+          Item(RewardType::PersonalTournamentKeys, 3), Item(RewardType::PersonalTournamentKeys, 4),
+          Item(RewardType::PersonalTournamentPoints, 9), Item(RewardType::BattlePassPremium, 1),
+          Item(RewardType::BattlePassTempBoost, 2, 30), Item(RewardType::ChallengeCompleted, 11),
+          Item(RewardType::ChallengeCompleted, 12)},
          0,
          [](const Bundle& b) {
              EXPECT_EQ(b.pvpWins, 2);
@@ -120,8 +129,7 @@ TEST_F(RewardBundleTest, BuildsBundlesFromItems) {
              EXPECT_EQ(b.personalPoints, 9);
              EXPECT_TRUE(b.battlePassIsPremiun);
              ASSERT_TRUE(b.battlePassBoosts);
-             EXPECT_EQ(*b.battlePassBoosts,
-                       std::vector<AccountData::TempBoostData>({{BoostTypes::ENERGY_MAX, 30, 0}}));
+             EXPECT_EQ(*b.battlePassBoosts, std::vector<AccountData::TempBoostData>({{BoostTypes::ENERGY_MAX, 30, 0}}));
              EXPECT_EQ(b.triggeredChallengeId, 12);
          }},
         {"save and double without a card on the account do nothing",
@@ -137,8 +145,8 @@ TEST_F(RewardBundleTest, BuildsBundlesFromItems) {
 }
 
 TEST_F(RewardBundleTest, UnhandledTypesAreLoggedAndSkipped) {
-    const Bundle b = GameUtils::GetRewardsFromArray(
-        {Item(RewardType::AlternateReward, 3), Item(RewardType::Credits, 5)}, account_);
+    const Bundle b =
+        GameUtils::GetRewardsFromArray({Item(RewardType::AlternateReward, 3), Item(RewardType::Credits, 5)}, account_);
     EXPECT_EQ(b.cash, Ints({5, 0, 0, 0, 0}));
     EXPECT_TRUE(log_->Contains(LogLevel::Error, "Unhandled reward type: AlternateReward (ignored!)"));
 }
@@ -201,13 +209,26 @@ TEST_F(RewardBundleTest, SingleRewardTest) {
         bool expected;
     };
     const std::vector<Case> cases = {
-        {"two copies of one card", [](Bundle& b) { b.cards = Ints{5, 5}; }, true, true},
-        {"credits and parts", [](Bundle& b) { b.cash = Ints{1, 2, 0, 0, 0}; }, true, false},
+        {"two copies of one card",
+         [](Bundle& b) {
+             b.cards = Ints{5, 5};
+         },
+         true, true},
+        {"credits and parts",
+         [](Bundle& b) {
+             b.cash = Ints{1, 2, 0, 0, 0};
+         },
+         true, false},
         {"skulls 3", [](Bundle& b) { b.skulls = 3; }, false, false},
         {"skulls 1", [](Bundle& b) { b.skulls = 1; }, false, true},
         {"skulls are invisible", [](Bundle& b) { b.skulls = 1; }, true, false},
         {"one challenge", [](Bundle& b) { b.completedChallenges = Ints{8}; }, false, true},
-        {"a card and a saved flag", [](Bundle& b) { b.cards = Ints{5}; b.cardSaved = true; }, false, false},
+        {"a card and a saved flag",
+         [](Bundle& b) {
+             b.cards = Ints{5};
+             b.cardSaved = true;
+         },
+         false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,9 +243,9 @@ TEST_F(RewardBundleTest, OrderedRewardMergesEntriesAndSortsStably) {
     ScopedRandomSource scope(random);
     const auto byType = [](const RewardData& e) { return e.RewardType == RewardType::Parts ? 0 : 1; };
     const auto ordered = GameUtils::GetOrderedReward(30, account_, byType, true);
-    EXPECT_EQ(ordered.OrderedRewards, (std::vector<RewardData>{{3, 9, RewardType::Parts},
-                                                               {4, 3, RewardType::Lootbox},
-                                                               {5, 1, RewardType::Lootbox}}));
+    EXPECT_EQ(
+        ordered.OrderedRewards,
+        (std::vector<RewardData>{{3, 9, RewardType::Parts}, {4, 3, RewardType::Lootbox}, {5, 1, RewardType::Lootbox}}));
 }
 
 TEST_F(RewardBundleTest, PreviewOrderedRewardKeepsRandomCardsAndDrawsNothing) {
@@ -237,15 +258,15 @@ TEST_F(RewardBundleTest, PreviewOrderedRewardKeepsRandomCardsAndDrawsNothing) {
 TEST_F(RewardBundleTest, IncreaseOrAddGrowsByTypeOrByTypeAndValue) {
     GameUtils::CashAndCardsRewardOrdered o;
     o.IncreaseOrAdd(RewardType::Mate, 3, 2);
-    o.IncreaseOrAdd(RewardType::Mate, 3, 5);      // same type and value: grows
-    o.IncreaseOrAdd(RewardType::Mate, 4, 1);      // a new value is a new entry
+    o.IncreaseOrAdd(RewardType::Mate, 3, 5);  // same type and value: grows
+    o.IncreaseOrAdd(RewardType::Mate, 4, 1);  // a new value is a new entry
     o.IncreaseOrAdd(RewardType::Credits, 2, 0);
     o.IncreaseOrAdd(RewardType::BattlePassPremium, 1, 1);
     o.IncreaseOrAdd(RewardType::BattlePassPremium, 1, 1);
     o.RemoveEmptyCash();
-    EXPECT_EQ(o.OrderedRewards, (std::vector<RewardData>{{3, 7, RewardType::Mate},
-                                                         {4, 1, RewardType::Mate},
-                                                         {1, 1, RewardType::BattlePassPremium}}));
+    EXPECT_EQ(o.OrderedRewards,
+              (std::vector<RewardData>{
+                  {3, 7, RewardType::Mate}, {4, 1, RewardType::Mate}, {1, 1, RewardType::BattlePassPremium}}));
 }
 
 TEST_F(RewardBundleTest, CapsTheEntriesOfOneBundle) {
@@ -254,9 +275,9 @@ TEST_F(RewardBundleTest, CapsTheEntriesOfOneBundle) {
     EXPECT_THROW(GameUtils::GetRewardsFromArray({Item(RewardType::Lootbox, 4, 5000), Item(RewardType::Shard, 1, 5001)},
                                                 account_),
                  korv::InvalidDataException);
-    EXPECT_THROW(GameUtils::ConvertArrayToOrderedReward({Item(RewardType::SpecificCard, 5, 10001)}, account_, false,
-                                                        nullptr),
-                 korv::InvalidDataException);
+    EXPECT_THROW(
+        GameUtils::ConvertArrayToOrderedReward({Item(RewardType::SpecificCard, 5, 10001)}, account_, false, nullptr),
+        korv::InvalidDataException);
 }
 
 TEST_F(RewardBundleTest, UnknownIdsThrow) {

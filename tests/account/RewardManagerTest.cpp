@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RewardRows.h"
 #include "account/AccountData.h"
 #include "account/BattlePassAccountData.h"
 #include "account/RewardManager.h"
@@ -14,16 +15,15 @@
 #include "data/GameUtils.h"
 #include "data/tables/CardFixtures.h"
 #include "data/tables/CardsDB.h"
-#include "RewardRows.h"
 
+using korv::testing::Item;
+using korv::testing::Resolved;
+using korv::testing::Shape;
 using KorvaneServer::RewardManager;
 using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::CardsDB;
 using KorvaneServer::GameData::RewardsDB;
 using KorvaneServer::GameData::RewardType;
-using korv::testing::Item;
-using korv::testing::Resolved;
-using korv::testing::Shape;
 
 namespace {
 
@@ -85,15 +85,31 @@ struct ResolveCase {
 
 TEST_F(RewardManagerTest, ResolvesGroupsUnderScriptedDraws) {
     const std::vector<ResolveCase> cases = {
-        {"fixed item and the first alternative", 1, false, {0}, {{RewardType::Credits, 100, -1, -1}, {RewardType::Parts, 10, -1, P}}},
-        {"weights 3:1, last draw of the first alternative", 1, false, {2}, {{RewardType::Credits, 100, -1, -1}, {RewardType::Parts, 10, -1, P}}},
-        {"weights 3:1, the second alternative", 1, false, {3}, {{RewardType::Credits, 100, -1, -1}, {RewardType::Boosters, 7, -1, P}}},
+        {"fixed item and the first alternative",
+         1,
+         false,
+         {0},
+         {{RewardType::Credits, 100, -1, -1}, {RewardType::Parts, 10, -1, P}}},
+        {"weights 3:1, last draw of the first alternative",
+         1,
+         false,
+         {2},
+         {{RewardType::Credits, 100, -1, -1}, {RewardType::Parts, 10, -1, P}}},
+        {"weights 3:1, the second alternative",
+         1,
+         false,
+         {3},
+         {{RewardType::Credits, 100, -1, -1}, {RewardType::Boosters, 7, -1, P}}},
         {"only the fixed part", 1, true, {}, {{RewardType::Credits, 100, -1, -1}}},
         {"range rolls 12 up to 15", 2, false, {0}, {{RewardType::Credits, 15, -2, -1}}},
         {"range rolls 16 up to 20", 2, false, {4}, {{RewardType::Credits, 20, -2, -1}}},
         {"range rolls 20", 2, false, {8}, {{RewardType::Credits, 20, -2, -1}}},
         {"range of one value", 3, false, {0}, {{RewardType::Credits, 10, -2, -1}}},
-        {"nested pair drawn twice", 5, false, {1, 0}, {{RewardType::Lootbox, 5, -1, P}, {RewardType::Lootbox, 4, -1, P}}},
+        {"nested pair drawn twice",
+         5,
+         false,
+         {1, 0},
+         {{RewardType::Lootbox, 5, -1, P}, {RewardType::Lootbox, 4, -1, P}}},
         {"nested group keeps its alternatives under resolveOnlyFixed", 5, true, {}, {}},
         {"card copies and a drawn card",
          7,
@@ -103,7 +119,11 @@ TEST_F(RewardManagerTest, ResolvesGroupsUnderScriptedDraws) {
           {RewardType::SpecificCard, 5, 0, P},
           {RewardType::SpecificCard, 5, 0, P},
           {RewardType::SpecificCard, 9, -1, P}}},
-        {"premium group without premium stays unexpanded", 8, false, {}, {{RewardType::PremiumBattlePassReward, 1, -1, -1}}},
+        {"premium group without premium stays unexpanded",
+         8,
+         false,
+         {},
+         {{RewardType::PremiumBattlePassReward, 1, -1, -1}}},
         {"drawn second reward passes unchanged", 9, false, {0}, {{RewardType::SecondReward, 44, 7, 5}}},
     };
     for (const ResolveCase& c : cases) {
@@ -189,8 +209,8 @@ TEST_F(RewardManagerTest, PreviewSkipsAlternativesAndKeepsRandomCards) {
     korv::ScriptedRandom random{4};  // the one range roll; any other draw throws
     ScopedRandomSource scope(random);
     const RewardManager::Items items = {Item(RewardType::Lootbox, 4, -1, 2), Item(RewardType::RandomCard, 1),
-                                        Item(RewardType::Parts, 50), Item(RewardType::Reward, 5, 1),
-                                        Item(RewardType::Reward, 1), Item(RewardType::Credits, 12, 20),
+                                        Item(RewardType::Parts, 50),         Item(RewardType::Reward, 5, 1),
+                                        Item(RewardType::Reward, 1),         Item(RewardType::Credits, 12, 20),
                                         Item(RewardType::SpecificCard, 9, 2)};
     EXPECT_EQ(Shape(RewardManager::ResolveRewardsForPreview(items, account_, 0)),
               (std::vector<Resolved>{{RewardType::RandomCard, 1, -1, -1},

@@ -56,8 +56,7 @@ struct Resolved {
     int32_t weight;
     bool operator==(const Resolved&) const = default;
     friend std::ostream& operator<<(std::ostream& os, const Resolved& r) {
-        return os << "{" << EnumToString(r.type) << " " << r.value << " max " << r.valueMax << " w " << r.weight
-                  << "}";
+        return os << "{" << EnumToString(r.type) << " " << r.value << " max " << r.valueMax << " w " << r.weight << "}";
     }
 };
 
