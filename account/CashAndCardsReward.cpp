@@ -68,6 +68,33 @@ bool IsCashType(RewardType type) {
 
 }  // namespace
 
+const korv::ClassInfo& Reward::StaticClassInfo() {
+    static const korv::ClassInfo info =
+        korv::ClassBuilder<Reward>("CashAndCardsReward", "GameUtils.CashAndCardsReward", korv::SendableMarker::Own)
+            .Optional<&Reward::cash>("cash", 0)
+            .Optional<&Reward::cards>("cards", 1)
+            .Optional<&Reward::craftGroups>("craftGroups", 2)
+            .Optional<&Reward::completedChallenges>("completedChallenges", 3)
+            .Optional<&Reward::extraMates>("extraMates", 4)
+            .Optional<&Reward::pvpWins>("pvpWins", 5)
+            .Optional<&Reward::skullsX2Bonus>("skullsX2Bonus", 6)
+            .Optional<&Reward::skulls>("skulls", 7)
+            .Optional<&Reward::cardSaved>("cardSaved", 8)
+            .Optional<&Reward::lootboxes>("lootboxes", 9)
+            .Optional<&Reward::shards>("shards", 10)
+            .Optional<&Reward::armor>("armor", 11)
+            .Optional<&Reward::cardDoubled>("cardDoubled", 12)
+            .Optional<&Reward::runes>("runes", 13)
+            .Optional<&Reward::battlePassPoints>("battlePassPoints", 14)
+            .Optional<&Reward::battlePassIsPremiun>("battlePassIsPremiun", 15)
+            .Optional<&Reward::battlePassBoosts>("battlePassBoosts", 16)
+            .Optional<&Reward::personalKeys>("personalKeys", 17)
+            .Optional<&Reward::personalPoints>("personalPoints", 18)
+            .Optional<&Reward::mateLevels>("mateLevels", 19)
+            .Build();
+    return info;
+}
+
 bool Reward::IsSingleReward(bool onlyVisible) const {
     int64_t n = 0;
     if (cash) n += std::count_if(cash->begin(), cash->end(), [](int32_t v) { return v != 0; });

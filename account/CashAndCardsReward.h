@@ -11,8 +11,11 @@
 #include "account/AccountData.h"
 #include "account/RewardData.h"
 #include "data/GameUtils.h"
+#include "data/serialization/Serializable.h"
 
-class GameUtils::CashAndCardsReward {
+class GameUtils::CashAndCardsReward : public korv::Serializable {
+    KORV_SERIALIZABLE(CashAndCardsReward)
+
 public:
     using Ints = std::optional<std::vector<int32_t>>;
 

@@ -13,6 +13,7 @@
 #include "core/RandomSource.h"
 #include "data/economy/BattlePassLevelsDB.h"
 #include "data/tables/CardFixtures.h"
+#include "data/serialization/Serializer.h"
 #include "data/tables/CardsDB.h"
 
 using korv::testing::Item;
@@ -283,6 +284,36 @@ TEST_F(RewardBundleTest, CapsTheEntriesOfOneBundle) {
 TEST_F(RewardBundleTest, UnknownIdsThrow) {
     EXPECT_THROW(GameUtils::GetReward(999, account_, false), korv::KeyNotFoundException);
     EXPECT_THROW(GameUtils::GetRewardFromItem(999, account_), korv::KeyNotFoundException);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RewardBundleProtocol, RoundTripsThroughItsTableWithoutTheTriggeredChallenge) {
+    CapturingLogSink log;
+    Bundle original;
+    original.cash = Ints{1, 2, 3, 4, 5};
+    original.lootboxes = Ints{4, 4};
+    original.skulls = 3;
+    original.cardDoubled = true;
+    original.battlePassBoosts = std::vector<AccountData::TempBoostData>{{BoostTypes::PVP_TOKENS_MAX, 2, 7}};
+    original.mateLevels = Ints{0};
+    original.triggeredChallengeId = 12;
+
+    const auto table = KorvaneServer::Utils::Serializer::ToData(original);
+    ASSERT_TRUE(table);
+    Bundle copy;
+    KorvaneServer::Utils::Serializer::FromData(*table, copy);
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
+    EXPECT_EQ(copy.cash, original.cash);
+    EXPECT_EQ(copy.lootboxes, original.lootboxes);
+    EXPECT_FALSE(copy.cards);
+    EXPECT_EQ(copy.skulls, 3);
+    EXPECT_TRUE(copy.cardDoubled);
+    EXPECT_EQ(copy.battlePassBoosts, original.battlePassBoosts);
+    EXPECT_EQ(copy.mateLevels, original.mateLevels);
+    EXPECT_EQ(copy.triggeredChallengeId, 0);
 }
 
 }  // namespace
