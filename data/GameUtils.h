@@ -4,6 +4,7 @@
 // the one shared random-number generator, MD5 digests, growing an array and clamping.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -14,11 +15,23 @@
 #include "data/tables/UpgradeData.h"
 
 namespace KorvaneServer::GameData {
+class AccountData;
 class MissionData;
+class RewardItemData;
+}  // namespace KorvaneServer::GameData
+namespace KorvaneCommon {
+class RewardData;
 }
 
 class GameUtils {
 public:
+    // Reward bundles (account/CashAndCardsReward.h); built by the reward helpers below.
+    class CashAndCardsReward;
+    class CashAndCardsRewardOrdered;
+    // Maps an ordered entry to its sort key.
+    using RewardOrderFunc = std::function<int32_t(const KorvaneCommon::RewardData&)>;
+    using RewardItems = std::vector<KorvaneServer::GameData::RewardItemData>;
+
     static constexpr int32_t BYTES_PER_TUTORIAL = 3;
     // The reward id that stands for no reward.
     static constexpr int32_t EMPTY_REWARD_ID = 666;
@@ -110,6 +123,28 @@ public:
 
     // The number of mates a mission takes: 2, or 1 when it forces a mate.
     static int32_t GetMissionMatesCount(const KorvaneServer::GameData::MissionData& missionData);
+
+    // Reward bundles (account/GameUtilsRewards.cpp). A bundle of a reward id
+    // resolves the group; an unknown id throws from the table lookup.
+    static CashAndCardsReward GetReward(int32_t rewardId, KorvaneServer::GameData::AccountData& account,
+                                        bool resolveOnlyFixed);
+    static CashAndCardsReward GetReward(const std::vector<KorvaneCommon::RewardData>& rewardData,
+                                        KorvaneServer::GameData::AccountData& account);
+    static CashAndCardsReward GetRewardFromItem(int32_t rewardItemId, KorvaneServer::GameData::AccountData& account);
+    static CashAndCardsReward GetRewardsFromArray(const RewardItems& items,
+                                                  KorvaneServer::GameData::AccountData& account);
+    // The battle-pass points worth that many levels, counted from the start of the current level.
+    static int32_t CountPointsForBattlePassLevelsIncrease(int32_t levels,
+                                                          const KorvaneServer::GameData::AccountData& account);
+    static CashAndCardsRewardOrdered GetOrderedReward(int32_t rewardId,
+                                                      const KorvaneServer::GameData::AccountData& account,
+                                                      const RewardOrderFunc& orderFunc, bool resolveReward);
+    static CashAndCardsRewardOrdered GetPreviewOrderedReward(int32_t rewardId,
+                                                             const KorvaneServer::GameData::AccountData& account,
+                                                             const RewardOrderFunc& orderFunc);
+    static CashAndCardsRewardOrdered ConvertArrayToOrderedReward(const RewardItems& items,
+                                                                 const KorvaneServer::GameData::AccountData& account,
+                                                                 bool resolveReward, const RewardOrderFunc& orderFunc);
 
 private:
     static int32_t TimeInMilisToDay(int64_t time);
