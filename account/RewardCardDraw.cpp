@@ -17,6 +17,7 @@ int32_t RewardCardDraw::GetCard(const RewardItemData& item, const AccountData& a
             CardsDB::Get(item.value);
             return item.value;
         case RewardType::RandomCard:
+            // Random reward cards are drawn by the craft rules, which are not part of this build yet.
             throw korv::NotSupportedException("Crafting a random reward card (craft level " +
                                               std::to_string(item.value) + ") is not available");
         default:
@@ -25,15 +26,11 @@ int32_t RewardCardDraw::GetCard(const RewardItemData& item, const AccountData& a
 }
 
 int32_t RewardCardDraw::GetCardToSave(const RewardItemData& item, const AccountData& account) {
-    (void)account;
-    throw korv::NotSupportedException("Saving a broken card (reward item " + std::to_string(item.id) +
-                                      ") is not available");
+    return item.GetCardToSave(account);
 }
 
 int32_t RewardCardDraw::GetCardToDouble(const RewardItemData& item, const AccountData& account) {
-    (void)account;
-    throw korv::NotSupportedException("Doubling a crafted card (reward item " + std::to_string(item.id) +
-                                      ") is not available");
+    return item.GetCardToDouble(account);
 }
 
 }  // namespace KorvaneServer

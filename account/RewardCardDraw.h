@@ -1,9 +1,8 @@
 #pragma once
 // The card that a card reward row gives to an account. A specific card is
 // looked up; a random card is drawn by crafting at the row's craft level, which
-// is not built yet: such a row throws NotSupportedException. The card that a
-// SaveCard or DoubleCard row gives belongs to the same crafting rules and is not
-// built yet either.
+// is not built yet: such a row throws NotSupportedException. SaveCard and
+// DoubleCard rows give the card their row's checks name.
 
 #include <cstdint>
 
