@@ -14,6 +14,7 @@
 #include "data/tables/UpgradeData.h"
 
 namespace KorvaneServer::GameData {
+class CardData;
 class MissionData;
 }
 
@@ -110,6 +111,14 @@ public:
 
     // The number of mates a mission takes: 2, or 1 when it forces a mate.
     static int32_t GetMissionMatesCount(const KorvaneServer::GameData::MissionData& missionData);
+
+    // The card an upgrade slot gives a unit: the card of cardId climbed
+    // max(0, unitLevel - requiredLevel) / k levels up its chain (stopping at the
+    // top), k = mateCardUpgradeCoeff below unit level mateCardUpgradeLevelCoeff,
+    // else mateCardUpgradeCoeff2; a k of 0 or less climbs nothing. An absent card
+    // id throws KeyNotFoundException.
+    static const KorvaneServer::GameData::CardData& GetUpgradeCardForUnit(int32_t requiredLevel, int32_t unitLevel,
+                                                                           int32_t cardId);
 
 private:
     static int32_t TimeInMilisToDay(int64_t time);

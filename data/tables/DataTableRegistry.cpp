@@ -62,6 +62,7 @@
 #include "data/tables/LanguagesDB.h"
 #include "data/tables/LevelExperienceDB.h"
 #include "data/tables/LevelPricesDB.h"
+#include "data/tables/PowerConfigRarityDB.h"
 #include "data/tables/MatesDataDB.h"
 #include "data/tables/MissionsDB.h"
 #include "data/tables/RageDB.h"
@@ -107,6 +108,7 @@ using KorvaneServer::GameData::InappsDB;
 using KorvaneServer::GameData::LanguagesDB;
 using KorvaneServer::GameData::LevelExperienceDB;
 using KorvaneServer::GameData::LevelPricesDB;
+using KorvaneServer::GameData::PowerConfigRarityDB;
 using KorvaneServer::GameData::LootboxCategoriesDB;
 using KorvaneServer::GameData::LootboxPricesDB;
 using KorvaneServer::GameData::LootboxesDB;
@@ -259,7 +261,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {62, "NewRevolverOffersDB", "new_revolver_offers", "NewRevolverOffersDB", 1, &Singleton<NewRevolverOffersDB>, &RowClass<NewRevolverOffersDB>, &RowCount<NewRevolverOffersDB>},
         {63, "ArmorTraitsDB", "armor_traits", "ArmorTraitsDB", 1, &Singleton<ArmorTraitsDB>, &RowClass<ArmorTraitsDB>, &RowCount<ArmorTraitsDB>},
         {64, "LevelPricesDB", "level_prices", "LevelPricesDB", 1, &Singleton<LevelPricesDB>, &RowClass<LevelPricesDB>, &RowCount<LevelPricesDB>},
-        {65, "PowerConfigRarityDB", "power_config_rarity_multipliers", "PowerConfigRarityDB", 1, nullptr},
+        {65, "PowerConfigRarityDB", "power_config_rarity_multipliers", "PowerConfigRarityDB", 1, &Singleton<PowerConfigRarityDB>, &RowClass<PowerConfigRarityDB>, &RowCount<PowerConfigRarityDB>},
         {66, "DeckSlotsDB", "deck_slots", "DeckSlotsDB", 1, &Singleton<DeckSlotsDB>, &RowClass<DeckSlotsDB>, &RowCount<DeckSlotsDB>},
         {67, "PvpLeaguesDB", "pvp_leagues_data", "PvpLeaguesDB", 1, &Singleton<PvpLeaguesDB>, &RowClass<PvpLeaguesDB>, &RowCount<PvpLeaguesDB>},
         {68, "StatusesDB", "statuses_data", "StatusesDB", 1, &Singleton<StatusesDB>, &RowClass<StatusesDB>, &RowCount<StatusesDB>},
