@@ -3,6 +3,7 @@
 #include "account/DeckUtils.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
+#include "data/GameUtils.h"
 #include "data/tables/CardFixtures.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/DecksDB.h"
@@ -201,6 +202,18 @@ TEST_F(DeckUtilsTest, MateCurrentDeckAddsTheCardsOfItsSelectedUpgrades) {
         GameParameters::mateCardUpgradeLevelCoeff = c.levelCoeff;
         EXPECT_EQ(Ids(DeckUtils::GetMatesCurrentDeck(Mate::Mate1, account_)), c.expected) << c.what;
     }
+}
+
+TEST_F(DeckUtilsTest, UpgradeCardOfAnAbsentCardOrACyclicChainThrows) {
+    AddChain(10, 2);
+    CardData card = *CardsDB::Get(11);
+    card.greaterCardId = 10;  // a chain that was never checked comes back round
+    CardsDB::AddCard(card);
+    GameParameters::mateCardUpgradeCoeff = 1;
+    GameParameters::mateCardUpgradeLevelCoeff = 1000000000;
+    EXPECT_THROW(GameUtils::GetUpgradeCardForUnit(0, 999999999, 10), korv::InvalidDataException);
+    EXPECT_THROW(GameUtils::GetUpgradeCardForUnit(0, 5, 0), korv::KeyNotFoundException);
+    EXPECT_THROW(GameUtils::GetUpgradeCardForUnit(0, 5, 77), korv::KeyNotFoundException);
 }
 
 TEST_F(DeckUtilsTest, ArmorDeckIsTheFreeDeckOrTheCurrentCustomDeck) {
