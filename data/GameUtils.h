@@ -16,6 +16,7 @@
 
 namespace KorvaneServer::GameData {
 class AccountData;
+class CardData;
 class MissionData;
 class RewardItemData;
 }  // namespace KorvaneServer::GameData
@@ -145,6 +146,13 @@ public:
     static CashAndCardsRewardOrdered ConvertArrayToOrderedReward(const RewardItems& items,
                                                                  const KorvaneServer::GameData::AccountData& account,
                                                                  bool resolveReward, const RewardOrderFunc& orderFunc);
+    // The card an upgrade slot gives a unit: the card of cardId climbed
+    // max(0, unitLevel - requiredLevel) / k levels up its chain (stopping at the
+    // top), k = mateCardUpgradeCoeff below unit level mateCardUpgradeLevelCoeff,
+    // else mateCardUpgradeCoeff2; a k of 0 or less climbs nothing. An absent card
+    // id throws KeyNotFoundException.
+    static const KorvaneServer::GameData::CardData& GetUpgradeCardForUnit(int32_t requiredLevel, int32_t unitLevel,
+                                                                           int32_t cardId);
 
 private:
     static int32_t TimeInMilisToDay(int64_t time);

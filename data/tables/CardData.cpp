@@ -69,6 +69,13 @@ int32_t CardData::maxLevel() const {
     return top->level();
 }
 
+const CardData& CardData::GreaterCardBySteps(int32_t steps) const {
+    ChainWalk walk(*this, "greater_card_id");
+    const CardData* card = this;
+    for (int32_t i = 0; i < steps && card->greaterCardId != 0; ++i) card = &walk.Next(card->greaterCardId);
+    return *card;
+}
+
 bool CardData::IsTeleport() const {
     return IsJump() && (IsCompatibleArmorType(AccountData::ArmorType::Juggernaut) ||
                         IsCompatibleArmorType(AccountData::ArmorType::Scout));

@@ -272,6 +272,9 @@ public:
     int32_t level() const;
     // The level of the top card of the card's chain.
     int32_t maxLevel() const;
+    // The card up to steps levels higher along greaterCardId, stopping at the
+    // top of the chain (this card for steps of 0 or less).
+    const CardData& GreaterCardBySteps(int32_t steps) const;
 
     bool AffectAllTargets() const { return targetsNum == TargetsNum::All; }
     bool IsUnitTargeted() const { return selectionType == SelectionType::Self || selectionType == SelectionType::Unit; }

@@ -62,9 +62,9 @@
 #include "data/tables/LanguagesDB.h"
 #include "data/tables/LevelExperienceDB.h"
 #include "data/tables/LevelPricesDB.h"
+#include "data/tables/PowerConfigRarityDB.h"
 #include "data/tables/MatesDataDB.h"
 #include "data/tables/MissionsDB.h"
-#include "data/tables/PowerConfigRarityDB.h"
 #include "data/tables/RageDB.h"
 #include "data/tables/RewardsDB.h"
 #include "data/tables/RewardsForBuysDB.h"
@@ -108,6 +108,7 @@ using KorvaneServer::GameData::InappsDB;
 using KorvaneServer::GameData::LanguagesDB;
 using KorvaneServer::GameData::LevelExperienceDB;
 using KorvaneServer::GameData::LevelPricesDB;
+using KorvaneServer::GameData::PowerConfigRarityDB;
 using KorvaneServer::GameData::LootboxCategoriesDB;
 using KorvaneServer::GameData::LootboxPricesDB;
 using KorvaneServer::GameData::LootboxesDB;
@@ -123,7 +124,6 @@ using KorvaneServer::GameData::PersonalTournamentsSlotsConnectionsDB;
 using KorvaneServer::GameData::PersonalTournamentsSlotsDB;
 using KorvaneServer::GameData::PiggybankItemsDB;
 using KorvaneServer::GameData::PiggybanksDB;
-using KorvaneServer::GameData::PowerConfigRarityDB;
 using KorvaneServer::GameData::PvpGroupsDB;
 using KorvaneServer::GameData::PvpLeaguesDB;
 using KorvaneServer::GameData::PvpSeasonPlaceRewardsDB;
