@@ -25,8 +25,9 @@ void AccountData::CheckCashOperand(const std::vector<int32_t>& amount, const cha
 
 int32_t& AccountData::CashSlot(int index) {
     if (index < 0 || static_cast<size_t>(index) >= cash.size())
-        throw korv::IndexOutOfRangeException("Cash slot " + std::to_string(index) + " is missing (the account's cash has " +
-                                             std::to_string(cash.size()) + " slots)");
+        throw korv::IndexOutOfRangeException("Cash slot " + std::to_string(index) +
+                                             " is missing (the account's cash has " + std::to_string(cash.size()) +
+                                             " slots)");
     return cash[static_cast<size_t>(index)];
 }
 

@@ -70,7 +70,8 @@ int32_t AccountData::SetCurrentDeckAndGetArmorType(int32_t deckId) {
     const std::optional<ArmorType> armor = GetArmorOfDeck(deckId);
     if (!armor) return -1;
     const auto index = static_cast<int32_t>(*armor);
-    if (index >= 0 && static_cast<size_t>(index) < currentDecks.size()) currentDecks[static_cast<size_t>(index)] = deckId;
+    if (index >= 0 && static_cast<size_t>(index) < currentDecks.size())
+        currentDecks[static_cast<size_t>(index)] = deckId;
     return index;
 }
 

@@ -5,6 +5,7 @@
 #include "account/EventCountersService.h"
 #include "core/Numbers.h"
 #include "data/economy/PersonalTournamentState.h"
+#include "data/tables/RunesDB.h"
 
 namespace KorvaneServer::GameData {
 
@@ -14,6 +15,13 @@ void AccountData::AddPendingLootboxes(const std::vector<int32_t>& lootboxesToAdd
 
 void AccountData::AddShards(const std::vector<int32_t>& shardsToAdd) {
     for (int32_t id : shardsToAdd) shards[id] = korv::AddWrapped(shards[id], 1);
+}
+
+void AccountData::AddRunes(const std::vector<int32_t>& runesToAdd) {
+    korv::Dictionary<int32_t, int32_t> counted;
+    for (int32_t id : runesToAdd)
+        if (RunesDB::Contains(id)) counted[id] = korv::AddWrapped(counted[id], 1);
+    for (const auto& [id, count] : counted) runes[id] = korv::AddWrapped(runes[id], count);
 }
 
 void AccountData::DeleteRunes(const korv::Dictionary<int32_t, int32_t>& runesToDel) {

@@ -1,10 +1,12 @@
-// AccountData: armour levels and the level limits of the upgrade targets.
+// AccountData: armour levels, the level limits of the upgrade targets and the
+// slots their levels open.
 
 #include <string>
 
 #include "account/AccountData.h"
 #include "core/Exceptions.h"
 #include "data/tables/GameParameters.h"
+#include "data/tables/UpgradeSlotsDB.h"
 
 namespace KorvaneServer::GameData {
 
@@ -18,6 +20,10 @@ void AccountData::LevelUp(ArmorType armorType, int32_t level) {
 
 int32_t AccountData::GetMaxLevelOf(UpgradeData::TargetType type) const {
     return UpgradeData::IsHeroTargetType(type) ? GameParameters::heroMaxLevel : GameParameters::mateMaxLevel;
+}
+
+bool AccountData::IsSuitable(const UpgradeSlotData& slotData, UpgradeData::TargetType targetType) const {
+    return GetLevelOf(targetType) >= slotData.level;
 }
 
 }  // namespace KorvaneServer::GameData

@@ -3,9 +3,13 @@
 // Folders come from korv::Files. Persistent file names that would leave the
 // persistent folder ("..", absolute paths) throw ArgumentException.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include "core/Dictionary.h"
 #include "core/Stream.h"
 
 class Utilites {
@@ -32,6 +36,15 @@ public:
     // Deletes every file directly inside the persistent data folder; subfolders
     // stay; nothing when the folder does not exist.
     static void DeleteAllPersistentFiles();
+
+    // The upgrades of an upgrade target (an UpgradeData::TargetType), Genes slots
+    // left out: slot index to the upgrade ids of that slot, both in the upgrades
+    // table's row order. The upgrade tables lie above this layer, so the target
+    // type is a template parameter here; the one definition, for
+    // UpgradeData::TargetType, is in account/UtilitesUpgrades.cpp.
+    template <class UpgradeTargetType>
+        requires std::is_enum_v<UpgradeTargetType>
+    static korv::Dictionary<int32_t, std::vector<int32_t>> FindAllUpgrades(UpgradeTargetType targetType);
 
     // Copies everything readable from input into output through one shared
     // 32768-byte buffer, holding its lock for the whole copy.

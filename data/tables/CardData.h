@@ -16,11 +16,11 @@
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/BinaryWriter.h"
 #include "data/serialization/ValuesMap.h"
+#include "data/tables/WeaponsDB.h"
 #include "rules/cards/Trigger.h"
+#include "rules/units/ServerUnit.h"
 
 namespace KorvaneServer::GameData {
-
-class WeaponData;
 
 class CardData {
 public:
@@ -296,6 +296,13 @@ public:
     bool HasAdditionalAction() const { return additionalActionType != ActionType::None; }
     bool IsSpawnUnit() const { return actionType == ActionType::SpawnUnit; }
     int32_t GetSpawnUnitDataId() const { return IsSpawnUnit() ? actionParameters[0] : 0; }
+    // The kind of the spawned unit; None when the card spawns nothing. A unit
+    // missing from the units table is an error naming the card and the unit.
+    KorvaneServer::ServerUnit::UnitType GetSpawnUnitType() const;
+    bool IsSpawnCompanion() const;
+    bool IsSpawnTurret() const;
+    bool IsThrowGrenade() const;
+    bool IsMinePlanting() const;
     bool IsDecreaseEffort() const { return actionType == ActionType::Effort && actionParameters[0] < 0; }
     int32_t GetEffortPoints() const { return actionType == ActionType::Effort ? actionParameters[0] : 0; }
     bool IsGiveDefence() const;
@@ -314,6 +321,12 @@ public:
     bool IsAvailableToPlayer() const;
     bool TriggerCanBeUsedFromHand() const;
     bool TriggerCanBeUsedFromEquipment() const;
+    // The weapon's attack range; None without weapon.
+    WeaponData::AttackRange GetAttackRange() const;
+    // The miss-damage percent of the ammunition the weapon fires; -1 without weapon.
+    int32_t GetMissDamagePercent() const;
+    // The weapon is the assault weapon (Constants::ASSAULT_WEAPON_ID).
+    bool IsAssault() const;
     // None 0; two-handed and paired 2; one-, left- and right-handed 1.
     int32_t GetHandsCount() const;
     bool IsPowerJump() const { return HasCustomTag(CustomTag::PowerJump); }

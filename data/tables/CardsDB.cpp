@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/BinaryWriter.h"
+#include "data/tables/WeaponsVisualDB.h"
 
 namespace KorvaneServer::GameData {
 
@@ -39,6 +40,7 @@ void CardsDB::SetItems(std::vector<CardData> cards) {
 
 void CardsDB::Link() {
     IntegrityCheck();
+    for (auto& [id, card] : _cards) card->weapon = WeaponsVisualDB::GetWeaponData(card->weaponId);
 }
 
 void CardsDB::IntegrityCheck() { EnsureNoCyclesInCardChains(); }

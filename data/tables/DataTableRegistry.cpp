@@ -64,6 +64,7 @@
 #include "data/tables/LevelPricesDB.h"
 #include "data/tables/MatesDataDB.h"
 #include "data/tables/MissionsDB.h"
+#include "data/tables/PowerConfigRarityDB.h"
 #include "data/tables/RageDB.h"
 #include "data/tables/RewardsDB.h"
 #include "data/tables/RewardsForBuysDB.h"
@@ -122,6 +123,7 @@ using KorvaneServer::GameData::PersonalTournamentsSlotsConnectionsDB;
 using KorvaneServer::GameData::PersonalTournamentsSlotsDB;
 using KorvaneServer::GameData::PiggybankItemsDB;
 using KorvaneServer::GameData::PiggybanksDB;
+using KorvaneServer::GameData::PowerConfigRarityDB;
 using KorvaneServer::GameData::PvpGroupsDB;
 using KorvaneServer::GameData::PvpLeaguesDB;
 using KorvaneServer::GameData::PvpSeasonPlaceRewardsDB;
@@ -259,7 +261,7 @@ const std::vector<DataTableEntry>& DataTables() {
         {62, "NewRevolverOffersDB", "new_revolver_offers", "NewRevolverOffersDB", 1, &Singleton<NewRevolverOffersDB>, &RowClass<NewRevolverOffersDB>, &RowCount<NewRevolverOffersDB>},
         {63, "ArmorTraitsDB", "armor_traits", "ArmorTraitsDB", 1, &Singleton<ArmorTraitsDB>, &RowClass<ArmorTraitsDB>, &RowCount<ArmorTraitsDB>},
         {64, "LevelPricesDB", "level_prices", "LevelPricesDB", 1, &Singleton<LevelPricesDB>, &RowClass<LevelPricesDB>, &RowCount<LevelPricesDB>},
-        {65, "PowerConfigRarityDB", "power_config_rarity_multipliers", "PowerConfigRarityDB", 1, nullptr},
+        {65, "PowerConfigRarityDB", "power_config_rarity_multipliers", "PowerConfigRarityDB", 1, &Singleton<PowerConfigRarityDB>, &RowClass<PowerConfigRarityDB>, &RowCount<PowerConfigRarityDB>},
         {66, "DeckSlotsDB", "deck_slots", "DeckSlotsDB", 1, &Singleton<DeckSlotsDB>, &RowClass<DeckSlotsDB>, &RowCount<DeckSlotsDB>},
         {67, "PvpLeaguesDB", "pvp_leagues_data", "PvpLeaguesDB", 1, &Singleton<PvpLeaguesDB>, &RowClass<PvpLeaguesDB>, &RowCount<PvpLeaguesDB>},
         {68, "StatusesDB", "statuses_data", "StatusesDB", 1, &Singleton<StatusesDB>, &RowClass<StatusesDB>, &RowCount<StatusesDB>},

@@ -1,10 +1,21 @@
 #include "data/tables/RewardsDB.h"
 
+#include "account/AccountData.h"
+#include "core/EnumNames.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/TextUtils.h"
+#include "data/tables/CardsDB.h"
+#include "data/tables/GameParameters.h"
 
 namespace KorvaneServer::GameData {
+
+namespace {
+
+// The rarity member's name, or the number for a value without a member.
+std::string RarityName(int32_t rarity) { return korv::EnumToString(static_cast<CardData::Rarity>(rarity)); }
+
+}  // namespace
 
 const korv::ClassInfo& RewardItemData::StaticClassInfo() {
     static const korv::ClassInfo info =
@@ -29,6 +40,37 @@ int32_t RewardItemData::GetCashIndex() const {
 
 bool RewardItemData::IsCashFromRange() const {
     return valueMax >= 0 && valueMax >= value && (IsCredits() || IsParts() || IsGold());
+}
+
+int32_t RewardItemData::GetCardToSave(const AccountData& account) const {
+    const int32_t cardId = account.saveCard.empty() ? 0 : account.saveCard[0];
+    if (cardId == 0) throw korv::Exception("User wants to save card but there is no card to save!");
+    const CardData* card = CardsDB::Get(cardId);
+    if (static_cast<int32_t>(card->rarity) == value) return card->id;
+    throw korv::Exception("User wants to save " + RarityName(value) + " card but can save only " +
+                          RarityName(static_cast<int32_t>(card->rarity)));
+}
+
+int32_t RewardItemData::GetCardToDouble(const AccountData& account) const {
+    if (account.lastCraftedCard.size() < 2)
+        throw korv::IndexOutOfRangeException("The account's last crafted card holds " +
+                                             std::to_string(account.lastCraftedCard.size()) +
+                                             " values, expected the card id and the times it was doubled");
+    const int32_t cardId = account.lastCraftedCard[0];
+    const int32_t doubled = account.lastCraftedCard[1];
+    if (cardId == 0) throw korv::Exception("User wants to double card but there is no card to double!");
+    if (doubled > GameParameters::maxCardToDouble)
+        throw korv::Exception("User wants to double cards " + std::to_string(int64_t{doubled} + 1) +
+                              " times but limit is " + std::to_string(GameParameters::maxCardToDouble));
+    if (type != RewardType::DoubleCard)
+        throw korv::Exception("User wants to double card but there is wrong reward (" + std::to_string(id) + ")!");
+    if (doubled >= valueMax)
+        throw korv::Exception("User wants to double card for " + std::to_string(doubled) +
+                              " time but can double only for " + std::to_string(valueMax) + " time");
+    const CardData* card = CardsDB::Get(cardId);
+    if (value >= static_cast<int32_t>(card->rarity)) return card->id;
+    throw korv::Exception("User wants to double " + RarityName(value) + " card but can double only " +
+                          RarityName(static_cast<int32_t>(card->rarity)));
 }
 
 RewardsDB::Group RewardsDB::GetRewards(const std::string& rewardName) {

@@ -2,7 +2,8 @@
 
 namespace KorvaneServer::Operations {
 
-const ::korv::EnumNameTable<ConvertCashRequest::CashConversionPack>& EnumNamesOf(ConvertCashRequest::CashConversionPack) {
+const ::korv::EnumNameTable<ConvertCashRequest::CashConversionPack>& EnumNamesOf(
+    ConvertCashRequest::CashConversionPack) {
     using P = ConvertCashRequest::CashConversionPack;
     static const ::korv::EnumNameTable<P> table{{
         {P::BoosterPack1, "BoosterPack1"},         {P::BoosterPack2, "BoosterPack2"},

@@ -18,6 +18,7 @@ public:
     };
 };
 
-const ::korv::EnumNameTable<ConvertCashRequest::CashConversionPack>& EnumNamesOf(ConvertCashRequest::CashConversionPack);
+const ::korv::EnumNameTable<ConvertCashRequest::CashConversionPack>& EnumNamesOf(
+    ConvertCashRequest::CashConversionPack);
 
 }  // namespace KorvaneServer::Operations

@@ -8,6 +8,9 @@
 #include "account/AccountData.h"
 #include "account/AccountReportLog.h"
 #include "data/economy/PersonalTournamentState.h"
+#include "data/tables/RunesDB.h"
+#include "support/TableFiles.h"
+#include "support/TableFixtures.h"
 
 namespace {
 
@@ -25,6 +28,21 @@ TEST(AccountItemsTest, LootboxesAndShardsCountEachId) {
     EXPECT_EQ(account.lootboxes.At(9), 2);
     account.AddShards({1, 1});
     EXPECT_EQ(account.shards.At(1), 2);
+}
+
+TEST(AccountItemsTest, OnlyRunesTheTableKnowsAreAdded) {
+    using KorvaneServer::GameData::RunesData;
+    using KorvaneServer::GameData::RunesDB;
+    korv::testing::FillTable<RunesDB>(
+        {korv::testing::RowOf<RunesData>({{"id", 1}}), korv::testing::RowOf<RunesData>({{"id", 3}})});
+    AccountData account;
+    account.runes[1] = 4;
+    account.AddRunes({3, 3, 99, 1});
+    EXPECT_EQ(account.runes.Keys(), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(account.runes.At(1), 5);
+    EXPECT_EQ(account.runes.At(3), 2);
+    EXPECT_FALSE(account.runes.ContainsKey(99));
+    RunesDB::Instance().Clear();
 }
 
 TEST(AccountItemsTest, EnoughRunes) {

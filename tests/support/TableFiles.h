@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Stream.h"
+#include "data/serialization/Serializable.h"
 #include "data/serialization/ValuesMap.h"
 #include "data/tables/IDatabase.h"
 
@@ -17,6 +18,18 @@ namespace korv::testing {
 // A design-table row: column name -> value, in the order given.
 inline ValuesMap Row(std::initializer_list<std::pair<std::string, RowValue>> columns) {
     ValuesMap row;
+    for (const auto& [name, value] : columns) row.Set(name, value);
+    return row;
+}
+
+// A design-table row of a row class: every column with the class's default
+// value, then the given columns.
+template <class RowClass>
+ValuesMap RowOf(std::initializer_list<std::pair<std::string, RowValue>> columns) {
+    const RowClass defaults{};
+    ValuesMap row;
+    for (const FieldInfo& field : RowClass::StaticClassInfo().fields)
+        if (!field.column.empty()) row.Set(field.column, *field.toRow(defaults));
     for (const auto& [name, value] : columns) row.Set(name, value);
     return row;
 }

@@ -9,6 +9,7 @@
 #include "data/export/DataBuild.h"
 #include "data/export/DataCheck.h"
 #include "data/export/DataDump.h"
+#include "data/tables/CardsDB.h"
 #include "data/tables/DataFolderFixture.h"
 #include "support/TempDir.h"
 
@@ -17,6 +18,8 @@ using korv::dataexport::BuildDataFolder;
 using korv::dataexport::CheckDataFolder;
 using korv::dataexport::DumpDataFile;
 using korv::dataexport::Json;
+using KorvaneServer::GameData::CardData;
+using KorvaneServer::GameData::CardsDB;
 
 namespace {
 
@@ -204,6 +207,17 @@ TEST_F(CardsDataToolTest, BuiltSampleFolderPassesTheCheckWithTheCardTablesCounte
                 line.find("rows 0 ") == std::string::npos)
                 counted = true;
         EXPECT_TRUE(counted) << table << "\n" << out.str();
+    }
+    // The check loaded the sample as the client does: every card's weapon and
+    // ammunition resolve, and every spawn card names a unit.
+    for (const CardData* card : CardsDB::Iterator()) {
+        if (card->weaponId != 0) {
+            EXPECT_NE(card->weapon, nullptr) << card->ToString();
+            EXPECT_NO_THROW(card->GetMissDamagePercent()) << card->ToString();
+        }
+        if (card->IsSpawnUnit()) {
+            EXPECT_NO_THROW(card->GetSpawnUnitType()) << card->ToString();
+        }
     }
 }
 

@@ -90,22 +90,15 @@ ValuesMap DeckRow(int32_t deckId, int32_t cardId, bool shuffle) {
     return row;
 }
 
-Bytes SaveTable(IDatabase& table) {
-    MemoryStream stream;
-    table.Save(stream);
-    return stream.ToArray();
-}
-
 void LoadTable(IDatabase& table, const Bytes& file) {
     table.Clear();
-    MemoryStream stream(file);
-    table.Load(stream);
+    LoadFromBytes(table, file);
 }
 
 Bytes FillTable(IDatabase& table, const std::vector<ValuesMap>& rows) {
     table.Clear();
     for (const ValuesMap& row : rows) table.AddItem(row);
-    Bytes file = SaveTable(table);
+    Bytes file = SaveToBytes(table);
     LoadTable(table, file);
     return file;
 }

@@ -13,6 +13,7 @@
 #include "core/Stream.h"
 #include "data/serialization/ValuesMap.h"
 #include "data/tables/IDatabase.h"
+#include "support/TableFiles.h"
 
 namespace korv::testing {
 
@@ -25,7 +26,7 @@ ValuesMap TriggerCardRow(int32_t id, const std::string& name = "Trigger");
 // One row of the design table "decks_view".
 ValuesMap DeckRow(int32_t deckId, int32_t cardId, bool shuffle = false);
 
-Bytes SaveTable(KorvaneServer::GameData::IDatabase& table);
+Bytes SaveToBytes(KorvaneServer::GameData::IDatabase& table);
 // Clears the table, then loads the file into it.
 void LoadTable(KorvaneServer::GameData::IDatabase& table, const Bytes& file);
 // Clears the table, adds the rows, then saves, clears and loads it back; returns the saved file.

@@ -6,7 +6,7 @@
 using KorvaneServer::GameData::CardTypesGroupedData;
 using KorvaneServer::GameData::CardTypesGroupedDB;
 using korv::testing::FillTable;
-using korv::testing::SaveTable;
+using korv::testing::SaveToBytes;
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST_F(CardTypesGroupedDBTest, GroupsListTheirRowsInLoadOrder) {
     auto& table = CardTypesGroupedDB::Instance();
     korv::Bytes file = FillTable(table, {GroupRow(1, 7, 2, Weapon::ONLY_WEAPON), GroupRow(2, 8, 0, Weapon::NO_WEAPON),
                                          GroupRow(3, 7, -1, Weapon::ANY)});
-    EXPECT_EQ(SaveTable(table), file);
+    EXPECT_EQ(SaveToBytes(table), file);
 
     const auto* group = CardTypesGroupedDB::GetCardGroup(7);
     ASSERT_NE(group, nullptr);

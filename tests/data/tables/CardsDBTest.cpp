@@ -12,7 +12,7 @@ using korv::Bytes;
 using korv::testing::CardRow;
 using korv::testing::FillTable;
 using korv::testing::LoadTable;
-using korv::testing::SaveTable;
+using korv::testing::SaveToBytes;
 using korv::testing::TriggerCardRow;
 
 namespace {
@@ -66,7 +66,7 @@ class CardsRoundTripTest : public CardsDBTest, public ::testing::WithParamInterf
 TEST_P(CardsRoundTripTest, SavedFileLoadsBackByteIdentical) {
     Bytes saved = FillTable(table_, GetParam().rows);
     ASSERT_EQ(CardsDB::Count(), static_cast<int32_t>(GetParam().rows.size()));
-    EXPECT_EQ(SaveTable(table_), saved);
+    EXPECT_EQ(SaveToBytes(table_), saved);
     EXPECT_EQ(saved[0], 3);
 }
 
@@ -287,7 +287,7 @@ class CardCycleTest : public CardsDBTest, public ::testing::WithParamInterface<C
 
 TEST_P(CardCycleTest, LinkAndLoadThrowTheCycleMessage) {
     for (const ValuesMap& row : GetParam().rows) table_.AddItem(row);
-    Bytes file = SaveTable(table_);
+    Bytes file = SaveToBytes(table_);
     try {
         CardsDB::Link();
         ADD_FAILURE() << "Link: no exception";

@@ -50,7 +50,7 @@ TEST_F(CardsLoadingTest, ACycleInTheShippedCardsIsTheLoadError) {
     looped.Set("lesser_card_id", int32_t{5});
     CardsDB cards;
     cards.AddItem(looped);
-    Ship("Cards", korv::testing::SaveTable(cards));
+    Ship("Cards", korv::testing::SaveToBytes(cards));
     cards.Clear();
     GameDataManager::CheckDataIsLoaded();
 

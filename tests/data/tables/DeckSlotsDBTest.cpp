@@ -8,7 +8,7 @@ using KorvaneServer::GameData::CardData;
 using KorvaneServer::GameData::DeckSlotsDB;
 using KorvaneServer::GameData::DoubleCardDB;
 using korv::testing::FillTable;
-using korv::testing::SaveTable;
+using korv::testing::SaveToBytes;
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(DeckSlotsDBTest, DoubleCardRowsLoadBackByteIdentical) {
     row.Set("id", int32_t{5});
     auto& table = DoubleCardDB::Instance();
     korv::Bytes file = FillTable(table, {row});
-    EXPECT_EQ(SaveTable(table), file);
+    EXPECT_EQ(SaveToBytes(table), file);
     EXPECT_EQ(DoubleCardDB::Get(5)->rarity, CardData::Rarity::Epic);
     EXPECT_EQ(DoubleCardDB::Get(5)->product, 12);
 }

@@ -16,7 +16,7 @@ using korv::testing::CardRow;
 using korv::testing::DeckRow;
 using korv::testing::FillTable;
 using korv::testing::LoadTable;
-using korv::testing::SaveTable;
+using korv::testing::SaveToBytes;
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(DecksDBTest, ImportedDecksLoadBackByteIdentical) {
     Bytes saved = FillTable(decks_, {DeckRow(1, 101, true), DeckRow(1, 102, false), DeckRow(2, 103), DeckRow(1, 101),
                                      DeckRow(3, 0)});
     EXPECT_EQ(saved, DecksFile({{1, true, {101, 102, 101}}, {2, false, {103}}, {3, false, {0}}}));
-    EXPECT_EQ(SaveTable(decks_), saved);
+    EXPECT_EQ(SaveToBytes(decks_), saved);
 }
 
 TEST_F(DecksDBTest, ImportKeepsTheFirstRowsShuffleAndNoArmourName) {

@@ -7,6 +7,7 @@
 #include "data/tables/GameParameters.h"
 #include "data/tables/LevelExperienceDB.h"
 #include "data/tables/LevelPricesDB.h"
+#include "data/tables/PowerConfigRarityDB.h"
 #include "data/tables/UpgradeGroupsDB.h"
 #include "data/tables/UpgradeSlotsDB.h"
 #include "data/tables/UpgradesDB.h"
@@ -37,7 +38,7 @@ protected:
     korv::testing::ClearedTables cleared_{&UpgradesDB::Instance(),        &UpgradeSlotsDB::Instance(),
                                           &UpgradeGroupsDB::Instance(),   &LevelExperienceDB::Instance(),
                                           &LevelPricesDB::Instance(),     &CraftChancesDB::Instance(),
-                                          &CraftRunesSettingsDB::Instance()};
+                                          &CraftRunesSettingsDB::Instance(), &PowerConfigRarityDB::Instance()};
     void TearDown() override { GameParameters::ResetForTests(); }
 };
 
@@ -278,6 +279,18 @@ TEST_F(UpgradeTablesTest, FirstRuneRowOfAnIdIsTheIndexedOne) {
     EXPECT_EQ(CraftRunesSettingsDB::GetRuneById(6), nullptr);
     CraftRunesSettingsDB::Instance().Clear();
     EXPECT_EQ(CraftRunesSettingsDB::GetRuneById(5), nullptr);
+}
+
+TEST_F(UpgradeTablesTest, RarityMultiplierOfTheLaterRowOrZero) {
+    using Rarity = CardData::Rarity;
+    for (auto [id, rarity, multiplier] : {std::tuple{1, 2, 30}, std::tuple{2, 0, 10}, std::tuple{3, 2, 35}})
+        PowerConfigRarityDB::Instance().AddItem(Row({{"id", id}, {"rarity", rarity}, {"multiplier", multiplier}}));
+    ReloadFromOwnFile(PowerConfigRarityDB::Instance());
+    EXPECT_EQ(PowerConfigRarityDB::GetMultiplier(Rarity::Rare), 35);
+    EXPECT_EQ(PowerConfigRarityDB::GetMultiplier(Rarity::Common), 10);
+    EXPECT_EQ(PowerConfigRarityDB::GetMultiplier(Rarity::Legendary), 0);
+    PowerConfigRarityDB::Instance().Clear();
+    EXPECT_EQ(PowerConfigRarityDB::GetMultiplier(Rarity::Rare), 0);
 }
 
 }  // namespace
