@@ -38,7 +38,7 @@ void FillTables() {
     CardsDB::IntegrityCheck();
 
     CraftChancesDB::Instance().Clear();
-    korv::ValuesMap row;
+    ValuesMap row;
     for (const auto& [column, value] : std::vector<std::pair<std::string, int32_t>>{
              {"id", 0}, {"rarity0_chance", 50}, {"rarity1_chance", 30}, {"rarity2_chance", 15},
              {"rarity3_chance", 4}, {"rarity4_chance", 1}, {"fail_chance", 0}, {"armor", 1},

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "account/AccountUtils.h"
-#include "account/TableRows.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/RandomSource.h"
@@ -17,11 +16,13 @@
 #include "data/tables/CardsDB.h"
 #include "data/tables/CraftChancesDB.h"
 #include "data/tables/CraftGroupsDB.h"
+#include "support/TableFiles.h"
+#include "support/TableFixtures.h"
 
 namespace {
 
 using namespace KorvaneServer::GameData;
-using korv::test::RowOf;
+using korv::testing::RowOf;
 using Rarity = CardData::Rarity;
 
 struct CardSpec {
@@ -34,8 +35,8 @@ struct CardSpec {
     int32_t greater = 0;
 };
 
-korv::ValuesMap CardOf(const CardSpec& spec) {
-    korv::ValuesMap row = korv::testing::CardRow(spec.id);
+ValuesMap CardOf(const CardSpec& spec) {
+    ValuesMap row = korv::testing::CardRow(spec.id);
     row.Set("rarity", spec.rarity);
     row.Set("craft_group", spec.craftGroup);
     row.Set("type", spec.type);
@@ -45,14 +46,14 @@ korv::ValuesMap CardOf(const CardSpec& spec) {
     return row;
 }
 
-korv::ValuesMap CraftChanceRow(int32_t level, int32_t craftGroup, int32_t armor, int32_t cardGroup) {
+ValuesMap CraftChanceRow(int32_t level, int32_t craftGroup, int32_t armor, int32_t cardGroup) {
     return RowOf<CraftChanceData>({{"id", level}, {"rarity0_chance", 10}, {"rarity1_chance", 20},
                                    {"rarity2_chance", 30}, {"rarity3_chance", 40}, {"rarity4_chance", 50},
                                    {"fail_chance", 7}, {"armor", armor}, {"craft_group", craftGroup},
                                    {"card_group", cardGroup}});
 }
 
-korv::ValuesMap CraftGroupRow(int32_t id, CraftGroupData::UnlockByObtainType unlock, int32_t challengeFrom,
+ValuesMap CraftGroupRow(int32_t id, CraftGroupData::UnlockByObtainType unlock, int32_t challengeFrom,
                               int32_t availableForBot) {
     return RowOf<CraftGroupData>({{"id", id}, {"available_for_bot", availableForBot},
                                   {"challenge_from", challengeFrom}, {"challenge_to", 0},
@@ -88,12 +89,12 @@ protected:
                                           CardOf({4, 0, 1, 0, {true, false, true, false}}),
                                           CardOf({5, 3, -1, 1, three}),
                                           CardOf({6, 3, 2, 1, {false, true, false, false}})});
-        korv::test::FillRows<CraftChancesDB>({CraftChanceRow(0, -2, 1, 0), CraftChanceRow(1, -1, -1, 0),
+        korv::testing::FillTable<CraftChancesDB>({CraftChanceRow(0, -2, 1, 0), CraftChanceRow(1, -1, -1, 0),
                                               CraftChanceRow(2, -2, -1, 5), CraftChanceRow(3, 0, -1, 0)});
-        korv::test::FillRows<CardTypesGroupedDB>(
+        korv::testing::FillTable<CardTypesGroupedDB>(
             {RowOf<CardTypesGroupedData>({{"id", 1}, {"group_id", 5}, {"card_type", 0}, {"weapon_in_card", -1}})});
         using U = CraftGroupData::UnlockByObtainType;
-        korv::test::FillRows<CraftGroupsDB>({CraftGroupRow(0, U::NONE, 0, 1), CraftGroupRow(1, U::UNLOCK_INSTEAD_CHALLENGES, 0, 0),
+        korv::testing::FillTable<CraftGroupsDB>({CraftGroupRow(0, U::NONE, 0, 1), CraftGroupRow(1, U::UNLOCK_INSTEAD_CHALLENGES, 0, 0),
                                              CraftGroupRow(2, U::UNLOCK_WITH_CHALLENGES, 77, 1)});
         GameUtils::SetRandomSource(&random_);
     }
@@ -159,7 +160,7 @@ TEST_F(AccountCardCachesTest, IndexesAreKeptUntilFoundEmptyAndUnknownLevelsStore
 
     AccountUtils::ResetForTests();
     EXPECT_EQ(Text(*AccountUtils::GetCardsByRarityCache(-2)), "Legendary{0:[8]} ");
-    EXPECT_EQ(log_->Messages(korv::LogLevel::Info),
+    EXPECT_EQ(log_->Messages(LogLevel::Info),
               (std::vector<std::string>{"AccountUtils: reloaded cards caches.", "AccountUtils: reloaded cards caches."}));
 }
 
@@ -244,12 +245,12 @@ TEST_F(AccountCardCachesTest, CraftWithoutAnyListedGroupFails) {
 TEST_F(AccountCardCachesTest, BaseCardsAndBotCards) {
     EXPECT_EQ(AccountUtils::GetMinimalLesserCardFor(3), 1);
     EXPECT_EQ(AccountUtils::GetMinimalLesserCardFor(99), 99);
-    EXPECT_TRUE(log_->Contains(korv::LogLevel::Error, "Bad card id: 99. Not found card in kv_data.cards"));
+    EXPECT_TRUE(log_->Contains(LogLevel::Error, "Bad card id: 99. Not found card in kv_data.cards"));
 
     EXPECT_TRUE(AccountUtils::IsAvailableForBot(3));   // group 0 of its base card
     EXPECT_FALSE(AccountUtils::IsAvailableForBot(4));  // group 1 is not for bots
     EXPECT_FALSE(AccountUtils::IsAvailableForBot(5));
-    EXPECT_TRUE(log_->Contains(korv::LogLevel::Error,
+    EXPECT_TRUE(log_->Contains(LogLevel::Error,
                                "Bad craft group id: -1. Not found craft group kv_data.craft_groups. Card id: 5"));
     EXPECT_EQ(AccountUtils::GetAvailableForBotCardsOnly({4, 6, 1, 5}), (std::vector<int32_t>{6, 1}));
 

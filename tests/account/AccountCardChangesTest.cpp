@@ -29,9 +29,9 @@ class AccountCardChangesTest : public korv::testing::CardTablesTest {
 protected:
     void SetUp() override {
         CardTablesTest::SetUp();
-        std::vector<korv::ValuesMap> rows;
+        std::vector<ValuesMap> rows;
         for (int32_t id = 1; id <= 9; ++id) {
-            korv::ValuesMap row = korv::testing::CardRow(id);
+            ValuesMap row = korv::testing::CardRow(id);
             if (id <= 3) {
                 row.Set("lesser_card_id", id == 1 ? 0 : id - 1);
                 row.Set("greater_card_id", id == 3 ? 0 : id + 1);
@@ -150,7 +150,7 @@ TEST_F(AccountCardChangesTest, EditingADeckStaysWithinOwnedCopiesAndTheArmour) {
     for (const Case& c : cases) {
         log_->Clear();
         EXPECT_EQ(AccountUtils::EditCardsInDeck(account, c.cardId, c.change, c.armor, c.deckId), c.ok) << c.error;
-        EXPECT_EQ(log_->Messages(korv::LogLevel::Error),
+        EXPECT_EQ(log_->Messages(LogLevel::Error),
                   c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
     }
     EXPECT_EQ(Deck().cards, (Slots{{5, 2}}));
@@ -219,7 +219,7 @@ TEST_F(AccountCardChangesTest, UpgradeMovesTheNextCardIntoTheDecksItLeft) {
     EXPECT_EQ(Owned(1), 0);
     EXPECT_EQ(Owned(2), 1);
     EXPECT_EQ(hooks, (std::vector<std::string>{"modify 1", "add 2"}));
-    EXPECT_TRUE(log_->Contains(korv::LogLevel::Info, "Card added: account: 0; card_id: 2; count: 1; operation: UpgradeCards"));
+    EXPECT_TRUE(log_->Contains(LogLevel::Info, "Card added: account: 0; card_id: 2; count: 1; operation: UpgradeCards"));
 }
 
 TEST_F(AccountCardChangesTest, RefusedUpgradeLeavesTheAccountUnchanged) {
@@ -266,7 +266,7 @@ TEST_F(AccountCardChangesTest, UpgradeAndDisassemblyMustLeaveEveryUnlockedArmour
     account.cardsOwned.Clear();
     Own(5, 3);
     EXPECT_FALSE(AccountUtils::CanUpgradeCard(account, 5, 2));
-    EXPECT_EQ(log_->Messages(korv::LogLevel::Error), (std::vector<std::string>{"Amount of cards is less than 4! [Id]=5"}));
+    EXPECT_EQ(log_->Messages(LogLevel::Error), (std::vector<std::string>{"Amount of cards is less than 4! [Id]=5"}));
 
     // Only unlocked armours are tested: Skyleader, which no card suits, once unlocked fails every check.
     Own(6, 3);
@@ -296,7 +296,7 @@ TEST_F(AccountCardChangesTest, AddingCardsAndShardsReportsNewAndChangedRecords) 
     AccountUtils::AddAccountShards(account, 5, 3, record("modify "), record("add "));
     EXPECT_EQ(account.shards.At(5), 5);
     EXPECT_EQ(hooks, (std::vector<std::string>{"add 5x2", "modify 5x3"}));
-    EXPECT_EQ(log_->Messages(korv::LogLevel::Info),
+    EXPECT_EQ(log_->Messages(LogLevel::Info),
               (std::vector<std::string>{"Shard added: account: 0; card_id: 5; count: 2; operation: Booster"}));
 }
 

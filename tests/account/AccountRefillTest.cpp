@@ -48,14 +48,12 @@ protected:
         korv::Clock::SetServerTimeMillis(0);
     }
 
-    AccountData Account(const Slot& slot, int32_t balance, int64_t next) {
-        AccountData account;
+    static void Prepare(AccountData& account, const Slot& slot, int32_t balance, int64_t next) {
         account.cash = {0, 0, 0, 0, 0};
         account.cash[slot.cashIndex] = balance;
         account.maxEnergy = 5;
         account.maxTokens = 5;
         account.*slot.nextFill = next;
-        return account;
     }
 
     korv::ManualClock clock_;
@@ -84,7 +82,8 @@ TEST_F(AccountRefillTest, OneRefillAddsTheUnitsDueAndSchedulesTheNext) {
     };
     for (const Slot& slot : SLOTS)
         for (const Case& c : cases) {
-            AccountData account = Account(slot, c.balance, c.next);
+            AccountData account;
+            Prepare(account, slot, c.balance, c.next);
             if (c.fillTimeBonus) account.tempBoosts.push_back({slot.fillTimeBoost, c.fillTimeBonus, TODAY});
             EXPECT_EQ(slot.fill(account), c.result) << slot.name << ": " << c.name;
             EXPECT_EQ(account.cash[slot.cashIndex], c.balanceAfter) << slot.name << ": " << c.name;
@@ -108,7 +107,8 @@ TEST_F(AccountRefillTest, RefillsAcrossTimeSteps) {
     };
     for (const Slot& slot : SLOTS) {
         korv::Clock::SetServerTimeMillis(NOW);
-        AccountData account = Account(slot, 0, NOW);
+        AccountData account;
+        Prepare(account, slot, 0, NOW);
         int64_t now = NOW;
         for (size_t i = 0; i < steps.size(); ++i) {
             now += steps[i].advance;
@@ -130,7 +130,8 @@ TEST_F(AccountRefillTest, PeriodOfZeroOrLessIsRefusedAndChangesNothing) {
         for (const Case& c : std::vector<Case>{{0, 0}, {60, 60}, {30, 45}, {-5, 0}}) {
             GameParameters::energyCooldownTimeInSeconds = c.cooldown;
             GameParameters::pvpTokensCooldownTimeInSeconds = c.cooldown;
-            AccountData account = Account(slot, 1, NOW - PERIOD);
+            AccountData account;
+            Prepare(account, slot, 1, NOW - PERIOD);
             if (c.bonus) account.tempBoosts.push_back({slot.fillTimeBoost, c.bonus, TODAY});
             try {
                 slot.fill(account);
