@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/AccountUtils.h"
+#include "core/Log.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/CraftChancesDB.h"
 
@@ -47,14 +48,23 @@ void FillTables() {
     CraftChancesDB::Instance().AddItem(row);
 }
 
+// Drops the rebuild notice, which is logged once per build.
+class QuietSink : public ILogSink {
+public:
+    void Write(LogLevel, const std::string&) override {}
+};
+
 void BM_CardCacheBuild(benchmark::State& state) {
     FillTables();
+    QuietSink quiet;
+    ILogSink* previous = Log::SetSink(&quiet);
     for (auto _ : state) {
         AccountUtils::ResetForTests();
         AccountUtils::CheckCardsAreLoaded(0);
         benchmark::DoNotOptimize(AccountUtils::GetCardsByCraftLevel(0));
     }
     AccountUtils::ResetForTests();
+    Log::SetSink(previous);
 }
 BENCHMARK(BM_CardCacheBuild)->Unit(benchmark::kMillisecond);
 
