@@ -2,6 +2,7 @@
 // checks that an armour can still fill a deck, and replacing upgrades.
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "account/AccountUtils.h"
@@ -31,6 +32,19 @@ bool CheckRemovable(const AccountData& account, const CardData& card, int32_t co
     if (static_cast<int64_t>(owned->count) - count < account.HowManyCardsUsed(card.id) && !cardsUseCheckIsSkipped)
         throw korv::InvalidOperationException("Not enough unused cards!");
     return true;
+}
+
+// A count of copies to take away must not be negative: taking away a negative
+// count would hand out copies.
+void CheckCountNotNegative(int32_t count) {
+    if (count < 0) throw korv::ArgumentOutOfRangeException("Negative card count: " + std::to_string(count));
+}
+
+// An upgrade takes two copies for each one it makes.
+void CheckUpgradeCount(int32_t count) {
+    CheckCountNotNegative(count);
+    if (count > std::numeric_limits<int32_t>::max() / 2)
+        throw korv::ArgumentOutOfRangeException("Card count too large to upgrade: " + std::to_string(count));
 }
 
 // The next card of the upgrade chain; a card without one cannot be upgraded.
@@ -107,6 +121,7 @@ int32_t AccountUtils::RemoveAccountCards(AccountData& account, int32_t cardId, i
 std::vector<AccountData::AccountDeck> AccountUtils::RemoveAccountCards2(AccountData& account, int32_t cardId,
                                                                         int32_t count,
                                                                         const CardHook& dbModifyAccountCard) {
+    CheckCountNotNegative(count);
     const int32_t owned = OwnedCard(account, cardId).count;
     if (owned < count)
         throw korv::InvalidOperationException("Not enough cards! card count = " + std::to_string(owned) +
@@ -144,6 +159,7 @@ void AccountUtils::UpgradeCard(AccountData& account, int32_t cardId, int32_t cou
                                const CardHook& dbModifyAccountCard, const CardHook& dbAddAccountCard,
                                const CashHook& dbModifyAccountCash, bool cardsUseCheckIsSkipped) {
     (void)dbModifyAccountCash;  // the caller charges the price
+    CheckUpgradeCount(count);
     const CardData& card = *CardsDB::Get(cardId);
     const int32_t nextCardId = NextCardOf(card);
     // The removal is tested first, so that a refused upgrade leaves the account as it was.
@@ -161,6 +177,7 @@ std::vector<AccountData::AccountDeck> AccountUtils::UpgradeCard2(AccountData& ac
                                                                  const CardHook& dbAddAccountCard,
                                                                  const CashHook& dbModifyAccountCash) {
     (void)dbModifyAccountCash;  // the caller charges the price
+    CheckUpgradeCount(count);
     const int32_t nextCardId = NextCardOf(*CardsDB::Get(cardId));
     std::vector<AccountData::AccountDeck> changes = RemoveAccountCards2(account, cardId, 2 * count, dbModifyAccountCard);
     AddAccountCard(account, nextCardId, count, dbModifyAccountCard, dbAddAccountCard, CashOperationType::UpgradeCards);
@@ -192,8 +209,8 @@ bool AccountUtils::CanFillDeckWithout(const AccountData& account, int32_t armor,
         if (!card->IsCompatibleArmorType(static_cast<AccountData::ArmorType>(armor))) continue;
         if (ownedId != cardId) {
             sum += std::min(record.count, card->amountRestriction);
-        } else if (upgrade && record.count < 2 * count) {
-            Log::Error("Amount of cards is less than " + std::to_string(2 * count) + "! [Id]=" + std::to_string(cardId));
+        } else if (upgrade && record.count < 2 * static_cast<int64_t>(count)) {
+            Log::Error("Amount of cards is less than " + std::to_string(2 * static_cast<int64_t>(count)) + "! [Id]=" + std::to_string(cardId));
             return false;
         } else if (!upgrade && record.count <= 0) {
             Log::Error("Amount of cards is less than! [Id]=" + std::to_string(cardId));

@@ -238,6 +238,13 @@ TEST_F(AccountCardChangesTest, RefusedUpgradeLeavesTheAccountUnchanged) {
     EXPECT_THROW(AccountUtils::UpgradeCard2(account, 3, 1), korv::InvalidOperationException);
     EXPECT_EQ(Owned(3), 2);
     EXPECT_FALSE(account.cardsOwned.ContainsKey(0));
+
+    // A negative count would hand out copies.
+    EXPECT_THROW(AccountUtils::UpgradeCard2(account, 1, -1), korv::ArgumentOutOfRangeException);
+    EXPECT_THROW(AccountUtils::UpgradeCard(account, 1, -1), korv::ArgumentOutOfRangeException);
+    EXPECT_THROW(AccountUtils::RemoveAccountCards2(account, 1, -2), korv::ArgumentOutOfRangeException);
+    EXPECT_EQ(Owned(1), 1);
+    EXPECT_EQ(Owned(2), 1);
 }
 
 TEST_F(AccountCardChangesTest, UpgradeAndDisassemblyMustLeaveEveryUnlockedArmourAFullDeck) {
