@@ -12,9 +12,15 @@
 
 #include "account/AccountData.h"
 #include "account/CashOperationType.h"
+#include "core/Dictionary.h"
 #include "core/EnumNames.h"
+#include "data/tables/CardData.h"
+#include "data/tables/WeaponsDB.h"
 
 namespace KorvaneServer::GameData {
+
+class CraftChanceData;
+class CardTypesGroupedData;
 
 class AccountUtils {
 public:
@@ -49,6 +55,119 @@ public:
     // or -1 without an account.
     static int32_t GetAccountABTestGroup(const AccountData* account);
 
+
+    // ---- the card catalogue caches ----
+
+    // Craft group id -> base card ids, in card-table order.
+    using CardsByGroup = korv::Dictionary<int32_t, std::vector<int32_t>>;
+    // Rarity -> craft group -> card ids (the rarity index, and one craft level's map).
+    using CardsByRarity = korv::Dictionary<CardData::Rarity, CardsByGroup>;
+    // Armour index -> card type -> attack range -> card level -> card ids.
+    using CardsByArmor = korv::Dictionary<
+        int32_t, korv::Dictionary<CardData::Type,
+                                  korv::Dictionary<WeaponData::AttackRange, korv::Dictionary<int32_t, std::vector<int32_t>>>>>;
+    // The craft level that asks for no craft-level map.
+    static constexpr int32_t NO_CRAFT_LEVEL = -2;
+
+    // Builds whatever index the craft level needs and is missing.
+    static void CheckCardsAreLoaded(int32_t craftLevel);
+    // Rebuilds the rarity and armour indexes, then the map of the craft level (unless -2).
+    static void ReloadCardsCaches(int32_t craftLevel);
+    // Builds the map of one craft level unless it is loaded; an unknown level throws and stores nothing.
+    static void CacheCardsByCraftLevel(int32_t craftLevel);
+    static std::shared_ptr<const CardsByRarity> GetCardsByRarityCache(int32_t craftLevel);
+    // The map of a craft level, or null when there is none (always for -2).
+    static std::shared_ptr<const CardsByRarity> GetCardsByCraftLevel(int32_t craftLevel);
+    static std::shared_ptr<const CardsByArmor> GetCardsByArmorCache();
+    static void SortCardByArmor(const CardData& card, CardsByArmor& cardsByArmor);
+    static void SortCardByRarity(const CardData& card, CardsByRarity& cardsByRarity);
+    static void SortCardByCardGroup(const CardData& card, const CraftChanceData* craftChance,
+                                    const std::vector<const CardTypesGroupedData*>* cardTypes,
+                                    CardsByRarity& cardsByCraftLevel);
+
+    // Whether the account may draw from at least one card of the map.
+    static bool CheckAvalibilityCardsByGroupForAccount(const CardsByGroup* cardsByGroup, const AccountData& account);
+    // The desired rarity's map when the account may draw from it, else the nearest
+    // rarity above, then below, that it may; null when none.
+    static const CardsByGroup* GetAvalilbleCardsByGroup(const CardsByRarity& cardsByCraftLevel,
+                                                         const CardsByGroup* desired, int32_t desiredRarity,
+                                                         const AccountData& account);
+    // A weighted draw of a crafted card of the craft level.
+    static int32_t CreateCard(int32_t craftLevel, const AccountData& account, bool disableCommonGroup);
+    // The base card of a card's upgrade chain.
+    static int32_t GetMinimalLesserCardFor(int32_t cardId);
+    static bool IsAvailableForBot(int32_t cardId);
+    static std::vector<int32_t> GetAvailableForBotCardsOnly(const std::vector<int32_t>& cardIds);
+    // A random bot card of the same armour, type, attack range and level; the card's own id when there is none.
+    static int32_t GetRandomCardForAi(AccountData::ArmorType armor, const CardData& card);
+
+    // ---- card and deck changes ----
+
+    using CardsMap = korv::Dictionary<int32_t, int32_t>;
+    using DeckHook = std::function<void(const AccountData::AccountDeck&, const std::string& newName,
+                                        const std::vector<AccountData::DeckCard*>& appended,
+                                        const std::vector<AccountData::DeckCard*>& changed)>;
+    using CardsBatchHook = std::function<void(const std::vector<AccountData::AccountCard*>& added,
+                                              const std::vector<AccountData::AccountCard*>& changed)>;
+    using CashHook = std::function<void(CashOperationType)>;
+    using UpgradesHook = std::function<void(const korv::Dictionary<int32_t, int32_t>& replaced)>;
+    using ShardHook = std::function<void(int32_t cardId, int32_t count)>;
+
+    static int32_t HowManyCardCanBeAddedToDeck(const AccountData& account, AccountData::ArmorType armor,
+                                               int32_t cardId, const CardsMap& tempAdded, int32_t deckId);
+    static void ModifyDeck(AccountData& account, AccountData::ArmorType armor, const CardsMap& cards);
+    static void ModifyDeck(AccountData& account, AccountData::ArmorType armor, const CardsMap& cards,
+                           const DeckHook& dbDeckAddChangeCards);
+    static void ModifyDeck(AccountData& account, int32_t deckId, const CardsMap& cards, const std::string& deckName);
+    static void ModifyDeck(AccountData& account, int32_t deckId, const std::string& deckName, const CardsMap& cards,
+                           const DeckHook& dbDeckAddChangeCards);
+    static void ModifySpecifiedDeck(AccountData::AccountDeck& deck, const std::string& newName, const CardsMap& cards,
+                                    const DeckHook& dbDeckAddChangeCards);
+    static bool EditCardsInDeck(AccountData& account, int32_t cardId, int32_t count, AccountData::ArmorType armor,
+                                int32_t deckId);
+    static void AddAccountCards(AccountData& account, const CardsMap& cards, const CardsBatchHook& dbAddChangeAccountCards);
+    static void AddAccountCards(AccountData& account, const CardsMap& cards);
+    static void AddAccountShards(AccountData& account, int32_t cardId, int32_t count, const ShardHook& dbModifyAccountShard,
+                                 const ShardHook& dbAddAccountShard,
+                                 std::optional<CashOperationType> operationType = std::nullopt);
+    static void AddAccountShards(AccountData& account, int32_t cardId, int32_t count,
+                                 std::optional<CashOperationType> operationType = std::nullopt);
+    // Removes up to count copies; returns the number removed. Throws before any
+    // change when the decks use more copies than would be left (unless skipped).
+    static int32_t RemoveAccountCards(AccountData& account, int32_t cardId, int32_t count,
+                                      const CardHook& dbModifyAccountCard, bool cardsUseCheckIsSkipped);
+    static int32_t RemoveAccountCards(AccountData& account, int32_t cardId, int32_t count,
+                                      bool cardsUseCheckIsSkipped = false);
+    // Removes count copies and takes them out of the decks as needed; returns the deck changes.
+    static std::vector<AccountData::AccountDeck> RemoveAccountCards2(AccountData& account, int32_t cardId, int32_t count,
+                                                                     const CardHook& dbModifyAccountCard);
+    static std::vector<AccountData::AccountDeck> RemoveAccountCards2(AccountData& account, int32_t cardId, int32_t count);
+    // Turns 2 x count copies into count copies of the next card, all or nothing.
+    static void UpgradeCard(AccountData& account, int32_t cardId, int32_t count, const CardHook& dbModifyAccountCard,
+                            const CardHook& dbAddAccountCard, const CashHook& dbModifyAccountCash,
+                            bool cardsUseCheckIsSkipped);
+    static void UpgradeCard(AccountData& account, int32_t cardId, int32_t count, bool cardsUseCheckIsSkipped = false);
+    static std::vector<AccountData::AccountDeck> UpgradeCard2(AccountData& account, int32_t cardId, int32_t count,
+                                                              const CardHook& dbModifyAccountCard,
+                                                              const CardHook& dbAddAccountCard,
+                                                              const CashHook& dbModifyAccountCash);
+    static std::vector<AccountData::AccountDeck> UpgradeCard2(AccountData& account, int32_t cardId, int32_t count);
+    static int32_t DissasembleCard(AccountData& account, int32_t cardId, int32_t count,
+                                   const CardHook& dbModifyAccountCard, const CashHook& dbModifyAccountCash);
+    static int32_t DissasembleCard(AccountData& account, int32_t cardId, int32_t count);
+    static bool CanUpgradeCard(const AccountData& account, int32_t cardId, int32_t count);
+    static bool CanDisassembleCard(const AccountData& account, int32_t cardId, int32_t count);
+    static void ApplyUpgrades(AccountData& account, const std::vector<int32_t>& upgradeIds,
+                              const UpgradesHook& dbReplaceUpgrades);
+    static void ApplyUpgrades(AccountData& account, const std::vector<int32_t>& upgradeIds);
+
+    // ---- timed refills ----
+
+    // Adds the energy due since nextFillEnergyTime; false (nothing changed) when that
+    // time is too far ahead. A refill period of 0 or less throws InvalidDataException.
+    static bool FillEnergyByTime(AccountData& account);
+    static bool FillPvpTokensByTime(AccountData& account);
+
     // ---- the daily-reward calendar ----
 
     // Seasons, each a list of reward-group ids indexed by day; a gap holds 0.
@@ -66,10 +185,19 @@ public:
     // leaves the one handed out unchanged.
     static std::shared_ptr<const DailyRewardsCalendar> GetDailyRewardsBySeason();
 
-    // Forgets the calendar.
+    // Forgets the calendar and the card caches.
     static void ResetForTests();
 
 private:
+    // The per-armour test of CanUpgradeCard (upgrade) and CanDisassembleCard.
+    static bool CanFillDeckWithout(const AccountData& account, int32_t armor, int32_t cardId, int32_t count,
+                                   bool upgrade);
+
+    static inline std::mutex _cardsCacheLock;
+    static inline std::shared_ptr<const CardsByArmor> _cardsByArmor = std::make_shared<const CardsByArmor>();
+    static inline std::shared_ptr<const CardsByRarity> _cardsByRarity = std::make_shared<const CardsByRarity>();
+    static inline korv::Dictionary<int32_t, std::shared_ptr<const CardsByRarity>> _cardsByCraftChances;
+
     static inline std::mutex _dailyRewardsCacheLock;
     static inline std::shared_ptr<const DailyRewardsCalendar> _dailyRewardsBySeason =
         std::make_shared<const DailyRewardsCalendar>();

@@ -48,6 +48,10 @@ std::shared_ptr<const AccountUtils::DailyRewardsCalendar> AccountUtils::GetDaily
 void AccountUtils::ResetForTests() {
     std::lock_guard<std::mutex> lock(_dailyRewardsCacheLock);
     _dailyRewardsBySeason = std::make_shared<const DailyRewardsCalendar>();
+    std::lock_guard<std::mutex> cardsLock(_cardsCacheLock);
+    _cardsByArmor = std::make_shared<const CardsByArmor>();
+    _cardsByRarity = std::make_shared<const CardsByRarity>();
+    _cardsByCraftChances.Clear();
 }
 
 }  // namespace KorvaneServer::GameData

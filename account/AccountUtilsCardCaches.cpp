@@ -1,0 +1,288 @@
+// The card catalogue: the indexes of card ids built from the card table on
+// first use, and the rules of which cards an account or a bot may get.
+
+#include <string>
+
+#include "account/AccountUtils.h"
+#include "core/Exceptions.h"
+#include "core/Log.h"
+#include "data/GameUtils.h"
+#include "data/tables/CardTypesGroupedDB.h"
+#include "data/tables/CardsDB.h"
+#include "data/tables/CraftChancesDB.h"
+#include "data/tables/CraftGroupsDB.h"
+
+namespace KorvaneServer::GameData {
+
+namespace {
+
+constexpr int MAX_CHAIN_STEPS = 100;
+
+WeaponData::AttackRange AttackRangeOf(const CardData& card) {
+    return card.weapon ? card.weapon->attackRange : WeaponData::AttackRange::None;
+}
+
+bool HasWeaponWithRangeOrTags(const CardData& card) {
+    return card.weapon && (card.weapon->attackRange != WeaponData::AttackRange::None || card.weapon->tags != 0);
+}
+
+bool IsChallengeConditionMet(int32_t challengeId, const AccountData& account) {
+    if (challengeId <= 0) return true;
+    for (const AccountData::ChallengeAccountData& done : account.completedChallengesData)
+        if (done.challengeId == challengeId) return true;
+    return false;
+}
+
+bool OwnsAnyOf(const std::vector<int32_t>& cardIds, const AccountData& account) {
+    for (int32_t id : cardIds)
+        if (account.cardsOwned.ContainsKey(id)) return true;
+    return false;
+}
+
+bool IsCraftLevelLoaded(const korv::Dictionary<int32_t, std::shared_ptr<const AccountUtils::CardsByRarity>>& maps,
+                        int32_t craftLevel) {
+    const auto* map = maps.Find(craftLevel);
+    return map && *map && !(*map)->empty();
+}
+
+}  // namespace
+
+void AccountUtils::CheckCardsAreLoaded(int32_t craftLevel) {
+    bool rarityLoaded = false;
+    bool craftLevelLoaded = false;
+    {
+        std::lock_guard<std::mutex> lock(_cardsCacheLock);
+        rarityLoaded = !_cardsByRarity->empty();
+        craftLevelLoaded = craftLevel == NO_CRAFT_LEVEL || IsCraftLevelLoaded(_cardsByCraftChances, craftLevel);
+    }
+    if (rarityLoaded && craftLevelLoaded) return;
+    if (rarityLoaded)
+        CacheCardsByCraftLevel(craftLevel);
+    else
+        ReloadCardsCaches(craftLevel);
+}
+
+void AccountUtils::ReloadCardsCaches(int32_t craftLevel) {
+    {
+        std::lock_guard<std::mutex> lock(_cardsCacheLock);
+        auto byArmor = std::make_shared<CardsByArmor>();
+        auto byRarity = std::make_shared<CardsByRarity>();
+        for (const CardData* card : CardsDB::Iterator()) {
+            SortCardByArmor(*card, *byArmor);
+            SortCardByRarity(*card, *byRarity);
+        }
+        _cardsByRarity = std::move(byRarity);
+        _cardsByArmor = std::move(byArmor);
+    }
+    if (craftLevel >= -1) CacheCardsByCraftLevel(craftLevel);
+    Log::Debug("AccountUtils: reloaded cards caches.");
+}
+
+void AccountUtils::CacheCardsByCraftLevel(int32_t craftLevel) {
+    std::lock_guard<std::mutex> lock(_cardsCacheLock);
+    if (IsCraftLevelLoaded(_cardsByCraftChances, craftLevel)) return;
+    auto map = std::make_shared<CardsByRarity>();
+    const CraftChanceData* craftChance = nullptr;
+    const std::vector<const CardTypesGroupedData*>* cardTypes = nullptr;
+    if (craftLevel >= -1) {
+        craftChance = CraftChancesDB::Get(craftLevel);
+        cardTypes = CardTypesGroupedDB::GetCardGroup(craftChance->cardGroup);
+    }
+    for (const CardData* card : CardsDB::Iterator()) SortCardByCardGroup(*card, craftChance, cardTypes, *map);
+    _cardsByCraftChances.Set(craftLevel, std::move(map));
+}
+
+std::shared_ptr<const AccountUtils::CardsByRarity> AccountUtils::GetCardsByRarityCache(int32_t craftLevel) {
+    CheckCardsAreLoaded(craftLevel);
+    std::lock_guard<std::mutex> lock(_cardsCacheLock);
+    return _cardsByRarity;
+}
+
+std::shared_ptr<const AccountUtils::CardsByRarity> AccountUtils::GetCardsByCraftLevel(int32_t craftLevel) {
+    CheckCardsAreLoaded(craftLevel);
+    std::lock_guard<std::mutex> lock(_cardsCacheLock);
+    const auto* map = _cardsByCraftChances.Find(craftLevel);
+    return map ? *map : nullptr;
+}
+
+std::shared_ptr<const AccountUtils::CardsByArmor> AccountUtils::GetCardsByArmorCache() {
+    CheckCardsAreLoaded(NO_CRAFT_LEVEL);
+    std::lock_guard<std::mutex> lock(_cardsCacheLock);
+    return _cardsByArmor;
+}
+
+void AccountUtils::SortCardByArmor(const CardData& card, CardsByArmor& cardsByArmor) {
+    if (!card.IsAvailableToPlayer()) return;
+    const int32_t level = card.level();
+    for (size_t i = 0; i < card.armorCompatibility.size(); ++i) {
+        if (!card.armorCompatibility[i]) continue;
+        cardsByArmor[static_cast<int32_t>(i)][card.type][AttackRangeOf(card)][level].push_back(card.id);
+    }
+}
+
+void AccountUtils::SortCardByRarity(const CardData& card, CardsByRarity& cardsByRarity) {
+    if (card.craftGroup < 0 || card.level() != 0) return;
+    cardsByRarity[card.rarity][card.craftGroup].push_back(card.id);
+}
+
+void AccountUtils::SortCardByCardGroup(const CardData& card, const CraftChanceData* craftChance,
+                                       const std::vector<const CardTypesGroupedData*>* cardTypes,
+                                       CardsByRarity& cardsByCraftLevel) {
+    if (card.craftGroup < 0 || card.level() != 0) return;
+    std::vector<int32_t>& list = cardsByCraftLevel[card.rarity][card.craftGroup];
+    if (craftChance) {
+        if (craftChance->craftGroup >= -1 && craftChance->craftGroup != card.craftGroup) return;
+        if (craftChance->armor >= 0 && !card.IsCompatibleArmorType(static_cast<AccountData::ArmorType>(craftChance->armor)))
+            return;
+    }
+    if (cardTypes && !cardTypes->empty()) {
+        const CardTypesGroupedData* found = nullptr;
+        for (const CardTypesGroupedData* row : *cardTypes)
+            if (row->cardType == static_cast<int32_t>(card.type)) {
+                found = row;
+                break;
+            }
+        if (!found)
+            for (const CardTypesGroupedData* row : *cardTypes)
+                if (row->cardType < 0) {
+                    found = row;
+                    break;
+                }
+        if (!found) return;
+        using Weapon = CardTypesGroupedData::WeaponInCardGroupType;
+        if (found->weaponInCard == Weapon::ONLY_WEAPON && !HasWeaponWithRangeOrTags(card)) return;
+        if (found->weaponInCard == Weapon::NO_WEAPON && HasWeaponWithRangeOrTags(card)) return;
+    }
+    list.push_back(card.id);
+}
+
+bool AccountUtils::CheckAvalibilityCardsByGroupForAccount(const CardsByGroup* cardsByGroup, const AccountData& account) {
+    if (!cardsByGroup) return false;
+    size_t total = 0;
+    for (const auto& [groupId, cardIds] : *cardsByGroup) {
+        const CraftGroupData* group = CraftGroupsDB::TryGet(groupId);
+        if (!group) continue;
+        const bool a = IsChallengeConditionMet(group->challengeFrom, account);
+        const bool b = IsChallengeConditionMet(group->challengeTo, account);
+        bool counts = false;
+        switch (group->unlockOnGetType) {
+            case CraftGroupData::UnlockByObtainType::NONE: counts = a && b; break;
+            case CraftGroupData::UnlockByObtainType::UNLOCK_WITH_CHALLENGES:
+                counts = a && b && OwnsAnyOf(cardIds, account);
+                break;
+            case CraftGroupData::UnlockByObtainType::UNLOCK_INSTEAD_CHALLENGES: counts = OwnsAnyOf(cardIds, account); break;
+        }
+        if (counts) total += cardIds.size();
+    }
+    return total >= 1;
+}
+
+const AccountUtils::CardsByGroup* AccountUtils::GetAvalilbleCardsByGroup(const CardsByRarity& cardsByCraftLevel,
+                                                                         const CardsByGroup* desired,
+                                                                         int32_t desiredRarity,
+                                                                         const AccountData& account) {
+    if (CheckAvalibilityCardsByGroupForAccount(desired, account)) return desired;
+    auto tryRarity = [&](int32_t rarity) -> const CardsByGroup* {
+        const CardsByGroup* map = cardsByCraftLevel.Find(static_cast<CardData::Rarity>(rarity));
+        return map && !map->empty() && CheckAvalibilityCardsByGroupForAccount(map, account) ? map : nullptr;
+    };
+    constexpr int32_t LAST_RARITY = static_cast<int32_t>(CardData::Rarity::Legendary);
+    for (int32_t r = desiredRarity + 1; r <= LAST_RARITY; ++r)
+        if (const CardsByGroup* map = tryRarity(r)) return map;
+    for (int32_t r = desiredRarity - 1; r >= 0; --r)
+        if (const CardsByGroup* map = tryRarity(r)) return map;
+    return nullptr;
+}
+
+int32_t AccountUtils::CreateCard(int32_t craftLevel, const AccountData& account, bool disableCommonGroup) {
+    const std::shared_ptr<const CardsByRarity> byRarity = GetCardsByRarityCache(craftLevel);
+    const CraftChanceData* chances = CraftChancesDB::Get(craftLevel);
+
+    const int32_t r = GameUtils::Random(chances->GetTotalWeight(false));
+    const std::vector<int32_t>& runningTotals = chances->ToCalculatedArray();
+    int32_t rarityIndex = static_cast<int32_t>(CardData::Rarity::Legendary);
+    for (size_t i = 0; i < runningTotals.size(); ++i)
+        if (r < runningTotals[i]) {
+            rarityIndex = static_cast<int32_t>(i);
+            break;
+        }
+    auto rarity = static_cast<CardData::Rarity>(rarityIndex);
+    if (disableCommonGroup && rarity == CardData::Rarity::Common) rarity = CardData::Rarity::Uncommon;
+
+    const CardsByGroup* candidate = nullptr;
+    const std::shared_ptr<const CardsByRarity> craftLevelMap = GetCardsByCraftLevel(craftLevel);
+    if (craftLevelMap) {
+        const CardsByGroup* desired = craftLevelMap->Find(rarity);
+        if (desired && desired->empty()) desired = nullptr;
+        candidate = GetAvalilbleCardsByGroup(*craftLevelMap, desired, static_cast<int32_t>(rarity), account);
+    }
+    if (!candidate) candidate = byRarity->Find(rarity);
+
+    int32_t sum = 0;
+    if (candidate)
+        for (int32_t group : account.craftGroups)
+            if (const std::vector<int32_t>* list = candidate->Find(group)) sum += static_cast<int32_t>(list->size());
+    int32_t i = GameUtils::Random(sum);
+    if (candidate)
+        for (int32_t group : account.craftGroups) {
+            const std::vector<int32_t>* list = candidate->Find(group);
+            if (!list) continue;
+            if (i < static_cast<int32_t>(list->size())) return (*list)[static_cast<size_t>(i)];
+            i -= static_cast<int32_t>(list->size());
+        }
+    throw korv::InvalidOperationException("Something went wrong while crafting card.");
+}
+
+int32_t AccountUtils::GetMinimalLesserCardFor(int32_t cardId) {
+    int32_t id = cardId;
+    for (int step = 0; step < MAX_CHAIN_STEPS; ++step) {
+        const CardData* card = CardsDB::TryGet(id);
+        if (!card) {
+            Log::Error("Bad card id: " + std::to_string(id) + ". Not found card in kv_data.cards");
+            return id;
+        }
+        if (card->lesserCardId == 0) return id;
+        id = card->lesserCardId;
+    }
+    Log::Error("Bad card chain for card id: " + std::to_string(id) + ". Cycle!. Check lesser/greater card chain");
+    return id;
+}
+
+bool AccountUtils::IsAvailableForBot(int32_t cardId) {
+    const int32_t baseId = GetMinimalLesserCardFor(cardId);
+    const CardData* base = CardsDB::TryGet(baseId);
+    if (!base) {
+        Log::Error("Bad card id: " + std::to_string(cardId) + ". Not found card in kv_data.cards");
+        return false;
+    }
+    const CraftGroupData* group = CraftGroupsDB::TryGet(base->craftGroup);
+    if (!group) {
+        Log::Error("Bad craft group id: " + std::to_string(base->craftGroup) +
+                   ". Not found craft group kv_data.craft_groups. Card id: " + std::to_string(baseId));
+        return false;
+    }
+    return group->availableForBot > 0;
+}
+
+std::vector<int32_t> AccountUtils::GetAvailableForBotCardsOnly(const std::vector<int32_t>& cardIds) {
+    std::vector<int32_t> result;
+    for (int32_t id : cardIds)
+        if (IsAvailableForBot(id)) result.push_back(id);
+    return result;
+}
+
+int32_t AccountUtils::GetRandomCardForAi(AccountData::ArmorType armor, const CardData& card) {
+    const std::shared_ptr<const CardsByArmor> byArmor = GetCardsByArmorCache();
+    try {
+        const std::vector<int32_t>& list =
+            byArmor->At(static_cast<int32_t>(armor)).At(card.type).At(AttackRangeOf(card)).At(card.level());
+        const std::vector<int32_t> usable = GetAvailableForBotCardsOnly(list);
+        if (usable.empty()) return card.id;
+        return usable[static_cast<size_t>(GameUtils::Random(static_cast<int32_t>(usable.size())))];
+    } catch (const korv::KeyNotFoundException& e) {
+        Log::Error(e);
+        return card.id;
+    }
+}
+
+}  // namespace KorvaneServer::GameData

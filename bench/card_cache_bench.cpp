@@ -1,0 +1,71 @@
+// Building the card catalogue indexes (armour and rarity, then one craft level)
+// over a table of 5,000 cards in level chains of five.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "account/AccountUtils.h"
+#include "core/Log.h"
+#include "data/tables/CardsDB.h"
+#include "data/tables/CraftChancesDB.h"
+
+namespace {
+
+using namespace KorvaneServer::GameData;
+
+constexpr int32_t CARDS = 5000;
+constexpr int32_t CHAIN = 5;
+
+void FillTables() {
+    std::vector<CardData> cards;
+    cards.reserve(CARDS);
+    for (int32_t id = 1; id <= CARDS; ++id) {
+        CardData card;
+        card.id = id;
+        card.name = "Card " + std::to_string(id);
+        card.amountRestriction = 3;
+        card.type = static_cast<CardData::Type>(id % 6);
+        card.rarity = static_cast<CardData::Rarity>(id % 5);
+        card.craftGroup = id % 7;
+        card.armorCompatibility = {id % 2 == 0, id % 3 == 0, true, id % 5 == 0};
+        const int32_t place = (id - 1) % CHAIN;
+        card.lesserCardId = place == 0 ? 0 : id - 1;
+        card.greaterCardId = place == CHAIN - 1 ? 0 : id + 1;
+        cards.push_back(std::move(card));
+    }
+    CardsDB::SetItems(std::move(cards));
+    CardsDB::IntegrityCheck();
+
+    CraftChancesDB::Instance().Clear();
+    ValuesMap row;
+    for (const auto& [column, value] : std::vector<std::pair<std::string, int32_t>>{
+             {"id", 0}, {"rarity0_chance", 50}, {"rarity1_chance", 30}, {"rarity2_chance", 15},
+             {"rarity3_chance", 4}, {"rarity4_chance", 1}, {"fail_chance", 0}, {"armor", 1},
+             {"craft_group", -2}, {"card_group", 0}})
+        row.Set(column, value);
+    CraftChancesDB::Instance().AddItem(row);
+}
+
+// Drops the rebuild notice, which is logged once per build.
+class QuietSink : public ILogSink {
+public:
+    void Write(LogLevel, const std::string&) override {}
+};
+
+void BM_CardCacheBuild(benchmark::State& state) {
+    FillTables();
+    QuietSink quiet;
+    ILogSink* previous = Log::SetSink(&quiet);
+    for (auto _ : state) {
+        AccountUtils::ResetForTests();
+        AccountUtils::CheckCardsAreLoaded(0);
+        benchmark::DoNotOptimize(AccountUtils::GetCardsByCraftLevel(0));
+    }
+    AccountUtils::ResetForTests();
+    Log::SetSink(previous);
+}
+BENCHMARK(BM_CardCacheBuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace
