@@ -5,21 +5,10 @@
 
 #include <vector>
 
-#include "core/Stream.h"
 #include "data/serialization/ValuesMap.h"
+#include "support/TableFiles.h"
 
 namespace korv::testing {
-
-// Saves the table, clears it and loads the saved file back.
-template <class DB>
-void ReloadThroughFile() {
-    auto& db = DB::Instance();
-    MemoryStream saved;
-    db.Save(saved);
-    db.Clear();
-    MemoryStream file(saved.ToArray());
-    db.Load(file);
-}
 
 // Clears the table, adds the rows in order and reloads them through the table file.
 template <class DB>
@@ -27,7 +16,7 @@ void FillTable(const std::vector<ValuesMap>& rows) {
     auto& db = DB::Instance();
     db.Clear();
     for (const ValuesMap& row : rows) db.AddItem(row);
-    ReloadThroughFile<DB>();
+    ReloadFromOwnFile(db);
 }
 
 }  // namespace korv::testing
