@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/AccountUtils.h"
+#include "account/CraftFilters.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "data/GameUtils.h"
@@ -20,23 +21,6 @@ constexpr int MAX_CHAIN_STEPS = 100;
 
 WeaponData::AttackRange AttackRangeOf(const CardData& card) {
     return card.weapon ? card.weapon->attackRange : WeaponData::AttackRange::None;
-}
-
-bool HasWeaponWithRangeOrTags(const CardData& card) {
-    return card.weapon && (card.weapon->attackRange != WeaponData::AttackRange::None || card.weapon->tags != 0);
-}
-
-bool IsChallengeConditionMet(int32_t challengeId, const AccountData& account) {
-    if (challengeId <= 0) return true;
-    for (const AccountData::ChallengeAccountData& done : account.completedChallengesData)
-        if (done.challengeId == challengeId) return true;
-    return false;
-}
-
-bool OwnsAnyOf(const std::vector<int32_t>& cardIds, const AccountData& account) {
-    for (int32_t id : cardIds)
-        if (account.cardsOwned.ContainsKey(id)) return true;
-    return false;
 }
 
 bool IsCraftLevelLoaded(const korv::Dictionary<int32_t, std::shared_ptr<const AccountUtils::CardsByRarity>>& maps,
@@ -121,77 +105,26 @@ void AccountUtils::SortCardByArmor(const CardData& card, CardsByArmor& cardsByAr
 }
 
 void AccountUtils::SortCardByRarity(const CardData& card, CardsByRarity& cardsByRarity) {
-    if (card.craftGroup < 0 || card.level() != 0) return;
-    cardsByRarity[card.rarity][card.craftGroup].push_back(card.id);
+    if (CraftFilters::IsCraftableBaseCard(card)) cardsByRarity[card.rarity][card.craftGroup].push_back(card.id);
 }
 
 void AccountUtils::SortCardByCardGroup(const CardData& card, const CraftChanceData* craftChance,
                                        const std::vector<const CardTypesGroupedData*>* cardTypes,
                                        CardsByRarity& cardsByCraftLevel) {
-    if (card.craftGroup < 0 || card.level() != 0) return;
+    if (!CraftFilters::IsCraftableBaseCard(card)) return;
     std::vector<int32_t>& list = cardsByCraftLevel[card.rarity][card.craftGroup];
-    if (craftChance) {
-        if (craftChance->craftGroup >= -1 && craftChance->craftGroup != card.craftGroup) return;
-        if (craftChance->armor >= 0 && !card.IsCompatibleArmorType(static_cast<AccountData::ArmorType>(craftChance->armor)))
-            return;
-    }
-    if (cardTypes && !cardTypes->empty()) {
-        const CardTypesGroupedData* found = nullptr;
-        for (const CardTypesGroupedData* row : *cardTypes)
-            if (row->cardType == static_cast<int32_t>(card.type)) {
-                found = row;
-                break;
-            }
-        if (!found)
-            for (const CardTypesGroupedData* row : *cardTypes)
-                if (row->cardType < 0) {
-                    found = row;
-                    break;
-                }
-        if (!found) return;
-        using Weapon = CardTypesGroupedData::WeaponInCardGroupType;
-        if (found->weaponInCard == Weapon::ONLY_WEAPON && !HasWeaponWithRangeOrTags(card)) return;
-        if (found->weaponInCard == Weapon::NO_WEAPON && HasWeaponWithRangeOrTags(card)) return;
-    }
-    list.push_back(card.id);
+    if (CraftFilters::Admits(card, craftChance, cardTypes)) list.push_back(card.id);
 }
 
 bool AccountUtils::CheckAvalibilityCardsByGroupForAccount(const CardsByGroup* cardsByGroup, const AccountData& account) {
-    if (!cardsByGroup) return false;
-    size_t total = 0;
-    for (const auto& [groupId, cardIds] : *cardsByGroup) {
-        const CraftGroupData* group = CraftGroupsDB::TryGet(groupId);
-        if (!group) continue;
-        const bool a = IsChallengeConditionMet(group->challengeFrom, account);
-        const bool b = IsChallengeConditionMet(group->challengeTo, account);
-        bool counts = false;
-        switch (group->unlockOnGetType) {
-            case CraftGroupData::UnlockByObtainType::NONE: counts = a && b; break;
-            case CraftGroupData::UnlockByObtainType::UNLOCK_WITH_CHALLENGES:
-                counts = a && b && OwnsAnyOf(cardIds, account);
-                break;
-            case CraftGroupData::UnlockByObtainType::UNLOCK_INSTEAD_CHALLENGES: counts = OwnsAnyOf(cardIds, account); break;
-        }
-        if (counts) total += cardIds.size();
-    }
-    return total >= 1;
+    return CraftFilters::AnyCardAvailable(cardsByGroup, account);
 }
 
 const AccountUtils::CardsByGroup* AccountUtils::GetAvalilbleCardsByGroup(const CardsByRarity& cardsByCraftLevel,
                                                                          const CardsByGroup* desired,
                                                                          int32_t desiredRarity,
                                                                          const AccountData& account) {
-    if (CheckAvalibilityCardsByGroupForAccount(desired, account)) return desired;
-    auto tryRarity = [&](int32_t rarity) -> const CardsByGroup* {
-        const CardsByGroup* map = cardsByCraftLevel.Find(static_cast<CardData::Rarity>(rarity));
-        return map && !map->empty() && CheckAvalibilityCardsByGroupForAccount(map, account) ? map : nullptr;
-    };
-    constexpr int32_t LAST_RARITY = static_cast<int32_t>(CardData::Rarity::Legendary);
-    for (int32_t r = desiredRarity + 1; r <= LAST_RARITY; ++r)
-        if (const CardsByGroup* map = tryRarity(r)) return map;
-    for (int32_t r = desiredRarity - 1; r >= 0; --r)
-        if (const CardsByGroup* map = tryRarity(r)) return map;
-    return nullptr;
+    return CraftFilters::NearestAvailableGroups(cardsByCraftLevel, desired, desiredRarity, account);
 }
 
 int32_t AccountUtils::CreateCard(int32_t craftLevel, const AccountData& account, bool disableCommonGroup) {

@@ -7,25 +7,31 @@
 namespace KorvaneServer::Utils {
 
 int32_t ProbabilityUtils::GetRandomObjectAccordingProbability(const Weights& weights, int32_t defaultId) {
-    if (weights.empty()) return defaultId;
-    std::vector<std::pair<int32_t, int32_t>> kept;
+    const Weights* parts[] = {&weights};
+    return GetRandomObjectAccordingProbability(parts, defaultId);
+}
+
+int32_t ProbabilityUtils::GetRandomObjectAccordingProbability(std::span<const Weights* const> parts,
+                                                              int32_t defaultId) {
     int64_t sum = 0;
-    for (const auto& [id, weight] : weights) {
-        if (weight < 1) continue;
-        kept.emplace_back(id, weight);
-        sum += weight;
-    }
+    for (const Weights* weights : parts)
+        for (const auto& [id, weight] : *weights)
+            if (weight >= 1) sum += weight;
     if (sum < 1) return defaultId;
     if (sum > std::numeric_limits<int32_t>::max())
         throw korv::ArgumentOutOfRangeException("The weights sum to " + std::to_string(sum) +
                                                 ", beyond the range of a draw");
     const int64_t r = GameUtils::Random(static_cast<int32_t>(sum));
     int64_t running = 0;
-    for (const auto& [id, weight] : kept) {
-        running += weight;
-        if (running >= r + 1) return id;
-    }
-    return kept.back().first;
+    int32_t last = defaultId;
+    for (const Weights* weights : parts)
+        for (const auto& [id, weight] : *weights) {
+            if (weight < 1) continue;
+            running += weight;
+            if (r < running) return id;
+            last = id;
+        }
+    return last;
 }
 
 std::vector<int32_t> ProbabilityUtils::GetRandomDistinctObjectsAccordingProbability(Weights& weights,

@@ -3,6 +3,7 @@
 // generator (GameUtils::Random), in the order the operations give.
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     // no part. The default id when nothing can be drawn. A sum of weights beyond
     // the int32 range throws ArgumentOutOfRangeException.
     static int32_t GetRandomObjectAccordingProbability(const Weights& weights, int32_t defaultId);
+    // The same draw over the entries of several maps, in order, as if they were one map.
+    static int32_t GetRandomObjectAccordingProbability(std::span<const Weights* const> parts, int32_t defaultId);
 
     // Up to count distinct ids drawn by weight, in the order drawn; each drawn id
     // is removed from weights.

@@ -200,9 +200,9 @@ TEST_F(RewardManagerTest, CardAndGroupFailures) {
                  korv::KeyNotFoundException);
     EXPECT_THROW(RewardManager::ResolveReward(Item(RewardType::Reward, 4242), account_, 0, false),
                  korv::KeyNotFoundException);
-    // Crafting a random card is not available yet: refused, never a made-up card.
+    // A random card of a craft level without craft chances: the craft's failure comes through.
     EXPECT_THROW(RewardManager::ResolveReward(Item(RewardType::RandomCard, 2, 3), account_, 0, false),
-                 korv::NotSupportedException);
+                 korv::KeyNotFoundException);
 }
 
 TEST_F(RewardManagerTest, PreviewSkipsAlternativesAndKeepsRandomCards) {
