@@ -5,6 +5,7 @@
 
 #include "account/AccountUtils.h"
 #include "account/CraftFilters.h"
+#include "account/CraftUtils.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "data/GameUtils.h"
@@ -131,23 +132,13 @@ int32_t AccountUtils::CreateCard(int32_t craftLevel, const AccountData& account,
     const std::shared_ptr<const CardsByRarity> byRarity = GetCardsByRarityCache(craftLevel);
     const CraftChanceData* chances = CraftChancesDB::Get(craftLevel);
 
-    const int32_t r = GameUtils::Random(chances->GetTotalWeight(false));
-    const std::vector<int32_t>& runningTotals = chances->ToCalculatedArray();
-    int32_t rarityIndex = static_cast<int32_t>(CardData::Rarity::Legendary);
-    for (size_t i = 0; i < runningTotals.size(); ++i)
-        if (r < runningTotals[i]) {
-            rarityIndex = static_cast<int32_t>(i);
-            break;
-        }
-    auto rarity = static_cast<CardData::Rarity>(rarityIndex);
-    if (disableCommonGroup && rarity == CardData::Rarity::Common) rarity = CardData::Rarity::Uncommon;
+    const CardData::Rarity rarity = CraftUtils::DrawRarity(*chances, disableCommonGroup);
 
     const CardsByGroup* candidate = nullptr;
     const std::shared_ptr<const CardsByRarity> craftLevelMap = GetCardsByCraftLevel(craftLevel);
     if (craftLevelMap) {
-        const CardsByGroup* desired = craftLevelMap->Find(rarity);
-        if (desired && desired->empty()) desired = nullptr;
-        candidate = GetAvalilbleCardsByGroup(*craftLevelMap, desired, static_cast<int32_t>(rarity), account);
+        candidate = GetAvalilbleCardsByGroup(*craftLevelMap, craftLevelMap->Find(rarity), static_cast<int32_t>(rarity),
+                                             account);
     }
     if (!candidate) candidate = byRarity->Find(rarity);
 

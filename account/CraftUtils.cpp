@@ -80,14 +80,11 @@ int32_t CraftUtils::CraftCard(int32_t craftLevel, const AccountData& account, bo
         GetEnchancedCraftChances(account, *CraftChancesDB::Get(craftLevel), usedRunes, rarityRaised);
     if (!rarityRaised && !isSuccess) chances = IncreaseRarityChance(chances);
 
-    auto rarity = static_cast<CardData::Rarity>(DrawRarity(chances));
-    if (disableCommonGroup && rarity == CardData::Rarity::Common) rarity = CardData::Rarity::Uncommon;
+    const CardData::Rarity rarity = DrawRarity(chances, disableCommonGroup);
 
     const WeightedCardsByGroup* groups = nullptr;
     if (byRarity) {
-        const WeightedCardsByGroup* desired = byRarity->Find(rarity);
-        if (desired && desired->empty()) desired = nullptr;
-        groups = GetAvalilbleCardsByGroup(*byRarity, desired, static_cast<int32_t>(rarity), account);
+        groups = GetAvalilbleCardsByGroup(*byRarity, byRarity->Find(rarity), static_cast<int32_t>(rarity), account);
     }
     if (!groups)
         throw korv::InvalidOperationException("No card of craft level " + std::to_string(craftLevel) +
@@ -109,15 +106,18 @@ int32_t CraftUtils::CraftCard(int32_t craftLevel, const AccountData& account, bo
     return usedRunes.empty() ? card : TryToLevelUpCard(card, usedRunes);
 }
 
-int32_t CraftUtils::DrawRarity(const CraftChanceData& chances) {
+CardData::Rarity CraftUtils::DrawRarity(const CraftChanceData& chances, bool disableCommonGroup) {
     const std::array<int64_t, 4> weights = {chances.rarity0, chances.rarity1, chances.rarity2, chances.rarity3};
     const int32_t r = GameUtils::Random(RarityTotal(chances));
     int64_t runningSum = 0;
     for (size_t i = 0; i < weights.size(); ++i) {
         runningSum += weights[i];
-        if (r < runningSum) return static_cast<int32_t>(i);
+        if (r < runningSum) {
+            const auto rarity = static_cast<CardData::Rarity>(i);
+            return disableCommonGroup && rarity == CardData::Rarity::Common ? CardData::Rarity::Uncommon : rarity;
+        }
     }
-    return static_cast<int32_t>(CardData::Rarity::Legendary);
+    return CardData::Rarity::Legendary;
 }
 
 CraftChanceData CraftUtils::GetEnchancedCraftChances(const AccountData& account, const CraftChanceData& craftChance,

@@ -92,11 +92,15 @@ public:
                                             const std::vector<const CardTypesGroupedData*>* cardTypes,
                                             WeightedCardsByRarity& cardsByRarity);
 
+    // One rarity draw in [0, total of the five weights): the first rarity whose
+    // running sum exceeds it, else Legendary; with disableCommonGroup a Common
+    // draw gives Uncommon. A total outside 0 to 2147483647 throws InvalidDataException.
+    static CardData::Rarity DrawRarity(const CraftChanceData& craftChance, bool disableCommonGroup);
+
     // Forgets every level's map.
     static void ResetForTests();
 
 private:
-    static int32_t DrawRarity(const CraftChanceData& craftChance);
 
     static inline std::recursive_mutex _cardsCacheLock;
     static inline WeightedCardsCache _weightedCardsByCardGroups;
