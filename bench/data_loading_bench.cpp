@@ -1,13 +1,9 @@
 // Loading a whole data folder as the client does: every entry of the table
 // registry, 20,000 rows in all, with the MD5 digest of every file read.
 //
-// The rows are spread evenly over the generic tables whose classes exist.
-// While the languages table is the only one, it takes all 20,000 (the first
-// "English" with its translation file, the others languages without one, whose
-// files the load looks up as the client would); once other generic tables
-// exist it keeps just English and German. Tables whose class is not built yet
-// are skipped by the loader and get no file; tables of their own format get
-// their empty file, and the parameter files hold every parameter.
+// The languages table holds English and German with their translation files;
+// the rows are spread evenly over the other generic tables. Tables of their own
+// format get their empty file, and the parameter files hold every parameter.
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +34,7 @@ korv::RowValue SyntheticValue(const std::string& column, const korv::RowValue& l
         case 0: return column == "id" ? row + 1 : row % 977;
         case 1:
             if (std::string(table) == "LanguagesDB" && column == "name")
-                return row == 0 ? std::string("English") : row == 1 ? std::string("German") : "Language" + std::to_string(row);
+                return std::string(row == 0 ? "English" : "German");
             return column + "_" + std::to_string(row);
         case 2: return row % 2 == 0;
         case 3: return std::vector<int32_t>{row, row + 1, row + 2};
@@ -57,19 +53,16 @@ public:
         fs::create_directories(root_ / "Export");
         fs::create_directories(root_ / "persistent");
 
-        std::vector<const DataTableEntry*> generic;
+        size_t tablesLeft = 0;
         for (const DataTableEntry& entry : DataTables())
-            if (entry.IsBuilt() && entry.rowClass) generic.push_back(&entry);
-        const bool onlyLanguages = generic.size() == 1;
+            if (entry.rowClass && entry.number != 1) ++tablesLeft;
 
         int rowsLeft = kTotalRows;
-        size_t tablesLeft = onlyLanguages ? 1 : generic.size() - 1;
         for (const DataTableEntry& entry : DataTables()) {
-            if (!entry.IsBuilt()) continue;
-            const bool isLanguages = entry.number == 1;
             if (entry.rowClass) {
-                int rows = isLanguages && !onlyLanguages ? 2 : rowsLeft / static_cast<int>(tablesLeft--);
-                if (!(isLanguages && !onlyLanguages)) rowsLeft -= rows;
+                const bool isLanguages = entry.number == 1;
+                const int rows = isLanguages ? 2 : rowsLeft / static_cast<int>(tablesLeft--);
+                if (!isLanguages) rowsLeft -= rows;
                 WriteTable(entry, rows);
             } else if (entry.number == 2) {
                 WriteParameters<GameParameters>(entry.fileName);

@@ -69,10 +69,6 @@ std::vector<std::string> BuildDataFolder(const std::string& sourceDir, const std
         const DataFileKind* kind = KindOfEntry(entry);
         const std::string sourceName = entry.fileName + std::string(kind ? kind->sourceSuffix : ".json");
         const bool hasSource = sources.Remove(sourceName);
-        if (!entry.IsBuilt()) {
-            if (hasSource) errors.push_back(sourceName + ": table " + entry.tableClass + " is not built yet");
-            continue;
-        }
         if (!kind) {
             errors.push_back(std::string(entry.fileName) + ": no file kind of the data tool builds table " +
                              entry.tableClass);

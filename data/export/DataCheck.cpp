@@ -113,7 +113,7 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
     if (loaded)
         for (size_t i = 0; i < GameDataManager::Tables().size(); ++i) {
             const DataTableEntry& entry = GameDataManager::Tables()[i];
-            if (entry.IsBuilt()) entryErrors[i] = ErrorsOf([&entry] { entry.database()->Validate(); });
+            entryErrors[i] = ErrorsOf([&entry] { entry.database()->Validate(); });
         }
 
     // Otherwise every step once more on its own, to tell which file each error belongs to.
@@ -122,7 +122,6 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
         GameDataManager::ResetForTests();
         for (size_t i = 0; i < GameDataManager::Tables().size(); ++i) {
             const DataTableEntry& entry = GameDataManager::Tables()[i];
-            if (!entry.IsBuilt()) continue;
             entryErrors[i] = ErrorsOf([&entry] { GameDataManager::LoadData(*entry.database()); });
             if (entry.number == 1)
                 otherErrors = ErrorsOf([] { GameDataManager::LoadTranslations(); });
@@ -136,10 +135,6 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
     for (size_t i = 0; i < GameDataManager::Tables().size(); ++i) {
         const DataTableEntry& entry = GameDataManager::Tables()[i];
         out << EntryLine(entry);
-        if (!entry.IsBuilt()) {
-            out << "  not built yet\n";
-            continue;
-        }
         if (!entryErrors[i].empty()) {
             for (const std::string& error : entryErrors[i]) out << "  error: " << error;
             out << "\n";

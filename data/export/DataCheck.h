@@ -11,8 +11,7 @@ namespace korv::dataexport {
 // Loads the folder with GameDataManager::CheckDataIsLoaded, the folder standing
 // for the shipped "/Export/" resources and a fresh empty persistent folder
 // standing for the downloaded copies, then prints one line per registry entry
-// (number, file name, version, row count and MD5, or "not built yet", or the
-// error) and one per language (its translation file's MD5). When the load
+// (number, file name, version, row count and MD5, or the error) and one per language (its translation file's MD5). When the load
 // failed or logged an error, each table is loaded once more on its own to tell
 // which file the error belongs to; when it succeeded, each table's Validate()
 // reports the rows the client would reject only when it uses them. Returns false on any error, also on one the

@@ -44,7 +44,6 @@ Json DumpDataFile(const std::string& path, const std::string& kindName) {
         }
     }
     if (entry) {
-        if (!entry->IsBuilt()) throw InvalidOperationException(std::string("Table ") + entry->tableClass + " is not built yet");
         kind = KindOfEntry(*entry);
         if (!kind)
             throw InvalidOperationException(std::string("No file kind of the data tool reads table ") + entry->tableClass);

@@ -12,8 +12,7 @@ namespace korv::dataexport {
 // "account"), else it comes from the file's name: a registry file name, the
 // fixed name of a kind outside the registry ("fake_account_data"), or a name a
 // kind outside the registry recognises (a language of the "LanguagesDB" beside it).
-// A kind that cannot be told, a table not built yet, or a file that does not
-// read throws with a message saying which.
+// A kind that cannot be told, or a file that does not read, throws with a message saying which.
 Json DumpDataFile(const std::string& path, const std::string& kind = "");
 
 }  // namespace korv::dataexport

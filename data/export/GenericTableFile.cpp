@@ -15,7 +15,7 @@ using KorvaneServer::Utils::Serializer;
 namespace {
 
 const ClassInfo& RowClassOf(const DataTableEntry& entry) {
-    if (!entry.rowClass || !entry.IsBuilt())
+    if (!entry.rowClass)
         throw InvalidOperationException(std::string(entry.tableClass) + " has no row class in the table registry");
     return entry.rowClass();
 }

@@ -15,16 +15,13 @@ struct DataTableEntry {
     const char* fileName;    // what its GetFileName() returns
     // The file version of a generic table; empty for a table with its own file format.
     std::optional<int> version;
-    // The table object to load, or null while its table class is not built:
-    // the loader skips such an entry.
+    // The table object to load.
     KorvaneServer::GameData::IDatabase* (*database)();
     // The row class of a generic table, whose field table gives the columns the
     // data tool reads and writes; null for the tables with their own file format.
     const korv::ClassInfo& (*rowClass)() = nullptr;
     // The number of rows the table holds; null where a file has no rows (the parameter files).
     int32_t (*rowCount)() = nullptr;
-
-    bool IsBuilt() const { return database != nullptr; }
 };
 
 // All 78 tables, in load order.

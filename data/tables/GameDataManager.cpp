@@ -37,7 +37,7 @@ void GameDataManager::LoadAllTables() {
     LoadTranslations();
     for (const DataTableEntry& table : Tables()) {
         // The languages table (the first) is loaded above, before the translations.
-        if (table.number == 1 || !table.IsBuilt()) continue;
+        if (table.number == 1) continue;
         LoadData(*table.database());
     }
     for (auto step : DataPostLoadSteps()) step();

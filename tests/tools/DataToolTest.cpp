@@ -36,13 +36,6 @@ std::string Hex(const Bytes& bytes) {
     return text;
 }
 
-// The first registry entry whose table class is not built, or null.
-const DataTableEntry* UnbuiltEntry() {
-    for (const DataTableEntry& entry : DataTables())
-        if (!entry.IsBuilt()) return &entry;
-    return nullptr;
-}
-
 // The check's line of a registry entry.
 std::string LineOf(const std::string& output, int number) {
     char prefix[8];
@@ -96,9 +89,6 @@ TEST_F(DataToolTest, BuildThenCheckLoadsTheFolderAsTheClientDoes) {
     EXPECT_NE(LineOf(check.out, 3).find("md5 " + Hex(korv::testing::Md5(Bytes(4, 0)))), std::string::npos);
     EXPECT_NE(check.out.find("German  md5 " + Hex(korv::testing::Md5(korv::testing::ToBytes(kGerman)))),
               std::string::npos);
-    if (const DataTableEntry* unbuilt = UnbuiltEntry()) {
-        EXPECT_NE(LineOf(check.out, unbuilt->number).find("not built yet"), std::string::npos);
-    }
     EXPECT_EQ(check.out.substr(check.out.size() - 3), "OK\n");
 }
 
@@ -179,18 +169,6 @@ TEST_F(DataToolTest, BuildErrorsNameTheFileRowAndColumnAndWriteNothing) {
         EXPECT_TRUE(std::filesystem::is_empty(out_.Path()));
         std::filesystem::remove(src_.File(c.file));
     }
-}
-
-TEST_F(DataToolTest, BuildRefusesASourceOfATableNotBuiltYet) {
-    const DataTableEntry* unbuilt = UnbuiltEntry();
-    if (!unbuilt) GTEST_SKIP() << "every table class is built";
-    Source(std::string(unbuilt->fileName) + ".json", "[]");
-    ToolRun build = Build();
-    EXPECT_EQ(build.exitCode, 1);
-    EXPECT_NE(build.err.find(std::string(unbuilt->fileName) + ".json: table " + unbuilt->tableClass +
-                             " is not built yet"),
-              std::string::npos)
-        << build.err;
 }
 
 TEST_F(DataToolTest, CheckReportsAWrongVersionWithTheLoadersMessage) {

@@ -70,7 +70,7 @@ namespace {
 void ResetStatics() {
     GameDataManager::ResetForTests();
     for (const DataTableEntry& table : DataTables())
-        if (table.IsBuilt()) table.database()->Clear();
+        table.database()->Clear();
     GameParameters::ResetForTests();
     GameParametersStr::ResetForTests();
     LocalizationStore::ResetForTests();
@@ -138,7 +138,7 @@ void DataFolderTest::ShipMinimalData() {
     Ship("GameParameters", Bytes(4, 0));
     Ship("GameParametersStr", Bytes(4, 0));
     for (const DataTableEntry& table : DataTables())
-        if (table.IsBuilt() && table.number > 3) Ship(table.fileName, EmptyFileOf(table));
+        if (table.number > 3) Ship(table.fileName, EmptyFileOf(table));
     Ship("English", ToBytes("hello = Hello\nbye = Goodbye\n"));
     Ship("German", ToBytes("hello = Hallo\n"));
 }

@@ -32,7 +32,7 @@ TEST_F(GameDataManagerTest, LoadsTheShippedFilesAndRecordsTheirDigests) {
     const auto& digests = GameDataManager::GetDataHashes();
     std::vector<std::string> files = {"LanguagesDB", "English", "German", "GameParameters", "GameParametersStr"};
     for (const DataTableEntry& table : GameDataManager::Tables())
-        if (table.IsBuilt() && table.number > 3) files.push_back(table.fileName);
+        if (table.number > 3) files.push_back(table.fileName);
     EXPECT_EQ(digests.Keys(), files);
     EXPECT_EQ(digests.At("LanguagesDB"), Md5(korv::ReadAllBytes((resources_ / "Export/LanguagesDB").string())));
     EXPECT_EQ(digests.At("English"), Md5(ToBytes("hello = Hello\nbye = Goodbye\n")));
@@ -234,13 +234,13 @@ TEST_F(GameDataManagerTest, OversizedEntryIsRefused) {
     EXPECT_TRUE(log_->Contains(LogLevel::Error, "Received data file 'English' not stored"));
 }
 
-TEST_F(GameDataManagerTest, RegistryEntriesOfBuiltTablesMatchTheirClasses) {
+TEST_F(GameDataManagerTest, RegistryEntriesMatchTheirClasses) {
     const auto& tables = GameDataManager::Tables();
     ASSERT_EQ(tables.size(), 78u);
     for (size_t i = 0; i < tables.size(); ++i) {
         SCOPED_TRACE(tables[i].tableClass);
         EXPECT_EQ(tables[i].number, static_cast<int>(i) + 1);
-        if (!tables[i].IsBuilt()) continue;
+        ASSERT_NE(tables[i].database, nullptr);
         EXPECT_EQ(tables[i].database()->GetTableName(), tables[i].tableName);
         EXPECT_EQ(tables[i].database()->GetFileName(), tables[i].fileName);
         // The data tool builds and dumps a generic table through its row class,
@@ -249,7 +249,6 @@ TEST_F(GameDataManagerTest, RegistryEntriesOfBuiltTablesMatchTheirClasses) {
         EXPECT_EQ(tables[i].rowCount == nullptr, i == 1 || i == 2);
     }
     EXPECT_EQ(tables[0].rowClass().fullName, "KorvaneServer.GameData.LanguageData");
-    EXPECT_TRUE(tables[0].IsBuilt() && tables[1].IsBuilt() && tables[2].IsBuilt());
     EXPECT_STREQ(tables[12].fileName, "MissionsDB");
     EXPECT_EQ(tables[12].version, 2);
     EXPECT_STREQ(tables[19].fileName, "Cards");
