@@ -2,18 +2,15 @@
 
 #include <vector>
 
-#include "core/Clock.h"
 #include "core/Exceptions.h"
 
 namespace KorvaneServer::Promocode {
 
 namespace {
 
-korv::IRandomSource* g_source = nullptr;
-
-korv::IRandomSource& Rnd() {
-    static korv::SeededRandom generator(static_cast<uint64_t>(korv::Clock::Device().UtcNowTicks()));
-    return g_source ? *g_source : generator;
+korv::ReplaceableRandom& Shared() {
+    static korv::ReplaceableRandom random;
+    return random;
 }
 
 // One character of UTF-8 text: its bytes and how many UTF-16 units it counts for.
@@ -42,16 +39,12 @@ std::vector<Character> SplitCharacters(const std::string& text) {
 
 }  // namespace
 
-korv::IRandomSource* PromocodeUtils::SetRandomSource(korv::IRandomSource* source) {
-    korv::IRandomSource* previous = g_source;
-    g_source = source;
-    return previous;
-}
+korv::IRandomSource* PromocodeUtils::SetRandomSource(korv::IRandomSource* source) { return Shared().Replace(source); }
 
 std::string PromocodeUtils::GeneratePromocode() { return GenerateRandomString(PROMO_CODE_LENGHT, PROMO_CODE_ALPHABET); }
 
 std::string PromocodeUtils::GenerateRandomString(int32_t length, const std::string& alphabet) {
-    return GenerateRandomString(length, alphabet, Rnd());
+    return GenerateRandomString(length, alphabet, Shared().Get());
 }
 
 std::string PromocodeUtils::GenerateRandomString(int32_t length, const std::string& alphabet,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Clock.h"
 #include "core/Exceptions.h"
 #include "core/Numbers.h"
 
@@ -86,6 +87,30 @@ double ScriptedRandom::NextDouble() {
     if (!(*d >= 0.0 && *d < 1.0))
         throw InvalidOperationException("Scripted random fraction " + DoubleToString(*d) + " is outside [0, 1)");
     return *d;
+}
+
+ReplaceableRandom::ReplaceableRandom() : generator_(static_cast<uint64_t>(Clock::Device().UtcNowTicks())) {}
+
+IRandomSource* ReplaceableRandom::Replace(IRandomSource* source) {
+    IRandomSource* previous = replacement_;
+    replacement_ = source;
+    return previous;
+}
+
+int32_t DrawBelow(IRandomSource& source, int32_t max) {
+    if (max < 0) throw ArgumentOutOfRangeException("'maxValue' must be greater than zero.");
+    if (max == 0) return 0;
+    return source.Next(max);
+}
+
+int32_t DrawInRange(IRandomSource& source, int32_t min, int32_t max) {
+    if (min > max) throw ArgumentOutOfRangeException("'minValue' cannot be greater than maxValue.");
+    if (min == max) return min;
+    const int64_t range = static_cast<int64_t>(max) - min;
+    if (range <= 2147483647) return static_cast<int32_t>(min + source.Next(static_cast<int32_t>(range)));
+    int64_t offset = static_cast<int64_t>(source.NextDouble() * static_cast<double>(range));
+    if (offset >= range) offset = range - 1;
+    return static_cast<int32_t>(min + offset);
 }
 
 }  // namespace korv

@@ -66,4 +66,29 @@ private:
     size_t draws_ = 0;
 };
 
+// A generator seeded from the device clock when made, which a test may replace
+// with another source (a ScriptedRandom) that it keeps alive. Hold one as a
+// function-local static so that it is made on first use.
+class ReplaceableRandom {
+public:
+    ReplaceableRandom();
+
+    // The replacement when there is one, else the generator.
+    IRandomSource& Get() { return replacement_ ? *replacement_ : generator_; }
+    SeededRandom& Generator() { return generator_; }
+    // Installs a replacement (null goes back to the generator); returns the one installed before.
+    IRandomSource* Replace(IRandomSource* source);
+
+private:
+    SeededRandom generator_;
+    IRandomSource* replacement_ = nullptr;
+};
+
+// [0, max) from the source; 0 without a draw when max is 0; a negative max
+// throws ArgumentOutOfRangeException.
+int32_t DrawBelow(IRandomSource& source, int32_t max);
+// [min, max) from the source; min without a draw when they are equal; min above
+// max throws ArgumentOutOfRangeException. A span wider than int32 scales a fraction.
+int32_t DrawInRange(IRandomSource& source, int32_t min, int32_t max);
+
 }  // namespace korv

@@ -11,43 +11,24 @@ using KorvaneServer::DateTimeUtils;
 
 namespace {
 
-korv::IRandomSource* g_source = nullptr;
-
-korv::SeededRandom& SharedGenerator() {
-    static korv::SeededRandom generator(static_cast<uint64_t>(korv::Clock::Device().UtcNowTicks()));
-    return generator;
+korv::ReplaceableRandom& Shared() {
+    static korv::ReplaceableRandom random;
+    return random;
 }
 
 }  // namespace
 
-korv::IRandomSource& GameUtils::Rnd() { return g_source ? *g_source : SharedGenerator(); }
+korv::IRandomSource& GameUtils::Rnd() { return Shared().Get(); }
 
-void GameUtils::Seed(int32_t seed) { SharedGenerator().Reseed(static_cast<uint64_t>(static_cast<int64_t>(seed))); }
+void GameUtils::Seed(int32_t seed) { Shared().Generator().Reseed(static_cast<uint64_t>(static_cast<int64_t>(seed))); }
 
-korv::IRandomSource* GameUtils::SetRandomSource(korv::IRandomSource* source) {
-    korv::IRandomSource* previous = g_source;
-    g_source = source;
-    return previous;
-}
+korv::IRandomSource* GameUtils::SetRandomSource(korv::IRandomSource* source) { return Shared().Replace(source); }
 
-int32_t GameUtils::Random(int32_t max) {
-    if (max < 0) throw korv::ArgumentOutOfRangeException("'maxValue' must be greater than zero.");
-    if (max == 0) return 0;
-    return Rnd().Next(max);
-}
+int32_t GameUtils::Random(int32_t max) { return korv::DrawBelow(Rnd(), max); }
 
 int32_t GameUtils::Random() { return Rnd().Next(); }
 
-int32_t GameUtils::RandomRange(int32_t min, int32_t max) {
-    if (min > max) throw korv::ArgumentOutOfRangeException("'minValue' cannot be greater than maxValue.");
-    if (min == max) return min;
-    int64_t range = static_cast<int64_t>(max) - min;
-    if (range <= 2147483647) return static_cast<int32_t>(min + Rnd().Next(static_cast<int32_t>(range)));
-    // A span wider than int32: scale a fraction.
-    int64_t offset = static_cast<int64_t>(Rnd().NextDouble() * static_cast<double>(range));
-    if (offset >= range) offset = range - 1;
-    return static_cast<int32_t>(min + offset);
-}
+int32_t GameUtils::RandomRange(int32_t min, int32_t max) { return korv::DrawInRange(Rnd(), min, max); }
 
 float GameUtils::Random(float max) {
     float value = static_cast<float>(Rnd().NextDouble() * static_cast<double>(max));

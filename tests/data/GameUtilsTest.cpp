@@ -84,6 +84,19 @@ TEST(SeededRandomTest, SequenceIsFixedForASeed) {
     EXPECT_THROW(r.Next(0), korv::ArgumentOutOfRangeException);
 }
 
+TEST(ReplaceableRandomTest, EachSourceIsReplacedOnItsOwn) {
+    korv::ReplaceableRandom a;
+    korv::ReplaceableRandom b;
+    korv::ScriptedRandom scripted{1};
+    EXPECT_EQ(a.Replace(&scripted), nullptr);
+    EXPECT_EQ(&a.Get(), &scripted);
+    EXPECT_EQ(&b.Get(), &b.Generator());
+    EXPECT_NE(&a.Generator(), &b.Generator());
+    EXPECT_EQ(korv::DrawInRange(a.Get(), 4, 6), 5);
+    EXPECT_EQ(a.Replace(nullptr), &scripted);
+    EXPECT_EQ(&a.Get(), &a.Generator());
+}
+
 TEST(ScriptedRandomTest, HandsOutQueuedValuesInOrder) {
     korv::ScriptedRandom scripted{2, 0};
     scripted.EnqueueDouble(0.75);
