@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/AccountUtils.h"
+#include "bench/CardChains.h"
 #include "core/Log.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/CraftChancesDB.h"
@@ -19,24 +20,13 @@ constexpr int32_t CARDS = 5000;
 constexpr int32_t CHAIN = 5;
 
 void FillTables() {
-    std::vector<CardData> cards;
-    cards.reserve(CARDS);
-    for (int32_t id = 1; id <= CARDS; ++id) {
-        CardData card;
-        card.id = id;
-        card.name = "Card " + std::to_string(id);
-        card.amountRestriction = 3;
+    korv::bench::FillCardChains(CARDS, CHAIN, [](CardData& card, int32_t) {
+        const int32_t id = card.id;
         card.type = static_cast<CardData::Type>(id % 6);
         card.rarity = static_cast<CardData::Rarity>(id % 5);
         card.craftGroup = id % 7;
         card.armorCompatibility = {id % 2 == 0, id % 3 == 0, true, id % 5 == 0};
-        const int32_t place = (id - 1) % CHAIN;
-        card.lesserCardId = place == 0 ? 0 : id - 1;
-        card.greaterCardId = place == CHAIN - 1 ? 0 : id + 1;
-        cards.push_back(std::move(card));
-    }
-    CardsDB::SetItems(std::move(cards));
-    CardsDB::IntegrityCheck();
+    });
 
     CraftChancesDB::Instance().Clear();
     ValuesMap row;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "bench/CardChains.h"
 #include "data/tables/CardsDB.h"
 
 namespace {
@@ -15,27 +16,9 @@ using KorvaneServer::GameData::CardsDB;
 constexpr int32_t CARDS = 5000;
 constexpr int32_t CHAIN = 5;
 
-void FillCards() {
-    std::vector<CardData> cards;
-    cards.reserve(CARDS);
-    for (int32_t id = 1; id <= CARDS; ++id) {
-        CardData card;
-        card.id = id;
-        card.name = "Card " + std::to_string(id);
-        card.amountRestriction = 3;
-        card.armorCompatibility = {true, true, true, true};
-        const int32_t place = (id - 1) % CHAIN;
-        card.lesserCardId = place == 0 ? 0 : id - 1;
-        card.greaterCardId = place == CHAIN - 1 ? 0 : id + 1;
-        cards.push_back(std::move(card));
-    }
-    CardsDB::SetItems(std::move(cards));
-    CardsDB::IntegrityCheck();
-}
-
 template <class Walk>
 void WalkEveryCard(benchmark::State& state, Walk walk) {
-    FillCards();
+    korv::bench::FillCardChains(CARDS, CHAIN);
     std::vector<const CardData*> cards(CardsDB::Iterator().begin(), CardsDB::Iterator().end());
     for (auto _ : state) {
         int64_t sum = 0;

@@ -10,6 +10,7 @@
 
 #include "account/AccountData.h"
 #include "account/CraftUtils.h"
+#include "bench/CardChains.h"
 #include "data/GameUtils.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/CraftChancesDB.h"
@@ -34,27 +35,13 @@ ValuesMap Row(const std::vector<std::pair<std::string, int32_t>>& columns) {
 }
 
 void FillTables() {
-    std::vector<CardData> cards;
-    cards.reserve(CARDS);
-    for (int32_t id = 1; id <= CARDS; ++id) {
-        CardData card;
-        card.id = id;
-        card.name = "Card " + std::to_string(id);
-        card.amountRestriction = 3;
-        card.type = static_cast<CardData::Type>(id % 6);
-        // A chain's cards share its rarity and craft group.
-        const int32_t chain = (id - 1) / CHAIN;
+    // A chain's cards share its rarity and craft group.
+    korv::bench::FillCardChains(CARDS, CHAIN, [](CardData& card, int32_t chain) {
+        card.type = static_cast<CardData::Type>(card.id % 6);
         card.rarity = static_cast<CardData::Rarity>(chain % 5);
         card.craftGroup = chain % GROUPS;
-        card.cardWeight = 1 + id % 13;
-        card.armorCompatibility = {true, true, true, true};
-        const int32_t place = (id - 1) % CHAIN;
-        card.lesserCardId = place == 0 ? 0 : id - 1;
-        card.greaterCardId = place == CHAIN - 1 ? 0 : id + 1;
-        cards.push_back(std::move(card));
-    }
-    CardsDB::SetItems(std::move(cards));
-    CardsDB::IntegrityCheck();
+        card.cardWeight = 1 + card.id % 13;
+    });
 
     CraftChancesDB::Instance().Clear();
     for (int32_t level : {0, 1})
