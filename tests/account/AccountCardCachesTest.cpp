@@ -36,12 +36,8 @@ struct CardSpec {
 };
 
 ValuesMap CardOf(const CardSpec& spec) {
-    ValuesMap row = korv::testing::CardRow(spec.id);
-    row.Set("rarity", spec.rarity);
-    row.Set("craft_group", spec.craftGroup);
+    ValuesMap row = korv::testing::CraftCardRow(spec.id, spec.rarity, spec.craftGroup, spec.lesser, spec.greater);
     row.Set("type", spec.type);
-    row.Set("lesser_card_id", spec.lesser);
-    row.Set("greater_card_id", spec.greater);
     for (size_t i = 0; i < 4; ++i) row.Set("armor_type" + std::to_string(i) + "_compatible", spec.armours[i]);
     return row;
 }

@@ -50,12 +50,8 @@ struct CardSpec {
 };
 
 ValuesMap CardOf(const CardSpec& spec) {
-    ValuesMap row = korv::testing::CardRow(spec.id);
-    row.Set("rarity", spec.rarity);
-    row.Set("craft_group", spec.craftGroup);
+    ValuesMap row = korv::testing::CraftCardRow(spec.id, spec.rarity, spec.craftGroup, spec.lesser, spec.greater);
     row.Set("weight", spec.weight);
-    row.Set("lesser_card_id", spec.lesser);
-    row.Set("greater_card_id", spec.greater);
     return row;
 }
 

@@ -61,6 +61,15 @@ ValuesMap CardRow(int32_t id, const std::string& name) {
     return row;
 }
 
+ValuesMap CraftCardRow(int32_t id, int32_t rarity, int32_t craftGroup, int32_t lesser, int32_t greater) {
+    ValuesMap row = CardRow(id);
+    row.Set("rarity", rarity);
+    row.Set("craft_group", craftGroup);
+    row.Set("lesser_card_id", lesser);
+    row.Set("greater_card_id", greater);
+    return row;
+}
+
 ValuesMap TriggerCardRow(int32_t id, const std::string& name) {
     ValuesMap row = CardRow(id, name);
     row.Set("trigger_card_remains", true);

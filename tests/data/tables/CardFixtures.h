@@ -20,6 +20,8 @@ namespace korv::testing {
 // A design-table row of a valid card without trigger: a one-handed ranged
 // weapon card of four armour flags, level 1, craftable.
 ValuesMap CardRow(int32_t id, const std::string& name = "Card");
+// The same row with its rarity, craft group and upgrade-chain neighbours set.
+ValuesMap CraftCardRow(int32_t id, int32_t rarity, int32_t craftGroup, int32_t lesser = 0, int32_t greater = 0);
 // The same row with the trigger columns of a trigger card: first condition
 // IsAttack when used on us, second AlwaysTrue, a Damage action of 2 on the targets.
 ValuesMap TriggerCardRow(int32_t id, const std::string& name = "Trigger");
