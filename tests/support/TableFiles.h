@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Exceptions.h"
 #include "core/Stream.h"
 #include "data/serialization/Serializable.h"
 #include "data/serialization/ValuesMap.h"
@@ -23,14 +24,19 @@ inline ValuesMap Row(std::initializer_list<std::pair<std::string, RowValue>> col
 }
 
 // A design-table row of a row class: every column with the class's default
-// value, then the given columns.
+// value, then the given columns. A name that is no column of the class throws
+// ArgumentException (the table would ignore it).
 template <class RowClass>
 ValuesMap RowOf(std::initializer_list<std::pair<std::string, RowValue>> columns) {
     const RowClass defaults{};
     ValuesMap row;
     for (const FieldInfo& field : RowClass::StaticClassInfo().fields)
         if (!field.column.empty()) row.Set(field.column, *field.toRow(defaults));
-    for (const auto& [name, value] : columns) row.Set(name, value);
+    for (const auto& [name, value] : columns) {
+        if (!row.ContainsKey(name))
+            throw korv::ArgumentException("No column " + name + " in " + RowClass::StaticClassInfo().name);
+        row.Set(name, value);
+    }
     return row;
 }
 
