@@ -11,14 +11,6 @@ namespace KorvaneServer::GameData {
 
 namespace {
 
-constexpr size_t CELL_RECORD_BYTES = 5;
-constexpr size_t LINK_RECORD_BYTES = 4;
-constexpr size_t SPAWNER_RECORD_MIN_BYTES = 27;
-constexpr size_t SPAWN_CELL_BYTES = 3;
-constexpr size_t SPAWNER_UNIT_BYTES = 12;
-constexpr size_t PLACED_UNIT_BYTES = 20;
-constexpr size_t ZONE_RECORD_MIN_BYTES = 9;
-constexpr size_t ZONE_CELL_BYTES = 2;
 constexpr uint8_t MAX_BEHAVIOR = static_cast<uint8_t>(AI::Brain::BehaviorType::Defensive);
 
 std::string Position(int32_t i, int32_t j) { return "(" + std::to_string(i) + ", " + std::to_string(j) + ")"; }
@@ -49,6 +41,8 @@ AI::Brain::BehaviorType ReadBehavior(korv::BinaryReader& reader, const std::stri
 
 }  // namespace
 
+// Counts are checked against the bytes left before anything is allocated for
+// them; a file cut inside its records ends with the end-of-stream error.
 void LevelData::Init(korv::Stream& stream, bool isSavedGame, std::vector<std::string>* oddities) {
     korv::BinaryReader reader(stream);
     const uint8_t version = reader.ReadByte();
@@ -68,7 +62,7 @@ void LevelData::Init(korv::Stream& stream, bool isSavedGame, std::vector<std::st
 }
 
 void LevelData::ReadCells(korv::BinaryReader& reader, std::vector<std::string>* oddities) {
-    const int32_t count = reader.ReadCount("cellCount", CELL_RECORD_BYTES);
+    const int32_t count = reader.ReadCount("cellCount");
     _cells.reserve(static_cast<size_t>(count));
     for (int32_t n = 0; n < count; ++n) {
         const int32_t i = reader.ReadByte();
@@ -91,7 +85,7 @@ void LevelData::ReadCells(korv::BinaryReader& reader, std::vector<std::string>* 
 }
 
 void LevelData::ReadLinks(korv::BinaryReader& reader) {
-    const int32_t count = reader.ReadCount("linkCount", LINK_RECORD_BYTES);
+    const int32_t count = reader.ReadCount("linkCount");
     // The neighbours of each grid position, in link order.
     std::vector<std::vector<CellData*>> linked(static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ));
     auto at = [&](const CellData* cell) -> std::vector<CellData*>& {
@@ -112,7 +106,7 @@ void LevelData::ReadLinks(korv::BinaryReader& reader) {
 }
 
 void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string>* oddities) {
-    const int32_t count = reader.ReadCount("spawnerCount", SPAWNER_RECORD_MIN_BYTES);
+    const int32_t count = reader.ReadCount("spawnerCount");
     spawners.reserve(static_cast<size_t>(count));
     for (int32_t n = 0; n < count; ++n) {
         const std::string record = "spawner " + std::to_string(n);
@@ -125,7 +119,7 @@ void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string
         spawner.spawnOnStart = reader.ReadBoolean();
         spawner.isPlayerSpawn = reader.ReadBoolean();
         spawner.aiBehavior = ReadBehavior(reader, record, oddities);
-        const int32_t cellCount = reader.ReadCount(record + " spawn cell count", SPAWN_CELL_BYTES);
+        const int32_t cellCount = reader.ReadCount(record + " spawn cell count");
         for (int32_t c = 0; c < cellCount; ++c) {
             const int32_t i = reader.ReadByte(), j = reader.ReadByte();
             const std::string cellRecord = record + " spawn cell " + std::to_string(c) + " " + Position(i, j);
@@ -134,7 +128,7 @@ void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string
             spawner.cells.push_back(cell);
             spawner.directions.push_back(ReadDirection(reader, cellRecord));
         }
-        const int32_t unitCount = reader.ReadCount(record + " unit count", SPAWNER_UNIT_BYTES);
+        const int32_t unitCount = reader.ReadCount(record + " unit count");
         for (auto* list : {&spawner.units, &spawner.unitsLevel, &spawner.unitsWeight})
             for (int32_t u = 0; u < unitCount; ++u) list->push_back(reader.ReadInt32());
         spawners.push_back(std::move(spawner));
@@ -142,7 +136,7 @@ void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string
 }
 
 void LevelData::ReadPlacedUnits(korv::BinaryReader& reader, bool isSavedGame, std::vector<std::string>* oddities) {
-    const int32_t count = reader.ReadCount("unitCount", PLACED_UNIT_BYTES);
+    const int32_t count = reader.ReadCount("unitCount");
     for (int32_t n = 0; n < count; ++n) {
         const std::string record = "placed unit " + std::to_string(n);
         const int32_t questObjectId = reader.ReadInt32();
@@ -165,14 +159,14 @@ void LevelData::ReadPlacedUnits(korv::BinaryReader& reader, bool isSavedGame, st
 }
 
 void LevelData::ReadTriggerZones(korv::BinaryReader& reader) {
-    const int32_t count = reader.ReadCount("zoneCount", ZONE_RECORD_MIN_BYTES);
+    const int32_t count = reader.ReadCount("zoneCount");
     triggerZones.reserve(static_cast<size_t>(count));
     for (int32_t n = 0; n < count; ++n) {
         TriggerZoneData zone;
         zone.questObjectId = reader.ReadInt32();
         zone.reactOnLastStep = reader.ReadBoolean();
         const int32_t cellCount =
-            reader.ReadCount("trigger zone " + std::to_string(n) + " cell count", ZONE_CELL_BYTES);
+            reader.ReadCount("trigger zone " + std::to_string(n) + " cell count");
         for (int32_t c = 0; c < cellCount; ++c) {
             const int32_t i = reader.ReadByte(), j = reader.ReadByte();
             if (CellData* cell = map.GetCellData(i, j)) {

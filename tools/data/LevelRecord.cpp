@@ -21,13 +21,13 @@ LevelRecord ReadLevelRecord(std::span<const uint8_t> bytes) {
     level.reserved = {r.ReadInt32(), r.ReadInt32()};
     level.cellNumI = r.ReadInt32();
     level.cellNumJ = r.ReadInt32();
-    level.cells.resize(static_cast<size_t>(r.ReadCount("cellCount", 5)));
+    level.cells.resize(static_cast<size_t>(r.ReadCount("cellCount")));
     for (auto& cell : level.cells)
         for (uint8_t& b : cell) b = r.ReadByte();
-    level.links.resize(static_cast<size_t>(r.ReadCount("linkCount", 4)));
+    level.links.resize(static_cast<size_t>(r.ReadCount("linkCount")));
     for (auto& link : level.links)
         for (uint8_t& b : link) b = r.ReadByte();
-    level.spawners.resize(static_cast<size_t>(r.ReadCount("spawnerCount", 27)));
+    level.spawners.resize(static_cast<size_t>(r.ReadCount("spawnerCount")));
     for (auto& s : level.spawners) {
         s.questObjectId = r.ReadInt32();
         s.team = r.ReadInt32();
@@ -36,14 +36,14 @@ LevelRecord ReadLevelRecord(std::span<const uint8_t> bytes) {
         s.spawnOnStart = r.ReadBoolean();
         s.isPlayerSpawn = r.ReadBoolean();
         s.aiBehavior = r.ReadByte();
-        s.cells.resize(static_cast<size_t>(r.ReadCount("spawn cell count", 3)));
+        s.cells.resize(static_cast<size_t>(r.ReadCount("spawn cell count")));
         for (auto& cell : s.cells)
             for (uint8_t& b : cell) b = r.ReadByte();
-        const size_t units = static_cast<size_t>(r.ReadCount("spawner unit count", 12));
+        const size_t units = static_cast<size_t>(r.ReadCount("spawner unit count"));
         for (auto* list : {&s.units, &s.unitsLevel, &s.unitsWeight})
             for (size_t n = 0; n < units; ++n) list->push_back(r.ReadInt32());
     }
-    level.units.resize(static_cast<size_t>(r.ReadCount("unitCount", 20)));
+    level.units.resize(static_cast<size_t>(r.ReadCount("unitCount")));
     for (auto& u : level.units) {
         u.questObjectId = r.ReadInt32();
         u.i = r.ReadByte();
@@ -54,11 +54,11 @@ LevelRecord ReadLevelRecord(std::span<const uint8_t> bytes) {
         u.creepGroup = r.ReadInt32();
         u.aiBehavior = r.ReadByte();
     }
-    level.zones.resize(static_cast<size_t>(r.ReadCount("zoneCount", 9)));
+    level.zones.resize(static_cast<size_t>(r.ReadCount("zoneCount")));
     for (auto& z : level.zones) {
         z.questObjectId = r.ReadInt32();
         z.reactOnLastStep = r.ReadBoolean();
-        z.cells.resize(static_cast<size_t>(r.ReadCount("zone cell count", 2)));
+        z.cells.resize(static_cast<size_t>(r.ReadCount("zone cell count")));
         for (auto& cell : z.cells)
             for (uint8_t& b : cell) b = r.ReadByte();
     }
