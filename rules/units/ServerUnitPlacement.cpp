@@ -22,8 +22,9 @@ void ServerUnit::SetCell(CellData* cell) {
     if (_cell && IsBlockingCell())
         for (CellData* occupied : _cells) {
             if (!occupied) continue;
-            occupied->SetOccupant(nullptr);
+            // Marked first, so the wreck's cells never read free.
             if (_type == UnitType::StaticUnit) occupied->alwaysBusy = true;
+            occupied->SetOccupant(nullptr);
         }
     _prevCell = _cell;
     _cell = cell;
