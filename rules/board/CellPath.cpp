@@ -5,12 +5,24 @@
 namespace KorvaneServer::PathFind {
 
 CellPath::CellPath(CellData* lastStep, Ptr previousSteps, int32_t totalCost)
-    : _lastStep(lastStep), _previousSteps(std::move(previousSteps)), _totalCost(totalCost) {}
+    : _lastStep(lastStep), _previousSteps(std::move(previousSteps)), _totalCost(totalCost) {
+    CountTurns();
+}
 
 void CellPath::Setup(CellData* lastStep, Ptr previousSteps, int32_t totalCost) {
     _lastStep = lastStep;
     _previousSteps = std::move(previousSteps);
     _totalCost = totalCost;
+    CountTurns();
+}
+
+// The same float sum as walking the whole path from its start: the steps
+// before add in the same order, this step last.
+void CellPath::CountTurns() {
+    _turnsCount = _previousSteps ? _previousSteps->_turnsCount : 0.0f;
+    const CellPath* twoBack = _previousSteps ? _previousSteps->_previousSteps.get() : nullptr;
+    if (twoBack && _lastStep->i != twoBack->_lastStep->i && _lastStep->j != twoBack->_lastStep->j)
+        _turnsCount += 0.01f;
 }
 
 CellPath::Ptr CellPath::AddStep(CellData* step, int32_t stepCost) const {

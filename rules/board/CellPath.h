@@ -21,6 +21,9 @@ public:
     CellData* LastStep() const { return _lastStep; }
     const Ptr& PreviousSteps() const { return _previousSteps; }
     int32_t TotalCost() const { return _totalCost; }
+    // 0.01 for every step k >= 2 whose cell differs from the cell two steps
+    // back in both i and j, summed from the start (kept with each step).
+    float TurnsCount() const { return _turnsCount; }
 
     void Setup(CellData* lastStep, Ptr previousSteps, int32_t totalCost);
     // A new path ending at step, with this path before it.
@@ -31,9 +34,12 @@ public:
     std::vector<CellData*> Cells() const;
 
 private:
+    void CountTurns();
+
     CellData* _lastStep;
     Ptr _previousSteps;
     int32_t _totalCost;
+    float _turnsCount = 0.0f;
 };
 
 }  // namespace KorvaneServer::PathFind

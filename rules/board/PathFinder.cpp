@@ -27,13 +27,7 @@ int32_t PathFinder::Distance(const CellData* cell1, const CellData* cell2) {
     return std::abs(cell1->i - cell2->i) + std::abs(cell1->j - cell2->j);
 }
 
-float PathFinder::GetTurnsCount(const CellPath& path) {
-    const std::vector<CellData*> cells = path.Cells();
-    float turns = 0.0f;
-    for (size_t k = 2; k < cells.size(); ++k)
-        if (cells[k]->i != cells[k - 2]->i && cells[k]->j != cells[k - 2]->j) turns += 0.01f;
-    return turns;
-}
+float PathFinder::GetTurnsCount(const CellPath& path) { return path.TurnsCount(); }
 
 CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const ServerUnit* unit, CellData* start,
                                    CellData* destination, bool isJump, int32_t maxLength, bool ignoreOccupied) {
@@ -41,7 +35,7 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
     const GameData::CellMapData& map = level.map;
     // Best cost per grid position; -1 for none yet.
     std::vector<int32_t> bestCost(static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ), -1);
-    auto best = [&](const CellData* cell) -> int32_t* {
+    auto best = [&](const CellData* cell) -> int32_t* {  // null off the grid
         if (map.OutOfMap(cell)) return nullptr;
         return &bestCost[static_cast<size_t>(cell->i) * static_cast<size_t>(map.cellNumJ) + static_cast<size_t>(cell->j)];
     };
@@ -55,6 +49,10 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
         if (last->i == destination->i && last->j == destination->j) return p;
         if (lastBest) *lastBest = p->TotalCost();
         for (CellData* n : last->neighbours) {
+            // A path to a cell already reached at no greater cost would be skipped when it
+            // leaves the queue; it is not entered (this also covers the cells of p itself).
+            const int32_t* reached = best(n);
+            if (reached && *reached >= 0 && p->TotalCost() + Distance(last, n) >= *reached) continue;
             if (p->Contains(n)) continue;
             float penalty = 0.0f;
             if (!isJump && !n->Equals(destination) && !GameUtils::CanUnitOccupyCell(n, unit)) {

@@ -27,7 +27,7 @@ public:
     static int32_t Estimate(const GameData::CellData* cell1, const GameData::CellData* cell2) {
         return Distance(cell1, cell2);
     }
-    // 0.01 for every change of direction along the path.
+    // 0.01 for every change of direction along the path (CellPath::TurnsCount).
     static float GetTurnsCount(const CellPath& path);
 };
 
