@@ -93,6 +93,25 @@ TEST_F(LevelDataTest, AThirdPreparationStartsRoundTwoAfterItReachedEveryListener
     EXPECT_EQ(board->currentTurn(), 3);
 }
 
+TEST_F(LevelDataTest, StartingTheMissionVisitsZonesThenAnnouncesTheStart) {
+    LevelBytes level = LevelBytes::OpenGrid(3, 1);
+    level.zones = {{42, false, {{1, 0}}}};
+    level.units = {{0, 1, 0, 1, 0, 1}, {0, 2, 0, 0, 0, 1}};
+    auto started = LoadBoard(level);  // zones come after the placed units in the file
+    RecordingListener a("A", &log);
+    started->AddGameEventsListener(&a);
+    started->SetTeamsHumanity({{3, true}, {1, false}});
+    started->StartMission();
+    EXPECT_EQ(log, (std::vector<std::string>{"A:EnterTriggerZone", "A:MissionStart"}));
+    EXPECT_EQ(started->currentTurn(), 1);
+    // Team 1 counts rounds: its one movable unit starts round 2 with its second turn.
+    GameUnitEvent prepared(GameEventType::UnitPreparedForTurn, started->units[0]);
+    started->SendGameEvent(prepared);
+    EXPECT_EQ(started->currentTurn(), 1);
+    started->SendGameEvent(prepared);
+    EXPECT_EQ(started->currentTurn(), 2);
+}
+
 TEST_F(LevelDataTest, KillsAreCountedForTheKillerOrTheOtherSide) {
     std::vector<std::pair<int32_t, int32_t>> raised;
     board->SubscribeEnemyKillingAmountChange([&](int32_t team, int32_t total) { raised.push_back({team, total}); });
