@@ -6,6 +6,7 @@
 // removed unit lives as long as the board.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "rules/engine/GameEvents.h"
 #include "rules/units/ServerUnit.h"
 
+namespace korv {
+class BinaryReader;
+}
 namespace KorvaneServer {
 class ServerGameLogic;
 }
@@ -80,8 +84,8 @@ public:
 
     // ---- queries ----
     CellData* GetCell(int32_t i, int32_t j) const { return map.GetCellData(i, j); }
-    // Like the map's, and true when there is no grid.
-    bool IsShootable(int32_t i, int32_t j) const { return !map.HasGrid() || map.IsShootable(i, j); }
+    // Like the map's: true also when there is no grid.
+    bool IsShootable(int32_t i, int32_t j) const { return map.IsShootable(i, j); }
     ServerUnit* FindUnit(const CellData* cell) const { return cell ? cell->occupant() : nullptr; }
     ServerUnit* GetUnitById(int32_t unitId) const;
     ServerUnit* FindUnitByQuestObjectId(int32_t questObjectId) const;
