@@ -10,7 +10,6 @@ using GameData::CellData;
 std::vector<CellData*> ServerUnit::GetOccupiedCells(const CellData* cell) const {
     if (!cell) return {};
     std::vector<CellData*> cells;
-    cells.reserve(static_cast<size_t>(size) * static_cast<size_t>(size));
     for (int32_t di = 0; di < size; ++di)
         for (int32_t dj = 0; dj < size; ++dj)
             cells.push_back(_levelData ? _levelData->map.GetCellData(cell->i + di, cell->j + dj)
