@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountData.h"
 #include "core/Exceptions.h"
+#include "data/tables/Constants.h"
+#include "data/tables/MissionsDB.h"
 #include "support/BoardFixtures.h"
 
 using korv::testing::BoardUnits;
@@ -157,6 +160,28 @@ TEST_F(LevelDataTest, TurnIndexes) {
     EXPECT_EQ(board->GetNextTurnIndex(), 41);
     LevelData empty(nullptr, nullptr, nullptr, -1);
     EXPECT_THROW(empty.GetTurnIndexForBecomingCurrentUnit(), korv::InvalidOperationException);
+}
+
+TEST(LevelDataCreepsTest, TheCreepLevelComesFromTheArmourWithinTheMissionsBounds) {
+    using KorvaneServer::GameData::AccountData;
+    using KorvaneServer::GameData::MissionData;
+    AccountData account;
+    account.armorLevels = {3, 9, 1, 0};
+    account.ratings[static_cast<size_t>(AccountData::PlayerRating::SkullsDifficulty)] = 4;
+    MissionData bounded;
+    bounded.id = 10;
+    bounded.minCreepsLevel = 10;
+    MissionData capped;
+    capped.id = 11;
+    capped.maxCreepsLevel = 5;
+    MissionData skulls;
+    skulls.id = Constants::SKULLS_ARENA_ID;
+    skulls.minCreepsLevel = 2;
+    skulls.maxCreepsLevel = 1;
+    EXPECT_EQ(LevelData(&account, nullptr, nullptr, -1).creepsLevel(), 9);
+    EXPECT_EQ(LevelData(&account, &bounded, nullptr, -1).creepsLevel(), 10);
+    EXPECT_EQ(LevelData(&account, &capped, nullptr, -1).creepsLevel(), 5);
+    EXPECT_EQ(LevelData(&account, &skulls, nullptr, -1).creepsLevel(), 6);
 }
 
 TEST_F(LevelDataTest, TeamsAndUnitsAreFound) {
