@@ -1,5 +1,7 @@
 #include "engine/SceneData.h"
 
+#include <cmath>
+
 #include "core/Exceptions.h"
 #include "engine/World.h"
 
@@ -8,6 +10,15 @@ namespace korv::engine {
 namespace {
 
 using nlohmann::json;
+
+// Euler angles as written: to a thousandth of a degree, 360 as 0.
+Vector3 WrittenAngles(Vector3 degrees) {
+    auto round = [](float v) {
+        float r = std::round(v * 1000.0f) / 1000.0f;
+        return r >= 360.0f ? 0.0f : r + 0.0f;
+    };
+    return {round(degrees.x), round(degrees.y), round(degrees.z)};
+}
 
 struct PendingFields {
     Component* component;
@@ -187,7 +198,7 @@ json SceneBuilder::DumpObject(const GameObject& object) {
     out["tag"] = object.tag();
     const Transform* t = object.transform();
     out["position"] = FieldCodec<Vector3>::Dump(t->localPosition());
-    out["rotation"] = FieldCodec<Vector3>::Dump(t->localEulerAngles());
+    out["rotation"] = FieldCodec<Vector3>::Dump(WrittenAngles(t->localEulerAngles()));
     out["scale"] = FieldCodec<Vector3>::Dump(t->localScale());
     json components = json::array();
     for (const auto& c : object.Components()) {

@@ -39,6 +39,7 @@ World::World(ProjectSettings settings)
     g_current = this;
     routines_ = std::make_unique<RoutineScheduler>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
+    resources_ = std::make_unique<ResourceStore>(*this);
 }
 
 World::~World() {
@@ -48,6 +49,7 @@ World::~World() {
         if (o->IsAlive() && !o->transform()->parent()) roots.emplace_back(o.get());
     for (auto& r : roots)
         if (r) DestroyObjectNow(*r);
+    resources_.reset();
     routines_.reset();
     scenes_.reset();
     objects_.clear();

@@ -13,6 +13,7 @@
 #include "core/FrameTime.h"
 #include "engine/GameObject.h"
 #include "engine/ProjectSettings.h"
+#include "engine/Resources.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -111,6 +112,7 @@ public:
     const ProjectSettings& settings() const { return settings_; }
     SceneManager& sceneManager() { return *scenes_; }
     RoutineScheduler& routines() { return *routines_; }
+    ResourceStore& resources() { return *resources_; }
     // The phase running now (meaningful while InStep).
     // Fixed steps run so far.
     int64_t FixedStepCount() const { return fixedStepCount_; }
@@ -171,6 +173,7 @@ private:
     std::function<void(const Behaviour&, const char*)> trace_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<ResourceStore> resources_;
     World* previous_ = nullptr;
 };
 

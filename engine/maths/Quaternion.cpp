@@ -10,7 +10,7 @@ float NormalizeDegrees(float degrees) {
     float d = std::fmod(degrees, 360.0f);
     if (d < 0.0f) d += 360.0f;
     if (d >= 360.0f) d -= 360.0f;
-    return d;
+    return d + 0.0f;  // no negative zero
 }
 
 // The rotation of an orthonormal basis given by its three axes (the matrix's columns).
