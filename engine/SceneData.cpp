@@ -1,6 +1,8 @@
 #include "engine/SceneData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/Exceptions.h"
 #include "engine/World.h"
@@ -44,8 +46,17 @@ public:
         GameObject* object = world_.CreateTemplate(name->get<std::string>());
         if (parent) object->transform()->SetParent(parent, false);
         else roots_.push_back(object);
+        // Keys in a fixed order (JSON objects have none), so that creation order follows the file's arrays.
+        static const char* const kKeys[] = {"active", "layer", "tag", "position", "rotation", "scale", "components", "children"};
         for (const auto& [key, value] : spec.items()) {
-            if (key == "name") continue;
+            if (key != "name" && std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
+                Fail(path, key, "unknown key");
+        }
+        for (const char* keyText : kKeys) {
+            auto entry = spec.find(keyText);
+            if (entry == spec.end()) continue;
+            const std::string key = keyText;
+            const json& value = *entry;
             if (key == "active") {
                 if (!value.is_boolean()) Fail(path, key, "expected a bool");
                 object->SetActive(value.get<bool>());
@@ -76,8 +87,6 @@ public:
                 if (!value.is_array()) Fail(path, key, "expected an array");
                 for (size_t i = 0; i < value.size(); ++i)
                     BuildObject(value[i], object->transform(), path + "/children[" + std::to_string(i) + "]");
-            } else {
-                Fail(path, key, "unknown key");
             }
         }
         return object;

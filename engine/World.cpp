@@ -353,21 +353,23 @@ void World::DontDestroyOnLoad(GameObject* object) {
 // ---- finding ----
 
 void World::ForEachSceneObject(const std::function<bool(GameObject&)>& visit) {
-    std::function<bool(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.activeInHierarchy_) return true;
-        if (!visit(o)) return false;
-        for (Transform* child : o.transform()->children())
-            if (!walk(*child->gameObject())) return false;
+    std::vector<Transform*> stack;
+    auto walkScene = [&](const Scene& scene) {
+        for (auto it = scene.roots_.rbegin(); it != scene.roots_.rend(); ++it) stack.push_back(*it);
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            GameObject& o = *t->gameObject();
+            if (!o.activeInHierarchy_) continue;
+            if (!visit(o)) return false;
+            const auto& children = t->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+        }
         return true;
     };
-    std::vector<Scene*> scenes;
-    for (int i = 0; i < scenes_->sceneCount(); ++i) scenes.push_back(scenes_->GetSceneAt(i));
-    scenes.push_back(scenes_->PersistentScene());
-    for (Scene* scene : scenes) {
-        std::vector<Transform*> roots = scene->roots_;
-        for (Transform* root : roots)
-            if (!walk(*root->gameObject())) return;
-    }
+    for (int i = 0; i < scenes_->sceneCount(); ++i)
+        if (!walkScene(*scenes_->GetSceneAt(i))) return;
+    walkScene(*scenes_->PersistentScene());
 }
 
 // ---- the frame ----
