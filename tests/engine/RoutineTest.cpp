@@ -55,7 +55,7 @@ TEST_P(WaitTable, ResumesAtTheFrame) {
         world.time().timeScale = scales[i];
         Probe* p = AddProbe(world, "A");
         p->count = -1;
-        p->onStart = [this](Probe& self) { self.StartCoroutine(GetParam().routine(self)); };
+        p->onStart = [](Probe& self) { self.StartCoroutine(GetParam().routine(self)); };
         for (int f = 0; f < 10; ++f) world.Step(kDt);
         EXPECT_EQ(p->count, GetParam().frame[i]);
     }
