@@ -68,3 +68,65 @@ TEST(Maths, MathfRounding) {
 
 }  // namespace
 }  // namespace korv::engine
+
+#include "engine/maths/Color.h"
+#include "engine/maths/Matrix4x4.h"
+#include "engine/maths/Random.h"
+#include "engine/maths/Shapes.h"
+
+namespace korv::engine {
+namespace {
+
+TEST(Maths, RandomIsSeedableWithMaxExclusiveIntRanges) {
+    Random::InitState(42);
+    std::vector<int> first;
+    bool sawMin = false;
+    for (int i = 0; i < 200; ++i) {
+        int v = Random::Range(3, 6);
+        EXPECT_GE(v, 3);
+        EXPECT_LT(v, 6);
+        sawMin |= v == 3;
+        first.push_back(v);
+    }
+    EXPECT_TRUE(sawMin);
+    Random::InitState(42);
+    for (int v : first) EXPECT_EQ(Random::Range(3, 6), v);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    for (int i = 0; i < 100; ++i) {
+        float f = Random::Range(-2.0f, 2.0f);
+        EXPECT_TRUE(f >= -2.0f && f <= 2.0f);
+        EXPECT_LE(Random::insideUnitSphere().sqrMagnitude(), 1.0f);
+    }
+}
+
+TEST(Maths, ColorHexTexts) {
+    auto c = ColorUtility::TryParseHtmlString("#FF8000");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(Color32::FromColor(*c), Color32(255, 128, 0, 255));
+    EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(*ColorUtility::TryParseHtmlString("11223344")), "11223344");
+    EXPECT_EQ(ColorUtility::ToHtmlStringRGB(Color(1, 0, 0.5f)), "FF0080");
+    EXPECT_FALSE(ColorUtility::TryParseHtmlString("#12345"));
+    EXPECT_FALSE(ColorUtility::TryParseHtmlString("#GG0000"));
+}
+
+TEST(Maths, MatrixTrsAndInverse) {
+    Matrix4x4 trs = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 90, 0), {2, 2, 2});
+    ExpectNear(trs.MultiplyPoint({0, 0, 1}), {3, 2, 3});
+    ExpectNear(trs.inverse().MultiplyPoint({3, 2, 3}), {0, 0, 1});
+    ExpectNear((trs * trs.inverse()).MultiplyPoint({5, 6, 7}), {5, 6, 7});
+}
+
+TEST(Maths, RectsAndBounds) {
+    Rect r(0, 0, 10, 5);
+    EXPECT_TRUE(r.Contains({0, 0}));
+    EXPECT_FALSE(r.Contains({10, 1}));
+    EXPECT_TRUE(r.Overlaps(Rect(9, 4, 3, 3)));
+    Bounds b({0, 0, 0}, {2, 2, 2});
+    EXPECT_TRUE(b.Contains({1, 1, 1}));
+    b.Encapsulate({3, 0, 0});
+    ExpectNear(b.center, {1, 0, 0});
+    ExpectNear(b.size(), {4, 2, 2});
+}
+
+}  // namespace
+}  // namespace korv::engine
