@@ -25,7 +25,17 @@ std::optional<SceneDescription> ResourceSceneSource::Find(const std::string&, co
 }
 
 void MemorySceneSource::Add(const std::string& name, nlohmann::json data, std::string file) {
-    scenes_.push_back({name, {std::move(data), file.empty() ? name : std::move(file)}});
+    SceneDescription d;
+    d.data = std::move(data);
+    d.file = file.empty() ? name : std::move(file);
+    scenes_.push_back({name, std::move(d)});
+}
+
+void MemorySceneSource::AddBuilder(const std::string& name, std::function<std::vector<GameObject*>(World&)> build) {
+    SceneDescription d;
+    d.file = name;
+    d.build = std::move(build);
+    scenes_.push_back({name, std::move(d)});
 }
 
 std::optional<SceneDescription> MemorySceneSource::Find(const std::string& name, const std::string& buildPath) {
@@ -118,7 +128,8 @@ Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
             Log::Error("Scene '" + name + "' cannot be loaded: no scene source has it");
             return nullptr;
         }
-        roots = SceneBuilder::BuildScene(world_, description->data, description->file);
+        roots = description->build ? description->build(world_)
+                                   : SceneBuilder::BuildScene(world_, description->data, description->file);
     } catch (const std::exception& e) {
         Log::Error("Scene '" + name + "' cannot be loaded: " + e.what());
         return nullptr;

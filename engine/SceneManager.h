@@ -6,6 +6,7 @@
 // first; the default source reads "<build path>.scene.json" from the shipped
 // resources.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 
 namespace korv::engine {
 
+class GameObject;
 class World;
 
 enum class LoadSceneMode { Single, Additive };
@@ -38,10 +40,13 @@ private:
     float progress_ = 0;
 };
 
-// What a source gives for a scene: JSON data and the file it came from (for error texts).
+// What a source gives for a scene: JSON data and the file it came from (for
+// error texts), or a builder in code that makes the root objects as templates
+// (World::CreateTemplate) for the manager to place.
 struct SceneDescription {
     nlohmann::json data;
     std::string file;
+    std::function<std::vector<GameObject*>(World&)> build;
 };
 
 class ISceneSource {
@@ -61,6 +66,7 @@ public:
 class MemorySceneSource : public ISceneSource {
 public:
     void Add(const std::string& name, nlohmann::json data, std::string file = "");
+    void AddBuilder(const std::string& name, std::function<std::vector<GameObject*>(World&)> build);
     std::optional<SceneDescription> Find(const std::string& name, const std::string& buildPath) override;
 
 private:

@@ -11,7 +11,12 @@ namespace korv::engine {
 
 namespace {
 
-World* g_current = nullptr;
+// Worlds alive, in creation order; the last is the current one except while another steps.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+World* g_stepping = nullptr;
 
 bool ByOrder(const Behaviour* a, const Behaviour* b) {
     int oa = a->Type().executionOrder, ob = b->Type().executionOrder;
@@ -34,9 +39,9 @@ const char* FramePhaseName(FramePhase phase) {
 }
 
 World::World(ProjectSettings settings)
-    : settings_(std::move(settings)), phaseWork_(kFramePhaseCount), previous_(g_current) {
+    : settings_(std::move(settings)), phaseWork_(kFramePhaseCount) {
     time_.fixedDeltaTime = settings_.fixedTimeStep;
-    g_current = this;
+    LiveWorlds().push_back(this);
     routines_ = std::make_unique<RoutineScheduler>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
     resources_ = std::make_unique<ResourceStore>(*this);
@@ -53,15 +58,19 @@ World::~World() {
     routines_.reset();
     scenes_.reset();
     objects_.clear();
-    if (g_current == this) g_current = previous_;
+    std::erase(LiveWorlds(), this);
 }
 
 World& World::Current() {
-    if (!g_current) throw InvalidOperationException("There is no world");
-    return *g_current;
+    World* world = CurrentOrNull();
+    if (!world) throw InvalidOperationException("There is no world");
+    return *world;
 }
 
-World* World::CurrentOrNull() { return g_current; }
+World* World::CurrentOrNull() {
+    if (g_stepping) return g_stepping;
+    return LiveWorlds().empty() ? nullptr : LiveWorlds().back();
+}
 
 // ---- objects ----
 
@@ -88,11 +97,7 @@ void World::Register(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour) return;
-    auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), behaviour, [](const Behaviour* a, const Behaviour* b) {
-        if (!b) return true;
-        return ByOrder(a, b);
-    });
-    behaviours_.insert(at, behaviour);
+    behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), behaviour, ByOrder), behaviour);
     if (component.gameObject()->activeInHierarchy()) {
         Awaken(*behaviour);
         UpdateLive(*behaviour);
@@ -100,8 +105,8 @@ void World::Register(Component& component) {
 }
 
 void World::Unregister(Behaviour& behaviour) {
-    for (auto& b : behaviours_)
-        if (b == &behaviour) b = nullptr;
+    // Phases iterate over copies, so the list can shrink at any time.
+    std::erase(behaviours_, &behaviour);
 }
 
 void World::MoveToScene(GameObject& root, Scene* scene) {
@@ -188,6 +193,10 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
     if (!original || !original->IsAlive()) throw ArgumentException("The object to instantiate is absent");
     std::vector<GameObject*> sources;
     CollectTree(*const_cast<GameObject*>(original), sources);
+    for (GameObject* src : sources)
+        for (const auto& c : src->Components())
+            if (c->IsAlive() && c.get() != src->transform() && !c->Type().create)
+                throw InvalidOperationException("A component of '" + src->Path() + "' cannot be copied: its type is not registered");
     std::unordered_map<const Object*, Object*> copies;
     std::vector<GameObject*> made;
 
@@ -206,8 +215,6 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
         }
         for (const auto& c : src->Components()) {
             if (!c->IsAlive() || c.get() == src->transform()) continue;
-            if (!c->Type().create)
-                throw InvalidOperationException("A component of '" + src->name() + "' cannot be copied: its type is not registered");
             auto component = c->Type().create();
             if (auto* b = dynamic_cast<Behaviour*>(component.get()))
                 b->enabled_ = static_cast<const Behaviour*>(c.get())->enabled_;
@@ -242,9 +249,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
             if (c.get() == copy->transform()) continue;
             c->creationIndex_ = nextCreationIndex_++;
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), b,
-                                           [](const Behaviour* a, const Behaviour* x) { return !x || ByOrder(a, x); });
-                behaviours_.insert(at, b);
+                behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), b, ByOrder), b);
             }
         }
 
@@ -387,7 +392,7 @@ void World::RunPhaseWork(FramePhase phase) {
 void World::RunPerFrame(void (Behaviour::*method)(), const char* hook) {
     std::vector<Behaviour*> snapshot = behaviours_;
     for (Behaviour* b : snapshot)
-        if (b && b->IsAlive() && b->live_ && b->started_) Call(*b, hook, method);
+        if (b->IsAlive() && b->live_ && b->started_) Call(*b, hook, method);
 }
 
 void World::RunPendingStarts() {
@@ -430,8 +435,8 @@ void World::RunInvokes() {
 
 void World::Step(float dt) {
     if (!(dt > 0.0f)) dt = 0.0f;
-    World* previousCurrent = g_current;
-    g_current = this;
+    World* previousStepping = g_stepping;
+    g_stepping = this;
     inStep_ = true;
 
     RunPhaseWork(FramePhase::Input);
@@ -501,12 +506,11 @@ void World::Step(float dt) {
     Sweep();
     inStep_ = false;
     phase_ = FramePhase::Input;
-    g_current = previousCurrent ? previousCurrent : this;
+    g_stepping = previousStepping;
 }
 
 void World::Sweep() {
     routines_->Compact();
-    std::erase(behaviours_, nullptr);
     for (auto& o : objects_)
         if (o->IsAlive()) std::erase_if(o->components_, [](const auto& c) { return !c->IsAlive(); });
     std::erase_if(templateRoots_, [](Transform* t) { return !t->IsAlive(); });
@@ -520,13 +524,13 @@ void World::ApplicationQuit() {
     quitSent_ = true;
     std::vector<Behaviour*> snapshot = behaviours_;
     for (Behaviour* b : snapshot)
-        if (b && b->IsAlive() && b->gameObject()->scene()) Call(*b, "OnApplicationQuit", &Behaviour::OnApplicationQuit);
+        if (b->IsAlive() && b->gameObject()->scene()) Call(*b, "OnApplicationQuit", &Behaviour::OnApplicationQuit);
 }
 
 void World::ApplicationPause(bool paused) {
     std::vector<Behaviour*> snapshot = behaviours_;
     for (Behaviour* b : snapshot)
-        if (b && b->IsAlive() && b->live_) {
+        if (b->IsAlive() && b->live_) {
             if (trace_) trace_(*b, "OnApplicationPause");
             b->OnApplicationPause(paused);
         }
@@ -535,7 +539,7 @@ void World::ApplicationPause(bool paused) {
 void World::ApplicationFocus(bool focused) {
     std::vector<Behaviour*> snapshot = behaviours_;
     for (Behaviour* b : snapshot)
-        if (b && b->IsAlive() && b->live_) {
+        if (b->IsAlive() && b->live_) {
             if (trace_) trace_(*b, "OnApplicationFocus");
             b->OnApplicationFocus(focused);
         }

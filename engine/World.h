@@ -45,7 +45,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world made last (and not yet gone); throws InvalidOperationException when there is none.
+    // The world stepping now, else the world made last (and not yet gone); throws
+    // InvalidOperationException when there is none.
     static World& Current();
     static World* CurrentOrNull();
 
@@ -62,7 +63,7 @@ public:
     // A deep copy named after the original followed by "(Clone)", placed under
     // the parent (keeping the original's local pose) or as a root of the
     // active scene (at the original's world pose). References inside the copied
-    // tree point at the copies.
+    // tree point at the copies. Every copied component's type must be registered.
     GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
     // Copies the component's object; returns the copy's matching component.
     template <class T>
@@ -164,7 +165,7 @@ private:
     uint64_t nextCreationIndex_ = 1;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> templateRoots_;
-    // Every live behaviour, by (execution order, creation index); destroyed ones are null until swept.
+    // Every live behaviour, by (execution order, creation index).
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Object>> pendingDestroys_;
@@ -174,7 +175,6 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<ResourceStore> resources_;
-    World* previous_ = nullptr;
 };
 
 // The current world's object calls, under the names the client code uses.

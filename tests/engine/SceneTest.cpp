@@ -270,3 +270,36 @@ TEST(Resources, TextTemplatesAndConfigurationAssets) {
 
 }  // namespace
 }  // namespace korv::engine::test
+
+namespace korv::engine::test {
+namespace {
+
+TEST(Scenes, ASceneBuiltInCode) {
+    CallLog::Take();
+    SceneWorld w;
+    auto source = std::make_unique<MemorySceneSource>();
+    source->AddBuilder("Coded", [](World& world) {
+        GameObject* root = world.CreateTemplate("Built");
+        root->AddComponent<Probe>();
+        return std::vector<GameObject*>{root};
+    });
+    w.world.sceneManager().AddSource(std::move(source));
+    ASSERT_NE(w.world.sceneManager().LoadSceneNow("Coded", LoadSceneMode::Additive), nullptr);
+    EXPECT_EQ(CallLog::Take(), "Built.Awake Built.OnEnable active:none>Coded loaded:Coded");
+    EXPECT_EQ(w.world.sceneManager().GetActiveScene()->name(), "Coded");
+}
+
+TEST(Instantiate, AnUnregisteredComponentTypeRefusesTheCopyWholly) {
+    struct Unregistered : Behaviour {};
+    World world;
+    GameObject* tmpl = world.CreateTemplate("T");
+    world.CreateTemplate("Child")->transform()->SetParent(tmpl->transform(), false);
+    tmpl->transform()->GetChild(0)->gameObject()->AddComponent<Unregistered>();
+    EXPECT_THROW(world.Instantiate(tmpl), InvalidOperationException);
+    int objects = 0;
+    world.ForEachSceneObject([&](GameObject&) { return ++objects, true; });
+    EXPECT_EQ(objects, 0);
+}
+
+}  // namespace
+}  // namespace korv::engine::test
