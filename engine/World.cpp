@@ -190,6 +190,18 @@ void World::UpdateLive(Behaviour& b) {
 // ---- copies ----
 
 GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
+    std::unordered_map<const Object*, Object*> copies;
+    return CopyTree(original, parent, copies);
+}
+
+Component* World::InstantiateComponent(const Component* original, Transform* parent) {
+    if (!original || !original->IsAlive()) throw ArgumentException("The component to instantiate is absent");
+    std::unordered_map<const Object*, Object*> copies;
+    CopyTree(original->gameObject(), parent, copies);
+    return static_cast<Component*>(copies.at(original));
+}
+
+GameObject* World::CopyTree(const GameObject* original, Transform* parent, std::unordered_map<const Object*, Object*>& copies) {
     if (!original || !original->IsAlive()) throw ArgumentException("The object to instantiate is absent");
     std::vector<GameObject*> sources;
     CollectTree(*const_cast<GameObject*>(original), sources);
@@ -197,7 +209,6 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
         for (const auto& c : src->Components())
             if (c->IsAlive() && c.get() != src->transform() && !c->Type().create)
                 throw InvalidOperationException("A component of '" + src->Path() + "' cannot be copied: its type is not registered");
-    std::unordered_map<const Object*, Object*> copies;
     std::vector<GameObject*> made;
 
     // Objects and components first, outside every scene, so no hook runs on a half-made copy.
@@ -267,14 +278,6 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
         MoveToScene(*root, scene);
     }
     return root;
-}
-
-Component* World::CopiedComponent(const Component& original, const GameObject& copy) {
-    // The copy's root is the copy of the component's object; the component sits at the same position.
-    const auto& from = original.gameObject()->Components();
-    for (size_t i = 0; i < from.size() && i < copy.Components().size(); ++i)
-        if (from[i].get() == &original) return copy.Components()[i].get();
-    return nullptr;
 }
 
 // ---- destroying ----

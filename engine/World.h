@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/FrameTime.h"
@@ -68,9 +69,9 @@ public:
     // Copies the component's object; returns the copy's matching component.
     template <class T>
     T* Instantiate(const T* original, Transform* parent = nullptr) {
-        GameObject* copy = Instantiate(original->gameObject(), parent);
-        return static_cast<T*>(CopiedComponent(*original, *copy));
+        return static_cast<T*>(InstantiateComponent(original, parent));
     }
+    Component* InstantiateComponent(const Component* original, Transform* parent = nullptr);
 
     // Destroys an object or component at the end of the frame (after LateUpdate and end-of-frame routines).
     void Destroy(Object* object);
@@ -147,7 +148,7 @@ private:
     void DestroyComponentNow(Component& component);
     void MoveToScene(GameObject& root, Scene* scene);
     void SetSceneOfTree(GameObject& object, Scene* scene);
-    Component* CopiedComponent(const Component& original, const GameObject& copy);
+    GameObject* CopyTree(const GameObject* original, Transform* parent, std::unordered_map<const Object*, Object*>& copies);
     void RunPerFrame(void (Behaviour::*method)(), const char* hook);
     void RunPendingStarts();
     void RunInvokes();

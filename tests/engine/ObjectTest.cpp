@@ -106,9 +106,11 @@ TEST(Instantiate, AComponentTemplateGivesTheCopysComponent) {
     Probe::Register();
     World world(NoFixedSteps());
     GameObject* tmpl = world.CreateTemplate("Bullet");
+    tmpl->AddComponent<Probe>()->label = "gone";
     tmpl->AddComponent<Probe>()->label = "first";
     Probe* second = tmpl->AddComponent<Probe>();
     second->label = "second";
+    DestroyImmediate(tmpl->GetComponent<Probe>());
     GameObject* parent = world.CreateGameObject("Parent");
     parent->transform()->SetPosition({10, 0, 0});
     Probe* copy = world.Instantiate(second, parent->transform());
