@@ -126,7 +126,6 @@ private:
     friend class Behaviour;
     friend class Transform;
     friend class SceneManager;
-    friend class SceneBuilder;
 
     struct Invocation {
         Ref<Behaviour> owner;
