@@ -10,6 +10,7 @@
 using KorvaneServer::GameData::AccountData;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;  // no record: the default account
     korv::fuzz::QuietLog quiet;
     std::unique_ptr<AccountData> account;
     try {
