@@ -15,14 +15,11 @@ namespace {
 // A received value the record cannot store (more slots than the record keeps, an
 // armour outside 0 to 3) is refused like a value of the wrong kind: the
 // serializer logs it and the field keeps what it held.
-void CheckStorable(const std::vector<int32_t>& slots, size_t most) {
-    if (slots.size() > most) throw korv::InvalidDataException("More than " + std::to_string(most) + " slots");
-}
-void CheckStorable(const std::vector<uint8_t>& bytes, size_t most) {
-    if (bytes.size() > most) throw korv::InvalidDataException("More than " + std::to_string(most) + " bytes");
-}
-void CheckStorable(const std::vector<AccountData::MateConfig>& mates, size_t most) {
-    if (mates.size() > most) throw korv::InvalidDataException("More than " + std::to_string(most) + " mates");
+template <class Slots>
+void CheckStorable(const Slots& slots, size_t most) {
+    if (slots.size() > most)
+        throw korv::InvalidDataException(std::to_string(slots.size()) + " entries, the account record keeps at most " +
+                                         std::to_string(most));
 }
 void CheckStorable(const korv::Dictionary<AccountData::ArmorType, korv::List<AccountData::AccountDeck>>& decks, size_t) {
     for (const auto& [armor, list] : decks)
