@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fstream>
 
 #include "core/Files.h"
 
@@ -48,6 +49,12 @@ void CheckTableFile(const DataTableEntry& table, std::span<const uint8_t> bytes)
     const Bytes again = Written([&db](Stream& s) { db.Save(s); });
     db.Clear();
     Expect(again == written, std::string(table.fileName) + ": writing what was read back gives other bytes");
+}
+
+void WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Expect(static_cast<bool>(out), "cannot write " + path.string());
 }
 
 TempFolders::TempFolders() {

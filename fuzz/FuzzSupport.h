@@ -46,6 +46,10 @@ Bytes Written(Write&& write) {
     return stream.Buffer();
 }
 
+// Writes a file plainly (no atomic replace, no flush to the disk): the targets
+// write their input files many times a second.
+void WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
 // A temporary folder holding an empty "persistent" folder and a "resources" folder,
 // which the file services use while it lives; removed with everything in it.
 class TempFolders {

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static korv::fuzz::TempFolders folders;
     const fs::path file = folders.Persistent() / "preferences.json";
     fs::remove(fs::path(file.string() + ".corrupt"));
-    korv::WriteAllBytes(file.string(), {data, size});
+    korv::fuzz::WriteFile(file, {data, size});
 
     korv::FilePreferences loaded(file.string());
     loaded.Save();
