@@ -41,7 +41,13 @@ public:
     // A grid is at most this many cells along each axis (positions are bytes).
     static constexpr int32_t MAX_GRID_SIZE = 256;
 
-    enum class SpecialParameters : int32_t { Random = 0, Difficulty = 1, EnemiesCount = 2, SkullsMultiplier = 3, SelectedWave = 4 };
+    enum class SpecialParameters : int32_t {
+        Random = 0,
+        Difficulty = 1,
+        EnemiesCount = 2,
+        SkullsMultiplier = 3,
+        SelectedWave = 4,
+    };
     enum class Difficulty : int32_t { Normal = 0, Easy = 1, Hard = 2 };
 
     // Every unit on the board in creation order.
