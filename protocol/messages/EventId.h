@@ -35,6 +35,19 @@ enum class EventId : int32_t {
     UnitsTurnQueueInitialization = 24,
 };
 
-KORV_ENUM_NAMES(EventId, {EventId::Deauthorized, "Deauthorized"}, {EventId::GameReady, "GameReady"}, {EventId::GameInterrupted, "GameInterrupted"}, {EventId::MessageFromServer, "MessageFromServer"}, {EventId::UserLoggedIn, "UserLoggedIn"}, {EventId::SpawnedUnit, "SpawnedUnit"}, {EventId::Spawn, "Spawn"}, {EventId::UnitTurn, "UnitTurn"}, {EventId::UnitChangedDirection, "UnitChangedDirection"}, {EventId::CardUsed, "CardUsed"}, {EventId::CardsDropped, "CardsDropped"}, {EventId::UnitPassedTurn, "UnitPassedTurn"}, {EventId::MissionCompleted, "MissionCompleted"}, {EventId::UnitDied, "UnitDied"}, {EventId::RemoveStatus, "RemoveStatus"}, {EventId::OverwatchUsed, "OverwatchUsed"}, {EventId::MeleeOverwatchUsed, "MeleeOverwatchUsed"}, {EventId::GameEnded, "GameEnded"}, {EventId::HeroRevived, "HeroRevived"}, {EventId::KillUnits, "KillUnits"}, {EventId::TurnTimeEnded, "TurnTimeEnded"}, {EventId::TurnTimerStarted, "TurnTimerStarted"}, {EventId::PlayerReservedQteTime, "PlayerReservedQteTime"}, {EventId::AchievementEvent, "AchievementEvent"}, {EventId::UnitsTurnQueueInitialization, "UnitsTurnQueueInitialization"})
+KORV_ENUM_NAMES(EventId, {EventId::Deauthorized, "Deauthorized"}, {EventId::GameReady, "GameReady"},
+                {EventId::GameInterrupted, "GameInterrupted"}, {EventId::MessageFromServer, "MessageFromServer"},
+                {EventId::UserLoggedIn, "UserLoggedIn"}, {EventId::SpawnedUnit, "SpawnedUnit"},
+                {EventId::Spawn, "Spawn"}, {EventId::UnitTurn, "UnitTurn"},
+                {EventId::UnitChangedDirection, "UnitChangedDirection"}, {EventId::CardUsed, "CardUsed"},
+                {EventId::CardsDropped, "CardsDropped"}, {EventId::UnitPassedTurn, "UnitPassedTurn"},
+                {EventId::MissionCompleted, "MissionCompleted"}, {EventId::UnitDied, "UnitDied"},
+                {EventId::RemoveStatus, "RemoveStatus"}, {EventId::OverwatchUsed, "OverwatchUsed"},
+                {EventId::MeleeOverwatchUsed, "MeleeOverwatchUsed"}, {EventId::GameEnded, "GameEnded"},
+                {EventId::HeroRevived, "HeroRevived"}, {EventId::KillUnits, "KillUnits"},
+                {EventId::TurnTimeEnded, "TurnTimeEnded"}, {EventId::TurnTimerStarted, "TurnTimerStarted"},
+                {EventId::PlayerReservedQteTime, "PlayerReservedQteTime"},
+                {EventId::AchievementEvent, "AchievementEvent"},
+                {EventId::UnitsTurnQueueInitialization, "UnitsTurnQueueInitialization"})
 
 }  // namespace KorvaneServer::Events

@@ -124,7 +124,8 @@ void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string
             const int32_t i = reader.ReadByte(), j = reader.ReadByte();
             const std::string cellRecord = record + " spawn cell " + std::to_string(c) + " " + Position(i, j);
             CellData* cell = map.GetCellData(i, j);
-            if (!cell) throw korv::InvalidDataException("Level file: " + cellRecord + " names a position without a cell");
+            if (!cell)
+                throw korv::InvalidDataException("Level file: " + cellRecord + " names a position without a cell");
             spawner.cells.push_back(cell);
             spawner.directions.push_back(ReadDirection(reader, cellRecord));
         }

@@ -37,7 +37,8 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
     std::vector<int32_t> bestCost(static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ), -1);
     auto best = [&](const CellData* cell) -> int32_t* {  // null off the grid
         if (map.OutOfMap(cell)) return nullptr;
-        return &bestCost[static_cast<size_t>(cell->i) * static_cast<size_t>(map.cellNumJ) + static_cast<size_t>(cell->j)];
+        return &bestCost[static_cast<size_t>(cell->i) * static_cast<size_t>(map.cellNumJ) +
+                         static_cast<size_t>(cell->j)];
     };
     PriorityQueue queue;
     queue.Enqueue(0.0f, std::make_shared<const CellPath>(start));

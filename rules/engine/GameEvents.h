@@ -64,7 +64,8 @@ class GameUnitDiedEvent : public GameUnitEvent {
 public:
     // Null when nobody is credited.
     ServerUnit* killer;
-    GameUnitDiedEvent(GameEventType id, ServerUnit* unit, ServerUnit* killer) : GameUnitEvent(id, unit), killer(killer) {}
+    GameUnitDiedEvent(GameEventType id, ServerUnit* unit, ServerUnit* killer)
+        : GameUnitEvent(id, unit), killer(killer) {}
 };
 
 class GameUnitUseCardEvent : public GameUnitEvent {

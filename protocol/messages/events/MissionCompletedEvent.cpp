@@ -31,7 +31,7 @@ std::string MissionCompletedEvent::Reward::GetCashArrayForLogging() const {
     std::string text = "cash(";
     for (size_t slot = 0; slot < 5; ++slot) {
         const int32_t value = cash && slot < cash->size() ? (*cash)[slot] : 0;
-        text += (slot ? " " : "") + std::string("delta_cash") + std::to_string(slot) + ": " + std::to_string(value) + ";";
+        text += std::string(slot ? " " : "") + "delta_cash" + std::to_string(slot) + ": " + std::to_string(value) + ";";
     }
     return text + ")";
 }
