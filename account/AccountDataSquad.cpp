@@ -4,8 +4,8 @@
 #include <string>
 
 #include "account/AccountData.h"
+#include "account/GameUtils.h"
 #include "core/Exceptions.h"
-#include "data/GameUtils.h"
 #include "data/tables/GameParameters.h"
 
 namespace KorvaneServer::GameData {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "account/AccountUtils.h"
+#include "account/GameUtils.h"
 #include "core/Exceptions.h"
-#include "data/GameUtils.h"
 #include "data/tables/GameParameters.h"
 
 namespace KorvaneServer::GameData {

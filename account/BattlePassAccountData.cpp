@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/GameUtils.h"
+#include "account/GameUtils.h"
 
 namespace KorvaneCommon {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "account/AccountData.h"
+#include "account/GameUtils.h"
 #include "account/RewardData.h"
-#include "data/GameUtils.h"
 #include "data/serialization/Serializable.h"
 
 class GameUtils::CashAndCardsReward : public korv::Serializable {

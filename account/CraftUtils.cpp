@@ -5,9 +5,9 @@
 #include <string>
 
 #include "account/CraftFilters.h"
+#include "account/GameUtils.h"
 #include "account/ProbabilityUtils.h"
 #include "core/Exceptions.h"
-#include "data/GameUtils.h"
 #include "data/tables/CardTypesGroupedDB.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/CraftGroupsDB.h"

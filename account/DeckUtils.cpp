@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "account/GameUtils.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
-#include "data/GameUtils.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/DecksDB.h"
 #include "data/tables/GameParameters.h"

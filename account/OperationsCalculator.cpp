@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "account/GameUtils.h"
 #include "core/Exceptions.h"
 #include "core/Numbers.h"
-#include "data/GameUtils.h"
 #include "data/tables/GameParameters.h"
 
 namespace KorvaneServer::GameData {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "account/GameUtils.h"
 #include "core/Dictionary.h"
 #include "core/Exceptions.h"
-#include "data/GameUtils.h"
 
 namespace KorvaneServer::Utils {
 

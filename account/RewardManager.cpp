@@ -4,11 +4,11 @@
 #include <string>
 
 #include "account/BattlePassAccountData.h"
+#include "account/GameUtils.h"
 #include "account/ProbabilityUtils.h"
 #include "account/RewardCardDraw.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
-#include "data/GameUtils.h"
 
 namespace KorvaneServer {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "account/GameUtils.h"
 #include "core/Exceptions.h"
-#include "data/GameUtils.h"
 #include "data/economy/SkullsBoxesDB.h"
 #include "data/tables/GameParameters.h"
 

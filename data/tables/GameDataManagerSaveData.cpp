@@ -4,10 +4,10 @@
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
-#include "core/Utilites.h"
 #include "core/ZipArchive.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/LanguagesDB.h"
+#include "data/tables/Utilites.h"
 
 using KorvaneServer::GameData::LanguagesDB;
 

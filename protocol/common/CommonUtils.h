@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "account/GameUtils.h"
 #include "core/RandomSource.h"
-#include "data/GameUtils.h"
 
 namespace KorvaneCommon::Utils {
 

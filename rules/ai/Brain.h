@@ -1,30 +1,13 @@
 #pragma once
 // The AI of one board: picks the commands of the units no player controls.
 
-#include <cstdint>
-
-#include "core/EnumNames.h"
+#include "rules/ai/BrainEnums.h"
 
 namespace KorvaneServer::AI {
 
 class Brain {
 public:
-    // The boss behaviour of a unit, from its unit definition.
-    enum class AgressiveBehaviorType : int32_t {
-        Normal = 0,
-        ThessarObelisk = 1,
-        Virelak = 2,
-        MorrowinBison = 3,
-        SorcererWithAOECard = 4,
-        VexiteLordGates = 5,
-    };
+    using AgressiveBehaviorType = BrainEnums::AgressiveBehaviorType;
 };
-
-KORV_ENUM_NAMES(Brain::AgressiveBehaviorType, {Brain::AgressiveBehaviorType::Normal, "Normal"},
-                {Brain::AgressiveBehaviorType::ThessarObelisk, "ThessarObelisk"},
-                {Brain::AgressiveBehaviorType::Virelak, "Virelak"},
-                {Brain::AgressiveBehaviorType::MorrowinBison, "MorrowinBison"},
-                {Brain::AgressiveBehaviorType::SorcererWithAOECard, "SorcererWithAOECard"},
-                {Brain::AgressiveBehaviorType::VexiteLordGates, "VexiteLordGates"})
 
 }  // namespace KorvaneServer::AI

@@ -1,4 +1,4 @@
-#include "data/GameUtils.h"
+#include "account/GameUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "account/AccountRecordParts.h"
 #include "core/Files.h"
 #include "core/Stream.h"
-#include "core/Utilites.h"
 #include "data/tables/Constants.h"
+#include "data/tables/Utilites.h"
 #include "support/TempDir.h"
 #include "tools/DataToolRunner.h"
 

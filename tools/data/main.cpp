@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "data/export/DataBuild.h"
-#include "data/export/DataCheck.h"
-#include "data/export/DataDump.h"
+#include "tools/data/DataBuild.h"
+#include "tools/data/DataCheck.h"
+#include "tools/data/DataDump.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "data/tables/UnitsDB.h"
 #include "data/tables/WeaponsDB.h"
 #include "data/tables/WeaponsVisualDB.h"
+#include "rules/units/ServerUnit.h"
 #include "support/TableFiles.h"
 
 using namespace KorvaneServer::GameData;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "account/AccountData.h"
+#include "data/serialization/Serializer.h"
 #include "data/tables/AIDataDB.h"
 #include "data/tables/AmmoDB.h"
 #include "data/tables/ArmorTraitsDB.h"
@@ -12,7 +14,6 @@
 #include "data/tables/StatusesDB.h"
 #include "data/tables/WeaponsDB.h"
 #include "data/tables/WeaponsVisualDB.h"
-#include "data/serialization/Serializer.h"
 #include "support/TableFiles.h"
 
 using namespace KorvaneServer::GameData;

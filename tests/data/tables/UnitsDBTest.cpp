@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "account/AccountData.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "data/serialization/BinaryWriter.h"
 #include "data/tables/UnitsDB.h"
+#include "rules/ai/Brain.h"
+#include "rules/units/ServerUnit.h"
 #include "support/TableFiles.h"
 
 using KorvaneServer::GameData::UnitData;
