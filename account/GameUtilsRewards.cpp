@@ -12,6 +12,7 @@
 #include "core/EnumNames.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
+#include "core/Numbers.h"
 #include "data/economy/BattlePassLevelsDB.h"
 #include "data/tables/RewardsDB.h"
 
@@ -191,7 +192,7 @@ Reward GameUtils::GetRewardsFromArray(const RewardItems& items, AccountData& acc
 
     Reward bundle;
     bundle.cash = std::vector<int32_t>(cash.size());
-    for (size_t i = 0; i < cash.size(); ++i) (*bundle.cash)[i] = static_cast<int32_t>(static_cast<uint32_t>(cash[i]));
+    for (size_t i = 0; i < cash.size(); ++i) (*bundle.cash)[i] = korv::WrapToInt32(cash[i]);
     bundle.cards = NonEmpty(std::move(cards));
     bundle.craftGroups = NonEmpty(std::move(craftGroups));
     bundle.lootboxes = NonEmpty(std::move(lootboxes));
