@@ -30,17 +30,10 @@ constexpr size_t DECK_MIN_SIZE = 4 + 4 + 1 + 4;  // armour, id, empty name, card
 constexpr size_t CURRENT_DECK_SIZE = 4 + 4;
 constexpr size_t BOOST_SIZE = 4 + 4 + 8;
 
-// A count of the record: negative is malformed; more elements than the bytes
-// left can hold means the record ends early.
+// A count of the record item: negative is malformed; more elements than the
+// bytes left can hold means the record ends early.
 int32_t ReadCount(korv::BinaryReader& reader, const char* what, size_t elementSize) {
-    const int32_t n = reader.ReadInt32();
-    if (n < 0)
-        throw korv::InvalidDataException("Account record holds a negative count " + std::to_string(n) + " for " + what);
-    const size_t left = reader.Remaining();
-    if (static_cast<size_t>(n) > left / elementSize)
-        throw korv::EndOfStreamException("Account record ends early: count " + std::to_string(n) + " for " + what +
-                                         " needs more than the " + std::to_string(left) + " bytes left");
-    return n;
+    return reader.ReadCount(std::string("account record item ") + what, elementSize);
 }
 
 void CheckAtMost(int32_t count, int32_t most, const char* what) {
