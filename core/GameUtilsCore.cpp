@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/DateTimeUtils.h"
 #include "core/Exceptions.h"
+#include "core/TextUtils.h"
 
 using KorvaneServer::DateTimeUtils;
 
@@ -71,11 +72,5 @@ int32_t GameUtilsCore::CalculateMD5HashInt(std::span<const uint8_t> inputBytes) 
 }
 
 std::string GameUtilsCore::CalculateMD5HashString(std::span<const uint8_t> inputBytes) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (uint8_t b : CalculateMD5Hash(inputBytes)) {
-        out += kHex[b >> 4];
-        out += kHex[b & 0x0F];
-    }
-    return out;
+    return korv::HexText(CalculateMD5Hash(inputBytes), true);
 }

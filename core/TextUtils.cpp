@@ -105,4 +105,15 @@ std::string TrimWhiteSpace(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
+std::string HexText(std::span<const uint8_t> bytes, bool upperCase) {
+    const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (uint8_t b : bytes) {
+        text += digits[b >> 4];
+        text += digits[b & 0x0F];
+    }
+    return text;
+}
+
 }  // namespace korv

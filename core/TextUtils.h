@@ -1,9 +1,11 @@
 #pragma once
 // Text comparisons and number reading shared by the tables: ordinal
-// comparison ignoring ASCII case, trimming of white space, and decimal int32
-// parsing as the runtime's int.Parse does it in the invariant culture.
+// comparison ignoring ASCII case, trimming of white space, decimal int32
+// parsing as the runtime's int.Parse does it in the invariant culture, and
+// bytes as hexadecimal text.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,8 @@ std::string TrimWhiteSpace(std::string_view text);
 // space. Any other text, or a number outside the int32 range, throws FormatException
 // (with a message that tells the two apart).
 int32_t ParseInt32(std::string_view text);
+
+// Two hexadecimal digits per byte, lower-case unless upperCase: {0xAB, 0x01} gives "ab01".
+std::string HexText(std::span<const uint8_t> bytes, bool upperCase = false);
 
 }  // namespace korv

@@ -85,6 +85,5 @@ void UtilitesFiles::DeleteAllPersistentFiles() {
 
 void UtilitesFiles::CopyStream(korv::Stream& input, korv::Stream& output) {
     std::lock_guard<std::mutex> lock(g_bufferLock);
-    size_t n;
-    while ((n = input.Read(g_buffer.data(), g_buffer.size())) > 0) output.Write(g_buffer.data(), n);
+    korv::CopyStream(input, output, g_buffer);
 }

@@ -54,10 +54,7 @@ void GameDataManager::LoadData(IDatabase& db) {
 std::unique_ptr<korv::MemoryStream> GameDataManager::ReadFile(const std::string& fileName) {
     std::unique_ptr<korv::Stream> source = OpenDataStream(fileName);
     if (!source) return nullptr;
-    auto memory = std::make_unique<korv::MemoryStream>();
-    uint8_t chunk[4048];
-    size_t n;
-    while ((n = source->Read(chunk, sizeof chunk)) > 0) memory->Write(chunk, n);
+    auto memory = std::make_unique<korv::MemoryStream>(source->ReadToEnd());
     source->Close();
     dataHashes.Set(fileName, GameUtilsCore::CalculateMD5Hash(memory->Buffer()));
     memory->SetPosition(0);

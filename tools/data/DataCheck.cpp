@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/Stream.h"
+#include "core/TextUtils.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/LanguagesDB.h"
 #include "tools/data/DataFileKind.h"
@@ -60,16 +61,6 @@ private:
     MemoryPreferences preferences_;
     Preferences* previousPreferences_ = nullptr;
 };
-
-std::string Hex(const Bytes& digest) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (uint8_t b : digest) {
-        text += digits[b >> 4];
-        text += digits[b & 0x0F];
-    }
-    return text;
-}
 
 // The errors of one step: what it threw, and what it logged as errors.
 template <class Step>
@@ -145,14 +136,14 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
         out << "  version " << (entry.version ? std::to_string(*entry.version) : std::string("-"));
         out << "  rows " << (entry.rowCount ? std::to_string(entry.rowCount()) : std::string("-"));
         const Bytes* digest = digests.Find(entry.fileName);
-        out << "  md5 " << (digest ? Hex(*digest) : std::string("-")) << "\n";
+        out << "  md5 " << (digest ? HexText(*digest) : std::string("-")) << "\n";
     }
 
     out << "Languages:\n";
     for (const auto* language : LanguagesDB::Iterator()) {
         out << "    " << language->name;
         if (const Bytes* digest = digests.Find(language->name)) {
-            out << "  md5 " << Hex(*digest) << "\n";
+            out << "  md5 " << HexText(*digest) << "\n";
         } else {
             out << "  error: no translation file\n";
             ok = false;
