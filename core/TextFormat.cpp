@@ -1,8 +1,7 @@
 #include "core/TextFormat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "core/Exceptions.h"
@@ -48,13 +47,16 @@ Decimal FromFloating(double v, int significantDigits) {
         d.negative = false;
         return d;
     }
+    // "d.ddde+xx", written the same whatever the process locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*E", significantDigits - 1, std::fabs(v));
-    // buf: "d.dddE+xx"
+    const std::to_chars_result end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significantDigits - 1);
     const char* p = buf;
-    for (; *p && *p != 'E'; ++p)
+    for (; p != end.ptr && *p != 'e'; ++p)
         if (*p != '.') d.digits += *p;
-    d.exponent = std::atoi(p + 1) + 1;
+    int exponent = 0;
+    if (p != end.ptr) std::from_chars(p + 1 + (p[1] == '+'), end.ptr, exponent);
+    d.exponent = exponent + 1;
     TrimTrailingZeros(d);
     return d;
 }
