@@ -45,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeaponTagsTest,
                                                    true, true},
                                            TagCase{static_cast<int32_t>(Tags::Sword), Tags::Kestrun | Tags::Pistol, false,
                                                    false},
-                                           TagCase{0, 0, false, true}, TagCase{Tags::HandFlamer | Tags::Flamer, 0, false, true}));
+                                           TagCase{0, 0, false, true}, TagCase{Tags::HandFlamer | Tags::Flamer, 0, false, true}),
+                         [](const ::testing::TestParamInfo<TagCase>& info) {
+                             return "tags_" + std::to_string(info.param.tags) + "_asked_" +
+                                    std::to_string(info.param.asked);
+                         });
 
 class CombatTablesTest : public ::testing::Test {
 protected:

@@ -123,7 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnitLevelEntryTest,
                                            LevelEntryCase{{1, 3, 3}, 4, 1},
                                            // not sorted: the highest, wherever it stands
                                            LevelEntryCase{{5, 1}, 6, 0}, LevelEntryCase{{5, 1}, 2, 1},
-                                           LevelEntryCase{{}, 3, -1}, LevelEntryCase{{0}, 0, 0}));
+                                           LevelEntryCase{{}, 3, -1}, LevelEntryCase{{0}, 0, 0}),
+                         [](const ::testing::TestParamInfo<LevelEntryCase>& info) {
+                             std::string name = "levels";
+                             for (int32_t threshold : info.param.thresholds) name += "_" + std::to_string(threshold);
+                             return name + "_at_" + std::to_string(info.param.unitLevel);
+                         });
 
 TEST_F(UnitsDBTest, SavedFileLoadsBackByteIdenticalWithCoefficientsBitForBit) {
     table_.AddItem(UnitRow(21, 1, 210, 40));
