@@ -22,21 +22,6 @@ constexpr int32_t LEVEL_UP_DRAW = 1000;
 // Cards above this level are not lifted further by a level-up rune.
 constexpr int32_t MAX_LEVEL_TO_LIFT = 2;
 
-CraftChanceData CopyOf(const CraftChanceData& row) {
-    CraftChanceData copy;
-    copy.id = row.id;
-    copy.rarity0 = row.rarity0;
-    copy.rarity1 = row.rarity1;
-    copy.rarity2 = row.rarity2;
-    copy.rarity3 = row.rarity3;
-    copy.rarity4 = row.rarity4;
-    copy.failChance = row.failChance;
-    copy.armor = row.armor;
-    copy.craftGroup = row.craftGroup;
-    copy.cardGroup = row.cardGroup;
-    return copy;
-}
-
 // A weight from the tables, refused when it leaves the int32 range (or is negative, when asked).
 // what names the weight and ends with the kind of row; id is the row's.
 int32_t CheckedWeight(int64_t value, bool nonNegative, const char* what, int32_t id) {
@@ -122,7 +107,7 @@ CardData::Rarity CraftUtils::DrawRarity(const CraftChanceData& chances, bool dis
 
 CraftChanceData CraftUtils::GetEnchancedCraftChances(const AccountData& account, const CraftChanceData& craftChance,
                                                      const std::vector<int32_t>& usedRunes, bool& isEnchancedChances) {
-    CraftChanceData result = CopyOf(craftChance);
+    CraftChanceData result = craftChance;
     for (int32_t runeId : usedRunes) {
         const CraftRunesSettingsData* rune = CraftRunesSettingsDB::GetRuneById(runeId);
         if (!rune || !account.HasEnoughRunes(runeId, rune->price)) continue;
