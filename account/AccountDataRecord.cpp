@@ -1,6 +1,7 @@
 // The account's versioned binary record: Write puts version 13; the reader takes
 // every version and stops after the last item its version holds.
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <utility>
@@ -172,25 +173,20 @@ void ReadCustomDecks(korv::BinaryReader& reader, AccountData& a) {
     }
 }
 
-// A current deck must be one of the armour's custom decks when it has any;
-// otherwise the armour's first custom deck is current.
 void ReadCurrentDecks(korv::BinaryReader& reader, AccountData& a) {
     const int32_t n = ReadCount(reader, "currentDecks", CURRENT_DECK_SIZE);
     for (int32_t i = 0; i < n; ++i) {
         const AccountData::ArmorType armor = CheckedArmor(reader.ReadInt32(), "currentDecks");
-        const int32_t deckId = reader.ReadInt32();
+        a.currentDecks[static_cast<size_t>(armor)] = reader.ReadInt32();
+    }
+    // Every armour with decks has one of them current, also one the item leaves
+    // out, so that what is read writes and reads back the same.
+    for (const auto& [armor, decks] : a.customDecks) {
         int32_t& current = a.currentDecks[static_cast<size_t>(armor)];
-        const korv::List<AccountData::AccountDeck>* decks = a.customDecks.Find(armor);
-        if (!decks || decks->empty()) {
-            current = deckId;
-            continue;
-        }
-        current = decks->front().id;
-        for (const AccountData::AccountDeck& deck : *decks)
-            if (deck.id == deckId) {
-                current = deckId;
-                break;
-            }
+        if (!decks.empty() && std::none_of(decks.begin(), decks.end(), [&current](const AccountData::AccountDeck& deck) {
+                return deck.id == current;
+            }))
+            current = decks.front().id;
     }
 }
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/TextCompare.h"  // EqualsIgnoreCase
+
 namespace korv {
 
-// Equal byte by byte once ASCII letters are folded to one case.
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // text begins with prefix, ASCII letter case ignored.
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 // text with the white space (Unicode White_Space characters) at both ends removed.
