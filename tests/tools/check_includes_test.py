@@ -28,6 +28,7 @@ def main():
         "core/Loop1.h -> core/Loop2.h -> core/Loop1.h",
         'data/tables/Row.h:3: error: include "account/Account.h" points up from the tables layer to the account layer',
         "protocol/Stray.cpp:1: error: the file lies in no layer's folder",
+        'engine/Scene.h:3: error: include "data/tables/Row.h" leaves what engine/ may include: core/, engine/',
     ])
     if code != 1:
         failures.append(f"bad tree: exit code {code}, expected 1")
