@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/GameUtils.h"
+#include "rules/board/GameUtils.h"
 #include "rules/board/AreaFactory.h"
 #include "rules/board/BulletTracer.h"
 #include "rules/board/LevelData.h"

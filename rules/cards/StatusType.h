@@ -1,5 +1,6 @@
 #pragma once
 // The flag set that classifies statuses for rules and views; each member is one bit.
+// Leaf header: includes only core/ and the standard library.
 
 #include <cstdint>
 

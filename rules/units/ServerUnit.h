@@ -16,7 +16,7 @@
 #include "rules/cards/StatusType.h"
 #include "rules/units/Buff.h"
 #include "rules/units/UnitDirection.h"
-#include "rules/units/UnitType.h"
+#include "rules/units/ServerUnitEnums.h"
 
 namespace KorvaneServer::GameData {
 class CardData;
@@ -37,7 +37,7 @@ public:
     using CardData = GameData::CardData;
     using CellData = GameData::CellData;
 
-    using UnitType = KorvaneServer::UnitType;
+    using UnitType = ServerUnitEnums::UnitType;
 
     using Direction = UnitDirection;
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/GameUtils.h"
+#include "rules/board/GameUtils.h"
 #include "data/tables/CardData.h"
 #include "support/BoardFixtures.h"
 

@@ -52,13 +52,23 @@ const WeaponData* Flamer() {
 }
 
 struct CardSpec {
-    Action action = Action::None;
-    int32_t p0 = 0;
-    int32_t tags = 0;
-    bool weapon = false;
-    Action trigger = Action::Damage;
+    Action action;
+    int32_t p0;
+    int32_t tags;
+    bool weapon;
+    Action trigger;
     std::optional<std::array<int32_t, 3>> triggerParameters;
-    Target triggerTarget = Target::Self;
+    Target triggerTarget;
+    CardSpec(Action action = Action::None, int32_t p0 = 0, int32_t tags = 0, bool weapon = false,
+             Action trigger = Action::Damage, std::optional<std::array<int32_t, 3>> triggerParameters = std::nullopt,
+             Target triggerTarget = Target::Self)
+        : action(action),
+          p0(p0),
+          tags(tags),
+          weapon(weapon),
+          trigger(trigger),
+          triggerParameters(triggerParameters),
+          triggerTarget(triggerTarget) {}
 };
 
 CardData MakeCard(int32_t id, const CardSpec& spec) {

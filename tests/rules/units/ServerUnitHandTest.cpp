@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "data/GameUtils.h"
+#include "rules/board/GameUtils.h"
 #include "data/tables/CardData.h"
 #include "data/tables/CardsDB.h"
 #include "protocol/messages/operations/UseCardActionCodes.h"
