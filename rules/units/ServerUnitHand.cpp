@@ -50,7 +50,7 @@ std::vector<int32_t> ServerUnit::FillHand() {
     const int32_t missing = HAND_SIZE - static_cast<int32_t>(_hand.size());
     if (missing <= 0) return {};
     int32_t toDraw = _firstFill || missing == 1 || missing == 2 ? missing : MAX_CARDS_FROM_DECK;
-    toDraw = std::min<int64_t>(toDraw, static_cast<int64_t>(_deck.size() + _usedCards.size()));
+    toDraw = static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(toDraw), _deck.size() + _usedCards.size()));
     std::vector<int32_t> drawn;
     for (int32_t n = 0; n < toDraw; ++n) {
         const int32_t cardId = GrabCardFromDeck();

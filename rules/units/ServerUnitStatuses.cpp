@@ -14,7 +14,7 @@ using Statuses::Status;
 using Statuses::StatusType;
 
 void ServerUnit::AddStatus(std::unique_ptr<Status> status) {
-    if (!status || CheckImmuneToStatus(status->GetStatusType())) return;
+    if (!status || !status->GetCard() || CheckImmuneToStatus(status->GetStatusType())) return;
     for (const auto& held : _statuses) {
         if (!held->IsSameStatusEffect(status.get())) continue;
         if (held->IsMorePowerfulThan(status.get())) return;
