@@ -20,7 +20,13 @@
 #include "rules/cards/TriggerConditionEnums.h"
 #include "rules/units/ServerUnitEnums.h"
 
+namespace KorvaneServer {
+class ServerUnit;
+}
+
 namespace KorvaneServer::GameData {
+
+class CellData;
 
 class CardData {
 public:
@@ -338,6 +344,18 @@ public:
     // The number shown on the card, as a one-element array (the element may be empty).
     std::vector<std::string> GetActionValueText() const;
     std::string ToString() const;
+
+    // ---- judged against a battle unit or cell (defined with the battle rules) ----
+    // A jump's range, else (unless UseNoMove) the unit's move points plus the card's.
+    int32_t GetMovePointsOrJumpRange(const KorvaneServer::ServerUnit& unit) const;
+    // False for a null target.
+    bool IsValidTarget(const KorvaneServer::ServerUnit* cardUser, const KorvaneServer::ServerUnit* target) const;
+    bool IsValidTarget(const KorvaneServer::ServerUnit* cardUser, const CellData* target) const;
+    // Also a cell that the card's splash reaches: a damage card hits a unit of either
+    // team there unless its weapon carries the PowerJump tag.
+    bool IsValidRadiusTarget(const KorvaneServer::ServerUnit* cardUser, const CellData* target) const;
+    // Whether playing the card on the target helps, for the AI.
+    bool IsUsefulForTarget(const KorvaneServer::ServerUnit& cardUser, const KorvaneServer::ServerUnit& target) const;
 
 private:
     // More armour flags than armour types is an error naming the card and the field.
