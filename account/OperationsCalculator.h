@@ -132,8 +132,15 @@ public:
     static int32_t GetUnitHealth(int32_t baseHealth, int32_t unitLevel, float coeff1, float coeff2);
     // The rage a hit of that damage gives: 0 for a null unit or a maxHealth below 1,
     // else damage x 100 / (rageHealthPercent / 100 x maxHealth) in single precision
-    // (infinite or NaN when rageHealthPercent is 0). Defined with the battle unit.
-    static float GetRage(const ServerUnit* unit, int32_t damage);
+    // (infinite or NaN when rageHealthPercent is 0). The unit is a battle unit
+    // (a higher layer): only its maxHealth is read.
+    template <class Unit = ServerUnit>
+    static float GetRage(const Unit* unit, int32_t damage) {
+        return unit ? RageOfHit(unit->maxHealth, damage) : 0.0f;
+    }
+
+private:
+    static float RageOfHit(int32_t maxHealth, int32_t damage);
 };
 
 }  // namespace KorvaneServer::GameData

@@ -5,7 +5,6 @@
 
 #include "account/OperationsCalculator.h"
 #include "data/tables/CardData.h"
-#include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
 #include "rules/board/LevelData.h"
 #include "rules/cards/Status.h"
@@ -13,12 +12,6 @@
 #include "rules/units/UnitEventsListener.h"
 
 namespace KorvaneServer {
-
-float GameData::OperationsCalculator::GetRage(const ServerUnit* unit, int32_t damage) {
-    if (!unit || unit->maxHealth < 1) return 0.0f;
-    const float share = static_cast<float>(GameParameters::rageHealthPercent) / 100.0f;
-    return static_cast<float>(damage) * 100.0f / (share * static_cast<float>(unit->maxHealth));
-}
 
 void ServerUnit::Damage(int32_t damage, ServerUnit* user, const CardData* card, int32_t missDamagePercent) {
     const int32_t old = health;

@@ -102,7 +102,7 @@ TEST_F(ReachAndTargetsTest, TargetTestsBySelectionAndTargetType) {
     EXPECT_FALSE(card.IsValidTarget(&user, enemyCell));
     card.targetType = CardData::TargetType::EmptyCell;
     EXPECT_FALSE(card.IsValidTarget(&user, user.GetCell()));
-    EXPECT_FALSE(card.IsValidTarget(nullptr, user.GetCell()));
+    EXPECT_FALSE(card.IsValidTarget(static_cast<const ServerUnit*>(nullptr), user.GetCell()));
 }
 
 TEST_F(ReachAndTargetsTest, UsefulnessAndMoveRange) {

@@ -198,7 +198,7 @@ TEST_F(ServerUnitHealthTest, RageIsOffInTheFirstCampaignChapter) {
 
 TEST_F(ServerUnitHealthTest, GetRageOfNoUnitOrNoHealthIsZero) {
     GameParameters::rageHealthPercent = 50;
-    EXPECT_EQ(OperationsCalculator::GetRage(nullptr, 10), 0.0f);
+    EXPECT_EQ(OperationsCalculator::GetRage(static_cast<const ServerUnit*>(nullptr), 10), 0.0f);
     ServerUnit& empty = Make(WithHealth(MakeUnitData(1, Type::Unit), 0));
     EXPECT_EQ(empty.maxHealth, 0);
     EXPECT_EQ(OperationsCalculator::GetRage(&empty, 10), 0.0f);
