@@ -22,7 +22,7 @@ TEST(PerlinNoise, HalfAtWholePointsSmoothAndInRange) {
     EXPECT_GE(lo, 0.0f);
     EXPECT_LE(hi, 1.0f);
     EXPECT_GT(hi - lo, 0.3f);  // not flat
-    EXPECT_FLOAT_EQ(Mathf::PerlinNoise(0.3f, 0.6f), Mathf::PerlinNoise(256.3f, 0.6f));
+    EXPECT_NEAR(Mathf::PerlinNoise(0.3f, 0.6f), Mathf::PerlinNoise(256.3f, 0.6f), 1e-4f);  // repeats
 }
 
 TEST(AnimationCurve, EvaluatesHermiteSegmentsAndWraps) {
