@@ -18,7 +18,8 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalPosition(Vector3 v) { localPosition_ = v; }
+    // Virtual: a rect transform keeps its anchored position in step.
+    virtual void SetLocalPosition(Vector3 v) { localPosition_ = v; }
     void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
     void SetLocalScale(Vector3 v) { localScale_ = v; }
     void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
@@ -63,6 +64,10 @@ public:
 
     // A child by name, or by path "A/B/C" through descendants; inactive ones included.
     Transform* Find(const std::string& path) const;
+
+protected:
+    // Sets the stored position only (for rect transforms placing themselves).
+    void StoreLocalPosition(Vector3 v) { localPosition_ = v; }
 
 private:
     friend class GameObject;
