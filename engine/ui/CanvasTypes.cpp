@@ -1,6 +1,9 @@
 #include "engine/ui/CanvasTypes.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Fitters.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -18,6 +21,20 @@ void RegisterCanvasTypes() {
     GridLayoutGroup::RegisterType();
     ContentSizeFitter::RegisterType();
     AspectRatioFitter::RegisterType();
+    Image::RegisterType();
+    RawImage::RegisterType();
+    Text::RegisterType();
+    CanvasGroup::RegisterType();
+    Mask::RegisterType();
+    RectMask2D::RegisterType();
+    GraphicRaycaster::RegisterType();
+    EventSystem::RegisterType();
+    Button::RegisterType();
+    Toggle::RegisterType();
+    Slider::RegisterType();
+    Scrollbar::RegisterType();
+    ScrollRect::RegisterType();
+    InputField::RegisterType();
 }
 
 }  // namespace korv::engine
