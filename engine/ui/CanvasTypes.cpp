@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasTypes.h"
 
+#include "engine/oldui/OldToolkit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -35,6 +36,11 @@ void RegisterCanvasTypes() {
     Scrollbar::RegisterType();
     ScrollRect::RegisterType();
     InputField::RegisterType();
+    UILabel::RegisterType();
+    UILocalize::RegisterType();
+    UIRoot::RegisterType();
+    UISlider::RegisterType();
+    UIScrollView::RegisterType();
 }
 
 }  // namespace korv::engine
