@@ -10,9 +10,15 @@
 
 namespace korv::engine {
 
+class RectTransform;
+
 class Transform : public Component {
 public:
     Transform() = default;
+
+    // This transform as a rect transform, or null (cheaper than a cast on the layout's hot paths).
+    virtual RectTransform* AsRectTransform() { return nullptr; }
+    virtual const RectTransform* AsRectTransform() const { return nullptr; }
 
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }

@@ -36,7 +36,7 @@ void AspectRatioFitter::SetLayoutVertical() {
             return;
         case AspectMode::FitInParent:
         case AspectMode::EnvelopeParent: {
-            auto* parent = dynamic_cast<RectTransform*>(rect.parent());
+            auto* parent = AsRect(rect.parent());
             Vector2 parentSize = parent ? parent->rect().size() : Vector2{};
             rect.SetAnchorMin({0, 0});
             rect.SetAnchorMax({1, 1});

@@ -85,7 +85,7 @@ void RectMask2D::RegisterType() { ComponentTypes::Register<RectMask2D>("RectMask
 
 bool InsideMasks(const GameObject& object, Vector2 point) {
     for (Transform* t = object.transform()->parent(); t; t = t->parent()) {
-        auto* rect = dynamic_cast<RectTransform*>(t);
+        auto* rect = AsRect(t);
         if (!rect) continue;
         GameObject& o = *t->gameObject();
         Mask* mask = o.GetComponent<Mask>();

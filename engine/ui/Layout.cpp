@@ -1,5 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/LayoutSystem.h"
@@ -19,45 +21,46 @@ void FieldCodec<RectOffset>::Load(RectOffset& v, const nlohmann::json& j, const 
 
 namespace {
 
-template <class Get>
-float SizeOf(const RectTransform& rect, Get get, float fallback) {
-    float best = fallback;
-    int bestPriority = -1000000;
-    for (const auto& c : rect.gameObject()->Components()) {
-        if (!c->IsAlive()) continue;
-        auto* element = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!element) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
-        float value = get(*element);
-        if (value < 0) continue;
-        int priority = element->layoutPriority();
-        if (priority > bestPriority) {
-            best = value;
-            bestPriority = priority;
-        } else if (priority == bestPriority && value > best) {
-            best = value;
-        }
+// One value by the highest priority that has an opinion (the largest among equal priorities).
+struct Pick {
+    float value;
+    int priority = -1000000;
+    void Offer(float v, int p) {
+        if (v < 0) return;
+        if (p > priority) value = v, priority = p;
+        else if (p == priority && v > value) value = v;
     }
-    return best;
-}
+};
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? SizeOf(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
-                     : SizeOf(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+    Pick min{0}, preferred{0}, flexible{0};
+    auto offer = [&](const ILayoutElement& element) {
+        int p = element.layoutPriority();
+        min.Offer(axis == 0 ? element.minWidth() : element.minHeight(), p);
+        preferred.Offer(axis == 0 ? element.preferredWidth() : element.preferredHeight(), p);
+        flexible.Offer(axis == 0 ? element.flexibleWidth() : element.flexibleHeight(), p);
+    };
+    if (cache_) {
+        auto found = cache_->find(rect.gameObject());
+        if (found != cache_->end()) {
+            for (const ILayoutElement* e : *found->second) offer(*e);
+            return {min.value, std::max(min.value, preferred.value), flexible.value};
+        }
+    }
+    for (const auto& c : rect.gameObject()->Components()) {
+        auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+        if (!element || !c->IsAlive()) continue;
+        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+        offer(*element);
+    }
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    float preferred = axis == 0 ? SizeOf(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
-                                : SizeOf(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
-    return std::max(GetMinSize(rect, axis), preferred);
-}
-
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? SizeOf(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
-                     : SizeOf(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
-}
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).preferred; }
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
 
 void LayoutElement::RegisterType() {
     ComponentTypes::Register<LayoutElement>("LayoutElement")

@@ -5,6 +5,8 @@
 // first, then does the same vertically.
 
 #include <array>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/FieldTable.h"
@@ -15,7 +17,7 @@ namespace korv::engine {
 // A behaviour of the canvas: gives its rect transform.
 class UIBehaviour : public Behaviour {
 public:
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return AsRect(transform()); }
 
 protected:
     // Marks the layout of this object's rect tree for the next layout phase.
@@ -71,7 +73,16 @@ public:
     virtual bool ignoreLayout() const = 0;
 };
 
+struct LayoutSizes {
+    float min = 0, preferred = 0, flexible = 0;
+};
+
 struct LayoutUtility {
+    // All three in one pass over the components.
+    static LayoutSizes GetSizes(const RectTransform& rect, int axis);
+    // While a layout pass runs: each object's enabled layout elements, found once.
+    using ElementCache = std::unordered_map<const GameObject*, const std::vector<ILayoutElement*>*>;
+    static void SetElementCache(const ElementCache* cache) { cache_ = cache; }
     // Over the rect's enabled layout elements, by priority (0 when none has an opinion).
     static float GetMinSize(const RectTransform& rect, int axis);
     static float GetPreferredSize(const RectTransform& rect, int axis);
@@ -80,6 +91,9 @@ struct LayoutUtility {
     static float GetPreferredWidth(const RectTransform& r) { return GetPreferredSize(r, 0); }
     static float GetMinHeight(const RectTransform& r) { return GetMinSize(r, 1); }
     static float GetPreferredHeight(const RectTransform& r) { return GetPreferredSize(r, 1); }
+
+private:
+    static inline const ElementCache* cache_ = nullptr;
 };
 
 // Overrides the sizes an object reports to its layout group.

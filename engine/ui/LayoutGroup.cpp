@@ -35,7 +35,7 @@ void HorizontalOrVerticalLayoutGroup::RegisterBaseType() {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
     for (Transform* t : transform()->children()) {
-        auto* rect = dynamic_cast<RectTransform*>(t);
+        auto* rect = AsRect(t);
         if (!rect || !rect->gameObject()->activeInHierarchy()) continue;
         bool ignored = false;
         for (const auto& c : rect->gameObject()->Components()) {
@@ -96,9 +96,10 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
         preferred = min;
         flexible = 0;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        LayoutSizes sizes = LayoutUtility::GetSizes(child, axis);
+        min = sizes.min;
+        preferred = sizes.preferred;
+        flexible = sizes.flexible;
     }
     if (forceExpand) flexible = std::max(flexible, 1.0f);
 }

@@ -11,7 +11,7 @@ namespace {
 
 RectTransform* RootRect(RectTransform& rect) {
     RectTransform* root = &rect;
-    while (auto* parent = dynamic_cast<RectTransform*>(root->parent())) root = parent;
+    while (auto* parent = AsRect(root->parent())) root = parent;
     return root;
 }
 
@@ -27,28 +27,21 @@ std::vector<I*> Enabled(const GameObject& object) {
     return out;
 }
 
-template <class F>
-void ChildrenFirst(RectTransform& rect, F&& visit) {
+// One object of a layout pass with its enabled layout components, found once per pass.
+struct Node {
+    RectTransform* rect;
+    std::vector<ILayoutElement*> elements;
+    std::vector<ILayoutController*> controllers;  // self controllers first
+};
+
+void Collect(RectTransform& rect, std::vector<Node>& out) {
+    Node node{&rect, Enabled<ILayoutElement>(*rect.gameObject()), {}};
+    for (ILayoutSelfController* c : Enabled<ILayoutSelfController>(*rect.gameObject())) node.controllers.push_back(c);
+    for (ILayoutController* c : Enabled<ILayoutController>(*rect.gameObject()))
+        if (!dynamic_cast<ILayoutSelfController*>(c)) node.controllers.push_back(c);
+    out.push_back(std::move(node));
     for (Transform* child : rect.children())
-        if (auto* r = dynamic_cast<RectTransform*>(child); r && r->gameObject()->activeInHierarchy()) ChildrenFirst(*r, visit);
-    visit(rect);
-}
-
-template <class F>
-void ParentsFirst(RectTransform& rect, F&& visit) {
-    visit(rect);
-    // The list may change while visiting (a controller never adds children, but stays safe).
-    std::vector<Transform*> children = rect.children();
-    for (Transform* child : children)
-        if (auto* r = dynamic_cast<RectTransform*>(child); r && r->IsAlive() && r->gameObject()->activeInHierarchy())
-            ParentsFirst(*r, visit);
-}
-
-void Control(RectTransform& rect, bool horizontal) {
-    auto run = [horizontal](ILayoutController* c) { horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical(); };
-    for (auto* c : Enabled<ILayoutSelfController>(*rect.gameObject())) run(c);
-    for (auto* c : Enabled<ILayoutController>(*rect.gameObject()))
-        if (!dynamic_cast<ILayoutSelfController*>(c)) run(c);
+        if (auto* r = AsRect(child); r && r->gameObject()->activeInHierarchy()) Collect(*r, out);
 }
 
 }  // namespace
@@ -56,7 +49,7 @@ void Control(RectTransform& rect, bool horizontal) {
 LayoutSystem::LayoutSystem(World& world) : world_(world) {
     world.AddPhaseWork(FramePhase::Canvas, [this] { Update(); });
     hierarchyListener_ = world.HierarchyChanged().Add([this](GameObject& object) {
-        if (auto* rect = dynamic_cast<RectTransform*>(object.transform())) MarkDirty(*rect);
+        if (auto* rect = AsRect(object.transform())) MarkDirty(*rect);
     });
     resizeListener_ = world.Service<ScreenState>().resized.Add([this](int, int) { FitCanvases(); });
 }
@@ -132,20 +125,28 @@ void LayoutSystem::Rebuild(RectTransform& rect) {
 }
 
 void LayoutSystem::LayOut(RectTransform& root) {
+    // Parents before their children; so children come first when walked backwards.
+    std::vector<Node> nodes;
+    Collect(root, nodes);
+    LayoutUtility::ElementCache cache;
+    for (const Node& n : nodes) cache.emplace(n.rect->gameObject(), &n.elements);
     rebuilding_ = true;
+    LayoutUtility::SetElementCache(&cache);
     try {
         for (bool horizontal : {true, false}) {
-            ChildrenFirst(root, [horizontal](RectTransform& r) {
-                for (auto* e : Enabled<ILayoutElement>(*r.gameObject()))
+            for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+                for (ILayoutElement* e : it->elements)
                     horizontal ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
-            });
-            ParentsFirst(root, [horizontal](RectTransform& r) { Control(r, horizontal); });
+            for (const Node& n : nodes)
+                for (ILayoutController* c : n.controllers) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
         }
     } catch (...) {
         rebuilding_ = false;
+        LayoutUtility::SetElementCache(nullptr);
         throw;
     }
     rebuilding_ = false;
+    LayoutUtility::SetElementCache(nullptr);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {

@@ -41,7 +41,7 @@ void RectTransform::RegisterType() {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (auto* p = AsRect(parent())) return p->rect();
     return {};
 }
 
@@ -63,7 +63,7 @@ void RectTransform::Place() {
     Vector2 at = AnchorReference() + anchoredPosition_;
     StoreLocalPosition({at.x, at.y, localPosition().z});
     for (Transform* child : children())
-        if (auto* r = dynamic_cast<RectTransform*>(child)) r->Place();
+        if (auto* r = AsRect(child)) r->Place();
 }
 
 void RectTransform::Changed() {

@@ -52,6 +52,8 @@ public:
     bool ContainsWorldPoint(Vector2 point) const;
 
     void SetLocalPosition(Vector3 v) override;
+    RectTransform* AsRectTransform() override { return this; }
+    const RectTransform* AsRectTransform() const override { return this; }
 
     // Places this rect and its rect descendants from their anchored data.
     void Place();
@@ -67,5 +69,9 @@ private:
     Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100, 100};
 };
+
+// The transform as a rect transform, or null.
+inline RectTransform* AsRect(Transform* t) { return t ? t->AsRectTransform() : nullptr; }
+inline const RectTransform* AsRect(const Transform* t) { return t ? t->AsRectTransform() : nullptr; }
 
 }  // namespace korv::engine

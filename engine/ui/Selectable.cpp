@@ -150,7 +150,7 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::MoveTo(Vector2 point) {
-    RectTransform* area = fillRect && fillRect->parent() ? dynamic_cast<RectTransform*>(fillRect->parent()) : rectTransform();
+    RectTransform* area = fillRect && fillRect->parent() ? AsRect(fillRect->parent()) : rectTransform();
     if (!area) return;
     SetNormalizedValue(Fraction(*area, point, AxisOf(direction), Reversed(direction)));
 }
