@@ -74,6 +74,8 @@ bool LayoutSystem::IsDirty(const RectTransform& rect) const {
 
 void LayoutSystem::AddCanvas(Canvas& canvas) {
     canvases_.emplace_back(&canvas);
+    // Covers the screen at once, so that input in the frame it appears already finds it.
+    FitCanvases();
     if (RectTransform* rect = canvas.rectTransform()) MarkDirty(*rect);
 }
 
