@@ -39,9 +39,12 @@ void UILocalize::Localize() {
 
 namespace {
 struct OldToolkitState : WorldService {
-    explicit OldToolkitState(World& world) {
-        listener = world.Service<ScreenState>().resized.Add([this](int, int) { onScreenResize.Invoke(); });
+    explicit OldToolkitState(World& w) : screen(w.Service<ScreenState>()) {
+        listener = screen.resized.Add([this](int, int) { onScreenResize.Invoke(); });
     }
+    // The screen state was made first, so it goes last.
+    ~OldToolkitState() override { screen.resized.Remove(listener); }
+    ScreenState& screen;
     korv::Event<> onScreenResize;
     korv::ListenerId listener;
 };

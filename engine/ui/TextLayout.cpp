@@ -194,7 +194,14 @@ TextMetrics TextLayoutEngine::Measure(const TextSettings& s) {
 }
 
 TextMetrics TextLayoutEngine::MeasureNow(const TextSettings& s) {
-    ParsedText parsed = s.richText ? ParseRichText(s.text) : ParsedText{s.text, {}};
+    // Text from outside may hold bad UTF-8: measured with replacement characters.
+    std::string text = s.text;
+    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+        gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+        text = valid;
+        g_free(valid);
+    }
+    ParsedText parsed = s.richText ? ParseRichText(text) : ParsedText{text, {}};
     PangoLayout* layout = pango_layout_new(impl_->context);
     PangoFontDescription* font = pango_font_description_new();
     // The project has one font: every name resolves to it.

@@ -206,3 +206,20 @@ TEST(TextMeasure, ContentSizeFitterAroundAText) {
 
 }  // namespace
 }  // namespace korv::engine
+
+namespace korv::engine {
+namespace {
+
+TEST(TextMeasure, UnclosedTagsAndBadBytesAreMeasuredAsText) {
+    EXPECT_EQ(TextLayoutEngine::StripTags("<b>bold</b> <i>open"), "bold <i>open");
+    EXPECT_EQ(TextLayoutEngine::StripTags("<color=red>a</color><size=12>b</size>"), "ab");
+    EXPECT_EQ(TextLayoutEngine::StripTags("<b>x</i>"), "<b>x</i>");
+    EXPECT_EQ(TextLayoutEngine::StripTags("<color=nocolour>x</color>"), "<color=nocolour>x</color>");
+    TextSettings bad{std::string("ab\xff\xfe", 4), "DejaVu Sans", 16};
+    TextMetrics m = TextLayoutEngine::Instance().Measure(bad);
+    EXPECT_GT(m.width, 0);
+    EXPECT_EQ(m.lineCount(), 1);
+}
+
+}  // namespace
+}  // namespace korv::engine
