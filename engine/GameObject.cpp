@@ -39,6 +39,8 @@ void GameObject::ReplaceTransform(Transform& replacement) {
     for (Transform*& t : siblings)
         if (t == &old) t = &replacement;
     transform_ = &replacement;
+    // Through the virtual setter, so that a rect transform derives its anchored position.
+    replacement.SetLocalPosition(replacement.localPosition_);
     world_->DestroyComponentNow(old);
     std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &old; });
 }

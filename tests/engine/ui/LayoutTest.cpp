@@ -66,6 +66,25 @@ TEST_F(LayoutTest, RectTransformPlacesByAnchorsPivotAndOffsets) {
     EXPECT_NEAR(corners[2].y, 75, 0.01f);
 }
 
+TEST_F(LayoutTest, ARectTransformTakesThePlainTransformsPlaceTreeAndPose) {
+    GameObject* panel = world.CreateGameObject("Panel");
+    panel->transform()->SetParent(canvas->transform(), false);
+    GameObject* child = world.CreateGameObject("Child");
+    child->transform()->SetParent(panel->transform(), false);
+    panel->transform()->SetLocalPosition({5, 6, 7});
+    Ref<Transform> old = panel->transform();
+    auto* rect = panel->AddComponent<RectTransform>();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(panel->transform(), rect);
+    EXPECT_EQ(panel->Components().front().get(), rect);
+    EXPECT_EQ(child->transform()->parent(), rect);
+    EXPECT_EQ(rect->parent(), canvas->transform());
+    EXPECT_EQ(canvas->transform()->GetChild(0), rect);
+    EXPECT_EQ(rect->localPosition(), (Vector3{5, 6, 7}));
+    // The canvas is 1280x720 around its centre; anchors at its centre.
+    EXPECT_EQ(rect->anchoredPosition(), (Vector2{5, 6}));
+}
+
 TEST_F(LayoutTest, VerticalGroupWithPaddingSpacingAndForcedExpansion) {
     GameObject* list = Ui("List", canvas, {300, 400});
     auto* group = list->AddComponent<VerticalLayoutGroup>();
