@@ -3,6 +3,7 @@
 // groups that fade them and decide whether they take input, and masks.
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Layout.h"
@@ -40,6 +41,11 @@ public:
     bool preserveAspect = false;
 
     void SetFillAmount(float v);
+
+    // The shown part of the rect (local units), as a polygon counter-clockwise: the whole rect for
+    // simple, sliced and tiled images; for filled ones the share fillAmount of it, cut horizontally
+    // or vertically from the origin side, or (radial 360) swept round the centre from the origin edge.
+    std::vector<Vector2> FilledPolygon() const;
 };
 
 class RawImage : public Graphic {

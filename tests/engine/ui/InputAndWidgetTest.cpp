@@ -223,3 +223,54 @@ TEST(TextMeasure, UnclosedTagsAndBadBytesAreMeasuredAsText) {
 
 }  // namespace
 }  // namespace korv::engine
+
+namespace korv::engine {
+namespace {
+
+float Area(const std::vector<Vector2>& p) {
+    float a = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        Vector2 u = p[i], v = p[(i + 1) % p.size()];
+        a += u.x * v.y - v.x * u.y;
+    }
+    return a / 2;
+}
+
+TEST(Widgets, FilledImagesShowTheirShareOfTheRect) {
+    test::CanvasWorld s;
+    auto* image = s.Ui("Bar", nullptr, {200, 100})->AddComponent<Image>();
+    EXPECT_FLOAT_EQ(Area(image->FilledPolygon()), 20000);
+    image->type = Image::Type::Filled;
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        float area;
+        Vector2 someCorner;
+    };
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, 0, true, 0.25f, 5000, {-100, -50}},
+        {Image::FillMethod::Horizontal, 1, true, 0.25f, 5000, {100, 50}},
+        {Image::FillMethod::Vertical, 0, true, 0.5f, 10000, {-100, -50}},
+        {Image::FillMethod::Radial360, 2, true, 0.25f, 5000, {100, 50}},   // from the top, clockwise: the upper right quarter
+        {Image::FillMethod::Radial360, 0, false, 0.5f, 10000, {100, -50}},  // from the bottom, counter-clockwise: the right half
+        {Image::FillMethod::Radial360, 1, true, 0.75f, 15000, {-100, 50}},
+        {Image::FillMethod::Radial360, 0, true, 0.0f, 0, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.method) * 100 + c.origin * 10 + static_cast<int>(c.amount * 4));
+        image->fillMethod = c.method;
+        image->fillOrigin = c.origin;
+        image->fillClockwise = c.clockwise;
+        image->SetFillAmount(c.amount);
+        auto polygon = image->FilledPolygon();
+        EXPECT_NEAR(Area(polygon), c.area, 0.5f);
+        if (c.area > 0) {
+            EXPECT_NE(std::find(polygon.begin(), polygon.end(), c.someCorner), polygon.end());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korv::engine
