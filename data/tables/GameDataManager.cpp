@@ -1,10 +1,10 @@
 #include "data/tables/GameDataManager.h"
 
 #include "core/Exceptions.h"
+#include "core/GameUtilsCore.h"
 #include "core/Log.h"
-#include "core/Utilites.h"
-#include "data/GameUtils.h"
 #include "data/tables/LanguagesDB.h"
+#include "data/tables/Utilites.h"
 
 using KorvaneServer::GameData::IDatabase;
 using KorvaneServer::GameData::LanguagesDB;
@@ -57,12 +57,9 @@ void GameDataManager::LoadData(IDatabase& db) {
 std::unique_ptr<korv::MemoryStream> GameDataManager::ReadFile(const std::string& fileName) {
     std::unique_ptr<korv::Stream> source = OpenDataStream(fileName);
     if (!source) return nullptr;
-    auto memory = std::make_unique<korv::MemoryStream>();
-    uint8_t chunk[4048];
-    size_t n;
-    while ((n = source->Read(chunk, sizeof chunk)) > 0) memory->Write(chunk, n);
+    auto memory = std::make_unique<korv::MemoryStream>(source->ReadToEnd());
     source->Close();
-    dataHashes.Set(fileName, GameUtils::CalculateMD5Hash(memory->Buffer()));
+    dataHashes.Set(fileName, GameUtilsCore::CalculateMD5Hash(memory->Buffer()));
     memory->SetPosition(0);
     return memory;
 }
@@ -95,7 +92,14 @@ void GameDataManager::DeleteDownloadedDataFiles() {
     }
 }
 
-void GameDataManager::ResetForTests() {
+void GameDataManager::Unload() {
+    for (const DataTableEntry& table : Tables()) table.database()->Clear();
+    ForgetLoadState();
+}
+
+void GameDataManager::ResetForTests() { ForgetLoadState(); }
+
+void GameDataManager::ForgetLoadState() {
     _dataIsLoaded = false;
     _reloadingAfterException = false;
     dataHashes.Clear();
