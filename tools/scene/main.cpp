@@ -138,7 +138,7 @@ int Run(const Options& o, World& world) {
 }
 
 void PrintRects(const GameObject& o) {
-    if (auto* rect = dynamic_cast<const RectTransform*>(o.transform())) {
+    if (auto* rect = AsRect(o.transform())) {
         Rect r = rect->WorldRect();
         std::cout << o.Path() << " " << korv::FloatToString(r.x) << " " << korv::FloatToString(r.y) << " "
                   << korv::FloatToString(r.width) << " " << korv::FloatToString(r.height) << (o.activeInHierarchy() ? "" : " (inactive)")
