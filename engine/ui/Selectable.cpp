@@ -199,8 +199,6 @@ void Scrollbar::UpdateVisuals() {
     Span(*handleRect, AxisOf(direction), start, start + size);
 }
 
-void Scrollbar::OnPointerDown(PointerEventData& data) { Selectable::OnPointerDown(data); }
-
 void Scrollbar::OnDrag(PointerEventData& data) {
     if (data.button != PointerEventData::InputButton::Left || !IsInteractable()) return;
     RectTransform* area = rectTransform();

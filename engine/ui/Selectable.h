@@ -72,7 +72,7 @@ private:
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Selectable, public IDragHandler {
 public:
     static void RegisterType();
     float minValue = 0, maxValue = 1;
@@ -90,7 +90,6 @@ public:
 
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
-    void OnInitializePotentialDrag(PointerEventData&) override {}
 
 private:
     void Set(float v, bool notify);
@@ -99,7 +98,7 @@ private:
     float value_ = 0;
 };
 
-class Scrollbar : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable, public IDragHandler {
 public:
     static void RegisterType();
     SliderDirection direction = SliderDirection::LeftToRight;
@@ -114,9 +113,7 @@ public:
     void SetValueWithoutNotify(float v);
     void SetSize(float v);
 
-    void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
-    void OnInitializePotentialDrag(PointerEventData&) override {}
 
 private:
     void Set(float v, bool notify);
