@@ -151,4 +151,10 @@ int32_t OperationsCalculator::GetUnitHealth(int32_t baseHealth, int32_t unitLeve
     return korv::ToInt32(h);
 }
 
+float OperationsCalculator::RageOfHit(int32_t maxHealth, int32_t damage) {
+    if (maxHealth < 1) return 0.0f;
+    const float share = static_cast<float>(GameParameters::rageHealthPercent) / 100.0f;
+    return static_cast<float>(damage) * 100.0f / (share * static_cast<float>(maxHealth));
+}
+
 }  // namespace KorvaneServer::GameData

@@ -18,6 +18,10 @@
 #include "account/AccountUtils.h"
 #include "protocol/messages/operations/ConvertCashRequestEnums.h"
 
+namespace KorvaneServer {
+class ServerUnit;
+}
+
 namespace KorvaneServer::GameData {
 
 class CardData;
@@ -126,6 +130,17 @@ public:
     // floor(((floor(L / 5) + 1) x (L - 1) x coeff1 + baseHealth) / coeff2) x coeff2.
     // A coeff2 of 0 throws InvalidDataException.
     static int32_t GetUnitHealth(int32_t baseHealth, int32_t unitLevel, float coeff1, float coeff2);
+    // The rage a hit of that damage gives: 0 for a null unit or a maxHealth below 1,
+    // else damage x 100 / (rageHealthPercent / 100 x maxHealth) in single precision
+    // (infinite or NaN when rageHealthPercent is 0). The unit is a battle unit
+    // (a higher layer): only its maxHealth is read.
+    template <class Unit = ServerUnit>
+    static float GetRage(const Unit* unit, int32_t damage) {
+        return unit ? RageOfHit(unit->maxHealth, damage) : 0.0f;
+    }
+
+private:
+    static float RageOfHit(int32_t maxHealth, int32_t damage);
 };
 
 }  // namespace KorvaneServer::GameData

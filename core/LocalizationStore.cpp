@@ -7,6 +7,7 @@ namespace korv {
 void LocalizationStore::SetCurrent(const std::string& language, Texts texts) {
     language_ = language;
     texts_ = std::move(texts);
+    languageChanged_.Invoke();
 }
 
 const std::string& LocalizationStore::Language() { return language_; }

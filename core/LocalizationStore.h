@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Dictionary.h"
+#include "core/Event.h"
 
 namespace korv {
 
@@ -17,12 +18,15 @@ public:
     // The current language's name; empty before one is set.
     static const std::string& Language();
     static const Texts& CurrentTexts();
+    // Raised after SetCurrent made a language current.
+    static Event<>& LanguageChanged() { return languageChanged_; }
 
     static void ResetForTests();
 
 private:
     static inline std::string language_;
     static inline Texts texts_;
+    static inline Event<> languageChanged_;
 };
 
 }  // namespace korv

@@ -29,6 +29,19 @@ void FieldCodec<Vector3>::Load(Vector3& v, const nlohmann::json& j, const FieldC
     v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 
+void FieldCodec<Vector2>::Load(Vector2& v, const nlohmann::json& j, const FieldContext&) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) ThrowFieldType("an array of 2 numbers", j);
+    v = {j[0].get<float>(), j[1].get<float>()};
+}
+
+nlohmann::json FieldCodec<Color>::Dump(const Color& v) { return "#" + ColorUtility::ToHtmlStringRGBA(v); }
+
+void FieldCodec<Color>::Load(Color& v, const nlohmann::json& j, const FieldContext&) {
+    auto parsed = j.is_string() ? ColorUtility::TryParseHtmlString(j.get<std::string>()) : std::nullopt;
+    if (!parsed) ThrowFieldType("a colour \"#RRGGBB\" or \"#RRGGBBAA\"", j);
+    v = *parsed;
+}
+
 nlohmann::json FieldCodec<Ref<GameObject>>::Dump(const Ref<GameObject>& v) { return ObjectPathJson(v.get()); }
 
 void FieldCodec<Ref<GameObject>>::Load(Ref<GameObject>& v, const nlohmann::json& j, const FieldContext& c) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Object.h"
+#include "engine/maths/Color.h"
 #include "engine/maths/Quaternion.h"
 
 namespace korv::engine {
@@ -70,6 +71,33 @@ struct FieldCodec<Vector3> {
     static nlohmann::json Dump(const Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
     static void Load(Vector3& v, const nlohmann::json& j, const FieldContext&);
     static void Copy(const Vector3& from, Vector3& to, const FieldContext&) { to = from; }
+};
+
+template <>
+struct FieldCodec<Vector2> {
+    static nlohmann::json Dump(const Vector2& v) { return nlohmann::json::array({v.x, v.y}); }
+    static void Load(Vector2& v, const nlohmann::json& j, const FieldContext&);
+    static void Copy(const Vector2& from, Vector2& to, const FieldContext&) { to = from; }
+};
+
+// Colours as "#RRGGBBAA" (also read as "#RRGGBB").
+template <>
+struct FieldCodec<Color> {
+    static nlohmann::json Dump(const Color& v);
+    static void Load(Color& v, const nlohmann::json& j, const FieldContext&);
+    static void Copy(const Color& from, Color& to, const FieldContext&) { to = from; }
+};
+
+// Enumerations as their number.
+template <class E>
+    requires std::is_enum_v<E>
+struct FieldCodec<E> {
+    static nlohmann::json Dump(const E& v) { return static_cast<int>(v); }
+    static void Load(E& v, const nlohmann::json& j, const FieldContext&) {
+        if (!j.is_number_integer()) ThrowFieldType("an integer", j);
+        v = static_cast<E>(j.get<int>());
+    }
+    static void Copy(const E& from, E& to, const FieldContext&) { to = from; }
 };
 
 template <>

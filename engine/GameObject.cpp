@@ -15,11 +15,34 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 GameObject::~GameObject() = default;
 
 void GameObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
+    auto* replacement = dynamic_cast<Transform*>(component.get());
+    if (replacement && transform_ && transform_ != replacement) ReplaceTransform(*replacement);
     Component& c = *component;
     c.gameObject_ = this;
     c.type_ = &type;
-    components_.push_back(std::move(component));
+    // The transform stays the first component.
+    if (replacement) components_.insert(components_.begin(), std::move(component));
+    else components_.push_back(std::move(component));
     world_->Register(c);
+}
+
+void GameObject::ReplaceTransform(Transform& replacement) {
+    // A kind of transform (a rect transform) takes the plain one's place, pose and tree.
+    Transform& old = *transform_;
+    replacement.localPosition_ = old.localPosition_;
+    replacement.localRotation_ = old.localRotation_;
+    replacement.localScale_ = old.localScale_;
+    replacement.parent_ = old.parent_;
+    replacement.children_ = std::move(old.children_);
+    for (Transform* child : replacement.children_) child->parent_ = &replacement;
+    auto& siblings = old.Siblings();
+    for (Transform*& t : siblings)
+        if (t == &old) t = &replacement;
+    transform_ = &replacement;
+    // Through the virtual setter, so that a rect transform derives its anchored position.
+    replacement.SetLocalPosition(replacement.localPosition_);
+    world_->DestroyComponentNow(old);
+    std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &old; });
 }
 
 Component* GameObject::AddComponent(const ComponentType& type) {

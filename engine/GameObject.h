@@ -108,6 +108,7 @@ private:
     GameObject(World& world, std::string name);
 
     void Attach(std::unique_ptr<Component> component, const ComponentType& type);
+    void ReplaceTransform(Transform& replacement);
     // Visits this object and its descendants depth first until visit returns false.
     template <class F>
     bool VisitTree(bool includeInactive, F&& visit) const {

@@ -23,6 +23,33 @@ std::vector<std::string> TextList(const nlohmann::json& json, const std::string&
     return out;
 }
 
+std::vector<ProjectSettings::InputAxis> InputAxes(const nlohmann::json& list, const std::string& file) {
+    if (!list.is_array()) Fail(file, "input", "expected an array of axes");
+    std::vector<ProjectSettings::InputAxis> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& entry = list[i];
+        std::string where = "input[" + std::to_string(i) + "]";
+        if (!entry.is_object()) Fail(file, where, "expected an object");
+        ProjectSettings::InputAxis axis;
+        for (const auto& [key, value] : entry.items()) {
+            if (!value.is_string()) Fail(file, where + "." + key, "expected a text");
+            const std::string text = value.get<std::string>();
+            if (key == "name") {
+                axis.name = text;
+            } else if (key == "positive" || key == "negative") {
+                auto code = KeyCodeFromName(text);
+                if (!code) Fail(file, where + "." + key, "unknown key '" + text + "'");
+                (key == "positive" ? axis.positive : axis.negative) = *code;
+            } else {
+                Fail(file, where + "." + key, "unknown key");
+            }
+        }
+        if (axis.name.empty()) Fail(file, where + ".name", "expected a non-empty text");
+        out.push_back(axis);
+    }
+    return out;
+}
+
 }  // namespace
 
 ProjectSettings ProjectSettings::FromJson(const nlohmann::json& json, const std::string& file) {
@@ -44,6 +71,8 @@ ProjectSettings ProjectSettings::FromJson(const nlohmann::json& json, const std:
         } else if (key == "defaultFont") {
             if (!value.is_string()) Fail(file, key, "expected a text");
             s.defaultFont = value.get<std::string>();
+        } else if (key == "input") {
+            s.input = InputAxes(value, file);
         } else {
             Fail(file, key, "unknown setting");
         }

@@ -4,16 +4,27 @@
 // JSON:
 //
 //   {"layers": ["Default", "UI"], "tags": ["Player"], "scenes": ["Scenes/Lobby"],
-//    "fixedTimeStep": 0.02, "qualityPresets": ["Low", "High"], "defaultFont": "Arial"}
+//    "fixedTimeStep": 0.02, "qualityPresets": ["Low", "High"], "defaultFont": "Arial",
+//    "input": [{"name": "Horizontal", "positive": "d", "negative": "a"}, {"name": "Cancel", "positive": "escape"}]}
+//
+// An input entry is a named axis (-1, 0 or 1 from its keys) and a named button (either key).
 
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/input/KeyCode.h"
+
 namespace korv::engine {
 
 struct ProjectSettings {
+    struct InputAxis {
+        std::string name;
+        KeyCode positive = KeyCode::None;
+        KeyCode negative = KeyCode::None;
+    };
+
     // Layer names by number (at most 32; empty entries are unnamed layers).
     std::vector<std::string> layers{"Default"};
     // "Untagged" is always a tag; these are the others.
@@ -23,6 +34,7 @@ struct ProjectSettings {
     float fixedTimeStep = 0.02f;
     std::vector<std::string> qualityPresets;
     std::string defaultFont;
+    std::vector<InputAxis> input;
 
     // Throws InvalidDataException naming the file and the setting.
     static ProjectSettings FromJson(const nlohmann::json& json, const std::string& file);

@@ -98,7 +98,8 @@ public:
         if (type == spec.end() || !type->is_string()) Fail(path, where + ".type", "expected a text");
         const ComponentType* record = ComponentTypes::Find(type->get<std::string>());
         if (!record || !record->create) Fail(path, where + ".type", "unknown component type '" + type->get<std::string>() + "'");
-        Component* component = record->name == "Transform" ? object.transform() : object.AddComponent(*record);
+        // A transform record names the object's own transform (a rect transform takes the plain one's place).
+        Component* component = record == &object.transform()->Type() ? object.transform() : object.AddComponent(*record);
         for (const auto& [key, value] : spec.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
@@ -211,7 +212,7 @@ json SceneBuilder::DumpObject(const GameObject& object) {
     out["scale"] = FieldCodec<Vector3>::Dump(t->localScale());
     json components = json::array();
     for (const auto& c : object.Components()) {
-        if (!c->IsAlive() || c.get() == t) continue;
+        if (!c->IsAlive() || (c.get() == t && t->Type().fields.empty())) continue;
         json entry = {{"type", c->Type().name}};
         if (auto* b = dynamic_cast<const Behaviour*>(c.get())) entry["enabled"] = b->enabled();
         json fields = json::object();

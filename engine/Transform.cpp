@@ -29,7 +29,7 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -76,8 +76,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     world.SetSceneOfTree(object, parent ? parent->gameObject()->scene() : object.scene());
     Siblings().push_back(this);
     if (worldPositionStays) {
-        SetPosition(worldPosition);
         SetRotation(worldRotation);
+        SetPosition(worldPosition);
         Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
         auto div = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
         localScale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)};

@@ -10,15 +10,22 @@
 
 namespace korv::engine {
 
+class RectTransform;
+
 class Transform : public Component {
 public:
     Transform() = default;
+
+    // This transform as a rect transform, or null (cheaper than a cast on the layout's hot paths).
+    virtual RectTransform* AsRectTransform() { return nullptr; }
+    virtual const RectTransform* AsRectTransform() const { return nullptr; }
 
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalPosition(Vector3 v) { localPosition_ = v; }
+    // Virtual: a rect transform keeps its anchored position in step.
+    virtual void SetLocalPosition(Vector3 v) { localPosition_ = v; }
     void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
     void SetLocalScale(Vector3 v) { localScale_ = v; }
     void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
@@ -63,6 +70,10 @@ public:
 
     // A child by name, or by path "A/B/C" through descendants; inactive ones included.
     Transform* Find(const std::string& path) const;
+
+protected:
+    // Sets the stored position only (for rect transforms placing themselves).
+    void StoreLocalPosition(Vector3 v) { localPosition_ = v; }
 
 private:
     friend class GameObject;

@@ -6,6 +6,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
+#include "engine/ui/CanvasTypes.h"
 
 namespace korv::engine {
 
@@ -41,6 +42,7 @@ const char* FramePhaseName(FramePhase phase) {
 World::World(ProjectSettings settings)
     : settings_(std::move(settings)), phaseWork_(kFramePhaseCount) {
     time_.fixedDeltaTime = settings_.fixedTimeStep;
+    RegisterCanvasTypes();
     LiveWorlds().push_back(this);
     routines_ = std::make_unique<RoutineScheduler>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
@@ -58,6 +60,8 @@ World::~World() {
     routines_.reset();
     scenes_.reset();
     objects_.clear();
+    // Newest first: a service may use those made before it.
+    while (!services_.empty()) services_.pop_back();
     std::erase(LiveWorlds(), this);
 }
 
@@ -156,6 +160,11 @@ void World::RefreshTrees(const std::vector<GameObject*>& tops) {
         if (!b->IsAlive() || !b->gameObject()->activeInHierarchy_) continue;
         Awaken(*b);
         UpdateLive(*b);
+    }
+    if (!hierarchyChanged_.Empty()) {
+        std::vector<Ref<GameObject>> changed(tops.begin(), tops.end());
+        for (auto& top : changed)
+            if (top) hierarchyChanged_.Invoke(*top);
     }
 }
 

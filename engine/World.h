@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Event.h"
 #include "core/FrameTime.h"
 #include "engine/GameObject.h"
 #include "engine/ProjectSettings.h"
@@ -38,6 +39,13 @@ enum class FramePhase {
 };
 constexpr int kFramePhaseCount = 12;
 const char* FramePhaseName(FramePhase phase);
+
+// A system of a world (input, canvases, ...): made on first use, gone with the
+// world after its objects.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
 
 class World {
 public:
@@ -107,6 +115,20 @@ public:
     void ApplicationPause(bool paused);
     void ApplicationFocus(bool focused);
 
+    // The world's service of that type, made on first use as T(World&).
+    template <class T>
+    T& Service() {
+        static const char key = 0;
+        for (auto& [k, service] : services_)
+            if (k == &key) return static_cast<T&>(*service);
+        auto made = std::make_unique<T>(*this);
+        T& raw = *made;
+        services_.emplace_back(&key, std::move(made));
+        return raw;
+    }
+    // Raised with the top object of a tree whose activity or parent changed.
+    korv::Event<GameObject&>& HierarchyChanged() { return hierarchyChanged_; }
+
     // Called before each life-cycle hook with the behaviour and the hook's name.
     void SetTrace(std::function<void(const Behaviour&, const char* hook)> trace) { trace_ = std::move(trace); }
 
@@ -175,6 +197,8 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<ResourceStore> resources_;
+    korv::Event<GameObject&> hierarchyChanged_;
+    std::vector<std::pair<const void*, std::unique_ptr<WorldService>>> services_;
 };
 
 // The current world's object calls, under the names the client code uses.

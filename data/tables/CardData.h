@@ -20,7 +20,13 @@
 #include "rules/cards/TriggerConditionEnums.h"
 #include "rules/units/ServerUnitEnums.h"
 
+namespace KorvaneServer {
+class ServerUnit;
+}
+
 namespace KorvaneServer::GameData {
+
+class CellData;
 
 class CardData {
 public:
@@ -339,10 +345,89 @@ public:
     std::vector<std::string> GetActionValueText() const;
     std::string ToString() const;
 
+    // ---- judged against a battle unit or cell ----
+    // Unit is the battle unit (a higher layer; its CellData is the board cell), so
+    // these are written once here, for whatever unit type the battle passes.
+    // A jump's range, else (unless UseNoMove) the unit's move points plus the card's.
+    template <class Unit>
+    int32_t GetMovePointsOrJumpRange(const Unit& unit) const;
+    // False for a null target.
+    template <class Unit>
+    bool IsValidTarget(const Unit* cardUser, const Unit* target) const;
+    template <class Unit>
+    bool IsValidTarget(const Unit* cardUser, const typename Unit::CellData* target) const;
+    // Also a cell that the card's splash reaches: a damage card hits a unit of either
+    // team there unless its weapon carries the PowerJump tag.
+    template <class Unit>
+    bool IsValidRadiusTarget(const Unit* cardUser, const typename Unit::CellData* target) const;
+    // Whether playing the card on the target helps, for the AI.
+    template <class Unit>
+    bool IsUsefulForTarget(const Unit& cardUser, const Unit& target) const;
+
 private:
     // More armour flags than armour types is an error naming the card and the field.
     void CheckArmorFlagCount(size_t count) const;
 };
 
+
+// ---- the card judged against a battle unit or cell ----
+
+template <class Unit>
+int32_t CardData::GetMovePointsOrJumpRange(const Unit& unit) const {
+    if (IsJump()) return range;
+    if (type == Type::UseNoMove) return 0;
+    return unit.movePoints + movePoints;
+}
+
+template <class Unit>
+bool CardData::IsValidTarget(const Unit* cardUser, const Unit* target) const {
+    return target && IsValidTarget<Unit>(cardUser, target->GetCell());
+}
+
+template <class Unit>
+bool CardData::IsValidTarget(const Unit* cardUser, const typename Unit::CellData* target) const {
+    if (!cardUser || !target) return false;
+    const auto* occupant = target->occupant();
+    if (selectionType == SelectionType::Cell) {
+        if (targetType == TargetType::EmptyCell) return !target->isBusy() && !occupant;
+        return occupant || (!target->isBusy() && target->isShootable());
+    }
+    if (!occupant || !occupant->IsTargetable()) return false;
+    switch (targetType) {
+        case TargetType::Everyone: return true;
+        case TargetType::Enemy: return occupant->team != cardUser->team;
+        case TargetType::Ally: return occupant->team == cardUser->team;
+        case TargetType::EmptyCell: return false;
+    }
+    return false;
+}
+
+template <class Unit>
+bool CardData::IsValidRadiusTarget(const Unit* cardUser, const typename Unit::CellData* target) const {
+    if (radius < 1 || IsValidTarget<Unit>(cardUser, target)) return true;
+    if (!HasDamage() || !target) return false;
+    if (weapon && weapon->HasTag(WeaponData::Tags::PowerJump)) return false;
+    const auto* occupant = target->occupant();
+    return occupant && occupant->IsTargetable();
+}
+
+template <class Unit>
+bool CardData::IsUsefulForTarget(const Unit& cardUser, const Unit& target) const {
+    const int32_t parameter = actionParameters[0];
+    switch (actionType) {
+        case ActionType::Effort:
+            if (parameter >= 0 || targetType != TargetType::Ally) return true;
+            if (&target != &cardUser) return target.GetEffort() != 0;
+            return static_cast<int64_t>(parameter) + effort <= 0;
+        case ActionType::Heal:
+            return static_cast<float>(target.maxHealth) * 0.75f > static_cast<float>(target.health);
+        case ActionType::Defence:
+            if (parameter < 0 && targetType == TargetType::Enemy) return target.defencePoints > 0;
+            if (parameter > 0 && targetType == TargetType::Ally) return target.defencePoints < 1;
+            return true;
+        default:
+            return true;
+    }
+}
 
 }  // namespace KorvaneServer::GameData

@@ -67,6 +67,10 @@ struct Mathf {
     // A critically damped spring towards target; velocity is kept between calls.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                             float maxSpeed = Infinity);
+
+    // Smooth gradient noise in 0..1 (improved gradient noise over the plane, with the reference
+    // permutation; 0.5 at every whole-number point; repeats every 256 units).
+    static float PerlinNoise(float x, float y);
 };
 
 }  // namespace korv::engine

@@ -1,6 +1,7 @@
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/AbstractGameEvent.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
+#include "protocol/messages/events/RemoveStatusEvent.h"
 
 namespace KorvaneServer::Utils {
 
@@ -8,6 +9,7 @@ namespace KorvaneServer::Utils {
 //   Serializer::RegisterClass(DamageAction::StaticClassInfo());
 void RegisterSendableClasses() {
     Serializer::RegisterClass(Events::MissionCompletedEvent::StaticClassInfo());
+    Serializer::RegisterClass(Events::RemoveStatusEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::AbstractEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::AbstractGameEvent::StaticClassInfo());
 }

@@ -12,6 +12,7 @@ namespace KorvaneServer {
 class ServerUnit;
 }  // namespace KorvaneServer
 namespace KorvaneServer::GameData {
+class CardData;
 class CellData;
 class CellMapData;
 }  // namespace KorvaneServer::GameData
@@ -29,6 +30,11 @@ public:
     // The direction from one cell towards another; a diagonal tie gives Left or Right.
     static KorvaneServer::UnitDirection GetDirection(const KorvaneServer::GameData::CellData* from,
                                                      const KorvaneServer::GameData::CellData* to);
+    // Whether the unit, standing at unitCell and facing direction, can hit the enemy with the card: some
+    // front cell's area holds an enemy cell with a clear line of fire to it, which enemyCell then names.
+    static bool CanAttack(const KorvaneServer::ServerUnit* unit, const KorvaneServer::GameData::CellData* unitCell,
+                          const KorvaneServer::ServerUnit* enemy, const KorvaneServer::GameData::CardData* card,
+                          KorvaneServer::UnitDirection direction, KorvaneServer::GameData::CellData*& enemyCell);
     // The cell distance steps away; null outside the grid, for a hole or an unknown direction.
     static KorvaneServer::GameData::CellData* GetCellInDirection(const KorvaneServer::GameData::CellMapData& map,
                                                                  const KorvaneServer::GameData::CellData* cell,

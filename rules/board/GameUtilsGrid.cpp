@@ -1,9 +1,13 @@
 // The board's grid helpers of GameUtils.
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "rules/board/GameUtils.h"
+#include "rules/board/AreaFactory.h"
+#include "rules/board/BulletTracer.h"
+#include "rules/board/LevelData.h"
 #include "rules/board/CellMapData.h"
 #include "rules/units/ServerUnit.h"
 
@@ -48,4 +52,25 @@ CellData* GameUtils::GetCellInDirection(const CellMapData& map, const CellData* 
         case UnitDirection::Left: return map.GetCellData(cell->i - distance, cell->j);
     }
     return nullptr;
+}
+
+bool GameUtils::CanAttack(const ServerUnit* unit, const CellData* unitCell, const ServerUnit* enemy,
+                          const KorvaneServer::GameData::CardData* card, UnitDirection direction,
+                          CellData*& enemyCell) {
+    if (!unit || !enemy || !card) return false;
+    std::unique_ptr<KorvaneServer::Areas::Area> area = KorvaneServer::Areas::AreaFactory::Create(card->areaType);
+    if (!area) return false;
+    const KorvaneServer::GameData::LevelData* board = unit->GetLevelData();
+    auto shootable = [board](int32_t i, int32_t j) { return !board || board->IsShootable(i, j); };
+    for (const CellData* front : unit->GetFrontCells(unitCell)) {
+        if (!front) continue;
+        area->Init(front->i, front->j, direction, card->MinRange(), card->MaxRange(), false);
+        for (CellData* cell : enemy->GetOccupiedCells()) {
+            if (!cell || !area->IsInside(cell->i, cell->j)) continue;
+            if (!KorvaneServer::BulletTracer::Trace(front->i, front->j, cell->i, cell->j, shootable)) continue;
+            enemyCell = cell;
+            return true;
+        }
+    }
+    return false;
 }

@@ -139,6 +139,18 @@ public:
     // ---- battle start and cell visits ----
     void StartMission();
     void VisitTriggers(ServerUnit* movedUnit, CellData* cell, bool isLastStep);
+    // The step, last-step and touch reactions of a unit entering the cell; gives whether a step reaction fired.
+    bool VisitCell(ServerUnit* movedUnit, CellData* cell, bool isLastStep, bool isSpawn);
+    // The mines (reactOnLastStep false) or power-ups (true) on the cells the unit would occupy at the cell
+    // interact with it; gives whether any did.
+    bool InteractWithReactOnStepUnits(ServerUnit* movedUnit, CellData* cell, bool reactOnLastStep);
+    // Every movable unit gets the step reactions of its own cell.
+    void CheckMines();
+    // Each grenade of that unit, or whose owner left the board, goes off on the unit.
+    void CheckGrenades(ServerUnit* unit);
+    // A unit spawned by another unit's card: its owner, grenades, always-aggroed units.
+    void UnitSpawnedSomeone(ServerUnit* user, ServerUnit* unit);
+    const std::vector<ServerUnit*>& Grenades() const { return _grenades; }
 
 private:
     void ReadCells(korv::BinaryReader& reader, std::vector<std::string>* oddities);
@@ -156,6 +168,8 @@ private:
     ServerGameLogic* _serverLogic;
     std::vector<std::unique_ptr<CellData>> _cells;
     std::vector<std::unique_ptr<ServerUnit>> _ownedUnits;
+    // Units that react on their spawner's turn, in spawn order.
+    std::vector<ServerUnit*> _grenades;
     int32_t _currentTurn = FIRST_TURN;
     int32_t _mainPlayerSpawnerQuestId = 0;
     int32_t _createUnitIndex = UNIT_UNITQ_ID_START;

@@ -53,6 +53,7 @@ void LevelData::UnitCreated(ServerUnit* unit) {
     if (unit->IsMovable() && unit->team == _teamForTurnCounter && !_unitTurnFlags.ContainsKey(unit->id))
         _unitTurnFlags.Add(unit->id, false);
     VisitTriggers(unit, unit->GetCell(), false);
+    VisitCell(unit, unit->GetCell(), true, true);
     GameUnitEvent created(GameEventType::UnitCreated, unit);
     SendGameEvent(created);
 }

@@ -7,6 +7,7 @@
 #include "data/tables/CardsDB.h"
 #include "data/tables/UnitsDB.h"
 #include "rules/board/LevelData.h"
+#include "rules/cards/Status.h"
 #include "rules/units/UnitEventsListener.h"
 
 namespace KorvaneServer {

@@ -3,14 +3,18 @@
 // or reactive objects of a level. The board that created a unit owns it.
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "account/AccountData.h"
 #include "core/EnumNames.h"
+#include "core/Numbers.h"
 #include "rules/ai/Brain.h"
 #include "rules/board/QuestObjectData.h"
+#include "rules/cards/StatusType.h"
+#include "rules/units/Buff.h"
 #include "rules/units/UnitDirection.h"
 #include "rules/units/ServerUnitEnums.h"
 
@@ -157,6 +161,35 @@ public:
     // health / maxHealth x 100 in single precision, truncated.
     int32_t healthPercent() const;
 
+    // ---- damage, health, defence, rage ----
+    // Passed as damage: leaves health alone, gives no rage and counts as no damage dealt.
+    static constexpr int32_t NO_DAMAGE = INT32_MIN;
+    // One hit; user and card may be null. Death is handled once, when health falls below 1.
+    void Damage(int32_t damage, ServerUnit* user, const CardData* card, int32_t missDamagePercent);
+    void Kill(ServerUnit* killer) { Damage(health, killer, nullptr, -1); }
+    // A unit steps onto, touches or sets off this object.
+    void Interact(ServerUnit* user);
+    // A negative hp lowers health, never below 0 and without death.
+    void Heal(int32_t hp, ServerUnit* user, const CardData* card, bool healInPercents);
+    void Revive();
+    bool HasDefence() const { return defencePoints > 0; }
+    void IncreaseDefence(int32_t val, bool checkBuffs = true);
+    void DecreaseDefence(int32_t val, bool checkBuffs = true);
+    // Only the main hero fills rage, and only where rage is available; a NaN gain counts as 0.
+    void AddRage(float val);
+    void ResetRage();
+    bool IsRageFull() const { return _rage >= MAX_RAGE; }
+    // Off in campaign missions of chapter 1 and lower.
+    bool IsRageAvailible() const;
+    bool CanUseRage() const { return _rage >= MAX_RAGE; }
+    float GetRagePercent() const { return _rage; }
+    // Gives the flag and clears it: each filling of the bar is reported once.
+    bool IsEnraged();
+    // The unit holds no buffs yet, so it has no special ability.
+    bool HasSpecialBuff(Buffs::Buff::SpecialType) const { return false; }
+    void AddTotalDamage(int32_t damage) { _totalDamageThisAction = korv::AddWrapped(_totalDamageThisAction, damage); }
+    int32_t GetTotalDamage() const { return _totalDamageThisAction; }
+
     // ---- placement ----
     CellData* GetCell() const { return _cell; }
     const std::vector<CellData*>& GetOccupiedCells() const { return _cells; }
@@ -206,6 +239,56 @@ public:
     void SetCustomDeck(const std::vector<const CardData*>& cards);
     // Appends and shuffles the whole deck from the back; nothing on a client copy of the board.
     void InsertToDeckShuffled(const std::vector<const CardData*>& cards);
+    // count copies of the unit's upgrade of the card, each at a random position; nothing on a client copy.
+    void InsertUpgradeCardsToDeckShuffled(int32_t cardId, int32_t count, int32_t upgradeLevel);
+    // On top of the deck: the next card drawn.
+    void InsertCardToHand(int32_t cardId);
+    // The top card; an empty deck first takes the discard pile back, shuffled. Null when both are empty.
+    const CardData* DrawNextCardFromDeck();
+    // Draws into the hand; 0 when nothing is left to draw.
+    int32_t GrabCardFromDeck();
+    // The turn's refill: the drawn ids in draw order.
+    std::vector<int32_t> FillHand();
+
+    // ---- hand ----
+    void AddCards(const std::vector<int32_t>& cardIds);
+    // Null changes nothing.
+    void SetHand(const std::vector<int32_t>* cardIds);
+    // Throws "Null in hand! Unit <id>" for an empty entry.
+    std::vector<int32_t> GetCardsIdsFromHand() const;
+    // An index outside the hand does nothing.
+    void DropCardFromHand(int32_t cardIndex);
+    // A card action's discard: every index is checked before any card moves; no buffs run.
+    void DropCardsFromHand(const std::vector<int32_t>* cardIndexes);
+    // The player's discard command: DROP_CARDS_COUNT indexes, checked before any card moves.
+    void DropCards(const std::vector<int32_t>* cardsToDrop);
+    bool CanDropCards() const;
+    // Bookkeeping of one use of the card at the index (hand 0 to 5, equipment slots 6 and 7).
+    void CardUsed(int32_t cardIndex, int32_t action);
+    void SendUnitUseCard(int32_t cardId, int32_t action);
+    bool HasUsedCards() const { return _usedCardsInCurrentTurn > 0; }
+    // Below 6 the hand entry (out of range throws); 6 and above the slot's card, else a hand entry
+    // of that index when the hand is that long, else null.
+    const CardData* GetCard(int32_t cardIndex) const;
+    const CardData* GetCardFromEquipment(int32_t slot) const;
+    static int32_t ConvertToEquipmentSlot(int32_t cardIndex) { return cardIndex < 6 ? -1 : cardIndex - 6; }
+    static int32_t ConvertEquipmentSlotToCardIndex(int32_t slot) { return slot + 6; }
+
+    // ---- statuses ----
+    // Dropped when the unit is immune or holds a more powerful status of the same effect.
+    void AddStatus(std::unique_ptr<Statuses::Status> status);
+    // An id that names no status changes nothing.
+    void RemoveStatus(int32_t statusId);
+    bool CheckImmuneToStatus(Statuses::StatusType statusType) const;
+    void ClearStatuses();
+    const std::vector<std::unique_ptr<Statuses::Status>>& GetStatuses() const { return _statuses; }
+    int32_t GetNextStatusId() { return _statusIdCounter++; }
+
+    // ---- turn cycle ----
+    void PrepareForTurn();
+    void EndTurn();
+    // True when overwatch is spent, or a shot was fired since the last call.
+    bool IsOverwatchUsed();
 
     // ---- equipment ----
     const std::array<EquipmentSlot, EQUIPMENT_SIZE>& GetEquipment() const { return _equipment; }
@@ -223,6 +306,8 @@ public:
     std::vector<const CardData*> GetCardsToReloadCurrentEquip(int32_t equipmentSlotIndex) const;
 
 private:
+    // Checks the indexes of a discard and takes the cards out of the hand, in the array's order.
+    std::vector<const CardData*> TakeCardsFromHand(const std::vector<int32_t>& cardIndexes);
     // Logs "Wrond equip params! ..." and answers true for a slot id outside 0..1.
     bool WrongEquipParams(const CardData* card, int32_t slot) const;
     bool CanEquipWithReplaceWeaponImprovement(const CardData* card, int32_t slot) const;
@@ -251,6 +336,20 @@ private:
     GameData::LevelData* _levelData = nullptr;
     std::unique_ptr<UnitEventsListener> _listener;
     int64_t _turnIndex = -1;
+
+    std::vector<std::unique_ptr<Statuses::Status>> _statuses;
+    int32_t _statusIdCounter = 0;
+    bool _statusesListIsUsed = false;
+    std::vector<std::unique_ptr<Statuses::Status>> _insideStatuses;
+    std::vector<int32_t> _statusesToRemove;
+    Statuses::Status* _currentStatus = nullptr;
+
+    bool _overwatchUsed = false;
+    bool _meleeOverwatchUsed = false;
+    int32_t _overwatchUseCount = 0;
+    int32_t _meleeOverwatchUseCount = 0;
+    int32_t _overwatchUseLastCheck = 0;
+    int32_t _meleeOverwatchUseLastCheck = 0;
 };
 
 }  // namespace KorvaneServer

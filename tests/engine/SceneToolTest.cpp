@@ -33,6 +33,16 @@ Result RunTool(const std::string& arguments) {
 
 std::string Fixture(const std::string& name) { return std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/engine/" + name; }
 
+TEST(SceneTool, DumpPrintsTheLaidOutRectsInScreenPixels) {
+    // The expected table: the menu column, the card grid and the footer row, worked out by hand.
+    Result r = RunTool("dump " + Fixture("canvas.scene.json") + " --size 1280x720");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, korv::test::ReadTextFile(Fixture("canvas.rects.txt")));
+    Result small = RunTool("dump " + Fixture("canvas.scene.json") + " --size 800x600");
+    EXPECT_NE(small.out.find("Canvas/Footer 200 0 400 50\n"), std::string::npos) << small.out;
+    EXPECT_EQ(RunTool("dump " + Fixture("canvas.scene.json") + " --size 0x5").status, 2);
+}
+
 TEST(SceneTool, RunTracesTheLifeCycle) {
     Result r = RunTool("run " + Fixture("lifecycle.scene.json") + " --frames 3 --trace");
     EXPECT_EQ(r.status, 0);

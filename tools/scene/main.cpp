@@ -2,6 +2,9 @@
 //
 //   korvane-scene check FILE [--settings FILE]
 //   korvane-scene run FILE [--frames N] [--dt S] [--trace] [--dump] [--settings FILE]
+//   korvane-scene dump FILE [--size WxH] [--settings FILE]
+//       lays the scene out on a screen of that size (default 1280x720) and prints
+//       every rect in screen pixels: path, x, y (lower left corner), width, height.
 
 #include <fstream>
 #include <iostream>
@@ -11,6 +14,8 @@
 #include "ScriptedBehaviour.h"
 #include "core/Numbers.h"
 #include "engine/SceneData.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace korv::engine;
 using nlohmann::json;
@@ -19,7 +24,8 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: korvane-scene check FILE [--settings FILE]\n"
-                 "       korvane-scene run FILE [--frames N] [--dt S] [--trace] [--dump] [--settings FILE]\n";
+                 "       korvane-scene run FILE [--frames N] [--dt S] [--trace] [--dump] [--settings FILE]\n"
+                 "       korvane-scene dump FILE [--size WxH] [--settings FILE]\n";
     return 2;
 }
 
@@ -28,7 +34,9 @@ struct Options {
     int frames = 1;
     float dt = 0.02f;
     bool trace = false, dump = false;
+    int width = 1280, height = 720;
 };
+
 
 bool ParseNumber(const std::string& text, double& out) {
     try {
@@ -38,6 +46,16 @@ bool ParseNumber(const std::string& text, double& out) {
     } catch (...) {
         return false;
     }
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    double w = 0, h = 0;
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > 100000 || h > 100000 || w != static_cast<int>(w) || h != static_cast<int>(h)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -54,9 +72,10 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--dt" && i + 1 < argc && ParseNumber(argv[i + 1], n) && n >= 0 && n <= 3600)
             o.dt = static_cast<float>(n), ++i;
         else if (a == "--settings" && i + 1 < argc) o.settings = argv[++i];
+        else if (a == "--size" && i + 1 < argc && ParseSize(argv[i + 1], o.width, o.height)) ++i;
         else return false;
     }
-    return o.command == "check" || o.command == "run";
+    return o.command == "check" || o.command == "run" || o.command == "dump";
 }
 
 json ReadJson(const std::string& file) {
@@ -118,6 +137,29 @@ int Run(const Options& o, World& world) {
     return 0;
 }
 
+void PrintRects(const GameObject& o) {
+    if (auto* rect = AsRect(o.transform())) {
+        Rect r = rect->WorldRect();
+        std::cout << o.Path() << " " << korv::FloatToString(r.x) << " " << korv::FloatToString(r.y) << " "
+                  << korv::FloatToString(r.width) << " " << korv::FloatToString(r.height) << (o.activeInHierarchy() ? "" : " (inactive)")
+                  << "\n";
+    }
+    for (Transform* child : o.transform()->children()) PrintRects(*child->gameObject());
+}
+
+int Dump(const Options& o, World& world) {
+    json data = ReadJson(o.file);
+    auto source = std::make_unique<MemorySceneSource>();
+    source->Add("main", IsTemplate(data) ? json{{"objects", json::array({data["template"]})}} : data, o.file);
+    world.sceneManager().AddSource(std::move(source));
+    world.Service<ScreenState>().SetSize(o.width, o.height);
+    if (!world.sceneManager().LoadSceneNow("main", LoadSceneMode::Single)) return 1;
+    world.Step(0);
+    Scene* scene = world.sceneManager().GetActiveScene();
+    for (GameObject* root : scene->GetRootGameObjects()) PrintRects(*root);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,6 +171,7 @@ int main(int argc, char** argv) {
         tool::ScriptedBehaviour::Register([&world, &o](const std::string& text) {
             if (o.trace) std::cout << "frame " << world.time().frameCount << ": " << text << "\n";
         });
+        if (o.command == "dump") return Dump(o, world);
         return o.command == "check" ? Check(o, world) : Run(o, world);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

@@ -9,11 +9,13 @@
 #include "core/Log.h"
 #include "support/BoardFixtures.h"
 #include "rules/units/UnitEventsListener.h"
+#include "support/UnitViews.h"
 
 using korv::testing::BoardUnits;
 using korv::testing::LevelBytes;
 using korv::testing::LoadBoard;
 using korv::testing::MakeUnitData;
+using korv::testing::RecordingView;
 using KorvaneServer::ServerUnit;
 using KorvaneServer::UnitDirection;
 using KorvaneServer::GameData::CellData;
@@ -22,34 +24,6 @@ using KorvaneServer::GameData::UnitData;
 using Type = ServerUnit::UnitType;
 
 namespace {
-
-// Records every callback as text.
-struct RecordingView : ServerUnit::IUnitEventsListener {
-    std::string name;
-    std::vector<std::string>* log;
-    RecordingView(std::string n, std::vector<std::string>* l) : name(std::move(n)), log(l) {}
-    void Add(const std::string& call) { log->push_back(name + ":" + call); }
-    void OnDamageReceived(int32_t d, ServerUnit*, const ServerUnit::CardData*, int32_t) override {
-        Add("damage " + std::to_string(d));
-    }
-    void OnHealReceived(int32_t, ServerUnit*, const ServerUnit::CardData*) override { Add("heal"); }
-    void OnDeath() override { Add("death"); }
-    void OnActionPointsChanged(int32_t v) override { Add("actions " + std::to_string(v)); }
-    void OnHandChanged(int32_t) override { Add("hand"); }
-    void OnEffortChanged(int32_t v, bool everyone, int64_t) override {
-        Add("effort " + std::to_string(v) + (everyone ? " all" : ""));
-    }
-    void AccessoryAdded(int32_t) override { Add("accessory"); }
-    void OnRageChanged(float) override { Add("rage"); }
-    void OnDefenceChange(int32_t) override { Add("defence"); }
-    void OnRevived() override { Add("revived"); }
-    void OnSetStats(int32_t delta) override { Add("stats " + std::to_string(delta)); }
-    void OnEquipmentDestroyed() override { Add("destroyed"); }
-    void OnStatusAdd(KorvaneServer::Statuses::Status*) override { Add("status+"); }
-    void OnStatusRemove(KorvaneServer::Statuses::Status*) override { Add("status-"); }
-    void OnTurnPreparation(bool) override { Add("prepare"); }
-    void OnTurnEnd() override { Add("end"); }
-};
 
 class ServerUnitTest : public ::testing::Test {
 protected:

@@ -1,0 +1,46 @@
+#include "engine/ui/CanvasTypes.h"
+
+#include "engine/oldui/OldToolkit.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Fitters.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace korv::engine {
+
+void RegisterCanvasTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RectTransform::RegisterType();
+    Canvas::RegisterType();
+    LayoutElement::RegisterType();
+    HorizontalLayoutGroup::RegisterType();
+    VerticalLayoutGroup::RegisterType();
+    GridLayoutGroup::RegisterType();
+    ContentSizeFitter::RegisterType();
+    AspectRatioFitter::RegisterType();
+    Image::RegisterType();
+    RawImage::RegisterType();
+    Text::RegisterType();
+    CanvasGroup::RegisterType();
+    Mask::RegisterType();
+    RectMask2D::RegisterType();
+    GraphicRaycaster::RegisterType();
+    EventSystem::RegisterType();
+    Button::RegisterType();
+    Toggle::RegisterType();
+    Slider::RegisterType();
+    Scrollbar::RegisterType();
+    ScrollRect::RegisterType();
+    InputField::RegisterType();
+    UILabel::RegisterType();
+    UILocalize::RegisterType();
+    UIRoot::RegisterType();
+    UISlider::RegisterType();
+    UIScrollView::RegisterType();
+}
+
+}  // namespace korv::engine

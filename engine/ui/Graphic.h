@@ -1,0 +1,92 @@
+#pragma once
+// What a canvas draws and hits: graphics (images, raw images, texts), the
+// groups that fade them and decide whether they take input, and masks.
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Layout.h"
+
+namespace korv::engine {
+
+class Graphic : public UIBehaviour {
+public:
+    Color color = Color::white();
+    // Whether pointer events can hit it.
+    bool raycastTarget = true;
+
+    void SetColor(Color c) { color = c; }
+    // Its colour's alpha times the alpha of the groups above it.
+    float EffectiveAlpha() const;
+
+protected:
+    static void RegisterBaseType();
+};
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Tiled, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+    static void RegisterType();
+
+    // The sprite's resource path; empty for none.
+    std::string sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    float fillAmount = 1;
+    // For horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: the starting edge (0 bottom, 1 right, 2 top, 3 left).
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    void SetFillAmount(float v);
+
+    // The shown part of the rect (local units), as a polygon counter-clockwise: the whole rect for
+    // simple, sliced and tiled images; for filled ones the share fillAmount of it, cut horizontally
+    // or vertically from the origin side, or (radial 360) swept round the centre from the origin edge.
+    std::vector<Vector2> FilledPolygon() const;
+};
+
+class RawImage : public Graphic {
+public:
+    static void RegisterType();
+    // The texture's resource path; empty for none.
+    std::string texture;
+    Vector2 uvPosition, uvSize{1, 1};
+};
+
+// Fades its subtree and decides whether the subtree takes input; the values
+// combine with the groups above unless it ignores them.
+class CanvasGroup : public UIBehaviour {
+public:
+    static void RegisterType();
+
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // Over the enabled groups of the object and its ancestors.
+    static float AlphaOf(const GameObject& object);
+    static bool AllowsInteraction(const GameObject& object);
+    static bool BlocksRaycasts(const GameObject& object);
+};
+
+// Hides, and stops hits on, its children outside its rect.
+class Mask : public UIBehaviour {
+public:
+    static void RegisterType();
+    bool showMaskGraphic = true;
+};
+
+// The same clipping by its rect, without a graphic.
+class RectMask2D : public UIBehaviour {
+public:
+    static void RegisterType();
+};
+
+// Whether a screen point lies inside every enabled mask of the object and its ancestors.
+bool InsideMasks(const GameObject& object, Vector2 screenPoint);
+
+}  // namespace korv::engine

@@ -1,0 +1,62 @@
+#pragma once
+// Text measurement through Pango: one font map on a private fontconfig
+// setup holding only the project's font (DejaVu Sans, from its package
+// folder), no hinting and grey antialiasing, so that measuring here and
+// drawing later agree. Rich-text tags (<b>, <i>, <color=#RRGGBB[AA]> or a
+// colour name, <size=N>) become text attributes and are not measured; a tag
+// that is not well formed stays as text. Results are kept in one cache keyed
+// by text, font, size, style, width and the other settings.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace korv::engine {
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+enum class TextAlignment { Left, Center, Right };
+
+struct TextSettings {
+    std::string text;
+    std::string font;
+    int fontSize = 14;
+    FontStyle style = FontStyle::Normal;
+    bool richText = true;
+    // Wraps at this width in pixels (words, then characters of a word longer than the width); <= 0 never wraps.
+    float wrapWidth = 0;
+    float lineSpacing = 1;
+    TextAlignment alignment = TextAlignment::Left;
+};
+
+struct TextMetrics {
+    float width = 0, height = 0;
+    // Height of each line in pixels, top first.
+    std::vector<float> lineHeights;
+    int lineCount() const { return static_cast<int>(lineHeights.size()); }
+};
+
+class TextLayoutEngine {
+public:
+    static TextLayoutEngine& Instance();
+    TextMetrics Measure(const TextSettings& settings);
+    // For measuring the cache itself.
+    void SetCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
+    void ClearCache();
+    size_t CacheSize() const;
+    // The folder holding the project's font files.
+    static std::string FontFolder();
+
+    // The text without its rich-text tags.
+    static std::string StripTags(const std::string& text);
+
+    ~TextLayoutEngine();
+
+private:
+    TextLayoutEngine();
+    TextMetrics MeasureNow(const TextSettings& settings);
+    struct Impl;
+    Impl* impl_;
+    bool cacheEnabled_ = true;
+};
+
+}  // namespace korv::engine

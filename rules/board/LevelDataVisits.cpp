@@ -1,0 +1,67 @@
+// What happens when a unit enters a cell: mines and power-ups on it, chests
+// beside it; and the grenades that go off on their owner's turn.
+
+#include <algorithm>
+
+#include "rules/board/LevelData.h"
+
+namespace KorvaneServer::GameData {
+
+bool LevelData::InteractWithReactOnStepUnits(ServerUnit* movedUnit, CellData* cell, bool reactOnLastStep) {
+    const std::vector<CellData*> cells = movedUnit->GetOccupiedCells(cell);
+    bool reacted = false;
+    const std::vector<ServerUnit*> mines = landMines;  // a reaction may change the list
+    for (ServerUnit* mine : mines) {
+        if (mine == movedUnit || mine->IsReactOnLastStep() != reactOnLastStep) continue;
+        const CellData* mineCell = mine->GetCell();
+        auto onMine = [&](const CellData* c) { return mineCell && mineCell->Equals(c); };
+        if (std::none_of(cells.begin(), cells.end(), onMine)) continue;
+        mine->Interact(movedUnit);
+        reacted = true;
+    }
+    return reacted;
+}
+
+bool LevelData::VisitCell(ServerUnit* movedUnit, CellData* cell, bool isLastStep, bool isSpawn) {
+    bool stepReacted = false;
+    if (isSpawn) {
+        if (!isLastStep) return false;
+    } else {
+        stepReacted = InteractWithReactOnStepUnits(movedUnit, cell, false);
+        if (!stepReacted && !isLastStep) return false;
+    }
+    InteractWithReactOnStepUnits(movedUnit, cell, true);
+    if (cell && IsHuman(movedUnit->team) && !movedUnit->IsDead() && !movedUnit->IsControllerByAi() &&
+        !movedUnit->IsGrenade() && !movedUnit->IsMine()) {
+        for (CellData* neighbour : cell->neighbours) {
+            ServerUnit* occupant = neighbour ? neighbour->occupant() : nullptr;
+            if (occupant && occupant->IsReactsOnTouch()) occupant->Interact(movedUnit);
+        }
+    }
+    return stepReacted;
+}
+
+void LevelData::CheckMines() {
+    const std::vector<ServerUnit*> walkers = units;
+    for (ServerUnit* unit : walkers)
+        if (unit->IsMovable()) InteractWithReactOnStepUnits(unit, unit->GetCell(), false);
+}
+
+void LevelData::CheckGrenades(ServerUnit* unit) {
+    const std::vector<ServerUnit*> grenades = _grenades;
+    for (ServerUnit* grenade : grenades) {
+        const bool ownerGone = !grenade->owner || GetUnitById(grenade->owner->id) != grenade->owner;
+        if (!ownerGone && grenade->owner != unit) continue;
+        grenade->Interact(unit);
+        auto left = std::find(_grenades.begin(), _grenades.end(), grenade);
+        if (left != _grenades.end()) _grenades.erase(left);
+    }
+}
+
+void LevelData::UnitSpawnedSomeone(ServerUnit* user, ServerUnit* unit) {
+    if (unit->IsReactsOnSpawnerTurn()) _grenades.push_back(unit);
+    unit->SetOwner(user);
+    if (unit->IsAlwaysAggred()) Aggro(*unit);
+}
+
+}  // namespace KorvaneServer::GameData

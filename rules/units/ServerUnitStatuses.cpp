@@ -1,0 +1,103 @@
+// A unit's status list and its turn cycle.
+
+#include <algorithm>
+
+#include "data/tables/CardData.h"
+#include "rules/board/LevelData.h"
+#include "rules/cards/Status.h"
+#include "rules/units/ServerUnit.h"
+#include "rules/units/UnitEventsListener.h"
+
+namespace KorvaneServer {
+
+using Statuses::Status;
+using Statuses::StatusType;
+
+void ServerUnit::AddStatus(std::unique_ptr<Status> status) {
+    if (!status || !status->GetCard() || CheckImmuneToStatus(status->GetStatusType())) return;
+    for (const auto& held : _statuses) {
+        if (!held->IsSameStatusEffect(status.get())) continue;
+        if (held->IsMorePowerfulThan(status.get())) return;
+        RemoveStatus(held->id);
+        break;
+    }
+    status->SetUnit(this);
+    if (status->GetCard()->HasCustomTag(CardData::CustomTag::HiddenStatus)) status->SetHidden(true);
+    if (_statusesListIsUsed) {
+        status->SetHidden(true);
+        _insideStatuses.push_back(std::move(status));
+        return;
+    }
+    _statuses.push_back(std::move(status));
+    if (!_statuses.back()->IsHidden() && _listener) _listener->OnStatusAdd(_statuses.back().get());
+}
+
+void ServerUnit::RemoveStatus(int32_t statusId) {
+    if (_statusesListIsUsed) {
+        _statusesToRemove.push_back(statusId);
+        return;
+    }
+    auto it = std::find_if(_statuses.begin(), _statuses.end(), [&](const auto& s) { return s->id == statusId; });
+    if (it == _statuses.end()) return;
+    std::unique_ptr<Status> removed = std::move(*it);
+    _statuses.erase(it);
+    if (!removed->IsHidden() && _listener) _listener->OnStatusRemove(removed.get());
+}
+
+bool ServerUnit::CheckImmuneToStatus(StatusType statusType) const {
+    int32_t blockedMask = 0;
+    bool blocksNegative = false;
+    bool blocksPositive = false;
+    for (const auto& held : _statuses) {
+        if (held->GetStatusType() != StatusType::StatusesBlock) continue;
+        const auto& parameters = held->GetCard()->actionParameters;
+        blockedMask |= parameters[0];
+        blocksNegative = blocksNegative || parameters[1] == 1;
+        blocksPositive = blocksPositive || parameters[2] == 1;
+    }
+    if (blocksNegative && Status::IsNegative(statusType)) return true;
+    if (blocksPositive && Status::IsPositive(statusType)) return true;
+    return (static_cast<int32_t>(statusType) & blockedMask) != 0;
+}
+
+void ServerUnit::ClearStatuses() {
+    _currentStatus = nullptr;
+    std::vector<std::unique_ptr<Status>> removed = std::move(_statuses);
+    _statuses.clear();
+    if (_listener)
+        for (const auto& status : removed) _listener->OnStatusRemove(status.get());
+}
+
+void ServerUnit::PrepareForTurn() {
+    if (_levelData) {
+        GameEvents::GameUnitEvent prepared(GameEvents::GameEventType::UnitPreparedForTurn, this);
+        _levelData->SendGameEvent(prepared);
+        _turnIndex = _levelData->GetNextTurnIndex();
+    }
+    _overwatchUsed = _meleeOverwatchUsed = false;
+    _overwatchUseCount = _meleeOverwatchUseCount = 0;
+    _overwatchUseLastCheck = _meleeOverwatchUseLastCheck = 0;
+    _usedCardsInLastTurn = _usedCardsInCurrentTurn;
+    _usedCardsInCurrentTurn = 0;
+    if (_listener) _listener->OnTurnPreparation(false);
+}
+
+void ServerUnit::EndTurn() {
+    for (const auto& status : _statuses) status->DecreaseDuration();
+    if (_usedCardsInCurrentTurn == 0 && !_droppedCards) AddEffort(SKIP_TURN_EFFORT);
+    _actionsCount = GetActionsPerTurn();
+    IsFirstTurnAction = true;
+    _droppedCards = false;
+    if (_listener) _listener->OnTurnEnd();
+}
+
+bool ServerUnit::IsOverwatchUsed() {
+    if (_overwatchUsed || _meleeOverwatchUsed) return true;
+    const bool fired =
+        _overwatchUseCount > _overwatchUseLastCheck || _meleeOverwatchUseCount > _meleeOverwatchUseLastCheck;
+    _overwatchUseLastCheck = _overwatchUseCount;
+    _meleeOverwatchUseLastCheck = _meleeOverwatchUseCount;
+    return fired;
+}
+
+}  // namespace KorvaneServer
