@@ -75,9 +75,34 @@ public:
     static void Load(korv::Serializable& o, korv::BinaryReader& reader);
     // An unknown type byte throws InvalidDataException "Unexpected data type: <n>".
     static korv::RowValue ReadValue(korv::BinaryReader& reader);
+    // The value of a type byte already read.
+    static korv::RowValue ReadValue(korv::BinaryReader& reader, uint8_t type);
     // Every column field must be in the map (InvalidDataException otherwise); a value of
     // another kind than the field's throws ArgumentException. Extra names are ignored.
     static void SetData(korv::Serializable& o, const ValuesMap& map);
+
+    // Reads row records, as Load does, each value straight into its field. Within a
+    // file the columns come in the same order from record to record, so the reader
+    // expects each entry's column where the record before had it and looks the name
+    // up only when it differs. One reader serves the records of one file.
+    class RowReader {
+    public:
+        void Load(korv::Serializable& o, korv::BinaryReader& reader);
+
+    private:
+        // A column field's state within the record being read.
+        static constexpr uint8_t kAbsent = 0xFF, kAssigned = 0xFE;  // else the type byte of a refused value
+        static constexpr uint32_t kNoColumn = UINT32_MAX;
+
+        uint32_t Column(std::string_view name, int32_t entry);
+        void ReadEntry(korv::Serializable& o, korv::BinaryReader& reader, uint32_t column);
+        void CheckAllAssigned(const korv::Serializable& o) const;
+
+        const korv::ClassInfo* info_ = nullptr;
+        std::vector<uint32_t> expected_;  // entry -> position in rowFields, or kNoColumn
+        std::vector<uint8_t> state_;      // per position in rowFields
+        std::string scratch_;
+    };
 };
 
 KORV_ENUM_NAMES(Serializer::DataTypes, {Serializer::DataTypes::Integer, "Integer"},

@@ -26,6 +26,7 @@
 #include "core/Exceptions.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/BinaryWriter.h"
+#include "data/serialization/Serializer.h"
 #include "data/tables/IDatabase.h"
 #include "data/tables/TableFile.h"
 
@@ -183,9 +184,10 @@ private:
         korv::BinaryReader reader(stream);
         TableFile::ReadHeader(reader, FullName(), Instance().GetVersion());
         int32_t count = TableFile::ReadRowCount(reader, FullName());
+        KorvaneServer::Utils::Serializer::RowReader rows;
         for (int32_t i = 0; i < count; ++i) {
             auto row = std::make_unique<DataType>();
-            row->Load(reader);
+            rows.Load(*row, reader);
             onRow(std::move(row));
         }
     }
