@@ -93,6 +93,11 @@ public:
     bool empty() const { return index_.empty(); }
 
     bool ContainsKey(const K& key) const { return index_.count(key) != 0; }
+    // Makes room for count entries in all.
+    void Reserve(size_t count) {
+        index_.reserve(count);
+        slots_.reserve(count);
+    }
 
     // Adds a new key; a key already present is an error (as the original runtime's Add).
     void Add(const K& key, V value) {

@@ -48,6 +48,15 @@ public:
         return Read7BitEncodedIntSlow();
     }
     std::vector<uint8_t> ReadBytes(size_t count);
+    // In-memory input whose next bytes are exactly these: skips them and returns
+    // true. Otherwise, and always for a stream, reads nothing and returns false.
+    bool SkipIfNext(std::string_view bytes) {
+        if (!inPlace_ || position_ + bytes.size() > size_ ||
+            std::memcmp(data_ + position_, bytes.data(), bytes.size()) != 0)
+            return false;
+        Advance(bytes.size());
+        return true;
+    }
 
     // A count read from the input, checked: negative, or more elements of
     // elementSize bytes than are left, throws InvalidDataException naming what.

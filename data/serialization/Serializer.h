@@ -94,12 +94,20 @@ public:
         static constexpr uint8_t kAbsent = 0xFF, kAssigned = 0xFE;  // else the type byte of a refused value
         static constexpr uint32_t kNoColumn = UINT32_MAX;
 
-        uint32_t Column(std::string_view name, int32_t entry);
-        void ReadEntry(korv::Serializable& o, korv::BinaryReader& reader, uint32_t column);
+        // What the entry at one place of a record held in the record before.
+        struct Expected {
+            uint32_t column = kNoColumn;  // position in rowFields, or kNoColumn
+            uint8_t type = 0;
+            std::string bytes;  // the entry's name as written, then its type byte
+        };
+
+        void ReadEntry(korv::Serializable& o, korv::BinaryReader& reader, size_t entry);
+        uint32_t Column(std::string_view name, size_t entry) const;
+        void ReadValueInto(korv::Serializable& o, korv::BinaryReader& reader, uint32_t column, uint8_t type);
         void CheckAllAssigned(const korv::Serializable& o) const;
 
         const korv::ClassInfo* info_ = nullptr;
-        std::vector<uint32_t> expected_;  // entry -> position in rowFields, or kNoColumn
+        std::vector<Expected> expected_;  // per entry of a record
         std::vector<uint8_t> state_;      // per position in rowFields
         std::string scratch_;
     };

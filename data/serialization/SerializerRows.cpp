@@ -74,25 +74,44 @@ void Serializer::RowReader::Load(Serializable& o, korv::BinaryReader& reader) {
     }
     state_.assign(info_->rowFields.size(), kAbsent);
     const int32_t count = reader.ReadCount("row record entries", kMinEntryBytes);
-    for (int32_t i = 0; i < count; ++i) ReadEntry(o, reader, Column(reader.ReadStringView(scratch_), i));
+    for (int32_t i = 0; i < count; ++i) ReadEntry(o, reader, static_cast<size_t>(i));
     CheckAllAssigned(o);
 }
 
-uint32_t Serializer::RowReader::Column(std::string_view name, int32_t entry) {
-    const auto at = static_cast<size_t>(entry);
-    if (at < expected_.size()) {
-        const uint32_t expected = expected_[at];
-        if (expected != kNoColumn && info_->fields[info_->rowFields[expected]].column == name) return expected;
+void Serializer::RowReader::ReadEntry(Serializable& o, korv::BinaryReader& reader, size_t entry) {
+    if (entry < expected_.size()) {
+        const Expected& expected = expected_[entry];
+        if (reader.SkipIfNext(expected.bytes)) {
+            ReadValueInto(o, reader, expected.column, expected.type);
+            return;
+        }
     } else {
-        expected_.resize(at + 1, kNoColumn);
+        expected_.resize(entry + 1);
     }
+    const std::string_view name = reader.ReadStringView(scratch_);
+    const uint32_t column = Column(name, entry);
+    Expected& expected = expected_[entry];
+    expected.column = column;
+    expected.bytes.clear();
+    for (uint32_t length = static_cast<uint32_t>(name.size());; length >>= 7) {
+        expected.bytes.push_back(static_cast<char>((length & 0x7F) | (length > 0x7F ? 0x80 : 0)));
+        if (length <= 0x7F) break;
+    }
+    expected.bytes.append(name);
+    expected.type = reader.ReadByte();
+    expected.bytes.push_back(static_cast<char>(expected.type));
+    ReadValueInto(o, reader, column, expected.type);
+}
+
+uint32_t Serializer::RowReader::Column(std::string_view name, size_t entry) const {
+    const uint32_t before = expected_[entry].column;
+    if (before != kNoColumn && info_->fields[info_->rowFields[before]].column == name) return before;
     auto [first, last] = info_->FindColumn(name);
-    return expected_[at] = first == last ? kNoColumn : *first;
+    return first == last ? kNoColumn : *first;
 }
 
 // A value for no column is read and dropped; a repeated column keeps the last value.
-void Serializer::RowReader::ReadEntry(Serializable& o, korv::BinaryReader& reader, uint32_t column) {
-    const uint8_t type = reader.ReadByte();
+void Serializer::RowReader::ReadValueInto(Serializable& o, korv::BinaryReader& reader, uint32_t column, uint8_t type) {
     if (column == kNoColumn) {
         ReadValue(reader, type);
         return;
