@@ -491,6 +491,7 @@ struct Codec<Dictionary<K, V>> {
             return;
         }
         Dictionary<K, V> result;
+        if (auto* dict = v.As<ValueDictionary>()) result.Reserve(dict->entries.size());
         auto add = [&](const Value& kv, const Value& vv) {
             K key{};
             V value{};

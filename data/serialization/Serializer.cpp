@@ -46,7 +46,10 @@ std::optional<DataTable> Serializer::ToData(const Serializable& source) {
     std::optional<DataTable> table;
     for (const FieldInfo& field : source.GetClassInfo().fields) {
         if (field.isNull(source)) continue;
-        if (!table) table.emplace();
+        if (!table) {
+            table.emplace();
+            table->Reserve(source.GetClassInfo().fields.size());
+        }
         // A later field with the same code overwrites an earlier one.
         table->Set(field.code, field.toValue(source));
     }

@@ -135,6 +135,9 @@ bool CardData::IsCompatibleArmorType(AccountData::ArmorType armorType) const {
 }
 
 bool CardData::IsAvailableToPlayer() const {
+    // A checked chain has no cycle, so its first level is known.
+    if (const ChainPlace* place = KnownChainPlace())
+        return place->firstLevel->craftGroup != Constants::CRAFT_GROUP_NOT_CRAFTABLE;
     ChainWalk walk(*this, "lesser_card_id");
     const CardData* c = this;
     while (c->lesserCardId != 0) {
