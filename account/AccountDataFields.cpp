@@ -2,6 +2,7 @@
 
 #include "account/AccountData.h"
 #include "account/BattlePassAccountData.h"
+#include "core/Exceptions.h"
 
 namespace KorvaneServer::GameData {
 
@@ -9,9 +10,54 @@ using korv::ClassBuilder;
 using korv::ClassInfo;
 using korv::SendableMarker;
 
+namespace {
+
+// A received value the record cannot store (more slots than the record keeps, an
+// armour outside 0 to 3) is refused like a value of the wrong kind: the
+// serializer logs it and the field keeps what it held.
+template <class Slots>
+void CheckStorable(const Slots& slots, size_t most) {
+    if (slots.size() > most)
+        throw korv::InvalidDataException(std::to_string(slots.size()) + " entries, the account record keeps at most " +
+                                         std::to_string(most));
+}
+void CheckStorable(const korv::Dictionary<AccountData::ArmorType, korv::List<AccountData::AccountDeck>>& decks, size_t) {
+    for (const auto& [armor, list] : decks)
+        if (static_cast<int32_t>(armor) < 0 || static_cast<int32_t>(armor) >= AccountData::ARMORS_COUNT)
+            throw korv::InvalidDataException("Decks of armour " + std::to_string(static_cast<int32_t>(armor)) +
+                                             ", outside 0 to " + std::to_string(AccountData::ARMORS_COUNT - 1));
+}
+
+template <auto Member, size_t Most>
+void CheckedFromValue(korv::Serializable& target, const korv::Value& value) {
+    using Ops = korv::detail::FieldOps<AccountData, Member>;
+    typename Ops::T fresh{};
+    korv::Codec<typename Ops::T>::FromValue(value, fresh);
+    CheckStorable(fresh, Most);
+    Ops::Ref(target) = std::move(fresh);
+}
+
+template <auto Member, size_t Most = 0>
+void CheckOnReceive(ClassInfo& info, const char* field) {
+    for (korv::FieldInfo& f : info.fields)
+        if (f.name == field) f.fromValue = &CheckedFromValue<Member, Most>;
+}
+
+ClassInfo WithReceiveChecks(ClassInfo info) {
+    using A = AccountData;
+    CheckOnReceive<&A::cash, 5>(info, "cash");
+    CheckOnReceive<&A::matesData, A::MATES_COUNT>(info, "matesData");
+    CheckOnReceive<&A::prefs, A::PREFS_SIZE>(info, "prefs");
+    CheckOnReceive<&A::customDecks>(info, "customDecks");
+    CheckOnReceive<&A::currentDecks, A::ARMORS_COUNT>(info, "currentDecks");
+    return info;
+}
+
+}  // namespace
+
 const ClassInfo& AccountData::StaticClassInfo() {
     using A = AccountData;
-    static const ClassInfo info =
+    static const ClassInfo info = WithReceiveChecks(
         ClassBuilder<A>("AccountData", "KorvaneServer.GameData.AccountData", SendableMarker::Own)
             .Field<&A::id>("id", 0)
             .Field<&A::name>("name", 1)
@@ -61,7 +107,7 @@ const ClassInfo& AccountData::StaticClassInfo() {
             .Optional<&A::nextFillTokensTime>("nextFillTokensTime", 46)
             .Optional<&A::battlePass>("battlePass", 47)
             .Optional<&A::tempBoosts>("tempBoosts", 48)
-            .Build();
+            .Build());
     return info;
 }
 

@@ -1,6 +1,7 @@
 // The account's versioned binary record: Write puts version 13; the reader takes
 // every version and stops after the last item its version holds.
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -219,19 +220,15 @@ void AccountData::ReadRecord(korv::BinaryReader& reader) {
     n = ReadCount(reader, "currentDecks", CURRENT_DECK_SIZE);
     for (int32_t i = 0; i < n; ++i) {
         const ArmorType armor = CheckedArmor(reader.ReadInt32(), "currentDecks");
-        const int32_t deckId = reader.ReadInt32();
+        currentDecks[static_cast<size_t>(armor)] = reader.ReadInt32();
+    }
+    // Every armour with decks has one of them current, also one the item leaves
+    // out, so that what is read writes and reads back the same.
+    for (const auto& [armor, decks] : customDecks) {
         int32_t& current = currentDecks[static_cast<size_t>(armor)];
-        const korv::List<AccountDeck>* decks = customDecks.Find(armor);
-        if (!decks || decks->empty()) {
-            current = deckId;
-            continue;
-        }
-        current = decks->front().id;
-        for (const AccountDeck& deck : *decks)
-            if (deck.id == deckId) {
-                current = deckId;
-                break;
-            }
+        if (!decks.empty() && std::none_of(decks.begin(), decks.end(),
+                                           [&current](const AccountDeck& deck) { return deck.id == current; }))
+            current = decks.front().id;
     }
 
     std::vector<int32_t> levels(ARMORS_COUNT);

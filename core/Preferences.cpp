@@ -94,7 +94,7 @@ void FilePreferences::Load() {
     try {
         json = Json::parse(text);
         if (!json.is_object()) problem = "the top level is not an object";
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, also a number beyond the double range
         problem = e.what();
     }
     if (!problem.empty()) {

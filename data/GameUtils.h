@@ -23,6 +23,14 @@ class RewardItemData;
 namespace KorvaneCommon {
 class RewardData;
 }
+namespace KorvaneServer {
+class ServerUnit;
+enum class UnitDirection : int32_t;
+}  // namespace KorvaneServer
+namespace KorvaneServer::GameData {
+class CellData;
+class CellMapData;
+}  // namespace KorvaneServer::GameData
 
 class GameUtils {
 public:
@@ -121,6 +129,24 @@ public:
         if (value < min) return min;
         return value;
     }
+
+    // The board's grid helpers (rules/board/GameUtilsGrid.cpp).
+    // A spawner's units aggro together as the creep group spawner id + 100000.
+    static int32_t GetCreepGroup(int32_t spawnerId);
+    static int32_t GetSpawnerId(int32_t creepGroup);
+    // Every cell the unit would occupy at the cell exists and is free or held by the unit.
+    static bool CanUnitOccupyCell(const KorvaneServer::GameData::CellData* cell, const KorvaneServer::ServerUnit* unit);
+    // Every such cell exists and is no fixed obstacle (busy without an occupant).
+    static bool CanUnitOccupyCellIgnoreUnits(const KorvaneServer::GameData::CellData* cell,
+                                             const KorvaneServer::ServerUnit* unit);
+    // The direction from one cell towards another; a diagonal tie gives Left or Right.
+    static KorvaneServer::UnitDirection GetDirection(const KorvaneServer::GameData::CellData* from,
+                                                     const KorvaneServer::GameData::CellData* to);
+    // The cell distance steps away; null outside the grid, for a hole or an unknown direction.
+    static KorvaneServer::GameData::CellData* GetCellInDirection(const KorvaneServer::GameData::CellMapData& map,
+                                                                 const KorvaneServer::GameData::CellData* cell,
+                                                                 KorvaneServer::UnitDirection direction,
+                                                                 int32_t distance);
 
     // The number of mates a mission takes: 2, or 1 when it forces a mate.
     static int32_t GetMissionMatesCount(const KorvaneServer::GameData::MissionData& missionData);

@@ -2,7 +2,9 @@
 
 #include "account/AccountData.h"
 #include "account/JsonUtils.h"
+#include "core/Exceptions.h"
 #include "core/Log.h"
+#include "data/export/DataCheck.h"
 #include "data/serialization/BinaryReader.h"
 
 namespace korv::dataexport {
@@ -21,6 +23,8 @@ bool CheckAccount(std::span<const uint8_t> bytes, const std::string& fileName, s
         version = BinaryReader(bytes).ReadInt32();
         MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
         account = std::make_unique<AccountData>(stream);
+        if (stream.Position() < stream.Length())
+            throw InvalidDataException(LeftoverError(fileName, stream.Length() - stream.Position()));
     } catch (const std::exception& e) {
         out << "error: " << Log::ToString(e) << "\n";
         out << "FAILED\n";

@@ -94,6 +94,10 @@ std::string EntryLine(const DataTableEntry& entry) {
 
 }  // namespace
 
+std::string LeftoverError(const std::string& fileName, size_t count) {
+    return fileName + ": " + std::to_string(count) + " bytes after the last record";
+}
+
 bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
     CheckFolders folders(dataDir);
     GameDataManager::ResetForTests();
@@ -128,6 +132,13 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
         }
         for (auto step : DataPostLoadSteps())
             for (std::string& error : ErrorsOf(step)) otherErrors.push_back(std::move(error));
+    }
+
+    // Bytes after a file's last record: the client does not read them, the check refuses them.
+    for (size_t i = 0; i < GameDataManager::Tables().size(); ++i) {
+        const DataTableEntry& entry = GameDataManager::Tables()[i];
+        if (const size_t* left = GameDataManager::GetLeftoverBytes().Find(entry.fileName))
+            entryErrors[i].push_back(LeftoverError(entry.fileName, *left));
     }
 
     bool ok = loaded;

@@ -3,6 +3,7 @@
 // every table of the registry and every language; or reads one file of a kind
 // with a check of its own.
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -17,6 +18,9 @@ namespace korv::dataexport {
 // reports the rows the client would reject only when it uses them. Returns false on any error, also on one the
 // client only logs, and on a language without a translation file.
 bool CheckDataFolder(const std::string& dataDir, std::ostream& out);
+
+// The error of a file that holds bytes after its last record.
+std::string LeftoverError(const std::string& fileName, size_t count);
 
 // Checks one file of a kind that has a check of its own ("account"): reads it as
 // the client does and prints what the kind's check prints. Returns false on an

@@ -49,6 +49,9 @@ struct DataFileKind {
 };
 
 const std::vector<DataFileKind>& DataFileKinds();
+// Adds a kind that lives with the tool's executable (the level kind); a kind of
+// a name already listed is not added again.
+void AddDataFileKind(const DataFileKind& kind);
 
 // The kind that builds a registry entry's file, or null.
 const DataFileKind* KindOfEntry(const DataTableEntry& entry);

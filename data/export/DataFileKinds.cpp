@@ -14,8 +14,10 @@
 
 namespace korv::dataexport {
 
-const std::vector<DataFileKind>& DataFileKinds() {
-    static const std::vector<DataFileKind> kinds = {
+namespace {
+
+std::vector<DataFileKind>& Kinds() {
+    static std::vector<DataFileKind> kinds = {
         {"table", EVERY_GENERIC_TABLE, ".json", &BuildGenericTable, &DumpGenericTable, &EmptyGenericTable, nullptr},
         {"GameParameters", "GameParameters", ".json", &BuildGameParameters, &DumpGameParameters,
          &EmptyParameterFile, nullptr},
@@ -29,6 +31,14 @@ const std::vector<DataFileKind>& DataFileKinds() {
          &CheckAccount},
     };
     return kinds;
+}
+
+}  // namespace
+
+const std::vector<DataFileKind>& DataFileKinds() { return Kinds(); }
+
+void AddDataFileKind(const DataFileKind& kind) {
+    if (!FindKind(kind.name)) Kinds().push_back(kind);
 }
 
 const DataFileKind* KindOfEntry(const DataTableEntry& entry) {

@@ -115,11 +115,11 @@ Json RowToJson(const ValuesMap& row) {
     Json out = Json::object();
     for (const auto& [column, value] : row) {
         std::visit(
-            [&out, &column](const auto& v) {
+            [&slot = out[column]](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, float>) out[column] = FloatToJson(v);
-                else if constexpr (std::is_same_v<T, DateTime>) out[column] = DateTimeUtils::ToYYYYMMDD_HHMMSS(v);
-                else out[column] = v;
+                if constexpr (std::is_same_v<T, float>) slot = FloatToJson(v);
+                else if constexpr (std::is_same_v<T, DateTime>) slot = DateTimeUtils::ToYYYYMMDD_HHMMSS(v);
+                else slot = v;
             },
             value);
     }

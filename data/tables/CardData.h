@@ -18,7 +18,7 @@
 #include "data/serialization/ValuesMap.h"
 #include "data/tables/WeaponsDB.h"
 #include "rules/cards/Trigger.h"
-#include "rules/units/ServerUnit.h"
+#include "rules/units/UnitType.h"
 
 namespace KorvaneServer::GameData {
 
@@ -301,7 +301,7 @@ public:
     int32_t GetSpawnUnitDataId() const { return IsSpawnUnit() ? actionParameters[0] : 0; }
     // The kind of the spawned unit; None when the card spawns nothing. A unit
     // missing from the units table is an error naming the card and the unit.
-    KorvaneServer::ServerUnit::UnitType GetSpawnUnitType() const;
+    KorvaneServer::UnitType GetSpawnUnitType() const;
     bool IsSpawnCompanion() const;
     bool IsSpawnTurret() const;
     bool IsThrowGrenade() const;

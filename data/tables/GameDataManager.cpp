@@ -34,6 +34,7 @@ void GameDataManager::CheckDataIsLoaded() {
 
 void GameDataManager::LoadAllTables() {
     dataHashes.Clear();
+    leftoverBytes.Clear();
     LoadData(LanguagesDB::Instance());
     LoadTranslations();
     for (const DataTableEntry& table : Tables()) {
@@ -50,6 +51,8 @@ void GameDataManager::LoadData(IDatabase& db) {
     std::unique_ptr<korv::MemoryStream> stream = ReadFile(fileName);
     if (!stream) throw korv::IOException("Data file not found: " + fileName);
     db.Load(*stream);
+    if (const size_t left = stream->Length() - stream->Position(); left > 0) leftoverBytes.Set(fileName, left);
+    else leftoverBytes.Remove(fileName);
 }
 
 // The file is read once, into a buffer of its size, as OpenDataStream chooses it.
@@ -85,7 +88,7 @@ void GameDataManager::DeleteDownloadedDataFiles() {
     std::vector<std::string> names;
     for (const DataTableEntry& table : Tables()) names.emplace_back(table.fileName);
     for (const auto* language : LanguagesDB::Iterator())
-        if (IsPlainFileName(language->name)) names.push_back(language->name);
+        if (IsTranslationFileName(language->name)) names.push_back(language->name);
     for (const std::string& name : names) {
         try {
             Utilites::DeletePersistentFile(name + DATA_EXTENSION);
@@ -99,5 +102,6 @@ void GameDataManager::ResetForTests() {
     _dataIsLoaded = false;
     _reloadingAfterException = false;
     dataHashes.Clear();
+    leftoverBytes.Clear();
     _lastLoadError.clear();
 }

@@ -44,12 +44,19 @@ public:
     static std::unique_ptr<korv::Stream> OpenDataStream(const std::string& fileName);
     // File name -> MD5 digest of the bytes last read under that name.
     static const Digests& GetDataHashes();
+    // File name -> the bytes after the last record of the file last loaded under
+    // that name, for the files that have any; the loader does not read them.
+    static const korv::Dictionary<std::string, size_t>& GetLeftoverBytes() { return leftoverBytes; }
 
     // Stores the files the server sent (each the first entry of a zip archive)
     // as downloaded data files. Only plain names of known table files and of
     // languages (of the loaded languages table or of one received in the same
     // call) are accepted; anything else is logged and changes nothing.
     static void SaveData(const ReceivedFiles& dataBytes);
+    // A plain name that is no table's file name (in any letter case) and none of
+    // the persistent folder's own files (the accounts, the preferences folder, a
+    // saved battle): only such a language's "<name>.bytes" is written or deleted.
+    static bool IsTranslationFileName(const std::string& name);
     // Deletes the downloaded copy of a table's file.
     static void DeleteSavedData(KorvaneServer::GameData::IDatabase& db);
 
@@ -80,5 +87,6 @@ private:
     static inline bool _dataIsLoaded = false;
     static inline bool _reloadingAfterException = false;
     static inline Digests dataHashes;
+    static inline korv::Dictionary<std::string, size_t> leftoverBytes;
     static inline std::string _lastLoadError;
 };

@@ -4,14 +4,20 @@
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
+#include "core/Preferences.h"
+#include "core/TextCompare.h"
 #include "core/Utilites.h"
 #include "core/ZipArchive.h"
+#include "data/tables/Constants.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/LanguagesDB.h"
 
 using KorvaneServer::GameData::LanguagesDB;
 
 namespace {
+
+// The file name ending of a saved battle in the persistent folder.
+constexpr std::string_view SAVED_GAME_SUFFIX = "_saved_game";
 
 // A name as it may appear in a log line: control bytes shown as \xNN.
 std::string Printable(const std::string& name) {
@@ -43,7 +49,11 @@ std::vector<std::string> IncomingLanguages(const GameDataManager::ReceivedFiles&
     }
     try {
         korv::MemoryStream file(std::move(content));
-        for (const auto& row : LanguagesDB::ParseFile(file)) names.push_back(row->name);
+        for (const auto& row : LanguagesDB::ParseFile(file)) {
+            if (GameDataManager::IsTranslationFileName(row->name)) names.push_back(row->name);
+            else Log::Error("Received languages table names language '" + Printable(row->name) +
+                            "', which cannot be a translation file: refused");
+        }
     } catch (const std::exception& e) {
         Log::Error("Received languages table cannot be read: " + Log::ToString(e));
     }
@@ -60,10 +70,24 @@ bool GameDataManager::IsPlainFileName(const std::string& name) {
     });
 }
 
+bool GameDataManager::IsTranslationFileName(const std::string& name) {
+    if (!IsPlainFileName(name)) return false;
+    for (const DataTableEntry& table : Tables())
+        if (korv::EqualsIgnoreCase(name, table.fileName)) return false;
+    // What the persistent folder keeps besides the downloaded data files.
+    const std::string preferencesFolder = korv::Preferences::DEFAULT_FILE_NAME.substr(
+        0, korv::Preferences::DEFAULT_FILE_NAME.find('/'));
+    for (const std::string& reserved : {Utilites::ACCOUNT_FILE_NAME, std::string(Constants::FAKE_ACCOUNT_FILE),
+                                        preferencesFolder})
+        if (korv::EqualsIgnoreCase(name, reserved)) return false;
+    return !name.ends_with(SAVED_GAME_SUFFIX);
+}
+
 bool GameDataManager::IsKnownDataFile(const std::string& fileName, const std::vector<std::string>& incomingLanguages) {
     if (!IsPlainFileName(fileName)) return false;
     for (const DataTableEntry& table : Tables())
         if (fileName == table.fileName) return true;
+    if (!IsTranslationFileName(fileName)) return false;
     if (LanguagesDB::GetLanguageData(fileName)) return true;
     return std::find(incomingLanguages.begin(), incomingLanguages.end(), fileName) != incomingLanguages.end();
 }

@@ -34,7 +34,7 @@ float CoefficientColumn(const ValuesMap& map, const std::string& column) {
 
 UnitData::UnitData(korv::BinaryReader& reader) {
     id = reader.ReadInt32();
-    type = static_cast<ServerUnit::UnitType>(reader.ReadByte());
+    type = static_cast<KorvaneServer::UnitType>(reader.ReadByte());
     health = reader.ReadInt32();
     movePoints = reader.ReadInt32();
     deathCard = reader.ReadInt32();
@@ -62,7 +62,7 @@ UnitData::UnitData(korv::BinaryReader& reader) {
 
 UnitData::UnitData(const ValuesMap& map) {
     id = IntColumn(map, "id");
-    type = static_cast<ServerUnit::UnitType>(IntColumn(map, "unit_type"));
+    type = static_cast<KorvaneServer::UnitType>(IntColumn(map, "unit_type"));
     health = IntColumn(map, "health");
     movePoints = IntColumn(map, "move_points");
     deathCard = IntColumn(map, "death_card");

@@ -16,14 +16,14 @@
 #include "data/tables/AbstractDB.h"
 #include "data/tables/IDatabase.h"
 #include "rules/ai/Brain.h"
-#include "rules/units/ServerUnit.h"
+#include "rules/units/UnitType.h"
 
 namespace KorvaneServer::GameData {
 
 class UnitData {
 public:
     int32_t id = 0;
-    ServerUnit::UnitType type = ServerUnit::UnitType::Unit;
+    KorvaneServer::UnitType type = KorvaneServer::UnitType::Unit;
     // Base health; the health at a level grows with the two coefficients.
     int32_t health = 0;
     int32_t movePoints = 0;

@@ -9,6 +9,13 @@ namespace KorvaneServer::AI {
 
 class Brain {
 public:
+    // How an AI unit behaves on the board (a spawner's or a placed unit's setting).
+    enum class BehaviorType : int32_t {
+        Standing = 0,
+        Agressive = 1,
+        Defensive = 2,
+    };
+
     // The boss behaviour of a unit, from its unit definition.
     enum class AgressiveBehaviorType : int32_t {
         Normal = 0,
@@ -20,6 +27,8 @@ public:
     };
 };
 
+KORV_ENUM_NAMES(Brain::BehaviorType, {Brain::BehaviorType::Standing, "Standing"},
+                {Brain::BehaviorType::Agressive, "Agressive"}, {Brain::BehaviorType::Defensive, "Defensive"})
 KORV_ENUM_NAMES(Brain::AgressiveBehaviorType, {Brain::AgressiveBehaviorType::Normal, "Normal"},
                 {Brain::AgressiveBehaviorType::ThessarObelisk, "ThessarObelisk"},
                 {Brain::AgressiveBehaviorType::Virelak, "Virelak"},

@@ -1,43 +1,256 @@
 #pragma once
 // One piece on the battle board: soldiers, squad mates, turrets, and the inert
-// or reactive objects of a level.
+// or reactive objects of a level. The board that created a unit owns it.
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "account/AccountData.h"
 #include "core/EnumNames.h"
+#include "rules/ai/Brain.h"
+#include "rules/board/QuestObjectData.h"
+#include "rules/units/UnitDirection.h"
+#include "rules/units/UnitType.h"
+
+namespace KorvaneServer::GameData {
+class CardData;
+class CellData;
+class LevelData;
+class UnitData;
+}  // namespace KorvaneServer::GameData
+namespace KorvaneServer::Statuses {
+class Status;
+}
 
 namespace KorvaneServer {
 
-class ServerUnit {
-public:
-    // The kind of a unit.
-    enum class UnitType : int32_t {
-        Unit = 0,
-        Barrel = 1,
-        Chest = 2,
-        Mine = 3,
-        Grenade = 4,
-        StaticUnit = 5,
-        Pet = 6,
-        UnitWithAI = 7,
-        SemiStatic = 8,
-        PowerUp = 9,
-        UnitOneTurn = 10,
-        Ooze = 11,
-        Turret = 12,
-        TurretAI = 13,
-        Pet_2 = 14,
-        None = 15,
-    };
-};
+class UnitEventsListener;
 
-KORV_ENUM_NAMES(ServerUnit::UnitType, {ServerUnit::UnitType::Unit, "Unit"}, {ServerUnit::UnitType::Barrel, "Barrel"},
-                {ServerUnit::UnitType::Chest, "Chest"}, {ServerUnit::UnitType::Mine, "Mine"},
-                {ServerUnit::UnitType::Grenade, "Grenade"}, {ServerUnit::UnitType::StaticUnit, "StaticUnit"},
-                {ServerUnit::UnitType::Pet, "Pet"}, {ServerUnit::UnitType::UnitWithAI, "UnitWithAI"},
-                {ServerUnit::UnitType::SemiStatic, "SemiStatic"}, {ServerUnit::UnitType::PowerUp, "PowerUp"},
-                {ServerUnit::UnitType::UnitOneTurn, "UnitOneTurn"}, {ServerUnit::UnitType::Ooze, "Ooze"},
-                {ServerUnit::UnitType::Turret, "Turret"}, {ServerUnit::UnitType::TurretAI, "TurretAI"},
-                {ServerUnit::UnitType::Pet_2, "Pet_2"}, {ServerUnit::UnitType::None, "None"})
+class ServerUnit : public GameData::QuestObjectData {
+public:
+    using CardData = GameData::CardData;
+    using CellData = GameData::CellData;
+
+    using UnitType = KorvaneServer::UnitType;
+
+    using Direction = UnitDirection;
+
+    // The callbacks through which views follow a unit.
+    class IUnitEventsListener {
+    public:
+        virtual ~IUnitEventsListener() = default;
+        virtual void OnDamageReceived(int32_t damage, ServerUnit* user, const CardData* card,
+                                      int32_t missDamagePercent) = 0;
+        virtual void OnHealReceived(int32_t damage, ServerUnit* user, const CardData* card) = 0;
+        virtual void OnDeath() = 0;
+        virtual void OnActionPointsChanged(int32_t value) = 0;
+        virtual void OnHandChanged(int32_t value) = 0;
+        virtual void OnEffortChanged(int32_t value, bool isEveryonesChange, int64_t turnIndex) = 0;
+        virtual void AccessoryAdded(int32_t accesoryIndex) = 0;
+        virtual void OnRageChanged(float ragePercent) = 0;
+        virtual void OnDefenceChange(int32_t defencePonits) = 0;
+        virtual void OnRevived() = 0;
+        virtual void OnSetStats(int32_t deltaEffort) = 0;
+        virtual void OnEquipmentDestroyed() = 0;
+        virtual void OnStatusAdd(Statuses::Status* status) = 0;
+        virtual void OnStatusRemove(Statuses::Status* status) = 0;
+        virtual void OnTurnPreparation(bool isLoadedGameTurnPreparation) = 0;
+        virtual void OnTurnEnd() = 0;
+    };
+
+    // One equipment slot: the card, its remaining ammunition and a card fitted onto it.
+    class EquipmentSlot {
+    public:
+        const CardData* card = nullptr;
+        int32_t ammoCapacity = 0;
+        const CardData* weaponImprovement = nullptr;
+
+        bool HasCard() const { return card != nullptr; }
+        bool IsBusy() const { return card != nullptr; }
+        bool HasAmmo() const { return ammoCapacity > 0; }
+        bool HasWeaponImprovement() const { return weaponImprovement != nullptr; }
+    };
+
+    static constexpr int32_t HAND_SIZE = 6;
+    static constexpr int32_t MAX_CARDS_FROM_DECK = 2;
+    static constexpr int32_t ACTIONS_PER_TURN = 2;
+    static constexpr int32_t SPECIAL_UNITS_ACTIONS_PER_TURN = 1;
+    static constexpr int32_t EQUIPMENT_SIZE = 2;
+    static constexpr int32_t SKIP_TURN_EFFORT = 4;
+    static constexpr int32_t DROP_CARDS_EFFORT = 6;
+    static constexpr int32_t DROP_CARDS_COUNT = 2;
+    static constexpr int32_t PLAYER_DECK_ID = -1;
+    static constexpr int32_t DECK_FROM_LIST_ID = -2;
+    static constexpr float MAX_RAGE = 100.0f;
+    static constexpr int32_t SPAWNER_GROUP_OFFSET = 100000;
+    static constexpr int32_t MAX_DEFENCE_POINTS = 6;
+
+    int32_t id = 0;
+    ServerUnit* owner = nullptr;
+    int32_t dataId = 0;
+    int32_t health = 0;
+    int32_t maxHealth = 0;
+    int32_t defencePoints = 0;
+    bool isEnraged = false;
+    int32_t movePoints = 0;
+    int32_t deckId = 0;
+    bool isChangeFromAction = false;
+    int32_t killedByTeam = -1;
+    int32_t size = 1;
+    int32_t team = 0;
+    int32_t unitLevel = 0;
+    int32_t visibilityRange = 0;
+    int32_t creepGroup = 0;
+    Direction direction = Direction::Up;
+    int32_t spawnerUnitIndex = 0;
+    const CardData* deathCard = nullptr;
+    int32_t deathCardModifierVal = 0;
+    GameData::AccountData::PlayerUnits playerUnitType = GameData::AccountData::PlayerUnits::None;
+    AI::Brain::BehaviorType aiBehavior = AI::Brain::BehaviorType::Standing;
+    AI::Brain::AgressiveBehaviorType aiAgressiveBehavior = AI::Brain::AgressiveBehaviorType::Normal;
+    int32_t aiDifficulty = 100;
+    int32_t UnitPrefabId = 0;
+    bool IsFirstTurnAction = true;
+
+    // Builds the unit from its definition; deckId DECK_FROM_LIST_ID picks the
+    // deck of the definition's level entry. levelData may be null.
+    ServerUnit(int32_t questObjectId, int32_t id, const GameData::UnitData& unitData, int32_t unitLevel,
+               GameData::LevelData* levelData, int32_t team, int32_t deckId);
+    ~ServerUnit() override;
+    ServerUnit(const ServerUnit&) = delete;
+    ServerUnit& operator=(const ServerUnit&) = delete;
+
+    // ---- set-up ----
+    void ApplyUserConfig(const GameData::AccountData::MateConfig& config);
+    void SetDeathCard(const CardData* card, int32_t modifierVal);
+    // Ignored unless the kind can have an owner.
+    void SetOwner(ServerUnit* unitOwner);
+    void SetDirection(Direction d) { direction = d; }
+    // Also raises the board's current turn index to at least this value.
+    void SetTurnIndex(int64_t turnIndex);
+    int64_t TurnIndex() const { return _turnIndex; }
+    void StartChangeFromAction() { isChangeFromAction = true; }
+    void EndChangeFromAction() { isChangeFromAction = false; }
+    // Stats a mission script sets; an argument out of range leaves its stat alone.
+    void SetStats(int32_t hp, int32_t effort, int32_t defence, int32_t rage, int32_t actionPoints, int32_t cardsCount,
+                  int32_t visibilityRange, int32_t deathCardId);
+
+    // ---- listeners ----
+    // Null is ignored; a listener registered twice is called once.
+    void SetListener(IUnitEventsListener* listener);
+    UnitEventsListener* UnitEventListeners() const { return _listener.get(); }
+
+    // ---- counters ----
+    int32_t GetEffort() const { return _effort; }
+    // Effort never goes below 0; listeners get the requested value.
+    void AddEffort(int32_t value);
+    void DecreaseEffort(int32_t value, bool isEndTurnDecrease);
+    int32_t GetEffortForLastAction() const;
+    int32_t GetActionsCount() const { return _actionsCount; }
+    void AddActionPoints(int32_t points);
+    int32_t GetActionsPerTurn() const;
+    bool CanUseCards() const { return _actionsCount > 0; }
+    float rage() const { return _rage; }
+    bool IsDead() const { return health < 1; }
+    // health / maxHealth x 100 in single precision, truncated.
+    int32_t healthPercent() const;
+
+    // ---- placement ----
+    CellData* GetCell() const { return _cell; }
+    const std::vector<CellData*>& GetOccupiedCells() const { return _cells; }
+    // The size x size block at the cell, i outer and j inner; empty entries outside the map.
+    std::vector<CellData*> GetOccupiedCells(const CellData* cell) const;
+    void SetCell(CellData* cell);
+    void RestoreCell();
+    CellData* GetCellForTrigger() const { return _cell ? _cell : _prevCell; }
+    std::vector<CellData*> GetFrontCells() const { return GetFrontCells(_cell); }
+    std::vector<CellData*> GetFrontCells(const CellData* cell) const;
+    GameData::LevelData* GetLevelData() const { return _levelData; }
+
+    // ---- kinds ----
+    UnitType GetUnitType() const { return _type; }
+    bool IsMovable() const;
+    bool CanInteractWithAI() const { return IsMovable(); }
+    bool CanInteractWithTriggerZone() const { return IsMovable(); }
+    bool IsUsingWeapon() const { return IsMovable(); }
+    bool IsTargetable() const;
+    bool IsNeverMissTarget() const;
+    bool IsControllerByAi() const { return _type == UnitType::UnitWithAI || _type == UnitType::TurretAI; }
+    bool CanHasOwner() const { return _type == UnitType::Mine || _type == UnitType::Grenade; }
+    bool IsBlockingCell() const;
+    bool IsNotRelieveCells() const { return _type == UnitType::StaticUnit; }
+    bool CanVisitTriggerZone() const;
+    bool IsMine() const { return _type == UnitType::Mine; }
+    bool IsReactsOnStep() const { return _type == UnitType::Mine; }
+    bool IsGrenade() const { return _type == UnitType::Grenade; }
+    bool IsReactsOnSpawnerTurn() const { return _type == UnitType::Grenade; }
+    bool IsPowerUp() const { return _type == UnitType::PowerUp; }
+    bool IsReactOnLastStep() const { return _type == UnitType::PowerUp; }
+    bool IsReactsOnTouch() const { return _type == UnitType::Chest; }
+    bool IsOoze() const { return _type == UnitType::Ooze; }
+    bool DontDestroyModelAfterDeath() const { return _type == UnitType::StaticUnit || _type == UnitType::SemiStatic; }
+    bool IsAlwaysAggred() const { return false; }
+    bool IsMainHero() const { return playerUnitType == GameData::AccountData::PlayerUnits::Hero; }
+    bool IsMate() const { return GameData::AccountData::IsMateType(playerUnitType); }
+    bool IsBlind() const { return visibilityRange == 0; }
+
+    // ---- deck ----
+    const std::vector<const CardData*>& GetDeck() const { return _deck; }
+    const std::vector<const CardData*>& GetHand() const { return _hand; }
+    const std::vector<const CardData*>& GetUsedCards() const { return _usedCards; }
+    // The deck of that id: shuffled in when the deck row says so, else in its order.
+    void SetDeck(int32_t newDeckId);
+    // A deck given as cards (a player's); deckId becomes PLAYER_DECK_ID.
+    void SetCustomDeck(const std::vector<const CardData*>& cards);
+    // Appends and shuffles the whole deck from the back; nothing on a client copy of the board.
+    void InsertToDeckShuffled(const std::vector<const CardData*>& cards);
+
+    // ---- equipment ----
+    const std::array<EquipmentSlot, EQUIPMENT_SIZE>& GetEquipment() const { return _equipment; }
+    bool CanEquipWithReplace(const CardData* card, int32_t equipSlotId) const;
+    bool CanEquip(const CardData* card, int32_t equipSlotId) const;
+    void Equip(const CardData* card, int32_t equipSlotId);
+    void RemoveEquipment(int32_t equipSlotId);
+    void DestroyEquipment();
+    void DestroyEquippedCard(const CardData* card);
+    bool HasEquipment() const;
+    bool IsEquipped(const CardData* card) const;
+    int32_t GetEquippedCardAmmoCapacity(const CardData* card) const;
+    bool CanReload(const CardData* card, int32_t equipSlotId) const;
+    void Reload(const CardData* card, int32_t equipSlotId);
+    std::vector<const CardData*> GetCardsToReloadCurrentEquip(int32_t equipmentSlotIndex) const;
+
+private:
+    // Logs "Wrond equip params! ..." and answers true for a slot id outside 0..1.
+    bool WrongEquipParams(const CardData* card, int32_t slot) const;
+    bool CanEquipWithReplaceWeaponImprovement(const CardData* card, int32_t slot) const;
+    bool CanEquipWithReplaceNormal(const CardData* card, int32_t slot) const;
+    void EquipWeaponImprovement(const CardData* card, int32_t slot);
+    void EquipNormal(const CardData* card, int32_t slot);
+    void TakeDeckFromLevelEntry(const GameData::UnitData& unitData);
+
+    UnitType _type = UnitType::Unit;
+    int32_t _effort = 0;
+    int32_t _effortThisAction = 0;
+    int32_t _totalDamageThisAction = 0;
+    CellData* _cell = nullptr;
+    CellData* _prevCell = nullptr;
+    std::vector<CellData*> _cells;
+    float _rage = 0;
+    std::vector<const CardData*> _deck;
+    std::vector<const CardData*> _usedCards;
+    int32_t _usedCardsInCurrentTurn = 0;
+    int32_t _usedCardsInLastTurn = 0;
+    std::vector<const CardData*> _hand;
+    bool _firstFill = true;
+    int32_t _actionsCount = 0;
+    bool _droppedCards = false;
+    std::array<EquipmentSlot, EQUIPMENT_SIZE> _equipment{};
+    GameData::LevelData* _levelData = nullptr;
+    std::unique_ptr<UnitEventsListener> _listener;
+    int64_t _turnIndex = -1;
+};
 
 }  // namespace KorvaneServer

@@ -153,3 +153,37 @@ TEST(AccountProtocol, NestedRecordsTravelWithoutClassIds) {
 }
 
 }  // namespace
+
+// A received account the record could not store (the 49-byte preferences and
+// friends) keeps the refused field as it was, logged as any unusable value is.
+TEST(AccountProtocol, ValuesTheRecordCannotStoreAreRefusedOnReceive) {
+    struct Case {
+        const char* field;
+        void (*spoil)(A&);
+    };
+    const std::vector<Case> cases = {
+        {"prefs", [](A& a) { a.prefs.assign(49, 1); }},
+        {"cash", [](A& a) { a.cash.assign(6, 1); }},
+        {"matesData", [](A& a) { a.matesData.resize(15); }},
+        {"currentDecks", [](A& a) { a.currentDecks.assign(5, 1); }},
+        {"customDecks", [](A& a) { a.customDecks.Set(static_cast<A::ArmorType>(4), {}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto sent = FilledAccount();
+        c.spoil(*sent);
+        const korv::Value table(TableOf(*sent));
+        CapturingLogSink log;
+        std::unique_ptr<korv::Serializable> received = Serializer::DeserializeValue(A::StaticClassInfo(), table);
+        ASSERT_TRUE(received);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Unable to set deserialized value: class=AccountData, "
+                                                              "field=") + c.field + ","));
+        EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+
+        // What is held can be stored and read back.
+        korv::MemoryStream record;
+        static_cast<const A&>(*received).Write(record);
+        record.SetPosition(0);
+        EXPECT_NO_THROW(A{record});
+    }
+}

@@ -261,6 +261,15 @@ TEST(AccountRecord, CurrentDeckFallsBackToTheArmoursFirstDeck) {
     }
 }
 
+TEST(AccountRecord, ArmourWithDecksThatTheCurrentDecksItemLeavesOutGetsItsFirstDeckAndStaysStable) {
+    RecordParts parts;
+    parts.currentDecks = {{0, 10}};  // armour 2 has decks 20 and 21 but no pair
+    const auto read = ReadAccount(Compose(parts));
+    EXPECT_EQ(read->currentDecks, (std::vector<int32_t>{10, 0, 20, 0}));
+    const korv::Bytes written = WriteAccount(*read);
+    EXPECT_EQ(WriteAccount(*ReadAccount(written)), written);
+}
+
 TEST(AccountRecord, DecksKeepRecordOrderPerArmour) {
     RecordParts parts;
     parts.decks = {{3, 1, "a", {}}, {0, 2, "b", {{7, 1}}}, {3, 3, "c", {}}};

@@ -143,6 +143,22 @@ TEST(CurrentPreferencesTest, DefaultStoreLivesInASubfolderOfThePersistentFolder)
     Files::ResetForTests();
 }
 
+TEST(CurrentPreferencesTest, ANumberBeyondTheDoubleRangeIsACorruptFileNotAnEndOfTheProcess) {
+    TempDir dir;
+    Files::SetPersistentDataPath(dir.File("data"));
+    const std::string text = R"({"volume": 7, "speed": 1e400})";
+    fs::create_directories(dir.File("data/prefs"));
+    WriteTextFile(dir.File("data/prefs/preferences.json"), text);
+    Preferences::ResetForTests();
+    CapturingLogSink log;
+    EXPECT_FALSE(Preferences::Current().HasKey("volume"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Corrupt preferences file"));
+    EXPECT_EQ(ReadTextFile(dir.File("data/prefs/preferences.json.corrupt")), text);
+
+    Preferences::ResetForTests();
+    Files::ResetForTests();
+}
+
 TEST(CurrentPreferencesTest, AnInstalledStoreIsUsedForItsScope) {
     TempDir dir;
     Files::SetPersistentDataPath(dir.Path().string());

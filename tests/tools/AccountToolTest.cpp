@@ -83,6 +83,8 @@ TEST_F(AccountToolTest, CheckOfABrokenRecordPrintsTheReadersError) {
     negative.countOverrides.Set("cardsOwned", -1);
     accounttest::RecordParts oversized;
     oversized.countOverrides.Set("randomMissions", 1000000);
+    Bytes junk = good;
+    junk.insert(junk.end(), {'J', 'U', 'N', 'K'});
     struct Case {
         const char* what;
         Bytes bytes;
@@ -98,6 +100,7 @@ TEST_F(AccountToolTest, CheckOfABrokenRecordPrintsTheReadersError) {
         {"count beyond the bytes left", accounttest::Compose(oversized),
          "EndOfStreamException: Account record ends early: count 1000000 for randomMissions"},
         {"empty", Bytes{}, "broken is empty: the client reads it as an account without cash or mates"},
+        {"bytes after the last record", junk, "InvalidDataException: broken: 4 bytes after the last record"},
     };
     for (const Case& c : cases) {
         korv::WriteAllBytes(scratch_.File("broken"), c.bytes);

@@ -196,6 +196,22 @@ TEST_F(DataToolTest, CheckFailsOnErrorsTheClientOnlyLogs) {
     EXPECT_NE(check.out.find("German  error: no translation file"), std::string::npos) << check.out;
 }
 
+TEST_F(DataToolTest, CheckReportsBytesAfterAFilesLastRecord) {
+    for (const char* file : {"LanguagesDB", "GameParameters", "Cards", "Units", "Decks", "MissionsDB"}) {
+        ASSERT_EQ(Build().exitCode, 0);
+        Bytes bytes = korv::ReadAllBytes(Out(file));
+        bytes.insert(bytes.end(), {'J', 'U', 'N', 'K'});
+        korv::WriteAllBytes(Out(file), bytes);
+        ToolRun check = Check();
+        EXPECT_EQ(check.exitCode, 1) << file;
+        EXPECT_NE(check.out.find(std::string("  error: ") + file + ": 4 bytes after the last record\n"),
+                  std::string::npos)
+            << file << ": " << check.out;
+        EXPECT_EQ(check.out.find("client load error"), std::string::npos) << file;  // the client reads on
+        std::filesystem::remove_all(out_.Path());
+    }
+}
+
 TEST_F(DataToolTest, CommandLineMistakesShowTheUsage) {
     for (const char* arguments : {"", "build onlyone", "frobnicate x", "dump"}) {
         ToolRun run = Run(arguments);

@@ -2,7 +2,7 @@
 //   korvane-data build SRC_DIR OUT_DIR   compile JSON sources into data files
 //   korvane-data dump FILE [--kind KIND] print a data file as JSON
 //   korvane-data check DIR               load a data folder as the client does
-//   korvane-data check --kind KIND FILE  read one file (an account record) as the client does
+//   korvane-data check --kind KIND FILE  read one file (an account record, a level) as the client does
 // Exit status: 0 on success, 1 on an error in the data, 2 on a wrong command line.
 
 #include <iostream>
@@ -12,6 +12,7 @@
 #include "data/export/DataBuild.h"
 #include "data/export/DataCheck.h"
 #include "data/export/DataDump.h"
+#include "tools/data/LevelFileKind.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr const char* USAGE =
     "usage: korvane-data build SRC_DIR OUT_DIR\n"
     "       korvane-data dump FILE [--kind KIND]\n"
     "       korvane-data check DIR\n"
-    "       korvane-data check --kind account FILE\n";
+    "       korvane-data check --kind account|level FILE\n";
 
 int Usage() {
     std::cerr << USAGE;
@@ -61,6 +62,7 @@ int Check(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    korv::dataexport::AddLevelFileKind();
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);

@@ -77,7 +77,8 @@ TEST_F(ClassIds, SubclassInBaseTypedFieldRoundTripsByItsId) {
         ShapeHolder received;
         Serializer::FromData(*table, received);
         ASSERT_TRUE(received.shape) << c.what;
-        EXPECT_EQ(typeid(*received.shape), c.received) << c.what;
+        const auto& shape = *received.shape;
+        EXPECT_EQ(typeid(shape), c.received) << c.what;
         EXPECT_EQ(Serializer::SerializableObjectToString(received.shape.get(), 0),
                   Serializer::SerializableObjectToString(holder.shape.get(), 0))
             << c.what;

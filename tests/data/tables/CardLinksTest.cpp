@@ -13,7 +13,6 @@
 #include "support/TableFiles.h"
 
 using namespace KorvaneServer::GameData;
-using KorvaneServer::ServerUnit;
 using korv::testing::CardRow;
 using korv::testing::Row;
 
@@ -30,9 +29,9 @@ protected:
         WeaponsVisualDB::Instance().AddItem(VisualRow(2, 2121));
         WeaponsVisualDB::Instance().AddItem(VisualRow(3, 99));
         AmmoDB::Instance().AddItem(Row({{"id", 4}, {"miss_damage_percent", 30}}));
-        for (auto [id, type] : std::vector<std::pair<int32_t, ServerUnit::UnitType>>{
-                 {31, ServerUnit::UnitType::Turret}, {32, ServerUnit::UnitType::Mine},
-                 {33, ServerUnit::UnitType::Grenade}, {34, ServerUnit::UnitType::Pet}}) {
+        for (auto [id, type] : std::vector<std::pair<int32_t, KorvaneServer::UnitType>>{
+                 {31, KorvaneServer::UnitType::Turret}, {32, KorvaneServer::UnitType::Mine},
+                 {33, KorvaneServer::UnitType::Grenade}, {34, KorvaneServer::UnitType::Pet}}) {
             UnitData unit;
             unit.id = id;
             unit.type = type;
@@ -110,16 +109,16 @@ TEST_F(CardLinksTest, SpawnCardsTellTheKindOfTheirUnit) {
                                       CardRow(5), SpawnCard(6, 0)});
     struct Case {
         int32_t card;
-        ServerUnit::UnitType type;
+        KorvaneServer::UnitType type;
         bool turret, mine, grenade, companion;
     };
     std::vector<Case> cases = {
-        {1, ServerUnit::UnitType::Turret, true, false, false, false},
-        {2, ServerUnit::UnitType::Mine, false, true, false, false},
-        {3, ServerUnit::UnitType::Grenade, false, false, true, false},
-        {4, ServerUnit::UnitType::Pet, false, false, false, true},
-        {5, ServerUnit::UnitType::None, false, false, false, false},
-        {6, ServerUnit::UnitType::None, false, false, false, false},
+        {1, KorvaneServer::UnitType::Turret, true, false, false, false},
+        {2, KorvaneServer::UnitType::Mine, false, true, false, false},
+        {3, KorvaneServer::UnitType::Grenade, false, false, true, false},
+        {4, KorvaneServer::UnitType::Pet, false, false, false, true},
+        {5, KorvaneServer::UnitType::None, false, false, false, false},
+        {6, KorvaneServer::UnitType::None, false, false, false, false},
     };
     for (const Case& c : cases) {
         const CardData* card = CardsDB::Get(c.card);

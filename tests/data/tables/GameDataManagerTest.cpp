@@ -212,6 +212,26 @@ TEST_F(GameDataManagerTest, LanguageOfAnIncomingLanguagesTableIsAccepted) {
     EXPECT_EQ(PersistentFiles(), (std::vector<std::string>{"German.bytes", "Klingon.bytes", "LanguagesDB.bytes"}));
 }
 
+TEST_F(GameDataManagerTest, LanguageNamedLikeARegistryOrReservedFileIsRefused) {
+    ShipMinimalData();
+    GameDataManager::CheckDataIsLoaded();
+    const std::vector<std::string> names = {"cards", "GAMEPARAMETERS", "account", "fake_account_data", "prefs",
+                                            "Level1_saved_game"};
+    std::vector<korv::testing::LanguageRow> rows = {{1, "English", "English"}};
+    for (const std::string& name : names) rows.push_back({static_cast<int>(rows.size() + 1), name, name});
+    GameDataManager::ReceivedFiles files;
+    files.Set("LanguagesDB", korv::testing::ZipArchive({{"LanguagesDB", LanguagesFile(rows)}}));
+    for (const std::string& name : names) files.Set(name, korv::testing::ZipArchive({{name, ToBytes("a = b")}}));
+    GameDataManager::SaveData(files);
+
+    EXPECT_EQ(PersistentFiles(), (std::vector<std::string>{"LanguagesDB.bytes"}));
+    for (const std::string& name : names) {
+        EXPECT_TRUE(log_->Contains(LogLevel::Error, "names language '" + name + "'")) << name;
+        EXPECT_TRUE(log_->Contains(LogLevel::Error, "Received data file '" + name + "' is not a known data file"))
+            << name;
+    }
+}
+
 TEST_F(GameDataManagerTest, BrokenArchivesAreLoggedAndTheOthersStored) {
     GameDataManager::ReceivedFiles files;
     files.Set("LanguagesDB", ToBytes("not a zip archive"));

@@ -11,7 +11,7 @@
 using KorvaneServer::GameData::UnitData;
 using KorvaneServer::GameData::UnitsDB;
 using korv::Bytes;
-using UnitType = KorvaneServer::ServerUnit::UnitType;
+using UnitType = KorvaneServer::UnitType;
 using Behavior = KorvaneServer::AI::Brain::AgressiveBehaviorType;
 using PlayerUnits = KorvaneServer::GameData::AccountData::PlayerUnits;
 

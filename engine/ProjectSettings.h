@@ -1,0 +1,45 @@
+#pragma once
+// The project's settings: named layers and tags, the build's scene list, the
+// fixed time step, the quality preset names and the default font. Read from
+// JSON:
+//
+//   {"layers": ["Default", "UI"], "tags": ["Player"], "scenes": ["Scenes/Lobby"],
+//    "fixedTimeStep": 0.02, "qualityPresets": ["Low", "High"], "defaultFont": "Arial"}
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace korv::engine {
+
+struct ProjectSettings {
+    // Layer names by number (at most 32; empty entries are unnamed layers).
+    std::vector<std::string> layers{"Default"};
+    // "Untagged" is always a tag; these are the others.
+    std::vector<std::string> tags;
+    // Scene paths of the build in build order ("Scenes/Lobby"); a scene's name is the last part.
+    std::vector<std::string> scenes;
+    float fixedTimeStep = 0.02f;
+    std::vector<std::string> qualityPresets;
+    std::string defaultFont;
+
+    // Throws InvalidDataException naming the file and the setting.
+    static ProjectSettings FromJson(const nlohmann::json& json, const std::string& file);
+    static ProjectSettings Load(const std::string& path);
+
+    // The layer's number, or -1 for an unknown name.
+    int NameToLayer(const std::string& name) const;
+    // The layer's name, or "" for an unnamed or unknown number.
+    std::string LayerToName(int layer) const;
+    // The bit mask of the named layers (unknown names add nothing).
+    int GetMask(const std::vector<std::string>& names) const;
+    bool HasTag(const std::string& tag) const;
+    // The build index of a scene by name or path, or -1.
+    int SceneBuildIndex(const std::string& nameOrPath) const;
+};
+
+// The last part of a scene path ("Scenes/Levels/X" -> "X").
+std::string SceneNameOfPath(const std::string& path);
+
+}  // namespace korv::engine

@@ -1,0 +1,198 @@
+#pragma once
+// The world: every scene object, the frame loop and its time. One frame
+// (Step) runs its phases in the order of FramePhase (see engine/README.md);
+// inside a phase behaviours run by their type's execution order, then by
+// creation order.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/FrameTime.h"
+#include "engine/GameObject.h"
+#include "engine/ProjectSettings.h"
+#include "engine/Resources.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace korv::engine {
+
+enum class FramePhase {
+    Input,
+    Time,
+    FixedSteps,
+    PendingStarts,
+    Update,
+    Routines,
+    Animation,
+    LateUpdate,
+    Canvas,
+    EndOfFrame,
+    DeferredDestroys,
+    SceneLoads,
+};
+constexpr int kFramePhaseCount = 12;
+const char* FramePhaseName(FramePhase phase);
+
+class World {
+public:
+    explicit World(ProjectSettings settings = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world stepping now, else the world made last (and not yet gone); throws
+    // InvalidOperationException when there is none.
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // One frame of dt seconds of real time (negative or NaN counts as 0).
+    void Step(float dt);
+    // One frame of the frame-time source's time.
+    void Step() { Step(FrameTime::Next()); }
+
+    // A new active object, a root of the scene (default: the active scene).
+    GameObject* CreateGameObject(const std::string& name, Scene* scene = nullptr);
+    // A new object outside every scene: a template for Instantiate, never updated.
+    GameObject* CreateTemplate(const std::string& name);
+
+    // A deep copy named after the original followed by "(Clone)", placed under
+    // the parent (keeping the original's local pose) or as a root of the
+    // active scene (at the original's world pose). References inside the copied
+    // tree point at the copies. Every copied component's type must be registered.
+    GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+    // Copies the component's object; returns the copy's matching component.
+    template <class T>
+    T* Instantiate(const T* original, Transform* parent = nullptr) {
+        return static_cast<T*>(InstantiateComponent(original, parent));
+    }
+    Component* InstantiateComponent(const Component* original, Transform* parent = nullptr);
+
+    // Destroys an object or component at the end of the frame (after LateUpdate and end-of-frame routines).
+    void Destroy(Object* object);
+    // Destroys it now.
+    void DestroyImmediate(Object* object);
+    // The object's root and its tree survive single scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // First in the loaded scenes (load order), then the surviving objects; active objects only.
+    template <class T>
+    T* FindObjectOfType() {
+        T* found = nullptr;
+        ForEachSceneObject([&](GameObject& o) { return (found = o.GetComponent<T>()) == nullptr; });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() {
+        std::vector<T*> out;
+        ForEachSceneObject([&](GameObject& o) {
+            for (T* t : o.GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    // Visits active objects of the loaded scenes and the surviving ones, depth first, until visit returns false.
+    void ForEachSceneObject(const std::function<bool(GameObject&)>& visit);
+
+    // Work of a later system that runs in a phase (queued input, animation and tweens, canvas layout).
+    void AddPhaseWork(FramePhase phase, std::function<void()> work);
+
+    // Application notices to every behaviour of the loaded scenes; the quit notice only once.
+    void ApplicationQuit();
+    void ApplicationPause(bool paused);
+    void ApplicationFocus(bool focused);
+
+    // Called before each life-cycle hook with the behaviour and the hook's name.
+    void SetTrace(std::function<void(const Behaviour&, const char* hook)> trace) { trace_ = std::move(trace); }
+
+    TimeState& time() { return time_; }
+    const ProjectSettings& settings() const { return settings_; }
+    SceneManager& sceneManager() { return *scenes_; }
+    RoutineScheduler& routines() { return *routines_; }
+    ResourceStore& resources() { return *resources_; }
+    // The phase running now (meaningful while InStep).
+    // Fixed steps run so far.
+    int64_t FixedStepCount() const { return fixedStepCount_; }
+    bool InStep() const { return inStep_; }
+    FramePhase Phase() const { return phase_; }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Transform;
+    friend class SceneManager;
+
+    struct Invocation {
+        Ref<Behaviour> owner;
+        std::string message;
+        double due;
+        int frame;
+    };
+
+    GameObject* NewObject(const std::string& name);
+    void Register(Component& component);
+    void Unregister(Behaviour& behaviour);
+    // Recomputes the active flags of the tree and runs the hooks of what changed.
+    void RefreshHierarchy(GameObject& top) { RefreshTrees({&top}); }
+    void RefreshTrees(const std::vector<GameObject*>& tops);
+    void Awaken(Behaviour& behaviour);
+    void UpdateLive(Behaviour& behaviour);
+    void Call(Behaviour& behaviour, const char* hook, void (Behaviour::*method)());
+    void DestroyObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void MoveToScene(GameObject& root, Scene* scene);
+    void SetSceneOfTree(GameObject& object, Scene* scene);
+    GameObject* CopyTree(const GameObject* original, Transform* parent, std::unordered_map<const Object*, Object*>& copies);
+    void RunPerFrame(void (Behaviour::*method)(), const char* hook);
+    void RunPendingStarts();
+    void RunInvokes();
+    void RunPhaseWork(FramePhase phase);
+    void Sweep();
+    std::vector<Behaviour*> SortedBehaviours(const std::vector<GameObject*>& objects) const;
+
+    ProjectSettings settings_;
+    TimeState time_;
+    double fixedAccumulator_ = 0;
+    int64_t fixedStepCount_ = 0;
+    bool inStep_ = false;
+    FramePhase phase_ = FramePhase::Input;
+    bool quitSent_ = false;
+    uint64_t nextCreationIndex_ = 1;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Transform*> templateRoots_;
+    // Every live behaviour, by (execution order, creation index).
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Ref<Behaviour>> pendingStarts_;
+    std::vector<Ref<Object>> pendingDestroys_;
+    std::vector<Invocation> invocations_;
+    std::vector<std::vector<std::function<void()>>> phaseWork_;
+    std::function<void(const Behaviour&, const char*)> trace_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<ResourceStore> resources_;
+};
+
+// The current world's object calls, under the names the client code uses.
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+template <class T>
+T* Instantiate(const T* original, Transform* parent = nullptr) {
+    return World::Current().Instantiate(original, parent);
+}
+void Destroy(Object* object);
+void DestroyImmediate(Object* object);
+void DontDestroyOnLoad(GameObject* object);
+template <class T>
+T* FindObjectOfType() {
+    return World::Current().FindObjectOfType<T>();
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    return World::Current().FindObjectsOfType<T>();
+}
+
+}  // namespace korv::engine

@@ -1,0 +1,53 @@
+#pragma once
+// The ids of the server's events.
+
+#include <cstdint>
+
+#include "core/EnumNames.h"
+
+namespace KorvaneServer::Events {
+
+enum class EventId : int32_t {
+    Deauthorized = 0,
+    GameReady = 1,
+    GameInterrupted = 2,
+    MessageFromServer = 3,
+    UserLoggedIn = 4,
+    SpawnedUnit = 5,
+    Spawn = 6,
+    UnitTurn = 7,
+    UnitChangedDirection = 8,
+    CardUsed = 9,
+    CardsDropped = 10,
+    UnitPassedTurn = 11,
+    MissionCompleted = 12,
+    UnitDied = 13,
+    RemoveStatus = 14,
+    OverwatchUsed = 15,
+    MeleeOverwatchUsed = 16,
+    GameEnded = 17,
+    HeroRevived = 18,
+    KillUnits = 19,
+    TurnTimeEnded = 20,
+    TurnTimerStarted = 21,
+    PlayerReservedQteTime = 22,
+    AchievementEvent = 23,
+    UnitsTurnQueueInitialization = 24,
+};
+
+KORV_ENUM_NAMES(EventId, {EventId::Deauthorized, "Deauthorized"}, {EventId::GameReady, "GameReady"},
+                {EventId::GameInterrupted, "GameInterrupted"}, {EventId::MessageFromServer, "MessageFromServer"},
+                {EventId::UserLoggedIn, "UserLoggedIn"}, {EventId::SpawnedUnit, "SpawnedUnit"},
+                {EventId::Spawn, "Spawn"}, {EventId::UnitTurn, "UnitTurn"},
+                {EventId::UnitChangedDirection, "UnitChangedDirection"}, {EventId::CardUsed, "CardUsed"},
+                {EventId::CardsDropped, "CardsDropped"}, {EventId::UnitPassedTurn, "UnitPassedTurn"},
+                {EventId::MissionCompleted, "MissionCompleted"}, {EventId::UnitDied, "UnitDied"},
+                {EventId::RemoveStatus, "RemoveStatus"}, {EventId::OverwatchUsed, "OverwatchUsed"},
+                {EventId::MeleeOverwatchUsed, "MeleeOverwatchUsed"}, {EventId::GameEnded, "GameEnded"},
+                {EventId::HeroRevived, "HeroRevived"}, {EventId::KillUnits, "KillUnits"},
+                {EventId::TurnTimeEnded, "TurnTimeEnded"}, {EventId::TurnTimerStarted, "TurnTimerStarted"},
+                {EventId::PlayerReservedQteTime, "PlayerReservedQteTime"},
+                {EventId::AchievementEvent, "AchievementEvent"},
+                {EventId::UnitsTurnQueueInitialization, "UnitsTurnQueueInitialization"})
+
+}  // namespace KorvaneServer::Events

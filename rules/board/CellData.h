@@ -1,0 +1,61 @@
+#pragma once
+// One cell of the battle board: its position, its flags and the cells the level
+// links to it. Each position holds one cell object, so identity and equality agree.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace KorvaneServer {
+class ServerUnit;
+}
+
+namespace KorvaneServer::GameData {
+
+class CellData {
+public:
+    // The client's view of a cell redraws it through this.
+    class IListener {
+    public:
+        virtual ~IListener() = default;
+        virtual void SetBusy(bool isBusy) = 0;
+        virtual void SetShootable(bool isShootable) = 0;
+        virtual void SetCanJumpOver(bool canJumpOver) = 0;
+    };
+
+    int32_t i = 0;
+    int32_t j = 0;
+    // While set the cell cannot be made free (a wreck keeps blocking).
+    bool alwaysBusy = false;
+    // The linked cells in link order; movement goes only along these.
+    std::vector<CellData*> neighbours;
+    IListener* listener = nullptr;
+
+    CellData() = default;
+    CellData(int32_t i, int32_t j) : i(i), j(j) {}
+
+    bool isBusy() const { return _isBusy; }
+    // A request to clear the flag is ignored while alwaysBusy is set.
+    void SetIsBusy(bool value);
+    bool isShootable() const { return _isShootable; }
+    void SetIsShootable(bool value);
+    bool canJumpOver() const { return _canJumpOver; }
+    void SetCanJumpOver(bool value);
+
+    ServerUnit* occupant() const { return _occupant; }
+    // Also marks the cell busy or free (subject to alwaysBusy).
+    void SetOccupant(ServerUnit* unit);
+
+    // Same position; false for null.
+    bool Equals(const CellData* other) const { return other && other->i == i && other->j == j; }
+    // "(i , j)".
+    std::string ToString() const;
+
+private:
+    bool _isBusy = false;
+    bool _isShootable = false;
+    bool _canJumpOver = false;
+    ServerUnit* _occupant = nullptr;
+};
+
+}  // namespace KorvaneServer::GameData

@@ -1,0 +1,39 @@
+#include "rules/board/CellMapData.h"
+
+namespace KorvaneServer::GameData {
+
+void CellMapData::Build(int32_t numI, int32_t numJ) {
+    if (numI < 1 || numJ < 1) return;
+    cellNumI = numI;
+    cellNumJ = numJ;
+    _map.clear();
+    _map.assign(static_cast<size_t>(numI) * static_cast<size_t>(numJ), nullptr);
+}
+
+void CellMapData::AddCellData(CellData* cell) {
+    if (!cell || OutOfMap(cell->i, cell->j)) return;
+    _map[static_cast<size_t>(cell->i) * static_cast<size_t>(cellNumJ) + static_cast<size_t>(cell->j)] = cell;
+}
+
+bool CellMapData::OutOfMap(int32_t i, int32_t j) const {
+    return i < 0 || j < 0 || !HasGrid() || i >= cellNumI || j >= cellNumJ;
+}
+
+CellData* CellMapData::GetCellData(int32_t i, int32_t j) const {
+    if (OutOfMap(i, j)) return nullptr;
+    return _map[static_cast<size_t>(i) * static_cast<size_t>(cellNumJ) + static_cast<size_t>(j)];
+}
+
+bool CellMapData::IsShootable(int32_t i, int32_t j) const {
+    const CellData* cell = GetCellData(i, j);
+    return !cell || cell->isShootable();
+}
+
+bool CellMapData::IsExist(int32_t i, int32_t j) const { return OutOfMap(i, j) || GetCellData(i, j) != nullptr; }
+
+bool CellMapData::IsExistAndCanJumpOver(int32_t i, int32_t j) const {
+    const CellData* cell = GetCellData(i, j);
+    return cell && cell->canJumpOver();
+}
+
+}  // namespace KorvaneServer::GameData

@@ -1,0 +1,39 @@
+#pragma once
+// The grid of the board: cellNumI columns by cellNumJ rows; a position without
+// a cell is a hole. The map points at cells its owner (the board) keeps.
+
+#include <cstdint>
+#include <vector>
+
+#include "rules/board/CellData.h"
+
+namespace KorvaneServer::GameData {
+
+class CellMapData {
+public:
+    int32_t cellNumI = 0;
+    int32_t cellNumJ = 0;
+
+    // Nothing unless both sizes are at least 1; else an empty grid of that size.
+    void Build(int32_t cellNumI, int32_t cellNumJ);
+    // Puts the cell at its position; ignored for null, a negative coordinate,
+    // before Build and outside the size; a later cell replaces one at the same position.
+    void AddCellData(CellData* cell);
+
+    // Null outside the grid, before Build, or for a hole.
+    CellData* GetCellData(int32_t i, int32_t j) const;
+    bool OutOfMap(const CellData* cell) const { return !cell || OutOfMap(cell->i, cell->j); }
+    bool OutOfMap(int32_t i, int32_t j) const;
+    // True outside the grid and for a hole, else the cell's flag.
+    bool IsShootable(int32_t i, int32_t j) const;
+    // False only for a hole inside the grid.
+    bool IsExist(int32_t i, int32_t j) const;
+    // False for a hole, else the cell's flag; asked only inside the grid.
+    bool IsExistAndCanJumpOver(int32_t i, int32_t j) const;
+    bool HasGrid() const { return !_map.empty(); }
+
+private:
+    std::vector<CellData*> _map;  // [i * cellNumJ + j]
+};
+
+}  // namespace KorvaneServer::GameData

@@ -1,0 +1,45 @@
+#include "rules/board/CellPath.h"
+
+#include <algorithm>
+
+namespace KorvaneServer::PathFind {
+
+CellPath::CellPath(CellData* lastStep, Ptr previousSteps, int32_t totalCost)
+    : _lastStep(lastStep), _previousSteps(std::move(previousSteps)), _totalCost(totalCost) {
+    CountTurns();
+}
+
+void CellPath::Setup(CellData* lastStep, Ptr previousSteps, int32_t totalCost) {
+    _lastStep = lastStep;
+    _previousSteps = std::move(previousSteps);
+    _totalCost = totalCost;
+    CountTurns();
+}
+
+// The same float sum as walking the whole path from its start: the steps
+// before add in the same order, this step last.
+void CellPath::CountTurns() {
+    _turnsCount = _previousSteps ? _previousSteps->_turnsCount : 0.0f;
+    const CellPath* twoBack = _previousSteps ? _previousSteps->_previousSteps.get() : nullptr;
+    if (twoBack && _lastStep->i != twoBack->_lastStep->i && _lastStep->j != twoBack->_lastStep->j)
+        _turnsCount += 0.01f;
+}
+
+CellPath::Ptr CellPath::AddStep(CellData* step, int32_t stepCost) const {
+    return std::make_shared<const CellPath>(step, shared_from_this(), _totalCost + stepCost);
+}
+
+bool CellPath::Contains(const CellData* n) const {
+    for (const CellPath* p = this; p; p = p->_previousSteps.get())
+        if (p->_lastStep == n) return true;
+    return false;
+}
+
+std::vector<CellPath::CellData*> CellPath::Cells() const {
+    std::vector<CellData*> cells;
+    for (const CellPath* p = this; p; p = p->_previousSteps.get()) cells.push_back(p->_lastStep);
+    std::reverse(cells.begin(), cells.end());
+    return cells;
+}
+
+}  // namespace KorvaneServer::PathFind

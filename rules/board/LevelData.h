@@ -1,0 +1,173 @@
+#pragma once
+// The live battle board: the grid with its links, the spawners and trigger
+// zones of the level, every unit, the team table, the aggro sets, the kills per
+// team, the round counter, the turn-index sequence and the listeners that
+// in-battle events are handed to. The board owns its cells and units; a
+// removed unit lives as long as the board.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Dictionary.h"
+#include "core/Event.h"
+#include "core/Stream.h"
+#include "rules/board/CellMapData.h"
+#include "rules/board/SpawnerData.h"
+#include "rules/board/TriggerZoneData.h"
+#include "rules/engine/GameEvents.h"
+#include "rules/units/ServerUnit.h"
+
+namespace korv {
+class BinaryReader;
+}
+namespace KorvaneServer {
+class ServerGameLogic;
+}
+
+namespace KorvaneServer::GameData {
+
+class AccountData;
+class MissionData;
+
+class LevelData {
+public:
+    static constexpr uint8_t VERSION = 10;
+    static constexpr int32_t UNIT_UNITQ_ID_START = 1;
+    static constexpr int32_t FIRST_TURN = 1;
+    static constexpr const char* CURRENT_WAVE_GLOBAL_PARAM_NAME = "current_wave";
+    // A grid is at most this many cells along each axis (positions are bytes).
+    static constexpr int32_t MAX_GRID_SIZE = 256;
+
+    enum class SpecialParameters : int32_t {
+        Random = 0,
+        Difficulty = 1,
+        EnemiesCount = 2,
+        SkullsMultiplier = 3,
+        SelectedWave = 4,
+    };
+    enum class Difficulty : int32_t { Normal = 0, Easy = 1, Hard = 2 };
+
+    // Every unit on the board in creation order.
+    std::vector<ServerUnit*> units;
+    // Units that react to a step or a last step on their cell.
+    std::vector<ServerUnit*> landMines;
+    std::vector<ServerUnit*> oozes;
+    std::vector<SpawnerData> spawners;
+    std::vector<TriggerZoneData> triggerZones;
+    CellMapData map;
+    // True when an engine is attached.
+    bool isServerSide = false;
+    // (team, that team's total kills).
+    korv::Event<int32_t, int32_t> OnEnemyKilled;
+    // The survival wave chosen before the battle (-1 on the client).
+    int32_t SelectedWave = -1;
+
+    // account and missionData may be null; the creep level comes from them.
+    LevelData(const AccountData* account, const MissionData* missionData, ServerGameLogic* serverLogic,
+              int32_t selectedWave);
+    ~LevelData();
+    LevelData(const LevelData&) = delete;
+    LevelData& operator=(const LevelData&) = delete;
+
+    // Reads a level file. With isSavedGame the placed units are read and
+    // dropped (they come from the saved battle). Each thing the reader keeps
+    // although the level is odd (a cell outside the size or on a used position,
+    // an unknown AI behaviour, a placed unit on a hole) is described in oddities
+    // when given.
+    void Init(korv::Stream& stream, bool isSavedGame, std::vector<std::string>* oddities = nullptr);
+
+    const MissionData* missionData() const { return _missionData; }
+    const AccountData* Account() const { return _account; }
+    int32_t currentTurn() const { return _currentTurn; }
+    int32_t mainPlayerSpawnerQuestId() const { return _mainPlayerSpawnerQuestId; }
+    void SetMainPlayerSpawnerQuestId(int32_t id) { _mainPlayerSpawnerQuestId = id; }
+    int32_t creepsLevel() const { return _creepsLevel; }
+    // The cells of the level file in file order, also those the grid does not hold.
+    const std::vector<std::unique_ptr<CellData>>& FileCells() const { return _cells; }
+
+    // ---- queries ----
+    CellData* GetCell(int32_t i, int32_t j) const { return map.GetCellData(i, j); }
+    // Like the map's: true also when there is no grid.
+    bool IsShootable(int32_t i, int32_t j) const { return map.IsShootable(i, j); }
+    ServerUnit* FindUnit(const CellData* cell) const { return cell ? cell->occupant() : nullptr; }
+    ServerUnit* GetUnitById(int32_t unitId) const;
+    ServerUnit* FindUnitByQuestObjectId(int32_t questObjectId) const;
+    bool IsHuman(int32_t team) const { return _teamsHumanity.GetValueOrDefault(team, false); }
+    bool IsPlayerUnit(const ServerUnit* unit) const { return unit && IsHuman(unit->team); }
+    int32_t GetHumanTeam() const;
+    void SetTeamsHumanity(korv::Dictionary<int32_t, bool> teamsHumanity) { _teamsHumanity = std::move(teamsHumanity); }
+    const korv::Dictionary<int32_t, bool>& GetTeamsHumanity() const { return _teamsHumanity; }
+    bool IsUnitAggred(const ServerUnit* unit) const;
+    void AddAggredGroup(int32_t groupId) { _aggredGroups.Add(groupId); }
+    // The mission script decides these; without one they are false.
+    bool IsArena() const { return false; }
+    bool IsSkullsArena() const { return false; }
+    bool IsInfiniteReviveLevel() const { return IsArena() || IsSkullsArena(); }
+    bool IsPvp() const;
+    ServerGameLogic* GetServerLogic() const { return _serverLogic; }
+    int32_t GetEnemyKilledForTeam(int32_t team);
+    void IncreaseEnemyKilledForTeam(int32_t team, int32_t amount);
+    void SubscribeEnemyKillingAmountChange(std::function<void(int32_t, int32_t)> callback);
+    bool ExcludeUnitsKillCounting(const ServerUnit* unit, const MissionData* missionData) const;
+
+    // ---- turn indexes ----
+    int64_t CurrentTurnIndex() const { return _currentTurnIndex; }
+    int64_t GetNextTurnIndex() { return ++_currentTurnIndex; }
+    void UpdateCurrentTurnIndex(int64_t turnIndexForCheck);
+    // One below the smallest turn index of the units; a board without units throws.
+    int64_t GetTurnIndexForBecomingCurrentUnit() const;
+
+    // ---- events ----
+    void AddGameEventsListener(GameEvents::IGameEventsListener* listener);
+    void RemoveGameEventsListener(GameEvents::IGameEventsListener* listener);
+    // Hands the event to every listener in registration order, then counts rounds.
+    void SendGameEvent(GameEvents::GameEvent& e);
+
+    // ---- units ----
+    // A unit of the definition with the next id and its deck from the
+    // definition's level entries; not yet on the board. An unknown definition throws.
+    ServerUnit* CreateUnit(int32_t questObjectId, int32_t unitDataId, int32_t team, int32_t unitLevel);
+    // Takes a unit built outside the board (a spawn rebuilt on the client, a saved unit).
+    ServerUnit* AdoptUnit(std::unique_ptr<ServerUnit> unit);
+    // Puts a constructed, placed unit on the board.
+    void UnitCreated(ServerUnit* unit);
+    void RemoveUnit(int32_t unitId);
+
+    // ---- battle start and cell visits ----
+    void StartMission();
+    void VisitTriggers(ServerUnit* movedUnit, CellData* cell, bool isLastStep);
+
+private:
+    void ReadCells(korv::BinaryReader& reader, std::vector<std::string>* oddities);
+    void ReadLinks(korv::BinaryReader& reader);
+    void ReadSpawners(korv::BinaryReader& reader, std::vector<std::string>* oddities);
+    void ReadPlacedUnits(korv::BinaryReader& reader, bool isSavedGame, std::vector<std::string>* oddities);
+    void ReadTriggerZones(korv::BinaryReader& reader);
+    void CountRound(const GameEvents::GameEvent& e);
+    void CountKill(const ServerUnit& unit);
+    void Aggro(const ServerUnit& unit);
+    int32_t CreepsLevelFor(const AccountData* account, const MissionData* missionData) const;
+
+    const AccountData* _account;
+    const MissionData* _missionData;
+    ServerGameLogic* _serverLogic;
+    std::vector<std::unique_ptr<CellData>> _cells;
+    std::vector<std::unique_ptr<ServerUnit>> _ownedUnits;
+    int32_t _currentTurn = FIRST_TURN;
+    int32_t _mainPlayerSpawnerQuestId = 0;
+    int32_t _createUnitIndex = UNIT_UNITQ_ID_START;
+    std::vector<GameEvents::IGameEventsListener*> _listeners;
+    int32_t _creepsLevel = 0;
+    korv::Dictionary<int32_t, bool> _teamsHumanity;
+    korv::Dictionary<int32_t, bool> _unitTurnFlags;
+    int32_t _teamForTurnCounter = INT32_MAX;
+    korv::HashSet<int32_t> _aggredUnits;
+    korv::HashSet<int32_t> _aggredGroups;
+    korv::Dictionary<int32_t, int32_t> _teamsKillsAmount;
+    int64_t _currentTurnIndex = 0;
+};
+
+}  // namespace KorvaneServer::GameData

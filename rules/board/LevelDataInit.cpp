@@ -1,0 +1,185 @@
+// Reading the level file into the board.
+
+#include <string>
+
+#include "core/Exceptions.h"
+#include "core/Log.h"
+#include "data/serialization/BinaryReader.h"
+#include "rules/board/LevelData.h"
+
+namespace KorvaneServer::GameData {
+
+namespace {
+
+constexpr uint8_t MAX_BEHAVIOR = static_cast<uint8_t>(AI::Brain::BehaviorType::Defensive);
+
+std::string Position(int32_t i, int32_t j) { return "(" + std::to_string(i) + ", " + std::to_string(j) + ")"; }
+
+int32_t ReadGridSize(korv::BinaryReader& reader, const char* field) {
+    const int32_t size = reader.ReadInt32();
+    if (size > LevelData::MAX_GRID_SIZE)
+        throw korv::InvalidDataException("Level file: " + std::string(field) + " " + std::to_string(size) +
+                                          " is above " + std::to_string(LevelData::MAX_GRID_SIZE));
+    return size;
+}
+
+UnitDirection ReadDirection(korv::BinaryReader& reader, const std::string& record) {
+    const uint8_t value = reader.ReadByte();
+    if (value > static_cast<uint8_t>(UnitDirection::Left))
+        throw korv::InvalidDataException("Level file: " + record + " has direction " + std::to_string(value) +
+                                          ", not 0 to 3");
+    return static_cast<UnitDirection>(value);
+}
+
+AI::Brain::BehaviorType ReadBehavior(korv::BinaryReader& reader, const std::string& record,
+                                     std::vector<std::string>* oddities) {
+    const uint8_t value = reader.ReadByte();
+    if (value > MAX_BEHAVIOR && oddities)
+        oddities->push_back(record + " has AI behaviour " + std::to_string(value) + ", not 0 to 2");
+    return static_cast<AI::Brain::BehaviorType>(value);
+}
+
+}  // namespace
+
+// Counts are checked against the bytes left before anything is allocated for
+// them; a file cut inside its records ends with the end-of-stream error.
+void LevelData::Init(korv::Stream& stream, bool isSavedGame, std::vector<std::string>* oddities) {
+    korv::BinaryReader reader(stream);
+    const uint8_t version = reader.ReadByte();
+    if (version != VERSION)
+        throw korv::IOException("You need to reexport level. Binary level data has wrong version: " +
+                                std::to_string(version) + ". Expected: " + std::to_string(VERSION));
+    reader.ReadInt32();
+    reader.ReadInt32();
+    const int32_t cellNumI = ReadGridSize(reader, "cellNumI");
+    const int32_t cellNumJ = ReadGridSize(reader, "cellNumJ");
+    map.Build(cellNumI, cellNumJ);
+    ReadCells(reader, oddities);
+    ReadLinks(reader);
+    ReadSpawners(reader, oddities);
+    ReadPlacedUnits(reader, isSavedGame, oddities);
+    ReadTriggerZones(reader);
+}
+
+void LevelData::ReadCells(korv::BinaryReader& reader, std::vector<std::string>* oddities) {
+    const int32_t count = reader.ReadCount("cellCount");
+    _cells.reserve(static_cast<size_t>(count));
+    for (int32_t n = 0; n < count; ++n) {
+        const int32_t i = reader.ReadByte();
+        const int32_t j = reader.ReadByte();
+        auto cell = std::make_unique<CellData>(i, j);
+        cell->SetIsBusy(reader.ReadBoolean());
+        cell->SetIsShootable(reader.ReadBoolean());
+        cell->SetCanJumpOver(reader.ReadBoolean());
+        if (oddities) {
+            if (map.OutOfMap(cell->i, cell->j))
+                oddities->push_back("cell " + std::to_string(n) + " " + Position(cell->i, cell->j) +
+                                    " lies outside the grid");
+            else if (map.GetCellData(cell->i, cell->j))
+                oddities->push_back("cell " + std::to_string(n) + " " + Position(cell->i, cell->j) +
+                                    " replaces an earlier cell at that position");
+        }
+        map.AddCellData(cell.get());
+        _cells.push_back(std::move(cell));
+    }
+}
+
+void LevelData::ReadLinks(korv::BinaryReader& reader) {
+    const int32_t count = reader.ReadCount("linkCount");
+    // The neighbours of each grid position, in link order.
+    std::vector<std::vector<CellData*>> linked(static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ));
+    auto at = [&](const CellData* cell) -> std::vector<CellData*>& {
+        return linked[static_cast<size_t>(cell->i) * static_cast<size_t>(map.cellNumJ) + static_cast<size_t>(cell->j)];
+    };
+    for (int32_t n = 0; n < count; ++n) {
+        const int32_t i1 = reader.ReadByte(), j1 = reader.ReadByte(), i2 = reader.ReadByte(), j2 = reader.ReadByte();
+        CellData* first = map.GetCellData(i1, j1);
+        CellData* second = map.GetCellData(i2, j2);
+        if (!first || !second)
+            throw korv::InvalidDataException("Level file: link " + std::to_string(n) + " " + Position(i1, j1) + "-" +
+                                              Position(i2, j2) + " names a position without a cell");
+        at(first).push_back(second);
+        at(second).push_back(first);
+    }
+    for (const auto& cell : _cells)
+        if (!map.OutOfMap(cell.get())) cell->neighbours = at(cell.get());
+}
+
+void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string>* oddities) {
+    const int32_t count = reader.ReadCount("spawnerCount");
+    spawners.reserve(static_cast<size_t>(count));
+    for (int32_t n = 0; n < count; ++n) {
+        const std::string record = "spawner " + std::to_string(n);
+        SpawnerData spawner;
+        spawner.id = n;
+        spawner.questObjectId = reader.ReadInt32();
+        spawner.team = reader.ReadInt32();
+        spawner.unitsQuestObjectId = reader.ReadInt32();
+        spawner.spawnUnitsCount = reader.ReadInt32();
+        spawner.spawnOnStart = reader.ReadBoolean();
+        spawner.isPlayerSpawn = reader.ReadBoolean();
+        spawner.aiBehavior = ReadBehavior(reader, record, oddities);
+        const int32_t cellCount = reader.ReadCount(record + " spawn cell count");
+        for (int32_t c = 0; c < cellCount; ++c) {
+            const int32_t i = reader.ReadByte(), j = reader.ReadByte();
+            const std::string cellRecord = record + " spawn cell " + std::to_string(c) + " " + Position(i, j);
+            CellData* cell = map.GetCellData(i, j);
+            if (!cell)
+                throw korv::InvalidDataException("Level file: " + cellRecord + " names a position without a cell");
+            spawner.cells.push_back(cell);
+            spawner.directions.push_back(ReadDirection(reader, cellRecord));
+        }
+        const int32_t unitCount = reader.ReadCount(record + " unit count");
+        for (auto* list : {&spawner.units, &spawner.unitsLevel, &spawner.unitsWeight})
+            for (int32_t u = 0; u < unitCount; ++u) list->push_back(reader.ReadInt32());
+        spawners.push_back(std::move(spawner));
+    }
+}
+
+void LevelData::ReadPlacedUnits(korv::BinaryReader& reader, bool isSavedGame, std::vector<std::string>* oddities) {
+    const int32_t count = reader.ReadCount("unitCount");
+    for (int32_t n = 0; n < count; ++n) {
+        const std::string record = "placed unit " + std::to_string(n);
+        const int32_t questObjectId = reader.ReadInt32();
+        const int32_t i = reader.ReadByte(), j = reader.ReadByte();
+        const int32_t team = reader.ReadInt32();
+        const UnitDirection direction = ReadDirection(reader, record);
+        const int32_t unitDataId = reader.ReadInt32();
+        const int32_t creepGroup = reader.ReadInt32();
+        const AI::Brain::BehaviorType behavior = ReadBehavior(reader, record, oddities);
+        CellData* cell = map.GetCellData(i, j);
+        if (!cell && oddities) oddities->push_back(record + " stands at " + Position(i, j) + ", where no cell is");
+        if (isSavedGame) continue;
+        ServerUnit* unit = CreateUnit(questObjectId, unitDataId, team, _creepsLevel);
+        unit->creepGroup = creepGroup;
+        unit->aiBehavior = behavior;
+        unit->SetCell(cell);
+        unit->SetDirection(direction);
+        UnitCreated(unit);
+    }
+}
+
+void LevelData::ReadTriggerZones(korv::BinaryReader& reader) {
+    const int32_t count = reader.ReadCount("zoneCount");
+    triggerZones.reserve(static_cast<size_t>(count));
+    for (int32_t n = 0; n < count; ++n) {
+        TriggerZoneData zone;
+        zone.questObjectId = reader.ReadInt32();
+        zone.reactOnLastStep = reader.ReadBoolean();
+        const int32_t cellCount =
+            reader.ReadCount("trigger zone " + std::to_string(n) + " cell count");
+        for (int32_t c = 0; c < cellCount; ++c) {
+            const int32_t i = reader.ReadByte(), j = reader.ReadByte();
+            if (CellData* cell = map.GetCellData(i, j)) {
+                zone.cells.push_back(cell);
+            } else {
+                Log::Error("Trigger zone (questObjectId: " + std::to_string(zone.questObjectId) +
+                           ") cell not in map (null). Cell coords: (" + std::to_string(i) + ", " + std::to_string(j) +
+                           ").");
+            }
+        }
+        triggerZones.push_back(std::move(zone));
+    }
+}
+
+}  // namespace KorvaneServer::GameData

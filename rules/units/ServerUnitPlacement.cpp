@@ -1,0 +1,58 @@
+// Where a unit stands: its anchor cell, the block it occupies and its front.
+
+#include "rules/board/LevelData.h"
+#include "rules/units/ServerUnit.h"
+
+namespace KorvaneServer {
+
+using GameData::CellData;
+
+std::vector<CellData*> ServerUnit::GetOccupiedCells(const CellData* cell) const {
+    if (!cell) return {};
+    std::vector<CellData*> cells;
+    for (int32_t di = 0; di < size; ++di)
+        for (int32_t dj = 0; dj < size; ++dj)
+            cells.push_back(_levelData ? _levelData->map.GetCellData(cell->i + di, cell->j + dj)
+                                       : (di == 0 && dj == 0 ? const_cast<CellData*>(cell) : nullptr));
+    return cells;
+}
+
+void ServerUnit::SetCell(CellData* cell) {
+    if (_cell && IsBlockingCell())
+        for (CellData* occupied : _cells) {
+            if (!occupied) continue;
+            // Marked first, so the wreck's cells never read free.
+            if (_type == UnitType::StaticUnit) occupied->alwaysBusy = true;
+            occupied->SetOccupant(nullptr);
+        }
+    _prevCell = _cell;
+    _cell = cell;
+    _cells = GetOccupiedCells(cell);
+    if (cell && IsBlockingCell())
+        for (CellData* occupied : _cells)
+            if (occupied) occupied->SetOccupant(this);
+}
+
+void ServerUnit::RestoreCell() {
+    if (!_cell && !_prevCell) return;
+    _cell = _prevCell;
+    _cells = GetOccupiedCells(_cell);
+}
+
+std::vector<CellData*> ServerUnit::GetFrontCells(const CellData* cell) const {
+    if (size == 1 || !cell) return {const_cast<CellData*>(cell)};
+    std::vector<CellData*> front;
+    const int32_t i = cell->i, j = cell->j, last = size - 1;
+    auto at = [&](int32_t ci, int32_t cj) { return _levelData ? _levelData->map.GetCellData(ci, cj) : nullptr; };
+    for (int32_t k = 0; k < size; ++k) {
+        switch (direction) {
+            case Direction::Up: front.push_back(at(i + k, j + last)); break;
+            case Direction::Down: front.push_back(at(i + k, j)); break;
+            case Direction::Right: front.push_back(at(i + last, j + k)); break;
+            case Direction::Left: front.push_back(at(i, j + k)); break;
+        }
+    }
+    return front;
+}
+
+}  // namespace KorvaneServer

@@ -1,0 +1,73 @@
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/TempDir.h"
+
+#ifdef KORVANE_SCENE_TOOL
+
+namespace korv::engine::test {
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+};
+
+Result RunTool(const std::string& arguments) {
+    std::string command = std::string(KORVANE_SCENE_TOOL) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    Result r{-1, ""};
+    if (!pipe) return r;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string Fixture(const std::string& name) { return std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/engine/" + name; }
+
+TEST(SceneTool, RunTracesTheLifeCycle) {
+    Result r = RunTool("run " + Fixture("lifecycle.scene.json") + " --frames 3 --trace");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, korv::test::ReadTextFile(Fixture("lifecycle.trace.txt")));
+}
+
+TEST(SceneTool, RunDumpsTheTree) {
+    Result r = RunTool("run " + Fixture("lifecycle.scene.json") + " --frames 2 --dt 0.5 --dump");
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto dump = nlohmann::json::parse(r.out);
+    EXPECT_EQ(dump["frames"], 2);
+    const auto& root = dump["scenes"][0]["objects"][0];
+    EXPECT_EQ(root["name"], "Root");
+    // Short destroyed itself in frame 2; Hidden was switched on.
+    ASSERT_EQ(root["children"].size(), 1u);
+    EXPECT_EQ(root["children"][0]["name"], "Hidden");
+    EXPECT_EQ(root["children"][0]["active"], true);
+}
+
+TEST(SceneTool, CheckReportsErrorsAndCounts) {
+    korv::test::TempDir dir;
+    korv::test::WriteTextFile(dir.File("bad.scene.json"), R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    korv::test::WriteTextFile(dir.File("coin.template.json"), R"({"template": {"name": "Coin", "children": [{"name": "Glow"}]}})");
+    Result bad = RunTool("check " + dir.File("bad.scene.json"));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, dir.File("bad.scene.json") + ": A: components[0].type: unknown component type 'Nope'\n");
+    Result good = RunTool("check " + dir.File("coin.template.json"));
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.out, dir.File("coin.template.json") + ": ok, 2 objects\n");
+    EXPECT_EQ(RunTool("check " + Fixture("lifecycle.scene.json")).status, 0);
+    EXPECT_EQ(RunTool("run").status, 2);
+    EXPECT_EQ(RunTool("run x --frames -1").status, 2);
+}
+
+}  // namespace
+}  // namespace korv::engine::test
+
+#endif

@@ -1,0 +1,203 @@
+// Reading level files into the board: the layout, the version check, cut
+// files, the refused records and what the reader keeps.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "core/Exceptions.h"
+#include "core/Log.h"
+#include "support/BoardFixtures.h"
+
+using korv::testing::BoardUnits;
+using korv::testing::LevelBytes;
+using korv::testing::LoadBoard;
+using KorvaneServer::ServerUnit;
+using KorvaneServer::UnitDirection;
+using KorvaneServer::GameData::CellData;
+using KorvaneServer::GameData::LevelData;
+
+namespace {
+
+LevelBytes SmallLevel() {
+    LevelBytes level = LevelBytes::OpenGrid(3, 2);
+    level.cells[1].isShootable = false;  // (0, 1)
+    level.cells[2].canJumpOver = false;  // (1, 0)
+    LevelBytes::Spawner spawner;
+    spawner.questObjectId = 7;
+    spawner.team = 1;
+    spawner.unitsQuestObjectId = 70;
+    spawner.spawnOnStart = true;
+    spawner.aiBehavior = 2;
+    spawner.cells = {{2, 0, 3}, {2, 1, 1}};
+    spawner.units = {1, 2};
+    spawner.levels = {0, 4};
+    spawner.weights = {5, 1};
+    level.spawners = {LevelBytes::Spawner{}, spawner};
+    level.units = {{11, 0, 0, 1, 2, 1, 100005, 1}, {12, 1, 1, 2, 0, 3, 0, 0}};
+    level.zones = {{9, true, {{0, 0}, {1, 1}}}};
+    return level;
+}
+
+TEST(LevelFileTest, ReadsTheWholeLayout) {
+    BoardUnits definitions;
+    auto board = LoadBoard(SmallLevel());
+    EXPECT_EQ(board->map.cellNumI, 3);
+    EXPECT_EQ(board->map.cellNumJ, 2);
+    const CellData* corner = board->GetCell(0, 0);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_FALSE(board->GetCell(0, 1)->isShootable());
+    EXPECT_FALSE(board->GetCell(1, 0)->canJumpOver());
+    // Links in link order: (0,0)-(1,0) came before (0,0)-(0,1).
+    ASSERT_EQ(corner->neighbours.size(), 2u);
+    EXPECT_EQ(corner->neighbours[0], board->GetCell(1, 0));
+    EXPECT_EQ(corner->neighbours[1], board->GetCell(0, 1));
+
+    ASSERT_EQ(board->spawners.size(), 2u);
+    const auto& s = board->spawners[1];
+    EXPECT_EQ(s.id, 1);
+    EXPECT_EQ(s.questObjectId, 7);
+    EXPECT_EQ(s.unitsQuestObjectId, 70);
+    EXPECT_TRUE(s.spawnOnStart);
+    EXPECT_EQ(s.aiBehavior, KorvaneServer::AI::Brain::BehaviorType::Defensive);
+    EXPECT_EQ(s.cells, (std::vector<CellData*>{board->GetCell(2, 0), board->GetCell(2, 1)}));
+    EXPECT_EQ(s.directions, (std::vector<UnitDirection>{UnitDirection::Left, UnitDirection::Down}));
+    EXPECT_EQ(s.unitsLevel, (std::vector<int32_t>{0, 4}));
+    EXPECT_EQ(s.unitsWeight, (std::vector<int32_t>{5, 1}));
+
+    // Placed units get ids from 1 in file order, on their cells.
+    ASSERT_EQ(board->units.size(), 2u);
+    const ServerUnit* soldier = board->units[0];
+    EXPECT_EQ(soldier->id, 1);
+    EXPECT_EQ(soldier->questObjectId, 11);
+    EXPECT_EQ(soldier->creepGroup, 100005);
+    EXPECT_EQ(soldier->direction, UnitDirection::Right);
+    EXPECT_EQ(soldier->GetCell(), corner);
+    EXPECT_EQ(corner->occupant(), soldier);
+    EXPECT_EQ(board->units[1]->id, 2);
+    EXPECT_EQ(board->units[1]->GetUnitType(), ServerUnit::UnitType::Barrel);
+
+    ASSERT_EQ(board->triggerZones.size(), 1u);
+    EXPECT_TRUE(board->triggerZones[0].reactOnLastStep);
+    EXPECT_EQ(board->triggerZones[0].cells.size(), 2u);
+}
+
+TEST(LevelFileTest, AResumedBattleDropsThePlacedUnits) {
+    auto board = LoadBoard(SmallLevel(), true);
+    EXPECT_TRUE(board->units.empty());
+    EXPECT_EQ(board->GetCell(0, 0)->occupant(), nullptr);
+}
+
+TEST(LevelFileTest, OnlyVersionTenReads) {
+    for (uint8_t version : {9, 11}) {
+        LevelBytes level = SmallLevel();
+        level.version = version;
+        try {
+            LoadBoard(level, true);
+            FAIL() << "version " << int(version) << " was read";
+        } catch (const korv::IOException& e) {
+            EXPECT_EQ(std::string(e.what()), "You need to reexport level. Binary level data has wrong version: " +
+                                                 std::to_string(version) + ". Expected: 10");
+        }
+    }
+}
+
+TEST(LevelFileTest, AFileCutInsideTheCellRecordsEndsTheStream) {
+    korv::Bytes bytes = SmallLevel().Build();
+    bytes.resize(21 + 5 * 2 + 3);  // header, two cells and part of the third
+    LevelData board(nullptr, nullptr, nullptr, -1);
+    korv::MemoryStream stream(bytes);
+    EXPECT_THROW(board.Init(stream, true), korv::EndOfStreamException);
+}
+
+// Counts are checked before anything is allocated for them.
+TEST(LevelFileTest, ACountBelowZeroOrBeyondTheBytesLeftIsRefused) {
+    constexpr size_t CELL_COUNT_OFFSET = 17;
+    for (auto [count, message] : std::vector<std::pair<int32_t, std::string>>{
+             {-1, "Negative count -1 for cellCount"}, {1000000, "Count 1000000 for cellCount exceeds the "}}) {
+        korv::Bytes bytes = SmallLevel().Build();
+        std::memcpy(bytes.data() + CELL_COUNT_OFFSET, &count, sizeof count);
+        LevelData board(nullptr, nullptr, nullptr, -1);
+        korv::MemoryStream stream(bytes);
+        try {
+            board.Init(stream, true);
+            FAIL() << "count " << count << " was read";
+        } catch (const korv::InvalidDataException& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
+
+struct RefusedCase {
+    const char* name;
+    std::function<void(LevelBytes&)> spoil;
+    const char* message;
+};
+
+class LevelFileRefusalTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(LevelFileRefusalTest, NamesTheRecord) {
+    LevelBytes level = SmallLevel();
+    GetParam().spoil(level);
+    try {
+        LoadBoard(level, true);
+        FAIL() << "the level was read";
+    } catch (const korv::InvalidDataException& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelFileRefusalTest,
+    ::testing::Values(
+        RefusedCase{"width", [](LevelBytes& l) { l.cellNumI = 257; }, "Level file: cellNumI 257 is above 256"},
+        RefusedCase{"height", [](LevelBytes& l) { l.cellNumJ = 1000000; }, "Level file: cellNumJ 1000000 is above 256"},
+        RefusedCase{"link_to_a_hole", [](LevelBytes& l) { l.Link(0, 0, 2, 7); },
+                    "Level file: link 7 (0, 0)-(2, 7) names a position without a cell"},
+        RefusedCase{"spawn_cell_on_a_hole", [](LevelBytes& l) { l.spawners[1].cells.push_back({5, 5, 0}); },
+                    "Level file: spawner 1 spawn cell 2 (5, 5) names a position without a cell"},
+        RefusedCase{"spawn_direction", [](LevelBytes& l) { l.spawners[1].cells[0].direction = 4; },
+                    "Level file: spawner 1 spawn cell 0 (2, 0) has direction 4, not 0 to 3"},
+        RefusedCase{"unit_direction", [](LevelBytes& l) { l.units[1].direction = 200; },
+                    "Level file: placed unit 1 has direction 200, not 0 to 3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The reader keeps what the level export may write: cells outside the size or
+// on a used position, unknown AI behaviours, placed units on holes; it reports
+// each when asked.
+TEST(LevelFileTest, KeptOdditiesAreReported) {
+    BoardUnits definitions;
+    LevelBytes level = SmallLevel();
+    level.cells.push_back({9, 0});                            // outside the 3 x 2 grid
+    level.cells.push_back({1, 1, false, false, false});       // a second cell at (1, 1)
+    level.spawners[1].aiBehavior = 7;
+    level.units.push_back({13, 2, 5, 1, 0, 1, 0, 9});          // on no cell, behaviour 9
+    std::vector<std::string> oddities;
+    LevelData board(nullptr, nullptr, nullptr, -1);
+    korv::MemoryStream stream(level.Build());
+    board.Init(stream, false, &oddities);
+    EXPECT_EQ(oddities, (std::vector<std::string>{
+                            "cell 6 (9, 0) lies outside the grid",
+                            "cell 7 (1, 1) replaces an earlier cell at that position",
+                            "spawner 1 has AI behaviour 7, not 0 to 2",
+                            "placed unit 2 has AI behaviour 9, not 0 to 2",
+                            "placed unit 2 stands at (2, 5), where no cell is",
+                        }));
+    // The later cell holds the position; the placed unit stands nowhere.
+    EXPECT_FALSE(board.GetCell(1, 1)->isShootable());
+    EXPECT_EQ(board.units[2]->GetCell(), nullptr);
+    EXPECT_EQ(board.FileCells().size(), 8u);
+}
+
+TEST(LevelFileTest, AZoneCellWithoutACellIsLoggedAndSkipped) {
+    LevelBytes level = SmallLevel();
+    level.zones[0].cells.push_back({2, 9});
+    CapturingLogSink log;
+    auto board = LoadBoard(level, true);
+    EXPECT_EQ(board->triggerZones[0].cells.size(), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Trigger zone (questObjectId: 9) cell not in map (null). Cell coords: (2, 9)."));
+}
+
+}  // namespace

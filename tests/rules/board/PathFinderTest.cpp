@@ -1,0 +1,122 @@
+// Path search along the board's links.
+
+#include <gtest/gtest.h>
+
+#include "rules/board/PathFinder.h"
+#include "rules/board/PriorityQueue.h"
+#include "support/BoardFixtures.h"
+
+using korv::testing::BoardUnits;
+using korv::testing::LevelBytes;
+using korv::testing::LoadBoard;
+using KorvaneServer::PathFind::CellPath;
+using KorvaneServer::PathFind::PathFinder;
+using KorvaneServer::PathFind::PriorityQueue;
+using KorvaneServer::GameData::CellData;
+
+namespace {
+
+using Cells = std::vector<std::pair<int32_t, int32_t>>;
+
+Cells Positions(const CellPath::Ptr& path) {
+    Cells cells;
+    if (path)
+        for (const CellData* c : path->Cells()) cells.push_back({c->i, c->j});
+    return cells;
+}
+
+class PathFinderTest : public ::testing::Test {
+protected:
+    // A 5 x 3 open grid; the mover is unit 1 at (0, 0).
+    void Load(std::vector<LevelBytes::Unit> more = {}) {
+        LevelBytes level = LevelBytes::OpenGrid(5, 3);
+        level.units = {{0, 0, 0, 0, 0, 1}};
+        level.units.insert(level.units.end(), more.begin(), more.end());
+        board = LoadBoard(level);
+        mover = board->units[0];
+    }
+    CellPath::Ptr Find(int32_t i, int32_t j, int32_t maxLength = -1, bool ignoreOccupied = false, bool isJump = false) {
+        return PathFinder::FindPath(*board, mover, mover->GetCell(), board->GetCell(i, j), isJump, maxLength,
+                                    ignoreOccupied);
+    }
+
+    BoardUnits definitions;
+    std::unique_ptr<KorvaneServer::GameData::LevelData> board;
+    KorvaneServer::ServerUnit* mover = nullptr;
+};
+
+TEST_F(PathFinderTest, TheLimitCountsTheCost) {
+    Load();
+    EXPECT_EQ(Find(4, 0, 3), nullptr);
+    const CellPath::Ptr path = Find(4, 0);
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->TotalCost(), 4);
+    EXPECT_EQ(Positions(path), (Cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    EXPECT_EQ(PathFinder::FindPath(*board, mover, nullptr, board->GetCell(1, 0), false, -1, false), nullptr);
+}
+
+TEST_F(PathFinderTest, FewerTurnsWinATie) {
+    Load();
+    // Every two-turn-free route to (2, 1) costs 3; the one with one turn wins.
+    const CellPath::Ptr path = Find(2, 1);
+    EXPECT_EQ(path->TotalCost(), 3);
+    EXPECT_FLOAT_EQ(PathFinder::GetTurnsCount(*path), 0.01f);
+}
+
+TEST_F(PathFinderTest, OccupiedCellsArePassedOnlyWhenAllowed) {
+    // A wall of soldiers across column 1; the destination itself may be held.
+    Load({{0, 1, 0, 1, 0, 1}, {0, 1, 1, 1, 0, 1}, {0, 1, 2, 1, 0, 1}, {0, 4, 0, 1, 0, 1}});
+    EXPECT_EQ(Find(4, 0), nullptr);
+    const CellPath::Ptr through = Find(4, 0, -1, true);
+    ASSERT_NE(through, nullptr);
+    EXPECT_EQ(through->TotalCost(), 4);
+    EXPECT_NE(Find(4, 0, -1, false, true), nullptr);
+    EXPECT_NE(Find(1, 0), nullptr);
+}
+
+TEST_F(PathFinderTest, AnOwnMineIsCrossedOnlyWithoutAnotherWay) {
+    // Mines of the mover's team on (1, 0) and (1, 2); another team's on (3, 1).
+    Load({{0, 1, 0, 0, 0, 4}, {0, 1, 2, 0, 0, 4}, {0, 3, 1, 1, 0, 4}});
+    EXPECT_EQ(Positions(Find(2, 0)), (Cells{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}}));
+    EXPECT_EQ(Positions(Find(4, 1)), (Cells{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(Positions(Find(1, 0, 1)), (Cells{{0, 0}, {1, 0}}));
+}
+
+TEST(PathLinksTest, ALongLinkCostsItsManhattanDistance) {
+    LevelBytes level = LevelBytes::OpenGrid(6, 1);
+    level.Link(0, 0, 4, 0);
+    auto board = LoadBoard(level);
+    BoardUnits definitions;
+    KorvaneServer::ServerUnit unit(0, 1, korv::testing::MakeUnitData(1, KorvaneServer::ServerUnit::UnitType::Unit), 1,
+                                   board.get(), 0, 0);
+    const CellPath::Ptr path =
+        PathFinder::FindPath(*board, &unit, board->GetCell(0, 0), board->GetCell(5, 0), false, -1, false);
+    EXPECT_EQ(path->TotalCost(), 5);
+    // As cheap as the walk along the row; it reaches the goal first in queue order.
+    EXPECT_EQ(Positions(path), (Cells{{0, 0}, {4, 0}, {5, 0}}));
+}
+
+TEST(PriorityQueueTest, LowestFirstThenFirstIn) {
+    CellData a(0, 0), b(1, 0), c(2, 0);
+    PriorityQueue queue;
+    queue.Enqueue(2.0f, std::make_shared<const CellPath>(&a));
+    queue.Enqueue(1.0f, std::make_shared<const CellPath>(&b));
+    queue.Enqueue(2.0f, std::make_shared<const CellPath>(&c));
+    EXPECT_EQ(queue.Dequeue()->LastStep(), &b);
+    EXPECT_EQ(queue.Dequeue()->LastStep(), &a);
+    EXPECT_EQ(queue.Dequeue()->LastStep(), &c);
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
+TEST(CellPathTest, StepsShareTheirStart) {
+    CellData a(0, 0), b(0, 1), c(1, 1);
+    const CellPath::Ptr start = std::make_shared<const CellPath>(&a);
+    const CellPath::Ptr two = start->AddStep(&b, 1)->AddStep(&c, 2);
+    EXPECT_EQ(two->TotalCost(), 3);
+    EXPECT_TRUE(two->Contains(&a));
+    CellData twin(0, 0);
+    EXPECT_FALSE(two->Contains(&twin));
+    EXPECT_EQ(two->PreviousSteps()->PreviousSteps(), start);
+}
+
+}  // namespace

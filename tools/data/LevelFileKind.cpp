@@ -1,0 +1,55 @@
+#include "tools/data/LevelFileKind.h"
+
+#include "core/Log.h"
+#include "data/export/DataFileKind.h"
+#include "rules/board/LevelData.h"
+#include "tools/data/LevelRecord.h"
+
+namespace korv::dataexport {
+
+namespace {
+
+Bytes BuildLevel(const DataTableEntry*, std::span<const uint8_t> source, const std::string& sourceName) {
+    try {
+        return WriteLevelRecord(LevelFromJson(ParseJsonSource(source, sourceName)));
+    } catch (const InvalidDataException& e) {
+        throw InvalidDataException(sourceName + ": " + e.what());
+    }
+}
+
+Json DumpLevel(const DataTableEntry*, std::span<const uint8_t> bytes, const std::string&) {
+    return LevelToJson(ReadLevelRecord(bytes));
+}
+
+}  // namespace
+
+bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, std::ostream& out) {
+    using KorvaneServer::GameData::LevelData;
+    CapturingLogSink log;
+    LevelData board(nullptr, nullptr, nullptr, -1);
+    std::vector<std::string> oddities;
+    try {
+        MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
+        board.Init(stream, true, &oddities);
+    } catch (const std::exception& e) {
+        out << "error: " << fileName << ": " << Log::ToString(e) << "\n";
+        out << "FAILED\n";
+        return false;
+    }
+    out << "version " << static_cast<int>(LevelData::VERSION) << "\n";
+    out << "grid " << board.map.cellNumI << " x " << board.map.cellNumJ << "\n";
+    out << "cells " << board.FileCells().size() << "\n";
+    out << "spawners " << board.spawners.size() << "\n";
+    out << "trigger zones " << board.triggerZones.size() << "\n";
+    for (const std::string& line : log.Messages(LogLevel::Error)) out << "warning: " << line << "\n";
+    for (const std::string& oddity : oddities) out << "warning: " << oddity << "\n";
+    out << "OK\n";
+    return true;
+}
+
+void AddLevelFileKind() {
+    AddDataFileKind({"level", nullptr, ".level.json", &BuildLevel, &DumpLevel, nullptr, nullptr, nullptr,
+                     &CheckLevel});
+}
+
+}  // namespace korv::dataexport

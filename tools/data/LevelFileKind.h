@@ -1,0 +1,19 @@
+#pragma once
+// The data tool's "level" kind: "<scene>.level.json" builds the level file
+// "<scene>"; `dump --kind level` prints one; `check --kind level FILE` reads it
+// with the board's reader as a resumed battle does (no data folder needed).
+
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace korv::dataexport {
+
+// Adds the kind to DataFileKinds().
+void AddLevelFileKind();
+
+// `check --kind level`: prints the grid, counts and every oddity the reader
+// keeps, or the reader's error; false on an error.
+bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, std::ostream& out);
+
+}  // namespace korv::dataexport
