@@ -22,18 +22,6 @@ const ::korv::EnumNameTable<AccountData::Mate>& EnumNamesOf(AccountData::Mate) {
     return table;
 }
 
-const ::korv::EnumNameTable<AccountData::PlayerUnits>& EnumNamesOf(AccountData::PlayerUnits) {
-    using P = AccountData::PlayerUnits;
-    static const ::korv::EnumNameTable<P> table{{
-        {P::ForcedMate, "ForcedMate"}, {P::None, "None"}, {P::Hero, "Hero"}, {P::Mate1, "Mate1"},
-        {P::Mate2, "Mate2"}, {P::Mate3, "Mate3"}, {P::Scout, "Scout"}, {P::Jugg, "Jugg"},
-        {P::Mate6, "Mate6"}, {P::Mate7, "Mate7"}, {P::Mate8, "Mate8"}, {P::Mate9, "Mate9"},
-        {P::Mate10, "Mate10"}, {P::Mate11, "Mate11"}, {P::Mate12, "Mate12"}, {P::Mate13, "Mate13"},
-        {P::Mate14, "Mate14"},
-    }};
-    return table;
-}
-
 const ::korv::EnumNameTable<AccountData::PlayerRating>& EnumNamesOf(AccountData::PlayerRating) {
     using R = AccountData::PlayerRating;
     static const ::korv::EnumNameTable<R> table{{
@@ -44,16 +32,6 @@ const ::korv::EnumNameTable<AccountData::PlayerRating>& EnumNamesOf(AccountData:
         {R::SkullsBoxesState, "SkullsBoxesState"}, {R::SkullsMultiplier, "SkullsMultiplier"},
         {R::SkullsPvpWins, "SkullsPvpWins"}, {R::SkullsMatches, "SkullsMatches"},
         {R::SkullsSeasonLastDay, "SkullsSeasonLastDay"}, {R::SkullsX2Bonus, "SkullsX2Bonus"}, {R::Count, "Count"},
-    }};
-    return table;
-}
-
-const ::korv::EnumNameTable<AccountData::EventCountersEnum>& EnumNamesOf(AccountData::EventCountersEnum) {
-    using E = AccountData::EventCountersEnum;
-    static const ::korv::EnumNameTable<E> table{{
-#define KORV_EVENT_COUNTER_NAME(name) {E::name, #name},
-        KORV_EVENT_COUNTERS(KORV_EVENT_COUNTER_NAME)
-#undef KORV_EVENT_COUNTER_NAME
     }};
     return table;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountDataEnums.h"
 #include "account/CashOperationType.h"
 #include "core/Dictionary.h"
 #include "core/EnumNames.h"
@@ -53,63 +54,16 @@ KORV_ENUM_NAMES(TournamentStatus, {TournamentStatus::NOT_ACTIVE, "NOT_ACTIVE"}, 
                 {TournamentStatus::ACTIVE, "ACTIVE"}, {TournamentStatus::ENDED, "ENDED"},
                 {TournamentStatus::CLOSED, "CLOSED"})
 
-// The event counters, in value order: X(member).
-#define KORV_EVENT_COUNTERS(X)                                                                                       \
-    X(None) X(EarnedCredits) X(SpentCredits) X(EarnedParts) X(SpentParts) X(EarnedGold) X(SpentGold)                 \
-    X(WatchedAdsVideos) X(PurchasedProducts) X(OpenedLootboxes) X(OpenedLootboxesRegularUncommon)                    \
-    X(OpenedLootboxesRegularRare) X(OpenedLootboxesRegularEpic) X(OpenedLootboxesRegularLegendary)                   \
-    X(OpenedLootboxesPowerArmor) X(OpenedLootboxesJuggernaut) X(OpenedLootboxesScout) X(OpenedLootboxesUsedWeapon)   \
-    X(OpenedLootboxesEquipWeapon) X(OpenedLootboxesSupplyAndSpec) X(RecievedButInnapCardsTotal)                      \
-    X(RecievedButInnapCardsCommon) X(RecievedButInnapCardsUncommon) X(RecievedButInnapCardsRare)                     \
-    X(RecievedButInnapCardsEpic) X(RecievedButInnapCardsLegendary) X(CraftedCardsTotal) X(CraftedCardsCommon)        \
-    X(CraftedCardsUncommon) X(CraftedCardsRare) X(CraftedCardsEpic) X(CraftedCardsLegendary)                         \
-    X(RecievedBoostersCardsTotal) X(RecievedBoostersCardsCommon) X(RecievedBoostersCardsUncommon)                    \
-    X(RecievedBoostersCardsRare) X(RecievedBoostersCardsEpic) X(RecievedBoostersCardsLegendary)                      \
-    X(RecievedMissionsCardsTotal) X(RecievedMissionsCardsCommon) X(RecievedMissionsCardsUncommon)                    \
-    X(RecievedMissionsCardsRare) X(RecievedMissionsCardsEpic) X(RecievedMissionsCardsLegendary)                      \
-    X(RecievedSurvivalModeCardsTotal) X(RecievedSurvivalModeCardsCommon) X(RecievedSurvivalModeCardsUncommon)        \
-    X(RecievedSurvivalModeCardsRare) X(RecievedSurvivalModeCardsEpic) X(RecievedSurvivalModeCardsLegendary)          \
-    X(RecievedSkullsModeCardsTotal) X(RecievedSkullsModeCardsCommon) X(RecievedSkullsModeCardsUncommon)              \
-    X(RecievedSkullsModeCardsRare) X(RecievedSkullsModeCardsEpic) X(RecievedSkullsModeCardsLegendary)                \
-    X(RecievedOffersCardsTotal) X(RecievedOffersCardsCommon) X(RecievedOffersCardsUncommon)                          \
-    X(RecievedOffersCardsRare) X(RecievedOffersCardsEpic) X(RecievedOffersCardsLegendary)                            \
-    X(RecievedRevolverCardsTotal) X(RecievedRevolverCardsCommon) X(RecievedRevolverCardsUncommon)                    \
-    X(RecievedRevolverCardsRare) X(RecievedRevolverCardsEpic) X(RecievedRevolverCardsLegendary)                      \
-    X(KilledEnemyUnitsTotal) X(KilledEnemyUnitsPvP) X(KilledEnemyUnitsPvE) X(DiedMates) X(KilledMates)               \
-    X(ComplitedMissions) X(PlayedSurvivalModes) X(CompletedSurvivalModes) X(PlayedSkullsModes)                       \
-    X(CompletedSkullsModes) X(WonPvPMatches) X(LostPvPMatches) X(DrawPvPMatches) X(CompletedPvPMatches)              \
-    X(CompletedPvEMatches) X(RecievedSkulls) X(EarnedCreditsInMissions) X(EarnedCreditsInSurvivalMode)               \
-    X(EarnedCreditsInSkullMode) X(EarnedPartsInMissions) X(EarnedPartsInSurvivalMode) X(EarnedPartsInSkullMode)      \
-    X(EarnedGoldInMissions) X(EarnedGoldInSurvivalMode) X(EarnedGoldInSkullMode) X(KilledEnemyUnitCampaign)          \
-    X(KilledEnemyUnitSkullMode) X(KilledEnemyUnitSurvivalMode) X(KilledEnemyUnitCampaignChapterOne)                  \
-    X(KilledEnemyUnitCampaignChapterTwo) X(KilledEnemyUnitCampaignChapterThree)                                      \
-    X(KilledEnemyUnitCampaignChapterFour) X(KilledEnemyUnitCampaignChapterFive) X(WonPvPMatchesAsPowerArmor)         \
-    X(WonPvPMatchesAsScout) X(WonPvPMatchesAsJuggernaut) X(WonPvPMatchesAsSkyleader)                                 \
-    X(ComplitedMissionsAsPowerArmor) X(ComplitedMissionsAsScout) X(ComplitedMissionsAsJuggernaut)                    \
-    X(ComplitedMissionsAsSkyleader) X(PlayedSurvivalModesAsPowerArmor) X(PlayedSurvivalModesAsScout)                 \
-    X(PlayedSurvivalModesAsJuggernaut) X(PlayedSurvivalModesAsSkyleader) X(DisassembledCards) X(UpgradedCards)       \
-    X(SpentRunesTotal) X(SpentRunesIron) X(SpentRunesIce) X(SpentRunesFire) X(CompletedMissionsChapterOne)           \
-    X(CompletedMissionsChapterTwo) X(CompletedMissionsChapterThree) X(CompletedMissionsChapterFour)                  \
-    X(CompletedMissionsChapterFive) X(DisassembledCommonCards) X(DisassembledUncommonCards)                          \
-    X(DisassembledRareCards) X(DisassembledEpicCards) X(DisassembledLegendaryCards) X(UpgradedCommonCards)           \
-    X(UpgradedUncommonCards) X(UpgradedRareCards) X(UpgradedEpicCards) X(UpgradedLegendaryCards)                     \
-    X(KillSurvivalWavesOneToFour) X(KillSurvivalWavesFiveToSeven) X(KillSurvivalWavesEightToTen)                     \
-    X(KillSurvivalWavesElevenToFifteen) X(Count)
-
 class AccountData : public korv::Serializable {
     KORV_SERIALIZABLE(AccountData)
 
 public:
-    enum class ArmorType : int32_t { PowerArmor = 0, Juggernaut = 1, Scout = 2, Skyleader = 3 };
+    using ArmorType = AccountDataEnums::ArmorType;
     enum class Mate : int32_t {
         Mate1 = 0, Mate2 = 1, Mate3 = 2, Scout = 3, Jugg = 4, Mate6 = 5, Mate7 = 6,
         Mate8 = 7, Mate9 = 8, Mate10 = 9, Mate11 = 10, Mate12 = 11, Mate13 = 12, Mate14 = 13,
     };
-    // A slot of the player's squad: the hero, or a mate as its Mate value + 1.
-    enum class PlayerUnits : int32_t {
-        ForcedMate = -2, None = -1, Hero = 0, Mate1 = 1, Mate2 = 2, Mate3 = 3, Scout = 4, Jugg = 5, Mate6 = 6,
-        Mate7 = 7, Mate8 = 8, Mate9 = 9, Mate10 = 10, Mate11 = 11, Mate12 = 12, Mate13 = 13, Mate14 = 14,
-    };
+    using PlayerUnits = AccountDataEnums::PlayerUnits;
     // Index into ratings.
     enum class PlayerRating : int32_t {
         Skulls = 0, SurvivalMatches = 1, SurvivalMaxWave = 2, PvPMatches = 3, PvEMatches = 4,
@@ -117,12 +71,7 @@ public:
         SkullsBoxesState = 9, SkullsMultiplier = 10, SkullsPvpWins = 11, SkullsMatches = 12,
         SkullsSeasonLastDay = 13, SkullsX2Bonus = 14, Count = 15,
     };
-    // Index into eventsCounters; Count is the array's length.
-    enum class EventCountersEnum : int32_t {
-#define KORV_EVENT_COUNTER_MEMBER(name) name,
-        KORV_EVENT_COUNTERS(KORV_EVENT_COUNTER_MEMBER)
-#undef KORV_EVENT_COUNTER_MEMBER
-    };
+    using EventCountersEnum = AccountDataEnums::EventCountersEnum;
 
     static constexpr int32_t VERSION = 13;
     static constexpr int PREFS_SIZE = 48;
@@ -130,7 +79,7 @@ public:
     static constexpr int32_t NEW_TUTORIAL_FIRST_MISSION_CHALLENGE = 4133;
     static constexpr int32_t NEW_TUTORIAL_SECOND_MISSION_CHALLENGE = 5134;
     // The number of ArmorType and of Mate members.
-    static constexpr int ARMORS_COUNT = 4;
+    static constexpr int ARMORS_COUNT = AccountDataEnums::ARMORS_COUNT;
     static constexpr int MATES_COUNT = 14;
     static constexpr int RATINGS_COUNT = static_cast<int>(PlayerRating::Count);
     static constexpr int EVENT_COUNTERS_COUNT = static_cast<int>(EventCountersEnum::Count);
@@ -629,13 +578,7 @@ private:
     std::optional<korv::List<PersonalTournamentState>> _personalTournaments;
 };
 
-KORV_ENUM_NAMES(AccountData::ArmorType, {AccountData::ArmorType::PowerArmor, "PowerArmor"},
-                {AccountData::ArmorType::Juggernaut, "Juggernaut"}, {AccountData::ArmorType::Scout, "Scout"},
-                {AccountData::ArmorType::Skyleader, "Skyleader"})
-
 const ::korv::EnumNameTable<AccountData::Mate>& EnumNamesOf(AccountData::Mate);
-const ::korv::EnumNameTable<AccountData::PlayerUnits>& EnumNamesOf(AccountData::PlayerUnits);
 const ::korv::EnumNameTable<AccountData::PlayerRating>& EnumNamesOf(AccountData::PlayerRating);
-const ::korv::EnumNameTable<AccountData::EventCountersEnum>& EnumNamesOf(AccountData::EventCountersEnum);
 
 }  // namespace KorvaneServer::GameData

@@ -2,6 +2,7 @@
 
 #include "account/AccountData.h"
 #include "core/Log.h"
+#include "core/Numbers.h"
 #include "data/tables/GameParameters.h"
 
 namespace KorvaneServer::GameData {
@@ -17,11 +18,10 @@ PvpGroupData AccountData::GetPvpGroup(int32_t pvpRating) {
 int32_t AccountData::GetPvpGroupRatingScoresCount(int32_t pvpRating) {
     const PvpGroupData group = GetPvpGroup(pvpRating);
     // 32-bit arithmetic that wraps at the ends of the range, as ids and ratings are not bounded.
-    const auto previousId = static_cast<int32_t>(static_cast<uint32_t>(group.id) - 1u);
+    const int32_t previousId = korv::SubtractWrapped(group.id, 1);
     const PvpGroupData* higher = PvpGroupsDB::TryGet(previousId);
     if (!higher) return -1;
-    return static_cast<int32_t>(static_cast<uint32_t>(higher->requiredRating) -
-                                static_cast<uint32_t>(group.requiredRating));
+    return korv::SubtractWrapped(higher->requiredRating, group.requiredRating);
 }
 
 bool AccountData::IsLowPvpGroup(int32_t pvpRating) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "account/AccountData.h"
 #include "account/AccountUtils.h"
@@ -31,17 +33,10 @@ constexpr size_t DECK_MIN_SIZE = 4 + 4 + 1 + 4;  // armour, id, empty name, card
 constexpr size_t CURRENT_DECK_SIZE = 4 + 4;
 constexpr size_t BOOST_SIZE = 4 + 4 + 8;
 
-// A count of the record: negative is malformed; more elements than the bytes
-// left can hold means the record ends early.
+// A count of the record item: negative is malformed; more elements than the
+// bytes left can hold means the record ends early.
 int32_t ReadCount(korv::BinaryReader& reader, const char* what, size_t elementSize) {
-    const int32_t n = reader.ReadInt32();
-    if (n < 0)
-        throw korv::InvalidDataException("Account record holds a negative count " + std::to_string(n) + " for " + what);
-    const size_t left = reader.Remaining();
-    if (static_cast<size_t>(n) > left / elementSize)
-        throw korv::EndOfStreamException("Account record ends early: count " + std::to_string(n) + " for " + what +
-                                         " needs more than the " + std::to_string(left) + " bytes left");
-    return n;
+    return reader.ReadCount(std::string("account record item ") + what, elementSize);
 }
 
 void CheckAtMost(int32_t count, int32_t most, const char* what) {
@@ -86,6 +81,226 @@ void SkipLegacyDeck(korv::BinaryReader& reader, int32_t version, const std::vect
             throw korv::InvalidDataException("Legacy deck of the account record names card index " +
                                              std::to_string(index) + " of " + std::to_string(legacyCardIds.size()) +
                                              " cards");
+    }
+}
+
+// ---- the record's items, read and written one by one ----
+
+void ReadCash(korv::BinaryReader& reader, AccountData& a) {
+    const int32_t n = ReadCount(reader, "cash", INT32_SIZE);
+    CheckAtMost(n, 5, "cash values");
+    a.cash.assign(5, 0);
+    for (int32_t i = 0; i < n; ++i) a.cash[i] = reader.ReadInt32();
+}
+
+void ReadMates(korv::BinaryReader& reader, AccountData& a) {
+    const int32_t n = ReadCount(reader, "matesData", MATE_SIZE);
+    CheckAtMost(n, AccountData::MATES_COUNT, "mates");
+    a.matesData.assign(AccountData::MATES_COUNT, AccountData::MateConfig(1, 0));
+    for (int32_t i = 0; i < n; ++i) a.matesData[i] = AccountData::MateConfig::Read(reader);
+}
+
+// The owned cards; below the card-count version a list of card ids, which
+// the legacy decks then index (returned).
+std::vector<int32_t> ReadOwnedCards(korv::BinaryReader& reader, int32_t version, AccountData& a) {
+    std::vector<int32_t> legacyCardIds;
+    if (version >= VERSION_CARD_COUNTS) {
+        const int32_t n = ReadCount(reader, "cardsOwned", CARD_PAIR_SIZE);
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t cardId = reader.ReadInt32();
+            const int32_t count = reader.ReadInt32();
+            a.cardsOwned.Set(cardId, AccountData::AccountCard(cardId, count));
+        }
+    } else {
+        const int32_t n = ReadCount(reader, "cardsOwned", INT32_SIZE);
+        for (int32_t i = 0; i < n; ++i) legacyCardIds.push_back(reader.ReadInt32());
+        for (int32_t cardId : legacyCardIds) AccountUtils::AddAccountCard(a, cardId, 1);
+    }
+    return legacyCardIds;
+}
+
+void SkipLegacyArmourDecks(korv::BinaryReader& reader, int32_t version, const std::vector<int32_t>& legacyCardIds) {
+    const int32_t n = ReadCount(reader, "legacy armour decks", 1);
+    for (int32_t i = 0; i < n; ++i)
+        if (reader.ReadBoolean()) SkipLegacyDeck(reader, version, legacyCardIds);
+}
+
+void ReadSelectedMates(korv::BinaryReader& reader, AccountData& a) {
+    const int32_t n = ReadCount(reader, "selectedMates", 1);
+    a.selectedMates.assign(n, AccountData::PlayerUnits::Hero);
+    for (int32_t i = 0; i < n; ++i) a.selectedMates[i] = static_cast<AccountData::PlayerUnits>(reader.ReadByte());
+}
+
+void ReadPrefs(korv::BinaryReader& reader, AccountData& a) {
+    const int32_t n = ReadCount(reader, "prefs", 1);
+    CheckAtMost(n, AccountData::PREFS_SIZE, "preference bytes");
+    for (int32_t i = 0; i < n; ++i) a.prefs[i] = reader.ReadByte();
+}
+
+// An empty list keeps the account's default craft groups.
+void ReadCraftGroups(korv::BinaryReader& reader, AccountData& a) {
+    const int32_t n = ReadCount(reader, "craftGroups", INT32_SIZE);
+    if (n == 0) return;
+    a.craftGroups.clear();
+    for (int32_t i = 0; i < n; ++i) a.craftGroups.push_back(reader.ReadInt32());
+}
+
+void ReadCompletedChallengesData(korv::BinaryReader& reader, AccountData& a) {
+    const int32_t n = ReadCount(reader, "completedChallengesData", CHALLENGE_SIZE);
+    a.completedChallengesData = korv::List<AccountData::ChallengeAccountData>();
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t challengeId = reader.ReadInt32();
+        const auto buyStatus = static_cast<ChallengeStatus>(static_cast<uint8_t>(reader.ReadInt32() & 0xFF));
+        const int64_t accomplished = reader.ReadInt64();
+        a.completedChallengesData.emplace_back(challengeId, buyStatus, accomplished);
+    }
+}
+
+void ReadCustomDecks(korv::BinaryReader& reader, AccountData& a) {
+    const int32_t n = ReadCount(reader, "customDecks", DECK_MIN_SIZE);
+    for (int32_t i = 0; i < n; ++i) {
+        const AccountData::ArmorType armor = CheckedArmor(reader.ReadInt32(), "customDecks");
+        AccountData::AccountDeck deck;
+        deck.id = reader.ReadInt32();
+        deck.name = reader.ReadString();
+        const int32_t m = ReadCount(reader, "deck cards", CARD_PAIR_SIZE);
+        for (int32_t j = 0; j < m; ++j) {
+            const int32_t cardId = reader.ReadInt32();
+            const int32_t count = reader.ReadInt32();
+            deck.cards.emplace_back(cardId, count);
+        }
+        a.customDecks[armor].push_back(std::move(deck));
+    }
+}
+
+void ReadCurrentDecks(korv::BinaryReader& reader, AccountData& a) {
+    const int32_t n = ReadCount(reader, "currentDecks", CURRENT_DECK_SIZE);
+    for (int32_t i = 0; i < n; ++i) {
+        const AccountData::ArmorType armor = CheckedArmor(reader.ReadInt32(), "currentDecks");
+        a.currentDecks[static_cast<size_t>(armor)] = reader.ReadInt32();
+    }
+    // Every armour with decks has one of them current, also one the item leaves
+    // out, so that what is read writes and reads back the same.
+    for (const auto& [armor, decks] : a.customDecks) {
+        int32_t& current = a.currentDecks[static_cast<size_t>(armor)];
+        if (!decks.empty() && std::none_of(decks.begin(), decks.end(), [&current](const AccountData::AccountDeck& deck) {
+                return deck.id == current;
+            }))
+            current = decks.front().id;
+    }
+}
+
+// The armour levels, the energy and token refills and the PvP standing.
+void ReadLevelsAndStanding(korv::BinaryReader& reader, AccountData& a) {
+    std::vector<int32_t> levels(AccountData::ARMORS_COUNT);
+    for (int32_t& level : levels) level = reader.ReadInt32();
+    a.armorLevels = std::move(levels);
+    a.maxEnergy = reader.ReadInt32();
+    a.nextFillEnergyTime = reader.ReadInt64();
+    a.league = reader.ReadInt32();
+    a.cachedLeague = reader.ReadInt32();
+    a.rank = reader.ReadInt32();
+    a.cachedRank = reader.ReadInt32();
+    a.seasonPvpMatchesAmount = reader.ReadInt32();
+    a.maxTokens = reader.ReadInt32();
+    a.nextFillTokensTime = reader.ReadInt64();
+    a.cachedLeagueRank = reader.ReadInt32();
+}
+
+void ReadTempBoosts(korv::BinaryReader& reader, AccountData& a) {
+    const int32_t n = ReadCount(reader, "tempBoosts", BOOST_SIZE);
+    korv::List<AccountData::TempBoostData> boosts;
+    for (int32_t i = 0; i < n; ++i) {
+        const auto type = static_cast<BoostTypes>(reader.ReadInt32());
+        const int32_t value = reader.ReadInt32();
+        const int64_t lastDay = reader.ReadInt64();
+        boosts.emplace_back(type, value, lastDay);
+    }
+    a.tempBoosts = std::move(boosts);
+}
+
+void WriteOwnedCards(korv::BinaryWriter& writer, const AccountData& a) {
+    WriteCount(writer, a.cardsOwned.Count());
+    for (const auto& [cardId, card] : a.cardsOwned) {
+        writer.Write(card.cardId);
+        writer.Write(card.count);
+    }
+}
+
+// No legacy armour deck is written: the count and one absent flag per armour.
+void WriteNoLegacyArmourDecks(korv::BinaryWriter& writer) {
+    WriteCount(writer, AccountData::ARMORS_COUNT);
+    for (int i = 0; i < AccountData::ARMORS_COUNT; ++i) writer.Write(false);
+}
+
+void WriteSelectedMates(korv::BinaryWriter& writer, const AccountData& a) {
+    WriteCount(writer, a.selectedMates.size());
+    for (AccountData::PlayerUnits unit : a.selectedMates)
+        writer.Write(static_cast<uint8_t>(static_cast<int32_t>(unit) & 0xFF));
+}
+
+void WritePrefs(korv::BinaryWriter& writer, const AccountData& a) {
+    WriteCount(writer, a.prefs.size());
+    for (uint8_t b : a.prefs) writer.Write(b);
+}
+
+void WriteCompletedChallengesData(korv::BinaryWriter& writer, const AccountData& a) {
+    WriteCount(writer, a.completedChallengesData.size());
+    for (const AccountData::ChallengeAccountData& challenge : a.completedChallengesData) {
+        writer.Write(challenge.challengeId);
+        writer.Write(static_cast<int32_t>(challenge.buyStatus));
+        writer.Write(challenge.accomplishmentDatetime);
+    }
+}
+
+void WriteCustomDecks(korv::BinaryWriter& writer, const AccountData& a) {
+    size_t deckCount = 0;
+    for (const auto& [armor, decks] : a.customDecks) deckCount += decks.size();
+    WriteCount(writer, deckCount);
+    for (const auto& [armor, decks] : a.customDecks)
+        for (const AccountData::AccountDeck& deck : decks) {
+            writer.Write(static_cast<int32_t>(armor));
+            writer.Write(deck.id);
+            writer.Write(deck.name);
+            WriteCount(writer, deck.cards.size());
+            for (const AccountData::DeckCard& card : deck.cards) {
+                writer.Write(card.cardId);
+                writer.Write(card.count);
+            }
+        }
+}
+
+void WriteCurrentDecks(korv::BinaryWriter& writer, const AccountData& a) {
+    WriteCount(writer, a.currentDecks.size());
+    for (size_t i = 0; i < a.currentDecks.size(); ++i) {
+        writer.Write(static_cast<int32_t>(i));
+        writer.Write(a.currentDecks[i]);
+    }
+}
+
+// Exactly one level per armour (slots missing from the array are written as
+// 0), then the refills and the PvP standing.
+void WriteLevelsAndStanding(korv::BinaryWriter& writer, const AccountData& a) {
+    for (size_t i = 0; i < static_cast<size_t>(AccountData::ARMORS_COUNT); ++i)
+        writer.Write(i < a.armorLevels.size() ? a.armorLevels[i] : int32_t{0});
+    writer.Write(a.maxEnergy);
+    writer.Write(a.nextFillEnergyTime);
+    writer.Write(a.league);
+    writer.Write(a.cachedLeague);
+    writer.Write(a.rank);
+    writer.Write(a.cachedRank);
+    writer.Write(a.seasonPvpMatchesAmount);
+    writer.Write(a.maxTokens);
+    writer.Write(a.nextFillTokensTime);
+    writer.Write(a.cachedLeagueRank);
+}
+
+void WriteTempBoosts(korv::BinaryWriter& writer, const AccountData& a) {
+    WriteCount(writer, a.tempBoosts.size());
+    for (const AccountData::TempBoostData& boost : a.tempBoosts) {
+        writer.Write(static_cast<int32_t>(boost.BoostType));
+        writer.Write(boost.Value);
+        writer.Write(boost.LastDay);
     }
 }
 
@@ -136,125 +351,37 @@ void AccountData::ReadRecord(korv::BinaryReader& reader) {
     name = reader.ReadString();
     selectedArmor = static_cast<ArmorType>(reader.ReadByte());
     isVexiteAddonPurchased = reader.ReadBoolean();
-
-    int32_t n = ReadCount(reader, "cash", INT32_SIZE);
-    CheckAtMost(n, 5, "cash values");
-    cash.assign(5, 0);
-    for (int32_t i = 0; i < n; ++i) cash[i] = reader.ReadInt32();
-
-    n = ReadCount(reader, "matesData", MATE_SIZE);
-    CheckAtMost(n, MATES_COUNT, "mates");
-    matesData.assign(MATES_COUNT, MateConfig(1, 0));
-    for (int32_t i = 0; i < n; ++i) matesData[i] = MateConfig::Read(reader);
-
+    ReadCash(reader, *this);
+    ReadMates(reader, *this);
     ReadIntList(reader, completedChallenges, "completedChallenges");
     ReadIntList(reader, upgrades, "upgrades");
-
-    std::vector<int32_t> legacyCardIds;
-    if (version >= VERSION_CARD_COUNTS) {
-        n = ReadCount(reader, "cardsOwned", CARD_PAIR_SIZE);
-        for (int32_t i = 0; i < n; ++i) {
-            const int32_t cardId = reader.ReadInt32();
-            const int32_t count = reader.ReadInt32();
-            cardsOwned.Set(cardId, AccountCard(cardId, count));
-        }
-    } else {
-        n = ReadCount(reader, "cardsOwned", INT32_SIZE);
-        for (int32_t i = 0; i < n; ++i) legacyCardIds.push_back(reader.ReadInt32());
-        for (int32_t cardId : legacyCardIds) AccountUtils::AddAccountCard(*this, cardId, 1);
-    }
-
-    n = ReadCount(reader, "legacy armour decks", 1);
-    for (int32_t i = 0; i < n; ++i)
-        if (reader.ReadBoolean()) SkipLegacyDeck(reader, version, legacyCardIds);
-
-    n = ReadCount(reader, "selectedMates", 1);
-    selectedMates.assign(n, PlayerUnits::Hero);
-    for (int32_t i = 0; i < n; ++i) selectedMates[i] = static_cast<PlayerUnits>(reader.ReadByte());
+    const std::vector<int32_t> legacyCardIds = ReadOwnedCards(reader, version, *this);
+    SkipLegacyArmourDecks(reader, version, legacyCardIds);
+    ReadSelectedMates(reader, *this);
     reader.ReadInt32();  // reserved
     ReadIntList(reader, randomMissions, "randomMissions");
     if (version < VERSION_PREFS) return;
 
-    n = ReadCount(reader, "prefs", 1);
-    CheckAtMost(n, PREFS_SIZE, "preference bytes");
-    for (int32_t i = 0; i < n; ++i) prefs[i] = reader.ReadByte();
+    ReadPrefs(reader, *this);
     if (version < VERSION_CRAFT_GROUPS) return;
 
-    n = ReadCount(reader, "craftGroups", INT32_SIZE);
-    if (n > 0) {
-        craftGroups.clear();
-        for (int32_t i = 0; i < n; ++i) craftGroups.push_back(reader.ReadInt32());
-    }
+    ReadCraftGroups(reader, *this);
     if (version < VERSION_PVP) return;
 
     legendaryLadderPlace = reader.ReadInt32();
     pvpRating = reader.ReadInt32();
-    n = ReadCount(reader, "completedChallengesData", CHALLENGE_SIZE);
-    completedChallengesData = korv::List<ChallengeAccountData>();
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t challengeId = reader.ReadInt32();
-        const auto buyStatus = static_cast<ChallengeStatus>(static_cast<uint8_t>(reader.ReadInt32() & 0xFF));
-        const int64_t accomplished = reader.ReadInt64();
-        completedChallengesData.emplace_back(challengeId, buyStatus, accomplished);
-    }
+    ReadCompletedChallengesData(reader, *this);
     if (version < VERSION_DELETION) return;
 
     daysLeftForDelete = reader.ReadInt32();
     if (version < VERSION_DECKS) return;
 
-    n = ReadCount(reader, "customDecks", DECK_MIN_SIZE);
-    for (int32_t i = 0; i < n; ++i) {
-        const ArmorType armor = CheckedArmor(reader.ReadInt32(), "customDecks");
-        AccountDeck deck;
-        deck.id = reader.ReadInt32();
-        deck.name = reader.ReadString();
-        const int32_t m = ReadCount(reader, "deck cards", CARD_PAIR_SIZE);
-        for (int32_t j = 0; j < m; ++j) {
-            const int32_t cardId = reader.ReadInt32();
-            const int32_t count = reader.ReadInt32();
-            deck.cards.emplace_back(cardId, count);
-        }
-        customDecks[armor].push_back(std::move(deck));
-    }
-
-    n = ReadCount(reader, "currentDecks", CURRENT_DECK_SIZE);
-    for (int32_t i = 0; i < n; ++i) {
-        const ArmorType armor = CheckedArmor(reader.ReadInt32(), "currentDecks");
-        currentDecks[static_cast<size_t>(armor)] = reader.ReadInt32();
-    }
-    // Every armour with decks has one of them current, also one the item leaves
-    // out, so that what is read writes and reads back the same.
-    for (const auto& [armor, decks] : customDecks) {
-        int32_t& current = currentDecks[static_cast<size_t>(armor)];
-        if (!decks.empty() && std::none_of(decks.begin(), decks.end(),
-                                           [&current](const AccountDeck& deck) { return deck.id == current; }))
-            current = decks.front().id;
-    }
-
-    std::vector<int32_t> levels(ARMORS_COUNT);
-    for (int32_t& level : levels) level = reader.ReadInt32();
-    armorLevels = std::move(levels);
-    maxEnergy = reader.ReadInt32();
-    nextFillEnergyTime = reader.ReadInt64();
-    league = reader.ReadInt32();
-    cachedLeague = reader.ReadInt32();
-    rank = reader.ReadInt32();
-    cachedRank = reader.ReadInt32();
-    seasonPvpMatchesAmount = reader.ReadInt32();
-    maxTokens = reader.ReadInt32();
-    nextFillTokensTime = reader.ReadInt64();
-    cachedLeagueRank = reader.ReadInt32();
+    ReadCustomDecks(reader, *this);
+    ReadCurrentDecks(reader, *this);
+    ReadLevelsAndStanding(reader, *this);
     if (version < VERSION_BOOSTS) return;
 
-    n = ReadCount(reader, "tempBoosts", BOOST_SIZE);
-    korv::List<TempBoostData> boosts;
-    for (int32_t i = 0; i < n; ++i) {
-        const auto type = static_cast<BoostTypes>(reader.ReadInt32());
-        const int32_t value = reader.ReadInt32();
-        const int64_t lastDay = reader.ReadInt64();
-        boosts.emplace_back(type, value, lastDay);
-    }
-    tempBoosts = std::move(boosts);
+    ReadTempBoosts(reader, *this);
 }
 
 void AccountData::Write(korv::Stream& stream) const {
@@ -269,74 +396,21 @@ void AccountData::Write(korv::Stream& stream) const {
     for (const MateConfig& mate : matesData) mate.Write(writer);
     WriteIntList(writer, completedChallenges);
     WriteIntList(writer, upgrades);
-
-    WriteCount(writer, cardsOwned.Count());
-    for (const auto& [cardId, card] : cardsOwned) {
-        writer.Write(card.cardId);
-        writer.Write(card.count);
-    }
-    // No legacy armour deck is written: the count and one absent flag per armour.
-    WriteCount(writer, ARMORS_COUNT);
-    for (int i = 0; i < ARMORS_COUNT; ++i) writer.Write(false);
-
-    WriteCount(writer, selectedMates.size());
-    for (PlayerUnits unit : selectedMates) writer.Write(static_cast<uint8_t>(static_cast<int32_t>(unit) & 0xFF));
+    WriteOwnedCards(writer, *this);
+    WriteNoLegacyArmourDecks(writer);
+    WriteSelectedMates(writer, *this);
     writer.Write(int32_t{0});  // reserved
     WriteIntList(writer, randomMissions);
-
-    WriteCount(writer, prefs.size());
-    for (uint8_t b : prefs) writer.Write(b);
+    WritePrefs(writer, *this);
     WriteIntList(writer, craftGroups);
     writer.Write(legendaryLadderPlace);
     writer.Write(pvpRating);
-    WriteCount(writer, completedChallengesData.size());
-    for (const ChallengeAccountData& challenge : completedChallengesData) {
-        writer.Write(challenge.challengeId);
-        writer.Write(static_cast<int32_t>(challenge.buyStatus));
-        writer.Write(challenge.accomplishmentDatetime);
-    }
+    WriteCompletedChallengesData(writer, *this);
     writer.Write(daysLeftForDelete);
-
-    size_t deckCount = 0;
-    for (const auto& [armor, decks] : customDecks) deckCount += decks.size();
-    WriteCount(writer, deckCount);
-    for (const auto& [armor, decks] : customDecks)
-        for (const AccountDeck& deck : decks) {
-            writer.Write(static_cast<int32_t>(armor));
-            writer.Write(deck.id);
-            writer.Write(deck.name);
-            WriteCount(writer, deck.cards.size());
-            for (const DeckCard& card : deck.cards) {
-                writer.Write(card.cardId);
-                writer.Write(card.count);
-            }
-        }
-    WriteCount(writer, currentDecks.size());
-    for (size_t i = 0; i < currentDecks.size(); ++i) {
-        writer.Write(static_cast<int32_t>(i));
-        writer.Write(currentDecks[i]);
-    }
-    // Exactly one level per armour; slots missing from the array are written as 0.
-    for (size_t i = 0; i < static_cast<size_t>(ARMORS_COUNT); ++i)
-        writer.Write(i < armorLevels.size() ? armorLevels[i] : int32_t{0});
-
-    writer.Write(maxEnergy);
-    writer.Write(nextFillEnergyTime);
-    writer.Write(league);
-    writer.Write(cachedLeague);
-    writer.Write(rank);
-    writer.Write(cachedRank);
-    writer.Write(seasonPvpMatchesAmount);
-    writer.Write(maxTokens);
-    writer.Write(nextFillTokensTime);
-    writer.Write(cachedLeagueRank);
-
-    WriteCount(writer, tempBoosts.size());
-    for (const TempBoostData& boost : tempBoosts) {
-        writer.Write(static_cast<int32_t>(boost.BoostType));
-        writer.Write(boost.Value);
-        writer.Write(boost.LastDay);
-    }
+    WriteCustomDecks(writer, *this);
+    WriteCurrentDecks(writer, *this);
+    WriteLevelsAndStanding(writer, *this);
+    WriteTempBoosts(writer, *this);
 }
 
 }  // namespace KorvaneServer::GameData

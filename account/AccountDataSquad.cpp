@@ -4,8 +4,8 @@
 #include <string>
 
 #include "account/AccountData.h"
+#include "account/GameUtilsAccount.h"
 #include "core/Exceptions.h"
-#include "data/GameUtils.h"
 #include "data/tables/GameParameters.h"
 
 namespace KorvaneServer::GameData {
@@ -87,7 +87,7 @@ AccountData::MateConfig& AccountData::GetMateData(PlayerUnits selectedMate) {
     return GetMateData(PlayerUnitToMate(selectedMate));
 }
 
-bool AccountData::MateConfig::IsRested() const { return timeWhenRested < GameUtils::CurrentServerTime(); }
+bool AccountData::MateConfig::IsRested() const { return timeWhenRested < GameUtilsAccount::CurrentServerTime(); }
 
 bool AccountData::MateConfig::IsMaxLevelReached() const { return level >= GameParameters::mateMaxLevel; }
 

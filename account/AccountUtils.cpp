@@ -4,6 +4,7 @@
 
 #include "account/AnalyticsService.h"
 #include "core/Log.h"
+#include "core/Numbers.h"
 
 namespace KorvaneServer::GameData {
 
@@ -37,15 +38,13 @@ void AccountUtils::ChangeAccountRating(AccountData& account, AccountData::Player
     const auto index = static_cast<int32_t>(ratingId);
     if (index >= 0 && static_cast<size_t>(index) < account.ratings.size()) {
         // Counters wrap like the 32-bit arithmetic they stand for.
-        account.ratings[index] = static_cast<int32_t>(static_cast<uint32_t>(account.ratings[index]) +
-                                                      static_cast<uint32_t>(delta));
+        account.ratings[index] = korv::AddWrapped(account.ratings[index], delta);
     }
     AnalyticsService::Current().OnAccountRatingChange(ratingId);
 }
 
 void AccountUtils::SetAccountRating(AccountData& account, AccountData::PlayerRating ratingId, int32_t value) {
-    const int32_t delta =
-        static_cast<int32_t>(static_cast<uint32_t>(value) - static_cast<uint32_t>(GetAccountRating(account, ratingId)));
+    const int32_t delta = korv::SubtractWrapped(value, GetAccountRating(account, ratingId));
     ChangeAccountRating(account, ratingId, delta);
 }
 

@@ -6,9 +6,9 @@
 #include "account/AccountUtils.h"
 #include "account/CraftFilters.h"
 #include "account/CraftUtils.h"
+#include "account/GameUtilsAccount.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
-#include "data/GameUtils.h"
 #include "data/tables/CardTypesGroupedDB.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/CraftChancesDB.h"
@@ -146,7 +146,7 @@ int32_t AccountUtils::CreateCard(int32_t craftLevel, const AccountData& account,
     if (candidate)
         for (int32_t group : account.craftGroups)
             if (const std::vector<int32_t>* list = candidate->Find(group)) sum += static_cast<int32_t>(list->size());
-    int32_t i = GameUtils::Random(sum);
+    int32_t i = GameUtilsAccount::Random(sum);
     if (candidate)
         for (int32_t group : account.craftGroups) {
             const std::vector<int32_t>* list = candidate->Find(group);
@@ -202,7 +202,7 @@ int32_t AccountUtils::GetRandomCardForAi(AccountData::ArmorType armor, const Car
             byArmor->At(static_cast<int32_t>(armor)).At(card.type).At(AttackRangeOf(card)).At(card.level());
         const std::vector<int32_t> usable = GetAvailableForBotCardsOnly(list);
         if (usable.empty()) return card.id;
-        return usable[static_cast<size_t>(GameUtils::Random(static_cast<int32_t>(usable.size())))];
+        return usable[static_cast<size_t>(GameUtilsAccount::Random(static_cast<int32_t>(usable.size())))];
     } catch (const korv::KeyNotFoundException& e) {
         Log::Error(e);
         return card.id;

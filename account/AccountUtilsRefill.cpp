@@ -5,8 +5,8 @@
 #include <string>
 
 #include "account/AccountUtils.h"
+#include "account/GameUtilsAccount.h"
 #include "core/Exceptions.h"
-#include "data/GameUtils.h"
 #include "data/tables/GameParameters.h"
 
 namespace KorvaneServer::GameData {
@@ -28,7 +28,7 @@ struct RefillSlot {
 };
 
 bool FillByTime(AccountData& account, const RefillSlot& slot) {
-    const int64_t now = GameUtils::CurrentServerTime();
+    const int64_t now = GameUtilsAccount::CurrentServerTime();
     const int64_t next = slot.nextFillTime;
     if (next - now > slot.maxTimeThreshold) return false;
 

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "core/Numbers.h"
+
 namespace KorvaneServer {
 
 class AtomicInteger {
@@ -18,7 +20,7 @@ public:
     int32_t Decrement() { return Add(-1); }
     int32_t Add(int32_t delta) {
         const int32_t before = value.fetch_add(delta, std::memory_order_seq_cst);
-        return static_cast<int32_t>(static_cast<uint32_t>(before) + static_cast<uint32_t>(delta));
+        return korv::AddWrapped(before, delta);
     }
 
 private:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/GameUtils.h"
+#include "account/GameUtilsAccount.h"
 
 namespace KorvaneCommon {
 
@@ -19,7 +19,7 @@ const korv::ClassInfo& BattlePassAccountData::StaticClassInfo() {
 }
 
 bool BattlePassAccountData::IsPremium() const {
-    return premiumBattlePassLastDay >= GameUtils::CurrentServerDay();
+    return premiumBattlePassLastDay >= GameUtilsAccount::CurrentServerDay();
 }
 
 void BattlePassAccountData::RegisterListener(IAccountBattlePassListener* listener) {

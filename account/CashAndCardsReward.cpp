@@ -4,10 +4,11 @@
 
 #include "account/OperationsCalculator.h"
 #include "core/Dictionary.h"
+#include "core/Numbers.h"
 
 using KorvaneServer::GameData::RewardType;
-using Reward = GameUtils::CashAndCardsReward;
-using Ordered = GameUtils::CashAndCardsRewardOrdered;
+using Reward = GameUtilsAccount::CashAndCardsReward;
+using Ordered = GameUtilsAccount::CashAndCardsRewardOrdered;
 
 namespace {
 
@@ -28,7 +29,7 @@ Reward::Ints SumCash(const Reward::Ints& a, const Reward::Ints& b) {
     for (size_t i = 0; i < sum.size(); ++i) {
         const int64_t left = a && i < a->size() ? (*a)[i] : 0;
         const int64_t right = b && i < b->size() ? (*b)[i] : 0;
-        sum[i] = static_cast<int32_t>(static_cast<uint32_t>(left + right));
+        sum[i] = korv::WrapToInt32(left + right);
     }
     return sum;
 }
@@ -146,7 +147,7 @@ void Ordered::IncreaseOrAdd(RewardType type, int32_t value, int32_t amount) {
         entry->Value = 1;
         entry->Amount = 1;
     } else {
-        entry->Amount = static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(entry->Amount) + amount));
+        entry->Amount = korv::WrapToInt32(static_cast<int64_t>(entry->Amount) + amount);
     }
 }
 

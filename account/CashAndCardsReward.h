@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "account/AccountData.h"
+#include "account/GameUtilsAccount.h"
 #include "account/RewardData.h"
-#include "data/GameUtils.h"
 #include "data/serialization/Serializable.h"
 
-class GameUtils::CashAndCardsReward : public korv::Serializable {
+class GameUtilsAccount::CashAndCardsReward : public korv::Serializable {
     KORV_SERIALIZABLE(CashAndCardsReward)
 
 public:
@@ -58,7 +58,7 @@ public:
     friend CashAndCardsReward operator+(const CashAndCardsReward& a, const CashAndCardsReward& b);
 };
 
-class GameUtils::CashAndCardsRewardOrdered {
+class GameUtilsAccount::CashAndCardsRewardOrdered {
 public:
     std::vector<KorvaneCommon::RewardData> OrderedRewards;
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "account/CraftFilters.h"
+#include "account/GameUtilsAccount.h"
 #include "account/ProbabilityUtils.h"
 #include "core/Exceptions.h"
-#include "data/GameUtils.h"
 #include "data/tables/CardTypesGroupedDB.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/CraftGroupsDB.h"
@@ -21,21 +21,6 @@ namespace {
 constexpr int32_t LEVEL_UP_DRAW = 1000;
 // Cards above this level are not lifted further by a level-up rune.
 constexpr int32_t MAX_LEVEL_TO_LIFT = 2;
-
-CraftChanceData CopyOf(const CraftChanceData& row) {
-    CraftChanceData copy;
-    copy.id = row.id;
-    copy.rarity0 = row.rarity0;
-    copy.rarity1 = row.rarity1;
-    copy.rarity2 = row.rarity2;
-    copy.rarity3 = row.rarity3;
-    copy.rarity4 = row.rarity4;
-    copy.failChance = row.failChance;
-    copy.armor = row.armor;
-    copy.craftGroup = row.craftGroup;
-    copy.cardGroup = row.cardGroup;
-    return copy;
-}
 
 // A weight from the tables, refused when it leaves the int32 range (or is negative, when asked).
 // what names the weight and ends with the kind of row; id is the row's.
@@ -68,7 +53,7 @@ int32_t CraftUtils::CraftCard(int32_t craftLevel, const AccountData& account, co
     if (chances.failChance == 0)
         isSuccess = true;
     else
-        isSuccess = GameUtils::Random(RarityTotal(chances)) >= chances.failChance;
+        isSuccess = GameUtilsAccount::Random(RarityTotal(chances)) >= chances.failChance;
     return CraftCard(craftLevel, account, false, usedRunes, isSuccess);
 }
 
@@ -108,7 +93,7 @@ int32_t CraftUtils::CraftCard(int32_t craftLevel, const AccountData& account, bo
 
 CardData::Rarity CraftUtils::DrawRarity(const CraftChanceData& chances, bool disableCommonGroup) {
     const std::array<int64_t, 4> weights = {chances.rarity0, chances.rarity1, chances.rarity2, chances.rarity3};
-    const int32_t r = GameUtils::Random(RarityTotal(chances));
+    const int32_t r = GameUtilsAccount::Random(RarityTotal(chances));
     int64_t runningSum = 0;
     for (size_t i = 0; i < weights.size(); ++i) {
         runningSum += weights[i];
@@ -122,7 +107,7 @@ CardData::Rarity CraftUtils::DrawRarity(const CraftChanceData& chances, bool dis
 
 CraftChanceData CraftUtils::GetEnchancedCraftChances(const AccountData& account, const CraftChanceData& craftChance,
                                                      const std::vector<int32_t>& usedRunes, bool& isEnchancedChances) {
-    CraftChanceData result = CopyOf(craftChance);
+    CraftChanceData result = craftChance;
     for (int32_t runeId : usedRunes) {
         const CraftRunesSettingsData* rune = CraftRunesSettingsDB::GetRuneById(runeId);
         if (!rune || !account.HasEnoughRunes(runeId, rune->price)) continue;
@@ -177,8 +162,8 @@ int32_t CraftUtils::TryToLevelUpCard(int32_t cardId, const std::vector<int32_t>&
     }
     if (!levelUpRune) return cardId;
 
-    const int32_t a = GameUtils::Random(LEVEL_UP_DRAW);
-    const int32_t b = GameUtils::Random(LEVEL_UP_DRAW);
+    const int32_t a = GameUtilsAccount::Random(LEVEL_UP_DRAW);
+    const int32_t b = GameUtilsAccount::Random(LEVEL_UP_DRAW);
     const int32_t steps = b < GameParameters::cardLevelUpChance_2 ? 2 : a < GameParameters::cardLevelUpChance_1 ? 1 : 0;
     int32_t id = cardId;
     for (int32_t step = 0; step < steps; ++step) {

@@ -3,7 +3,7 @@
 // craft-chance row) rolls success against the fail chance, draws a rarity, picks
 // among the craft groups of that rarity the account has opened, draws a card by
 // weight and may lift it up its upgrade chain when a level-up rune was used.
-// Every draw comes from the shared generator (GameUtils::Random), in this order:
+// Every draw comes from the shared generator (GameUtilsAccount::Random), in this order:
 // the success roll (only when the fail chance is not 0), the rarity, the card
 // (only when some candidate weight is positive), then the two level-up draws
 // (only with a level-up rune).

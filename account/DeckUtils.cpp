@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "account/GameUtilsAccount.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
-#include "data/GameUtils.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/DecksDB.h"
 #include "data/tables/GameParameters.h"
@@ -84,7 +84,7 @@ DeckUtils::Deck DeckUtils::GetMatesCurrentDeck(AccountData::Mate mate, const Acc
         if (!slot)
             throw korv::InvalidDataException("Upgrade " + std::to_string(upgradeId) + " has no slot row (slot index " +
                                              std::to_string(upgrade->slotIndex) + ")");
-        const CardData& card = GameUtils::GetUpgradeCardForUnit(slot->level, level, upgrade->value);
+        const CardData& card = GameUtilsAccount::GetUpgradeCardForUnit(slot->level, level, upgrade->value);
         deck[&card] += 1;
     }
     return deck;

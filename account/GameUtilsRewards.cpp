@@ -12,6 +12,7 @@
 #include "core/EnumNames.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
+#include "core/Numbers.h"
 #include "data/economy/BattlePassLevelsDB.h"
 #include "data/tables/RewardsDB.h"
 
@@ -22,8 +23,8 @@ using KorvaneServer::GameData::BattlePassLevelsDB;
 using KorvaneServer::GameData::RewardItemData;
 using KorvaneServer::GameData::RewardsDB;
 using KorvaneServer::GameData::RewardType;
-using Reward = GameUtils::CashAndCardsReward;
-using Ordered = GameUtils::CashAndCardsRewardOrdered;
+using Reward = GameUtilsAccount::CashAndCardsReward;
+using Ordered = GameUtilsAccount::CashAndCardsRewardOrdered;
 
 namespace {
 
@@ -61,14 +62,168 @@ std::optional<std::vector<T>> NonEmpty(std::vector<T>&& list) {
     return std::move(list);
 }
 
+// Adds reward entries up into one bundle: Add each entry, then take the bundle once.
+class RewardAccumulator {
+public:
+    explicit RewardAccumulator(AccountData& account) : account_(account) {}
+
+    void Add(const RewardItemData& item) {
+        switch (item.type) {
+            case RewardType::RandomCard:
+            case RewardType::SpecificCard:
+                for (int32_t i = budget_.Repeats(item.valueMax); i > 0; --i)
+                    cards_.push_back(RewardCardDraw::GetCard(item, account_));
+                break;
+            case RewardType::Credits:
+            case RewardType::Parts:
+            case RewardType::ReviveRunes:
+            case RewardType::CraftRunes:
+            case RewardType::Boosters:
+                cash_[static_cast<size_t>(item.GetCashIndex())] += item.value;
+                break;
+            case RewardType::CraftGroup:
+                budget_.Take(1);
+                craftGroups_.push_back(item.value);
+                break;
+            case RewardType::ChallengeCompleted:
+                triggeredChallengeId_ = item.value;
+                break;
+            case RewardType::Mate:
+                budget_.Take(1);
+                extraMates_.push_back(item.value);
+                mateLevels_.push_back(item.valueMax < 2 ? 0 : item.valueMax);
+                break;
+            case RewardType::Skulls:
+                skulls_ = item.value;
+                break;
+            case RewardType::SkullsX2:
+                skullsX2_ = item.value;
+                break;
+            case RewardType::PvpWinsCounter:
+                pvpWins_ = item.value;
+                break;
+            case RewardType::SaveCard:
+                AddSavedCard(item);
+                break;
+            case RewardType::DoubleCard:
+                AddDoubledCard(item);
+                break;
+            case RewardType::Lootbox:
+            case RewardType::Runes:
+            case RewardType::Shard: {
+                auto& list = item.IsLootbox() ? lootboxes_ : item.IsRunes() ? runes_ : shards_;
+                for (int32_t i = budget_.Repeats(item.valueMax); i > 0; --i) list.push_back(item.value);
+                break;
+            }
+            case RewardType::Armor:
+                budget_.Take(1);
+                armor_.push_back(item.value);
+                break;
+            case RewardType::BattlePassPoints:
+                AddBattlePassPoints(item);
+                break;
+            case RewardType::BattlePassLevels:
+                battlePassPoints_ += GameUtilsAccount::CountPointsForBattlePassLevelsIncrease(item.value, account_);
+                break;
+            case RewardType::BattlePassPremium:
+                premium_ = true;
+                break;
+            case RewardType::BattlePassTempBoost:
+                budget_.Take(1);
+                boosts_.emplace_back(static_cast<KorvaneServer::GameData::BoostTypes>(item.value), item.valueMax, 0);
+                break;
+            case RewardType::PersonalTournamentKeys:
+                keys_ += item.value;
+                break;
+            case RewardType::PersonalTournamentPoints:
+                points_ += item.value;
+                break;
+            default:
+                Log::Error("Unhandled reward type: " + korv::EnumToString(item.type) + " (ignored!)");
+                break;
+        }
+    }
+
+    Reward ToBundle() {
+        Reward bundle;
+        bundle.cash = std::vector<int32_t>(cash_.size());
+        for (size_t i = 0; i < cash_.size(); ++i) (*bundle.cash)[i] = korv::WrapToInt32(cash_[i]);
+        bundle.cards = NonEmpty(std::move(cards_));
+        bundle.craftGroups = NonEmpty(std::move(craftGroups_));
+        bundle.lootboxes = NonEmpty(std::move(lootboxes_));
+        bundle.runes = NonEmpty(std::move(runes_));
+        bundle.shards = NonEmpty(std::move(shards_));
+        bundle.armor = NonEmpty(std::move(armor_));
+        if (!extraMates_.empty()) {
+            bundle.extraMates = std::move(extraMates_);
+            bundle.mateLevels = std::move(mateLevels_);
+        }
+        if (skulls_ > 0) bundle.skulls = skulls_;
+        if (skullsX2_ > 0) bundle.skullsX2Bonus = skullsX2_;
+        if (pvpWins_ > 0) bundle.pvpWins = pvpWins_;
+        if (battlePassPoints_ > 0) bundle.battlePassPoints = ClampToInt(battlePassPoints_);
+        if (keys_ > 0) bundle.personalKeys = ClampToInt(keys_);
+        if (points_ > 0) bundle.personalPoints = ClampToInt(points_);
+        bundle.triggeredChallengeId = triggeredChallengeId_;
+        bundle.battlePassIsPremiun = premium_;
+        bundle.battlePassBoosts = NonEmpty(std::move(boosts_));
+
+        if (saveApplied_) {
+            if (bundle.cards) {
+                bundle.cardSaved = true;
+                account_.lastCraftedCard = {bundle.cards->front(), 0};
+            } else {
+                Log::Error("Card saved but reward doesn't contain any card");
+            }
+        }
+        if (doubleApplied_) {
+            if (bundle.cards)
+                bundle.cardDoubled = true;
+            else
+                Log::Error("Card doubled but reward doesn't contain any card");
+        }
+        return bundle;
+    }
+
+private:
+    void AddSavedCard(const RewardItemData& item) {
+        if (account_.saveCard.empty() || account_.saveCard[0] <= 0) return;
+        budget_.Take(1);
+        cards_.push_back(RewardCardDraw::GetCardToSave(item, account_));
+        saveApplied_ = true;
+    }
+    void AddDoubledCard(const RewardItemData& item) {
+        if (account_.lastCraftedCard.empty() || account_.lastCraftedCard[0] <= 0) return;
+        budget_.Take(1);
+        cards_.push_back(RewardCardDraw::GetCardToDouble(item, account_));
+        doubleApplied_ = true;
+    }
+    // Points up to what completes the highest level, no more.
+    void AddBattlePassPoints(const RewardItemData& item) {
+        auto& levels = BattlePassLevelsDB::Instance();
+        const int64_t needed = levels.GetRequiredPointsToCompleteLevel(levels.GetMaxBattlePassLevel()) -
+                               static_cast<int64_t>(CurrentBattlePassPoints(account_));
+        battlePassPoints_ += std::min<int64_t>(item.value, std::max<int64_t>(0, needed));
+    }
+
+    AccountData& account_;
+    BundleBudget budget_;
+    std::vector<int64_t> cash_ = std::vector<int64_t>(KorvaneServer::GameData::OperationsCalculator::CASH_TYPES, 0);
+    std::vector<int32_t> cards_, craftGroups_, extraMates_, mateLevels_, lootboxes_, runes_, shards_, armor_;
+    std::vector<AccountData::TempBoostData> boosts_;
+    int32_t triggeredChallengeId_ = 0, skulls_ = 0, skullsX2_ = 0, pvpWins_ = 0;
+    int64_t battlePassPoints_ = 0, keys_ = 0, points_ = 0;
+    bool premium_ = false, saveApplied_ = false, doubleApplied_ = false;
+};
+
 }  // namespace
 
-Reward GameUtils::GetReward(int32_t rewardId, AccountData& account, bool resolveOnlyFixed) {
+Reward GameUtilsAccount::GetReward(int32_t rewardId, AccountData& account, bool resolveOnlyFixed) {
     return GetRewardsFromArray(
         RewardManager::ResolveRandomFactors(RewardsDB::GetRewards(rewardId), account, 0, resolveOnlyFixed), account);
 }
 
-Reward GameUtils::GetReward(const std::vector<KorvaneCommon::RewardData>& rewardData, AccountData& account) {
+Reward GameUtilsAccount::GetReward(const std::vector<KorvaneCommon::RewardData>& rewardData, AccountData& account) {
     RewardItems items;
     items.reserve(rewardData.size());
     for (const auto& entry : rewardData) {
@@ -86,150 +241,17 @@ Reward GameUtils::GetReward(const std::vector<KorvaneCommon::RewardData>& reward
     return GetRewardsFromArray(items, account);
 }
 
-Reward GameUtils::GetRewardFromItem(int32_t rewardItemId, AccountData& account) {
+Reward GameUtilsAccount::GetRewardFromItem(int32_t rewardItemId, AccountData& account) {
     return GetRewardsFromArray({RewardsDB::Get(rewardItemId)->Clone()}, account);
 }
 
-Reward GameUtils::GetRewardsFromArray(const RewardItems& items, AccountData& account) {
-    const RewardItems resolved = RewardManager::ResolveRandomFactors(items, account, 0, false);
-    BundleBudget budget;
-    std::vector<int64_t> cash(KorvaneServer::GameData::OperationsCalculator::CASH_TYPES, 0);
-    std::vector<int32_t> cards, craftGroups, extraMates, mateLevels, lootboxes, runes, shards, armor;
-    std::vector<AccountData::TempBoostData> boosts;
-    int32_t triggeredChallengeId = 0, skulls = 0, skullsX2 = 0, pvpWins = 0;
-    int64_t battlePassPoints = 0, keys = 0, points = 0;
-    bool premium = false, saveApplied = false, doubleApplied = false;
-
-    for (const RewardItemData& item : resolved) {
-        switch (item.type) {
-            case RewardType::RandomCard:
-            case RewardType::SpecificCard:
-                for (int32_t i = budget.Repeats(item.valueMax); i > 0; --i)
-                    cards.push_back(RewardCardDraw::GetCard(item, account));
-                break;
-            case RewardType::Credits:
-            case RewardType::Parts:
-            case RewardType::ReviveRunes:
-            case RewardType::CraftRunes:
-            case RewardType::Boosters:
-                cash[static_cast<size_t>(item.GetCashIndex())] += item.value;
-                break;
-            case RewardType::CraftGroup:
-                budget.Take(1);
-                craftGroups.push_back(item.value);
-                break;
-            case RewardType::ChallengeCompleted:
-                triggeredChallengeId = item.value;
-                break;
-            case RewardType::Mate:
-                budget.Take(1);
-                extraMates.push_back(item.value);
-                mateLevels.push_back(item.valueMax < 2 ? 0 : item.valueMax);
-                break;
-            case RewardType::Skulls:
-                skulls = item.value;
-                break;
-            case RewardType::SkullsX2:
-                skullsX2 = item.value;
-                break;
-            case RewardType::PvpWinsCounter:
-                pvpWins = item.value;
-                break;
-            case RewardType::SaveCard:
-                if (!account.saveCard.empty() && account.saveCard[0] > 0) {
-                    budget.Take(1);
-                    cards.push_back(RewardCardDraw::GetCardToSave(item, account));
-                    saveApplied = true;
-                }
-                break;
-            case RewardType::DoubleCard:
-                if (!account.lastCraftedCard.empty() && account.lastCraftedCard[0] > 0) {
-                    budget.Take(1);
-                    cards.push_back(RewardCardDraw::GetCardToDouble(item, account));
-                    doubleApplied = true;
-                }
-                break;
-            case RewardType::Lootbox:
-            case RewardType::Runes:
-            case RewardType::Shard: {
-                auto& list = item.IsLootbox() ? lootboxes : item.IsRunes() ? runes : shards;
-                for (int32_t i = budget.Repeats(item.valueMax); i > 0; --i) list.push_back(item.value);
-                break;
-            }
-            case RewardType::Armor:
-                budget.Take(1);
-                armor.push_back(item.value);
-                break;
-            case RewardType::BattlePassPoints: {
-                auto& levels = BattlePassLevelsDB::Instance();
-                const int64_t needed = levels.GetRequiredPointsToCompleteLevel(levels.GetMaxBattlePassLevel()) -
-                                       static_cast<int64_t>(CurrentBattlePassPoints(account));
-                battlePassPoints += std::min<int64_t>(item.value, std::max<int64_t>(0, needed));
-                break;
-            }
-            case RewardType::BattlePassLevels:
-                battlePassPoints += CountPointsForBattlePassLevelsIncrease(item.value, account);
-                break;
-            case RewardType::BattlePassPremium:
-                premium = true;
-                break;
-            case RewardType::BattlePassTempBoost:
-                budget.Take(1);
-                boosts.emplace_back(static_cast<KorvaneServer::GameData::BoostTypes>(item.value), item.valueMax, 0);
-                break;
-            case RewardType::PersonalTournamentKeys:
-                keys += item.value;
-                break;
-            case RewardType::PersonalTournamentPoints:
-                points += item.value;
-                break;
-            default:
-                Log::Error("Unhandled reward type: " + korv::EnumToString(item.type) + " (ignored!)");
-                break;
-        }
-    }
-
-    Reward bundle;
-    bundle.cash = std::vector<int32_t>(cash.size());
-    for (size_t i = 0; i < cash.size(); ++i) (*bundle.cash)[i] = static_cast<int32_t>(static_cast<uint32_t>(cash[i]));
-    bundle.cards = NonEmpty(std::move(cards));
-    bundle.craftGroups = NonEmpty(std::move(craftGroups));
-    bundle.lootboxes = NonEmpty(std::move(lootboxes));
-    bundle.runes = NonEmpty(std::move(runes));
-    bundle.shards = NonEmpty(std::move(shards));
-    bundle.armor = NonEmpty(std::move(armor));
-    if (!extraMates.empty()) {
-        bundle.extraMates = std::move(extraMates);
-        bundle.mateLevels = std::move(mateLevels);
-    }
-    if (skulls > 0) bundle.skulls = skulls;
-    if (skullsX2 > 0) bundle.skullsX2Bonus = skullsX2;
-    if (pvpWins > 0) bundle.pvpWins = pvpWins;
-    if (battlePassPoints > 0) bundle.battlePassPoints = ClampToInt(battlePassPoints);
-    if (keys > 0) bundle.personalKeys = ClampToInt(keys);
-    if (points > 0) bundle.personalPoints = ClampToInt(points);
-    bundle.triggeredChallengeId = triggeredChallengeId;
-    bundle.battlePassIsPremiun = premium;
-    bundle.battlePassBoosts = NonEmpty(std::move(boosts));
-
-    if (saveApplied) {
-        if (bundle.cards) {
-            bundle.cardSaved = true;
-            account.lastCraftedCard = {bundle.cards->front(), 0};
-        } else {
-            Log::Error("Card saved but reward doesn't contain any card");
-        }
-    }
-    if (doubleApplied) {
-        if (bundle.cards)
-            bundle.cardDoubled = true;
-        else
-            Log::Error("Card doubled but reward doesn't contain any card");
-    }
-    return bundle;
+Reward GameUtilsAccount::GetRewardsFromArray(const RewardItems& items, AccountData& account) {
+    RewardAccumulator rewards(account);
+    for (const RewardItemData& item : RewardManager::ResolveRandomFactors(items, account, 0, false)) rewards.Add(item);
+    return rewards.ToBundle();
 }
 
-int32_t GameUtils::CountPointsForBattlePassLevelsIncrease(int32_t levels, const AccountData& account) {
+int32_t GameUtilsAccount::CountPointsForBattlePassLevelsIncrease(int32_t levels, const AccountData& account) {
     auto& table = BattlePassLevelsDB::Instance();
     const int32_t p = CurrentBattlePassPoints(account);
     const int64_t c = table.GetBattlePassLevel(p);
@@ -244,7 +266,7 @@ int32_t GameUtils::CountPointsForBattlePassLevelsIncrease(int32_t levels, const 
     return ClampToInt(std::max<int64_t>(0, required(t) - before));
 }
 
-Ordered GameUtils::GetOrderedReward(int32_t rewardId, const AccountData& account, const RewardOrderFunc& orderFunc,
+Ordered GameUtilsAccount::GetOrderedReward(int32_t rewardId, const AccountData& account, const RewardOrderFunc& orderFunc,
                                     bool resolveReward) {
     RewardItems items =
         RewardManager::ResolveRandomFactors(RewardsDB::GetRewards(rewardId), account, 0, !resolveReward);
@@ -253,7 +275,7 @@ Ordered GameUtils::GetOrderedReward(int32_t rewardId, const AccountData& account
     return ConvertArrayToOrderedReward(items, account, resolveReward, orderFunc);
 }
 
-Ordered GameUtils::GetPreviewOrderedReward(int32_t rewardId, const AccountData& account,
+Ordered GameUtilsAccount::GetPreviewOrderedReward(int32_t rewardId, const AccountData& account,
                                            const RewardOrderFunc& orderFunc) {
     RewardItems group;
     for (const RewardItemData* row : RewardsDB::GetRewards(rewardId)) group.push_back(row->Clone());
@@ -261,7 +283,7 @@ Ordered GameUtils::GetPreviewOrderedReward(int32_t rewardId, const AccountData& 
                                        orderFunc);
 }
 
-Ordered GameUtils::ConvertArrayToOrderedReward(const RewardItems& items, const AccountData& account, bool resolveReward,
+Ordered GameUtilsAccount::ConvertArrayToOrderedReward(const RewardItems& items, const AccountData& account, bool resolveReward,
                                                const RewardOrderFunc& orderFunc) {
     BundleBudget budget;
     Ordered ordered;

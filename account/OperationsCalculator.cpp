@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "account/GameUtilsAccount.h"
 #include "core/Exceptions.h"
 #include "core/Numbers.h"
-#include "data/GameUtils.h"
 #include "data/tables/GameParameters.h"
 
 namespace KorvaneServer::GameData {
@@ -67,7 +67,7 @@ std::vector<int32_t> OperationsCalculator::GetAddonUnlockPrice() {
 
 std::vector<int32_t> OperationsCalculator::GetInstantRestPrice(int32_t, int64_t timeWhenRested) {
     const int32_t step = std::max(MIN_INSTANT_REST_PRICE_STEP, GameParameters::instantRestPricesStep);
-    const int32_t minutes = korv::WrapToInt32((timeWhenRested - GameUtils::CurrentTime()) / MILLIS_PER_MINUTE);
+    const int32_t minutes = korv::WrapToInt32((timeWhenRested - GameUtilsAccount::CurrentTime()) / MILLIS_PER_MINUTE);
     // A rest that is over, or ends within the minute, costs nothing.
     if (minutes <= 0) return std::vector<int32_t>(CASH_TYPES, 0);
     const float x =

@@ -16,7 +16,7 @@
 
 #include "account/AccountData.h"
 #include "account/AccountUtils.h"
-#include "protocol/operations/ConvertCashRequest.h"
+#include "protocol/messages/operations/ConvertCashRequestEnums.h"
 
 namespace KorvaneServer::GameData {
 
@@ -25,7 +25,7 @@ class UpgradeSlotData;
 
 class OperationsCalculator {
 public:
-    using CashConversionPack = Operations::ConvertCashRequest::CashConversionPack;
+    using CashConversionPack = Operations::ConvertCashRequestEnums::CashConversionPack;
 
     static constexpr int CASH_TYPES = 5;
     static constexpr int INDEX_CREDITS = 0;

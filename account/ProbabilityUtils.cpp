@@ -21,7 +21,7 @@ int32_t ProbabilityUtils::GetRandomObjectAccordingProbability(std::span<const We
     if (sum > std::numeric_limits<int32_t>::max())
         throw korv::ArgumentOutOfRangeException("The weights sum to " + std::to_string(sum) +
                                                 ", beyond the range of a draw");
-    const int64_t r = GameUtils::Random(static_cast<int32_t>(sum));
+    const int64_t r = GameUtilsAccount::Random(static_cast<int32_t>(sum));
     int64_t running = 0;
     int32_t last = defaultId;
     for (const Weights* weights : parts)

@@ -1,15 +1,15 @@
 #pragma once
 // Weighted and uniform random picks. Every draw comes from the shared game
-// generator (GameUtils::Random), in the order the operations give.
+// generator (GameUtilsAccount::Random), in the order the operations give.
 
 #include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "account/GameUtilsAccount.h"
 #include "core/Dictionary.h"
 #include "core/Exceptions.h"
-#include "data/GameUtils.h"
 
 namespace KorvaneServer::Utils {
 
@@ -34,14 +34,14 @@ public:
     static T GetRandomItem(const std::vector<T>& list) {
         if (list.empty()) throw korv::InvalidOperationException("List is empty!");
         if (list.size() == 1) return list.front();
-        return list[static_cast<size_t>(GameUtils::Random(static_cast<int32_t>(list.size())))];
+        return list[static_cast<size_t>(GameUtilsAccount::Random(static_cast<int32_t>(list.size())))];
     }
 
     // For n from the count down to 2, swaps the item at a random k in [0, n) with the one at n - 1.
     template <class T>
     static void Shuffle(std::vector<T>& list) {
         for (size_t n = list.size(); n > 1; --n) {
-            const auto k = static_cast<size_t>(GameUtils::Random(static_cast<int32_t>(n)));
+            const auto k = static_cast<size_t>(GameUtilsAccount::Random(static_cast<int32_t>(n)));
             std::swap(list[k], list[n - 1]);
         }
     }

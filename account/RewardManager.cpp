@@ -4,11 +4,11 @@
 #include <string>
 
 #include "account/BattlePassAccountData.h"
+#include "account/GameUtilsAccount.h"
 #include "account/ProbabilityUtils.h"
 #include "account/RewardCardDraw.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
-#include "data/GameUtils.h"
 
 namespace KorvaneServer {
 
@@ -58,7 +58,7 @@ int32_t RollCash(const RewardItemData& item) {
     if (item.valueMax == INT32_MAX)
         throw korv::InvalidDataException("Reward item " + std::to_string(item.id) +
                                          ": cash range upper bound is too large");
-    const int64_t drawn = GameUtils::RandomRange(item.value, item.valueMax + 1);
+    const int64_t drawn = GameUtilsAccount::RandomRange(item.value, item.valueMax + 1);
     const int64_t step = RewardManager::CASH_RANGE_STEP;
     const int64_t rounded = (drawn + step - 1) / step * step;
     if (rounded > INT32_MAX)

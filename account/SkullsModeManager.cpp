@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "account/GameUtilsAccount.h"
 #include "core/Exceptions.h"
-#include "data/GameUtils.h"
 #include "data/economy/SkullsBoxesDB.h"
 #include "data/tables/GameParameters.h"
 
@@ -116,7 +116,7 @@ void SkullsModeManager::StartNewSeason(AccountData& account) {
     if (seasonDays <= 0)
         throw korv::InvalidDataException("Game parameter skullsSeasonDaysCount must be positive, is " +
                                          std::to_string(seasonDays));
-    const int64_t today = GameUtils::CurrentServerDay();
+    const int64_t today = GameUtilsAccount::CurrentServerDay();
     Set(account, Rating::SkullsSeasonLastDay, static_cast<int32_t>(today + seasonDays - today % seasonDays));
     Set(account, Rating::Skulls, 0);
     Set(account, Rating::SkullsBoxesState, 0);
@@ -126,7 +126,7 @@ void SkullsModeManager::StartNewSeason(AccountData& account) {
 }
 
 bool SkullsModeManager::SeasonIsOver(const AccountData& account) {
-    return GameUtils::CurrentServerDay() >= Get(account, Rating::SkullsSeasonLastDay);
+    return GameUtilsAccount::CurrentServerDay() >= Get(account, Rating::SkullsSeasonLastDay);
 }
 
 bool SkullsModeManager::CanStartMission(const AccountData& account) {
@@ -143,7 +143,7 @@ bool SkullsModeManager::CanStartMissionByMatchesCount(const AccountData& account
 }
 
 bool SkullsModeManager::CanStartMissionByTime(const AccountData& account) {
-    return GameUtils::CurrentServerDay() < Get(account, Rating::SkullsSeasonLastDay);
+    return GameUtilsAccount::CurrentServerDay() < Get(account, Rating::SkullsSeasonLastDay);
 }
 
 void SkullsModeManager::OnMissionStart(AccountData& account) {

@@ -10,8 +10,8 @@
 
 #include "account/AccountData.h"
 #include "account/CraftUtils.h"
+#include "rules/board/GameUtils.h"
 #include "bench/CardChains.h"
-#include "data/GameUtils.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/CraftChancesDB.h"
 #include "data/tables/CraftGroupsDB.h"

@@ -21,12 +21,12 @@
 #include "core/Files.h"
 #include "core/Preferences.h"
 #include "core/Stream.h"
-#include "data/export/DataFileKind.h"
-#include "data/export/RowJson.h"
 #include "data/serialization/BinaryWriter.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/GameParametersStr.h"
+#include "tools/data/DataFileKind.h"
+#include "tools/data/RowJson.h"
 
 namespace fs = std::filesystem;
 

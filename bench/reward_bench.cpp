@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "account/AccountData.h"
+#include "rules/board/GameUtils.h"
 #include "account/RewardManager.h"
-#include "data/GameUtils.h"
 #include "data/serialization/ValuesMap.h"
 #include "data/tables/RewardsDB.h"
 

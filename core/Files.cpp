@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include "core/Exceptions.h"
 
@@ -63,6 +64,18 @@ void Files::ResetForTests() {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_resourcesRoot.reset();
     g_persistentPath.reset();
+}
+
+Files::ScopedFolders::ScopedFolders(const std::string& resourcesRoot, const std::string& persistentDataPath) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    previousResourcesRoot_ = std::exchange(g_resourcesRoot, resourcesRoot);
+    previousPersistentDataPath_ = std::exchange(g_persistentPath, persistentDataPath);
+}
+
+Files::ScopedFolders::~ScopedFolders() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_resourcesRoot = std::move(previousResourcesRoot_);
+    g_persistentPath = std::move(previousPersistentDataPath_);
 }
 
 bool Files::IsContainedPath(const std::string& path) {

@@ -21,6 +21,20 @@ public:
     // Forgets folders that were set, so the defaults above apply again.
     static void ResetForTests();
 
+    // Points both folders elsewhere while it lives, then puts back what was
+    // there before (a folder that was not set is unset again).
+    class ScopedFolders {
+    public:
+        ScopedFolders(const std::string& resourcesRoot, const std::string& persistentDataPath);
+        ~ScopedFolders();
+        ScopedFolders(const ScopedFolders&) = delete;
+        ScopedFolders& operator=(const ScopedFolders&) = delete;
+
+    private:
+        std::optional<std::string> previousResourcesRoot_;
+        std::optional<std::string> previousPersistentDataPath_;
+    };
+
     // True for a relative path that stays inside its folder: not empty, not
     // absolute, no ".." part ("/" and "\" both separate parts), no NUL.
     static bool IsContainedPath(const std::string& path);

@@ -1,7 +1,7 @@
 #include "core/Numbers.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <limits>
 
 namespace korv {
@@ -32,9 +32,14 @@ std::string General(double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";
+    // The shortest of fixed and exponent form for that many significant digits,
+    // as printf's "%G" writes it in the "C" locale, whatever the process locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-    return buf;
+    const std::to_chars_result end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    std::string text(buf, end.ptr);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
 }
 
 }  // namespace

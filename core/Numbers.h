@@ -18,6 +18,7 @@ int64_t ToInt64(double value);
 inline int32_t WrapToInt32(int64_t value) { return static_cast<int32_t>(static_cast<uint64_t>(value)); }
 inline int32_t AddWrapped(int32_t a, int32_t b) { return WrapToInt32(static_cast<int64_t>(a) + b); }
 inline int32_t SubtractWrapped(int32_t a, int32_t b) { return WrapToInt32(static_cast<int64_t>(a) - b); }
+inline int32_t MultiplyWrapped(int32_t a, int32_t b) { return WrapToInt32(static_cast<int64_t>(a) * b); }
 
 // Rounds to the nearest integer, halves to even (the runtime's Math.Round).
 double RoundHalfEven(double value);

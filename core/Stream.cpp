@@ -16,11 +16,15 @@ namespace korv {
 void Stream::Write(const uint8_t*, size_t) { throw NotSupportedException("Stream does not support writing."); }
 
 Bytes Stream::ReadToEnd() {
-    Bytes out;
+    MemoryStream out;
     uint8_t chunk[4096];
+    CopyStream(*this, out, chunk);
+    return out.TakeBytes();
+}
+
+void CopyStream(Stream& input, Stream& output, std::span<uint8_t> buffer) {
     size_t n;
-    while ((n = Read(chunk, sizeof chunk)) > 0) out.insert(out.end(), chunk, chunk + n);
-    return out;
+    while ((n = input.Read(buffer.data(), buffer.size())) > 0) output.Write(buffer.data(), n);
 }
 
 size_t MemoryStream::Read(uint8_t* buffer, size_t count) {

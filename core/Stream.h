@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korv {
@@ -29,6 +30,9 @@ public:
     Bytes ReadToEnd();
 };
 
+// Copies everything readable from input into output through buffer.
+void CopyStream(Stream& input, Stream& output, std::span<uint8_t> buffer);
+
 // A growable in-memory stream with a position (a MemoryStream).
 class MemoryStream : public Stream {
 public:
@@ -44,6 +48,11 @@ public:
     size_t Length() const { return data_.size(); }
     const Bytes& Buffer() const { return data_; }
     Bytes ToArray() const { return data_; }
+    // Hands the bytes out, leaving the stream empty.
+    Bytes TakeBytes() {
+        position_ = 0;
+        return std::exchange(data_, Bytes());
+    }
     // The unread bytes, for readers that decode in place.
     std::span<const uint8_t> Remaining() const;
     void Skip(size_t count) { position_ += count; }

@@ -1,8 +1,7 @@
 #include "core/TextFormat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "core/Exceptions.h"
@@ -48,13 +47,16 @@ Decimal FromFloating(double v, int significantDigits) {
         d.negative = false;
         return d;
     }
+    // "d.ddde+xx", written the same whatever the process locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*E", significantDigits - 1, std::fabs(v));
-    // buf: "d.dddE+xx"
+    const std::to_chars_result end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significantDigits - 1);
     const char* p = buf;
-    for (; *p && *p != 'E'; ++p)
+    for (; p != end.ptr && *p != 'e'; ++p)
         if (*p != '.') d.digits += *p;
-    d.exponent = std::atoi(p + 1) + 1;
+    int exponent = 0;
+    if (p != end.ptr) std::from_chars(p + 1 + (p[1] == '+'), end.ptr, exponent);
+    d.exponent = exponent + 1;
     TrimTrailingZeros(d);
     return d;
 }
@@ -255,80 +257,89 @@ std::string FormatValue(const FormatArg& arg, const std::string& format) {
     }
 }
 
+namespace {
+
+// One "{index[,alignment][:format]}" of a composite format.
+struct Placeholder {
+    size_t index = 0;
+    int width = 0;     // the alignment's width
+    bool left = false; // a negative alignment: pad on the right
+    std::string format;
+};
+
+void SkipSpaces(const std::string& text, size_t& i) {
+    while (i < text.size() && text[i] == ' ') ++i;
+}
+
+// The decimal number at i (at least one digit, at most 1000000); i ends past it.
+size_t ReadNumber(const std::string& text, size_t& i) {
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') BadComposite();
+    size_t number = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        number = number * 10 + static_cast<size_t>(text[i] - '0');
+        if (number > 1000000) BadComposite();
+        ++i;
+    }
+    return number;
+}
+
+// The placeholder whose "{" is just before i; i ends past its "}".
+Placeholder ReadPlaceholder(const std::string& text, size_t& i) {
+    Placeholder p;
+    p.index = ReadNumber(text, i);
+    SkipSpaces(text, i);
+    if (i < text.size() && text[i] == ',') {
+        ++i;
+        SkipSpaces(text, i);
+        if (i < text.size() && text[i] == '-') {
+            p.left = true;
+            ++i;
+        }
+        p.width = static_cast<int>(ReadNumber(text, i));
+        SkipSpaces(text, i);
+    }
+    if (i < text.size() && text[i] == ':') {
+        ++i;
+        while (i < text.size() && text[i] != '}') {
+            if (text[i] == '{') BadComposite();
+            p.format += text[i++];
+        }
+    }
+    if (i >= text.size() || text[i] != '}') BadComposite();
+    ++i;
+    return p;
+}
+
+// The text padded with spaces to the width, on the left unless left is set.
+std::string Aligned(std::string text, int width, bool left) {
+    if (static_cast<int>(text.size()) >= width) return text;
+    std::string pad(static_cast<size_t>(width) - text.size(), ' ');
+    return left ? text + pad : pad + text;
+}
+
+}  // namespace
+
 std::string FormatArgs(const std::string& format, std::initializer_list<FormatArg> args) {
     std::string out;
     const size_t n = format.size();
     size_t i = 0;
     while (i < n) {
-        char c = format[i];
-        if (c == '}') {
-            if (i + 1 < n && format[i + 1] == '}') {
-                out += '}';
-                i += 2;
-                continue;
-            }
-            BadComposite();
-        }
-        if (c != '{') {
+        const char c = format[i];
+        const bool doubled = i + 1 < n && format[i + 1] == c;
+        if (c == '}' && !doubled) BadComposite();
+        if ((c == '{' || c == '}') && doubled) {
+            out += c;
+            i += 2;
+        } else if (c != '{') {
             out += c;
             ++i;
-            continue;
-        }
-        if (i + 1 < n && format[i + 1] == '{') {
-            out += '{';
-            i += 2;
-            continue;
-        }
-        ++i;
-        auto skipSpaces = [&] {
-            while (i < n && format[i] == ' ') ++i;
-        };
-        // Index.
-        if (i >= n || format[i] < '0' || format[i] > '9') BadComposite();
-        size_t index = 0;
-        while (i < n && format[i] >= '0' && format[i] <= '9') {
-            index = index * 10 + static_cast<size_t>(format[i] - '0');
-            if (index > 1000000) BadComposite();
+        } else {
             ++i;
+            const Placeholder p = ReadPlaceholder(format, i);
+            if (p.index >= args.size())
+                throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+            out += Aligned(FormatValue(*(args.begin() + p.index), p.format), p.width, p.left);
         }
-        skipSpaces();
-        // Alignment.
-        int width = 0;
-        bool left = false;
-        if (i < n && format[i] == ',') {
-            ++i;
-            skipSpaces();
-            if (i < n && format[i] == '-') {
-                left = true;
-                ++i;
-            }
-            if (i >= n || format[i] < '0' || format[i] > '9') BadComposite();
-            while (i < n && format[i] >= '0' && format[i] <= '9') {
-                width = width * 10 + (format[i] - '0');
-                if (width > 1000000) BadComposite();
-                ++i;
-            }
-            skipSpaces();
-        }
-        // Format.
-        std::string spec;
-        if (i < n && format[i] == ':') {
-            ++i;
-            while (i < n && format[i] != '}') {
-                if (format[i] == '{') BadComposite();
-                spec += format[i++];
-            }
-        }
-        if (i >= n || format[i] != '}') BadComposite();
-        ++i;
-        if (index >= args.size())
-            throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-        std::string text = FormatValue(*(args.begin() + index), spec);
-        if (static_cast<int>(text.size()) < width) {
-            std::string pad(static_cast<size_t>(width) - text.size(), ' ');
-            text = left ? text + pad : pad + text;
-        }
-        out += text;
     }
     return out;
 }

@@ -1,16 +1,18 @@
 #pragma once
 // Text comparisons and number reading shared by the tables: ordinal
-// comparison ignoring ASCII case, trimming of white space, and decimal int32
-// parsing as the runtime's int.Parse does it in the invariant culture.
+// comparison ignoring ASCII case, trimming of white space, decimal int32
+// parsing as the runtime's int.Parse does it in the invariant culture, and
+// bytes as hexadecimal text.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "core/TextCompare.h"  // EqualsIgnoreCase
+
 namespace korv {
 
-// Equal byte by byte once ASCII letters are folded to one case.
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // text begins with prefix, ASCII letter case ignored.
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 // text with the white space (Unicode White_Space characters) at both ends removed.
@@ -20,5 +22,8 @@ std::string TrimWhiteSpace(std::string_view text);
 // space. Any other text, or a number outside the int32 range, throws FormatException
 // (with a message that tells the two apart).
 int32_t ParseInt32(std::string_view text);
+
+// Two hexadecimal digits per byte, lower-case unless upperCase: {0xAB, 0x01} gives "ab01".
+std::string HexText(std::span<const uint8_t> bytes, bool upperCase = false);
 
 }  // namespace korv

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/export/DataCheck.h"
+#include "tools/data/DataCheck.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

@@ -16,8 +16,8 @@ namespace {
 
 void KnowUnits() {
     std::vector<UnitData> units;
-    for (auto [id, type] : {std::pair{1, KorvaneServer::UnitType::Unit}, std::pair{2, KorvaneServer::UnitType::Mine},
-                            std::pair{3, KorvaneServer::UnitType::StaticUnit}}) {
+    for (auto [id, type] : {std::pair{1, KorvaneServer::ServerUnitEnums::UnitType::Unit}, std::pair{2, KorvaneServer::ServerUnitEnums::UnitType::Mine},
+                            std::pair{3, KorvaneServer::ServerUnitEnums::UnitType::StaticUnit}}) {
         UnitData unit;
         unit.id = id;
         unit.type = type;

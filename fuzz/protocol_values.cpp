@@ -12,6 +12,7 @@
 #include "account/AccountTournamentData.h"
 #include "account/BattlePassAccountData.h"
 #include "account/CashAndCardsReward.h"
+#include "rules/board/GameUtils.h"
 #include "account/CurrentTournamentData.h"
 #include "account/DailyTaskModel.h"
 #include "account/TournamentRatingData.h"

@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "core/Exceptions.h"
+#include "core/Numbers.h"
 
 namespace KorvaneServer::GameData {
 
 namespace {
-
-// 32-bit arithmetic that wraps on overflow, as the game's integer maths does.
-int32_t Wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
 
 std::vector<const BattlePassLevelsData*> SortedByLevel(std::vector<const BattlePassLevelsData*> rows) {
     std::stable_sort(rows.begin(), rows.end(),
@@ -47,7 +45,7 @@ int32_t BattlePassLevelsDB::GetRequiredPointsToCompleteLevelFromPrevious(int32_t
     const int32_t required = GetRequiredPointsToCompleteLevel(level);
     if (required < 1) return -1;
     if (level < 2) return required;
-    return Wrap(int64_t{required} - GetRequiredPointsToCompleteLevel(level - 1));
+    return korv::WrapToInt32(int64_t{required} - GetRequiredPointsToCompleteLevel(level - 1));
 }
 
 int32_t BattlePassLevelsDB::GetBattlePassLevel(int32_t points) {
@@ -55,14 +53,14 @@ int32_t BattlePassLevelsDB::GetBattlePassLevel(int32_t points) {
     if (rows.empty()) return 0;
     for (const BattlePassLevelsData* row : rows)
         if (row->requiredPoint > points) return row->level;
-    return Wrap(int64_t{rows.back()->level} + 1);
+    return korv::WrapToInt32(int64_t{rows.back()->level} + 1);
 }
 
 int32_t BattlePassLevelsDB::GetBattlePassLevelDisplayedForUser(int32_t bpassPoints) {
     const int32_t inProgress = GetBattlePassLevel(bpassPoints);
     const int32_t max = GetMaxBattlePassLevel();
-    if (inProgress > max) return Wrap(int64_t{max} + 1);
-    return Wrap(int64_t{inProgress} - 1);
+    if (inProgress > max) return korv::WrapToInt32(int64_t{max} + 1);
+    return korv::WrapToInt32(int64_t{inProgress} - 1);
 }
 
 int32_t BattlePassLevelsDB::GetCurrentLevelPoints(int32_t totalPoints) {
@@ -73,7 +71,7 @@ int32_t BattlePassLevelsDB::GetCurrentLevelPoints(int32_t totalPoints) {
         if (rows[i]->requiredPoint > totalPoints || i + 1 == rows.size()) break;
         base = rows[i]->requiredPoint;
     }
-    return Wrap(int64_t{totalPoints} - base);
+    return korv::WrapToInt32(int64_t{totalPoints} - base);
 }
 
 }  // namespace KorvaneServer::GameData

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountData.h"
+#include "account/AccountDataEnums.h"
 #include "core/Dictionary.h"
 #include "data/tables/AbstractDB.h"
 #include "data/tables/AbstractData.h"
@@ -19,7 +19,7 @@ public:
     // Id of the DailyTasksData row.
     int32_t dailyTaskId = 0;
     // The account event counter that scores the task (kept as read).
-    AccountData::EventCountersEnum eventCounter = AccountData::EventCountersEnum::None;
+    AccountDataEnums::EventCountersEnum eventCounter = AccountDataEnums::EventCountersEnum::None;
     // Multiplier of the counter, in thousandths.
     int32_t multiplier = 0;
 

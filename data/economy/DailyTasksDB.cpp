@@ -1,14 +1,13 @@
 #include "data/economy/DailyTasksDB.h"
 
-#include "account/AccountData.h"
 #include "data/economy/PayingUserGroupsDB.h"
 
 namespace KorvaneServer::GameData {
 
 namespace {
 
-bool IsDoneOrUnset(const AccountData& account, int32_t challengeId) {
-    return challengeId == 0 || account.IsChallengeCompleted(challengeId);
+bool IsDoneOrUnset(const std::function<bool(int32_t)>& isChallengeCompleted, int32_t challengeId) {
+    return challengeId == 0 || isChallengeCompleted(challengeId);
 }
 
 }  // namespace
@@ -37,15 +36,18 @@ std::vector<std::string> DailyTasksDB::GetAllTaskTypes() {
     return std::vector<std::string>(_taskTypes.begin(), _taskTypes.end());
 }
 
-DailyTasksDB::TasksByType DailyTasksDB::GetTasksForAccount(const AccountData& account, bool isPremium) {
+DailyTasksDB::TasksByType DailyTasksDB::TasksForAccount(int32_t paymentsCount,
+                                                        const std::function<bool(int32_t)>& isChallengeCompleted,
+                                                        bool isPremium) {
     const TasksByType& source = isPremium ? _premiumTasksByType : _tasksByType;
-    const int32_t group = PayingUserGroupsDB::GetAccountPayingGroupByPurchasesCount(account.paymentsCount);
+    const int32_t group = PayingUserGroupsDB::GetAccountPayingGroupByPurchasesCount(paymentsCount);
     TasksByType result;
     for (const auto& [taskType, tasks] : source) {
         std::vector<const DailyTasksData*>& allowed = result[taskType];
         for (const DailyTasksData* task : tasks) {
             if (task->minUserGroup <= group && group <= task->maxUserGroup &&
-                IsDoneOrUnset(account, task->challengeFrom) && IsDoneOrUnset(account, task->challengeTo) &&
+                IsDoneOrUnset(isChallengeCompleted, task->challengeFrom) &&
+                IsDoneOrUnset(isChallengeCompleted, task->challengeTo) &&
                 task->isEnabled && task->weight > 0)
                 allowed.push_back(task);
         }

@@ -3,6 +3,7 @@
 // premium list, and the rules that decide which an account may get.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,6 @@
 #include "data/tables/AbstractData.h"
 
 namespace KorvaneServer::GameData {
-
-class AccountData;
 
 // The screen that a task's go button opens.
 enum class DailyTaskDestination : int32_t {
@@ -77,13 +76,22 @@ public:
     // of that type the account may get: its paying group in the task's range,
     // both challenges (where set) completed, enabled, weight above 0. A type
     // whose tasks all fail keeps an empty list.
-    static TasksByType GetTasksForAccount(const AccountData& account, bool isPremium);
+    template <class Account>
+    static TasksByType GetTasksForAccount(const Account& account, bool isPremium) {
+        return TasksForAccount(
+            account.paymentsCount, [&account](int32_t challengeId) { return account.IsChallengeCompleted(challengeId); },
+            isPremium);
+    }
 
 protected:
     void ItemAdded(DailyTasksData& item) override;
     void OnClear() override;
 
 private:
+    // The one above on the account's purchase count and challenges.
+    static TasksByType TasksForAccount(int32_t paymentsCount, const std::function<bool(int32_t)>& isChallengeCompleted,
+                                       bool isPremium);
+
     static inline TasksByType _tasksByType;
     static inline TasksByType _premiumTasksByType;
     static inline korv::HashSet<std::string> _taskTypes;

@@ -2,6 +2,7 @@
 
 #include "core/TextUtils.h"
 #include "data/economy/EligibilityRules.h"
+#include "data/economy/OfferColumns.h"
 
 namespace KorvaneServer::GameData {
 
@@ -9,13 +10,7 @@ namespace KorvaneServer::GameData {
 const korv::ClassInfo& NewRevolverOfferData::StaticClassInfo() {
     using D = NewRevolverOfferData;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<D, AbstractData>("NewRevolverOfferData", "KorvaneServer.GameData.NewRevolverOfferData")
-            .Field<&D::strId>("strId", 1, "str_id")
-            .Field<&D::rewardId>("rewardId", 2, "reward_id")
-            .Field<&D::lifetimeSec>("lifetimeSec", 3, "lifetime_sec")
-            .Field<&D::impressDelaySec>("impressDelaySec", 4, "impress_delay_sec")
-            .Field<&D::discount>("discount", 5, "discount")
-            .Field<&D::inappId>("inappId", 5, "inapp_id")
+        AddOfferColumns(korv::ClassBuilder<D, AbstractData>("NewRevolverOfferData", "KorvaneServer.GameData.NewRevolverOfferData"))
             .Field<&D::enabled>("enabled", 6, "enabled")
             .Field<&D::store>("store", 7, "store_id")
             .Field<&D::image>("image", 8, "image")

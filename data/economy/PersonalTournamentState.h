@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "account/AccountData.h"
+#include "account/AccountDataEnums.h"
 #include "core/Dictionary.h"
 #include "data/serialization/Serializable.h"
 
@@ -21,7 +21,7 @@ public:
     // Ids of the slots already taken.
     korv::List<int32_t> ClaimedRewardSlots;
     // Not sent: scoring coefficients, filled from the tournament's rules when the states arrive.
-    korv::Dictionary<AccountData::EventCountersEnum, int32_t> TournamentRules;
+    korv::Dictionary<AccountDataEnums::EventCountersEnum, int32_t> TournamentRules;
 };
 
 }  // namespace KorvaneServer::GameData

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountData.h"
+#include "account/AccountDataEnums.h"
 #include "data/economy/RowLists.h"
 #include "data/tables/AbstractDB.h"
 #include "data/tables/AbstractData.h"
@@ -18,7 +18,7 @@ public:
     // PersonalTournamentsData id.
     int32_t personalTournamentId = 0;
     // The event counter that scores, and its coefficient.
-    AccountData::EventCountersEnum counterType = AccountData::EventCountersEnum::None;
+    AccountDataEnums::EventCountersEnum counterType = AccountDataEnums::EventCountersEnum::None;
     int32_t coeff = 0;
     bool enabled = false;
     // Listed in the rules dialog.

@@ -1,10 +1,10 @@
 #include "data/economy/PvpEvent.h"
 
-#include "data/GameUtils.h"
+#include "core/GameUtilsCore.h"
 #include "data/tables/GameParameters.h"
 
 namespace KorvaneServer::GameData {
 
-bool IsPvpEventRunning() { return GameUtils::CurrentServerDay() < GameParameters::pvpEventEndDay; }
+bool IsPvpEventRunning() { return GameUtilsCore::CurrentServerDay() < GameParameters::pvpEventEndDay; }
 
 }  // namespace KorvaneServer::GameData

@@ -1,5 +1,6 @@
 #include "data/economy/PvpGroupsDB.h"
 
+#include "core/Numbers.h"
 #include "data/economy/PvpEvent.h"
 
 namespace KorvaneServer::GameData {
@@ -22,7 +23,7 @@ int32_t PvpGroupData::GetLeague() const {
     if (groupIndex == 0) return 0;
     // Computed in 64 bits and wrapped to 32, so that extreme values in the data cannot overflow.
     const int64_t league = static_cast<int64_t>(subgroupIndex) + 5 * static_cast<int64_t>(groupIndex) - 4;
-    return static_cast<int32_t>(static_cast<uint32_t>(league));
+    return korv::WrapToInt32(league);
 }
 
 int32_t PvpGroupData::GetReward() const { return IsPvpEventRunning() ? eventVictoryCreditsReward : victoryCreditsReward; }

@@ -2,6 +2,7 @@
 
 #include "core/TextUtils.h"
 #include "data/economy/EligibilityRules.h"
+#include "data/economy/OfferColumns.h"
 
 namespace KorvaneServer::GameData {
 
@@ -9,13 +10,7 @@ namespace KorvaneServer::GameData {
 const korv::ClassInfo& Suggestion::StaticClassInfo() {
     using D = Suggestion;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<D, AbstractData>("Suggestion", "KorvaneServer.GameData.Suggestion")
-            .Field<&D::strId>("strId", 1, "str_id")
-            .Field<&D::rewardId>("rewardId", 2, "reward_id")
-            .Field<&D::lifetimeSec>("lifetimeSec", 3, "lifetime_sec")
-            .Field<&D::impressDelaySec>("impressDelaySec", 4, "impress_delay_sec")
-            .Field<&D::discount>("discount", 5, "discount")
-            .Field<&D::inappId>("inappId", 5, "inapp_id")
+        AddOfferColumns(korv::ClassBuilder<D, AbstractData>("Suggestion", "KorvaneServer.GameData.Suggestion"))
             .Field<&D::startDate>("startDate", 6, "start_date")
             .Field<&D::endDate>("endDate", 7, "end_date")
             .Field<&D::enabled>("enabled", 8, "enabled")

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountData.h"
+#include "account/AccountDataEnums.h"
 #include "data/economy/RowLists.h"
 #include "data/tables/AbstractDB.h"
 #include "data/tables/AbstractData.h"
@@ -18,7 +18,7 @@ public:
     // TournamentsData id.
     int32_t tournamentId = 0;
     // The event counter that scores.
-    AccountData::EventCountersEnum counterType = AccountData::EventCountersEnum::None;
+    AccountDataEnums::EventCountersEnum counterType = AccountDataEnums::EventCountersEnum::None;
     // Coefficient of the counter, in thousandths.
     int32_t coeff1000 = 0;
     bool enabled = false;

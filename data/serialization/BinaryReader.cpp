@@ -128,7 +128,7 @@ int32_t BinaryReader::ReadCount(std::string_view what, size_t elementSize) {
     if (n < 0) throw InvalidDataException("Negative count " + std::to_string(n) + " for " + std::string(what));
     size_t left = Remaining();
     if (elementSize > 0 && left != std::numeric_limits<size_t>::max() && static_cast<size_t>(n) > left / elementSize)
-        throw InvalidDataException("Count " + std::to_string(n) + " for " + std::string(what) + " exceeds the " + std::to_string(left) +
+        throw EndOfStreamException("Count " + std::to_string(n) + " for " + std::string(what) + " exceeds the " + std::to_string(left) +
                                    " bytes left");
     return n;
 }

@@ -58,8 +58,9 @@ public:
         return true;
     }
 
-    // A count read from the input, checked: negative, or more elements of
-    // elementSize bytes than are left, throws InvalidDataException naming what.
+    // A count read from the input, checked, both errors naming what: a negative
+    // count is malformed (InvalidDataException); more elements of elementSize
+    // bytes than are left means the input ends early (EndOfStreamException).
     int32_t ReadCount(std::string_view what, size_t elementSize = 1);
 
     // Bytes left, when the reader knows (in-memory input); SIZE_MAX otherwise.

@@ -377,9 +377,6 @@ struct Codec<std::optional<T>> {
 
 namespace detail {
 template <class T>
-using TypedArrayOf = std::conditional_t<std::is_enum_v<T>, std::vector<int32_t>, std::vector<T>>;
-
-template <class T>
 Value ToObjectArray(const std::vector<T>& items) {
     ObjectArray out;
     out.reserve(items.size());

@@ -13,7 +13,7 @@ const korv::ClassInfo& ArmorTraitData::StaticClassInfo() {
     return info;
 }
 
-const std::vector<int32_t>* ArmorTraitsDB::GetTraitUpgradesByArmor(AccountData::ArmorType armorType) {
+const std::vector<int32_t>* ArmorTraitsDB::GetTraitUpgradesByArmor(AccountDataEnums::ArmorType armorType) {
     return _upgradesByArmor.Find(armorType);
 }
 

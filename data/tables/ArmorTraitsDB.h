@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountData.h"
+#include "account/AccountDataEnums.h"
 #include "core/Dictionary.h"
 #include "data/tables/AbstractDB.h"
 #include "data/tables/AbstractData.h"
@@ -15,7 +15,7 @@ namespace KorvaneServer::GameData {
 
 class ArmorTraitData : public AbstractData {
 public:
-    AccountData::ArmorType armor = AccountData::ArmorType::PowerArmor;
+    AccountDataEnums::ArmorType armor = AccountDataEnums::ArmorType::PowerArmor;
     // Id of an upgrade row (UpgradesDB).
     int32_t upgradeId = 0;
 
@@ -30,14 +30,14 @@ public:
     int32_t GetVersion() override { return 1; }
 
     // The armour's trait upgrade ids, in row order, each once; null when it has none.
-    static const std::vector<int32_t>* GetTraitUpgradesByArmor(AccountData::ArmorType armorType);
+    static const std::vector<int32_t>* GetTraitUpgradesByArmor(AccountDataEnums::ArmorType armorType);
 
 protected:
     void ItemAdded(ArmorTraitData& item) override;
     void OnClear() override;
 
 private:
-    static inline korv::Dictionary<AccountData::ArmorType, std::vector<int32_t>> _upgradesByArmor;
+    static inline korv::Dictionary<AccountDataEnums::ArmorType, std::vector<int32_t>> _upgradesByArmor;
 };
 
 }  // namespace KorvaneServer::GameData

@@ -7,16 +7,16 @@
 
 #include "data/tables/AbstractDB.h"
 #include "data/tables/AbstractData.h"
-#include "rules/units/Buff.h"
+#include "rules/units/BuffEnums.h"
 
 namespace KorvaneServer::GameData {
 
 class BuffData : public AbstractData {
 public:
-    Buffs::Buff::ConditionType conditionType = Buffs::Buff::ConditionType::None;
-    Buffs::Buff::EventType eventType = Buffs::Buff::EventType::None;
-    Buffs::Buff::UseType useType = Buffs::Buff::UseType::None;
-    Buffs::Buff::SpecialType specialType = Buffs::Buff::SpecialType::Normal;
+    Buffs::BuffEnums::ConditionType conditionType = Buffs::BuffEnums::ConditionType::None;
+    Buffs::BuffEnums::EventType eventType = Buffs::BuffEnums::EventType::None;
+    Buffs::BuffEnums::UseType useType = Buffs::BuffEnums::UseType::None;
+    Buffs::BuffEnums::SpecialType specialType = Buffs::BuffEnums::SpecialType::Normal;
     // The card the buff plays (0 for none).
     int32_t cardId = 0;
     int32_t value = 0;

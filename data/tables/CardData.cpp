@@ -83,8 +83,8 @@ const CardData& CardData::GreaterCardBySteps(int32_t steps) const {
 }
 
 bool CardData::IsTeleport() const {
-    return IsJump() && (IsCompatibleArmorType(AccountData::ArmorType::Juggernaut) ||
-                        IsCompatibleArmorType(AccountData::ArmorType::Scout));
+    return IsJump() && (IsCompatibleArmorType(AccountDataEnums::ArmorType::Juggernaut) ||
+                        IsCompatibleArmorType(AccountDataEnums::ArmorType::Scout));
 }
 
 bool CardData::IsIgnoreDefence() const {
@@ -128,7 +128,7 @@ bool CardData::IsOneOfLevelUpgrade(int32_t cardId) const {
     }
 }
 
-bool CardData::IsCompatibleArmorType(AccountData::ArmorType armorType) const {
+bool CardData::IsCompatibleArmorType(AccountDataEnums::ArmorType armorType) const {
     auto index = static_cast<int32_t>(armorType);
     return index >= 0 && static_cast<size_t>(index) < armorCompatibility.size() &&
            armorCompatibility[static_cast<size_t>(index)];

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
+#include "account/AccountDataEnums.h"
 #include "core/EnumNames.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/BinaryWriter.h"
 #include "data/serialization/ValuesMap.h"
 #include "data/tables/WeaponsDB.h"
-#include "rules/cards/Trigger.h"
-#include "rules/units/UnitType.h"
+#include "rules/cards/TriggerConditionEnums.h"
+#include "rules/units/ServerUnitEnums.h"
 
 namespace KorvaneServer::GameData {
 
@@ -180,8 +180,8 @@ public:
         Destroy = 2,
     };
 
-    using TriggerConditionType = KorvaneServer::Triggers::Trigger::Condition::Type;
-    using TriggerCheckWhenType = KorvaneServer::Triggers::Trigger::Condition::CheckWhenType;
+    using TriggerConditionType = KorvaneServer::Triggers::TriggerConditionEnums::Type;
+    using TriggerCheckWhenType = KorvaneServer::Triggers::TriggerConditionEnums::CheckWhenType;
 
     std::string name;
     int32_t secondNameId = 0;
@@ -301,7 +301,7 @@ public:
     int32_t GetSpawnUnitDataId() const { return IsSpawnUnit() ? actionParameters[0] : 0; }
     // The kind of the spawned unit; None when the card spawns nothing. A unit
     // missing from the units table is an error naming the card and the unit.
-    KorvaneServer::UnitType GetSpawnUnitType() const;
+    KorvaneServer::ServerUnitEnums::UnitType GetSpawnUnitType() const;
     bool IsSpawnCompanion() const;
     bool IsSpawnTurret() const;
     bool IsThrowGrenade() const;
@@ -319,7 +319,7 @@ public:
     // The card lies on this card's level chain, from its first level to its top.
     bool IsOneOfLevelUpgrade(const CardData& card) const { return IsOneOfLevelUpgrade(card.id); }
     bool IsOneOfLevelUpgrade(int32_t cardId) const;
-    bool IsCompatibleArmorType(AccountData::ArmorType armorType) const;
+    bool IsCompatibleArmorType(AccountDataEnums::ArmorType armorType) const;
     // The first level of the card's chain is craftable.
     bool IsAvailableToPlayer() const;
     bool TriggerCanBeUsedFromHand() const;

@@ -12,9 +12,9 @@
 
 namespace KorvaneServer::GameData {
 
-KorvaneServer::UnitType CardData::GetSpawnUnitType() const {
+KorvaneServer::ServerUnitEnums::UnitType CardData::GetSpawnUnitType() const {
     const int32_t unitId = GetSpawnUnitDataId();
-    if (unitId == 0) return KorvaneServer::UnitType::None;
+    if (unitId == 0) return KorvaneServer::ServerUnitEnums::UnitType::None;
     const UnitData* unit = UnitsDB::Get(unitId);
     if (!unit)
         throw korv::KeyNotFoundException("Card " + ToString() + " spawns unit " + std::to_string(unitId) +
@@ -22,10 +22,10 @@ KorvaneServer::UnitType CardData::GetSpawnUnitType() const {
     return unit->type;
 }
 
-bool CardData::IsSpawnCompanion() const { return GetSpawnUnitType() == KorvaneServer::UnitType::Pet; }
-bool CardData::IsSpawnTurret() const { return GetSpawnUnitType() == KorvaneServer::UnitType::Turret; }
-bool CardData::IsThrowGrenade() const { return GetSpawnUnitType() == KorvaneServer::UnitType::Grenade; }
-bool CardData::IsMinePlanting() const { return GetSpawnUnitType() == KorvaneServer::UnitType::Mine; }
+bool CardData::IsSpawnCompanion() const { return GetSpawnUnitType() == KorvaneServer::ServerUnitEnums::UnitType::Pet; }
+bool CardData::IsSpawnTurret() const { return GetSpawnUnitType() == KorvaneServer::ServerUnitEnums::UnitType::Turret; }
+bool CardData::IsThrowGrenade() const { return GetSpawnUnitType() == KorvaneServer::ServerUnitEnums::UnitType::Grenade; }
+bool CardData::IsMinePlanting() const { return GetSpawnUnitType() == KorvaneServer::ServerUnitEnums::UnitType::Mine; }
 
 WeaponData::AttackRange CardData::GetAttackRange() const {
     return weapon ? weapon->attackRange : WeaponData::AttackRange::None;

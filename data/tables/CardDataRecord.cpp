@@ -48,9 +48,9 @@ void WriteByteEnum(korv::BinaryWriter& writer, E value, int32_t cardId, const ch
 }  // namespace
 
 void CardData::CheckArmorFlagCount(size_t count) const {
-    if (count > static_cast<size_t>(AccountData::ARMORS_COUNT))
+    if (count > static_cast<size_t>(AccountDataEnums::ARMORS_COUNT))
         throw korv::InvalidDataException(FieldName(id, "armorCompatibility") + " has " + std::to_string(count) +
-                                         " flags, more than the " + std::to_string(AccountData::ARMORS_COUNT) +
+                                         " flags, more than the " + std::to_string(AccountDataEnums::ARMORS_COUNT) +
                                          " armour types");
 }
 

@@ -1,5 +1,6 @@
 #include "data/tables/CraftChancesDB.h"
 
+#include "core/Numbers.h"
 #include "data/tables/GameParameters.h"
 
 namespace KorvaneServer::GameData {
@@ -27,14 +28,11 @@ const std::vector<int32_t>& CraftChanceData::ToSimpleArray() const {
 
 const std::vector<int32_t>& CraftChanceData::ToCalculatedArray() const {
     if (!_calculatedArray) {
-        const auto add = [](int32_t a, int32_t b) {
-            return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-        };
         std::vector<int32_t> sums(4);
         sums[0] = rarity0;
-        sums[1] = add(sums[0], rarity1);
-        sums[2] = add(sums[1], rarity2);
-        sums[3] = add(sums[2], rarity3);
+        sums[1] = korv::AddWrapped(sums[0], rarity1);
+        sums[2] = korv::AddWrapped(sums[1], rarity2);
+        sums[3] = korv::AddWrapped(sums[2], rarity3);
         _calculatedArray = std::move(sums);
     }
     return *_calculatedArray;
@@ -43,7 +41,7 @@ const std::vector<int32_t>& CraftChanceData::ToCalculatedArray() const {
 int32_t CraftChanceData::GetTotalWeight(bool withFailChance) const {
     int64_t total = int64_t{rarity0} + rarity1 + rarity2 + rarity3 + rarity4;
     if (withFailChance) total += failChance;
-    return static_cast<int32_t>(static_cast<uint32_t>(total));
+    return korv::WrapToInt32(total);
 }
 
 const CraftChanceData* CraftChancesDB::GetDefault() { return Get(GameParameters::craftLevel); }

@@ -3,11 +3,11 @@
 // per craft level (the row id), with the filters of the candidate cards.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/CachedValue.h"
 #include "data/tables/AbstractDB.h"
 #include "data/tables/AbstractData.h"
 
@@ -38,8 +38,9 @@ public:
     KORV_SERIALIZABLE(CraftChanceData)
 
 private:
-    mutable std::optional<std::vector<int32_t>> _simpleArray;
-    mutable std::optional<std::vector<int32_t>> _calculatedArray;
+    // Derived from the weights: a copy of the row builds its own.
+    mutable korv::CachedValue<std::vector<int32_t>> _simpleArray;
+    mutable korv::CachedValue<std::vector<int32_t>> _calculatedArray;
 };
 
 class CraftChancesDB : public AbstractDB<CraftChancesDB, CraftChanceData> {

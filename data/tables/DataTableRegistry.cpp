@@ -1,5 +1,9 @@
 #include "data/tables/DataTableRegistry.h"
 
+#include <deque>
+#include <string>
+#include <utility>
+
 #include "data/economy/AchievementsByStoreDB.h"
 #include "data/economy/AchievementsDB.h"
 #include "data/economy/BattlePassLevelsDB.h"
@@ -189,95 +193,126 @@ IDatabase* Stateless() {
     return &table;
 }
 
-}  // namespace
+// A name the table gives, kept for the process's lifetime.
+const char* Kept(std::string name) {
+    static std::deque<std::string> names;
+    return names.emplace_back(std::move(name)).c_str();
+}
 
-// A generic table's line reads
-//   {n, "XxxDB", "table_name", "XxxDB", version, &Singleton<XxxDB>, &RowClass<XxxDB>, &RowCount<XxxDB>},
-// and a table with its own file format
-//   {n, "XxxDB", "table_name", "FileName", std::nullopt, &Stateless<XxxDB>, nullptr, &RowCount<XxxDB>},
-const std::vector<DataTableEntry>& DataTables() {
-    static const std::vector<DataTableEntry> tables = {
-        {1, "LanguagesDB", "languages", "LanguagesDB", 1, &Singleton<LanguagesDB>, &RowClass<LanguagesDB>, &RowCount<LanguagesDB>},
-        {2, "GameParameters", "game_parameters", "GameParameters", std::nullopt, &Stateless<GameParameters>},
-        {3, "GameParametersStr", "game_parameters_str", "GameParametersStr", std::nullopt, &Stateless<GameParametersStr>},
-        {4, "PvpGroupsDB", "pvp_groups", "PvpGroupsDB", 1, &Singleton<PvpGroupsDB>, &RowClass<PvpGroupsDB>, &RowCount<PvpGroupsDB>},
-        {5, "BuffsDB", "buffs", "BuffsDB", 1, &Singleton<BuffsDB>, &RowClass<BuffsDB>, &RowCount<BuffsDB>},
-        {6, "UpgradesDB", "upgrades", "UpgradesDB", 1, &Singleton<UpgradesDB>, &RowClass<UpgradesDB>, &RowCount<UpgradesDB>},
-        {7, "UpgradeSlotsDB", "upgrades_slots", "UpgradeSlotsDB", 1, &Singleton<UpgradeSlotsDB>, &RowClass<UpgradeSlotsDB>, &RowCount<UpgradeSlotsDB>},
-        {8, "CraftChancesDB", "craft_chances", "CraftChancesDB", 1, &Singleton<CraftChancesDB>, &RowClass<CraftChancesDB>, &RowCount<CraftChancesDB>},
-        {9, "RewardsDB", "rewards_view", "RewardsDB", 1, &Singleton<RewardsDB>, &RowClass<RewardsDB>, &RowCount<RewardsDB>},
-        {10, "DailyRewardsDB", "progressive_rewards", "DailyRewardsDB", 1, &Singleton<DailyRewardsDB>, &RowClass<DailyRewardsDB>, &RowCount<DailyRewardsDB>},
-        {11, "WeaponsVisualDB", "weapons_visual", "WeaponsVisualDB", 1, &Singleton<WeaponsVisualDB>, &RowClass<WeaponsVisualDB>, &RowCount<WeaponsVisualDB>},
-        {12, "ColorsDB", "colors", "ColorsDB", 1, &Singleton<ColorsDB>, &RowClass<ColorsDB>, &RowCount<ColorsDB>},
-        {13, "MissionsDB", "missions_view", "MissionsDB", 2, &Singleton<MissionsDB>, &RowClass<MissionsDB>, &RowCount<MissionsDB>},
-        {14, "CharactersDB", "characters_view", "CharactersDB", 1, &Singleton<CharactersDB>, &RowClass<CharactersDB>, &RowCount<CharactersDB>},
-        {15, "ChallengesDB", "challenges", "ChallengesDB", 1, &Singleton<ChallengesDB>, &RowClass<ChallengesDB>, &RowCount<ChallengesDB>},
-        {16, "LevelExperienceDB", "level_experience", "LevelExperienceDB", 1, &Singleton<LevelExperienceDB>, &RowClass<LevelExperienceDB>, &RowCount<LevelExperienceDB>},
-        {17, "InappsDB", "inapps", "InappsDB", 1, &Singleton<InappsDB>, &RowClass<InappsDB>, &RowCount<InappsDB>},
-        {18, "WeaponsDB", "weapons", "WeaponsDB", 1, &Singleton<WeaponsDB>, &RowClass<WeaponsDB>, &RowCount<WeaponsDB>},
-        {19, "UnitsDB", "units_view", "Units", std::nullopt, &Stateless<UnitsDB>, nullptr, &RowCount<UnitsDB>},
-        {20, "CardsDB", "cards", "Cards", std::nullopt, &Stateless<CardsDB>, nullptr, &RowCount<CardsDB>},
-        {21, "DecksDB", "decks_view", "Decks", std::nullopt, &Stateless<DecksDB>, nullptr, &RowCount<DecksDB>},
-        {22, "AchievementsDB", "achievements", "AchievementsDB", 1, &Singleton<AchievementsDB>, &RowClass<AchievementsDB>, &RowCount<AchievementsDB>},
-        {23, "AchievementsByStoreDB", "achievements_by_store", "AchievementsByStoreDB", 1, &Singleton<AchievementsByStoreDB>, &RowClass<AchievementsByStoreDB>, &RowCount<AchievementsByStoreDB>},
-        {24, "SuggestionsDB", "suggestions", "SuggestionsDB", 1, &Singleton<SuggestionsDB>, &RowClass<SuggestionsDB>, &RowCount<SuggestionsDB>},
-        {25, "RevolverSuggestionsDB", "revolver_suggestions", "RevolverSuggestionsDB", 1, &Singleton<RevolverSuggestionsDB>, &RowClass<RevolverSuggestionsDB>, &RowCount<RevolverSuggestionsDB>},
-        {26, "AIDataDB", "ai_data", "AIDataDB", 1, &Singleton<AIDataDB>, &RowClass<AIDataDB>, &RowCount<AIDataDB>},
-        {27, "CoolDownDB", "cooldown", "CoolDownDB", 1, &Singleton<CoolDownDB>, &RowClass<CoolDownDB>, &RowCount<CoolDownDB>},
-        {28, "CraftGroupsDB", "craft_groups", "CraftGroupsDB", 1, &Singleton<CraftGroupsDB>, &RowClass<CraftGroupsDB>, &RowCount<CraftGroupsDB>},
-        {29, "RageDB", "rage", "RageDB", 1, &Singleton<RageDB>, &RowClass<RageDB>, &RowCount<RageDB>},
-        {30, "AmmoDB", "ammo", "AmmoDB", 1, &Singleton<AmmoDB>, &RowClass<AmmoDB>, &RowCount<AmmoDB>},
-        {31, "ShopItemsTestDB", "shop_items_test", "ShopItemsTestDB", 1, &Singleton<ShopItemsTestDB>, &RowClass<ShopItemsTestDB>, &RowCount<ShopItemsTestDB>},
-        {32, "PayingUserGroupsDB", "paying_user_groups", "PayingUserGroupsDB", 1, &Singleton<PayingUserGroupsDB>, &RowClass<PayingUserGroupsDB>, &RowCount<PayingUserGroupsDB>},
-        {33, "RevolverSuggestionsCountDB", "revolver_suggestions_count", "RevolverSuggestionsCountDB", 1, &Singleton<RevolverSuggestionsCountDB>, &RowClass<RevolverSuggestionsCountDB>, &RowCount<RevolverSuggestionsCountDB>},
-        {34, "SkullsBoxesDB", "skulls_boxes", "SkullsBoxesDB", 1, &Singleton<SkullsBoxesDB>, &RowClass<SkullsBoxesDB>, &RowCount<SkullsBoxesDB>},
-        {35, "SaveCardDB", "card_save_price", "SaveCardDB", 1, &Singleton<SaveCardDB>, &RowClass<SaveCardDB>, &RowCount<SaveCardDB>},
-        {36, "ShopCategoriesDB", "shop_categories", "ShopCategoriesDB", 1, &Singleton<ShopCategoriesDB>, &RowClass<ShopCategoriesDB>, &RowCount<ShopCategoriesDB>},
-        {37, "ShopSubCategoriesDB", "shop_subcategories", "ShopSubCategoriesDB", 1, &Singleton<ShopSubCategoriesDB>, &RowClass<ShopSubCategoriesDB>, &RowCount<ShopSubCategoriesDB>},
-        {38, "ShopResourcesDB", "shop_resources", "ShopResourcesDB", 1, &Singleton<ShopResourcesDB>, &RowClass<ShopResourcesDB>, &RowCount<ShopResourcesDB>},
-        {39, "OfferVariantsDB", "offer_variants", "OfferVariantsDB", 1, &Singleton<OfferVariantsDB>, &RowClass<OfferVariantsDB>, &RowCount<OfferVariantsDB>},
-        {40, "OfferVariantItemsDB", "offer_variant_items", "OfferVariantItemsDB", 1, &Singleton<OfferVariantItemsDB>, &RowClass<OfferVariantItemsDB>, &RowCount<OfferVariantItemsDB>},
-        {41, "ShopCardIconsDB", "shop_card_icons", "ShopCardIconsDB", 1, &Singleton<ShopCardIconsDB>, &RowClass<ShopCardIconsDB>, &RowCount<ShopCardIconsDB>},
-        {42, "RewardsForBuysDB", "rewards_for_buys", "RewardsForBuysDB", 1, &Singleton<RewardsForBuysDB>, &RowClass<RewardsForBuysDB>, &RowCount<RewardsForBuysDB>},
-        {43, "CardTypesGroupedDB", "card_types_grouped", "CardTypesGroupedDB", 1, &Singleton<CardTypesGroupedDB>, &RowClass<CardTypesGroupedDB>, &RowCount<CardTypesGroupedDB>},
-        {44, "LootboxCategoriesDB", "lootbox_categories", "LootboxCategoriesDB", 1, &Singleton<LootboxCategoriesDB>, &RowClass<LootboxCategoriesDB>, &RowCount<LootboxCategoriesDB>},
-        {45, "LootboxesDB", "lootboxes", "LootboxesDB", 1, &Singleton<LootboxesDB>, &RowClass<LootboxesDB>, &RowCount<LootboxesDB>},
-        {46, "LootboxPricesDB", "lootboxes_prices", "LootboxPricesDB", 1, &Singleton<LootboxPricesDB>, &RowClass<LootboxPricesDB>, &RowCount<LootboxPricesDB>},
-        {47, "PiggybanksDB", "piggybanks", "PiggybanksDB", 1, &Singleton<PiggybanksDB>, &RowClass<PiggybanksDB>, &RowCount<PiggybanksDB>},
-        {48, "PiggybankItemsDB", "piggybank_item", "PiggybankItemsDB", 1, &Singleton<PiggybankItemsDB>, &RowClass<PiggybankItemsDB>, &RowCount<PiggybankItemsDB>},
-        {49, "TournamentsDB", "tournaments", "TournamentsDB", 1, &Singleton<TournamentsDB>, &RowClass<TournamentsDB>, &RowCount<TournamentsDB>},
-        {50, "TournamentGroupsDB", "tournament_groups", "TournamentGroupsDB", 1, &Singleton<TournamentGroupsDB>, &RowClass<TournamentGroupsDB>, &RowCount<TournamentGroupsDB>},
-        {51, "TournamentRulesDB", "tournament_rules", "TournamentRulesDB", 1, &Singleton<TournamentRulesDB>, &RowClass<TournamentRulesDB>, &RowCount<TournamentRulesDB>},
-        {52, "TournamentsPlaceRewardsDB", "tournament_place_rewards", "TournamentsPlaceRewardsDB", 1, &Singleton<TournamentsPlaceRewardsDB>, &RowClass<TournamentsPlaceRewardsDB>, &RowCount<TournamentsPlaceRewardsDB>},
-        {53, "TournamentGroupRewardsDB", "tournament_group_rewards", "TournamentGroupRewardsDB", 1, &Singleton<TournamentGroupRewardsDB>, &RowClass<TournamentGroupRewardsDB>, &RowCount<TournamentGroupRewardsDB>},
-        {54, "BuffGroupsDB", "buff_groups", "BuffGroupsDB", 1, &Singleton<BuffGroupsDB>, &RowClass<BuffGroupsDB>, &RowCount<BuffGroupsDB>},
-        {55, "UpgradeGroupsDB", "upgrade_groups", "UpgradeGroupsDB", 1, &Singleton<UpgradeGroupsDB>, &RowClass<UpgradeGroupsDB>, &RowCount<UpgradeGroupsDB>},
-        {56, "SubscriptionOffersDB", "subscription_offers", "SubscriptionOffersDB", 1, &Singleton<SubscriptionOffersDB>, &RowClass<SubscriptionOffersDB>, &RowCount<SubscriptionOffersDB>},
-        {57, "SubscriptionOfferItemsDB", "subscription_offers_items", "SubscriptionOfferItemsDB", 1, &Singleton<SubscriptionOfferItemsDB>, &RowClass<SubscriptionOfferItemsDB>, &RowCount<SubscriptionOfferItemsDB>},
-        {58, "MatesDataDB", "mates_data", "MatesDataDB", 1, &Singleton<MatesDataDB>, &RowClass<MatesDataDB>, &RowCount<MatesDataDB>},
-        {59, "RunesDB", "runes", "RunesDB", 1, &Singleton<RunesDB>, &RowClass<RunesDB>, &RowCount<RunesDB>},
-        {60, "CraftRunesSettingsDB", "craft_runes_settings", "CraftRunesSettingsDB", 1, &Singleton<CraftRunesSettingsDB>, &RowClass<CraftRunesSettingsDB>, &RowCount<CraftRunesSettingsDB>},
-        {61, "DoubleCardDB", "double_card_prices", "DoubleCardDB", 1, &Singleton<DoubleCardDB>, &RowClass<DoubleCardDB>, &RowCount<DoubleCardDB>},
-        {62, "NewRevolverOffersDB", "new_revolver_offers", "NewRevolverOffersDB", 1, &Singleton<NewRevolverOffersDB>, &RowClass<NewRevolverOffersDB>, &RowCount<NewRevolverOffersDB>},
-        {63, "ArmorTraitsDB", "armor_traits", "ArmorTraitsDB", 1, &Singleton<ArmorTraitsDB>, &RowClass<ArmorTraitsDB>, &RowCount<ArmorTraitsDB>},
-        {64, "LevelPricesDB", "level_prices", "LevelPricesDB", 1, &Singleton<LevelPricesDB>, &RowClass<LevelPricesDB>, &RowCount<LevelPricesDB>},
-        {65, "PowerConfigRarityDB", "power_config_rarity_multipliers", "PowerConfigRarityDB", 1, &Singleton<PowerConfigRarityDB>, &RowClass<PowerConfigRarityDB>, &RowCount<PowerConfigRarityDB>},
-        {66, "DeckSlotsDB", "deck_slots", "DeckSlotsDB", 1, &Singleton<DeckSlotsDB>, &RowClass<DeckSlotsDB>, &RowCount<DeckSlotsDB>},
-        {67, "PvpLeaguesDB", "pvp_leagues_data", "PvpLeaguesDB", 1, &Singleton<PvpLeaguesDB>, &RowClass<PvpLeaguesDB>, &RowCount<PvpLeaguesDB>},
-        {68, "StatusesDB", "statuses_data", "StatusesDB", 1, &Singleton<StatusesDB>, &RowClass<StatusesDB>, &RowCount<StatusesDB>},
-        {69, "PvpSeasonPlaceRewardsDB", "pvp_season_place_rewards", "PvpSeasonPlaceRewardsDB", 1, &Singleton<PvpSeasonPlaceRewardsDB>, &RowClass<PvpSeasonPlaceRewardsDB>, &RowCount<PvpSeasonPlaceRewardsDB>},
-        {70, "BattlePassLevelsDB", "battle_pass_levels", "BattlePassLevelsDB", 1, &Singleton<BattlePassLevelsDB>, &RowClass<BattlePassLevelsDB>, &RowCount<BattlePassLevelsDB>},
-        {71, "BattlePassRewardsDB", "battle_pass_rewards", "BattlePassRewardsDB", 1, &Singleton<BattlePassRewardsDB>, &RowClass<BattlePassRewardsDB>, &RowCount<BattlePassRewardsDB>},
-        {72, "DailyTasksDB", "daily_tasks", "DailyTasksDB", 1, &Singleton<DailyTasksDB>, &RowClass<DailyTasksDB>, &RowCount<DailyTasksDB>},
-        {73, "DailyTaskRulesDB", "daily_tasks_rules", "DailyTaskRulesDB", 1, &Singleton<DailyTaskRulesDB>, &RowClass<DailyTaskRulesDB>, &RowCount<DailyTaskRulesDB>},
-        {74, "SurvivalWavesInfoDB", "survival_waves_info", "SurvivalWavesInfoDB", 1, &Singleton<SurvivalWavesInfoDB>, &RowClass<SurvivalWavesInfoDB>, &RowCount<SurvivalWavesInfoDB>},
-        {75, "PersonalTournamentsDB", "personal_tournaments", "PersonalTournamentsDB", 1, &Singleton<PersonalTournamentsDB>, &RowClass<PersonalTournamentsDB>, &RowCount<PersonalTournamentsDB>},
-        {76, "PersonalTournamentsRulesDB", "personal_tournaments_rules", "PersonalTournamentsRulesDB", 1, &Singleton<PersonalTournamentsRulesDB>, &RowClass<PersonalTournamentsRulesDB>, &RowCount<PersonalTournamentsRulesDB>},
-        {77, "PersonalTournamentsSlotsDB", "personal_tournaments_slots", "PersonalTournamentsSlotsDB", 1, &Singleton<PersonalTournamentsSlotsDB>, &RowClass<PersonalTournamentsSlotsDB>, &RowCount<PersonalTournamentsSlotsDB>},
-        {78, "PersonalTournamentsSlotsConnectionsDB", "personal_tournaments_slots_connections", "PersonalTournamentsSlotsConnectionsDB", 1, &Singleton<PersonalTournamentsSlotsConnectionsDB>, &RowClass<PersonalTournamentsSlotsConnectionsDB>, &RowCount<PersonalTournamentsSlotsConnectionsDB>},
-    };
+template <class Table>
+DataTableEntry GenericTable(const char* tableClass) {
+    Table& table = Table::Instance();
+    return {0, tableClass, Kept(table.GetTableName()), Kept(table.GetFileName()), table.GetVersion(), &Singleton<Table>,
+            &RowClass<Table>, &RowCount<Table>};
+}
+
+template <class Table>
+DataTableEntry OwnFormatTable(const char* tableClass, int32_t (*rowCount)()) {
+    IDatabase* table = Stateless<Table>();
+    return {0, tableClass, Kept(table->GetTableName()), Kept(table->GetFileName()), std::nullopt, &Stateless<Table>,
+            nullptr, rowCount};
+}
+
+std::vector<DataTableEntry> Numbered(std::vector<DataTableEntry> tables) {
+    for (size_t i = 0; i < tables.size(); ++i) tables[i].number = static_cast<int>(i) + 1;
     return tables;
 }
+
+}  // namespace
+
+// A table's entry names its class once; the table and file names and the
+// version come from the table itself, the number from the entry's place.
+#define KORV_GENERIC_TABLE(Table) GenericTable<Table>(#Table)
+#define KORV_OWN_FORMAT_TABLE(Table) OwnFormatTable<Table>(#Table, &RowCount<Table>)
+#define KORV_PARAMETER_FILE(Table) OwnFormatTable<Table>(#Table, nullptr)
+
+const std::vector<DataTableEntry>& DataTables() {
+    static const std::vector<DataTableEntry> tables = Numbered({
+        KORV_GENERIC_TABLE(LanguagesDB),
+        KORV_PARAMETER_FILE(GameParameters),
+        KORV_PARAMETER_FILE(GameParametersStr),
+        KORV_GENERIC_TABLE(PvpGroupsDB),
+        KORV_GENERIC_TABLE(BuffsDB),
+        KORV_GENERIC_TABLE(UpgradesDB),
+        KORV_GENERIC_TABLE(UpgradeSlotsDB),
+        KORV_GENERIC_TABLE(CraftChancesDB),
+        KORV_GENERIC_TABLE(RewardsDB),
+        KORV_GENERIC_TABLE(DailyRewardsDB),
+        KORV_GENERIC_TABLE(WeaponsVisualDB),
+        KORV_GENERIC_TABLE(ColorsDB),
+        KORV_GENERIC_TABLE(MissionsDB),
+        KORV_GENERIC_TABLE(CharactersDB),
+        KORV_GENERIC_TABLE(ChallengesDB),
+        KORV_GENERIC_TABLE(LevelExperienceDB),
+        KORV_GENERIC_TABLE(InappsDB),
+        KORV_GENERIC_TABLE(WeaponsDB),
+        KORV_OWN_FORMAT_TABLE(UnitsDB),
+        KORV_OWN_FORMAT_TABLE(CardsDB),
+        KORV_OWN_FORMAT_TABLE(DecksDB),
+        KORV_GENERIC_TABLE(AchievementsDB),
+        KORV_GENERIC_TABLE(AchievementsByStoreDB),
+        KORV_GENERIC_TABLE(SuggestionsDB),
+        KORV_GENERIC_TABLE(RevolverSuggestionsDB),
+        KORV_GENERIC_TABLE(AIDataDB),
+        KORV_GENERIC_TABLE(CoolDownDB),
+        KORV_GENERIC_TABLE(CraftGroupsDB),
+        KORV_GENERIC_TABLE(RageDB),
+        KORV_GENERIC_TABLE(AmmoDB),
+        KORV_GENERIC_TABLE(ShopItemsTestDB),
+        KORV_GENERIC_TABLE(PayingUserGroupsDB),
+        KORV_GENERIC_TABLE(RevolverSuggestionsCountDB),
+        KORV_GENERIC_TABLE(SkullsBoxesDB),
+        KORV_GENERIC_TABLE(SaveCardDB),
+        KORV_GENERIC_TABLE(ShopCategoriesDB),
+        KORV_GENERIC_TABLE(ShopSubCategoriesDB),
+        KORV_GENERIC_TABLE(ShopResourcesDB),
+        KORV_GENERIC_TABLE(OfferVariantsDB),
+        KORV_GENERIC_TABLE(OfferVariantItemsDB),
+        KORV_GENERIC_TABLE(ShopCardIconsDB),
+        KORV_GENERIC_TABLE(RewardsForBuysDB),
+        KORV_GENERIC_TABLE(CardTypesGroupedDB),
+        KORV_GENERIC_TABLE(LootboxCategoriesDB),
+        KORV_GENERIC_TABLE(LootboxesDB),
+        KORV_GENERIC_TABLE(LootboxPricesDB),
+        KORV_GENERIC_TABLE(PiggybanksDB),
+        KORV_GENERIC_TABLE(PiggybankItemsDB),
+        KORV_GENERIC_TABLE(TournamentsDB),
+        KORV_GENERIC_TABLE(TournamentGroupsDB),
+        KORV_GENERIC_TABLE(TournamentRulesDB),
+        KORV_GENERIC_TABLE(TournamentsPlaceRewardsDB),
+        KORV_GENERIC_TABLE(TournamentGroupRewardsDB),
+        KORV_GENERIC_TABLE(BuffGroupsDB),
+        KORV_GENERIC_TABLE(UpgradeGroupsDB),
+        KORV_GENERIC_TABLE(SubscriptionOffersDB),
+        KORV_GENERIC_TABLE(SubscriptionOfferItemsDB),
+        KORV_GENERIC_TABLE(MatesDataDB),
+        KORV_GENERIC_TABLE(RunesDB),
+        KORV_GENERIC_TABLE(CraftRunesSettingsDB),
+        KORV_GENERIC_TABLE(DoubleCardDB),
+        KORV_GENERIC_TABLE(NewRevolverOffersDB),
+        KORV_GENERIC_TABLE(ArmorTraitsDB),
+        KORV_GENERIC_TABLE(LevelPricesDB),
+        KORV_GENERIC_TABLE(PowerConfigRarityDB),
+        KORV_GENERIC_TABLE(DeckSlotsDB),
+        KORV_GENERIC_TABLE(PvpLeaguesDB),
+        KORV_GENERIC_TABLE(StatusesDB),
+        KORV_GENERIC_TABLE(PvpSeasonPlaceRewardsDB),
+        KORV_GENERIC_TABLE(BattlePassLevelsDB),
+        KORV_GENERIC_TABLE(BattlePassRewardsDB),
+        KORV_GENERIC_TABLE(DailyTasksDB),
+        KORV_GENERIC_TABLE(DailyTaskRulesDB),
+        KORV_GENERIC_TABLE(SurvivalWavesInfoDB),
+        KORV_GENERIC_TABLE(PersonalTournamentsDB),
+        KORV_GENERIC_TABLE(PersonalTournamentsRulesDB),
+        KORV_GENERIC_TABLE(PersonalTournamentsSlotsDB),
+        KORV_GENERIC_TABLE(PersonalTournamentsSlotsConnectionsDB),
+    });
+    return tables;
+}
+
+#undef KORV_GENERIC_TABLE
+#undef KORV_OWN_FORMAT_TABLE
+#undef KORV_PARAMETER_FILE
 
 const std::vector<void (*)()>& DataPostLoadSteps() {
     static const std::vector<void (*)()> steps = {&CardsDB::Link};

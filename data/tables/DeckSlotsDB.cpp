@@ -1,7 +1,7 @@
 #include "data/tables/DeckSlotsDB.h"
 
-#include "data/GameUtils.h"
 #include "data/economy/PriceType.h"
+#include "data/tables/GameUtilsTables.h"
 
 namespace KorvaneServer::GameData {
 
@@ -23,7 +23,7 @@ DeckSlotData DeckSlotsDB::GetDataForSlot(int32_t slotNumber) {
     free.deckSlotNumber = slotNumber;
     free.priceType = static_cast<int32_t>(PriceType::FREE);
     free.priceValue = 0;
-    free.rewardId = GameUtils::EMPTY_REWARD_ID;
+    free.rewardId = GameUtilsTables::EMPTY_REWARD_ID;
     free.id = 0;
     return free;
 }

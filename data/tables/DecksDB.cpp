@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/Exceptions.h"
+#include "core/GameUtilsCore.h"
 #include "core/Log.h"
-#include "data/GameUtils.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/BinaryWriter.h"
 #include "data/tables/CardsDB.h"
@@ -107,7 +107,7 @@ void DecksDB::AddItem(const ValuesMap& map) {
         _decks.Add(deckId, std::move(deck));
         slot = _decks.Find(deckId);
     }
-    GameUtils::AddToArray(card, (*slot)->cards);
+    GameUtilsCore::AddToArray(card, (*slot)->cards);
 }
 
 void DecksDB::Save(korv::Stream& stream) {

@@ -2,10 +2,10 @@
 
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/GameUtilsCore.h"
 #include "core/Log.h"
-#include "core/Utilites.h"
-#include "data/GameUtils.h"
 #include "data/tables/LanguagesDB.h"
+#include "data/tables/Utilites.h"
 
 using KorvaneServer::GameData::IDatabase;
 using KorvaneServer::GameData::LanguagesDB;
@@ -66,7 +66,7 @@ std::unique_ptr<korv::MemoryStream> GameDataManager::ReadFile(const std::string&
         memory = Utilites::LoadBinary(DATA_FOLDER + fileName);
         if (!memory) return nullptr;
     }
-    dataHashes.Set(fileName, GameUtils::CalculateMD5Hash(memory->Buffer()));
+    dataHashes.Set(fileName, GameUtilsCore::CalculateMD5Hash(memory->Buffer()));
     return memory;
 }
 
@@ -98,7 +98,14 @@ void GameDataManager::DeleteDownloadedDataFiles() {
     }
 }
 
-void GameDataManager::ResetForTests() {
+void GameDataManager::Unload() {
+    for (const DataTableEntry& table : Tables()) table.database()->Clear();
+    ForgetLoadState();
+}
+
+void GameDataManager::ResetForTests() { ForgetLoadState(); }
+
+void GameDataManager::ForgetLoadState() {
     _dataIsLoaded = false;
     _reloadingAfterException = false;
     dataHashes.Clear();

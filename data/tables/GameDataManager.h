@@ -3,6 +3,11 @@
 // downloaded copy of its file when there is one, else from the shipped copy;
 // keeps the MD5 digest of every file read (the server compares them and sends
 // newer files), stores the files the server sends, and loads the translations.
+//
+// The design tables are read-only between loads, and the rows they hand out
+// live until the next load or Unload() empties their table. So a load must not
+// run while a battle (or anything else) holds rows: load before a battle
+// starts or after it ends, never during one.
 
 #include <cstdint>
 #include <memory>
@@ -74,11 +79,16 @@ public:
     // loaded (at the first attempt or at the retry from the shipped files).
     static const std::string& LastLoadError() { return _lastLoadError; }
 
+    // Empties every table and forgets the loading state, the last load error and
+    // the digests, so that the next CheckDataIsLoaded() loads again from the
+    // folders current then. Every row handed out before is gone.
+    static void Unload();
     // Forgets the loading state and the digests (tables are cleared by their owners).
     static void ResetForTests();
 
 private:
     static void LoadAllTables();
+    static void ForgetLoadState();
     static void DeleteDownloadedDataFiles();
     // A name without path separator, "..", or control byte.
     static bool IsPlainFileName(const std::string& name);

@@ -6,11 +6,12 @@
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/TextCompare.h"
-#include "core/Utilites.h"
+#include "core/TextUtils.h"
 #include "core/ZipArchive.h"
 #include "data/tables/Constants.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/LanguagesDB.h"
+#include "data/tables/Utilites.h"
 
 using KorvaneServer::GameData::LanguagesDB;
 
@@ -21,13 +22,10 @@ constexpr std::string_view SAVED_GAME_SUFFIX = "_saved_game";
 
 // A name as it may appear in a log line: control bytes shown as \xNN.
 std::string Printable(const std::string& name) {
-    static const char* digits = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : name) {
         if (c < 32 || c == 127) {
-            out += "\\x";
-            out += digits[c >> 4];
-            out += digits[c & 15];
+            out += "\\x" + korv::HexText(std::span<const uint8_t>(&c, 1), true);
         } else {
             out += static_cast<char>(c);
         }

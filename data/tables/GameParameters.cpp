@@ -1,11 +1,11 @@
 #include "data/tables/GameParameters.h"
 
-#include "account/AccountData.h"
+#include "account/AccountDataEnums.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "data/tables/RowColumn.h"
 
-using KorvaneServer::GameData::AccountData;
+using KorvaneServer::GameData::AccountDataEnums;
 
 namespace {
 
@@ -55,16 +55,16 @@ void GameParameters::Save(korv::BinaryWriter& writer) {
 }
 
 int32_t GameParameters::GetArmorFreeDeckId(int armorType) {
-    if (armorType < 0 || armorType >= AccountData::ARMORS_COUNT)
+    if (armorType < 0 || armorType >= AccountDataEnums::ARMORS_COUNT)
         throw korv::ArgumentOutOfRangeException("armorType " + std::to_string(armorType) +
                                                 " is not an armor type (0 to " +
-                                                std::to_string(AccountData::ARMORS_COUNT - 1) + ")");
+                                                std::to_string(AccountDataEnums::ARMORS_COUNT - 1) + ")");
     if (_heroFreeDecks.empty()) {
-        _heroFreeDecks.assign(AccountData::ARMORS_COUNT, 0);
-        _heroFreeDecks[static_cast<int>(AccountData::ArmorType::PowerArmor)] = freeDeckPowerArmor;
-        _heroFreeDecks[static_cast<int>(AccountData::ArmorType::Juggernaut)] = freeDeckJuggernaut;
-        _heroFreeDecks[static_cast<int>(AccountData::ArmorType::Scout)] = freeDeckScout;
-        _heroFreeDecks[static_cast<int>(AccountData::ArmorType::Skyleader)] = freeDeckSkyleader;
+        _heroFreeDecks.assign(AccountDataEnums::ARMORS_COUNT, 0);
+        _heroFreeDecks[static_cast<int>(AccountDataEnums::ArmorType::PowerArmor)] = freeDeckPowerArmor;
+        _heroFreeDecks[static_cast<int>(AccountDataEnums::ArmorType::Juggernaut)] = freeDeckJuggernaut;
+        _heroFreeDecks[static_cast<int>(AccountDataEnums::ArmorType::Scout)] = freeDeckScout;
+        _heroFreeDecks[static_cast<int>(AccountDataEnums::ArmorType::Skyleader)] = freeDeckSkyleader;
     }
     return _heroFreeDecks[armorType];
 }

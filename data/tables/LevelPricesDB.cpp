@@ -25,7 +25,7 @@ const korv::ClassInfo& LevelPricesData::StaticClassInfo() {
     return info;
 }
 
-const LevelPricesData* LevelPricesDB::GetPriceForLevel(AccountData::ArmorType armorType, int32_t level) {
+const LevelPricesData* LevelPricesDB::GetPriceForLevel(AccountDataEnums::ArmorType armorType, int32_t level) {
     return GetPriceUnderKey(static_cast<int32_t>(armorType), level);
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/AccountData.h"
+#include "account/AccountDataEnums.h"
 #include "core/Dictionary.h"
 #include "data/economy/PriceType.h"
 #include "data/tables/AbstractDB.h"
@@ -42,7 +42,7 @@ public:
     // The price of an armour's level-up: under the armour's key (or the any-armour
     // key when the armour has none), falling back to the any-armour key; null
     // when neither has a row.
-    static const LevelPricesData* GetPriceForLevel(AccountData::ArmorType armorType, int32_t level);
+    static const LevelPricesData* GetPriceForLevel(AccountDataEnums::ArmorType armorType, int32_t level);
     // The same under the mates' key.
     static const LevelPricesData* GetPriceForMateLevel(int32_t level);
     // Under one key: the first row of the level, else the first row of level 0,

@@ -1,6 +1,5 @@
 #include "data/tables/RewardsDB.h"
 
-#include "account/AccountData.h"
 #include "core/EnumNames.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
@@ -42,8 +41,8 @@ bool RewardItemData::IsCashFromRange() const {
     return valueMax >= 0 && valueMax >= value && (IsCredits() || IsParts() || IsGold());
 }
 
-int32_t RewardItemData::GetCardToSave(const AccountData& account) const {
-    const int32_t cardId = account.saveCard.empty() ? 0 : account.saveCard[0];
+int32_t RewardItemData::CardToSave(const std::vector<int32_t>& saveCard) const {
+    const int32_t cardId = saveCard.empty() ? 0 : saveCard[0];
     if (cardId == 0) throw korv::Exception("User wants to save card but there is no card to save!");
     const CardData* card = CardsDB::Get(cardId);
     if (static_cast<int32_t>(card->rarity) == value) return card->id;
@@ -51,13 +50,13 @@ int32_t RewardItemData::GetCardToSave(const AccountData& account) const {
                           RarityName(static_cast<int32_t>(card->rarity)));
 }
 
-int32_t RewardItemData::GetCardToDouble(const AccountData& account) const {
-    if (account.lastCraftedCard.size() < 2)
+int32_t RewardItemData::CardToDouble(const std::vector<int32_t>& lastCraftedCard) const {
+    if (lastCraftedCard.size() < 2)
         throw korv::IndexOutOfRangeException("The account's last crafted card holds " +
-                                             std::to_string(account.lastCraftedCard.size()) +
+                                             std::to_string(lastCraftedCard.size()) +
                                              " values, expected the card id and the times it was doubled");
-    const int32_t cardId = account.lastCraftedCard[0];
-    const int32_t doubled = account.lastCraftedCard[1];
+    const int32_t cardId = lastCraftedCard[0];
+    const int32_t doubled = lastCraftedCard[1];
     if (cardId == 0) throw korv::Exception("User wants to double card but there is no card to double!");
     if (doubled > GameParameters::maxCardToDouble)
         throw korv::Exception("User wants to double cards " + std::to_string(int64_t{doubled} + 1) +

@@ -16,8 +16,6 @@
 
 namespace KorvaneServer::GameData {
 
-class AccountData;
-
 // One row of a reward group.
 class RewardItemData : public AbstractData {
 public:
@@ -78,12 +76,23 @@ public:
 
     // The card marked for saving on the account, when this SaveCard row may save
     // it; every refusal throws korv::Exception with its reason.
-    int32_t GetCardToSave(const AccountData& account) const;
+    template <class Account>
+    int32_t GetCardToSave(const Account& account) const {
+        return CardToSave(account.saveCard);
+    }
     // The last crafted card of the account, when this DoubleCard row may double
     // it; every refusal throws korv::Exception with its reason.
-    int32_t GetCardToDouble(const AccountData& account) const;
+    template <class Account>
+    int32_t GetCardToDouble(const Account& account) const {
+        return CardToDouble(account.lastCraftedCard);
+    }
 
     KORV_SERIALIZABLE(RewardItemData)
+
+private:
+    // The two above on the account's fields they read.
+    int32_t CardToSave(const std::vector<int32_t>& saveCard) const;
+    int32_t CardToDouble(const std::vector<int32_t>& lastCraftedCard) const;
 };
 
 class RewardsDB : public AbstractDB<RewardsDB, RewardItemData> {

@@ -1,6 +1,5 @@
 #include "data/tables/RewardsForBuysDB.h"
 
-#include "account/AccountData.h"
 #include "data/economy/PayingUserGroupsDB.h"
 
 namespace KorvaneServer::GameData {
@@ -18,10 +17,9 @@ const korv::ClassInfo& RewardsForBuysData::StaticClassInfo() {
     return info;
 }
 
-bool RewardsForBuysData::IsRewardAcceptable(const AccountData& account) const {
-    const int32_t group = PayingUserGroupsDB::GetAccountPayingGroupByPurchasesCount(account.paymentsCount);
+bool RewardsForBuysData::IsRewardAcceptable(int32_t paymentsCount, int32_t counter) const {
+    const int32_t group = PayingUserGroupsDB::GetAccountPayingGroupByPurchasesCount(paymentsCount);
     if (group < minPaymentGroup || group > maxPaymentGroup) return false;
-    const int32_t counter = account.shopCounters.GetValueOrDefault(id, 0);
     if (buyPeriod == 0) return counter == 0;
     // In 64 bits: the lowest counter divided by a period of -1 does not fit 32.
     return int64_t{counter} % int64_t{buyPeriod} == 0;

@@ -11,8 +11,6 @@
 
 namespace KorvaneServer::GameData {
 
-class AccountData;
-
 class RewardsForBuysData : public AbstractData {
 public:
     // Id of the in-app product (an InappData row).
@@ -28,9 +26,16 @@ public:
 
     // Whether the bonus applies to the account's next purchase: its paying group
     // lies in the row's range and its shop counter for the row's id fits buyPeriod.
-    bool IsRewardAcceptable(const AccountData& account) const;
+    template <class Account>
+    bool IsRewardAcceptable(const Account& account) const {
+        return IsRewardAcceptable(account.paymentsCount, account.shopCounters.GetValueOrDefault(id, 0));
+    }
 
     KORV_SERIALIZABLE(RewardsForBuysData)
+
+private:
+    // The one above on the account's purchase count and its shop counter for the row.
+    bool IsRewardAcceptable(int32_t paymentsCount, int32_t counter) const;
 };
 
 class RewardsForBuysDB : public AbstractDB<RewardsForBuysDB, RewardsForBuysData> {

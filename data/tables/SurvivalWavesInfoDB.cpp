@@ -1,6 +1,5 @@
 #include "data/tables/SurvivalWavesInfoDB.h"
 
-#include "account/AccountData.h"
 
 namespace KorvaneServer::GameData {
 
@@ -15,10 +14,10 @@ const korv::ClassInfo& SurvivalWaveInfoData::StaticClassInfo() {
     return info;
 }
 
-std::vector<int32_t> SurvivalWavesInfoDB::GetAvailableWaves(const AccountData& accountData) {
+std::vector<int32_t> SurvivalWavesInfoDB::AvailableWaves(const std::function<bool(int32_t)>& isChallengeCompleted) {
     std::vector<int32_t> waves;
     for (const SurvivalWaveInfoData* wave : Iterator())
-        if (wave->ChallengeId == 0 || accountData.IsChallengeCompleted(wave->ChallengeId)) waves.push_back(wave->id);
+        if (wave->ChallengeId == 0 || isChallengeCompleted(wave->ChallengeId)) waves.push_back(wave->id);
     return waves;
 }
 

@@ -3,6 +3,7 @@
 // what it rewards.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,6 @@
 #include "data/tables/AbstractData.h"
 
 namespace KorvaneServer::GameData {
-
-class AccountData;
 
 class SurvivalWaveInfoData : public AbstractData {
 public:
@@ -35,7 +34,14 @@ public:
 
     // The ids, in table order, of the waves that need no challenge or whose
     // challenge the account has completed.
-    static std::vector<int32_t> GetAvailableWaves(const AccountData& accountData);
+    template <class Account>
+    static std::vector<int32_t> GetAvailableWaves(const Account& accountData) {
+        return AvailableWaves(
+            [&accountData](int32_t challengeId) { return accountData.IsChallengeCompleted(challengeId); });
+    }
+
+private:
+    static std::vector<int32_t> AvailableWaves(const std::function<bool(int32_t)>& isChallengeCompleted);
 };
 
 }  // namespace KorvaneServer::GameData

@@ -3,8 +3,8 @@
 #include <variant>
 
 #include "core/Exceptions.h"
+#include "core/GameUtilsCore.h"
 #include "core/Log.h"
-#include "data/GameUtils.h"
 #include "data/tables/RowColumn.h"
 
 namespace KorvaneServer::GameData {
@@ -34,14 +34,14 @@ float CoefficientColumn(const ValuesMap& map, const std::string& column) {
 
 UnitData::UnitData(korv::BinaryReader& reader) {
     id = reader.ReadInt32();
-    type = static_cast<KorvaneServer::UnitType>(reader.ReadByte());
+    type = static_cast<ServerUnitEnums::UnitType>(reader.ReadByte());
     health = reader.ReadInt32();
     movePoints = reader.ReadInt32();
     deathCard = reader.ReadInt32();
     defencePoints = reader.ReadInt32();
     visibilityRange = reader.ReadInt32();
     name = reader.ReadString();
-    playerUnitType = static_cast<AccountData::PlayerUnits>(reader.ReadInt32());
+    playerUnitType = static_cast<AccountDataEnums::PlayerUnits>(reader.ReadInt32());
     equipedCard = reader.ReadInt32();
     size = reader.ReadInt32();
     defaultPrefabId = reader.ReadInt32();
@@ -56,26 +56,26 @@ UnitData::UnitData(korv::BinaryReader& reader) {
     }
     maxHealthCoeff1 = reader.ReadSingle();
     maxHealthCoeff2 = reader.ReadSingle();
-    agressiveBehaviorType = static_cast<AI::Brain::AgressiveBehaviorType>(reader.ReadByte());
+    agressiveBehaviorType = static_cast<AI::BrainEnums::AgressiveBehaviorType>(reader.ReadByte());
     equipedCard2 = reader.ReadInt32();
 }
 
 UnitData::UnitData(const ValuesMap& map) {
     id = IntColumn(map, "id");
-    type = static_cast<KorvaneServer::UnitType>(IntColumn(map, "unit_type"));
+    type = static_cast<ServerUnitEnums::UnitType>(IntColumn(map, "unit_type"));
     health = IntColumn(map, "health");
     movePoints = IntColumn(map, "move_points");
     deathCard = IntColumn(map, "death_card");
     defencePoints = IntColumn(map, "defence_points");
     visibilityRange = IntColumn(map, "visibility_range");
     name = korv::GetColumn<std::string>(map, "name", TABLE_NAME);
-    playerUnitType = static_cast<AccountData::PlayerUnits>(IntColumn(map, "player_unit_type"));
+    playerUnitType = static_cast<AccountDataEnums::PlayerUnits>(IntColumn(map, "player_unit_type"));
     equipedCard = IntColumn(map, "equiped_card");
     size = IntColumn(map, "size");
     defaultPrefabId = IntColumn(map, "default_prefab_id");
     maxHealthCoeff1 = CoefficientColumn(map, "max_health_coeff1");
     maxHealthCoeff2 = CoefficientColumn(map, "max_health_coeff2");
-    agressiveBehaviorType = static_cast<AI::Brain::AgressiveBehaviorType>(IntColumn(map, "aggressive_behavior_type"));
+    agressiveBehaviorType = static_cast<AI::BrainEnums::AgressiveBehaviorType>(IntColumn(map, "aggressive_behavior_type"));
     equipedCard2 = IntColumn(map, "equiped_card2");
 }
 
@@ -143,9 +143,9 @@ void UnitsDB::AddItem(const ValuesMap& map) {
         unit = _units.Find(id);
     }
     if (level != 0 || deck != 0 || aiDifficulty != 0) {
-        GameUtils::AddToArray(level, (*unit)->levels);
-        GameUtils::AddToArray(deck, (*unit)->decks);
-        GameUtils::AddToArray(aiDifficulty, (*unit)->aiDifficulties);
+        GameUtilsCore::AddToArray(level, (*unit)->levels);
+        GameUtilsCore::AddToArray(deck, (*unit)->decks);
+        GameUtilsCore::AddToArray(aiDifficulty, (*unit)->aiDifficulties);
     }
 }
 

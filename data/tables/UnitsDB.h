@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountData.h"
+#include "account/AccountDataEnums.h"
 #include "core/Dictionary.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/BinaryWriter.h"
 #include "data/serialization/ValuesMap.h"
 #include "data/tables/AbstractDB.h"
 #include "data/tables/IDatabase.h"
-#include "rules/ai/Brain.h"
-#include "rules/units/UnitType.h"
+#include "rules/ai/BrainEnums.h"
+#include "rules/units/ServerUnitEnums.h"
 
 namespace KorvaneServer::GameData {
 
 class UnitData {
 public:
     int32_t id = 0;
-    KorvaneServer::UnitType type = KorvaneServer::UnitType::Unit;
+    ServerUnitEnums::UnitType type = ServerUnitEnums::UnitType::Unit;
     // Base health; the health at a level grows with the two coefficients.
     int32_t health = 0;
     int32_t movePoints = 0;
@@ -33,7 +33,7 @@ public:
     // Manhattan distance in cells at which the unit notices an enemy.
     int32_t visibilityRange = 0;
     std::string name;
-    AccountData::PlayerUnits playerUnitType = AccountData::PlayerUnits::Hero;
+    AccountDataEnums::PlayerUnits playerUnitType = AccountDataEnums::PlayerUnits::Hero;
     // Cards put in equipment slots 0 and 1 at creation (0 for none).
     int32_t equipedCard = 0;
     // How many cells the unit covers.
@@ -46,7 +46,7 @@ public:
     std::vector<int32_t> aiDifficulties;
     float maxHealthCoeff1 = 0;
     float maxHealthCoeff2 = 0;
-    AI::Brain::AgressiveBehaviorType agressiveBehaviorType = AI::Brain::AgressiveBehaviorType::Normal;
+    AI::BrainEnums::AgressiveBehaviorType agressiveBehaviorType = AI::BrainEnums::AgressiveBehaviorType::Normal;
     int32_t equipedCard2 = 0;
 
     UnitData() = default;

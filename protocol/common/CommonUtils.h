@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/board/GameUtils.h"
 #include "core/RandomSource.h"
-#include "data/GameUtils.h"
 
 namespace KorvaneCommon::Utils {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Exceptions.h"
+#include "core/Numbers.h"
 #include "protocol/common/CommonUtils.h"
 
 namespace KorvaneCommon::Utils {
@@ -28,7 +29,7 @@ int32_t ProbabilityUtils::GetRandomObjectAccordingProbability(const korv::Dictio
         const auto total = static_cast<int32_t>(sum);
         for (auto& [id, weight] : kept) {
             // w * 100 in signed 32-bit arithmetic, as the weights' contract allows.
-            const auto scaled = static_cast<int32_t>(static_cast<uint32_t>(weight) * 100u);
+            const int32_t scaled = korv::MultiplyWrapped(weight, 100);
             weight = scaled / total;
         }
     }

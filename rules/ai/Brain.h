@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/EnumNames.h"
+#include "rules/ai/BrainEnums.h"
 
 namespace KorvaneServer::AI {
 
@@ -16,24 +17,10 @@ public:
         Defensive = 2,
     };
 
-    // The boss behaviour of a unit, from its unit definition.
-    enum class AgressiveBehaviorType : int32_t {
-        Normal = 0,
-        ThessarObelisk = 1,
-        Virelak = 2,
-        MorrowinBison = 3,
-        SorcererWithAOECard = 4,
-        VexiteLordGates = 5,
-    };
+    using AgressiveBehaviorType = BrainEnums::AgressiveBehaviorType;
 };
 
 KORV_ENUM_NAMES(Brain::BehaviorType, {Brain::BehaviorType::Standing, "Standing"},
                 {Brain::BehaviorType::Agressive, "Agressive"}, {Brain::BehaviorType::Defensive, "Defensive"})
-KORV_ENUM_NAMES(Brain::AgressiveBehaviorType, {Brain::AgressiveBehaviorType::Normal, "Normal"},
-                {Brain::AgressiveBehaviorType::ThessarObelisk, "ThessarObelisk"},
-                {Brain::AgressiveBehaviorType::Virelak, "Virelak"},
-                {Brain::AgressiveBehaviorType::MorrowinBison, "MorrowinBison"},
-                {Brain::AgressiveBehaviorType::SorcererWithAOECard, "SorcererWithAOECard"},
-                {Brain::AgressiveBehaviorType::VexiteLordGates, "VexiteLordGates"})
 
 }  // namespace KorvaneServer::AI

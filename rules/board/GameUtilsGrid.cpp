@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "data/GameUtils.h"
+#include "rules/board/GameUtils.h"
 #include "rules/board/CellMapData.h"
 #include "rules/units/ServerUnit.h"
 

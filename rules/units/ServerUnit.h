@@ -12,7 +12,7 @@
 #include "rules/ai/Brain.h"
 #include "rules/board/QuestObjectData.h"
 #include "rules/units/UnitDirection.h"
-#include "rules/units/UnitType.h"
+#include "rules/units/ServerUnitEnums.h"
 
 namespace KorvaneServer::GameData {
 class CardData;
@@ -33,7 +33,7 @@ public:
     using CardData = GameData::CardData;
     using CellData = GameData::CellData;
 
-    using UnitType = KorvaneServer::UnitType;
+    using UnitType = ServerUnitEnums::UnitType;
 
     using Direction = UnitDirection;
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "data/GameUtils.h"
+#include "rules/board/GameUtils.h"
 #include "data/tables/CardData.h"
 #include "data/tables/DecksDB.h"
 #include "data/tables/GameParameters.h"

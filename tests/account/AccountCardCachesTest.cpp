@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "account/AccountUtils.h"
+#include "rules/board/GameUtils.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/RandomSource.h"
-#include "data/GameUtils.h"
 #include "data/tables/CardFixtures.h"
 #include "data/tables/CardTypesGroupedDB.h"
 #include "data/tables/CardsDB.h"

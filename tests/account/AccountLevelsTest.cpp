@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "account/AccountData.h"
+#include "rules/board/GameUtils.h"
 #include "account/SessionAccount.h"
 #include "core/Exceptions.h"
-#include "core/Utilites.h"
-#include "data/GameUtils.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/UpgradeSlotsDB.h"
 #include "data/tables/UpgradesDB.h"
+#include "data/tables/Utilites.h"
 #include "support/TableFiles.h"
 #include "support/TableFixtures.h"
 

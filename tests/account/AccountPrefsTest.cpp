@@ -7,10 +7,10 @@
 
 #include "account/AccountData.h"
 #include "account/AccountReportLog.h"
+#include "rules/board/GameUtils.h"
 #include "account/SessionAccount.h"
 #include "core/Exceptions.h"
 #include "core/LoadedScene.h"
-#include "data/GameUtils.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "account/AccountData.h"
 #include "account/CraftUtils.h"
+#include "rules/board/GameUtils.h"
 #include "account/RewardCardDraw.h"
 #include "core/Exceptions.h"
 #include "core/RandomSource.h"
-#include "data/GameUtils.h"
 #include "data/tables/CardFixtures.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/CraftChancesDB.h"

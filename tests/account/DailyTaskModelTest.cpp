@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "account/AccountData.h"
 #include "account/DailyTaskModel.h"
 #include "core/Log.h"
 #include "data/serialization/Serializer.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "account/DeckUtils.h"
+#include "rules/board/GameUtils.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
-#include "data/GameUtils.h"
 #include "data/tables/CardFixtures.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/DecksDB.h"

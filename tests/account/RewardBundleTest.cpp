@@ -8,6 +8,7 @@
 #include "account/AccountData.h"
 #include "account/BattlePassAccountData.h"
 #include "account/CashAndCardsReward.h"
+#include "rules/board/GameUtils.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/RandomSource.h"

@@ -7,12 +7,12 @@
 #include "RewardRows.h"
 #include "account/AccountData.h"
 #include "account/BattlePassAccountData.h"
+#include "rules/board/GameUtils.h"
 #include "account/RewardManager.h"
 #include "core/Clock.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/RandomSource.h"
-#include "data/GameUtils.h"
 #include "data/tables/CardFixtures.h"
 #include "data/tables/CardsDB.h"
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "account/AtomicInteger.h"
+#include "rules/board/GameUtils.h"
 #include "account/JsonUtils.h"
 #include "account/ProbabilityUtils.h"
 #include "account/PromocodeUtils.h"
 #include "core/Exceptions.h"
 #include "core/RandomSource.h"
-#include "data/GameUtils.h"
 
 namespace {
 

@@ -39,6 +39,16 @@ TEST(NumbersTest, ToInt32TruncatesAndMapsTheUnrepresentableToMin) {
     EXPECT_EQ(ToInt64(-7.5), -7);
 }
 
+TEST(NumbersTest, ThirtyTwoBitArithmeticWrapsAtTheEndsOfTheRange) {
+    constexpr int32_t max = std::numeric_limits<int32_t>::max(), min = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(WrapToInt32(int64_t{max} + 1), min);
+    EXPECT_EQ(WrapToInt32(-(int64_t{1} << 32) + 5), 5);
+    EXPECT_EQ(AddWrapped(max, 2), min + 1);
+    EXPECT_EQ(SubtractWrapped(min, 1), max);
+    EXPECT_EQ(MultiplyWrapped(max, 100), -100);
+    EXPECT_EQ(MultiplyWrapped(-7, 3), -21);
+}
+
 TEST(NumbersTest, RoundsHalvesToEven) {
     struct Case {
         double value;

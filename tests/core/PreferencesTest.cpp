@@ -8,7 +8,7 @@
 
 #include "core/Files.h"
 #include "core/Log.h"
-#include "core/Utilites.h"
+#include "data/tables/Utilites.h"
 #include "support/TempDir.h"
 
 namespace korv {

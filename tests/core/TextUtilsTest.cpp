@@ -36,4 +36,11 @@ TEST(TextUtilsTest, ParseInt32) {
         EXPECT_THROW(korv::ParseInt32(text), korv::FormatException) << "'" << text << "'";
 }
 
+TEST(TextUtilsTest, HexTextGivesTwoDigitsPerByteInTheAskedCase) {
+    const std::vector<uint8_t> bytes{0x00, 0x0F, 0xAB, 0xFF};
+    EXPECT_EQ(korv::HexText(bytes), "000fabff");
+    EXPECT_EQ(korv::HexText(bytes, true), "000FABFF");
+    EXPECT_EQ(korv::HexText(std::vector<uint8_t>{}), "");
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/Utilites.h"
+#include "data/tables/Utilites.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "account/AccountRecordParts.h"
 #include "core/Files.h"
 #include "core/Stream.h"
-#include "core/Utilites.h"
 #include "data/tables/Constants.h"
+#include "data/tables/Utilites.h"
 #include "support/TempDir.h"
 #include "tools/DataToolRunner.h"
 
@@ -96,9 +96,9 @@ TEST_F(AccountToolTest, CheckOfABrokenRecordPrintsTheReadersError) {
         {"cut inside the name", Bytes(good.begin(), good.begin() + 12),
          "EndOfStreamException: Unable to read beyond the end of the stream."},
         {"negative count", accounttest::Compose(negative),
-         "InvalidDataException: Account record holds a negative count -1 for cardsOwned"},
+         "InvalidDataException: Negative count -1 for account record item cardsOwned"},
         {"count beyond the bytes left", accounttest::Compose(oversized),
-         "EndOfStreamException: Account record ends early: count 1000000 for randomMissions"},
+         "EndOfStreamException: Count 1000000 for account record item randomMissions exceeds the "},
         {"empty", Bytes{}, "broken is empty: the client reads it as an account without cash or mates"},
         {"bytes after the last record", junk, "InvalidDataException: broken: 4 bytes after the last record"},
     };

@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "core/Stream.h"
-#include "data/export/DataBuild.h"
-#include "data/export/DataCheck.h"
-#include "data/export/DataDump.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/DataFolderFixture.h"
 #include "support/TempDir.h"
+#include "tools/data/DataBuild.h"
+#include "tools/data/DataCheck.h"
+#include "tools/data/DataDump.h"
 
 namespace fs = std::filesystem;
 using korv::dataexport::BuildDataFolder;

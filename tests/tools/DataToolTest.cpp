@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Stream.h"
+#include "core/TextUtils.h"
 #include "data/tables/DataFolderFixture.h"
 #include "data/tables/DataTableRegistry.h"
 #include "data/tables/ParameterFiles.h"
@@ -29,12 +30,7 @@ const char* const kParameters = R"({"max_deck_size": 24, "min_deck_size": 12})";
 const char* const kEnglish = "// menu\nplay = Play\nhint = First line\\nSecond line\n";
 const char* const kGerman = "play = Spielen\n";
 
-std::string Hex(const Bytes& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (uint8_t b : bytes) text += {digits[b >> 4], digits[b & 0x0F]};
-    return text;
-}
+std::string Hex(const Bytes& bytes) { return korv::HexText(bytes); }
 
 // The check's line of a registry entry.
 std::string LineOf(const std::string& output, int number) {

@@ -1,13 +1,11 @@
 #include "tools/data/LevelFileKind.h"
 
 #include "core/Log.h"
-#include "data/export/DataFileKind.h"
+#include "tools/data/DataFileKind.h"
 #include "rules/board/LevelData.h"
 #include "tools/data/LevelRecord.h"
 
 namespace korv::dataexport {
-
-namespace {
 
 Bytes BuildLevel(const DataTableEntry*, std::span<const uint8_t> source, const std::string& sourceName) {
     try {
@@ -20,8 +18,6 @@ Bytes BuildLevel(const DataTableEntry*, std::span<const uint8_t> source, const s
 Json DumpLevel(const DataTableEntry*, std::span<const uint8_t> bytes, const std::string&) {
     return LevelToJson(ReadLevelRecord(bytes));
 }
-
-}  // namespace
 
 bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, std::ostream& out) {
     using KorvaneServer::GameData::LevelData;
@@ -45,11 +41,6 @@ bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, std
     for (const std::string& oddity : oddities) out << "warning: " << oddity << "\n";
     out << "OK\n";
     return true;
-}
-
-void AddLevelFileKind() {
-    AddDataFileKind({"level", nullptr, ".level.json", &BuildLevel, &DumpLevel, nullptr, nullptr, nullptr,
-                     &CheckLevel});
 }
 
 }  // namespace korv::dataexport

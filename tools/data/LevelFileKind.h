@@ -7,10 +7,13 @@
 #include <span>
 #include <string>
 
+#include "tools/data/DataFileKind.h"
+
 namespace korv::dataexport {
 
-// Adds the kind to DataFileKinds().
-void AddLevelFileKind();
+// `build` of a "<scene>.level.json" source and `dump` of a level file.
+Bytes BuildLevel(const DataTableEntry*, std::span<const uint8_t> source, const std::string& sourceName);
+Json DumpLevel(const DataTableEntry*, std::span<const uint8_t> bytes, const std::string&);
 
 // `check --kind level`: prints the grid, counts and every oddity the reader
 // keeps, or the reader's error; false on an error.

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/Stream.h"
-#include "data/export/JsonSource.h"
+#include "tools/data/JsonSource.h"
 
 namespace korv::dataexport {
 

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "data/export/DataBuild.h"
-#include "data/export/DataCheck.h"
-#include "data/export/DataDump.h"
-#include "tools/data/LevelFileKind.h"
+#include "tools/data/DataBuild.h"
+#include "tools/data/DataCheck.h"
+#include "tools/data/DataDump.h"
 
 namespace {
 
@@ -62,7 +61,6 @@ int Check(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    korv::dataexport::AddLevelFileKind();
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/CashAndCardsReward.h"
+#include "rules/board/GameUtils.h"
 #include "protocol/messages/AbstractEvent.h"
 
 namespace KorvaneServer::Events {

@@ -208,7 +208,9 @@ TEST(BinaryReaderCountTest, ChecksCountsAgainstTheBytesLeft) {
             try {
                 r.ReadCount("items", c.elementSize);
                 ADD_FAILURE() << "count " << c.count << " accepted";
-            } catch (const InvalidDataException& e) {
+            } catch (const korv::Exception& e) {
+                // Negative is malformed; too many for the bytes left means the input ends early.
+                EXPECT_STREQ(e.TypeName(), c.count < 0 ? "InvalidDataException" : "EndOfStreamException");
                 EXPECT_NE(std::string(e.what()).find("items"), std::string::npos) << e.what();
             }
         }

@@ -174,7 +174,7 @@ TEST(RowRecord, UnexpectedTypeIsInvalidData) {
 
 TEST(RowRecord, RecordCountBeyondTheInputFails) {
     TestLanguageData row;
-    EXPECT_THROW(LoadRow(row, Bytes{0xFF, 0xFF, 0xFF, 0x7F, 0x00}), korv::InvalidDataException);
+    EXPECT_THROW(LoadRow(row, Bytes{0xFF, 0xFF, 0xFF, 0x7F, 0x00}), korv::EndOfStreamException);
 }
 
 TEST(RowRecord, EveryKindRoundTripsThroughARow) {

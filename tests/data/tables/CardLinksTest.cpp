@@ -10,6 +10,7 @@
 #include "data/tables/UnitsDB.h"
 #include "data/tables/WeaponsDB.h"
 #include "data/tables/WeaponsVisualDB.h"
+#include "rules/units/ServerUnit.h"
 #include "support/TableFiles.h"
 
 using namespace KorvaneServer::GameData;
@@ -29,9 +30,9 @@ protected:
         WeaponsVisualDB::Instance().AddItem(VisualRow(2, 2121));
         WeaponsVisualDB::Instance().AddItem(VisualRow(3, 99));
         AmmoDB::Instance().AddItem(Row({{"id", 4}, {"miss_damage_percent", 30}}));
-        for (auto [id, type] : std::vector<std::pair<int32_t, KorvaneServer::UnitType>>{
-                 {31, KorvaneServer::UnitType::Turret}, {32, KorvaneServer::UnitType::Mine},
-                 {33, KorvaneServer::UnitType::Grenade}, {34, KorvaneServer::UnitType::Pet}}) {
+        for (auto [id, type] : std::vector<std::pair<int32_t, KorvaneServer::ServerUnitEnums::UnitType>>{
+                 {31, KorvaneServer::ServerUnitEnums::UnitType::Turret}, {32, KorvaneServer::ServerUnitEnums::UnitType::Mine},
+                 {33, KorvaneServer::ServerUnitEnums::UnitType::Grenade}, {34, KorvaneServer::ServerUnitEnums::UnitType::Pet}}) {
             UnitData unit;
             unit.id = id;
             unit.type = type;
@@ -109,16 +110,16 @@ TEST_F(CardLinksTest, SpawnCardsTellTheKindOfTheirUnit) {
                                       CardRow(5), SpawnCard(6, 0)});
     struct Case {
         int32_t card;
-        KorvaneServer::UnitType type;
+        KorvaneServer::ServerUnitEnums::UnitType type;
         bool turret, mine, grenade, companion;
     };
     std::vector<Case> cases = {
-        {1, KorvaneServer::UnitType::Turret, true, false, false, false},
-        {2, KorvaneServer::UnitType::Mine, false, true, false, false},
-        {3, KorvaneServer::UnitType::Grenade, false, false, true, false},
-        {4, KorvaneServer::UnitType::Pet, false, false, false, true},
-        {5, KorvaneServer::UnitType::None, false, false, false, false},
-        {6, KorvaneServer::UnitType::None, false, false, false, false},
+        {1, KorvaneServer::ServerUnitEnums::UnitType::Turret, true, false, false, false},
+        {2, KorvaneServer::ServerUnitEnums::UnitType::Mine, false, true, false, false},
+        {3, KorvaneServer::ServerUnitEnums::UnitType::Grenade, false, false, true, false},
+        {4, KorvaneServer::ServerUnitEnums::UnitType::Pet, false, false, false, true},
+        {5, KorvaneServer::ServerUnitEnums::UnitType::None, false, false, false, false},
+        {6, KorvaneServer::ServerUnitEnums::UnitType::None, false, false, false, false},
     };
     for (const Case& c : cases) {
         const CardData* card = CardsDB::Get(c.card);

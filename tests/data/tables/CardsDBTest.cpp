@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/AccountData.h"
 #include "core/Exceptions.h"
 #include "data/serialization/BinaryWriter.h"
 #include "data/tables/CardFixtures.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "account/AccountData.h"
+#include "data/serialization/Serializer.h"
 #include "data/tables/AIDataDB.h"
 #include "data/tables/AmmoDB.h"
 #include "data/tables/ArmorTraitsDB.h"
@@ -12,7 +14,6 @@
 #include "data/tables/StatusesDB.h"
 #include "data/tables/WeaponsDB.h"
 #include "data/tables/WeaponsVisualDB.h"
-#include "data/serialization/Serializer.h"
 #include "support/TableFiles.h"
 
 using namespace KorvaneServer::GameData;
@@ -44,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeaponTagsTest,
                                                    true, true},
                                            TagCase{static_cast<int32_t>(Tags::Sword), Tags::Kestrun | Tags::Pistol, false,
                                                    false},
-                                           TagCase{0, 0, false, true}, TagCase{Tags::HandFlamer | Tags::Flamer, 0, false, true}));
+                                           TagCase{0, 0, false, true}, TagCase{Tags::HandFlamer | Tags::Flamer, 0, false, true}),
+                         [](const ::testing::TestParamInfo<TagCase>& info) {
+                             return "tags_" + std::to_string(info.param.tags) + "_asked_" +
+                                    std::to_string(info.param.asked);
+                         });
 
 class CombatTablesTest : public ::testing::Test {
 protected:

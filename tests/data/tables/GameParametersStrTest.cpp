@@ -98,7 +98,7 @@ TEST_F(GameParametersStrTest, DamagedFileThrows) {
     korv::Bytes tooMany = file;
     tooMany[0] = 100;
     korv::MemoryStream counted(tooMany);
-    EXPECT_THROW(GameParametersStr().Load(counted), korv::InvalidDataException);
+    EXPECT_THROW(GameParametersStr().Load(counted), korv::EndOfStreamException);
 }
 
 TEST_F(GameParametersStrTest, AddItemFromRow) {

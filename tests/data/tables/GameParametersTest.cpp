@@ -173,7 +173,7 @@ TEST_F(GameParametersTest, DamagedFileThrows) {
         {"inside the second key", korv::Bytes(two.begin(), two.begin() + 26), true},
         {"count above the pairs given", withCount(one, 2), true},
         {"negative count", {0xFF, 0xFF, 0xFF, 0xFF}, false},
-        {"count beyond the bytes left", withCount(one, 200), false},
+        {"count beyond the bytes left", withCount(one, 200), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

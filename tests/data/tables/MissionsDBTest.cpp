@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "rules/board/GameUtils.h"
 #include "core/Exceptions.h"
 #include "core/Stream.h"
-#include "data/GameUtils.h"
 #include "data/serialization/BinaryWriter.h"
 #include "data/tables/ChallengesDB.h"
 #include "data/tables/MissionTables.h"

@@ -2,16 +2,19 @@
 
 #include <cstring>
 
+#include "account/AccountData.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "data/serialization/BinaryWriter.h"
 #include "data/tables/UnitsDB.h"
+#include "rules/ai/Brain.h"
+#include "rules/units/ServerUnit.h"
 #include "support/TableFiles.h"
 
 using KorvaneServer::GameData::UnitData;
 using KorvaneServer::GameData::UnitsDB;
 using korv::Bytes;
-using UnitType = KorvaneServer::UnitType;
+using UnitType = KorvaneServer::ServerUnitEnums::UnitType;
 using Behavior = KorvaneServer::AI::Brain::AgressiveBehaviorType;
 using PlayerUnits = KorvaneServer::GameData::AccountData::PlayerUnits;
 
@@ -120,7 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnitLevelEntryTest,
                                            LevelEntryCase{{1, 3, 3}, 4, 1},
                                            // not sorted: the highest, wherever it stands
                                            LevelEntryCase{{5, 1}, 6, 0}, LevelEntryCase{{5, 1}, 2, 1},
-                                           LevelEntryCase{{}, 3, -1}, LevelEntryCase{{0}, 0, 0}));
+                                           LevelEntryCase{{}, 3, -1}, LevelEntryCase{{0}, 0, 0}),
+                         [](const ::testing::TestParamInfo<LevelEntryCase>& info) {
+                             std::string name = "levels";
+                             for (int32_t threshold : info.param.thresholds) name += "_" + std::to_string(threshold);
+                             return name + "_at_" + std::to_string(info.param.unitLevel);
+                         });
 
 TEST_F(UnitsDBTest, SavedFileLoadsBackByteIdenticalWithCoefficientsBitForBit) {
     table_.AddItem(UnitRow(21, 1, 210, 40));
@@ -237,7 +245,8 @@ TEST_F(UnitsDBTest, MissingUnitIsLoggedAndNull) {
 struct BadFileCase {
     const char* name;
     Bytes file;
-    const char* message;  // part of the error; empty for an end-of-stream error
+    const char* message;  // part of the error; empty for the stream's own end-of-stream error
+    const char* kind = "EndOfStreamException";
 };
 
 Bytes FileOf(int32_t count, int32_t entryCount, size_t trailingBytes) {
@@ -270,18 +279,20 @@ TEST_P(UnitsBadFileTest, IsRefusedWithAClearError) {
     try {
         korv::testing::LoadFromBytes(table, c.file);
         FAIL() << "no error";
-    } catch (const korv::InvalidDataException& e) {
+    } catch (const korv::Exception& e) {
+        EXPECT_STREQ(e.TypeName(), c.kind);
         EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnitsBadFileTest,
-    ::testing::Values(BadFileCase{"negative_unit_count", FileOf(-1, INT32_MIN, 0), "Negative count -1 for UnitsDB units"},
+    ::testing::Values(BadFileCase{"negative_unit_count", FileOf(-1, INT32_MIN, 0), "Negative count -1 for UnitsDB units",
+                                  "InvalidDataException"},
                       BadFileCase{"unit_count_beyond_the_bytes_left", FileOf(1000, INT32_MIN, 100),
                                   "Count 1000 for UnitsDB units exceeds the 100 bytes left"},
                       BadFileCase{"negative_entry_count", FileOf(1, -5, 20),
-                                  "Negative count -5 for UnitsDB unit 42 level entries"},
+                                  "Negative count -5 for UnitsDB unit 42 level entries", "InvalidDataException"},
                       BadFileCase{"entry_count_beyond_the_bytes_left", FileOf(1, 3, 30),
                                   "Count 3 for UnitsDB unit 42 level entries exceeds the 30 bytes left"},
                       BadFileCase{"truncated_record", FileOf(1, 1, 17), ""},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "rules/board/GameUtils.h"
 #include "core/Exceptions.h"
-#include "data/GameUtils.h"
 #include "data/tables/CraftChancesDB.h"
 #include "data/tables/CraftRunesSettingsDB.h"
 #include "data/tables/GameParameters.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "rules/board/GameUtils.h"
 #include "account/PromocodeUtils.h"
 #include "core/Clock.h"
 #include "core/Exceptions.h"
 #include "core/RandomSource.h"
-#include "data/GameUtils.h"
 #include "protocol/common/ArrayUtils.h"
 #include "protocol/common/AtomicInteger.h"
 #include "protocol/common/ChapterUtils.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "account/CashAndCardsReward.h"
+#include "rules/board/GameUtils.h"
 #include "data/serialization/Serializer.h"
 #include "protocol/common/ExtensionMethods.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "data/GameUtils.h"
+#include "rules/board/GameUtils.h"
 #include "protocol/common/BulletTracer.h"
 #include "rules/board/BulletTracer.h"
 #include "support/BoardFixtures.h"

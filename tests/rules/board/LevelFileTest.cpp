@@ -124,6 +124,10 @@ TEST(LevelFileTest, ACountBelowZeroOrBeyondTheBytesLeftIsRefused) {
             board.Init(stream, true);
             FAIL() << "count " << count << " was read";
         } catch (const korv::InvalidDataException& e) {
+            EXPECT_LT(count, 0) << "a negative count is invalid data";
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        } catch (const korv::EndOfStreamException& e) {
+            EXPECT_GT(count, 0) << "a count beyond the bytes left ends the stream";
             EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
         }
     }

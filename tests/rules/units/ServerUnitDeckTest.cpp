@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/RandomSource.h"
-#include "data/GameUtils.h"
+#include "rules/board/GameUtils.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/DecksDB.h"
 #include "data/tables/GameParameters.h"

@@ -1,0 +1,55 @@
+#include "tools/data/DataDump.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "core/Exceptions.h"
+#include "core/Stream.h"
+#include "tools/data/DataFileKind.h"
+
+namespace korv::dataexport {
+
+namespace {
+
+const DataTableEntry* EntryOfFileName(const std::string& fileName) {
+    for (const DataTableEntry& entry : DataTables())
+        if (fileName == entry.fileName) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+Json DumpDataFile(const std::string& path, const std::string& kindName) {
+    const std::string fileName = std::filesystem::path(path).filename().string();
+    const DataTableEntry* entry = nullptr;
+    const DataFileKind* kind = nullptr;
+    if (!kindName.empty()) {
+        entry = FindEntry(kindName);
+        if (!entry) {
+            kind = FindKind(kindName);
+            if (!kind || kind->fileName)
+                throw ArgumentException(
+                    "Unknown kind \"" + kindName + "\": give a file name or table name of the registry, or " +
+                    QuotedKindNames([](const DataFileKind& k) { return k.fileName == nullptr; }));
+        }
+    } else {
+        entry = EntryOfFileName(fileName);
+        if (!entry) {
+            for (const DataFileKind& candidate : DataFileKinds())
+                if (!candidate.fileName && ((candidate.fixedFileName && fileName == candidate.fixedFileName) ||
+                                            (candidate.recognises && candidate.recognises(path))))
+                    kind = &candidate;
+            if (!kind)
+                throw ArgumentException("Cannot tell the kind of \"" + fileName + "\" from its name; give --kind");
+        }
+    }
+    if (entry) {
+        kind = KindOfEntry(*entry);
+        if (!kind)
+            throw InvalidOperationException(std::string("No file kind of the data tool reads table ") + entry->tableClass);
+    }
+    Bytes bytes = ReadAllBytes(path);
+    return kind->dump(entry, bytes, fileName);
+}
+
+}  // namespace korv::dataexport

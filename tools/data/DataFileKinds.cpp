@@ -1,0 +1,73 @@
+#include "tools/data/DataFileKind.h"
+
+#include <cstring>
+
+#include "data/tables/Constants.h"
+#include "tools/data/AccountCheck.h"
+#include "tools/data/AccountSource.h"
+#include "tools/data/CardsSource.h"
+#include "tools/data/DecksSource.h"
+#include "tools/data/GenericTableFile.h"
+#include "tools/data/LevelFileKind.h"
+#include "tools/data/ParameterSources.h"
+#include "tools/data/TranslationSource.h"
+#include "tools/data/UnitsFile.h"
+
+namespace korv::dataexport {
+
+namespace {
+
+const std::vector<DataFileKind>& Kinds() {
+    static const std::vector<DataFileKind> kinds = {
+        {"table", EVERY_GENERIC_TABLE, ".json", &BuildGenericTable, &DumpGenericTable, &EmptyGenericTable, nullptr},
+        {"GameParameters", "GameParameters", ".json", &BuildGameParameters, &DumpGameParameters,
+         &EmptyParameterFile, nullptr},
+        {"GameParametersStr", "GameParametersStr", ".json", &BuildGameParametersStr, &DumpGameParametersStr,
+         &EmptyParameterFile, nullptr},
+        {"units", "Units", ".json", &BuildUnitsFile, &DumpUnitsFile, &EmptyUnitsFile, nullptr},
+        {"Cards", "Cards", ".json", &BuildCards, &DumpCards, &EmptyCards, nullptr},
+        {"Decks", "Decks", ".json", &BuildDecks, &DumpDecks, &EmptyDecks, nullptr},
+        {"translation", nullptr, ".txt", &BuildTranslation, &DumpTranslation, nullptr, &IsTranslationFile},
+        {"account", nullptr, ".json", &BuildAccount, &DumpAccount, nullptr, nullptr, Constants::FAKE_ACCOUNT_FILE,
+         &CheckAccount},
+        {"level", nullptr, ".level.json", &BuildLevel, &DumpLevel, nullptr, nullptr, nullptr, &CheckLevel},
+    };
+    return kinds;
+}
+
+}  // namespace
+
+const std::vector<DataFileKind>& DataFileKinds() { return Kinds(); }
+
+const DataFileKind* KindOfEntry(const DataTableEntry& entry) {
+    const DataFileKind* generic = nullptr;
+    for (const DataFileKind& kind : DataFileKinds()) {
+        if (!kind.fileName) continue;
+        if (std::strcmp(kind.fileName, entry.fileName) == 0) return &kind;
+        if (std::strcmp(kind.fileName, EVERY_GENERIC_TABLE) == 0) generic = &kind;
+    }
+    return entry.version ? generic : nullptr;
+}
+
+const DataFileKind* FindKind(const std::string& name) {
+    for (const DataFileKind& kind : DataFileKinds())
+        if (name == kind.name) return &kind;
+    return nullptr;
+}
+
+std::string QuotedKindNames(bool (*picks)(const DataFileKind& kind)) {
+    std::string names;
+    for (const DataFileKind& kind : DataFileKinds())
+        if (picks(kind)) names += std::string(names.empty() ? "" : " or ") + "\"" + kind.name + "\"";
+    return names;
+}
+
+const DataTableEntry* FindEntry(const std::string& fileOrTableName) {
+    for (const DataTableEntry& entry : DataTables())
+        if (fileOrTableName == entry.fileName || fileOrTableName == entry.tableClass ||
+            fileOrTableName == entry.tableName)
+            return &entry;
+    return nullptr;
+}
+
+}  // namespace korv::dataexport
