@@ -1,0 +1,55 @@
+// Text measurement on any text: rich-text tags, bad UTF-8, any size, style,
+// wrap width and spacing. The first bytes choose the settings, the rest is the
+// text. Sizes, widths and the text's length are bounded so that one input
+// cannot run long. The sizes are finite (the height not negative unless the
+// spacing is), stripping the tags
+// leaves no more than the text, and the cached result equals a fresh one.
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/ui/TextLayout.h"
+#include "fuzz/FuzzSupport.h"
+
+using namespace korv::engine;
+
+namespace {
+
+constexpr size_t kSettingBytes = 6;
+constexpr size_t kMaxText = 2048;
+
+bool Same(const TextMetrics& a, const TextMetrics& b) {
+    return a.width == b.width && a.height == b.height && a.lineHeights == b.lineHeights;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < kSettingBytes) return 0;
+    korv::fuzz::QuietLog quiet;
+    TextSettings s;
+    s.fontSize = static_cast<int16_t>(data[0] | (data[5] << 8)) % 1000;  // -999 to 999
+    s.style = static_cast<FontStyle>(data[1] & 3);
+    s.richText = (data[1] & 4) != 0;
+    s.alignment = static_cast<TextAlignment>((data[1] >> 3) % 3);
+    s.font = (data[1] & 32) ? "Arial" : "";
+    s.wrapWidth = static_cast<float>((data[2] | (data[3] << 8)) % 4096) - 16;  // -16 to about 4000
+    s.lineSpacing = static_cast<float>(static_cast<int8_t>(data[4])) / 16;   // -8 to 8
+    s.text.assign(reinterpret_cast<const char*>(data + kSettingBytes), std::min(size - kSettingBytes, kMaxText));
+
+    korv::fuzz::Expect(TextLayoutEngine::StripTags(s.text).size() <= s.text.size(), "stripping tags adds text");
+    TextLayoutEngine& engine = TextLayoutEngine::Instance();
+    engine.SetCacheEnabled(false);
+    const TextMetrics fresh = engine.Measure(s);
+    engine.SetCacheEnabled(true);
+    const TextMetrics cached = engine.Measure(s);
+    const TextMetrics again = engine.Measure(s);
+    engine.ClearCache();
+    korv::fuzz::Expect(std::isfinite(fresh.width) && fresh.width >= 0, "a measured width that is not a finite non-negative number");
+    // Line heights scale with the spacing, which may be negative (lines drawn upwards).
+    korv::fuzz::Expect(std::isfinite(fresh.height) && (s.lineSpacing < 0 || fresh.height >= 0), "a measured height that is not finite, or negative");
+    for (float h : fresh.lineHeights) korv::fuzz::Expect(std::isfinite(h), "a line height that is not finite");
+    korv::fuzz::Expect(Same(fresh, cached) && Same(cached, again), "the cache gives another measure");
+    return 0;
+}
