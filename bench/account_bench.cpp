@@ -1,7 +1,8 @@
-// Writing and reading the account record of a large collection.
+// Writing and reading the account record of a large collection, beside a memcpy of its bytes.
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -43,5 +44,20 @@ void BM_AccountRecordWriteRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_AccountRecordWriteRead);
+
+// The peer: a memcpy of the record's bytes.
+void BM_AccountRecordMemcpy(benchmark::State& state) {
+    korv::MemoryStream stream;
+    LargeAccount()->Write(stream);
+    const korv::Bytes bytes = stream.ToArray();
+    korv::Bytes copy(bytes.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_AccountRecordMemcpy);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Building the card catalogue indexes (armour and rarity, then one craft level)
-// over a table of 5,000 cards in level chains of five.
+// and checking the level chains, over a table of 5,000 cards in level chains of
+// 5, 50 and 500: the time per card should not grow with the chains' length.
 
 #include <benchmark/benchmark.h>
 
@@ -17,10 +18,9 @@ namespace {
 using namespace KorvaneServer::GameData;
 
 constexpr int32_t CARDS = 5000;
-constexpr int32_t CHAIN = 5;
 
-void FillTables() {
-    korv::bench::FillCardChains(CARDS, CHAIN, [](CardData& card, int32_t) {
+void FillTables(int32_t chain) {
+    korv::bench::FillCardChains(CARDS, chain, [](CardData& card, int32_t) {
         const int32_t id = card.id;
         card.type = static_cast<CardData::Type>(id % 6);
         card.rarity = static_cast<CardData::Rarity>(id % 5);
@@ -45,7 +45,7 @@ public:
 };
 
 void BM_CardCacheBuild(benchmark::State& state) {
-    FillTables();
+    FillTables(static_cast<int32_t>(state.range(0)));
     QuietSink quiet;
     ILogSink* previous = Log::SetSink(&quiet);
     for (auto _ : state) {
@@ -56,6 +56,13 @@ void BM_CardCacheBuild(benchmark::State& state) {
     AccountUtils::ResetForTests();
     Log::SetSink(previous);
 }
-BENCHMARK(BM_CardCacheBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardCacheBuild)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_CardChainCheck(benchmark::State& state) {
+    FillTables(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) CardsDB::IntegrityCheck();
+    state.SetItemsProcessed(state.iterations() * CARDS);
+}
+BENCHMARK(BM_CardChainCheck)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

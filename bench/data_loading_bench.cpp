@@ -1,5 +1,6 @@
 // Loading a whole data folder as the client does: every entry of the table
-// registry, 20,000 rows in all, with the MD5 digest of every file read.
+// registry, 20,000 rows in all, with the MD5 digest of every file read; and the
+// sample game's data folder beside a read() of its files.
 //
 // The languages table holds English and German with their translation files;
 // the rows are spread evenly over the other generic tables. Tables of their own
@@ -8,8 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "core/Files.h"
@@ -143,3 +149,59 @@ void BM_LoadDataFolder(benchmark::State& state) {
 BENCHMARK(BM_LoadDataFolder)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+#ifdef KORVANE_SAMPLE_EXPORT
+namespace {
+
+// The sample game's compiled data folder, loaded as the client loads it, beside
+// a read() of every file in it.
+const fs::path kSampleExport = KORVANE_SAMPLE_EXPORT;
+
+void BM_LoadSampleFolder(benchmark::State& state) {
+    korv::Files::SetResourcesRoot(kSampleExport.parent_path().string());
+    std::string pattern = (fs::temp_directory_path() / "korvane-bench-persistent-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    korv::Files::SetPersistentDataPath(pattern);
+    korv::MemoryPreferences preferences;
+    korv::Preferences* previous = korv::Preferences::SetCurrent(&preferences);
+
+    for (auto _ : state) {
+        GameDataManager::ResetForTests();
+        GameDataManager::CheckDataIsLoaded();
+    }
+    if (!GameDataManager::LastLoadError().empty()) state.SkipWithError(GameDataManager::LastLoadError().c_str());
+    state.counters["files"] = static_cast<double>(GameDataManager::GetDataHashes().Count());
+
+    korv::Preferences::SetCurrent(previous);
+    korv::Files::ResetForTests();
+    std::error_code ec;
+    fs::remove_all(pattern, ec);
+}
+BENCHMARK(BM_LoadSampleFolder)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadSampleFolderFiles(benchmark::State& state) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(kSampleExport))
+        if (entry.is_regular_file()) files.push_back(entry.path().string());
+    korv::Bytes buffer;
+    for (auto _ : state) {
+        for (const std::string& file : files) {
+            int fd = ::open(file.c_str(), O_RDONLY);
+            if (fd < 0) continue;
+            struct stat info {};
+            ::fstat(fd, &info);
+            buffer.resize(static_cast<size_t>(info.st_size));
+            size_t got = 0;
+            ssize_t n;
+            while (got < buffer.size() && (n = ::read(fd, buffer.data() + got, buffer.size() - got)) > 0)
+                got += static_cast<size_t>(n);
+            ::close(fd);
+            benchmark::DoNotOptimize(buffer.data());
+        }
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_ReadSampleFolderFiles)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+#endif

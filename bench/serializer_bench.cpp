@@ -1,7 +1,15 @@
 // Serializer throughput: a protocol message round trip and a row-record round trip.
+// The protocol round trip has msgpack-c's struct round trip of the same content
+// as its peer, in named-field (map) and array form.
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <optional>
+
+#include <msgpack.hpp>
+
+#include "bench/AllocationCount.h"
 #include "core/Stream.h"
 #include "data/serialization/Serializer.h"
 
@@ -72,27 +80,111 @@ BenchItem MakeItem(int32_t i) {
     return item;
 }
 
+constexpr int kInts = 50;
+
 void BM_ProtocolRoundTrip(benchmark::State& state) {
     BenchMessage m;
     m.a0 = 1, m.a1 = 2, m.a2 = 3, m.a3 = 4, m.a4 = 5, m.a5 = 6, m.a6 = 7, m.a7 = 8;
     m.f0 = 0.5f, m.f1 = 33.3f;
     m.b0 = true;
     m.s0 = "alpha", m.s1 = "a somewhat longer text field", m.s2 = "gamma";
-    for (int i = 0; i < 16; ++i) m.ints.push_back(i * 7);
+    for (int i = 0; i < kInts; ++i) m.ints.push_back(i * 7);
     for (int i = 0; i < 4; ++i) m.counts.Add(i, i * 10);
     m.first = std::make_unique<BenchItem>(MakeItem(1));
     m.second = std::make_unique<BenchItem>(MakeItem(2));
     for (int i = 0; i < 4; ++i) m.items.push_back(MakeItem(10 + i));
 
+    const uint64_t allocations = korv::bench::AllocationCount();
     for (auto _ : state) {
         std::optional<korv::DataTable> table = Serializer::ToData(m);
         BenchMessage back;
         Serializer::FromData(&*table, back);
         benchmark::DoNotOptimize(back.items.size());
     }
+    korv::bench::ReportAllocations(state, allocations);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ProtocolRoundTrip);
+
+// The peer: the same logical message as msgpack-c structs, packed into bytes,
+// unpacked and converted back. Map form names every field; array form does not.
+// (std::map is msgpack-c's own dictionary adaptor.)
+#define KORV_PEER_ITEM_FIELDS id, count, name
+#define KORV_PEER_MESSAGE_FIELDS \
+    a0, a1, a2, a3, a4, a5, a6, a7, f0, f1, b0, b1, s0, s1, s2, ints, counts, first, second, items
+
+template <bool Map>
+struct PeerItem;
+template <>
+struct PeerItem<true> {
+    int32_t id = 0, count = 0;
+    std::string name;
+    MSGPACK_DEFINE_MAP(KORV_PEER_ITEM_FIELDS)
+};
+template <>
+struct PeerItem<false> {
+    int32_t id = 0, count = 0;
+    std::string name;
+    MSGPACK_DEFINE(KORV_PEER_ITEM_FIELDS)
+};
+
+#define KORV_PEER_MESSAGE_BODY(Item)                          \
+    int32_t a0 = 0, a1 = 0, a2 = 0, a3 = 0, a4 = 0, a5 = 0, a6 = 0, a7 = 0; \
+    float f0 = 0, f1 = 0;                                     \
+    bool b0 = false, b1 = false;                              \
+    std::string s0, s1, s2;                                   \
+    std::vector<int32_t> ints;                                \
+    std::map<int32_t, int32_t> counts;                        \
+    std::optional<Item> first, second;                        \
+    std::vector<Item> items;
+
+struct PeerMapMessage {
+    KORV_PEER_MESSAGE_BODY(PeerItem<true>)
+    MSGPACK_DEFINE_MAP(KORV_PEER_MESSAGE_FIELDS)
+};
+struct PeerArrayMessage {
+    KORV_PEER_MESSAGE_BODY(PeerItem<false>)
+    MSGPACK_DEFINE(KORV_PEER_MESSAGE_FIELDS)
+};
+
+template <class Message, class Item>
+void PeerRoundTrip(benchmark::State& state) {
+    auto item = [](int32_t i) {
+        Item made;
+        made.id = i;
+        made.count = i * 3;
+        made.name = "item_" + std::to_string(i);
+        return made;
+    };
+    Message m;
+    m.a0 = 1, m.a1 = 2, m.a2 = 3, m.a3 = 4, m.a4 = 5, m.a5 = 6, m.a6 = 7, m.a7 = 8;
+    m.f0 = 0.5f, m.f1 = 33.3f;
+    m.b0 = true;
+    m.s0 = "alpha", m.s1 = "a somewhat longer text field", m.s2 = "gamma";
+    for (int i = 0; i < kInts; ++i) m.ints.push_back(i * 7);
+    for (int i = 0; i < 4; ++i) m.counts.emplace(i, i * 10);
+    m.first = item(1);
+    m.second = item(2);
+    for (int i = 0; i < 4; ++i) m.items.push_back(item(10 + i));
+
+    const uint64_t allocations = korv::bench::AllocationCount();
+    for (auto _ : state) {
+        msgpack::sbuffer bytes;
+        msgpack::pack(bytes, m);
+        msgpack::object_handle unpacked = msgpack::unpack(bytes.data(), bytes.size());
+        Message back;
+        unpacked.get().convert(back);
+        benchmark::DoNotOptimize(back.items.size());
+    }
+    korv::bench::ReportAllocations(state, allocations);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_MsgpackMapRoundTrip(benchmark::State& state) { PeerRoundTrip<PeerMapMessage, PeerItem<true>>(state); }
+BENCHMARK(BM_MsgpackMapRoundTrip);
+
+void BM_MsgpackArrayRoundTrip(benchmark::State& state) { PeerRoundTrip<PeerArrayMessage, PeerItem<false>>(state); }
+BENCHMARK(BM_MsgpackArrayRoundTrip);
 
 // A design row of 30 columns.
 struct BenchRow : korv::Serializable {

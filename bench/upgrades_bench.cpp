@@ -1,6 +1,6 @@
-// UpgradesDB::Get(target, level) over 5,000 upgrade rows: cold (the cache
-// dropped before every lookup, so each walks the rows and their slot rows) and
-// warm (every answer already cached).
+// UpgradesDB::Get(target, level) over 5,000 upgrade rows: cold (every lookup
+// the first of its answer since the tables were filled, so each walks the rows
+// and their slot rows) and warm (every answer already cached).
 
 #include <benchmark/benchmark.h>
 
@@ -50,21 +50,23 @@ void FillTables() {
     }
 }
 
+// One iteration asks every (target, level) once after a refill, so every
+// lookup is a cache miss and one untimed refill serves 874 timed lookups.
 void BM_UpgradesGetCold(benchmark::State& state) {
-    FillTables();
-    int n = 0;
+    constexpr int kLevels = kSlotsPerType + 6;
     for (auto _ : state) {
         state.PauseTiming();
         FillTables();  // a cleared table drops both caches
         state.ResumeTiming();
-        const auto target = static_cast<UpgradeData::TargetType>(n % kTargets);
-        benchmark::DoNotOptimize(UpgradesDB::Get(target, 1 + n % (kSlotsPerType + 5)));
-        ++n;
+        for (int target = 0; target < kTargets; ++target)
+            for (int level = 0; level < kLevels; ++level)
+                benchmark::DoNotOptimize(UpgradesDB::Get(static_cast<UpgradeData::TargetType>(target), level));
     }
+    state.SetItemsProcessed(state.iterations() * kTargets * kLevels);
     UpgradesDB::Instance().Clear();
     UpgradeSlotsDB::Instance().Clear();
 }
-BENCHMARK(BM_UpgradesGetCold);
+BENCHMARK(BM_UpgradesGetCold)->Unit(benchmark::kMillisecond);
 
 void BM_UpgradesGetWarm(benchmark::State& state) {
     FillTables();

@@ -88,11 +88,16 @@ public:
     }
     Dictionary& operator=(Dictionary&&) noexcept = default;
 
-    size_t Count() const { return index_.size(); }
-    size_t size() const { return index_.size(); }
-    bool empty() const { return index_.empty(); }
+    size_t Count() const { return count_; }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
 
-    bool ContainsKey(const K& key) const { return index_.count(key) != 0; }
+    bool ContainsKey(const K& key) const { return Locate(key) >= 0; }
+    // Makes room for count entries in all.
+    void Reserve(size_t count) {
+        slots_.reserve(count);
+        if (count > kLinearSlots) index_.reserve(count);
+    }
 
     // Adds a new key; a key already present is an error (as the original runtime's Add).
     void Add(const K& key, V value) {
@@ -102,9 +107,9 @@ public:
 
     // Adds or replaces; a replaced key keeps its place.
     void Set(const K& key, V value) {
-        auto it = index_.find(key);
-        if (it != index_.end()) {
-            slots_[it->second].entry->second = std::move(value);
+        const int slot = Locate(key);
+        if (slot >= 0) {
+            slots_[slot].entry->second = std::move(value);
             return;
         }
         Insert(key, std::move(value));
@@ -118,31 +123,31 @@ public:
 
     // The indexer: adds a default value when the key is absent.
     V& operator[](const K& key) {
-        auto it = index_.find(key);
-        if (it != index_.end()) return slots_[it->second].entry->second;
+        const int slot = Locate(key);
+        if (slot >= 0) return slots_[slot].entry->second;
         return Insert(key, V{});
     }
 
     // Throws KeyNotFoundException for an absent key (the indexer's read form).
     const V& At(const K& key) const {
-        auto it = index_.find(key);
-        if (it == index_.end()) throw KeyNotFoundException("The given key was not present in the dictionary.");
-        return slots_[it->second].entry->second;
+        const int slot = Locate(key);
+        if (slot < 0) throw KeyNotFoundException("The given key was not present in the dictionary.");
+        return slots_[slot].entry->second;
     }
     V& At(const K& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) throw KeyNotFoundException("The given key was not present in the dictionary.");
-        return slots_[it->second].entry->second;
+        const int slot = Locate(key);
+        if (slot < 0) throw KeyNotFoundException("The given key was not present in the dictionary.");
+        return slots_[slot].entry->second;
     }
 
     // Pointer to the value, or null when absent.
     const V* Find(const K& key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+        const int slot = Locate(key);
+        return slot < 0 ? nullptr : &slots_[slot].entry->second;
     }
     V* Find(const K& key) {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+        const int slot = Locate(key);
+        return slot < 0 ? nullptr : &slots_[slot].entry->second;
     }
 
     bool TryGetValue(const K& key, V& out) const {
@@ -159,10 +164,10 @@ public:
     }
 
     bool Remove(const K& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return false;
-        int slot = it->second;
-        index_.erase(it);
+        const int slot = Locate(key);
+        if (slot < 0) return false;
+        if (!index_.empty()) index_.erase(key);
+        --count_;
         slots_[slot].entry.reset();
         slots_[slot].nextFree = freeList_;
         freeList_ = slot;
@@ -173,6 +178,7 @@ public:
         index_.clear();
         slots_.clear();
         freeList_ = -1;
+        count_ = 0;
     }
     void clear() { Clear(); }
 
@@ -217,13 +223,35 @@ private:
             slots_.emplace_back();
         }
         slots_[slot].entry.emplace(key, std::move(value));
-        index_.emplace(key, slot);
+        ++count_;
+        if (!index_.empty()) {
+            index_.emplace(key, slot);
+        } else if (slots_.size() > kLinearSlots) {
+            for (int at = 0; at < static_cast<int>(slots_.size()); ++at)
+                if (slots_[at].entry) index_.emplace(slots_[at].entry->first, at);
+        }
         return slots_[slot].entry->second;
     }
+
+    // The slot of a key, or -1. A small dictionary is searched slot by slot; the
+    // hash index exists only once the slots outgrow that.
+    int Locate(const K& key) const {
+        if (index_.empty()) {
+            if (slots_.size() > kLinearSlots) return -1;  // indexed and empty
+            for (int at = 0; at < static_cast<int>(slots_.size()); ++at)
+                if (slots_[at].entry && Eq{}(slots_[at].entry->first, key)) return at;
+            return -1;
+        }
+        auto it = index_.find(key);
+        return it == index_.end() ? -1 : it->second;
+    }
+
+    static constexpr size_t kLinearSlots = std::is_arithmetic_v<K> || std::is_enum_v<K> ? 32 : 8;
 
     std::vector<Slot> slots_;
     std::unordered_map<K, int, Hash, Eq> index_;
     int freeList_ = -1;
+    size_t count_ = 0;
 };
 
 // Ordered set with the same slot reuse as Dictionary.

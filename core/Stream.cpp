@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Exceptions.h"
@@ -108,9 +110,78 @@ void AtomicFileOutputStream::Close() {
     }
 }
 
+namespace {
+
+class OpenFile {
+public:
+    // Non-blocking, so that opening a pipe or device cannot hang; regular files ignore it.
+    explicit OpenFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int Fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void ThrowOpenFailed(const std::string& path) {
+    throw IOException("Could not open file '" + path + "': " + std::strerror(errno));
+}
+
+size_t ReadSome(int fd, uint8_t* buffer, size_t count, const std::string& path) {
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, count);
+        if (n >= 0) return static_cast<size_t>(n);
+        if (errno != EINTR) throw IOException("Could not read file '" + path + "': " + std::strerror(errno));
+    }
+}
+
+// Reads to the end into a buffer of the file's size; a file that grew or shrank
+// since its size was taken is read as it now is.
+Bytes ReadOpenFile(const OpenFile& file, size_t size, const std::string& path) {
+    Bytes out(size);
+    size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            uint8_t more[4096];
+            size_t n = ReadSome(file.Fd(), more, sizeof more, path);
+            if (n == 0) return out;
+            out.insert(out.end(), more, more + n);
+            got += n;
+            continue;
+        }
+        size_t n = ReadSome(file.Fd(), out.data() + got, out.size() - got, path);
+        if (n == 0) {
+            out.resize(got);
+            return out;
+        }
+        got += n;
+    }
+}
+
+}  // namespace
+
 Bytes ReadAllBytes(const std::string& path) {
-    FileInputStream in(path);
-    return in.ReadToEnd();
+    OpenFile file(path);
+    if (file.Fd() < 0) ThrowOpenFailed(path);
+    struct stat info {};
+    const bool sized = ::fstat(file.Fd(), &info) == 0 && S_ISREG(info.st_mode);
+    return ReadOpenFile(file, sized ? static_cast<size_t>(info.st_size) : 0, path);
+}
+
+std::optional<Bytes> ReadFileIfExists(const std::string& path) {
+    OpenFile file(path);
+    if (file.Fd() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        ThrowOpenFailed(path);
+    }
+    struct stat info {};
+    if (::fstat(file.Fd(), &info) != 0) throw IOException("Could not read file '" + path + "': " + std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return std::nullopt;
+    return ReadOpenFile(file, static_cast<size_t>(info.st_size), path);
 }
 
 void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -107,8 +108,11 @@ private:
     bool failed_ = false;
 };
 
-// Whole-file helpers. WriteAllBytes is atomic.
+// Whole-file helpers. WriteAllBytes is atomic. The readers open the file once
+// and read it into a buffer of its size; a failed read throws IOException.
 Bytes ReadAllBytes(const std::string& path);
+// The whole file, or nullopt when no regular file is at the path.
+std::optional<Bytes> ReadFileIfExists(const std::string& path);
 void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
 bool FileExists(const std::string& path);
 

@@ -28,10 +28,9 @@ std::unique_ptr<korv::MemoryStream> UtilitesFiles::LoadBinary(const std::string&
         Log::Error("Resource path leaves the resources folder: '" + filePath + "'");
         return nullptr;
     }
-    std::error_code ec;
-    if (!fs::is_regular_file(*file, ec)) return nullptr;
     try {
-        return std::make_unique<korv::MemoryStream>(korv::ReadAllBytes(*file));
+        std::optional<korv::Bytes> bytes = korv::ReadFileIfExists(*file);
+        return bytes ? std::make_unique<korv::MemoryStream>(std::move(*bytes)) : nullptr;
     } catch (const korv::IOException& e) {
         Log::Error("Could not read resource '" + filePath + "'", &e);
         return nullptr;

@@ -14,16 +14,19 @@ static_assert(std::endian::native == std::endian::little, "the binary formats ar
 BinaryReader::BinaryReader(Stream& stream) : stream_(&stream) {
     if (auto* mem = dynamic_cast<MemoryStream*>(&stream)) {
         memory_ = mem;
-        bytes_ = std::span<const uint8_t>(mem->Buffer());
+        data_ = mem->Buffer().data();
+        size_ = mem->Buffer().size();
         position_ = mem->Position();
         inPlace_ = true;
     } else if (auto* span = dynamic_cast<SpanStream*>(&stream)) {
-        bytes_ = span->Remaining();
+        span_ = span;
+        data_ = span->Remaining().data();
+        size_ = span->Remaining().size();
         inPlace_ = true;
     }
 }
 
-BinaryReader::BinaryReader(std::span<const uint8_t> bytes) : bytes_(bytes), inPlace_(true) {}
+BinaryReader::BinaryReader(std::span<const uint8_t> bytes) : data_(bytes.data()), size_(bytes.size()), inPlace_(true) {}
 
 BinaryReader::~BinaryReader() { Sync(); }
 
@@ -33,12 +36,9 @@ void BinaryReader::Sync() {
 
 void BinaryReader::ReadExact(void* out, size_t count) {
     if (inPlace_) {
-        if (count > bytes_.size() - std::min(position_, bytes_.size()))
-            throw EndOfStreamException("Unable to read beyond the end of the stream.");
-        std::memcpy(out, bytes_.data() + position_, count);
-        position_ += count;
-        if (memory_) memory_->SetPosition(position_);
-        else if (stream_) static_cast<SpanStream*>(stream_)->Skip(count);
+        if (count > Remaining()) throw EndOfStreamException("Unable to read beyond the end of the stream.");
+        std::memcpy(out, data_ + position_, count);
+        Advance(count);
         return;
     }
     auto* p = static_cast<uint8_t*>(out);
@@ -52,7 +52,7 @@ void BinaryReader::ReadExact(void* out, size_t count) {
 
 size_t BinaryReader::Remaining() const {
     if (!inPlace_) return std::numeric_limits<size_t>::max();
-    return position_ >= bytes_.size() ? 0 : bytes_.size() - position_;
+    return position_ >= size_ ? 0 : size_ - position_;
 }
 
 bool BinaryReader::AtEnd() {
@@ -60,31 +60,7 @@ bool BinaryReader::AtEnd() {
     return false;
 }
 
-uint8_t BinaryReader::ReadByte() {
-    uint8_t v;
-    ReadExact(&v, 1);
-    return v;
-}
-int8_t BinaryReader::ReadSByte() { return static_cast<int8_t>(ReadByte()); }
-bool BinaryReader::ReadBoolean() { return ReadByte() != 0; }
-
-#define KORV_READ(Type, Name)  \
-    Type BinaryReader::Name() { \
-        Type v;                 \
-        ReadExact(&v, sizeof v); \
-        return v;               \
-    }
-KORV_READ(int16_t, ReadInt16)
-KORV_READ(uint16_t, ReadUInt16)
-KORV_READ(int32_t, ReadInt32)
-KORV_READ(uint32_t, ReadUInt32)
-KORV_READ(int64_t, ReadInt64)
-KORV_READ(uint64_t, ReadUInt64)
-KORV_READ(float, ReadSingle)
-KORV_READ(double, ReadDouble)
-#undef KORV_READ
-
-int32_t BinaryReader::Read7BitEncodedInt() {
+int32_t BinaryReader::Read7BitEncodedIntSlow() {
     uint32_t result = 0;
     for (int shift = 0; shift < 35; shift += 7) {
         uint8_t b = ReadByte();
@@ -109,13 +85,35 @@ void BinaryReader::ReadGrowing(Container& out, size_t count) {
     }
 }
 
-std::string BinaryReader::ReadString() {
+size_t BinaryReader::ReadStringLength() {
     int32_t length = Read7BitEncodedInt();
     if (length < 0) throw IOException("BinaryReader encountered an invalid string length of " + std::to_string(length) + " characters.");
     if (static_cast<size_t>(length) > Remaining()) throw EndOfStreamException("Unable to read beyond the end of the stream.");
+    return static_cast<size_t>(length);
+}
+
+std::string BinaryReader::ReadString() {
+    const size_t length = ReadStringLength();
+    if (inPlace_) {
+        std::string s(reinterpret_cast<const char*>(data_ + position_), length);
+        Advance(length);
+        return s;
+    }
     std::string s;
-    ReadGrowing(s, static_cast<size_t>(length));
+    ReadGrowing(s, length);
     return s;
+}
+
+std::string_view BinaryReader::ReadStringView(std::string& scratch) {
+    const size_t length = ReadStringLength();
+    if (inPlace_) {
+        std::string_view s(reinterpret_cast<const char*>(data_ + position_), length);
+        Advance(length);
+        return s;
+    }
+    scratch.clear();
+    ReadGrowing(scratch, length);
+    return scratch;
 }
 
 std::vector<uint8_t> BinaryReader::ReadBytes(size_t count) {
@@ -125,12 +123,12 @@ std::vector<uint8_t> BinaryReader::ReadBytes(size_t count) {
     return out;
 }
 
-int32_t BinaryReader::ReadCount(const std::string& what, size_t elementSize) {
+int32_t BinaryReader::ReadCount(std::string_view what, size_t elementSize) {
     int32_t n = ReadInt32();
-    if (n < 0) throw InvalidDataException("Negative count " + std::to_string(n) + " for " + what);
+    if (n < 0) throw InvalidDataException("Negative count " + std::to_string(n) + " for " + std::string(what));
     size_t left = Remaining();
     if (elementSize > 0 && left != std::numeric_limits<size_t>::max() && static_cast<size_t>(n) > left / elementSize)
-        throw EndOfStreamException("Count " + std::to_string(n) + " for " + what + " exceeds the " + std::to_string(left) +
+        throw EndOfStreamException("Count " + std::to_string(n) + " for " + std::string(what) + " exceeds the " + std::to_string(left) +
                                    " bytes left");
     return n;
 }

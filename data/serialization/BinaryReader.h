@@ -4,8 +4,10 @@
 // throws EndOfStreamException; a malformed length throws FormatException/IOException.
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Stream.h"
@@ -22,31 +24,69 @@ public:
     BinaryReader(const BinaryReader&) = delete;
     BinaryReader& operator=(const BinaryReader&) = delete;
 
-    uint8_t ReadByte();
-    int8_t ReadSByte();
-    bool ReadBoolean();
-    int16_t ReadInt16();
-    uint16_t ReadUInt16();
-    int32_t ReadInt32();
-    uint32_t ReadUInt32();
-    int64_t ReadInt64();
-    uint64_t ReadUInt64();
-    float ReadSingle();
-    double ReadDouble();
+    uint8_t ReadByte() { return ReadFixed<uint8_t>(); }
+    int8_t ReadSByte() { return static_cast<int8_t>(ReadByte()); }
+    bool ReadBoolean() { return ReadByte() != 0; }
+    int16_t ReadInt16() { return ReadFixed<int16_t>(); }
+    uint16_t ReadUInt16() { return ReadFixed<uint16_t>(); }
+    int32_t ReadInt32() { return ReadFixed<int32_t>(); }
+    uint32_t ReadUInt32() { return ReadFixed<uint32_t>(); }
+    int64_t ReadInt64() { return ReadFixed<int64_t>(); }
+    uint64_t ReadUInt64() { return ReadFixed<uint64_t>(); }
+    float ReadSingle() { return ReadFixed<float>(); }
+    double ReadDouble() { return ReadFixed<double>(); }
     std::string ReadString();
-    int32_t Read7BitEncodedInt();
+    // The next string's bytes: in place for in-memory input (valid while the
+    // bytes live), else read into scratch. Fails as ReadString does.
+    std::string_view ReadStringView(std::string& scratch);
+    int32_t Read7BitEncodedInt() {
+        if (inPlace_ && position_ < size_ && data_[position_] < 0x80) {
+            const uint8_t b = data_[position_];
+            Advance(1);
+            return b;
+        }
+        return Read7BitEncodedIntSlow();
+    }
     std::vector<uint8_t> ReadBytes(size_t count);
+    // In-memory input whose next bytes are exactly these: skips them and returns
+    // true. Otherwise, and always for a stream, reads nothing and returns false.
+    bool SkipIfNext(std::string_view bytes) {
+        if (!inPlace_ || position_ + bytes.size() > size_ ||
+            std::memcmp(data_ + position_, bytes.data(), bytes.size()) != 0)
+            return false;
+        Advance(bytes.size());
+        return true;
+    }
 
     // A count read from the input, checked, both errors naming what: a negative
     // count is malformed (InvalidDataException); more elements of elementSize
     // bytes than are left means the input ends early (EndOfStreamException).
-    int32_t ReadCount(const std::string& what, size_t elementSize = 1);
+    int32_t ReadCount(std::string_view what, size_t elementSize = 1);
 
     // Bytes left, when the reader knows (in-memory input); SIZE_MAX otherwise.
     size_t Remaining() const;
     bool AtEnd();
 
 private:
+    // Fixed-width values: one bounds check and a copy from memory; streams take the slow path.
+    template <class T>
+    T ReadFixed() {
+        T v;
+        if (inPlace_ && position_ + sizeof(T) <= size_) {
+            std::memcpy(&v, data_ + position_, sizeof v);
+            Advance(sizeof v);
+        } else {
+            ReadExact(&v, sizeof v);
+        }
+        return v;
+    }
+    void Advance(size_t count) {
+        position_ += count;
+        if (memory_) memory_->SetPosition(position_);
+        else if (span_) span_->Skip(count);
+    }
+    int32_t Read7BitEncodedIntSlow();
+    size_t ReadStringLength();
     void ReadExact(void* out, size_t count);
     template <class Container>
     void ReadGrowing(Container& out, size_t count);
@@ -54,7 +94,9 @@ private:
 
     Stream* stream_ = nullptr;
     MemoryStream* memory_ = nullptr;
-    std::span<const uint8_t> bytes_;
+    SpanStream* span_ = nullptr;
+    const uint8_t* data_ = nullptr;
+    size_t size_ = 0;
     size_t position_ = 0;
     bool inPlace_ = false;
 };

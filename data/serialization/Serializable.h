@@ -43,14 +43,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/DateTime.h"
 #include "core/Dictionary.h"
 #include "core/EnumNames.h"
 #include "core/Exceptions.h"
+#include "data/serialization/BinaryReader.h"
 #include "data/serialization/Value.h"
 #include "data/serialization/ValuesMap.h"
 
@@ -103,6 +106,9 @@ struct FieldInfo {
     // Row record: assigns a value; false (nothing assigned) for a value of another kind
     // or a field type that cannot be a column.
     bool (*fromRow)(Serializable&, const RowValue&) = nullptr;
+    // Row record: reads a value of the record's type byte straight into the field;
+    // false, with nothing read, for a value of another kind.
+    bool (*readRow)(Serializable&, BinaryReader&, uint8_t type) = nullptr;
     // Debug text of the field's value at an indent level.
     std::string (*debug)(const Serializable&, int level) = nullptr;
 };
@@ -114,6 +120,14 @@ struct ClassInfo {
     SendableMarker marker = SendableMarker::None;
     std::vector<FieldInfo> fields;  // own fields, then the base's, and so on up
     std::unique_ptr<Serializable> (*create)() = nullptr;  // null for abstract classes
+    // Row records: the indexes of the column fields in field order, and those
+    // positions (into rowFields) sorted by column name, for lookups by a name's bytes.
+    std::vector<uint32_t> rowFields;
+    std::vector<uint32_t> rowFieldsByName;
+    bool rowColumnsShared = false;  // whether two fields share a column
+
+    // The column fields named so, as positions into rowFields: [first, last).
+    std::pair<const uint32_t*, const uint32_t*> FindColumn(std::string_view column) const;
 
     bool IsSubclassOf(const ClassInfo& other) const {
         for (const ClassInfo* c = this; c; c = c->base)
@@ -138,6 +152,11 @@ void FillObject(Serializable& target, const ClassInfo& declared, const Value& da
 std::string ObjectToString(const Serializable* object, int level);
 std::string MakeSpaces(int level);
 [[noreturn]] void ThrowCast(const Value& from, const char* to);
+// Row-record values that take more than one read.
+void ReadRowIntArray(BinaryReader& reader, std::vector<int32_t>& out);
+DateTime ReadRowDateTime(BinaryReader& reader);
+// Fills a class's row-record lookups from its fields.
+void IndexRowFields(ClassInfo& info);
 }  // namespace serialization
 
 // ---- codecs -------------------------------------------------------------------
@@ -469,6 +488,7 @@ struct Codec<Dictionary<K, V>> {
             return;
         }
         Dictionary<K, V> result;
+        if (auto* dict = v.As<ValueDictionary>()) result.Reserve(dict->entries.size());
         auto add = [&](const Value& kv, const Value& vv) {
             K key{};
             V value{};
@@ -502,29 +522,16 @@ struct Codec<DateTime> {
 
 // ---- row-record side of a field -------------------------------------------------
 
+// The record's type byte of a row value type: its index in RowValue.
+template <class T, size_t I = 0>
+constexpr uint8_t RowTypeOf() {
+    if constexpr (std::is_same_v<T, std::variant_alternative_t<I, RowValue>>) return static_cast<uint8_t>(I);
+    else return RowTypeOf<T, I + 1>();
+}
+
 template <class T>
 struct RowCodec {
     static constexpr bool kSupported = false;
-};
-template <>
-struct RowCodec<int32_t> {
-    static constexpr bool kSupported = true;
-    static RowValue To(const int32_t& v) { return RowValue(v); }
-    static bool From(const RowValue& r, int32_t& out) {
-        auto* p = std::get_if<int32_t>(&r);
-        if (p) out = *p;
-        return p != nullptr;
-    }
-};
-template <class E>
-struct RowEnumCodec {
-    static constexpr bool kSupported = true;
-    static RowValue To(const E& v) { return RowValue(static_cast<int32_t>(v)); }
-    static bool From(const RowValue& r, E& out) {
-        auto* p = std::get_if<int32_t>(&r);
-        if (p) out = static_cast<E>(*p);
-        return p != nullptr;
-    }
 };
 template <class T>
 struct RowDirectCodec {
@@ -534,6 +541,34 @@ struct RowDirectCodec {
         auto* p = std::get_if<T>(&r);
         if (p) out = *p;
         return p != nullptr;
+    }
+    static bool Read(BinaryReader& reader, uint8_t type, T& out) {
+        if (type != RowTypeOf<T>()) return false;
+        if constexpr (std::is_same_v<T, int32_t>) out = reader.ReadInt32();
+        else if constexpr (std::is_same_v<T, std::string>) out = reader.ReadString();
+        else if constexpr (std::is_same_v<T, bool>) out = reader.ReadBoolean();
+        else if constexpr (std::is_same_v<T, std::vector<int32_t>>) serialization::ReadRowIntArray(reader, out);
+        else if constexpr (std::is_same_v<T, float>) out = reader.ReadSingle();
+        else out = serialization::ReadRowDateTime(reader);
+        return true;
+    }
+};
+template <>
+struct RowCodec<int32_t> : RowDirectCodec<int32_t> {};
+template <class E>
+struct RowEnumCodec {
+    static constexpr bool kSupported = true;
+    static RowValue To(const E& v) { return RowValue(static_cast<int32_t>(v)); }
+    static bool From(const RowValue& r, E& out) {
+        auto* p = std::get_if<int32_t>(&r);
+        if (p) out = static_cast<E>(*p);
+        return p != nullptr;
+    }
+    static bool Read(BinaryReader& reader, uint8_t type, E& out) {
+        int32_t v = 0;
+        if (!RowDirectCodec<int32_t>::Read(reader, type, v)) return false;
+        out = static_cast<E>(v);
+        return true;
     }
 };
 template <>
@@ -610,6 +645,10 @@ struct FieldOps {
         if constexpr (RowCodecFor<T>::kSupported) return RowCodecFor<T>::From(r, Ref(o));
         else return (void)o, (void)r, false;
     }
+    static bool ReadRow(Serializable& o, BinaryReader& reader, uint8_t type) {
+        if constexpr (RowCodecFor<T>::kSupported) return RowCodecFor<T>::Read(reader, type, Ref(o));
+        else return (void)o, (void)reader, (void)type, false;
+    }
     static std::string Debug(const Serializable& o, int level) {
         if constexpr (std::is_same_v<T, DateTime>) return Get(o).ToString("yyyy-MM-dd HH:mm:ss");
         else return Codec<T>::Debug(Get(o), level);
@@ -649,6 +688,7 @@ public:
         f.fromValue = &Ops::FromValue;
         f.toRow = &Ops::ToRow;
         f.fromRow = &Ops::FromRow;
+        f.readRow = &Ops::ReadRow;
         f.debug = &Ops::Debug;
         info_.fields.push_back(std::move(f));
         return *this;
@@ -661,6 +701,7 @@ public:
     ClassInfo Build() {
         if (info_.base)
             for (const FieldInfo& f : info_.base->fields) info_.fields.push_back(f);
+        serialization::IndexRowFields(info_);
         return std::move(info_);
     }
 

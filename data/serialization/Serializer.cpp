@@ -46,7 +46,10 @@ std::optional<DataTable> Serializer::ToData(const Serializable& source) {
     std::optional<DataTable> table;
     for (const FieldInfo& field : source.GetClassInfo().fields) {
         if (field.isNull(source)) continue;
-        if (!table) table.emplace();
+        if (!table) {
+            table.emplace();
+            table->Reserve(source.GetClassInfo().fields.size());
+        }
         // A later field with the same code overwrites an earlier one.
         table->Set(field.code, field.toValue(source));
     }
@@ -55,6 +58,7 @@ std::optional<DataTable> Serializer::ToData(const Serializable& source) {
 
 void Serializer::FromData(const DataTable* data, Serializable& target) {
     if (!data) return;
+    static const Value kNull;
     const ClassInfo& info = target.GetClassInfo();
     for (const FieldInfo& field : info.fields) {
         const Value* entry = data->Find(field.code);
@@ -63,7 +67,7 @@ void Serializer::FromData(const DataTable* data, Serializable& target) {
             throw korv::InvalidDataException("Recieved data does not contain required field: " + field.name +
                                              "(Code=" + std::to_string(field.code) + ")");
         try {
-            field.fromValue(target, missing ? Value() : *entry);
+            field.fromValue(target, missing ? kNull : *entry);
         } catch (const std::exception& e) {
             Log::Error("Unable to set deserialized value: class=" + info.name + ", field=" + field.name +
                        ", value=" + (entry ? entry->ToString() : std::string()) + ". " + DataToString(data) + "\n" +

@@ -4,6 +4,65 @@
 
 namespace korv {
 
+namespace {
+
+bool HoldsValues(const Value& v) {
+    if (auto* array = v.As<ObjectArray>()) return !array->empty();
+    if (auto* table = std::get_if<Box<DataTable>>(&v.GetStorage())) return *table && !(*table)->empty();
+    if (auto* dict = std::get_if<Box<ValueDictionary>>(&v.GetStorage())) return *dict && !(*dict)->entries.empty();
+    return false;
+}
+
+}  // namespace
+
+Value::~Value() {
+    if (!HoldsNested()) return;
+    std::vector<Value> pending;
+    TakeNested(pending);
+    while (!pending.empty()) {
+        Value next = std::move(pending.back());
+        pending.pop_back();
+        next.TakeNested(pending);
+    }
+}
+
+bool Value::HoldsNested() const {
+    if (auto* array = std::get_if<ObjectArray>(&v_)) {
+        for (const Value& element : *array)
+            if (HoldsValues(element)) return true;
+    } else if (auto* table = std::get_if<Box<DataTable>>(&v_)) {
+        if (*table)
+            for (const auto& [key, element] : **table)
+                if (HoldsValues(element)) return true;
+    } else if (auto* dict = std::get_if<Box<ValueDictionary>>(&v_)) {
+        if (*dict)
+            for (const auto& [key, element] : (*dict)->entries)
+                if (HoldsValues(key) || HoldsValues(element)) return true;
+    }
+    return false;
+}
+
+void Value::TakeNested(std::vector<Value>& pending) {
+    auto take = [&pending](Value& element) {
+        if (HoldsValues(element)) pending.push_back(std::move(element));
+    };
+    if (auto* array = std::get_if<ObjectArray>(&v_)) {
+        for (Value& element : *array) take(element);
+        array->clear();
+    } else if (auto* table = std::get_if<Box<DataTable>>(&v_)) {
+        if (!*table) return;
+        for (auto& [key, element] : **table) take(element);
+        (*table)->Clear();
+    } else if (auto* dict = std::get_if<Box<ValueDictionary>>(&v_)) {
+        if (!*dict) return;
+        for (auto& [key, element] : (*dict)->entries) {
+            take(key);
+            take(element);
+        }
+        (*dict)->entries.clear();
+    }
+}
+
 const char* Value::TypeName() const {
     switch (GetKind()) {
         case Kind::Null: return "Null";

@@ -31,6 +31,8 @@ public:
         return *this;
     }
     Box& operator=(Box&& o) noexcept = default;
+    // False once moved from.
+    explicit operator bool() const { return p_ != nullptr; }
     T& operator*() { return *p_; }
     const T& operator*() const { return *p_; }
     T* operator->() { return p_.get(); }
@@ -81,6 +83,13 @@ public:
                                  Box<DataTable>, Box<ValueDictionary>>;
 
     Value() = default;
+    // Nested values are destroyed level by level, not by recursion, so that a
+    // value nested however deep cannot exhaust the stack.
+    ~Value();
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    Value& operator=(const Value&) = default;
+    Value& operator=(Value&&) noexcept = default;
     Value(std::nullptr_t) {}
     Value(bool v) : v_(v) {}
     Value(uint8_t v) : v_(v) {}
@@ -135,6 +144,11 @@ public:
     bool operator!=(const Value& o) const { return !(v_ == o.v_); }
 
 private:
+    // Whether the value holds other values that hold values in turn.
+    bool HoldsNested() const;
+    // Moves the held values that hold values into pending, then empties this value's containers.
+    void TakeNested(std::vector<Value>& pending);
+
     Storage v_;
 };
 

@@ -26,6 +26,7 @@
 #include "core/Exceptions.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/BinaryWriter.h"
+#include "data/serialization/Serializer.h"
 #include "data/tables/IDatabase.h"
 #include "data/tables/TableFile.h"
 
@@ -146,7 +147,8 @@ public:
 
     // Reads the table's file into the table without emptying it first.
     void Load(korv::Stream& stream) override {
-        ReadRows(stream, [this](std::unique_ptr<DataType> row) { Store(std::move(row)); });
+        ReadRows(stream, [this](std::unique_ptr<DataType> row) { Store(std::move(row)); },
+                 [](int32_t count) { _items.Reserve(_items.Count() + static_cast<size_t>(count)); });
     }
 
     // A row class with checks of its own declares `void Validate() const`, which
@@ -167,7 +169,8 @@ public:
     // Reads a file of this table into a list of rows, leaving the table as it is.
     static std::vector<std::unique_ptr<DataType>> ParseFile(korv::Stream& stream) {
         std::vector<std::unique_ptr<DataType>> rows;
-        ReadRows(stream, [&rows](std::unique_ptr<DataType> row) { rows.push_back(std::move(row)); });
+        ReadRows(stream, [&rows](std::unique_ptr<DataType> row) { rows.push_back(std::move(row)); },
+                 [&rows](int32_t count) { rows.reserve(static_cast<size_t>(count)); });
         return rows;
     }
 
@@ -178,14 +181,17 @@ protected:
     virtual void OnClear() {}
 
 private:
-    template <class OnRow>
-    static void ReadRows(korv::Stream& stream, OnRow&& onRow) {
+    template <class OnRow, class OnCount>
+    static void ReadRows(korv::Stream& stream, OnRow&& onRow, OnCount&& onCount) {
         korv::BinaryReader reader(stream);
         TableFile::ReadHeader(reader, FullName(), Instance().GetVersion());
         int32_t count = TableFile::ReadRowCount(reader, FullName());
+        // Only a count checked against the bytes there are makes room ahead.
+        if (reader.Remaining() != SIZE_MAX) onCount(count);
+        KorvaneServer::Utils::Serializer::RowReader rows;
         for (int32_t i = 0; i < count; ++i) {
             auto row = std::make_unique<DataType>();
-            row->Load(reader);
+            rows.Load(*row, reader);
             onRow(std::move(row));
         }
     }

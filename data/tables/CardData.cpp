@@ -56,13 +56,19 @@ int32_t CardData::MinRange() const { return range <= 100 ? 0 : range % 100; }
 
 int32_t CardData::MaxRange() const { return range <= 100 ? range : range / 100; }
 
+const CardData::ChainPlace* CardData::KnownChainPlace() const {
+    return chainPlace_.owner == this && chainPlace_.tableVersion == CardsDB::TableVersion() ? &chainPlace_ : nullptr;
+}
+
 int32_t CardData::level() const {
+    if (const ChainPlace* place = KnownChainPlace()) return place->level;
     ChainWalk walk(*this, "lesser_card_id");
     for (const CardData* c = this; c->lesserCardId != 0;) c = &walk.Next(c->lesserCardId);
     return walk.Steps();
 }
 
 int32_t CardData::maxLevel() const {
+    if (const ChainPlace* place = KnownChainPlace()) return place->maxLevel;
     ChainWalk walk(*this, "greater_card_id");
     const CardData* top = this;
     while (top->greaterCardId != 0) top = &walk.Next(top->greaterCardId);
@@ -112,7 +118,8 @@ int32_t CardData::GetStatusDuration() const {
 }
 
 bool CardData::IsOneOfLevelUpgrade(int32_t cardId) const {
-    const CardData* c = &FirstLevel(*this);
+    const ChainPlace* place = KnownChainPlace();
+    const CardData* c = place ? place->firstLevel : &FirstLevel(*this);
     ChainWalk walk(*c, "greater_card_id");
     while (true) {
         if (c->id == cardId) return true;
@@ -128,6 +135,9 @@ bool CardData::IsCompatibleArmorType(AccountDataEnums::ArmorType armorType) cons
 }
 
 bool CardData::IsAvailableToPlayer() const {
+    // A checked chain has no cycle, so its first level is known.
+    if (const ChainPlace* place = KnownChainPlace())
+        return place->firstLevel->craftGroup != Constants::CRAFT_GROUP_NOT_CRAFTABLE;
     ChainWalk walk(*this, "lesser_card_id");
     const CardData* c = this;
     while (c->lesserCardId != 0) {

@@ -365,8 +365,22 @@ public:
     bool IsUsefulForTarget(const Unit& cardUser, const Unit& target) const;
 
 private:
+    friend class CardsDB;
+
     // More armour flags than armour types is an error naming the card and the field.
     void CheckArmorFlagCount(size_t count) const;
+
+    // The card's place on its chain, set by the cards table's chain check for the
+    // card as stored there; it holds while the table is unchanged since.
+    struct ChainPlace {
+        const CardData* owner = nullptr;
+        uint64_t tableVersion = 0;
+        int32_t level = 0;
+        int32_t maxLevel = 0;
+        const CardData* firstLevel = nullptr;
+    };
+    const ChainPlace* KnownChainPlace() const;
+    mutable ChainPlace chainPlace_;
 };
 
 KORV_ENUM_NAMES(CardData::Type, {CardData::Type::Move, "Move"}, {CardData::Type::Use, "Use"},

@@ -33,8 +33,13 @@ public:
     static void Link();
     static void IntegrityCheck();
     // Throws when a chain of lesserCardId or greaterCardId links comes back to a
-    // card already on it; a link to an absent card throws Get's message.
+    // card already on it; a link to an absent card throws Get's message. The
+    // cards are checked in table order, lesser links before greater ones; every
+    // card is walked once, and a card whose chains are sound learns its level,
+    // its chain's first level and top level.
     static void EnsureNoCyclesInCardChains();
+    // Changes whenever a card is added or the table cleared.
+    static uint64_t TableVersion() { return _version; }
 
     // The error of a level chain that comes back on itself; column is
     // "lesser_card_id" or "greater_card_id".
@@ -57,6 +62,7 @@ private:
     // hold pointers to cards, so a card stays valid for the whole process even
     // when a reload fails before those tables are read again.
     static inline std::vector<std::unique_ptr<CardData>> _retired;
+    static inline uint64_t _version = 1;
 };
 
 }  // namespace KorvaneServer::GameData

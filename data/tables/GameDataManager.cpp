@@ -1,6 +1,7 @@
 #include "data/tables/GameDataManager.h"
 
 #include "core/Exceptions.h"
+#include "core/Files.h"
 #include "core/GameUtilsCore.h"
 #include "core/Log.h"
 #include "data/tables/LanguagesDB.h"
@@ -54,13 +55,18 @@ void GameDataManager::LoadData(IDatabase& db) {
     else leftoverBytes.Remove(fileName);
 }
 
+// The file is read once, into a buffer of its size, as OpenDataStream chooses it.
 std::unique_ptr<korv::MemoryStream> GameDataManager::ReadFile(const std::string& fileName) {
-    std::unique_ptr<korv::Stream> source = OpenDataStream(fileName);
-    if (!source) return nullptr;
-    auto memory = std::make_unique<korv::MemoryStream>(source->ReadToEnd());
-    source->Close();
+    std::unique_ptr<korv::MemoryStream> memory;
+    if (std::optional<korv::Bytes> downloaded =
+            korv::ReadFileIfExists(korv::Files::PersistentFile(fileName + DATA_EXTENSION))) {
+        Log::Debug("Loading downloaded data: " + fileName);
+        memory = std::make_unique<korv::MemoryStream>(std::move(*downloaded));
+    } else {
+        memory = Utilites::LoadBinary(DATA_FOLDER + fileName);
+        if (!memory) return nullptr;
+    }
     dataHashes.Set(fileName, GameUtilsCore::CalculateMD5Hash(memory->Buffer()));
-    memory->SetPosition(0);
     return memory;
 }
 

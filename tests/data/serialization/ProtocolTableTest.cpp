@@ -201,3 +201,34 @@ TEST(ProtocolTable, FieldsAreTheClassOwnThenTheBase) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value nested a million levels deep (built level by level, so that building
+// does not recurse either) is destroyed without exhausting the stack.
+TEST(ProtocolTable, DeeplyNestedValuesAreDestroyedWithoutRecursion) {
+    constexpr int kDepth = 1000000;
+    for (int shape = 0; shape < 3; ++shape) {
+        korv::Value value(int32_t{7});
+        for (int level = 0; level < kDepth; ++level) {
+            if (shape == 0 || (shape == 2 && level % 2 == 0)) {
+                korv::ObjectArray array;
+                array.push_back(std::move(value));
+                array.push_back(korv::Value(level));
+                value = korv::Value(std::move(array));
+            } else {
+                korv::DataTable table;
+                table.Set(1, korv::Value(level));
+                table.Set(0, std::move(value));
+                value = korv::Value(std::move(table));
+            }
+        }
+        const korv::Value* inner = &value;
+        for (int level = 0; level < 3; ++level)
+            inner = inner->As<korv::ObjectArray>() ? &inner->As<korv::ObjectArray>()->front()
+                                                   : inner->As<korv::DataTable>()->Find(0);
+        EXPECT_FALSE(inner->IsNull()) << shape;
+    }
+}
+
+}  // namespace

@@ -207,3 +207,91 @@ TEST(RowRecord, FieldOfAKindRowsCannotHoldIsRefused) {
 }
 
 }  // namespace
+
+// One reader over the records of a file expects each record's columns where the
+// record before had them; a record in another order, with a column the class
+// does not have, or with a column missing, is read as a lone record would be.
+TEST(RowRecord, ReaderOfManyRecordsFollowsEveryRecordsOwnOrder) {
+    using Entries = std::vector<std::pair<std::string, RowValue>>;
+    const std::vector<Entries> records = {
+        {{"name", std::string("A")}, {"localized_name", std::string("a")}, {"id", 1}},
+        {{"name", std::string("B")}, {"localized_name", std::string("b")}, {"id", 2}},
+        {{"id", 3}, {"name", std::string("C")}, {"localized_name", std::string("c")}},
+        {{"id", 4}, {"extra", std::vector<int32_t>{1, 2}}, {"name", std::string("D")}, {"localized_name", std::string("d")}},
+        {{"localized_name", std::string("e")}, {"id", 5}, {"name", std::string("E")}, {"name", std::string("E2")}},
+        {{"name", std::string("F")}, {"localized_name", std::string("f")}, {"id", 6}},
+    };
+    Bytes file;
+    for (const Entries& r : records) {
+        Bytes one = Record(r);
+        file.insert(file.end(), one.begin(), one.end());
+    }
+    korv::BinaryReader reader{std::span<const uint8_t>(file)};
+    Serializer::RowReader rows;
+    const std::vector<std::pair<std::string, std::string>> expected = {{"A", "a"}, {"B", "b"}, {"C", "c"},
+                                                                       {"D", "d"}, {"E2", "e"}, {"F", "f"}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        TestLanguageData row;
+        rows.Load(row, reader);
+        EXPECT_EQ(row.id, static_cast<int32_t>(i + 1));
+        EXPECT_EQ(row.name, expected[i].first) << i;
+        EXPECT_EQ(row.localizedName, expected[i].second) << i;
+    }
+    EXPECT_TRUE(reader.AtEnd());
+
+    // After records that set the expectation, a missing column and a value of
+    // another kind fail with the lone record's messages.
+    const std::vector<std::pair<Entries, std::string>> bad = {
+        {{{"name", std::string("G")}, {"id", 7}},
+         "Serializer.SetData(): Not found value for: localized_name, class: Tests.TestLanguageData"},
+        {{{"name", std::string("G")}, {"localized_name", 7}, {"id", 7}},
+         "Serializer.SetData(): field localizedName of class Tests.TestLanguageData takes String, the record holds "
+         "Integer"},
+    };
+    for (const auto& [entries, message] : bad) {
+        Bytes two = Concat({Record(records[0]), Record(entries)});
+        korv::BinaryReader badReader{std::span<const uint8_t>(two)};
+        Serializer::RowReader badRows;
+        TestLanguageData first, second;
+        badRows.Load(first, badReader);
+        try {
+            badRows.Load(second, badReader);
+            ADD_FAILURE() << message << ": no exception";
+        } catch (const korv::Exception& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+}
+
+// The same records read from a stream (no bytes in place) give the same rows.
+TEST(RowRecord, ReaderOfAStreamMatchesTheReaderOfBytes) {
+    TestLanguageData row;
+    row.id = 9;
+    row.name = std::string(300, 'n');
+    row.localizedName = "x";
+    const Bytes one = SaveRow(row);
+    const Bytes file = Concat({one, one});
+
+    class Trickle : public korv::Stream {
+    public:
+        explicit Trickle(const Bytes& bytes) : bytes_(bytes) {}
+        size_t Read(uint8_t* buffer, size_t count) override {
+            if (at_ >= bytes_.size() || count == 0) return 0;
+            buffer[0] = bytes_[at_++];
+            return 1;
+        }
+
+    private:
+        const Bytes& bytes_;
+        size_t at_ = 0;
+    } stream(file);
+    korv::BinaryReader reader(stream);
+    Serializer::RowReader rows;
+    for (int i = 0; i < 2; ++i) {
+        TestLanguageData back;
+        rows.Load(back, reader);
+        EXPECT_EQ(back.id, 9);
+        EXPECT_EQ(back.name, row.name);
+        EXPECT_EQ(back.localizedName, "x");
+    }
+}

@@ -66,6 +66,11 @@ TEST_F(AbstractDBTest, EmptyVersionOneTableIsTwelveBytes) {
     EXPECT_EQ(Save(LanguagesDB::Instance()), (Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(AbstractDBTest, AFileOfNoRowsLoadsAnEmptyTable) {
+    Load(LanguagesDB::Instance(), Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(LanguagesDB::Count(), 0);
+}
+
 TEST_F(AbstractDBTest, LanguageRowRecordHasOwnColumnsFirstThenTheId) {
     LanguageData row;
     row.id = 1;

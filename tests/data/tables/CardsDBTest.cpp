@@ -270,6 +270,23 @@ TEST_F(CardsDBTest, LevelsAlongAChainOfThree) {
     EXPECT_EQ(CardsDB::Get(9)->maxLevel(), 0);
 }
 
+// Levels learnt by the chain check hold only while the table is unchanged.
+TEST_F(CardsDBTest, LevelsFollowCardsAddedAfterTheChainCheck) {
+    FillTable(table_, {Linked(1, 0, 2), Linked(2, 1, 0)});
+    EXPECT_EQ(CardsDB::Get(2)->level(), 1);
+    EXPECT_EQ(CardsDB::Get(1)->maxLevel(), 1);
+    CardsDB::AddCard(CardData(Linked(2, 1, 3)));
+    CardsDB::AddCard(CardData(Linked(3, 2, 0)));
+    EXPECT_EQ(CardsDB::Get(3)->level(), 2);
+    EXPECT_EQ(CardsDB::Get(1)->maxLevel(), 2);
+    EXPECT_TRUE(CardsDB::Get(1)->IsOneOfLevelUpgrade(3));
+    CardsDB::IntegrityCheck();
+    EXPECT_EQ(CardsDB::Get(3)->level(), 2);
+    EXPECT_EQ(CardsDB::Get(2)->maxLevel(), 2);
+    const CardData copy = *CardsDB::Get(3);
+    EXPECT_EQ(copy.level(), 2);
+}
+
 TEST_F(CardsDBTest, AvailabilityFollowsTheFirstLevel) {
     ValuesMap first = Linked(1, 0, 2);
     first.Set("craft_group", int32_t{-1});
@@ -311,7 +328,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {Linked(7, 0, 8), Linked(8, 0, 7)},
                   "Bad card config #7: detected cycle in greater_card_id. Check table kv_data.cards for whole card #7 "
                   "chain"},
-        CycleCase{"link_to_an_absent_card", {Linked(5, 0, 44)}, "Requested card does not exits: 44"}),
+        CycleCase{"link_to_an_absent_card", {Linked(5, 0, 44)}, "Requested card does not exits: 44"},
+        CycleCase{"a_chain_leading_into_a_cycle_fails_at_its_first_card",
+                  {Linked(4, 5, 0), Linked(5, 6, 0), Linked(6, 5, 0)},
+                  "Bad card config #4: detected cycle in lesser_card_id. Check table kv_data.cards for whole card #4 chain"},
+        CycleCase{"the_first_card_in_table_order_fails_first",
+                  {Linked(3, 0, 0), Linked(9, 0, 8), Linked(8, 0, 9), Linked(2, 1, 0)},
+                  "Bad card config #9: detected cycle in greater_card_id. Check table kv_data.cards for whole card #9 "
+                  "chain"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardsDBTest, WalksOfAnUncheckedTableStopAtACycle) {
