@@ -1,9 +1,8 @@
 // Text measurement on any text: rich-text tags, bad UTF-8, any size, style,
 // wrap width and spacing. The first bytes choose the settings, the rest is the
-// text. Sizes, widths and the text's length are bounded so that one input
-// cannot run long. The sizes are finite (the height not negative unless the
-// spacing is), stripping the tags
-// leaves no more than the text, and the cached result equals a fresh one.
+// text, whose length is bounded so that one input cannot run long. The sizes are finite (the height is negative only with a
+// negative spacing), stripping the tags leaves no more than the text, and the
+// cached result equals a fresh one.
 
 #include <cmath>
 #include <cstring>
@@ -16,7 +15,7 @@ using namespace korv::engine;
 
 namespace {
 
-constexpr size_t kSettingBytes = 6;
+constexpr size_t kSettingBytes = 8;
 constexpr size_t kMaxText = 2048;
 
 bool Same(const TextMetrics& a, const TextMetrics& b) {
@@ -29,13 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < kSettingBytes) return 0;
     korv::fuzz::QuietLog quiet;
     TextSettings s;
-    s.fontSize = static_cast<int16_t>(data[0] | (data[5] << 8)) % 1000;  // -999 to 999
-    s.style = static_cast<FontStyle>(data[1] & 3);
-    s.richText = (data[1] & 4) != 0;
-    s.alignment = static_cast<TextAlignment>((data[1] >> 3) % 3);
-    s.font = (data[1] & 32) ? "Arial" : "";
-    s.wrapWidth = static_cast<float>((data[2] | (data[3] << 8)) % 4096) - 16;  // -16 to about 4000
-    s.lineSpacing = static_cast<float>(static_cast<int8_t>(data[4])) / 16;   // -8 to 8
+    const int32_t size32 = static_cast<int32_t>(data[0] | data[1] << 8 | data[2] << 16 | static_cast<uint32_t>(data[3]) << 24);
+    s.fontSize = (data[4] & 64) ? size32 : size32 % 1000;  // any size, or mostly small ones
+    s.style = static_cast<FontStyle>(data[4] & 3);
+    s.richText = (data[4] & 4) != 0;
+    s.alignment = static_cast<TextAlignment>(((data[4] >> 3) & 3) % 3);
+    s.font = (data[4] & 32) ? "Arial" : "";
+    const int width = data[5] | data[6] << 8;
+    // A width in pixels (-16 to about 4000), or a power of two up to 2^127.
+    s.wrapWidth = (data[4] & 128) ? std::ldexp(1.0f, width % 128) : static_cast<float>(width % 4096) - 16;
+    s.lineSpacing = static_cast<float>(static_cast<int8_t>(data[7])) / 16;  // -8 to 8
     s.text.assign(reinterpret_cast<const char*>(data + kSettingBytes), std::min(size - kSettingBytes, kMaxText));
 
     korv::fuzz::Expect(TextLayoutEngine::StripTags(s.text).size() <= s.text.size(), "stripping tags adds text");
