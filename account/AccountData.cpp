@@ -11,31 +11,6 @@
 
 namespace KorvaneServer::GameData {
 
-const ::korv::EnumNameTable<AccountData::Mate>& EnumNamesOf(AccountData::Mate) {
-    using M = AccountData::Mate;
-    static const ::korv::EnumNameTable<M> table{{
-        {M::Mate1, "Mate1"}, {M::Mate2, "Mate2"}, {M::Mate3, "Mate3"}, {M::Scout, "Scout"},
-        {M::Jugg, "Jugg"}, {M::Mate6, "Mate6"}, {M::Mate7, "Mate7"}, {M::Mate8, "Mate8"},
-        {M::Mate9, "Mate9"}, {M::Mate10, "Mate10"}, {M::Mate11, "Mate11"}, {M::Mate12, "Mate12"},
-        {M::Mate13, "Mate13"}, {M::Mate14, "Mate14"},
-    }};
-    return table;
-}
-
-const ::korv::EnumNameTable<AccountData::PlayerRating>& EnumNamesOf(AccountData::PlayerRating) {
-    using R = AccountData::PlayerRating;
-    static const ::korv::EnumNameTable<R> table{{
-        {R::Skulls, "Skulls"}, {R::SurvivalMatches, "SurvivalMatches"}, {R::SurvivalMaxWave, "SurvivalMaxWave"},
-        {R::PvPMatches, "PvPMatches"}, {R::PvEMatches, "PvEMatches"},
-        {R::LoginSequenseLength, "LoginSequenseLength"}, {R::LoginRewardSeason, "LoginRewardSeason"},
-        {R::LastRewardDay, "LastRewardDay"}, {R::SkullsDifficulty, "SkullsDifficulty"},
-        {R::SkullsBoxesState, "SkullsBoxesState"}, {R::SkullsMultiplier, "SkullsMultiplier"},
-        {R::SkullsPvpWins, "SkullsPvpWins"}, {R::SkullsMatches, "SkullsMatches"},
-        {R::SkullsSeasonLastDay, "SkullsSeasonLastDay"}, {R::SkullsX2Bonus, "SkullsX2Bonus"}, {R::Count, "Count"},
-    }};
-    return table;
-}
-
 AccountData::AccountData() : battlePass(std::make_unique<KorvaneCommon::BattlePassAccountData>()) {}
 
 AccountData::~AccountData() = default;

@@ -41,36 +41,29 @@ class PersonalTournamentState;
 class UpgradeSlotData;
 
 // How a challenge was completed; stored in one byte.
-enum class ChallengeStatus : uint8_t { Manually = 0, ByMoney = 1 };
-KORV_ENUM_NAMES(ChallengeStatus, {ChallengeStatus::Manually, "Manually"}, {ChallengeStatus::ByMoney, "ByMoney"})
+KORV_ENUM(ChallengeStatus, uint8_t, Manually = 0, ByMoney = 1)
 
-enum class BoostTypes : int32_t { ENERGY_FILL_TIME = 1, ENERGY_MAX = 2, PVP_TOKENS_FILL_TIME = 3, PVP_TOKENS_MAX = 4 };
-KORV_ENUM_NAMES(BoostTypes, {BoostTypes::ENERGY_FILL_TIME, "ENERGY_FILL_TIME"}, {BoostTypes::ENERGY_MAX, "ENERGY_MAX"},
-                {BoostTypes::PVP_TOKENS_FILL_TIME, "PVP_TOKENS_FILL_TIME"},
-                {BoostTypes::PVP_TOKENS_MAX, "PVP_TOKENS_MAX"})
+KORV_ENUM(BoostTypes, int32_t, ENERGY_FILL_TIME = 1, ENERGY_MAX = 2, PVP_TOKENS_FILL_TIME = 3, PVP_TOKENS_MAX = 4)
 
-enum class TournamentStatus : int32_t { NOT_ACTIVE = 0, VISIBLE = 1, ACTIVE = 2, ENDED = 3, CLOSED = 4 };
-KORV_ENUM_NAMES(TournamentStatus, {TournamentStatus::NOT_ACTIVE, "NOT_ACTIVE"}, {TournamentStatus::VISIBLE, "VISIBLE"},
-                {TournamentStatus::ACTIVE, "ACTIVE"}, {TournamentStatus::ENDED, "ENDED"},
-                {TournamentStatus::CLOSED, "CLOSED"})
+KORV_ENUM(TournamentStatus, int32_t, NOT_ACTIVE = 0, VISIBLE = 1, ACTIVE = 2, ENDED = 3, CLOSED = 4)
 
 class AccountData : public korv::Serializable {
     KORV_SERIALIZABLE(AccountData)
 
 public:
     using ArmorType = AccountDataEnums::ArmorType;
-    enum class Mate : int32_t {
+    KORV_NESTED_ENUM(Mate, int32_t,
         Mate1 = 0, Mate2 = 1, Mate3 = 2, Scout = 3, Jugg = 4, Mate6 = 5, Mate7 = 6,
         Mate8 = 7, Mate9 = 8, Mate10 = 9, Mate11 = 10, Mate12 = 11, Mate13 = 12, Mate14 = 13,
-    };
+    )
     using PlayerUnits = AccountDataEnums::PlayerUnits;
     // Index into ratings.
-    enum class PlayerRating : int32_t {
+    KORV_NESTED_ENUM(PlayerRating, int32_t,
         Skulls = 0, SurvivalMatches = 1, SurvivalMaxWave = 2, PvPMatches = 3, PvEMatches = 4,
         LoginSequenseLength = 5, LoginRewardSeason = 6, LastRewardDay = 7, SkullsDifficulty = 8,
         SkullsBoxesState = 9, SkullsMultiplier = 10, SkullsPvpWins = 11, SkullsMatches = 12,
         SkullsSeasonLastDay = 13, SkullsX2Bonus = 14, Count = 15,
-    };
+    )
     using EventCountersEnum = AccountDataEnums::EventCountersEnum;
 
     static constexpr int32_t VERSION = 13;
@@ -577,8 +570,5 @@ private:
     std::optional<korv::List<DailyTaskModel>> _dailyTasks;
     std::optional<korv::List<PersonalTournamentState>> _personalTournaments;
 };
-
-const ::korv::EnumNameTable<AccountData::Mate>& EnumNamesOf(AccountData::Mate);
-const ::korv::EnumNameTable<AccountData::PlayerRating>& EnumNamesOf(AccountData::PlayerRating);
 
 }  // namespace KorvaneServer::GameData

@@ -28,10 +28,10 @@ public:
     using CashOperationType = GameData::CashOperationType;
 
     // The craft levels; each is also the id of its craft-chance row.
-    enum class CraftLevel : int32_t { Level1 = 0, Level2 = 1, Level3 = 2, Level4 = 3, Booster = 4 };
+    KORV_NESTED_ENUM(CraftLevel, int32_t, Level1 = 0, Level2 = 1, Level3 = 2, Level4 = 3, Booster = 4)
 
     // The state of a skulls-mode box.
-    enum class SkullBoxState : int32_t { NotAvailable = 0, Available = 1, Opened = 2, Count = 3 };
+    KORV_NESTED_ENUM(SkullBoxState, int32_t, NotAvailable = 0, Available = 1, Opened = 2, Count = 3)
 
     using CardHook = std::function<void(const AccountData::AccountCard&)>;
 
@@ -202,13 +202,5 @@ private:
     static inline std::shared_ptr<const DailyRewardsCalendar> _dailyRewardsBySeason =
         std::make_shared<const DailyRewardsCalendar>();
 };
-
-KORV_ENUM_NAMES(AccountUtils::SkullBoxState, {AccountUtils::SkullBoxState::NotAvailable, "NotAvailable"},
-                {AccountUtils::SkullBoxState::Available, "Available"}, {AccountUtils::SkullBoxState::Opened, "Opened"},
-                {AccountUtils::SkullBoxState::Count, "Count"})
-
-KORV_ENUM_NAMES(AccountUtils::CraftLevel, {AccountUtils::CraftLevel::Level1, "Level1"},
-                {AccountUtils::CraftLevel::Level2, "Level2"}, {AccountUtils::CraftLevel::Level3, "Level3"},
-                {AccountUtils::CraftLevel::Level4, "Level4"}, {AccountUtils::CraftLevel::Booster, "Booster"})
 
 }  // namespace KorvaneServer::GameData

@@ -13,15 +13,6 @@ IEventCountersService* g_current = nullptr;
 
 }  // namespace
 
-const ::korv::EnumNameTable<PiggyEventTypeEnum>& EnumNamesOf(PiggyEventTypeEnum) {
-    static const ::korv::EnumNameTable<PiggyEventTypeEnum> table{{
-#define KORV_PIGGY_EVENT_NAME(name, value) {PiggyEventTypeEnum::name, #name},
-        KORV_PIGGY_EVENT_TYPES(KORV_PIGGY_EVENT_NAME)
-#undef KORV_PIGGY_EVENT_NAME
-    }};
-    return table;
-}
-
 IEventCountersService& EventCountersService::Current() {
     static SilentEventCountersService silent;
     return g_current ? *g_current : silent;

@@ -13,7 +13,7 @@
 namespace KorvaneCommon {
 
 // Where a reward came from.
-enum class RewardRecievingType : int32_t {
+KORV_ENUM(RewardRecievingType, int32_t,
     None = 0,
     Craft = 1,
     Lootbox = 2,
@@ -22,75 +22,53 @@ enum class RewardRecievingType : int32_t {
     SkullMode = 5,
     SpecialOffer = 6,
     RevolverOffer = 7,
-};
-
-KORV_ENUM_NAMES(RewardRecievingType, {RewardRecievingType::None, "None"}, {RewardRecievingType::Craft, "Craft"},
-                {RewardRecievingType::Lootbox, "Lootbox"}, {RewardRecievingType::Mission, "Mission"},
-                {RewardRecievingType::SurvivalMode, "SurvivalMode"}, {RewardRecievingType::SkullMode, "SkullMode"},
-                {RewardRecievingType::SpecialOffer, "SpecialOffer"},
-                {RewardRecievingType::RevolverOffer, "RevolverOffer"})
+)
 
 }  // namespace KorvaneCommon
 
-// The game events, each feeding one or more event counters: X(member, value).
-#define KORV_PIGGY_EVENT_TYPES(X)                                                                    \
-    X(None, 0) X(EarnedCredits, 1) X(SpentCredits, 2) X(EarnedParts, 3) X(SpentParts, 4)            \
-    X(EarnedGold, 5) X(SpentGold, 6) X(WatchedAdsVideo, 7) X(PurchasedProduct, 8)                   \
-    X(OpenedLootboxRegularUncommon, 9) X(OpenedLootboxRegularRare, 10)                              \
-    X(OpenedLootboxRegularEpic, 11) X(OpenedLootboxRegularLegendary, 12)                            \
-    X(OpenedLootboxPowerArmor, 13) X(OpenedLootboxJuggernaut, 14) X(OpenedLootboxScout, 15)         \
-    X(OpenedLootboxUsedWeapon, 16) X(OpenedLootboxEquipWeapon, 17)                                  \
-    X(OpenedLootboxSupplyAndSpec, 18) X(CraftedCardCommon, 19) X(CraftedCardUncommon, 20)           \
-    X(CraftedCardRare, 21) X(CraftedCardEpic, 22) X(CraftedCardLegendary, 23)                       \
-    X(RecievedBoostersCardsCommon, 24) X(RecievedBoostersCardsUncommon, 25)                         \
-    X(RecievedBoostersCardsRare, 26) X(RecievedBoostersCardsEpic, 27)                               \
-    X(RecievedBoostersCardsLegendary, 28) X(RecievedMissionsCardsCommon, 29)                        \
-    X(RecievedMissionsCardsUncommon, 30) X(RecievedMissionsCardsRare, 31)                           \
-    X(RecievedMissionsCardsEpic, 32) X(RecievedMissionsCardsLegendary, 33)                          \
-    X(RecievedSurvivalModeCardsCommon, 34) X(RecievedSurvivalModeCardsUncommon, 35)                 \
-    X(RecievedSurvivalModeCardsRare, 36) X(RecievedSurvivalModeCardsEpic, 37)                       \
-    X(RecievedSurvivalModeCardsLegendary, 38) X(RecievedSkullsModeCardsCommon, 39)                  \
-    X(RecievedSkullsModeCardsUncommon, 40) X(RecievedSkullsModeCardsRare, 41)                       \
-    X(RecievedSkullsModeCardsEpic, 42) X(RecievedSkullsModeCardsLegendary, 43)                      \
-    X(RecievedOffersCardsCommon, 44) X(RecievedOffersCardsUncommon, 45)                             \
-    X(RecievedOffersCardsRare, 46) X(RecievedOffersCardsEpic, 47) X(RecievedOffersCardsLegendary, 48) \
-    X(RecievedRevolverCardsCommon, 49) X(RecievedRevolverCardsUncommon, 50)                         \
-    X(RecievedRevolverCardsRare, 51) X(RecievedRevolverCardsEpic, 52)                               \
-    X(RecievedRevolverCardsLegendary, 53) X(KilledEnemyMatePvP, 54) X(KilledEnemyHeroPvP, 55)       \
-    X(KilledEnemyUnitPvE, 56) X(DiedMate, 57) X(CompleteMission, 58) X(IncompleteSurvivalMode, 59)  \
-    X(CompleteSurvivalMode, 60) X(IncompleteSkullsMode, 61) X(CompleteSkullsMode, 62)               \
-    X(WonPvPMatch, 63) X(LostPvPMatch, 64) X(DrawPvPMatch, 65) X(RecievedSkull, 66)                 \
-    X(EarnedCreditsInMissions, 67) X(EarnedCreditsInSurvivalMode, 68)                               \
-    X(EarnedCreditsInSkullMode, 69) X(EarnedPartsInMissions, 70) X(EarnedPartsInSurvivalMode, 71)   \
-    X(EarnedPartsInSkullMode, 72) X(EarnedGoldInMissions, 73) X(EarnedGoldInSurvivalMode, 74)       \
-    X(EarnedGoldInSkullMode, 75) X(KilledEnemyUnitCampaign, 76) X(KilledEnemyUnitSkullMode, 77)     \
-    X(KilledEnemyUnitSurvivalMode, 78) X(KilledEnemyUnitCampaignChapterOne, 79)                     \
-    X(KilledEnemyUnitCampaignChapterTwo, 80) X(KilledEnemyUnitCampaignChapterThree, 81)             \
-    X(KilledEnemyUnitCampaignChapterFour, 82) X(KilledEnemyUnitCampaignChapterFive, 83)             \
-    X(WonPvPMatchAsPowerArmor, 84) X(WonPvPMatchAsScout, 85) X(WonPvPMatchAsJuggernaut, 86)         \
-    X(WonPvPMatchAsSkyleader, 87) X(CompleteMissionAsPowerArmor, 88) X(CompleteMissionAsScout, 89)  \
-    X(CompleteMissionAsJuggernaut, 90) X(CompleteMissionAsSkyleader, 91)                            \
-    X(CompleteSurvivalModeAsPowerArmor, 92) X(CompleteSurvivalModeAsScout, 93)                      \
-    X(CompleteSurvivalModeAsJuggernaut, 94) X(CompleteSurvivalModeAsSkyleader, 95)                  \
-    X(IncompleteSurvivalModeAsPowerArmor, 96) X(IncompleteSurvivalModeAsScout, 97)                  \
-    X(IncompleteSurvivalModeAsJuggernaut, 98) X(IncompleteSurvivalModeAsSkyleader, 99)              \
-    X(SpentRuneIron, 100) X(SpentRuneIce, 101) X(SpentRuneFire, 102)                                \
-    X(CompletedMissionsChapterOne, 103) X(CompletedMissionsChapterTwo, 104)                         \
-    X(CompletedMissionsChapterThree, 105) X(CompletedMissionsChapterFour, 106)                      \
-    X(CompletedMissionsChapterFive, 107) X(DisassembledCommonCards, 108)                            \
-    X(DisassembledUncommonCards, 109) X(DisassembledRareCards, 110) X(DisassembledEpicCards, 111)   \
-    X(DisassembledLegendaryCards, 112) X(UpgradedCommonCards, 113) X(UpgradedUncommonCards, 114)    \
-    X(UpgradedRareCards, 115) X(UpgradedEpicCards, 116) X(UpgradedLegendaryCards, 117)              \
-    X(KillSurvivalWavesOneToFour, 118) X(KillSurvivalWavesFiveToSeven, 119)                         \
-    X(KillSurvivalWavesEightToTen, 120) X(KillSurvivalWavesElevenToFifteen, 121)
-
-enum class PiggyEventTypeEnum : int32_t {
-#define KORV_PIGGY_EVENT_MEMBER(name, value) name = value,
-    KORV_PIGGY_EVENT_TYPES(KORV_PIGGY_EVENT_MEMBER)
-#undef KORV_PIGGY_EVENT_MEMBER
-};
-
-const ::korv::EnumNameTable<PiggyEventTypeEnum>& EnumNamesOf(PiggyEventTypeEnum);
+// The game events, each feeding one or more event counters.
+KORV_ENUM(PiggyEventTypeEnum, int32_t,
+    None = 0, EarnedCredits = 1, SpentCredits = 2, EarnedParts = 3, SpentParts = 4, EarnedGold = 5, SpentGold = 6,
+    WatchedAdsVideo = 7, PurchasedProduct = 8, OpenedLootboxRegularUncommon = 9, OpenedLootboxRegularRare = 10,
+    OpenedLootboxRegularEpic = 11, OpenedLootboxRegularLegendary = 12, OpenedLootboxPowerArmor = 13,
+    OpenedLootboxJuggernaut = 14, OpenedLootboxScout = 15, OpenedLootboxUsedWeapon = 16,
+    OpenedLootboxEquipWeapon = 17, OpenedLootboxSupplyAndSpec = 18, CraftedCardCommon = 19,
+    CraftedCardUncommon = 20, CraftedCardRare = 21, CraftedCardEpic = 22, CraftedCardLegendary = 23,
+    RecievedBoostersCardsCommon = 24, RecievedBoostersCardsUncommon = 25, RecievedBoostersCardsRare = 26,
+    RecievedBoostersCardsEpic = 27, RecievedBoostersCardsLegendary = 28, RecievedMissionsCardsCommon = 29,
+    RecievedMissionsCardsUncommon = 30, RecievedMissionsCardsRare = 31, RecievedMissionsCardsEpic = 32,
+    RecievedMissionsCardsLegendary = 33, RecievedSurvivalModeCardsCommon = 34,
+    RecievedSurvivalModeCardsUncommon = 35, RecievedSurvivalModeCardsRare = 36,
+    RecievedSurvivalModeCardsEpic = 37, RecievedSurvivalModeCardsLegendary = 38,
+    RecievedSkullsModeCardsCommon = 39, RecievedSkullsModeCardsUncommon = 40, RecievedSkullsModeCardsRare = 41,
+    RecievedSkullsModeCardsEpic = 42, RecievedSkullsModeCardsLegendary = 43, RecievedOffersCardsCommon = 44,
+    RecievedOffersCardsUncommon = 45, RecievedOffersCardsRare = 46, RecievedOffersCardsEpic = 47,
+    RecievedOffersCardsLegendary = 48, RecievedRevolverCardsCommon = 49, RecievedRevolverCardsUncommon = 50,
+    RecievedRevolverCardsRare = 51, RecievedRevolverCardsEpic = 52, RecievedRevolverCardsLegendary = 53,
+    KilledEnemyMatePvP = 54, KilledEnemyHeroPvP = 55, KilledEnemyUnitPvE = 56, DiedMate = 57,
+    CompleteMission = 58, IncompleteSurvivalMode = 59, CompleteSurvivalMode = 60, IncompleteSkullsMode = 61,
+    CompleteSkullsMode = 62, WonPvPMatch = 63, LostPvPMatch = 64, DrawPvPMatch = 65, RecievedSkull = 66,
+    EarnedCreditsInMissions = 67, EarnedCreditsInSurvivalMode = 68, EarnedCreditsInSkullMode = 69,
+    EarnedPartsInMissions = 70, EarnedPartsInSurvivalMode = 71, EarnedPartsInSkullMode = 72,
+    EarnedGoldInMissions = 73, EarnedGoldInSurvivalMode = 74, EarnedGoldInSkullMode = 75,
+    KilledEnemyUnitCampaign = 76, KilledEnemyUnitSkullMode = 77, KilledEnemyUnitSurvivalMode = 78,
+    KilledEnemyUnitCampaignChapterOne = 79, KilledEnemyUnitCampaignChapterTwo = 80,
+    KilledEnemyUnitCampaignChapterThree = 81, KilledEnemyUnitCampaignChapterFour = 82,
+    KilledEnemyUnitCampaignChapterFive = 83, WonPvPMatchAsPowerArmor = 84, WonPvPMatchAsScout = 85,
+    WonPvPMatchAsJuggernaut = 86, WonPvPMatchAsSkyleader = 87, CompleteMissionAsPowerArmor = 88,
+    CompleteMissionAsScout = 89, CompleteMissionAsJuggernaut = 90, CompleteMissionAsSkyleader = 91,
+    CompleteSurvivalModeAsPowerArmor = 92, CompleteSurvivalModeAsScout = 93,
+    CompleteSurvivalModeAsJuggernaut = 94, CompleteSurvivalModeAsSkyleader = 95,
+    IncompleteSurvivalModeAsPowerArmor = 96, IncompleteSurvivalModeAsScout = 97,
+    IncompleteSurvivalModeAsJuggernaut = 98, IncompleteSurvivalModeAsSkyleader = 99, SpentRuneIron = 100,
+    SpentRuneIce = 101, SpentRuneFire = 102, CompletedMissionsChapterOne = 103, CompletedMissionsChapterTwo = 104,
+    CompletedMissionsChapterThree = 105, CompletedMissionsChapterFour = 106, CompletedMissionsChapterFive = 107,
+    DisassembledCommonCards = 108, DisassembledUncommonCards = 109, DisassembledRareCards = 110,
+    DisassembledEpicCards = 111, DisassembledLegendaryCards = 112, UpgradedCommonCards = 113,
+    UpgradedUncommonCards = 114, UpgradedRareCards = 115, UpgradedEpicCards = 116, UpgradedLegendaryCards = 117,
+    KillSurvivalWavesOneToFour = 118, KillSurvivalWavesFiveToSeven = 119, KillSurvivalWavesEightToTen = 120,
+    KillSurvivalWavesElevenToFifteen = 121,
+)
 
 class IEventCountersService {
 public:

@@ -8,8 +8,7 @@
 
 namespace KorvaneServer::Rating {
 
-enum class Sorting : int32_t { ASC = 0, DESC = 1 };
-KORV_ENUM_NAMES(Sorting, {Sorting::ASC, "ASC"}, {Sorting::DESC, "DESC"})
+KORV_ENUM(Sorting, int32_t, ASC = 0, DESC = 1)
 
 class RatingColumn : public korv::Serializable {
     KORV_SERIALIZABLE(RatingColumn)

@@ -7,9 +7,6 @@
 
 namespace KorvaneServer::GameData {
 
-enum class AdditionalMarker : int32_t { NONE = 0, LIMITED = 1, NEW = 2, SPECIAL = 3, BEST_BUY = 4, BEST_CHOICE = 5 };
-KORV_ENUM_NAMES(AdditionalMarker, {AdditionalMarker::NONE, "NONE"}, {AdditionalMarker::LIMITED, "LIMITED"},
-                {AdditionalMarker::NEW, "NEW"}, {AdditionalMarker::SPECIAL, "SPECIAL"},
-                {AdditionalMarker::BEST_BUY, "BEST_BUY"}, {AdditionalMarker::BEST_CHOICE, "BEST_CHOICE"})
+KORV_ENUM(AdditionalMarker, int32_t, NONE = 0, LIMITED = 1, NEW = 2, SPECIAL = 3, BEST_BUY = 4, BEST_CHOICE = 5)
 
 }  // namespace KorvaneServer::GameData

@@ -16,7 +16,7 @@
 namespace KorvaneServer::GameData {
 
 // The screen that a task's go button opens.
-enum class DailyTaskDestination : int32_t {
+KORV_ENUM(DailyTaskDestination, int32_t,
     NONE = 0,
     MAIN_SCREEN = 1,
     SHOP = 2,
@@ -27,15 +27,7 @@ enum class DailyTaskDestination : int32_t {
     LOOTBOX_SCREEN_COMMON = 7,
     LOOTBOX_SCREEN_ARMOR = 8,
     LOOTBOX_SCREEN_SPECIAL = 9,
-};
-
-KORV_ENUM_NAMES(DailyTaskDestination, {DailyTaskDestination::NONE, "NONE"},
-                {DailyTaskDestination::MAIN_SCREEN, "MAIN_SCREEN"}, {DailyTaskDestination::SHOP, "SHOP"},
-                {DailyTaskDestination::PLAY, "PLAY"}, {DailyTaskDestination::PVE_CAMPAIN, "PVE_CAMPAIN"},
-                {DailyTaskDestination::PVP_SCREEN, "PVP_SCREEN"}, {DailyTaskDestination::FORGE, "FORGE"},
-                {DailyTaskDestination::LOOTBOX_SCREEN_COMMON, "LOOTBOX_SCREEN_COMMON"},
-                {DailyTaskDestination::LOOTBOX_SCREEN_ARMOR, "LOOTBOX_SCREEN_ARMOR"},
-                {DailyTaskDestination::LOOTBOX_SCREEN_SPECIAL, "LOOTBOX_SCREEN_SPECIAL"})
+)
 
 class DailyTasksData : public AbstractData {
 public:

@@ -7,8 +7,6 @@
 
 namespace KorvaneServer {
 
-enum class LeagueAmountType : int32_t { None = 0, Absolute = 1, Relative = 2 };
-KORV_ENUM_NAMES(LeagueAmountType, {LeagueAmountType::None, "None"}, {LeagueAmountType::Absolute, "Absolute"},
-                {LeagueAmountType::Relative, "Relative"})
+KORV_ENUM(LeagueAmountType, int32_t, None = 0, Absolute = 1, Relative = 2)
 
 }  // namespace KorvaneServer

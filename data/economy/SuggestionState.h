@@ -14,7 +14,7 @@ class Suggestion;
 
 class SuggestionState : public korv::Serializable {
 public:
-    enum class SuggestionType : int32_t { SpecialOffer = 0, RevolverOffer = 1, FreeRevolverOffer = 2, NewRevolver = 3 };
+    KORV_NESTED_ENUM(SuggestionType, int32_t, SpecialOffer = 0, RevolverOffer = 1, FreeRevolverOffer = 2, NewRevolver = 3)
 
     // Id of this offer instance.
     int64_t id = 0;
@@ -50,10 +50,5 @@ public:
 
     KORV_SERIALIZABLE(SuggestionState)
 };
-
-KORV_ENUM_NAMES(SuggestionState::SuggestionType, {SuggestionState::SuggestionType::SpecialOffer, "SpecialOffer"},
-                {SuggestionState::SuggestionType::RevolverOffer, "RevolverOffer"},
-                {SuggestionState::SuggestionType::FreeRevolverOffer, "FreeRevolverOffer"},
-                {SuggestionState::SuggestionType::NewRevolver, "NewRevolver"})
 
 }  // namespace KorvaneServer::GameData

@@ -12,7 +12,7 @@
 namespace KorvaneServer::GameData {
 
 // What a tournament scores.
-enum class TournamentType : int32_t {
+KORV_ENUM(TournamentType, int32_t,
     NONE = 0,
     PVP_ARENA = 1,
     FORGE = 2,
@@ -27,15 +27,7 @@ enum class TournamentType : int32_t {
     RUNE_SPEND = 11,
     CREDITS_SPEND = 12,
     PVP_WINS_ONLY = 13,
-};
-KORV_ENUM_NAMES(TournamentType, {TournamentType::NONE, "NONE"}, {TournamentType::PVP_ARENA, "PVP_ARENA"},
-                {TournamentType::FORGE, "FORGE"}, {TournamentType::BOOSTERS, "BOOSTERS"},
-                {TournamentType::MISSIONS, "MISSIONS"}, {TournamentType::PVE_SORROWS, "PVE_SORROWS"},
-                {TournamentType::PVE_SKULLS, "PVE_SKULLS"}, {TournamentType::PVE_COMPANY_KILLS, "PVE_COMPANY_KILLS"},
-                {TournamentType::CARDS_DISASSEMBLE, "CARDS_DISASSEMBLE"},
-                {TournamentType::CARDS_UPGRADE, "CARDS_UPGRADE"}, {TournamentType::GOLD_SPEND, "GOLD_SPEND"},
-                {TournamentType::RUNE_SPEND, "RUNE_SPEND"}, {TournamentType::CREDITS_SPEND, "CREDITS_SPEND"},
-                {TournamentType::PVP_WINS_ONLY, "PVP_WINS_ONLY"})
+)
 
 class TournamentsData : public AbstractData {
 public:

@@ -20,7 +20,7 @@ public:
     static constexpr uint8_t KEY_TYPE = 255;
 
     // The row record's type byte.
-    enum class DataTypes : uint8_t { Integer = 0, String = 1, Bool = 2, IntArray = 3, Float = 4, DateTime = 5 };
+    KORV_NESTED_ENUM(DataTypes, uint8_t, Integer = 0, String = 1, Bool = 2, IntArray = 3, Float = 4, DateTime = 5)
 
     // ---- protocol table ----
     // The table of one object; nullopt when no keyed field holds a value.
@@ -112,11 +112,6 @@ public:
         std::string scratch_;
     };
 };
-
-KORV_ENUM_NAMES(Serializer::DataTypes, {Serializer::DataTypes::Integer, "Integer"},
-                {Serializer::DataTypes::String, "String"}, {Serializer::DataTypes::Bool, "Bool"},
-                {Serializer::DataTypes::IntArray, "IntArray"}, {Serializer::DataTypes::Float, "Float"},
-                {Serializer::DataTypes::DateTime, "DateTime"})
 
 // Binds every sendable class of the game to its id. Defined beside the
 // protocol, where all of them are known; the serializer calls it once.

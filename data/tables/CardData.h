@@ -31,38 +31,38 @@ class CellData;
 class CardData {
 public:
     // The kind of card.
-    enum class Type : int32_t {
+    KORV_NESTED_ENUM(Type, int32_t,
         Move = 0,
         Use = 1,
         Equip = 2,
         ActiveEquip = 3,
         UseNoMove = 4,
         EquipOnWeapon = 5,
-    };
+    )
 
     // What the player selects.
-    enum class SelectionType : int32_t {
+    KORV_NESTED_ENUM(SelectionType, int32_t,
         Self = 0,
         Unit = 1,
         Cell = 2,
-    };
+    )
 
     // Which targets are valid.
-    enum class TargetType : int32_t {
+    KORV_NESTED_ENUM(TargetType, int32_t,
         Everyone = 0,
         Ally = 1,
         Enemy = 2,
         EmptyCell = 3,
-    };
+    )
 
     // One target or all valid targets.
-    enum class TargetsNum : int32_t {
+    KORV_NESTED_ENUM(TargetsNum, int32_t,
         One = 0,
         All = 1,
-    };
+    )
 
     // The shape of the card's area.
-    enum class AreaType : int32_t {
+    KORV_NESTED_ENUM(AreaType, int32_t,
         Round = 0,
         Sector = 1,
         Flamer = 2,
@@ -71,10 +71,10 @@ public:
         Square = 5,
         Star = 6,
         RangedPlus = 7,
-    };
+    )
 
     // The effect of an action; None for no action.
-    enum class ActionType : int32_t {
+    KORV_NESTED_ENUM(ActionType, int32_t,
         None = -1,
         Damage = 0,
         Effort = 1,
@@ -115,33 +115,33 @@ public:
         UseTriggerCard = 36,
         BlockStatuses = 37,
         ClearStatusByType = 38,
-    };
+    )
 
     // Whom an additional or trigger action hits.
-    enum class AdditionActionTargetType : int32_t {
+    KORV_NESTED_ENUM(AdditionActionTargetType, int32_t,
         Self = 0,
         Targets = 1,
         SelfAndTargets = 2,
         AllyPets = 3,
-    };
+    )
 
     // The hands a weapon or equipment takes.
-    enum class HandType : int32_t {
+    KORV_NESTED_ENUM(HandType, int32_t,
         None = 0,
         OneHanded = 1,
         TwoHanded = 2,
         LeftHanded = 3,
         RightHanded = 4,
         PairHanded = 5,
-    };
+    )
 
-    enum class Rarity : int32_t {
+    KORV_NESTED_ENUM(Rarity, int32_t,
         Common = 0,
         Uncommon = 1,
         Rare = 2,
         Epic = 3,
         Legendary = 4,
-    };
+    )
 
     // The ammunition a weapon fires (no members 16 to 20).
     enum class AmmoType : int32_t {
@@ -383,64 +383,6 @@ private:
     mutable ChainPlace chainPlace_;
 };
 
-KORV_ENUM_NAMES(CardData::Type, {CardData::Type::Move, "Move"}, {CardData::Type::Use, "Use"},
-                {CardData::Type::Equip, "Equip"}, {CardData::Type::ActiveEquip, "ActiveEquip"},
-                {CardData::Type::UseNoMove, "UseNoMove"}, {CardData::Type::EquipOnWeapon, "EquipOnWeapon"})
-KORV_ENUM_NAMES(CardData::SelectionType, {CardData::SelectionType::Self, "Self"},
-                {CardData::SelectionType::Unit, "Unit"}, {CardData::SelectionType::Cell, "Cell"})
-KORV_ENUM_NAMES(CardData::TargetType, {CardData::TargetType::Everyone, "Everyone"},
-                {CardData::TargetType::Ally, "Ally"}, {CardData::TargetType::Enemy, "Enemy"},
-                {CardData::TargetType::EmptyCell, "EmptyCell"})
-KORV_ENUM_NAMES(CardData::TargetsNum, {CardData::TargetsNum::One, "One"}, {CardData::TargetsNum::All, "All"})
-KORV_ENUM_NAMES(CardData::AreaType, {CardData::AreaType::Round, "Round"}, {CardData::AreaType::Sector, "Sector"},
-                {CardData::AreaType::Flamer, "Flamer"}, {CardData::AreaType::Line, "Line"},
-                {CardData::AreaType::RangedLine, "RangedLine"}, {CardData::AreaType::Square, "Square"},
-                {CardData::AreaType::Star, "Star"}, {CardData::AreaType::RangedPlus, "RangedPlus"})
-KORV_ENUM_NAMES(CardData::ActionType, {CardData::ActionType::None, "None"}, {CardData::ActionType::Damage, "Damage"},
-                {CardData::ActionType::Effort, "Effort"}, {CardData::ActionType::Jump, "Jump"},
-                {CardData::ActionType::Heal, "Heal"}, {CardData::ActionType::ModifyParam, "ModifyParam"},
-                {CardData::ActionType::DropCardsFromHand, "DropCardsFromHand"},
-                {CardData::ActionType::DrawCards, "DrawCards"},
-                {CardData::ActionType::DestroyEquipment, "DestroyEquipment"},
-                {CardData::ActionType::StatusUnitStartTurn, "StatusUnitStartTurn"},
-                {CardData::ActionType::StatusUnitUseCard, "StatusUnitUseCard"},
-                {CardData::ActionType::SpawnUnit, "SpawnUnit"}, {CardData::ActionType::ChanceDamage, "ChanceDamage"},
-                {CardData::ActionType::ChangeRage, "ChangeRage"},
-                {CardData::ActionType::AddActionPoints, "AddActionPoints"},
-                {CardData::ActionType::Defence, "Defence"},
-                {CardData::ActionType::AddHealthForEffort, "AddHealthForEffort"},
-                {CardData::ActionType::EffortForDefence, "EffortForDefence"},
-                {CardData::ActionType::DecreaseDefenceReceiveHealth, "DecreaseDefenceReceiveHealth"},
-                {CardData::ActionType::AddDefenceIfLessCards, "AddDefenceIfLessCards"},
-                {CardData::ActionType::AddDefenceIfMoreCards, "AddDefenceIfMoreCards"},
-                {CardData::ActionType::AddDefenceIfLessHealthPercent, "AddDefenceIfLessHealthPercent"},
-                {CardData::ActionType::AddDefenceIfMoreHealthPercent, "AddDefenceIfMoreHealthPercent"},
-                {CardData::ActionType::DrawCardsIfLessHealthPercent, "DrawCardsIfLessHealthPercent"},
-                {CardData::ActionType::DrawCardsIfMoreHealthPercent, "DrawCardsIfMoreHealthPercent"},
-                {CardData::ActionType::DrawCardsIfLessEffort, "DrawCardsIfLessEffort"},
-                {CardData::ActionType::DrawCardsIfMoreEffort, "DrawCardsIfMoreEffort"},
-                {CardData::ActionType::Reward, "Reward"}, {CardData::ActionType::KillUnitsOfType, "KillUnitsOfType"},
-                {CardData::ActionType::StatusUnitClearAll, "StatusUnitClearAll"},
-                {CardData::ActionType::AddHealthForDamage, "AddHealthForDamage"},
-                {CardData::ActionType::DealDamageIfCardsNotUsed, "DealDamageIfCardsNotUsed"},
-                {CardData::ActionType::DamageForEffort, "DamageForEffort"},
-                {CardData::ActionType::DealPercentDamageIfCardsNotUsed, "DealPercentDamageIfCardsNotUsed"},
-                {CardData::ActionType::ClearNegativeStatusChance, "ClearNegativeStatusChance"},
-                {CardData::ActionType::UseCard, "UseCard"},
-                {CardData::ActionType::SelectiveDamage, "SelectiveDamage"},
-                {CardData::ActionType::UseTriggerCard, "UseTriggerCard"},
-                {CardData::ActionType::BlockStatuses, "BlockStatuses"},
-                {CardData::ActionType::ClearStatusByType, "ClearStatusByType"})
-KORV_ENUM_NAMES(CardData::AdditionActionTargetType, {CardData::AdditionActionTargetType::Self, "Self"},
-                {CardData::AdditionActionTargetType::Targets, "Targets"},
-                {CardData::AdditionActionTargetType::SelfAndTargets, "SelfAndTargets"},
-                {CardData::AdditionActionTargetType::AllyPets, "AllyPets"})
-KORV_ENUM_NAMES(CardData::HandType, {CardData::HandType::None, "None"}, {CardData::HandType::OneHanded, "OneHanded"},
-                {CardData::HandType::TwoHanded, "TwoHanded"}, {CardData::HandType::LeftHanded, "LeftHanded"},
-                {CardData::HandType::RightHanded, "RightHanded"}, {CardData::HandType::PairHanded, "PairHanded"})
-KORV_ENUM_NAMES(CardData::Rarity, {CardData::Rarity::Common, "Common"}, {CardData::Rarity::Uncommon, "Uncommon"},
-                {CardData::Rarity::Rare, "Rare"}, {CardData::Rarity::Epic, "Epic"},
-                {CardData::Rarity::Legendary, "Legendary"})
 
 // ---- the card judged against a battle unit or cell ----
 

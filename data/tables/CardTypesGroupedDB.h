@@ -16,7 +16,7 @@ namespace KorvaneServer::GameData {
 class CardTypesGroupedData : public AbstractData {
 public:
     // Whether the cards of a group row hold a weapon.
-    enum class WeaponInCardGroupType : int32_t { ANY = -1, NO_WEAPON = 0, ONLY_WEAPON = 1 };
+    KORV_NESTED_ENUM(WeaponInCardGroupType, int32_t, ANY = -1, NO_WEAPON = 0, ONLY_WEAPON = 1)
 
     int32_t groupId = 0;
     // A CardData::Type value, or negative for any type.
@@ -25,10 +25,6 @@ public:
 
     KORV_SERIALIZABLE(CardTypesGroupedData)
 };
-
-KORV_ENUM_NAMES(CardTypesGroupedData::WeaponInCardGroupType, {CardTypesGroupedData::WeaponInCardGroupType::ANY, "ANY"},
-                {CardTypesGroupedData::WeaponInCardGroupType::NO_WEAPON, "NO_WEAPON"},
-                {CardTypesGroupedData::WeaponInCardGroupType::ONLY_WEAPON, "ONLY_WEAPON"})
 
 class CardTypesGroupedDB : public AbstractDB<CardTypesGroupedDB, CardTypesGroupedData> {
 public:

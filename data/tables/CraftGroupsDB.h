@@ -13,7 +13,7 @@ namespace KorvaneServer::GameData {
 
 class CraftGroupData : public AbstractData {
 public:
-    enum class UnlockByObtainType : int32_t { NONE = 0, UNLOCK_WITH_CHALLENGES = 1, UNLOCK_INSTEAD_CHALLENGES = 2 };
+    KORV_NESTED_ENUM(UnlockByObtainType, int32_t, NONE = 0, UNLOCK_WITH_CHALLENGES = 1, UNLOCK_INSTEAD_CHALLENGES = 2)
 
     std::string name;
     int32_t availableForBot = 0;
@@ -26,10 +26,6 @@ public:
 
     KORV_SERIALIZABLE(CraftGroupData)
 };
-
-KORV_ENUM_NAMES(CraftGroupData::UnlockByObtainType, {CraftGroupData::UnlockByObtainType::NONE, "NONE"},
-                {CraftGroupData::UnlockByObtainType::UNLOCK_WITH_CHALLENGES, "UNLOCK_WITH_CHALLENGES"},
-                {CraftGroupData::UnlockByObtainType::UNLOCK_INSTEAD_CHALLENGES, "UNLOCK_INSTEAD_CHALLENGES"})
 
 class CraftGroupsDB : public AbstractDB<CraftGroupsDB, CraftGroupData> {
 public:

@@ -12,18 +12,13 @@
 
 namespace KorvaneServer::GameData {
 
-enum class RuneAction : int32_t {
+KORV_ENUM(RuneAction, int32_t,
     SUCCESS_CHANCE = 0,
     HIGHER_LEVEL_CHANCE = 1,
     INCREASE_RARITY_CHANCE = 2,
     SAVE_CARD = 3,
     CHANGE_CARD = 4,
-};
-
-KORV_ENUM_NAMES(RuneAction, {RuneAction::SUCCESS_CHANCE, "SUCCESS_CHANCE"},
-                {RuneAction::HIGHER_LEVEL_CHANCE, "HIGHER_LEVEL_CHANCE"},
-                {RuneAction::INCREASE_RARITY_CHANCE, "INCREASE_RARITY_CHANCE"}, {RuneAction::SAVE_CARD, "SAVE_CARD"},
-                {RuneAction::CHANGE_CARD, "CHANGE_CARD"})
+)
 
 class CraftRunesSettingsData : public AbstractData {
 public:

@@ -13,10 +13,7 @@
 namespace KorvaneServer::GameData {
 
 // How a mate is obtained.
-enum class MateType : int32_t { FREE = 0, PROGRESS = 1, INAPP = 2, SPECIAL = 3, ARMOR = 4 };
-
-KORV_ENUM_NAMES(MateType, {MateType::FREE, "FREE"}, {MateType::PROGRESS, "PROGRESS"}, {MateType::INAPP, "INAPP"},
-                {MateType::SPECIAL, "SPECIAL"}, {MateType::ARMOR, "ARMOR"})
+KORV_ENUM(MateType, int32_t, FREE = 0, PROGRESS = 1, INAPP = 2, SPECIAL = 3, ARMOR = 4)
 
 class MatesData : public AbstractData {
 public:

@@ -16,7 +16,7 @@ namespace KorvaneServer::GameData {
 
 class MissionData : public AbstractData {
 public:
-    enum class MissionType : int32_t { Udefined = 0, PveCampaign = 1, Pvp = 2, PveSurvival = 3, PveStories = 4 };
+    KORV_NESTED_ENUM(MissionType, int32_t, Udefined = 0, PveCampaign = 1, Pvp = 2, PveSurvival = 3, PveStories = 4)
 
     // The level scene; its level file is "/Export/" + this name, its mission script the same + "_events".
     std::string sceneName;
@@ -55,11 +55,6 @@ public:
 
     KORV_SERIALIZABLE(MissionData)
 };
-
-KORV_ENUM_NAMES(MissionData::MissionType, {MissionData::MissionType::Udefined, "Udefined"},
-                {MissionData::MissionType::PveCampaign, "PveCampaign"}, {MissionData::MissionType::Pvp, "Pvp"},
-                {MissionData::MissionType::PveSurvival, "PveSurvival"},
-                {MissionData::MissionType::PveStories, "PveStories"})
 
 class MissionsDB : public AbstractDB<MissionsDB, MissionData> {
 public:

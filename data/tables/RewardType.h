@@ -10,7 +10,7 @@
 
 namespace KorvaneServer::GameData {
 
-enum class RewardType : int32_t {
+KORV_ENUM(RewardType, int32_t,
     RandomCard = 0,
     SpecificCard = 1,
     Credits = 2,
@@ -42,24 +42,6 @@ enum class RewardType : int32_t {
     PersonalTournamentPoints = 28,
     // The number of kinds; never a row's type.
     Count = 29,
-};
-
-KORV_ENUM_NAMES(RewardType, {RewardType::RandomCard, "RandomCard"}, {RewardType::SpecificCard, "SpecificCard"},
-                {RewardType::Credits, "Credits"}, {RewardType::Parts, "Parts"},
-                {RewardType::ReviveRunes, "ReviveRunes"}, {RewardType::CraftRunes, "CraftRunes"},
-                {RewardType::Boosters, "Boosters"}, {RewardType::CraftGroup, "CraftGroup"},
-                {RewardType::ChallengeCompleted, "ChallengeCompleted"}, {RewardType::Mate, "Mate"},
-                {RewardType::Reward, "Reward"}, {RewardType::PvpWinsCounter, "PvpWinsCounter"},
-                {RewardType::SkullsX2, "SkullsX2"}, {RewardType::Skulls, "Skulls"},
-                {RewardType::SaveCard, "SaveCard"}, {RewardType::Lootbox, "Lootbox"}, {RewardType::Shard, "Shard"},
-                {RewardType::Armor, "Armor"}, {RewardType::AlternateReward, "AlternateReward"},
-                {RewardType::DoubleCard, "DoubleCard"}, {RewardType::Runes, "Runes"},
-                {RewardType::SecondReward, "SecondReward"}, {RewardType::BattlePassPoints, "BattlePassPoints"},
-                {RewardType::BattlePassLevels, "BattlePassLevels"},
-                {RewardType::BattlePassPremium, "BattlePassPremium"},
-                {RewardType::BattlePassTempBoost, "BattlePassTempBoost"},
-                {RewardType::PremiumBattlePassReward, "PremiumBattlePassReward"},
-                {RewardType::PersonalTournamentKeys, "PersonalTournamentKeys"},
-                {RewardType::PersonalTournamentPoints, "PersonalTournamentPoints"}, {RewardType::Count, "Count"})
+)
 
 }  // namespace KorvaneServer::GameData

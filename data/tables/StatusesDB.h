@@ -11,10 +11,7 @@
 
 namespace KorvaneCommon {
 
-enum class SignType : int32_t { None = 0, Positive = 1, Negative = 2, Neutral = 3 };
-
-KORV_ENUM_NAMES(SignType, {SignType::None, "None"}, {SignType::Positive, "Positive"},
-                {SignType::Negative, "Negative"}, {SignType::Neutral, "Neutral"})
+KORV_ENUM(SignType, int32_t, None = 0, Positive = 1, Negative = 2, Neutral = 3)
 
 }  // namespace KorvaneCommon
 

@@ -20,18 +20,6 @@ const korv::ClassInfo& UpgradeData::StaticClassInfo() {
     return info;
 }
 
-const ::korv::EnumNameTable<UpgradeData::TargetType>& EnumNamesOf(UpgradeData::TargetType) {
-    using T = UpgradeData::TargetType;
-    static const ::korv::EnumNameTable<T> table{{
-        {T::HeroPowerArmor, "HeroPowerArmor"}, {T::HeroJuggernaut, "HeroJuggernaut"}, {T::HeroScout, "HeroScout"},
-        {T::HeroGenetic, "HeroGenetic"}, {T::Mate1, "Mate1"}, {T::Mate2, "Mate2"}, {T::Mate3, "Mate3"},
-        {T::Mate4, "Mate4"}, {T::Mate5, "Mate5"}, {T::Mate6, "Mate6"}, {T::Mate7, "Mate7"}, {T::Mate8, "Mate8"},
-        {T::Mate9, "Mate9"}, {T::Mate10, "Mate10"}, {T::HeroSkyleader, "HeroSkyleader"}, {T::Mate11, "Mate11"},
-        {T::Mate12, "Mate12"}, {T::Mate13, "Mate13"}, {T::Mate14, "Mate14"},
-    }};
-    return table;
-}
-
 bool UpgradeData::IsHeroTargetType(TargetType targetType) {
     switch (targetType) {
         case TargetType::HeroPowerArmor:

@@ -14,13 +14,13 @@ namespace KorvaneServer::GameData {
 class UpgradeData : public AbstractData {
 public:
     // Who receives the upgrade; the hero types are 0 to 3 and 14.
-    enum class TargetType : int32_t {
+    KORV_NESTED_ENUM(TargetType, int32_t,
         HeroPowerArmor = 0, HeroJuggernaut = 1, HeroScout = 2, HeroGenetic = 3,
         Mate1 = 4, Mate2 = 5, Mate3 = 6, Mate4 = 7, Mate5 = 8, Mate6 = 9, Mate7 = 10, Mate8 = 11, Mate9 = 12,
         Mate10 = 13, HeroSkyleader = 14, Mate11 = 15, Mate12 = 16, Mate13 = 17, Mate14 = 18,
-    };
-    enum class SlotType : int32_t { Armor = 0, Genes = 1, Mates = 2 };
-    enum class BonusTypes : int32_t { DeckInsert = 0, AddBuff = 1, AddHeroBuffOnMates = 2, AddCards = 3, UpgradeGroups = 4 };
+    )
+    KORV_NESTED_ENUM(SlotType, int32_t, Armor = 0, Genes = 1, Mates = 2)
+    KORV_NESTED_ENUM(BonusTypes, int32_t, DeckInsert = 0, AddBuff = 1, AddHeroBuffOnMates = 2, AddCards = 3, UpgradeGroups = 4)
 
     TargetType targetType = TargetType::HeroPowerArmor;
     SlotType slotType = SlotType::Armor;
@@ -39,14 +39,5 @@ public:
 
     KORV_SERIALIZABLE(UpgradeData)
 };
-
-const ::korv::EnumNameTable<UpgradeData::TargetType>& EnumNamesOf(UpgradeData::TargetType);
-KORV_ENUM_NAMES(UpgradeData::SlotType, {UpgradeData::SlotType::Armor, "Armor"}, {UpgradeData::SlotType::Genes, "Genes"},
-                {UpgradeData::SlotType::Mates, "Mates"})
-KORV_ENUM_NAMES(UpgradeData::BonusTypes, {UpgradeData::BonusTypes::DeckInsert, "DeckInsert"},
-                {UpgradeData::BonusTypes::AddBuff, "AddBuff"},
-                {UpgradeData::BonusTypes::AddHeroBuffOnMates, "AddHeroBuffOnMates"},
-                {UpgradeData::BonusTypes::AddCards, "AddCards"},
-                {UpgradeData::BonusTypes::UpgradeGroups, "UpgradeGroups"})
 
 }  // namespace KorvaneServer::GameData

@@ -14,10 +14,10 @@ namespace KorvaneServer::GameData {
 
 class WeaponData : public AbstractData {
 public:
-    enum class AttackRange : int32_t { None = 0, Ranged = 1, Melee = 2 };
-    enum class DamageType : int32_t { Normal = 0, Fire = 1 };
+    KORV_NESTED_ENUM(AttackRange, int32_t, None = 0, Ranged = 1, Melee = 2)
+    KORV_NESTED_ENUM(DamageType, int32_t, Normal = 0, Fire = 1)
     // Bits of `tags`.
-    enum class Tags : int32_t {
+    KORV_NESTED_ENUM(Tags, int32_t,
         Kestrun = 1,
         Flamer = 2,
         Sword = 4,
@@ -35,7 +35,7 @@ public:
         PowerJump = 16384,
         RendBlade = 32768,
         HandFlamer = 65536,
-    };
+    )
 
     // Id of the ammunition row (AmmoDB) the weapon fires.
     int32_t ammoType = 0;
@@ -61,19 +61,6 @@ constexpr int32_t operator|(WeaponData::Tags a, WeaponData::Tags b) {
 }
 constexpr int32_t operator|(int32_t a, WeaponData::Tags b) { return a | static_cast<int32_t>(b); }
 
-KORV_ENUM_NAMES(WeaponData::AttackRange, {WeaponData::AttackRange::None, "None"},
-                {WeaponData::AttackRange::Ranged, "Ranged"}, {WeaponData::AttackRange::Melee, "Melee"})
-KORV_ENUM_NAMES(WeaponData::DamageType, {WeaponData::DamageType::Normal, "Normal"},
-                {WeaponData::DamageType::Fire, "Fire"})
-KORV_ENUM_NAMES(WeaponData::Tags, {WeaponData::Tags::Kestrun, "Kestrun"}, {WeaponData::Tags::Flamer, "Flamer"},
-                {WeaponData::Tags::Sword, "Sword"}, {WeaponData::Tags::SniperRifle, "SniperRifle"},
-                {WeaponData::Tags::Grenade, "Grenade"}, {WeaponData::Tags::Mine, "Mine"},
-                {WeaponData::Tags::Missile, "Missile"}, {WeaponData::Tags::HeavyRange, "HeavyRange"},
-                {WeaponData::Tags::Pistol, "Pistol"}, {WeaponData::Tags::Knife, "Knife"},
-                {WeaponData::Tags::PowerWeapon, "PowerWeapon"}, {WeaponData::Tags::ChainWeapon, "ChainWeapon"},
-                {WeaponData::Tags::Combi, "Combi"}, {WeaponData::Tags::Paired, "Paired"},
-                {WeaponData::Tags::PowerJump, "PowerJump"}, {WeaponData::Tags::RendBlade, "RendBlade"},
-                {WeaponData::Tags::HandFlamer, "HandFlamer"})
 
 class WeaponsDB : public AbstractDB<WeaponsDB, WeaponData> {
 public:

@@ -7,7 +7,7 @@
 
 namespace KorvaneServer::Events {
 
-enum class EventId : int32_t {
+KORV_ENUM(EventId, int32_t,
     Deauthorized = 0,
     GameReady = 1,
     GameInterrupted = 2,
@@ -33,21 +33,6 @@ enum class EventId : int32_t {
     PlayerReservedQteTime = 22,
     AchievementEvent = 23,
     UnitsTurnQueueInitialization = 24,
-};
-
-KORV_ENUM_NAMES(EventId, {EventId::Deauthorized, "Deauthorized"}, {EventId::GameReady, "GameReady"},
-                {EventId::GameInterrupted, "GameInterrupted"}, {EventId::MessageFromServer, "MessageFromServer"},
-                {EventId::UserLoggedIn, "UserLoggedIn"}, {EventId::SpawnedUnit, "SpawnedUnit"},
-                {EventId::Spawn, "Spawn"}, {EventId::UnitTurn, "UnitTurn"},
-                {EventId::UnitChangedDirection, "UnitChangedDirection"}, {EventId::CardUsed, "CardUsed"},
-                {EventId::CardsDropped, "CardsDropped"}, {EventId::UnitPassedTurn, "UnitPassedTurn"},
-                {EventId::MissionCompleted, "MissionCompleted"}, {EventId::UnitDied, "UnitDied"},
-                {EventId::RemoveStatus, "RemoveStatus"}, {EventId::OverwatchUsed, "OverwatchUsed"},
-                {EventId::MeleeOverwatchUsed, "MeleeOverwatchUsed"}, {EventId::GameEnded, "GameEnded"},
-                {EventId::HeroRevived, "HeroRevived"}, {EventId::KillUnits, "KillUnits"},
-                {EventId::TurnTimeEnded, "TurnTimeEnded"}, {EventId::TurnTimerStarted, "TurnTimerStarted"},
-                {EventId::PlayerReservedQteTime, "PlayerReservedQteTime"},
-                {EventId::AchievementEvent, "AchievementEvent"},
-                {EventId::UnitsTurnQueueInitialization, "UnitsTurnQueueInitialization"})
+)
 
 }  // namespace KorvaneServer::Events

@@ -11,21 +11,14 @@ namespace KorvaneServer::AI {
 
 struct BrainEnums {
     // The boss behaviour of a unit, from its unit definition.
-    enum class AgressiveBehaviorType : int32_t {
+    KORV_NESTED_ENUM(AgressiveBehaviorType, int32_t,
         Normal = 0,
         ThessarObelisk = 1,
         Virelak = 2,
         MorrowinBison = 3,
         SorcererWithAOECard = 4,
         VexiteLordGates = 5,
-    };
+    )
 };
-
-KORV_ENUM_NAMES(BrainEnums::AgressiveBehaviorType, {BrainEnums::AgressiveBehaviorType::Normal, "Normal"},
-                {BrainEnums::AgressiveBehaviorType::ThessarObelisk, "ThessarObelisk"},
-                {BrainEnums::AgressiveBehaviorType::Virelak, "Virelak"},
-                {BrainEnums::AgressiveBehaviorType::MorrowinBison, "MorrowinBison"},
-                {BrainEnums::AgressiveBehaviorType::SorcererWithAOECard, "SorcererWithAOECard"},
-                {BrainEnums::AgressiveBehaviorType::VexiteLordGates, "VexiteLordGates"})
 
 }  // namespace KorvaneServer::AI

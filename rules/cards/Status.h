@@ -32,7 +32,7 @@ public:
     using CardData = GameData::CardData;
 
     // When the status acts.
-    enum class Type : uint8_t { UnitStartTurn = 0, UnitUseCard = 1 };
+    KORV_NESTED_ENUM(Type, uint8_t, UnitStartTurn = 0, UnitUseCard = 1)
 
     // Subscribers of a duration change: they may be added and removed from any
     // thread, also while the change is being raised (a raise calls the
@@ -103,8 +103,5 @@ private:
     bool _isHidden = false;
     bool _isEndless = false;
 };
-
-KORV_ENUM_NAMES(Status::Type, {Status::Type::UnitStartTurn, "UnitStartTurn"},
-                {Status::Type::UnitUseCard, "UnitUseCard"})
 
 }  // namespace KorvaneServer::Statuses

@@ -8,7 +8,7 @@
 
 namespace KorvaneServer::Statuses {
 
-enum class StatusType : int32_t {
+KORV_ENUM(StatusType, int32_t,
     None = 1,
     Defence = 2,
     Heal = 4,
@@ -30,19 +30,6 @@ enum class StatusType : int32_t {
     DodgeIncrease = 262144,
     DamageResistanceIncrease = 524288,
     AccuracyDecrease = 1048576,
-};
-
-KORV_ENUM_NAMES(StatusType, {StatusType::None, "None"}, {StatusType::Defence, "Defence"},
-                {StatusType::Heal, "Heal"}, {StatusType::EffortIncrease, "EffortIncrease"},
-                {StatusType::EffortDecrease, "EffortDecrease"}, {StatusType::Burning, "Burning"},
-                {StatusType::Bleeding, "Bleeding"}, {StatusType::Freezing, "Freezing"}, {StatusType::Stun, "Stun"},
-                {StatusType::HealForEffort, "HealForEffort"}, {StatusType::DefenceIncrease, "DefenceIncrease"},
-                {StatusType::ActionPointsRecieve, "ActionPointsRecieve"}, {StatusType::OtherDamage, "OtherDamage"},
-                {StatusType::DamageIncrease, "DamageIncrease"}, {StatusType::HealForDamage, "HealForDamage"},
-                {StatusType::ActionPointsDecrease, "ActionPointsDecrease"},
-                {StatusType::StatusesBlock, "StatusesBlock"}, {StatusType::Poison, "Poison"},
-                {StatusType::DodgeIncrease, "DodgeIncrease"},
-                {StatusType::DamageResistanceIncrease, "DamageResistanceIncrease"},
-                {StatusType::AccuracyDecrease, "AccuracyDecrease"})
+)
 
 }  // namespace KorvaneServer::Statuses

@@ -11,7 +11,7 @@ namespace KorvaneServer::Triggers {
 
 struct TriggerConditionEnums {
     // What must hold for the trigger to fire.
-    enum class Type : int32_t {
+    KORV_NESTED_ENUM(Type, int32_t,
         None = 0,
         AttackOnLesserDistance = 1,
         AttackOnGreaterDistance = 2,
@@ -38,42 +38,15 @@ struct TriggerConditionEnums {
         CheckUnitType = 23,
         CheckAllWeaponTags = 24,
         AttackHandAndRangeTypes = 25,
-    };
+    )
 
     // Whose card use the condition is checked on.
-    enum class CheckWhenType : int32_t {
+    KORV_NESTED_ENUM(CheckWhenType, int32_t,
         WhenWeUse = 0,
         WhenUseOnUs = 1,
         WhenWeUseThis = 2,
-    };
+    )
 };
 
-KORV_ENUM_NAMES(TriggerConditionEnums::Type, {TriggerConditionEnums::Type::None, "None"},
-                {TriggerConditionEnums::Type::AttackOnLesserDistance, "AttackOnLesserDistance"},
-                {TriggerConditionEnums::Type::AttackOnGreaterDistance, "AttackOnGreaterDistance"},
-                {TriggerConditionEnums::Type::AttackOnRangeDistance, "AttackOnRangeDistance"},
-                {TriggerConditionEnums::Type::AlwaysTrue, "AlwaysTrue"},
-                {TriggerConditionEnums::Type::WeaponType, "WeaponType"}, {TriggerConditionEnums::Type::Chance, "Chance"},
-                {TriggerConditionEnums::Type::HealthPercentLessEqual, "HealthPercentLessEqual"},
-                {TriggerConditionEnums::Type::HealthPercentGreaterEqual, "HealthPercentGreaterEqual"},
-                {TriggerConditionEnums::Type::HasDefence, "HasDefence"},
-                {TriggerConditionEnums::Type::WeaponHandType, "WeaponHandType"},
-                {TriggerConditionEnums::Type::IsMelee, "IsMelee"}, {TriggerConditionEnums::Type::IsAttack, "IsAttack"},
-                {TriggerConditionEnums::Type::IsOverwatch, "IsOverwatch"},
-                {TriggerConditionEnums::Type::UnitsNumLessEqual, "UnitsNumLessEqual"},
-                {TriggerConditionEnums::Type::UnitsNumGreaterEqual, "UnitsNumGreaterEqual"},
-                {TriggerConditionEnums::Type::CheckWeaponTag, "CheckWeaponTag"},
-                {TriggerConditionEnums::Type::IsRageFull, "IsRageFull"},
-                {TriggerConditionEnums::Type::ForEachUnitNear, "ForEachUnitNear"},
-                {TriggerConditionEnums::Type::WeaponAmmoType, "WeaponAmmoType"},
-                {TriggerConditionEnums::Type::ForEachDefencePoint, "ForEachDefencePoint"},
-                {TriggerConditionEnums::Type::HasEquipment, "HasEquipment"},
-                {TriggerConditionEnums::Type::ExcludeWeaponTag, "ExcludeWeaponTag"},
-                {TriggerConditionEnums::Type::CheckUnitType, "CheckUnitType"},
-                {TriggerConditionEnums::Type::CheckAllWeaponTags, "CheckAllWeaponTags"},
-                {TriggerConditionEnums::Type::AttackHandAndRangeTypes, "AttackHandAndRangeTypes"})
-KORV_ENUM_NAMES(TriggerConditionEnums::CheckWhenType, {TriggerConditionEnums::CheckWhenType::WhenWeUse, "WhenWeUse"},
-                {TriggerConditionEnums::CheckWhenType::WhenUseOnUs, "WhenUseOnUs"},
-                {TriggerConditionEnums::CheckWhenType::WhenWeUseThis, "WhenWeUseThis"})
 
 }  // namespace KorvaneServer::Triggers

@@ -7,7 +7,7 @@
 
 namespace KorvaneServer::GameEvents {
 
-enum class GameEventType : int32_t {
+KORV_ENUM(GameEventType, int32_t,
     Empty = -1,
     UnitDied = 0,
     MissionStart = 1,
@@ -50,43 +50,6 @@ enum class GameEventType : int32_t {
     ChangeAccountRating = 38,
     ResetQuestGlobalParameter = 39,
     AddOverwatchTime = 40,
-};
-
-KORV_ENUM_NAMES(GameEventType, {GameEventType::Empty, "Empty"}, {GameEventType::UnitDied, "UnitDied"},
-                {GameEventType::MissionStart, "MissionStart"},
-                {GameEventType::UnitPreparedForTurn, "UnitPreparedForTurn"},
-                {GameEventType::ActivateQuestObject, "ActivateQuestObject"},
-                {GameEventType::DeactivateQuestObject, "DeactivateQuestObject"},
-                {GameEventType::GameMessage, "GameMessage"}, {GameEventType::EnterTriggerZone, "EnterTriggerZone"},
-                {GameEventType::MissionWon, "MissionWon"}, {GameEventType::MissionLose, "MissionLose"},
-                {GameEventType::PlayActionEffectOnUnit, "PlayActionEffectOnUnit"},
-                {GameEventType::SpawnUnits, "SpawnUnits"}, {GameEventType::SpawnedUnit, "SpawnedUnit"},
-                {GameEventType::MissionEnded, "MissionEnded"}, {GameEventType::NewTurn, "NewTurn"},
-                {GameEventType::QuestGlobalParamChanged, "QuestGlobalParamChanged"},
-                {GameEventType::ChangeQuestGlobalParam, "ChangeQuestGlobalParam"},
-                {GameEventType::RewardCollected, "RewardCollected"},
-                {GameEventType::ChallengeComplete, "ChallengeComplete"},
-                {GameEventType::KillUnitsInTriggerZone, "KillUnitsInTriggerZone"},
-                {GameEventType::KillUnitsWithQuestObjectId, "KillUnitsWithQuestObjectId"},
-                {GameEventType::KillUnitsWithQuestObjectIdNoRevive, "KillUnitsWithQuestObjectIdNoRevive"},
-                {GameEventType::KillUnitsInTriggerZoneNoRevive, "KillUnitsInTriggerZoneNoRevive"},
-                {GameEventType::KillUnitsInTriggerZoneInstantly, "KillUnitsInTriggerZoneInstantly"},
-                {GameEventType::UnitCreated, "UnitCreated"}, {GameEventType::UnitTakeDamage, "UnitTakeDamage"},
-                {GameEventType::UnitUseCard, "UnitUseCard"},
-                {GameEventType::DamageUnitsWithQuestObjectId, "DamageUnitsWithQuestObjectId"},
-                {GameEventType::DamageUnitsInTriggerZone, "DamageUnitsInTriggerZone"},
-                {GameEventType::PlayerReadyForTurn, "PlayerReadyForTurn"},
-                {GameEventType::UnitActionPointsAdded, "UnitActionPointsAdded"},
-                {GameEventType::PlayerReserverQteTime, "PlayerReserverQteTime"},
-                {GameEventType::GamePopupMessage, "GamePopupMessage"},
-                {GameEventType::GameRewardMessage, "GameRewardMessage"},
-                {GameEventType::GameCurrentWaveMessage, "GameCurrentWaveMessage"},
-                {GameEventType::InsertCardInDeckInTriggerZone, "InsertCardInDeckInTriggerZone"},
-                {GameEventType::UnitHealed, "UnitHealed"},
-                {GameEventType::KillUnitsWithQuestObjectIdInstantly, "KillUnitsWithQuestObjectIdInstantly"},
-                {GameEventType::InsertCardInDeckWithObjectId, "InsertCardInDeckWithObjectId"},
-                {GameEventType::ChangeAccountRating, "ChangeAccountRating"},
-                {GameEventType::ResetQuestGlobalParameter, "ResetQuestGlobalParameter"},
-                {GameEventType::AddOverwatchTime, "AddOverwatchTime"})
+)
 
 }  // namespace KorvaneServer::GameEvents

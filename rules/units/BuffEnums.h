@@ -11,7 +11,7 @@ namespace KorvaneServer::Buffs {
 
 struct BuffEnums {
     // What must hold when the event comes.
-    enum class ConditionType : int32_t {
+    KORV_NESTED_ENUM(ConditionType, int32_t,
         None = 0,
         UnitIsEnraged = 1,
         CheckTrigger = 2,
@@ -42,10 +42,10 @@ struct BuffEnums {
         IsEquipTwoHandedWeaponAction = 27,
         DefenseIsMoreThanHalf = 28,
         NoMove = 29,
-    };
+    )
 
     // The event the buff listens to.
-    enum class EventType : int32_t {
+    KORV_NESTED_ENUM(EventType, int32_t,
         None = 0,
         UnitUseCard = 1,
         GainDefence = 2,
@@ -63,10 +63,10 @@ struct BuffEnums {
         RageAttack = 14,
         TriggersUsedOnlyMove = 15,
         DealDamageToEnemy = 16,
-    };
+    )
 
     // What the buff does when it fires.
-    enum class UseType : int32_t {
+    KORV_NESTED_ENUM(UseType, int32_t,
         None = 0,
         UseCardOnSelf = 1,
         UseCardOnMainHero = 2,
@@ -78,64 +78,17 @@ struct BuffEnums {
         GroupOfBuffs = 8,
         MultiplyModifyActionsValue = 9,
         AddActionPoint = 10,
-    };
+    )
 
     // A special ability the buff marks.
-    enum class SpecialType : int32_t {
+    KORV_NESTED_ENUM(SpecialType, int32_t,
         Normal = 0,
         IncreaseOverwatchPercent = 1,
         IncreaseQteDuration = 2,
         CantUseRageQte = 3,
         IsOverwatchImmune = 4,
-    };
+    )
 };
 
-KORV_ENUM_NAMES(
-    BuffEnums::ConditionType, {BuffEnums::ConditionType::None, "None"}, {BuffEnums::ConditionType::UnitIsEnraged, "UnitIsEnraged"},
-    {BuffEnums::ConditionType::CheckTrigger, "CheckTrigger"}, {BuffEnums::ConditionType::RageEmpty, "RageEmpty"},
-    {BuffEnums::ConditionType::HandEmpty, "HandEmpty"}, {BuffEnums::ConditionType::NoMoveAndNoDefence, "NoMoveAndNoDefence"},
-    {BuffEnums::ConditionType::IsMoveCard, "IsMoveCard"}, {BuffEnums::ConditionType::IsReload, "IsReload"},
-    {BuffEnums::ConditionType::IsSummonCompanion, "IsSummonCompanion"}, {BuffEnums::ConditionType::KillEnemy, "KillEnemy"},
-    {BuffEnums::ConditionType::KillEnemWithRage, "KillEnemWithRage"},
-    {BuffEnums::ConditionType::NoKillEnemyWithRage, "NoKillEnemyWithRage"},
-    {BuffEnums::ConditionType::KillEnemyWithOverwatch, "KillEnemyWithOverwatch"},
-    {BuffEnums::ConditionType::KillEnemyWithSniperRifle, "KillEnemyWithSniperRifle"},
-    {BuffEnums::ConditionType::IsThrowGrenade, "IsThrowGrenade"},
-    {BuffEnums::ConditionType::IsEquippedSniperRifle, "IsEquippedSniperRifle"},
-    {BuffEnums::ConditionType::IsTwoHandedRangedWeapon, "IsTwoHandedRangedWeapon"},
-    {BuffEnums::ConditionType::IsShield, "IsShield"}, {BuffEnums::ConditionType::DefenceIsFull, "DefenceIsFull"},
-    {BuffEnums::ConditionType::IsJumpCard, "IsJumpCard"}, {BuffEnums::ConditionType::IsAssaultTrigger, "IsAssaultTrigger"},
-    {BuffEnums::ConditionType::IsEquipAction, "IsEquipAction"},
-    {BuffEnums::ConditionType::IsEquipPairedWeaponAction, "IsEquipPairedWeaponAction"},
-    {BuffEnums::ConditionType::IsEquipPairedWeaponAtTurnBeginningAction, "IsEquipPairedWeaponAtTurnBeginningAction"},
-    {BuffEnums::ConditionType::IsMoveAtTurnBeginningAction, "IsMoveAtTurnBeginningAction"},
-    {BuffEnums::ConditionType::IsMatesAttack, "IsMatesAttack"},
-    {BuffEnums::ConditionType::IsEquipOneHandedWeaponAction, "IsEquipOneHandedWeaponAction"},
-    {BuffEnums::ConditionType::IsEquipTwoHandedWeaponAction, "IsEquipTwoHandedWeaponAction"},
-    {BuffEnums::ConditionType::DefenseIsMoreThanHalf, "DefenseIsMoreThanHalf"}, {BuffEnums::ConditionType::NoMove, "NoMove"})
-KORV_ENUM_NAMES(BuffEnums::EventType, {BuffEnums::EventType::None, "None"}, {BuffEnums::EventType::UnitUseCard, "UnitUseCard"},
-                {BuffEnums::EventType::GainDefence, "GainDefence"}, {BuffEnums::EventType::LoseDefence, "LoseDefence"},
-                {BuffEnums::EventType::UnitTurn, "UnitTurn"}, {BuffEnums::EventType::TakeDamage, "TakeDamage"},
-                {BuffEnums::EventType::RageChanged, "RageChanged"}, {BuffEnums::EventType::HandChanged, "HandChanged"},
-                {BuffEnums::EventType::UnitEndTurn, "UnitEndTurn"}, {BuffEnums::EventType::DropCards, "DropCards"},
-                {BuffEnums::EventType::CardUsed, "CardUsed"}, {BuffEnums::EventType::KillUnits, "KillUnits"},
-                {BuffEnums::EventType::TriggersUsed, "TriggersUsed"}, {BuffEnums::EventType::UnitSpawned, "UnitSpawned"},
-                {BuffEnums::EventType::RageAttack, "RageAttack"},
-                {BuffEnums::EventType::TriggersUsedOnlyMove, "TriggersUsedOnlyMove"},
-                {BuffEnums::EventType::DealDamageToEnemy, "DealDamageToEnemy"})
-KORV_ENUM_NAMES(BuffEnums::UseType, {BuffEnums::UseType::None, "None"}, {BuffEnums::UseType::UseCardOnSelf, "UseCardOnSelf"},
-                {BuffEnums::UseType::UseCardOnMainHero, "UseCardOnMainHero"},
-                {BuffEnums::UseType::DecreaseCardEffort, "DecreaseCardEffort"}, {BuffEnums::UseType::FreeCardUse, "FreeCardUse"},
-                {BuffEnums::UseType::UseCardOnSelfAndCompanion, "UseCardOnSelfAndCompanion"},
-                {BuffEnums::UseType::KillSpawnedUnit, "KillSpawnedUnit"},
-                {BuffEnums::UseType::UseCardOnMatesInRadius, "UseCardOnMatesInRadius"},
-                {BuffEnums::UseType::GroupOfBuffs, "GroupOfBuffs"},
-                {BuffEnums::UseType::MultiplyModifyActionsValue, "MultiplyModifyActionsValue"},
-                {BuffEnums::UseType::AddActionPoint, "AddActionPoint"})
-KORV_ENUM_NAMES(BuffEnums::SpecialType, {BuffEnums::SpecialType::Normal, "Normal"},
-                {BuffEnums::SpecialType::IncreaseOverwatchPercent, "IncreaseOverwatchPercent"},
-                {BuffEnums::SpecialType::IncreaseQteDuration, "IncreaseQteDuration"},
-                {BuffEnums::SpecialType::CantUseRageQte, "CantUseRageQte"},
-                {BuffEnums::SpecialType::IsOverwatchImmune, "IsOverwatchImmune"})
 
 }  // namespace KorvaneServer::Buffs

@@ -11,7 +11,7 @@ namespace KorvaneServer {
 
 struct ServerUnitEnums {
     // The kind of a unit.
-    enum class UnitType : int32_t {
+    KORV_NESTED_ENUM(UnitType, int32_t,
         Unit = 0,
         Barrel = 1,
         Chest = 2,
@@ -28,16 +28,7 @@ struct ServerUnitEnums {
         TurretAI = 13,
         Pet_2 = 14,
         None = 15,
-    };
+    )
 };
-
-KORV_ENUM_NAMES(ServerUnitEnums::UnitType, {ServerUnitEnums::UnitType::Unit, "Unit"}, {ServerUnitEnums::UnitType::Barrel, "Barrel"},
-                {ServerUnitEnums::UnitType::Chest, "Chest"}, {ServerUnitEnums::UnitType::Mine, "Mine"},
-                {ServerUnitEnums::UnitType::Grenade, "Grenade"}, {ServerUnitEnums::UnitType::StaticUnit, "StaticUnit"},
-                {ServerUnitEnums::UnitType::Pet, "Pet"}, {ServerUnitEnums::UnitType::UnitWithAI, "UnitWithAI"},
-                {ServerUnitEnums::UnitType::SemiStatic, "SemiStatic"}, {ServerUnitEnums::UnitType::PowerUp, "PowerUp"},
-                {ServerUnitEnums::UnitType::UnitOneTurn, "UnitOneTurn"}, {ServerUnitEnums::UnitType::Ooze, "Ooze"},
-                {ServerUnitEnums::UnitType::Turret, "Turret"}, {ServerUnitEnums::UnitType::TurretAI, "TurretAI"},
-                {ServerUnitEnums::UnitType::Pet_2, "Pet_2"}, {ServerUnitEnums::UnitType::None, "None"})
 
 }  // namespace KorvaneServer

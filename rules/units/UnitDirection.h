@@ -8,9 +8,6 @@
 
 namespace KorvaneServer {
 
-enum class UnitDirection : int32_t { Up = 0, Down = 1, Right = 2, Left = 3 };
-
-KORV_ENUM_NAMES(UnitDirection, {UnitDirection::Up, "Up"}, {UnitDirection::Down, "Down"},
-                {UnitDirection::Right, "Right"}, {UnitDirection::Left, "Left"})
+KORV_ENUM(UnitDirection, int32_t, Up = 0, Down = 1, Right = 2, Left = 3)
 
 }  // namespace KorvaneServer

@@ -12,8 +12,7 @@ namespace {
 
 using KorvaneServer::ArrayUtils;
 
-enum class Colour { Red = 0, Green = 1 };
-KORV_ENUM_NAMES(Colour, {Colour::Red, "Red"}, {Colour::Green, "Green"})
+KORV_ENUM(Colour, int, Red = 0, Green = 1)
 
 struct Named {
     std::string name;

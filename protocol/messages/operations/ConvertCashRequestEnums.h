@@ -11,14 +11,11 @@
 namespace KorvaneServer::Operations {
 
 struct ConvertCashRequestEnums {
-    enum class CashConversionPack : int32_t {
+    KORV_NESTED_ENUM(CashConversionPack, int32_t,
         BoosterPack1 = 0, BoosterPack2 = 1, BoosterPack3 = 2, BoosterPack4 = 3, BoosterPack5 = 4,
         CraftRunesPack1 = 5, CraftRunesPack2 = 6, CraftRunesPack3 = 7,
         ReviveRunesPack1 = 8, ReviveRunesPack2 = 9, ReviveRunesPack3 = 10,
-    };
+    )
 };
-
-const ::korv::EnumNameTable<ConvertCashRequestEnums::CashConversionPack>& EnumNamesOf(
-    ConvertCashRequestEnums::CashConversionPack);
 
 }  // namespace KorvaneServer::Operations

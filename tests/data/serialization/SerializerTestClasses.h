@@ -13,8 +13,7 @@
 
 namespace sertest {
 
-enum class Color : int32_t { Red = 0, Green = 1, Blue = 2 };
-KORV_ENUM_NAMES(Color, {Color::Red, "Red"}, {Color::Green, "Green"}, {Color::Blue, "Blue"})
+KORV_ENUM(Color, int32_t, Red = 0, Green = 1, Blue = 2)
 
 // A polymorphic family: Shape carries the sendable marker itself, its subclasses inherit it.
 struct Shape : korv::Serializable {
