@@ -26,12 +26,12 @@ void ThrowFieldType(const char* expected, const nlohmann::json& value) {
 void FieldCodec<Vector3>::Load(Vector3& v, const nlohmann::json& j, const FieldContext&) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
         ThrowFieldType("an array of 3 numbers", j);
-    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    v = {FiniteNumber<float>(j[0]), FiniteNumber<float>(j[1]), FiniteNumber<float>(j[2])};
 }
 
 void FieldCodec<Vector2>::Load(Vector2& v, const nlohmann::json& j, const FieldContext&) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) ThrowFieldType("an array of 2 numbers", j);
-    v = {j[0].get<float>(), j[1].get<float>()};
+    v = {FiniteNumber<float>(j[0]), FiniteNumber<float>(j[1])};
 }
 
 nlohmann::json FieldCodec<Color>::Dump(const Color& v) { return "#" + ColorUtility::ToHtmlStringRGBA(v); }

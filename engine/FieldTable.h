@@ -4,6 +4,7 @@
 // as the path of the object ("Root/Child"); copying a tree remaps references
 // that point inside the tree to the copies.
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -61,10 +62,27 @@ struct FieldCodec;
     };
 KORV_PLAIN_FIELD(bool, is_boolean, "a bool")
 KORV_PLAIN_FIELD(int, is_number_integer, "an integer")
-KORV_PLAIN_FIELD(float, is_number, "a number")
-KORV_PLAIN_FIELD(double, is_number, "a number")
 KORV_PLAIN_FIELD(std::string, is_string, "a text")
 #undef KORV_PLAIN_FIELD
+
+// A number that the field can hold: one beyond a float's range would load as
+// infinity, which a dump cannot write (JSON has no infinity).
+template <class F>
+    requires std::is_floating_point_v<F>
+F FiniteNumber(const nlohmann::json& j) {
+    if (!j.is_number()) ThrowFieldType("a number", j);
+    const F v = j.get<F>();
+    if (!std::isfinite(v)) ThrowFieldType("a number within range", j);
+    return v;
+}
+
+template <class F>
+    requires std::is_floating_point_v<F>
+struct FieldCodec<F> {
+    static nlohmann::json Dump(const F& v) { return v; }
+    static void Load(F& v, const nlohmann::json& j, const FieldContext&) { v = FiniteNumber<F>(j); }
+    static void Copy(const F& from, F& to, const FieldContext&) { to = from; }
+};
 
 template <>
 struct FieldCodec<Vector3> {

@@ -1,5 +1,6 @@
 #include "engine/ProjectSettings.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "core/Exceptions.h"
@@ -66,8 +67,10 @@ ProjectSettings ProjectSettings::FromJson(const nlohmann::json& json, const std:
         } else if (key == "qualityPresets") {
             s.qualityPresets = TextList(json, file, "qualityPresets");
         } else if (key == "fixedTimeStep") {
-            if (!value.is_number() || !(value.get<float>() > 0.0f)) Fail(file, key, "expected a positive number");
-            s.fixedTimeStep = value.get<float>();
+            // A number beyond a float's range would become an infinite step, and no fixed step would ever run.
+            const float step = value.is_number() ? value.get<float>() : 0.0f;
+            if (!(step > 0.0f) || !std::isfinite(step)) Fail(file, key, "expected a positive number");
+            s.fixedTimeStep = step;
         } else if (key == "defaultFont") {
             if (!value.is_string()) Fail(file, key, "expected a text");
             s.defaultFont = value.get<std::string>();

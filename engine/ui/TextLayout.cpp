@@ -1,6 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,13 @@
 namespace korv::engine {
 
 namespace {
+
+// Pango holds sizes and widths in an int of 1/1024 pixels: font sizes are
+// bounded as the size tags bound theirs (at most 9999 pixels), and a wrap
+// width beyond what Pango holds does not wrap.
+constexpr int kMaxFontSize = 9999;
+int PangoFontSize(int pixels) { return std::clamp(pixels, 1, kMaxFontSize) * PANGO_SCALE; }
+constexpr float kMaxWrapWidth = static_cast<float>(INT_MAX / PANGO_SCALE);
 
 const char* const kFontFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 constexpr const char* kFamily = "DejaVu Sans";
@@ -206,7 +214,7 @@ TextMetrics TextLayoutEngine::MeasureNow(const TextSettings& s) {
     PangoFontDescription* font = pango_font_description_new();
     // The project has one font: every name resolves to it.
     pango_font_description_set_family(font, kFamily);
-    pango_font_description_set_absolute_size(font, std::max(1, s.fontSize) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font, PangoFontSize(s.fontSize));
     bool bold = s.style == FontStyle::Bold || s.style == FontStyle::BoldAndItalic;
     bool italic = s.style == FontStyle::Italic || s.style == FontStyle::BoldAndItalic;
     pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -220,7 +228,7 @@ TextMetrics TextLayoutEngine::MeasureNow(const TextSettings& s) {
         switch (span.kind) {
             case Span::Bold: a = pango_attr_weight_new(PANGO_WEIGHT_BOLD); break;
             case Span::Italic: a = pango_attr_style_new(PANGO_STYLE_OBLIQUE); break;
-            case Span::Size: a = pango_attr_size_new_absolute(std::max(1, span.size) * PANGO_SCALE); break;
+            case Span::Size: a = pango_attr_size_new_absolute(PangoFontSize(span.size)); break;
             case Span::Colour: {
                 auto channel = [](float v) { return static_cast<guint16>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); };
                 a = pango_attr_foreground_new(channel(span.colour.r), channel(span.colour.g), channel(span.colour.b));
@@ -233,7 +241,7 @@ TextMetrics TextLayoutEngine::MeasureNow(const TextSettings& s) {
     }
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
-    if (s.wrapWidth > 0) {
+    if (s.wrapWidth > 0 && s.wrapWidth < kMaxWrapWidth) {
         pango_layout_set_width(layout, static_cast<int>(std::floor(s.wrapWidth * PANGO_SCALE)));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }

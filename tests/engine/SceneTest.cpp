@@ -145,6 +145,11 @@ const DataErrorRow kDataErrors[] = {
     {"UnknownTag", R"({"objects": [{"name": "A", "tag": "Enemy"}]})", "bad.json: A: tag: unknown tag \"Enemy\""},
     {"BadPosition", R"({"objects": [{"name": "A", "position": [1, 2]}]})",
      "bad.json: A: position: expected an array of 3 numbers, found [1,2]"},
+    // Numbers beyond a float's range would load as infinity, which the dump writes as null.
+    {"PositionBeyondFloatRange", R"({"objects": [{"name": "A", "position": [1e39, 0, 0]}]})",
+     "bad.json: A: position: expected a number within range, found 1e+39"},
+    {"FieldBeyondFloatRange", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"speed": -1e39}}]}]})",
+     "bad.json: A: components[0].fields.speed: expected a number within range, found -1e+39"},
     {"UnknownKey", R"({"objects": [{"name": "A", "colour": 1}]})", "bad.json: A: colour: unknown key"},
     {"UnknownType", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
      "bad.json: A/B: components[0].type: unknown component type 'Nope'"},
@@ -214,6 +219,8 @@ TEST(Settings, ProjectSettingsFromJson) {
     EXPECT_FLOAT_EQ(s.fixedTimeStep, 0.05f);
     EXPECT_EQ(s.defaultFont, "Sans");
     EXPECT_THROW(ProjectSettings::FromJson(json::parse(R"({"fixedTimeStep": 0})"), "s.json"), InvalidDataException);
+    // Beyond a float's range the step would be infinite (no fixed step ever runs): refused too.
+    EXPECT_THROW(ProjectSettings::FromJson(json::parse(R"({"fixedTimeStep": 1e175})"), "s.json"), InvalidDataException);
     EXPECT_THROW(ProjectSettings::FromJson(json::parse(R"({"layerz": []})"), "s.json"), InvalidDataException);
 }
 

@@ -221,6 +221,19 @@ TEST(TextMeasure, UnclosedTagsAndBadBytesAreMeasuredAsText) {
     EXPECT_EQ(m.lineCount(), 1);
 }
 
+// Pango holds sizes in an int of 1/1024 pixels: a font size of millions of pixels
+// overflowed it, and a wrap width beyond its range did too.
+TEST(TextMeasure, SizesAndWidthsBeyondPangoRangeAreBounded) {
+    TextSettings huge{"x", "DejaVu Sans", 3000000};
+    TextSettings largest{"x", "DejaVu Sans", 9999};
+    EXPECT_EQ(TextLayoutEngine::Instance().Measure(huge).height, TextLayoutEngine::Instance().Measure(largest).height);
+    TextSettings wide{"a few words", "DejaVu Sans", 14};
+    TextSettings unwrapped = wide;
+    wide.wrapWidth = 1e30f;
+    EXPECT_EQ(TextLayoutEngine::Instance().Measure(wide).width, TextLayoutEngine::Instance().Measure(unwrapped).width);
+    EXPECT_EQ(TextLayoutEngine::Instance().Measure(wide).lineCount(), 1);
+}
+
 }  // namespace
 }  // namespace korv::engine
 

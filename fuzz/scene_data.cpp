@@ -1,0 +1,52 @@
+// A scene or template file as the scene loader reads it, with every built-in
+// component type known (the world registers them as the scene tool's world
+// does): bad data is refused with an error, and what loads dumps a text that
+// loads again and dumps the same text.
+
+#include <exception>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Exceptions.h"
+#include "engine/SceneData.h"
+#include "engine/World.h"
+#include "fuzz/FuzzSupport.h"
+
+using korv::engine::SceneBuilder;
+using korv::engine::World;
+using nlohmann::json;
+
+namespace {
+
+bool IsTemplate(const json& data) { return data.is_object() && data.contains("template"); }
+
+// Builds the data in a fresh world and returns its dump in the same shape.
+json LoadAndDump(const json& data) {
+    World world;
+    if (IsTemplate(data))
+        return json{{"template", SceneBuilder::DumpObject(*SceneBuilder::BuildTemplate(world, data, "fuzz.template.json"))}};
+    return SceneBuilder::DumpObjects(SceneBuilder::BuildScene(world, data, "fuzz.scene.json"));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    korv::fuzz::QuietLog quiet;
+    const json input = json::parse(data, data + size, nullptr, false);
+    if (input.is_discarded()) return 0;
+    std::string first;
+    try {
+        first = LoadAndDump(input).dump();
+    } catch (const korv::InvalidDataException&) {
+        return 0;
+    }
+    std::string second;
+    try {
+        second = LoadAndDump(json::parse(first)).dump();
+    } catch (const std::exception& e) {
+        korv::fuzz::Expect(false, std::string("a dumped scene does not load: ") + e.what());
+    }
+    korv::fuzz::Expect(second == first, "a dumped scene loads back as another scene");
+    return 0;
+}
