@@ -1,5 +1,6 @@
 #include "protocol/messages/AbstractResponse.h"
 
+#include "protocol/messages/AbstractOperation.h"
 #include "rules/board/GameUtils.h"
 
 namespace KorvaneServer::Operations {
@@ -14,10 +15,10 @@ const korv::ClassInfo& AbstractResponse::StaticClassInfo() {
     using R = AbstractResponse;
     static const korv::ClassInfo info =
         korv::ClassBuilder<R>("AbstractResponse", "KorvaneServer.Operations.AbstractResponse")
-            .Optional<&R::globalPacketCounter>("globalPacketCounter", KEY_GLOBAL_PACKET_NUMBER)
-            .Optional<&R::triggeredEvents>("triggeredEvents", KEY_TRIGGERED_EVENTS)
-            .Optional<&R::requestUID>("requestUID", KEY_REQUEST_UID)
-            .Optional<&R::serverTimestampUTC>("serverTimestampUTC", KEY_SERVER_TIMESTAMP_UTC)
+            .Optional<&R::globalPacketCounter>("globalPacketCounter", AbstractOperation::KEY_GLOBAL_PACKET_NUMBER)
+            .Optional<&R::triggeredEvents>("triggeredEvents", AbstractOperation::KEY_TRIGGERED_EVENTS)
+            .Optional<&R::requestUID>("requestUID", AbstractOperation::KEY_REQUEST_UID)
+            .Optional<&R::serverTimestampUTC>("serverTimestampUTC", AbstractOperation::KEY_SERVER_TIMESTAMP_UTC)
             .Build();
     return info;
 }

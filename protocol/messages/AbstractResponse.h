@@ -14,15 +14,11 @@
 
 namespace KorvaneServer::Operations {
 
+// Its keys are AbstractOperation's KEY_ constants.
 class AbstractResponse : public korv::Serializable {
     KORV_SERIALIZABLE(AbstractResponse)
 
 public:
-    static constexpr uint8_t KEY_GLOBAL_PACKET_NUMBER = 248;
-    static constexpr uint8_t KEY_SERVER_TIMESTAMP_UTC = 249;
-    static constexpr uint8_t KEY_REQUEST_UID = 250;
-    static constexpr uint8_t KEY_TRIGGERED_EVENTS = 251;
-
     using TriggeredEvents = std::optional<std::vector<std::unique_ptr<Events::AbstractGameEvent>>>;
 
     int64_t globalPacketCounter = 0;
