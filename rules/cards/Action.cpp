@@ -129,6 +129,8 @@ void Action::EndUse() {
     if (ServerUnit* unit = FindBracketedUnit()) unit->EndChangeFromAction();
 }
 
+bool Action::IsAlive(const ServerUnit* unit) { return unit && !unit->IsDead(); }
+
 int32_t Action::Result(int32_t slot) const {
     return slot >= 0 && static_cast<size_t>(slot) < _parameters.size() ? _parameters[static_cast<size_t>(slot)] : 0;
 }

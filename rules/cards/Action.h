@@ -123,6 +123,14 @@ protected:
     // A computed int; 0 for a slot the array does not hold.
     int32_t Result(int32_t slot) const;
     void SetResult(int32_t slot, int32_t value);
+    // The same, named by a class's enumerations.
+    template <class E>
+    int32_t Result(E slot) const { return Result(static_cast<int32_t>(slot)); }
+    template <class E>
+    void SetResult(E slot, int32_t value) { SetResult(static_cast<int32_t>(slot), value); }
+    template <class E>
+    int32_t CardParam(E index) const { return GetParameter(static_cast<int32_t>(index)); }
+    static bool IsAlive(const ServerUnit* unit);
 
     const CardData* _card = nullptr;
     CardActionMutableData* _cardMutableData = nullptr;
