@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -72,6 +73,9 @@ protected:
         KorvaneServer::GameData::AmmoDB::Instance().Clear();
         CardUseTest::TearDown();
     }
+    std::unique_ptr<ReplayBoard> calculatingBoard, replayingBoard;
+    std::unique_ptr<UseCardProcessor> replayed;
+
     void Zeros(int count) {
         for (int k = 0; k < count; ++k) draws.Enqueue(0);
     }
@@ -89,11 +93,15 @@ protected:
     // Calculates the use on a first board, replays its record on a second and compares them.
     void CalculateAndReplay(const CardData& played, int32_t i, int32_t j, const std::string& what,
                             const std::function<void(ReplayBoard&)>& prepare = nullptr,
-                            std::unique_ptr<UseCardProcessor>* replayed = nullptr) {
+                            const std::vector<std::string>& onlyCalculated = {}) {
         std::vector<CardData> cards = CommonCards();
         cards.push_back(played);
         CardsDB::SetItems(cards);
-        ReplayBoard calculating, replaying;
+        replayed.reset();
+        calculatingBoard = std::make_unique<ReplayBoard>();
+        replayingBoard = std::make_unique<ReplayBoard>();
+        ReplayBoard& calculating = *calculatingBoard;
+        ReplayBoard& replaying = *replayingBoard;
         if (prepare) {
             prepare(calculating);
             prepare(replaying);
@@ -104,18 +112,23 @@ protected:
         auto use = calculating.board.Use(*calculating.user, played.id, i, j);
         std::optional<korv::DataTable> record = Serializer::ToData(*use);
         ASSERT_TRUE(record) << what;
-        auto owned = std::make_unique<UseCardProcessor>();
-        UseCardProcessor& received = *owned;
+        replayed = std::make_unique<UseCardProcessor>();
+        UseCardProcessor& received = *replayed;
         Serializer::FromData(*record, received);
         received.Setup(replaying.board.board.get());
         korv::ScriptedRandom noDraws;
         GameUtilsCore::SetRandomSource(&noDraws);
         received.Use();
         GameUtilsCore::SetRandomSource(&draws);
-        if (replayed) *replayed = std::move(owned);
 
         EXPECT_EQ(noDraws.Draws(), 0u) << what;
-        EXPECT_EQ(replaying.log, calculating.log) << what;
+        // What only the calculating side does (a spawned unit is created there; the other side
+        // gets it from the engine's spawn event) is left out of the comparison.
+        std::vector<std::string> calculatedLog;
+        for (const std::string& line : calculating.log)
+            if (std::find(onlyCalculated.begin(), onlyCalculated.end(), line) == onlyCalculated.end())
+                calculatedLog.push_back(line);
+        EXPECT_EQ(replaying.log, calculatedLog) << what;
         EXPECT_EQ(received.TargetWillDie(), use->TargetWillDie()) << what;
         EXPECT_EQ(received.IsDealFullDamage(), use->IsDealFullDamage()) << what;
         for (ServerUnit* unit : replaying.board.board->units) {
@@ -185,11 +198,12 @@ TEST_F(CardUseReplayTest, ASpawnReplaysItsUnitIdAndEvent) {
     spawn.selectionType = CardData::SelectionType::Cell;
     spawn.targetType = CardData::TargetType::EmptyCell;
     Zeros(10);
-    std::unique_ptr<UseCardProcessor> replayed;
-    CalculateAndReplay(spawn, 3, 5, "SpawnUnit", nullptr, &replayed);
-    ASSERT_TRUE(replayed);
+    CalculateAndReplay(spawn, 3, 5, "SpawnUnit", nullptr, {"board:event UnitCreated"});
     ASSERT_EQ(replayed->GetActions().size(), 1u);
-    EXPECT_GT(replayed->GetActions()[0]->GetParameters().at(4), 0);  // the spawned unit's id
+    const int32_t spawned = replayed->GetActions()[0]->GetParameters().at(4);
+    ASSERT_NE(calculatingBoard->board.board->GetUnitById(spawned), nullptr);
+    EXPECT_EQ(replayingBoard->board.board->GetUnitById(spawned), nullptr);
+    EXPECT_EQ(replayingBoard->log, std::vector<std::string>{"board:event SpawnedUnit"});
 }
 
 TEST_F(CardUseReplayTest, TriggersReplayAndASkippedOneStaysUnapplied) {
@@ -219,10 +233,8 @@ TEST_F(CardUseReplayTest, TriggersReplayAndASkippedOneStaysUnapplied) {
     };
     draws.Enqueue(99);  // the hit misses
 
-    std::unique_ptr<UseCardProcessor> replayed;
-    CalculateAndReplay(card, 3, 3, "triggers", prepare, &replayed);
+    CalculateAndReplay(card, 3, 3, "triggers", prepare);
 
-    ASSERT_TRUE(replayed);
     ASSERT_EQ(replayed->GetTriggers().size(), 2u);
     EXPECT_TRUE(replayed->GetTriggers()[0]->IsCalculated());   // the hand trigger
     EXPECT_FALSE(replayed->GetTriggers()[1]->IsCalculated());  // the card's own, skipped after the miss

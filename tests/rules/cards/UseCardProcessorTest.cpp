@@ -162,7 +162,7 @@ TEST_F(UseCardProcessorTest, ASelfCardExaminesTheUsersTriggerCardsTwice) {
     EXPECT_EQ(use->GetTriggers().size(), 4u);
     EXPECT_EQ(use->GetTriggerCardsForDrop().size(), 8u);
     EXPECT_TRUE(user.GetHand().empty());
-    EXPECT_TRUE(log->Messages(korv::LogLevel::Error).empty());
+    EXPECT_TRUE(log->Messages(LogLevel::Error).empty());
 }
 
 TEST_F(UseCardProcessorTest, ActionsPowerCountsBeforeUseAndIsRefusedAfter) {
@@ -224,7 +224,7 @@ TEST_F(UseCardProcessorTest, ATriggerCardChainThatComesBackStopsWithAnError) {
     // The chain is shown and dropped once, under the card that holds it.
     EXPECT_EQ(std::vector<int32_t>(use->GetTriggerCards().begin(), use->GetTriggerCards().end()),
               (std::vector<int32_t>{user.id, 2, -1, 1, user.id, 3, 2, 0}));
-    EXPECT_EQ(log->Messages(korv::LogLevel::Error),
+    EXPECT_EQ(log->Messages(LogLevel::Error),
               std::vector<std::string>{"UseTriggerCard chain of card 2 comes back to card 2; the chain stops there"});
     EXPECT_TRUE(user.GetHand().empty());
 }
