@@ -48,6 +48,14 @@ void UseCardProcessor::Setup(ServerUnit* unit, const CardData* card, int32_t car
 }
 
 void UseCardProcessor::Setup(LevelData* level) {
+    // A received record is outside input: every listed action and trigger must be there.
+    for (const auto& action : _actions)
+        if (!action) throw korv::InvalidDataException("UseCardProcessor: the record lists an empty action");
+    for (const auto& trigger : _triggers) {
+        if (!trigger) throw korv::InvalidDataException("UseCardProcessor: the record lists an empty trigger");
+        for (const auto& action : trigger->Actions())
+            if (!action) throw korv::InvalidDataException("UseCardProcessor: a trigger of the record lists an empty action");
+    }
     _level = level;
     ConvertFromParameters(level);
     _triggerCardsDropped = false;
@@ -62,7 +70,7 @@ void UseCardProcessor::ConvertToParameters() {
 }
 
 void UseCardProcessor::ConvertFromParameters(LevelData* level) {
-    // A received record is outside input: it must hold the four slots.
+    // A received record must hold the four slots.
     if (_parameters.size() < static_cast<size_t>(Param::MaxParam))
         throw korv::InvalidDataException("UseCardProcessor: the record holds " +
                                          std::to_string(_parameters.size()) + " parameters, 4 expected");
@@ -182,12 +190,12 @@ void UseCardProcessor::UseActions(bool replaying) {
 }
 
 bool UseCardProcessor::TargetWillDie() const {
-    return std::any_of(_actions.begin(), _actions.end(), [](const auto& a) { return a->TargetWillDie(); });
+    return std::any_of(_actions.begin(), _actions.end(), [](const auto& a) { return a && a->TargetWillDie(); });
 }
 
 bool UseCardProcessor::IsDealFullDamage() const {
     if (!_calculated) throw korv::InvalidOperationException("You should call this function after use");
-    return !_actions.empty() && _actions.front()->IsDealFullDamage();
+    return !_actions.empty() && _actions.front() && _actions.front()->IsDealFullDamage();
 }
 
 bool UseCardProcessor::CheckUsingTriggerPosibility(const CardData* card, Trigger::TriggerSourceType sourceType) {

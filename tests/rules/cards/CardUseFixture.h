@@ -16,6 +16,7 @@
 #include "data/tables/CardsDB.h"
 #include "rules/board/CellData.h"
 #include "rules/board/LevelData.h"
+#include "rules/cards/Action.h"
 #include "rules/cards/UseCardProcessor.h"
 #include "support/BoardFixtures.h"
 
