@@ -112,6 +112,19 @@ protected:
         auto use = calculating.board.Use(*calculating.user, played.id, i, j);
         std::optional<korv::DataTable> record = Serializer::ToData(*use);
         ASSERT_TRUE(record) << what;
+        // The record and its triggers carry no class id; each action carries its class's.
+        EXPECT_FALSE(record->ContainsKey(Serializer::KEY_TYPE)) << what;
+        auto tablesAt = [&](uint8_t key) {
+            std::vector<const korv::DataTable*> tables;
+            if (const korv::Value* list = record->Find(key))
+                if (const auto* items = list->As<korv::ObjectArray>())
+                    for (const korv::Value& item : *items) tables.push_back(item.As<korv::DataTable>());
+            return tables;
+        };
+        for (const korv::DataTable* action : tablesAt(0))
+            EXPECT_TRUE(action && action->ContainsKey(Serializer::KEY_TYPE)) << what;
+        for (const korv::DataTable* trigger : tablesAt(3))
+            EXPECT_TRUE(trigger && !trigger->ContainsKey(Serializer::KEY_TYPE)) << what;
         replayed = std::make_unique<UseCardProcessor>();
         UseCardProcessor& received = *replayed;
         Serializer::FromData(*record, received);
