@@ -149,6 +149,84 @@ TEST_F(TriggerTest, PowerFromTheEnemiesNearTheOwner) {
     EXPECT_EQ(user.health, 8);
 }
 
+TEST_F(TriggerTest, EachConditionAgainstTheCellChecked) {
+    ServerUnit& user = a.Place(1, 0, 3, 0);
+    user.health = 3;
+    user.IncreaseDefence(2, false);
+    ServerUnit& enemy = a.Place(1, 1, 3, 3);
+    enemy.IncreaseDefence(1, false);
+    a.Place(1, 0, 2, 0);  // one more soldier of the user's team
+    KorvaneServer::GameData::WeaponData weapon;
+    weapon.id = 7;
+    weapon.ammoType = 9;
+    weapon.attackRange = KorvaneServer::GameData::WeaponData::AttackRange::Ranged;
+    weapon.tags = 1 | 4;
+    CardData gun = MakeCard(1, ActionType::Damage, {4, 0, 0});
+    gun.weapon = &weapon;
+    gun.handType = CardData::HandType::TwoHanded;
+    CardsDB::SetItems({gun, MakeCard(2, ActionType::Heal, {1, 0, 0})});
+    const int32_t unitType = static_cast<int32_t>(ServerUnit::UnitType::Unit);
+
+    struct Case {
+        Condition type;
+        int32_t param1, param2;
+        bool onEnemy;  // else the empty cell 55
+        bool expected;
+        TargetKind aim = TargetKind::Self;
+        int32_t userCard = 1;
+    };
+    const std::vector<Case> cases = {
+        {Condition::AttackOnLesserDistance, 3, 0, true, true},
+        {Condition::AttackOnLesserDistance, 2, 0, true, false},
+        {Condition::AttackOnLesserDistance, 3, 0, true, false, TargetKind::Self, 2},  // not a weapon card
+        {Condition::AttackOnGreaterDistance, 4, 0, true, false},
+        {Condition::AttackOnRangeDistance, 2, 3, true, true},
+        {Condition::WeaponType, 7, 0, true, true},
+        {Condition::HealthPercentLessEqual, 30, 0, false, true},  // the owner's own health
+        {Condition::HealthPercentLessEqual, 30, 1, true, false},
+        {Condition::HealthPercentGreaterEqual, 100, 1, true, true},
+        {Condition::HealthPercentGreaterEqual, 0, 1, false, false},  // no unit on the cell
+        {Condition::HasDefence, 1, 0, true, true},
+        {Condition::HasDefence, 0, 0, true, false},
+        {Condition::WeaponHandType, static_cast<int32_t>(CardData::HandType::TwoHanded), 0, true, true},
+        {Condition::IsMelee, 0, 0, true, true},
+        {Condition::IsMelee, 1, 0, true, false},
+        {Condition::IsAttack, 0, 0, false, true},
+        {Condition::UnitsNumLessEqual, unitType, 1, true, true},
+        {Condition::UnitsNumGreaterEqual, unitType, 2, true, false},
+        {Condition::CheckWeaponTag, 2, 4, true, true},
+        {Condition::CheckWeaponTag, 2, 0, true, false},
+        {Condition::IsRageFull, 0, 0, true, false},
+        {Condition::WeaponAmmoType, 9, 0, true, true},
+        {Condition::ForEachDefencePoint, 0, 0, true, true},
+        {Condition::HasEquipment, 0, 0, true, true},
+        {Condition::HasEquipment, 1, 0, true, false},
+        {Condition::ExcludeWeaponTag, 2, 8, true, true},
+        {Condition::ExcludeWeaponTag, 2, 4, true, false},
+        {Condition::CheckUnitType, unitType, 0, true, true},
+        {Condition::CheckUnitType, unitType, 1, true, false},
+        {Condition::CheckUnitType, unitType, 2, true, false},
+        {Condition::CheckUnitType, unitType, 0, false, false},  // an empty cell is false, not an error
+        {Condition::CheckAllWeaponTags, 1 | 4, 0, true, true},
+        {Condition::CheckAllWeaponTags, 1 | 2, 0, true, false},
+        {Condition::AttackHandAndRangeTypes, static_cast<int32_t>(CardData::HandType::TwoHanded), 1, true, true},
+        {Condition::AlwaysTrue, 0, 0, false, false, TargetKind::Targets},  // no unit to aim at
+    };
+    for (const Case& c : cases) {
+        CardData card = MakeTriggerCard(3, {c.type, CheckWhen::WhenWeUse, c.param1, c.param2}, {}, ActionType::None,
+                                        {0, 0, 0}, c.aim);
+        Trigger trigger;
+        trigger.Setup(&user, &card, &user, CardsDB::Get(c.userCard), 0);
+        EXPECT_EQ(trigger.CheckCondition(a.board.get(), c.onEnemy ? enemy.GetCell() : a.Cell(5, 5)), c.expected)
+            << korv::EnumToString(c.type) << " " << c.param1 << " " << c.param2;
+    }
+    Trigger defence;
+    CardData card = MakeTriggerCard(3, {Condition::ForEachDefencePoint}, {}, ActionType::None, {0, 0, 0}, TargetKind::Self);
+    defence.Setup(&user, &card, &user, CardsDB::Get(1), 0);
+    ASSERT_TRUE(defence.CheckCondition(a.board.get(), enemy.GetCell()));
+    EXPECT_EQ(defence.Power(), 2);
+}
+
 TEST_F(TriggerTest, AnAppliedTriggerIsNotAskedAgain) {
     ServerUnit& user = a.Place(1, 0, 3, 3);
     CardsDB::SetItems({MakeTriggerCard(2, {Condition::AlwaysTrue}, {}, ActionType::None, {0, 0, 0}, TargetKind::Self),
