@@ -152,7 +152,8 @@ TEST_F(AbstractOperationTest, WithoutAnOverrideTheAnswerHasTheRequestsCodeUidAnd
     PlainOperation operation(OperationCodes::FinishMateRest);
     const std::unique_ptr<AbstractResponse> answer = operation.ExecuteLocal();
     ASSERT_NE(answer, nullptr);
-    EXPECT_EQ(typeid(*answer), typeid(AbstractResponse));
+    const AbstractResponse& plain = *answer;
+    EXPECT_EQ(typeid(plain), typeid(AbstractResponse));
     EXPECT_EQ(answer->code(), OperationCodes::FinishMateRest);
     EXPECT_EQ(answer->requestUID, operation.requestUID);
     EXPECT_EQ(answer->serverTimestampUTC, 63'800'000'000'123);

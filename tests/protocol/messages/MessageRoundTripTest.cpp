@@ -170,7 +170,9 @@ TEST(MessageRoundTripTest, EveryEventComesBackAsItsClassWithItsFields) {
         const std::unique_ptr<korv::Serializable> read =
             Serializer::DeserializeValue(AbstractEvent::StaticClassInfo(), table);
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(typeid(*read), typeid(*sent));
+        const korv::Serializable& readObject = *read;
+        const AbstractEvent& sentObject = *sent;
+        EXPECT_EQ(typeid(readObject), typeid(sentObject));
         EXPECT_EQ(static_cast<AbstractEvent&>(*read).id, c.id);
         EXPECT_EQ(Serializer::SerializeValue(*read), table);
     }
