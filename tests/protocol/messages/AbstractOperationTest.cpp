@@ -189,7 +189,8 @@ TEST_F(AbstractOperationTest, TheFacadeForwardsTheAccountAndTheSceneListener) {
     ServerRequest::SetPhotonListener(&listener);
     EXPECT_EQ(BattleSession::PhotonListener(), &listener);
     ServerRequest::PhotonListener()->OnPhotonStateChanged(KorvaneServer::PhotonClientState::Authorized);
-    EXPECT_EQ(listener.states, std::vector<KorvaneServer::PhotonClientState>{KorvaneServer::PhotonClientState::Authorized});
+    EXPECT_EQ(listener.states,
+              std::vector<KorvaneServer::PhotonClientState>{KorvaneServer::PhotonClientState::Authorized});
     BattleSession::ResetForTests();
     EXPECT_EQ(ServerRequest::PhotonListener(), nullptr);
     EXPECT_EQ(ServerRequest::account(), nullptr);
