@@ -182,6 +182,17 @@ TEST(MessageRoundTripTest, EveryEventComesBackAsItsClassWithItsFields) {
     }
 }
 
+TEST(MessageRoundTripTest, AnEventTableWithoutAClassIdIsAPlainEvent) {
+    korv::Value table = Serializer::SerializeValue(UnitChangedDirectionEvent(ServerUnit::Direction::Down));
+    table.As<korv::DataTable>()->Remove(Serializer::KEY_TYPE);
+    const std::unique_ptr<korv::Serializable> read =
+        Serializer::DeserializeValue(AbstractEvent::StaticClassInfo(), table);
+    ASSERT_NE(read, nullptr);
+    const korv::Serializable& readObject = *read;
+    EXPECT_EQ(typeid(readObject), typeid(AbstractEvent));
+    EXPECT_EQ(static_cast<const AbstractEvent&>(readObject).id, EventId::UnitChangedDirection);
+}
+
 struct ResponseCase {
     const char* name;
     OperationCodes code;
