@@ -54,6 +54,15 @@ protected:
     void TearDown() override { BattleSession::ResetForTests(); }
 };
 
+TEST(OperationCodesTest, EveryCodeFrom0To105HasItsName) {
+    const auto& entries = EnumNamesOf(OperationCodes{}).entries;
+    ASSERT_EQ(entries.size(), 106u);
+    for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(static_cast<size_t>(entries[i].first), i);
+    EXPECT_EQ(korv::EnumToString(OperationCodes::GAME_OPERATIONS_COUNT), "GAME_OPERATIONS_COUNT");
+    EXPECT_EQ(korv::EnumToString(OperationCodes::Levelup), "Levelup");
+    EXPECT_EQ(korv::EnumToString(OperationCodes::OpenHeroPathSlot), "OpenHeroPathSlot");
+}
+
 TEST_F(AbstractOperationTest, UidsFollowEachOtherAcrossClasses) {
     const PlainOperation first;
     const AnsweringOperation second;
