@@ -5,8 +5,7 @@
 
 namespace KorvaneServer::Operations {
 
-AbstractResponse::AbstractResponse(OperationCodes code)
-    : serverTimestampUTC(GameUtils::CurrentTime()), _code(code) {}
+AbstractResponse::AbstractResponse(OperationCodes code) : serverTimestampUTC(GameUtils::CurrentTime()), _code(code) {}
 
 AbstractResponse::AbstractResponse(OperationCodes code, int64_t requestUID)
     : requestUID(requestUID), serverTimestampUTC(GameUtils::CurrentTime()), _code(code) {}

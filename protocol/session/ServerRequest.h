@@ -3,6 +3,7 @@
 // screens call. The battle's part of the session lives in BattleSession.
 
 #include <memory>
+#include <utility>
 
 #include "protocol/messages/BattleSession.h"
 #include "protocol/messages/IPhotonListener.h"

@@ -2,8 +2,8 @@
 // A unit dropped cards from its hand and drew others in their place.
 
 #include <cstdint>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "protocol/messages/AbstractGameEvent.h"
 

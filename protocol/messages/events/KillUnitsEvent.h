@@ -2,8 +2,8 @@
 // Units leave the board; the client removes them.
 
 #include <cstdint>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "protocol/messages/AbstractGameEvent.h"
 

@@ -3,8 +3,10 @@
 namespace KorvaneServer::Events {
 
 const korv::ClassInfo& PlayerReservedQteTimeEvent::StaticClassInfo() {
+    using E = PlayerReservedQteTimeEvent;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<PlayerReservedQteTimeEvent, AbstractGameEvent>("PlayerReservedQteTimeEvent", "KorvaneServer.Events.PlayerReservedQteTimeEvent")
+        korv::ClassBuilder<E, AbstractGameEvent>("PlayerReservedQteTimeEvent",
+                                                 "KorvaneServer.Events.PlayerReservedQteTimeEvent")
             .Build();
     return info;
 }

@@ -22,8 +22,8 @@ public:
     int64_t turnIndex = 0;
 
     SpawnEvent() : AbstractGameEvent(EventId::Spawn) {}
-    SpawnEvent(int32_t unitId, int32_t deckId, int32_t unitLevel, int32_t spawnerId, int32_t cellIndex, int32_t unitIndex,
-               int64_t turnIndex, int32_t cellI, int32_t cellJ)
+    SpawnEvent(int32_t unitId, int32_t deckId, int32_t unitLevel, int32_t spawnerId, int32_t cellIndex,
+               int32_t unitIndex, int64_t turnIndex, int32_t cellI, int32_t cellJ)
         : AbstractGameEvent(EventId::Spawn),
           unitId(unitId),
           unitLevel(unitLevel),

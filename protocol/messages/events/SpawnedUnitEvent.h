@@ -28,8 +28,8 @@ public:
 
     SpawnedUnitEvent() : AbstractGameEvent(EventId::SpawnedUnit) {}
     // The cell gives cellI and cellJ; the direction travels as its number.
-    SpawnedUnitEvent(int32_t unitId, int32_t deckId, int32_t unitLevel, int32_t unitDataId, const GameData::CellData& cell,
-                     int32_t team, UnitDirection direction, int64_t turnIndex);
+    SpawnedUnitEvent(int32_t unitId, int32_t deckId, int32_t unitLevel, int32_t unitDataId,
+                     const GameData::CellData& cell, int32_t team, UnitDirection direction, int64_t turnIndex);
 };
 
 }  // namespace KorvaneServer::Events

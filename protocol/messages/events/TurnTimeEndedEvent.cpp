@@ -3,8 +3,9 @@
 namespace KorvaneServer::Events {
 
 const korv::ClassInfo& TurnTimeEndedEvent::StaticClassInfo() {
+    using E = TurnTimeEndedEvent;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<TurnTimeEndedEvent, AbstractGameEvent>("TurnTimeEndedEvent", "KorvaneServer.Events.TurnTimeEndedEvent")
+        korv::ClassBuilder<E, AbstractGameEvent>("TurnTimeEndedEvent", "KorvaneServer.Events.TurnTimeEndedEvent")
             .Build();
     return info;
 }

@@ -3,8 +3,9 @@
 namespace KorvaneServer::Events {
 
 const korv::ClassInfo& UnitPassedTurnEvent::StaticClassInfo() {
+    using E = UnitPassedTurnEvent;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<UnitPassedTurnEvent, AbstractGameEvent>("UnitPassedTurnEvent", "KorvaneServer.Events.UnitPassedTurnEvent")
+        korv::ClassBuilder<E, AbstractGameEvent>("UnitPassedTurnEvent", "KorvaneServer.Events.UnitPassedTurnEvent")
             .Build();
     return info;
 }

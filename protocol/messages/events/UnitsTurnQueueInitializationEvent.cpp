@@ -11,7 +11,8 @@ UnitsTurnQueueInitializationEvent::UnitsTurnQueueInitializationEvent(const std::
 const korv::ClassInfo& UnitsTurnQueueInitializationEvent::StaticClassInfo() {
     using E = UnitsTurnQueueInitializationEvent;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<E, AbstractGameEvent>("UnitsTurnQueueInitializationEvent", "KorvaneServer.Events.UnitsTurnQueueInitializationEvent")
+        korv::ClassBuilder<E, AbstractGameEvent>("UnitsTurnQueueInitializationEvent",
+                                                 "KorvaneServer.Events.UnitsTurnQueueInitializationEvent")
             .Field<&E::unitTurnIndexes>("unitTurnIndexes", 0)
             .Build();
     return info;

@@ -54,6 +54,15 @@ protected:
     void TearDown() override { BattleSession::ResetForTests(); }
 };
 
+TEST(OperationCodesTest, EveryCodeFrom0To105HasItsName) {
+    const auto& entries = EnumNamesOf(OperationCodes{}).entries;
+    ASSERT_EQ(entries.size(), 106u);
+    for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(static_cast<size_t>(entries[i].first), i);
+    EXPECT_EQ(korv::EnumToString(OperationCodes::GAME_OPERATIONS_COUNT), "GAME_OPERATIONS_COUNT");
+    EXPECT_EQ(korv::EnumToString(OperationCodes::Levelup), "Levelup");
+    EXPECT_EQ(korv::EnumToString(OperationCodes::OpenHeroPathSlot), "OpenHeroPathSlot");
+}
+
 TEST_F(AbstractOperationTest, UidsFollowEachOtherAcrossClasses) {
     const PlainOperation first;
     const AnsweringOperation second;
@@ -152,7 +161,8 @@ TEST_F(AbstractOperationTest, WithoutAnOverrideTheAnswerHasTheRequestsCodeUidAnd
     PlainOperation operation(OperationCodes::FinishMateRest);
     const std::unique_ptr<AbstractResponse> answer = operation.ExecuteLocal();
     ASSERT_NE(answer, nullptr);
-    EXPECT_EQ(typeid(*answer), typeid(AbstractResponse));
+    const AbstractResponse& plain = *answer;
+    EXPECT_EQ(typeid(plain), typeid(AbstractResponse));
     EXPECT_EQ(answer->code(), OperationCodes::FinishMateRest);
     EXPECT_EQ(answer->requestUID, operation.requestUID);
     EXPECT_EQ(answer->serverTimestampUTC, 63'800'000'000'123);
@@ -188,7 +198,8 @@ TEST_F(AbstractOperationTest, TheFacadeForwardsTheAccountAndTheSceneListener) {
     ServerRequest::SetPhotonListener(&listener);
     EXPECT_EQ(BattleSession::PhotonListener(), &listener);
     ServerRequest::PhotonListener()->OnPhotonStateChanged(KorvaneServer::PhotonClientState::Authorized);
-    EXPECT_EQ(listener.states, std::vector<KorvaneServer::PhotonClientState>{KorvaneServer::PhotonClientState::Authorized});
+    EXPECT_EQ(listener.states,
+              std::vector<KorvaneServer::PhotonClientState>{KorvaneServer::PhotonClientState::Authorized});
     BattleSession::ResetForTests();
     EXPECT_EQ(ServerRequest::PhotonListener(), nullptr);
     EXPECT_EQ(ServerRequest::account(), nullptr);

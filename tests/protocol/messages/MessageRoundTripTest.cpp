@@ -132,16 +132,20 @@ std::vector<EventCase> EventCases() {
     };
     return {
         {"CardsDroppedEvent", 31, EventId::CardsDropped,
-         [] { return WithTriggered(std::make_unique<CardsDroppedEvent>(3, std::vector<int32_t>{0, 4}, std::vector<int32_t>{9, 8})); }},
+         [] {
+             return WithTriggered(
+                 std::make_unique<CardsDroppedEvent>(3, std::vector<int32_t>{0, 4}, std::vector<int32_t>{9, 8}));
+         }},
         {"GameEndedEvent", 33, EventId::GameEnded, [] { return WithTriggered(std::make_unique<GameEndedEvent>(-1)); }},
         {"GameReadyEvent", 34, EventId::GameReady, [] { return FilledGameReady(); }},
-        {"KillUnitsEvent", 35, EventId::KillUnits, [] { return WithTriggered(std::make_unique<KillUnitsEvent>(7, false)); }},
+        {"KillUnitsEvent", 35, EventId::KillUnits,
+         [] { return WithTriggered(std::make_unique<KillUnitsEvent>(7, false)); }},
         {"PlayerReservedQteTimeEvent", 40, EventId::PlayerReservedQteTime,
          [] { return WithTriggered(std::make_unique<PlayerReservedQteTimeEvent>()); }},
         {"SpawnedUnitEvent", 42, EventId::SpawnedUnit,
          [cell] {
-             return WithTriggered(std::make_unique<SpawnedUnitEvent>(11, 20, 3, 2, cell, 1, ServerUnit::Direction::Left,
-                                                                     6000000000LL));
+             return WithTriggered(
+                 std::make_unique<SpawnedUnitEvent>(11, 20, 3, 2, cell, 1, ServerUnit::Direction::Left, 6000000000LL));
          }},
         {"SpawnEvent", 43, EventId::Spawn,
          [] { return WithTriggered(std::make_unique<SpawnEvent>(11, 20, 3, 4, 1, 2, 6000000000LL, 6, 2)); }},
@@ -170,10 +174,23 @@ TEST(MessageRoundTripTest, EveryEventComesBackAsItsClassWithItsFields) {
         const std::unique_ptr<korv::Serializable> read =
             Serializer::DeserializeValue(AbstractEvent::StaticClassInfo(), table);
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(typeid(*read), typeid(*sent));
+        const korv::Serializable& readObject = *read;
+        const AbstractEvent& sentObject = *sent;
+        EXPECT_EQ(typeid(readObject), typeid(sentObject));
         EXPECT_EQ(static_cast<AbstractEvent&>(*read).id, c.id);
         EXPECT_EQ(Serializer::SerializeValue(*read), table);
     }
+}
+
+TEST(MessageRoundTripTest, AnEventTableWithoutAClassIdIsAPlainEvent) {
+    korv::Value table = Serializer::SerializeValue(UnitChangedDirectionEvent(ServerUnit::Direction::Down));
+    table.As<korv::DataTable>()->Remove(Serializer::KEY_TYPE);
+    const std::unique_ptr<korv::Serializable> read =
+        Serializer::DeserializeValue(AbstractEvent::StaticClassInfo(), table);
+    ASSERT_NE(read, nullptr);
+    const korv::Serializable& readObject = *read;
+    EXPECT_EQ(typeid(readObject), typeid(AbstractEvent));
+    EXPECT_EQ(static_cast<const AbstractEvent&>(readObject).id, EventId::UnitChangedDirection);
 }
 
 struct ResponseCase {
@@ -189,7 +206,9 @@ TEST(MessageRoundTripTest, EveryAnswerFillsAFreshObject) {
          [] { return WithEnvelope(std::make_unique<AbstractResponse>(OperationCodes::ConvertCash)); },
          [] { return std::make_unique<AbstractResponse>(OperationCodes::ConvertCash); }},
         {"DropCardsResponse", OperationCodes::DropCards,
-         [] { return WithEnvelope(std::make_unique<DropCardsResponse>(3, std::vector<int32_t>{101, 102})); },
+         [] {
+             return WithEnvelope(std::make_unique<DropCardsResponse>(3, std::vector<int32_t>{101, 102}));
+         },
          [] { return std::make_unique<DropCardsResponse>(); }},
         {"LevelUpResponse", OperationCodes::Levelup,
          [] {
@@ -260,8 +279,8 @@ TEST(MessageRoundTripTest, AGameReadyEventStartsWithNoWaveAndLosesItWhenAbsent) 
 
 TEST(MessageRoundTripTest, ConstructorsThatComputeAField) {
     EXPECT_EQ(KillUnitsEvent(7, true).unitIds, std::vector<int32_t>{7});
-    const SpawnedUnitEvent spawned(1, 2, 3, 4, KorvaneServer::GameData::CellData(6, 9), 1,
-                                   ServerUnit::Direction::Left, 8);
+    const SpawnedUnitEvent spawned(1, 2, 3, 4, KorvaneServer::GameData::CellData(6, 9), 1, ServerUnit::Direction::Left,
+                                   8);
     EXPECT_EQ(spawned.cellI, 6);
     EXPECT_EQ(spawned.cellJ, 9);
     EXPECT_EQ(spawned.direction, 3);

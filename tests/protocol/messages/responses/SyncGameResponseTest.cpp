@@ -104,7 +104,11 @@ TEST(UnitInfoTest, EqualsComparesEveryFieldButTheTeam) {
         {"team", [](UnitInfo& u) { u.team = 5; }, true},
         {"rage by less than 0.00001", [](UnitInfo& u) { u.rage = 50.000004f; }, true},
         {"rage by 0.01", [](UnitInfo& u) { u.rage = 50.01f; }, false},
-        {"hand order", [](UnitInfo& u) { u.hand = korv::List<int32_t>{2, 1}; }, false},
+        {"hand order",
+         [](UnitInfo& u) {
+             u.hand = korv::List<int32_t>{2, 1};
+         },
+         false},
         {"hand length", [](UnitInfo& u) { u.hand = korv::List<int32_t>{1}; }, false},
         {"id", [](UnitInfo& u) { u.id = 4; }, false},
         {"type", [](UnitInfo& u) { u.type = ServerUnit::UnitType::Barrel; }, false},
