@@ -213,6 +213,12 @@ TEST_F(CardActionsTest, AStatusGoesToTheTargetOrForASelfEffectCardToTheUser) {
     EXPECT_EQ(status.duration, 3);
     EXPECT_EQ(status.id, Own(*onSelf)[0]);
     EXPECT_EQ(status.userId(), user.id);
+
+    // Card id 0 names no status card: nothing happens.
+    auto noCard = Bind(Store(MakeCard(540, ActionType::StatusUnitStartTurn, {0, 2, 3})), &user, 0, 0);
+    noCard->Use(board.get());
+    EXPECT_EQ(Own(*noCard)[0], 0);
+    EXPECT_EQ(user.GetStatuses().size(), 1u);
 }
 
 TEST_F(CardActionsTest, KillingByTypeTakesTheUsersSideWhereverItStands) {
