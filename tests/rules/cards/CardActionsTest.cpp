@@ -346,6 +346,13 @@ TEST_F(CardActionsTest, ASpawnMakesTheUnitOnceAndAnnouncesItById) {
     const size_t count = board->units.size();
     spawn->Use(board.get());
     EXPECT_EQ(board->units.size(), count);
+    // A mine spawned by a card belongs to the user.
+    auto mine = Bind(Store(MakeCard(541, ActionType::SpawnUnit, {4, 0, 0})), &user, 3, 3);
+    mine->Use(board.get());
+    ServerUnit* planted = board->GetUnitById(Own(*mine)[0]);
+    ASSERT_NE(planted, nullptr);
+    EXPECT_EQ(planted->owner, &user);
+    EXPECT_EQ(planted->deathCard, nullptr);
 }
 
 TEST_F(CardActionsTest, RageActionPointsAndEffortForDefenceChangeTheTarget) {
