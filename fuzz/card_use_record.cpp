@@ -45,7 +45,8 @@ CardData Card(int32_t id, CardData::ActionType action, std::array<int32_t, 3> pa
     return card;
 }
 
-// A soldier (unit 1) and cards 1 to 4: a damage card, a heal card, a status card and a draw card.
+// A soldier (unit 1) and cards 1 to 4: a damage card that also draws for its user, a heal
+// card, a trigger card that puts status card 1 on its targets, and a draw card.
 void KnowTables() {
     UnitData soldier;
     soldier.id = 1;
@@ -56,8 +57,18 @@ void KnowTables() {
     soldier.maxHealthCoeff2 = 1.0f;
     UnitsDB::SetItems({soldier});
     using A = CardData::ActionType;
-    CardsDB::SetItems({Card(1, A::Damage, {4, 0, 0}), Card(2, A::Heal, {3, 0, 0}),
-                       Card(3, A::StatusUnitStartTurn, {1, 2, 2}), Card(4, A::DrawCards, {2, 0, 0})});
+    CardData damage = Card(1, A::Damage, {4, 0, 0});
+    damage.additionalActionType = A::DrawCards;
+    damage.additionalActionParameters = {2, 0, 0};
+    damage.additionalActionTargetType = CardData::AdditionActionTargetType::Self;
+    CardData trigger = Card(3, A::StatusUnitStartTurn, {1, 2, 2});
+    trigger.isTrigger = true;
+    trigger.firstTriggerCondition = CardData::TriggerConditionType::AlwaysTrue;
+    trigger.triggerParameters = std::array<int32_t, 4>{};
+    trigger.triggerAction = A::StatusUnitStartTurn;
+    trigger.triggerActionParameters = std::array<int32_t, 3>{1, 2, 2};
+    trigger.triggerActionTargetType = CardData::AdditionActionTargetType::Targets;
+    CardsDB::SetItems({damage, Card(2, A::Heal, {3, 0, 0}), trigger, Card(4, A::DrawCards, {2, 0, 0})});
 }
 
 // Units 1 (at 3,0), 2 (an enemy at 3,3) and 3 (an ally at 2,0), each holding cards 1 to 4.

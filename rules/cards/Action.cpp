@@ -139,6 +139,13 @@ void Action::SetResult(int32_t slot, int32_t value) {
     if (slot >= 0 && static_cast<size_t>(slot) < _parameters.size()) _parameters[static_cast<size_t>(slot)] = value;
 }
 
+std::vector<int32_t> Action::Results(int32_t first, int32_t count) const {
+    std::vector<int32_t> out;
+    for (int32_t k = 0; k < count && first + k < static_cast<int32_t>(_parameters.size()); ++k)
+        out.push_back(Result(first + k));
+    return out;
+}
+
 int32_t Action::GetParameter(int32_t index) const {
     if (_cardActionParameters.empty() || index < 0) return 0;
     const auto at = static_cast<size_t>(index);
@@ -183,6 +190,12 @@ int32_t Action::GetEffectId() const {
         case DataType::Trigger: return _card->triggerActionVisualEffect;
         default: return _card->actionVisualEffect;
     }
+}
+
+void Action::SendUnitEvent(GameEvents::GameEventType type, ServerUnit* unit) {
+    if (!_level) return;
+    GameEvents::GameUnitEvent e(type, unit);
+    _level->SendGameEvent(e);
 }
 
 void Action::PlayEffectOn(ServerUnit* unit) {

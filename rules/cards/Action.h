@@ -13,6 +13,7 @@
 #include "data/tables/CardData.h"
 #include "rules/cards/CardActionMutableData.h"
 #include "rules/cards/ModifyParamEnums.h"
+#include "rules/engine/GameEventType.h"
 
 namespace KorvaneServer {
 class ServerUnit;
@@ -123,6 +124,8 @@ protected:
     // A computed int; 0 for a slot the array does not hold.
     int32_t Result(int32_t slot) const;
     void SetResult(int32_t slot, int32_t value);
+    // Up to count computed ints from the slot on, as many as the array holds.
+    std::vector<int32_t> Results(int32_t first, int32_t count) const;
     // The same, named by a class's enumerations.
     template <class E>
     int32_t Result(E slot) const { return Result(static_cast<int32_t>(slot)); }
@@ -131,6 +134,8 @@ protected:
     template <class E>
     int32_t CardParam(E index) const { return GetParameter(static_cast<int32_t>(index)); }
     static bool IsAlive(const ServerUnit* unit);
+    // Sends a GameUnitEvent of the type about the unit through the board, when there is one.
+    void SendUnitEvent(GameEvents::GameEventType type, ServerUnit* unit);
 
     const CardData* _card = nullptr;
     CardActionMutableData* _cardMutableData = nullptr;

@@ -22,10 +22,7 @@ void ChanceDamageAction::OnUse() {
     const int32_t damage = Result(DamageParam::Damage);
     if (!IsAlive(unit) || !unit->IsTargetable() || damage == 0) return;
     unit->Damage(damage, _user, _card, -1);
-    if (damage > 0 && !unit->IsDead() && _level) {
-        GameEvents::GameUnitEvent took(GameEvents::GameEventType::UnitTakeDamage, unit);
-        _level->SendGameEvent(took);
-    }
+    if (damage > 0 && !unit->IsDead()) SendUnitEvent(GameEvents::GameEventType::UnitTakeDamage, unit);
     PlayEffectOn(unit);
 }
 

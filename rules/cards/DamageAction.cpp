@@ -96,10 +96,7 @@ void DamageAction::OnUse() {
     const int32_t hits = StoredHits();
     for (int32_t k = 0; k < hits; ++k)
         unit->Damage(Result(kFirstHit + 2 * k), _user, _card, Result(kFirstHit + 2 * k + 1));
-    if (IsDealAtLeastOneDamage() && !unit->IsDead() && _level) {
-        GameEvents::GameUnitEvent took(GameEvents::GameEventType::UnitTakeDamage, unit);
-        _level->SendGameEvent(took);
-    }
+    if (IsDealAtLeastOneDamage() && !unit->IsDead()) SendUnitEvent(GameEvents::GameEventType::UnitTakeDamage, unit);
     PlayEffectOn(unit);
 }
 

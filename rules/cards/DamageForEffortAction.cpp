@@ -29,10 +29,7 @@ void DamageForEffortAction::OnUse() {
         unit->DecreaseDefence(Result(DamageParam::RemovedDefencePoints), true);
     const int32_t damage = Result(DamageParam::Damage);
     unit->Damage(damage, _user, _card, -1);
-    if (damage > 0 && !unit->IsDead() && _level) {
-        GameEvents::GameUnitEvent took(GameEvents::GameEventType::UnitTakeDamage, unit);
-        _level->SendGameEvent(took);
-    }
+    if (damage > 0 && !unit->IsDead()) SendUnitEvent(GameEvents::GameEventType::UnitTakeDamage, unit);
     PlayEffectOn(unit);
 }
 

@@ -52,10 +52,7 @@ void DrawCardsAction::OnUse() {
     if (!IsAlive(unit)) return;
     const int32_t count = Result(kNum);
     if (count <= 0) return;
-    std::vector<int32_t> ids;
-    for (int32_t k = 0; k < count && kFirstId + k < static_cast<int32_t>(_parameters.size()); ++k)
-        ids.push_back(Result(kFirstId + k));
-    unit->AddCards(ids);
+    unit->AddCards(Results(kFirstId, count));
     PlayEffectOn(unit);
 }
 

@@ -56,9 +56,7 @@ void DropCardsFromHand::OnUse() {
     if (!IsAlive(unit) || !unit->IsMovable()) return;
     const int32_t count = Result(kCardsNum);
     if (count > 0) {
-        std::vector<int32_t> indexes;
-        for (int32_t k = 0; k < count && kFirstIndex + k < static_cast<int32_t>(_parameters.size()); ++k)
-            indexes.push_back(Result(kFirstIndex + k));
+        const std::vector<int32_t> indexes = Results(kFirstIndex, count);
         unit->DropCardsFromHand(&indexes);
     }
     PlayEffectOn(unit);

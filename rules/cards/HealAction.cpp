@@ -15,10 +15,7 @@ void HealAction::OnUse() {
     ServerUnit* unit = FindTargetUnit();
     if (!IsAlive(unit)) return;
     unit->Heal(Result(HealParam::Heal), _user, _card, Result(HealParam::HealInPercents) != 0);
-    if (_level) {
-        GameEvents::GameUnitEvent healed(GameEvents::GameEventType::UnitHealed, unit);
-        _level->SendGameEvent(healed);
-    }
+    SendUnitEvent(GameEvents::GameEventType::UnitHealed, unit);
     PlayEffectOn(unit);
 }
 

@@ -12,22 +12,23 @@ const GameData::CardData* StatusAction::GetStatusCard() const {
     return GameData::CardsDB::Get(CardParam(CardActionParam::CardId));
 }
 
-ServerUnit* StatusAction::FindStatusUnit(const CardData& statusCard) const {
+ServerUnit* StatusAction::FindStatusUnit(const CardData* statusCard) const {
+    if (!statusCard) return nullptr;
     ServerUnit* unit = FindTargetUnit();
-    if (!unit && statusCard.weaponId == SELF_TARGET_EFFECT_INITIALIZER_CARD_ID) unit = _user;
+    if (!unit && statusCard->weaponId == SELF_TARGET_EFFECT_INITIALIZER_CARD_ID) unit = _user;
     return IsAlive(unit) && unit->IsMovable() ? unit : nullptr;
 }
 
 void StatusAction::OnCalculate() {
     const CardData* statusCard = GetStatusCard();
-    ServerUnit* unit = FindStatusUnit(*statusCard);
+    ServerUnit* unit = FindStatusUnit(statusCard);
     if (unit && actionType != ActionType::StatusUnitClearAll)
         SetResult(StatusParam::StatusId, unit->GetNextStatusId());
 }
 
 void StatusAction::OnUse() {
     const CardData* statusCard = GetStatusCard();
-    ServerUnit* unit = FindStatusUnit(*statusCard);
+    ServerUnit* unit = FindStatusUnit(statusCard);
     if (!unit) return;
     if (actionType == ActionType::StatusUnitClearAll) {
         unit->ClearStatuses();

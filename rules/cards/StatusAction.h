@@ -23,10 +23,11 @@ protected:
     int32_t GetParameterIndexForModifyByStatusPower() const override { return -1; }
 
 private:
-    // The status card; an unknown id throws the card table's error.
+    // The status card; null for id 0; an unknown id throws the card table's error.
     const CardData* GetStatusCard() const;
-    // A living, movable unit on the cell, or the user for a self-effect status card; else null.
-    ServerUnit* FindStatusUnit(const CardData& statusCard) const;
+    // A living, movable unit on the cell, or the user for a self-effect status card;
+    // null without a status card.
+    ServerUnit* FindStatusUnit(const CardData* statusCard) const;
 };
 
 }  // namespace KorvaneServer::Actions

@@ -186,7 +186,7 @@ TEST_F(CardUseReplayTest, EveryActionTypeReplaysFromItsRecord) {
         {ActionType::DrawCardsIfLessEffort, {1, 2, 5}},
         {ActionType::DrawCardsIfMoreEffort, {1, 2, 5}},
         {ActionType::KillUnitsOfType, {1, 0, 0}},
-        {ActionType::StatusUnitClearAll, {0, 0, 0}},
+        {ActionType::StatusUnitClearAll, {STATUS_CARD, 0, 0}},
         {ActionType::AddHealthForDamage, {50, 0, 0}},
         {ActionType::DealDamageIfCardsNotUsed, {3, 0, 0}},
         {ActionType::DamageForEffort, {1, 0, 0}},
