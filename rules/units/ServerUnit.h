@@ -30,6 +30,7 @@ class Status;
 
 namespace KorvaneServer {
 
+class ServerGameLogic;
 class UnitEventsListener;
 
 class ServerUnit : public GameData::QuestObjectData {
@@ -290,6 +291,12 @@ public:
     void EndTurn();
     // True when overwatch is spent, or a shot was fired since the last call.
     bool IsOverwatchUsed();
+    // A ranged overwatch shot at the moving unit when a slot can fire; null throws.
+    bool CheckAndApplyOverwatch(ServerUnit* unit);
+    // The same with a melee weapon, before the unit leaves its cell.
+    bool CheckAndApplyMeleeOverwatch(ServerGameLogic& serverLogic, ServerUnit* unit);
+    // On the engine's board, a living movable unit gets the card of every ooze on its cell.
+    void CheckAndApplyOozes();
 
     // ---- equipment ----
     const std::array<EquipmentSlot, EQUIPMENT_SIZE>& GetEquipment() const { return _equipment; }
@@ -307,6 +314,7 @@ public:
     std::vector<const CardData*> GetCardsToReloadCurrentEquip(int32_t equipmentSlotIndex) const;
 
 private:
+    bool TryOverwatchShot(ServerGameLogic& engine, ServerUnit* target, bool melee);
     // Checks the indexes of a discard and takes the cards out of the hand, in the array's order.
     std::vector<const CardData*> TakeCardsFromHand(const std::vector<int32_t>& cardIndexes);
     // Logs "Wrond equip params! ..." and answers true for a slot id outside 0..1.

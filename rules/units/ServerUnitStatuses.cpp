@@ -88,6 +88,7 @@ void ServerUnit::EndTurn() {
     _actionsCount = GetActionsPerTurn();
     IsFirstTurnAction = true;
     _droppedCards = false;
+    if (_usedCardsInCurrentTurn < _actionsCount) CheckAndApplyOozes();
     if (_listener) _listener->OnTurnEnd();
 }
 
