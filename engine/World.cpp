@@ -7,6 +7,7 @@
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "engine/animation/MotionTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/CanvasTypes.h"
 
 namespace korv::engine {
@@ -45,6 +46,7 @@ World::World(ProjectSettings settings)
     time_.fixedDeltaTime = settings_.fixedTimeStep;
     RegisterCanvasTypes();
     RegisterMotionTypes();
+    RegisterRenderTypes();
     LiveWorlds().push_back(this);
     routines_ = std::make_unique<RoutineScheduler>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
