@@ -122,15 +122,16 @@ Quaternion SplineInterpolator::RotationAt(float time) const {
 }
 
 void SplineInterpolator::Apply() {
-    transform()->SetPosition(PositionAt(time_));
-    if (rotations_) transform()->SetRotation(RotationAt(time_));
+    const float t = static_cast<float>(time_);
+    transform()->SetPosition(PositionAt(t));
+    if (rotations_) transform()->SetRotation(RotationAt(t));
 }
 
 void SplineInterpolator::Advance(float dt, float) {
     if (!running_) return;
     time_ += dt;
-    const float end = nodes_.back().time;
-    if (time_ >= end) time_ = end;
+    const double end = nodes_.back().time;
+    if (time_ >= end - 1e-6) time_ = end;
     Apply();
     if (time_ < end) return;
     running_ = false;

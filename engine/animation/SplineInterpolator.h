@@ -35,7 +35,7 @@ public:
     void StartInterpolation(std::function<void()> onEnd, bool rotations);
 
     bool IsRunning() const { return running_; }
-    float CurrentTime() const { return time_; }
+    float CurrentTime() const { return static_cast<float>(time_); }
     const std::vector<Node>& Nodes() const { return nodes_; }
 
     // The pose at a time of the path.
@@ -57,7 +57,8 @@ private:
     bool closed_ = false;
     bool running_ = false;
     bool rotations_ = true;
-    float time_ = 0;
+    // Kept in double so that many small steps still meet the nodes' times.
+    double time_ = 0;
     std::function<void()> onEnd_;
     bool joined_ = false;
 };
