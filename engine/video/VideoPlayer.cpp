@@ -1,9 +1,12 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Log.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FramePainter.h"
 
 namespace korv::engine {
 
@@ -29,6 +32,8 @@ bool IsPlainName(const std::string& name) {
     return true;
 }
 
+constexpr Color kCardColor{0.1f, 0.1f, 0.12f, 1};
+
 }  // namespace
 
 void VideoPlayer::RegisterType() {
@@ -39,7 +44,8 @@ void VideoPlayer::RegisterType() {
         .Field("renderMode", &VideoPlayer::renderMode)
         .Field("audioOutputMode", &VideoPlayer::audioOutputMode)
         .Field("playOnAwake", &VideoPlayer::playOnAwake)
-        .Field("skipOnDrop", &VideoPlayer::skipOnDrop);
+        .Field("skipOnDrop", &VideoPlayer::skipOnDrop)
+        .Field("targetCamera", &VideoPlayer::targetCamera);
 }
 
 void VideoPlayer::OnEnable() {
@@ -48,6 +54,33 @@ void VideoPlayer::OnEnable() {
         AnimationSystem::Of(gameObject()->world()).Add(*this, *this, AnimationSystem::Group::Media);
     }
     if (playOnAwake && !playing_) Play();
+}
+
+void VideoPlayer::OnDestroy() {
+    if (hooked_) hooked_->onPostRender().Remove(hook_);
+    hooked_ = nullptr;
+}
+
+void VideoPlayer::HookCamera() {
+    Camera* camera = targetCamera ? targetCamera.get() : GetComponent<Camera>();
+    if (hooked_ == camera) return;
+    if (hooked_) hooked_->onPostRender().Remove(hook_);
+    hooked_ = camera;
+    if (!camera) return;
+    Ref<VideoPlayer> self(this);
+    hook_ = camera->onPostRender().Add([self](Camera& c, FramePainter& painter) {
+        if (self) self->DrawCard(c, painter);
+    });
+}
+
+std::string VideoPlayer::CardText() const { return shownClipName() + " frame " + std::to_string(frame_); }
+
+void VideoPlayer::DrawCard(Camera& camera, FramePainter& painter) const {
+    if (renderMode != VideoRenderMode::CameraNearPlane || !isActiveAndEnabled() || !prepared_ || frame_ < 0) return;
+    const Rect area = camera.pixelRect();
+    painter.FillRect(area, kCardColor);
+    const int fontSize = std::max(8, static_cast<int>(area.height / 12));
+    painter.DrawText(CardText(), area, fontSize, Color::white());
 }
 
 void VideoPlayer::SetClip(VideoClip* clip) { clip_ = clip; }
@@ -120,6 +153,7 @@ void VideoPlayer::Play() {
     playing_ = true;
     frame_ = 0;
     time_ = 0;
+    HookCamera();
     StartAudio();
 }
 

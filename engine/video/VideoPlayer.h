@@ -8,6 +8,9 @@
 //
 // Clip data: {"type": "VideoClip", "fields": {"frameCount": 1200, "frameRate": 30, "audioTrack": "Sounds/intro"}}
 // (the audio track is the resource path of an audio clip).
+//
+// Rendered on the camera's near plane, a prepared video shows as a plain card
+// over the camera's picture: the clip's name and the frame number.
 
 #include <cstdint>
 #include <string>
@@ -22,6 +25,8 @@ namespace korv::engine {
 
 class AudioClip;
 class AudioSource;
+class Camera;
+class FramePainter;
 
 class VideoClip : public ConfigAsset {
 public:
@@ -52,6 +57,8 @@ public:
     bool playOnAwake = true;
     // Late frames are dropped to keep time; without it every frame is shown, one per engine frame at most.
     bool skipOnDrop = true;
+    // The camera it draws on; its own object's camera when none is set.
+    Ref<Camera> targetCamera;
 
     VideoClip* clip() const { return clip_.get(); }
     void SetClip(VideoClip* clip);
@@ -79,6 +86,8 @@ public:
     double time() const { return time_; }
     // The name of the clip being shown (empty when none is prepared).
     const std::string& shownClipName() const;
+    // The card's text: "<clip name> frame <frame>".
+    std::string CardText() const;
 
     korv::Event<VideoPlayer&> prepareCompleted;
     korv::Event<VideoPlayer&> loopPointReached;
@@ -88,12 +97,16 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     // The shipped clip of the URL, or null with the reason.
     VideoClip* FindUrlClip(std::string& error) const;
     void Fail(const std::string& message);
     void StartAudio();
+    // Draws on the target camera from now on (and no longer on another).
+    void HookCamera();
+    void DrawCard(Camera& camera, FramePainter& painter) const;
 
     Ref<VideoClip> clip_;
     Ref<VideoClip> preparedClip_;
@@ -104,6 +117,8 @@ private:
     int64_t frame_ = -1;
     double time_ = 0;
     bool joined_ = false;
+    Ref<Camera> hooked_;
+    korv::ListenerId hook_;
 };
 
 }  // namespace korv::engine

@@ -2,6 +2,8 @@
 
 #include "core/Files.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/TempDir.h"
 
@@ -106,6 +108,29 @@ TEST(VideoPlayer, PlayOnAwakeStartsWhenEnabled) {
     player->url = "intro.mp4";
     other->SetActive(true);
     EXPECT_TRUE(player->isPlaying());
+}
+
+TEST(VideoPlayer, OnTheCamerasNearPlaneItDrawsACardWithTheClipAndFrame) {
+    VideoWorld w;
+    auto* camera = w.player->gameObject()->AddComponent<Camera>();
+    RenderTexture target(96, 54);
+    camera->targetTexture = &target;
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(1, 0, 0, 1);
+    w.player->renderMode = VideoRenderMode::CameraNearPlane;
+    w.player->Play();
+    w.Run(10);
+    EXPECT_EQ(w.player->CardText(), "intro frame 300");
+    camera->Render();
+    EXPECT_EQ(target.frame.GetPixel(1, 1), Color32(25, 25, 30, 255));
+    int bright = 0;
+    for (int y = 0; y < 54; ++y)
+        for (int x = 0; x < 96; ++x) bright += target.frame.GetPixel(x, y).g > 128 ? 1 : 0;
+    EXPECT_GT(bright, 10);  // the text
+
+    w.player->Stop();
+    camera->Render();
+    EXPECT_EQ(target.frame.GetPixel(1, 1), Color32(255, 0, 0, 255));
 }
 
 }  // namespace
