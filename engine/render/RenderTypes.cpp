@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/ImageAssets.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 
@@ -18,6 +19,7 @@ void RegisterRenderTypes() {
     Light::RegisterType();
     ImageEffect::RegisterType();
     GrayscaleEffect::RegisterType();
+    RegisterImageLoaders();
 }
 
 }  // namespace korv::engine
