@@ -32,7 +32,8 @@ struct ProjectSettings {
     // Scene paths of the build in build order ("Scenes/Lobby"); a scene's name is the last part.
     std::vector<std::string> scenes;
     float fixedTimeStep = 0.02f;
-    std::vector<std::string> qualityPresets;
+    // The project's graphics presets; the index is the quality level.
+    std::vector<std::string> qualityPresets{"Low", "Medium", "High"};
     std::string defaultFont;
     std::vector<InputAxis> input;
 
