@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -44,6 +45,11 @@ Tween& Tweens::FadeTo(Graphic* graphic, float alpha, float duration) {
 Tween& Tweens::ColorTo(Graphic* graphic, Color color, float duration) {
     return Targeted<Color>(graphic, "graphic", color, duration, [](Graphic& g) { return g.color; },
                            [](Graphic& g, Color v) { g.SetColor(v); });
+}
+
+Tween& Tweens::ColorTo(Light* light, Color color, float duration) {
+    return Targeted<Color>(light, "light", color, duration, [](Light& l) { return l.color; },
+                           [](Light& l, Color v) { l.color = v; });
 }
 
 Tween& Tweens::MoveTo(Transform* transform, Vector3 position, float duration) {

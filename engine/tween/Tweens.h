@@ -1,7 +1,7 @@
 #pragma once
 // Making tweens of the current world: of any value through a getter and a
-// setter, and of the usual targets (a canvas group's alpha, a graphic's
-// colour, positions, scale). Each is targeted at the component it changes.
+// setter, and of the usual targets (a canvas group's alpha, a graphic's or a
+// light's colour, positions, scale). Each is targeted at the component it changes.
 
 #include <functional>
 
@@ -13,6 +13,7 @@ namespace korv::engine {
 
 class CanvasGroup;
 class Graphic;
+class Light;
 class RectTransform;
 class Transform;
 
@@ -27,6 +28,7 @@ struct Tweens {
     static Tween& FadeTo(CanvasGroup* group, float alpha, float duration);
     static Tween& FadeTo(Graphic* graphic, float alpha, float duration);
     static Tween& ColorTo(Graphic* graphic, Color color, float duration);
+    static Tween& ColorTo(Light* light, Color color, float duration);
     // World position, and its X or Y alone.
     static Tween& MoveTo(Transform* transform, Vector3 position, float duration);
     static Tween& MoveXTo(Transform* transform, float x, float duration);

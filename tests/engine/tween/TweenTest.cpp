@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
+#include "engine/render/Light.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -167,7 +168,12 @@ TEST(Tweens, TargetsOfEveryKind) {
     Tweens::LocalMoveTo(child, {1, 2, 3}, 1);
     Tweens::MoveYTo(w.mover, 5, 1);
     Tweens::ScaleTo(w.mover, Vector3(2, 3, 4), 1);
-    w.Run(1);
+    auto* light = w.world.CreateGameObject("Sun")->AddComponent<Light>();
+    Tweens::ColorTo(light, Color(0, 0, 1, 1), 1).SetEase(Ease::Linear);
+    w.Run(0.5f);
+    EXPECT_NEAR(light->color.r, 0.5f, 1e-4f);
+    w.Run(0.5f);
+    EXPECT_EQ(light->color, Color(0, 0, 1, 1));
     EXPECT_EQ(image->color.a, 0.0f);
     EXPECT_EQ(rect->anchoredPosition(), Vector2(20, 40));
     EXPECT_EQ(child->localPosition(), Vector3(1, 2, 3));
