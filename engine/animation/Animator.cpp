@@ -221,14 +221,13 @@ void Animator::Advance(float dt, float) {
     for (int i = 0; i < layerCount(); ++i) AdvanceLayer(i, step);
     if (due_.empty()) return;
     // Handlers run after every layer has moved; one may destroy the object or swap the controller.
-    std::vector<DueEvent> due;
-    due.swap(due_);
+    const std::vector<DueEvent> due = std::move(due_);
+    due_.clear();
     Ref<GameObject> object(gameObject());
     for (const DueEvent& e : due) {
         if (!object || !object->activeInHierarchy()) break;
         object->SendMessage(e.function, e.argument);
     }
-    if (due_.empty()) due_.swap(due);
 }
 
 void Animator::AdvanceLayer(int index, float dt) {
