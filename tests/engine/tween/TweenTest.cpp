@@ -126,6 +126,35 @@ TEST(Tweens, ARestartingSequencePutsItsPartsBackEachPass) {
     EXPECT_EQ(w.group->alpha, 1.0f);
 }
 
+TEST(Tweens, ABackAndForthSequencePlaysItsTweensBackwardsWithoutCallbacks) {
+    TweenWorld w;
+    int calls = 0, completions = 0;
+    w.mover->SetPosition({0, 0, 0});
+    Sequence& s = Tweens::NewSequence();
+    s.Append(&Tweens::MoveXTo(w.mover, 10, 1).SetEase(Ease::Linear)).AppendCallback([&] { ++calls; });
+    s.SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++completions; });
+    w.Run(0.5f);
+    EXPECT_NEAR(w.mover->position().x, 5, 1e-4f);
+    w.Run(1.0f);
+    EXPECT_NEAR(w.mover->position().x, 5, 1e-4f);
+    EXPECT_EQ(calls, 1);
+    w.Run(0.6f);
+    EXPECT_EQ(w.mover->position().x, 0.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST(Tweens, KillingWithCompletionJumpsToTheEnd) {
+    TweenWorld w;
+    int completions = 0;
+    w.group->alpha = 1;
+    Tweens::FadeTo(w.group, 0, 1).OnComplete([&] { ++completions; });
+    w.Run(0.2f);
+    EXPECT_EQ(Tweens::Kill(w.group, true), 1);
+    EXPECT_EQ(w.group->alpha, 0.0f);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST(Tweens, TimeScaleZeroAndADelayHoldATween) {
     TweenWorld w;
     w.group->alpha = 0;
