@@ -39,8 +39,12 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
-int Camera::TargetWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
-int Camera::TargetHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+int Camera::TargetWidth() const {
+    return targetTexture ? targetTexture->width() : gameObject()->world().Service<ScreenState>().width;
+}
+int Camera::TargetHeight() const {
+    return targetTexture ? targetTexture->height() : gameObject()->world().Service<ScreenState>().height;
+}
 
 Rect Camera::pixelRect() const {
     const float w = static_cast<float>(TargetWidth()), h = static_cast<float>(TargetHeight());
@@ -115,7 +119,7 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(S
 
 void Camera::Render() {
     if (targetTexture) RenderCamera(*this, targetTexture->frame);
-    else RenderCamera(*this, ScreenFrame());
+    else RenderCamera(*this, ScreenFrame(gameObject()->world()));
 }
 
 }  // namespace korv::engine

@@ -82,11 +82,15 @@ void PaintRegion(cairo_t* cr, cairo_surface_t* surface, int textureHeight, Rect 
     cairo_clip(cr);
     cairo_translate(cr, dest.x, dest.yMax());
     cairo_scale(cr, dest.width / source.width, -dest.height / source.height);
-    cairo_set_source_surface(cr, surface, -source.x, -(textureHeight - source.yMax()));
+    // The region alone, so that sampling at its edges repeats its own edge pixels.
+    cairo_surface_t* region =
+        cairo_surface_create_for_rectangle(surface, source.x, textureHeight - source.yMax(), source.width, source.height);
+    cairo_set_source_surface(cr, region, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
+    cairo_surface_destroy(region);
 }
 
 void PolygonPath(cairo_t* cr, const std::vector<Vector2>& points) {

@@ -1,5 +1,6 @@
 #include "engine/render/ImageAssets.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <typeindex>
@@ -43,7 +44,7 @@ LoadedAsset LoadTexture(World&, const std::string& path) {
 }
 
 float Number(const nlohmann::json& j, const std::string& where) {
-    if (!j.is_number()) throw InvalidDataException(where + ": not a number");
+    if (!j.is_number() || !std::isfinite(j.get<float>())) throw InvalidDataException(where + ": not a number within a float's range");
     return j.get<float>();
 }
 

@@ -1,6 +1,9 @@
 #include "engine/render/Material.h"
 
+#include <cmath>
+
 #include "core/Exceptions.h"
+#include "core/Numbers.h"
 #include "engine/render/Texture.h"
 
 namespace korv::engine {
@@ -15,6 +18,12 @@ V ValueOr(const ShaderValue* value, V fallback) {
 }
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw InvalidDataException(where + ": " + what); }
+
+// A number a float holds (a dump cannot write infinity).
+float Finite(const nlohmann::json& j, const std::string& where) {
+    if (!j.is_number() || !std::isfinite(j.get<float>())) Fail(where, "not a number within a float's range");
+    return j.get<float>();
+}
 
 }  // namespace
 
@@ -44,7 +53,7 @@ float Material::GetFloat(const std::string& property) const {
 void Material::SetFloat(const std::string& property, float value) { values_.Set(property, value); }
 int Material::GetInt(const std::string& property) const {
     const ShaderValue* v = Value(property);
-    if (v && std::holds_alternative<float>(*v)) return static_cast<int>(std::get<float>(*v));
+    if (v && std::holds_alternative<float>(*v)) return korv::ToInt32(std::get<float>(*v));
     return ValueOr(v, 0);
 }
 void Material::SetInt(const std::string& property, int value) { values_.Set(property, value); }
@@ -112,8 +121,7 @@ std::unique_ptr<Material> Material::FromJson(const nlohmann::json& json, const s
             for (const auto& [property, v] : value.items()) {
                 const std::string in = at + ": " + property;
                 if (key == "floats") {
-                    if (!v.is_number()) Fail(in, "not a number");
-                    m->SetFloat(property, v.get<float>());
+                    m->SetFloat(property, Finite(v, in));
                 } else if (key == "ints") {
                     if (!v.is_number_integer()) Fail(in, "not an integer");
                     m->SetInt(property, v.get<int>());
@@ -122,10 +130,8 @@ std::unique_ptr<Material> Material::FromJson(const nlohmann::json& json, const s
                     if (!c) Fail(in, "not a colour \"#RRGGBBAA\"");
                     m->SetColor(property, *c);
                 } else {
-                    if (!v.is_array() || v.size() != 4 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number() ||
-                        !v[3].is_number())
-                        Fail(in, "not 4 numbers");
-                    m->SetVector(property, {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()});
+                    if (!v.is_array() || v.size() != 4) Fail(in, "not 4 numbers");
+                    m->SetVector(property, {Finite(v[0], in), Finite(v[1], in), Finite(v[2], in), Finite(v[3], in)});
                 }
             }
         } else {

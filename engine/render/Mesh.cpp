@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <cmath>
+
 #include "core/Exceptions.h"
 
 namespace korv::engine {
@@ -72,11 +74,18 @@ std::shared_ptr<const Mesh> Mesh::FromJson(const nlohmann::json& json, const std
         !json["triangles"].is_array())
         throw InvalidDataException(where + ": a mesh is \"Cube\", \"Quad\", \"Plane\" or an object of vertices and triangles");
     auto mesh = std::make_shared<Mesh>();
-    if (json.contains("name") && json["name"].is_string()) mesh->name = json["name"].get<std::string>();
+    if (json.contains("name")) {
+        if (!json["name"].is_string()) throw InvalidDataException(where + ": the mesh's name is not a text");
+        mesh->name = json["name"].get<std::string>();
+    }
+    const auto finite = [&](const nlohmann::json& n) {
+        if (!n.is_number() || !std::isfinite(n.get<float>()))
+            throw InvalidDataException(where + ": a vertex is not 3 numbers within a float's range");
+        return n.get<float>();
+    };
     for (const auto& v : json["vertices"]) {
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-            throw InvalidDataException(where + ": a vertex is not 3 numbers");
-        mesh->vertices.emplace_back(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+        if (!v.is_array() || v.size() != 3) throw InvalidDataException(where + ": a vertex is not 3 numbers");
+        mesh->vertices.emplace_back(finite(v[0]), finite(v[1]), finite(v[2]));
     }
     const auto& triangles = json["triangles"];
     if (triangles.size() % 3 != 0) throw InvalidDataException(where + ": triangle indices are not a multiple of 3");

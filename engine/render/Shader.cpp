@@ -1,7 +1,11 @@
 #include "engine/render/Shader.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Dictionary.h"
 #include "core/Exceptions.h"
+#include "core/Numbers.h"
 #include "engine/render/Texture.h"
 
 namespace korv::engine {
@@ -46,12 +50,12 @@ struct ShaderRegistry {
 ShaderValue ReadDefault(ShaderPropertyType type, const nlohmann::json* value, const std::string& where) {
     const auto number = [&](float fallback) {
         if (!value) return fallback;
-        if (!value->is_number()) Fail(where, "default is not a number");
+        if (!value->is_number() || !std::isfinite(value->get<float>())) Fail(where, "default is not a number within a float's range");
         return value->get<float>();
     };
     switch (type) {
         case ShaderPropertyType::Float: return number(0);
-        case ShaderPropertyType::Int: return static_cast<int>(number(0));
+        case ShaderPropertyType::Int: return korv::ToInt32(number(0));
         case ShaderPropertyType::Color: {
             if (!value) return Color::white();
             auto c = value->is_string() ? ColorUtility::TryParseHtmlString(value->get<std::string>()) : std::nullopt;
@@ -61,9 +65,13 @@ ShaderValue ReadDefault(ShaderPropertyType type, const nlohmann::json* value, co
         case ShaderPropertyType::Vector: {
             if (!value) return Vector4();
             if (!value->is_array() || value->size() != 4) Fail(where, "default is not 4 numbers");
-            for (const auto& n : *value)
-                if (!n.is_number()) Fail(where, "default is not 4 numbers");
-            return Vector4((*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(), (*value)[3].get<float>());
+            float v[4];
+            for (size_t i = 0; i < 4; ++i) {
+                const auto& n = (*value)[i];
+                if (!n.is_number() || !std::isfinite(n.get<float>())) Fail(where, "default is not 4 numbers within a float's range");
+                v[i] = n.get<float>();
+            }
+            return Vector4(v[0], v[1], v[2], v[3]);
         }
         case ShaderPropertyType::Texture: return TextureSlot{};
     }

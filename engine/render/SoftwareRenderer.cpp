@@ -163,9 +163,12 @@ void WorldPass(Camera& camera, cairo_t* cr, int frameHeight) {
 
 }  // namespace
 
-PixelFrame& ScreenFrame() {
-    PixelFrame& frame = World::Current().Service<ScreenFrameState>().frame;
-    const int w = std::clamp(Screen::width(), 1, kMaxImageSide), h = std::clamp(Screen::height(), 1, kMaxImageSide);
+PixelFrame& ScreenFrame() { return ScreenFrame(World::Current()); }
+
+PixelFrame& ScreenFrame(World& world) {
+    PixelFrame& frame = world.Service<ScreenFrameState>().frame;
+    const ScreenState& screen = world.Service<ScreenState>();
+    const int w = std::clamp(screen.width, 1, kMaxImageSide), h = std::clamp(screen.height, 1, kMaxImageSide);
     if (frame.width != w || frame.height != h) frame = PixelFrame(w, h);
     return frame;
 }
@@ -178,9 +181,11 @@ void RenderCamera(Camera& camera, PixelFrame& target) {
 }
 
 const PixelFrame& RenderFrame(World& world) {
-    PixelFrame& frame = ScreenFrame();
+    PixelFrame& frame = ScreenFrame(world);
     std::fill(frame.argb.begin(), frame.argb.end(), 0xff000000u);
-    std::vector<Camera*> cameras = Camera::allCameras();
+    std::vector<Camera*> cameras;
+    for (Camera* camera : world.FindObjectsOfType<Camera>())
+        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* camera : cameras)
         if (!camera->targetTexture) RenderCamera(*camera, frame);

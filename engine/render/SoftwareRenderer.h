@@ -10,13 +10,14 @@ namespace korv::engine {
 
 class World;
 
-// The current world's screen frame (sized to the screen when read).
+// The world's screen frame (sized to its screen when read); the current world's.
+PixelFrame& ScreenFrame(World& world);
 PixelFrame& ScreenFrame();
 
 // One camera into a picture: clear, world pass, hooks.
 void RenderCamera(Camera& camera, PixelFrame& target);
 
-// A whole frame of the current world into its screen frame: the cameras that
+// A whole frame of the world into its screen frame: the cameras that
 // draw to the screen by depth, then the canvases. Returns the frame.
 const PixelFrame& RenderFrame(World& world);
 

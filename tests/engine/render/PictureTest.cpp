@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Files.h"
+#include "core/Log.h"
+#include "core/Stream.h"
+#include "engine/Resources.h"
+#include "support/TempDir.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -141,6 +145,23 @@ TEST_F(Pictures, GroupAlphaHalf) {
     const Color32 front = frame.GetPixel(90, 30);
     EXPECT_NEAR(front.b, (255 + 71) / 2, 3);
     EXPECT_TRUE(test::MatchesPicture(frame, "group-alpha"));
+}
+
+TEST(PictureResources, ALargePictureIsRefusedWithAClearError) {
+    korv::test::TempDir dir;
+    std::vector<uint8_t> png = EncodePng(PixelFrame(1, 1));
+    png[16] = 0, png[17] = 0, png[18] = 0x27, png[19] = 0x10;  // 10000 pixels wide
+    korv::WriteAllBytes(dir.File("huge.png"), png);
+    Files::SetResourcesRoot(dir.Path().string());
+    World world;
+    CapturingLogSink log;
+    EXPECT_EQ(Resources::Load<Texture2D>("huge"), nullptr);
+    EXPECT_EQ(Resources::Load<Sprite>("huge"), nullptr);
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("huge.png"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("over 8192 pixels a side"), std::string::npos) << errors[0];
+    Files::ResetForTests();
 }
 
 }  // namespace
