@@ -92,7 +92,12 @@ TEST(Application, ScreenshotsAtAFrame) {
     Texture2D shot;
     shot.LoadImage(korv::ReadAllBytes(dir.File("two.png")));
     EXPECT_EQ(shot.width(), 160);
-    // Frame 2 is not frame 4: the cube turned since.
+    // Asked for by the world's code: written when the frame is drawn.
+    Application::CaptureScreenshot(dir.File("asked.png"));
+    EXPECT_FALSE(korv::FileExists(dir.File("asked.png")));
+    app.Step(0.02f);
+    EXPECT_TRUE(DecodePng(korv::ReadAllBytes(dir.File("asked.png"))) == app.frame());
+    // Frame 2 is not frame 5: the cube turned since.
     EXPECT_NE(shot.GetPixels32(), [&] {
         Texture2D last;
         last.FromFrame(app.frame());
