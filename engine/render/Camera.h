@@ -44,8 +44,8 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     // The part of the screen (or target) drawn to, 0..1 from the lower left.
     Rect rect{0, 0, 1, 1};
-    // Drawn into this texture instead of the screen; null for the screen.
-    RenderTexture* targetTexture = nullptr;
+    // Drawn into this texture instead of the screen; empty (or the texture gone) for the screen.
+    Ref<RenderTexture> targetTexture;
 
     // The viewport rect in pixels of the target (clamped to it).
     Rect pixelRect() const;

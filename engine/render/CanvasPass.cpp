@@ -129,6 +129,28 @@ void DrawSliced(cairo_t* cr, cairo_surface_t* surface, const Sprite& sprite, Rec
                         Rect(dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]), alpha);
 }
 
+// The sprite at its own size, repeated from the rect's lower left corner.
+void DrawTiled(cairo_t* cr, cairo_surface_t* surface, const Sprite& sprite, Rect r, double alpha) {
+    const Rect s = sprite.rect;
+    if (s.width < 1 || s.height < 1) return;
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(surface, s.x, sprite.texture->height() - s.yMax(), s.width, s.height);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    // Pattern space: x from the rect's left, y down from one tile above its bottom.
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, 1, 0, 0, -1, -r.x, r.y + s.height);
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_save(cr);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+    cairo_set_source(cr, pattern);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(region);
+}
+
 void DrawImage(Pass& pass, const Image& image, const RectTransform& rect) {
     const double alpha = image.EffectiveAlpha();
     if (alpha <= 0 || !SetLocalSpace(pass, rect)) return;
@@ -154,6 +176,8 @@ void DrawImage(Pass& pass, const Image& image, const RectTransform& rect) {
         const bool sliced = image.type == Image::Type::Sliced && Vector4::Dot(sprite->border, sprite->border) > 0;
         if (sliced) {
             DrawSliced(cr, surface, *sprite, r, alpha);
+        } else if (image.type == Image::Type::Tiled) {
+            DrawTiled(cr, surface, *sprite, r, alpha);
         } else {
             const Rect dest = image.preserveAspect ? Fitted(r, sprite->rect.width, sprite->rect.height) : r;
             PaintRegion(cr, surface, sprite->texture->height(), sprite->rect, dest, alpha);

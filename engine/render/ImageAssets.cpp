@@ -1,12 +1,12 @@
 #include "engine/render/ImageAssets.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <typeindex>
 
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/Stream.h"
 #include "engine/Resources.h"
 #include "engine/render/Texture.h"
 
@@ -14,17 +14,9 @@ namespace korv::engine {
 
 namespace {
 
-std::optional<std::vector<uint8_t>> ReadBytes(const std::string& resourcePath) {
+std::optional<korv::Bytes> ReadBytes(const std::string& resourcePath) {
     auto file = Files::ResourceFile(resourcePath);
-    if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string LastPart(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return file ? korv::ReadFileIfExists(*file) : std::nullopt;
 }
 
 LoadedAsset LoadTexture(World&, const std::string& path) {
@@ -37,7 +29,7 @@ LoadedAsset LoadTexture(World&, const std::string& path) {
     } catch (const ImageError& e) {
         throw InvalidDataException(path + ".png: " + e.what());
     }
-    texture->name = LastPart(path);
+    texture->name = std::filesystem::path(path).filename().string();
     out.asset = texture.get();
     out.owned = std::move(texture);
     return out;

@@ -30,7 +30,7 @@ std::optional<RenderSettingsState::Value> RenderSettingsState::Get(const std::st
     if (name == "fogStartDistance") return fogStartDistance;
     if (name == "fogEndDistance") return fogEndDistance;
     if (name == "ambientLight") return ambientLight;
-    if (name == "skybox") return skybox;
+    if (name == "skybox") return skybox.get();
     if (name == "haloStrength") return haloStrength;
     if (name == "flareStrength") return flareStrength;
     return std::nullopt;

@@ -9,10 +9,10 @@
 
 #include "engine/World.h"
 #include "engine/maths/Color.h"
+#include "engine/render/Material.h"
 
 namespace korv::engine {
 
-class Material;
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
@@ -27,7 +27,7 @@ public:
     float fogStartDistance = 0;
     float fogEndDistance = 300;
     Color ambientLight{0.2f, 0.2f, 0.2f, 1};
-    Material* skybox = nullptr;
+    Ref<Material> skybox;
     float haloStrength = 0.5f;
     float flareStrength = 1;
 

@@ -63,6 +63,15 @@ struct ShowScene : test::CanvasWorld {
     }
 };
 
+// Records the application notices it gets.
+class NoticeProbe : public Behaviour {
+public:
+    std::vector<std::string> notices;
+    void OnApplicationFocus(bool focused) override { notices.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationPause(bool paused) override { notices.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { notices.push_back("quit"); }
+};
+
 class Window : public ::testing::Test {
 protected:
     void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
@@ -92,7 +101,12 @@ TEST(Application, ScreenshotsAtAFrame) {
     Texture2D shot;
     shot.LoadImage(korv::ReadAllBytes(dir.File("two.png")));
     EXPECT_EQ(shot.width(), 160);
-    // Frame 2 is not frame 4: the cube turned since.
+    // Asked for by the world's code: written when the frame is drawn.
+    Application::CaptureScreenshot(dir.File("asked.png"));
+    EXPECT_FALSE(korv::FileExists(dir.File("asked.png")));
+    app.Step(0.02f);
+    EXPECT_TRUE(DecodePng(korv::ReadAllBytes(dir.File("asked.png"))) == app.frame());
+    // Frame 2 is not frame 5: the cube turned since.
     EXPECT_NE(shot.GetPixels32(), [&] {
         Texture2D last;
         last.FromFrame(app.frame());
@@ -168,6 +182,28 @@ TEST_F(Window, ResizingTheWindowChangesTheScreenAndRaisesTheNotice) {
     EXPECT_EQ(Screen::height(), 100);
     EXPECT_EQ(notices, (std::vector<std::pair<int, int>>{{200, 100}}));
     EXPECT_EQ(app.frame().width, 200);
+}
+
+TEST_F(Window, FocusMinimisingAndClosingBecomeNotices) {
+    ShowScene s;
+    auto* probe = s.world.CreateGameObject("Probe")->AddComponent<NoticeProbe>();
+    Application app(s.world, std::make_unique<SdlWindow>(160, 120, "test"));
+    app.Step(0.02f);
+    probe->notices.clear();
+    for (SDL_WindowEventID id : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&e);
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    ApplicationOptions options;
+    options.frames = 100;
+    options.defaultFrameRate = 1000;
+    EXPECT_EQ(app.Run(options), 1);
+    EXPECT_EQ(probe->notices, (std::vector<std::string>{"blur", "pause", "resume", "quit"}));
 }
 
 }  // namespace

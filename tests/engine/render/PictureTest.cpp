@@ -45,7 +45,7 @@ protected:
     };
 };
 
-TEST_F(Pictures, SlicedAndFilledImages) {
+TEST_F(Pictures, SlicedFilledAndTiledImages) {
     Scene s(160, 100);
     auto* sliced = s.Add<Image>("Sliced", nullptr, {90, 50}, {50, 50});
     sliced->sprite = "frame";
@@ -59,6 +59,9 @@ TEST_F(Pictures, SlicedAndFilledImages) {
     bar->type = Image::Type::Filled;
     bar->fillMethod = Image::FillMethod::Horizontal;
     bar->SetFillAmount(0.7f);
+    auto* tiled = s.Add<Image>("Tiled", nullptr, {40, 20}, {30, 10});
+    tiled->sprite = "dot";
+    tiled->type = Image::Type::Tiled;
     EXPECT_TRUE(test::MatchesPicture(s.Frame(), "sliced-filled"));
 }
 
