@@ -3,7 +3,11 @@
 // SingletonOneScene<GameLogic>, absent when no battle scene is loaded. The
 // battle client derives its controller from it.
 
+#include <cstdint>
+#include <vector>
+
 #include "core/SingletonOneScene.h"
+#include "rules/board/QuestObjectData.h"
 
 namespace KorvaneServer {
 class ServerUnit;
@@ -23,4 +27,11 @@ public:
     virtual ~GameLogic() = default;
     // The scene's initiative-bar service; may be null.
     virtual IInitiativeBarService* InitiativeBarService() = 0;
+    // The scene's quest objects (things the mission script switches on and off).
+    virtual const std::vector<KorvaneServer::GameData::QuestObjectData*>& QuestObjects() const = 0;
+    bool HasQuestObject(int32_t questObjectId) const {
+        for (const auto* object : QuestObjects())
+            if (object && object->questObjectId == questObjectId) return true;
+        return false;
+    }
 };
