@@ -49,10 +49,6 @@ namespace KorvaneServer::Utils {
 // Each sendable class binds itself here as it is built. The card actions
 // take ids 1 to 30 in the table's order; the reward action (18) binds when it exists.
 void RegisterSendableClasses() {
-    Serializer::RegisterClass(Events::CardsDroppedEvent::StaticClassInfo());
-    Serializer::RegisterClass(Events::GameEndedEvent::StaticClassInfo());
-    Serializer::RegisterClass(Events::GameReadyEvent::StaticClassInfo());
-    Serializer::RegisterClass(Events::KillUnitsEvent::StaticClassInfo());
     Serializer::RegisterClass(Actions::AddActionPointsAction::StaticClassInfo());
     Serializer::RegisterClass(Actions::AddDefenceIfMoreLessParamAction::StaticClassInfo());
     Serializer::RegisterClass(Actions::AddHealthForEffortAction::StaticClassInfo());
@@ -82,6 +78,10 @@ void RegisterSendableClasses() {
     Serializer::RegisterClass(Actions::UseTriggerCardAction::StaticClassInfo());
     Serializer::RegisterClass(Actions::StatusesImmuneAction::StaticClassInfo());
     Serializer::RegisterClass(Actions::ClearStatusByTypeAction::StaticClassInfo());
+    Serializer::RegisterClass(Events::CardsDroppedEvent::StaticClassInfo());
+    Serializer::RegisterClass(Events::GameEndedEvent::StaticClassInfo());
+    Serializer::RegisterClass(Events::GameReadyEvent::StaticClassInfo());
+    Serializer::RegisterClass(Events::KillUnitsEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::MissionCompletedEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::PlayerReservedQteTimeEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::RemoveStatusEvent::StaticClassInfo());

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "data/tables/CardData.h"
+#include "protocol/messages/events/RemoveStatusEvent.h"
 #include "rules/board/LevelData.h"
+#include "rules/engine/ServerGameLogic.h"
 #include "rules/cards/Status.h"
 #include "rules/units/ServerUnit.h"
 #include "rules/units/UnitEventsListener.h"
@@ -64,8 +66,13 @@ void ServerUnit::ClearStatuses() {
     _currentStatus = nullptr;
     std::vector<std::unique_ptr<Status>> removed = std::move(_statuses);
     _statuses.clear();
-    if (_listener)
-        for (const auto& status : removed) _listener->OnStatusRemove(status.get());
+    std::vector<std::unique_ptr<Events::AbstractGameEvent>> events;
+    for (const auto& status : removed) {
+        events.push_back(std::make_unique<Events::RemoveStatusEvent>(id, status->id, status->IsHidden()));
+        if (_listener) _listener->OnStatusRemove(status.get());
+    }
+    if (ServerGameLogic* engine = _levelData ? _levelData->GetServerLogic() : nullptr)
+        for (auto& e : events) engine->AddTriggeredEvent(std::move(e));
 }
 
 void ServerUnit::PrepareForTurn() {

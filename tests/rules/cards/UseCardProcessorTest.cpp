@@ -6,6 +6,7 @@
 
 #include "core/Exceptions.h"
 #include "data/tables/AmmoDB.h"
+#include "rules/cards/Status.h"
 #include "support/TableFiles.h"
 #include "rules/cards/Action.h"
 #include "rules/cards/CardUseFixture.h"
@@ -163,6 +164,53 @@ TEST_F(UseCardProcessorTest, ASelfCardExaminesTheUsersTriggerCardsTwice) {
     EXPECT_EQ(use->GetTriggerCardsForDrop().size(), 8u);
     EXPECT_TRUE(user.GetHand().empty());
     EXPECT_TRUE(log->Messages(LogLevel::Error).empty());
+}
+
+TEST_F(UseCardProcessorTest, StatusAndEquipmentTriggersAndTheCardInUseInSourceOrder) {
+    auto trigger = [](int32_t id, CardData::Type type) {
+        CardData card = MakeTriggerCard(id, {Condition::AlwaysTrue}, {}, ActionType::Heal, {1, 0, 0}, TargetKind::Self);
+        card.type = type;
+        card.handType = CardData::HandType::OneHanded;
+        return card;
+    };
+    CardData weapon = trigger(3, CardData::Type::ActiveEquip);
+    weapon.actionType = ActionType::Damage;
+    weapon.actionParameters = {4, 0, 0};
+    CardsDB::SetItems({MakeCard(1, ActionType::Damage, {4, 0, 0}), trigger(2, CardData::Type::Equip), weapon,
+                       trigger(4, CardData::Type::EquipOnWeapon), trigger(5, CardData::Type::Use)});
+    struct Case {
+        const char* what;
+        int32_t card, cardIndex;
+        std::vector<int32_t> fired;
+    };
+    const std::vector<Case> cases = {
+        {"from the hand: the status, both slots, no weapon improvement", 1, -1, {5, 2, 3}},
+        {"from slot 1: the status, its improvement, the other slot, then the card itself", 3, 7, {5, 4, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        CardUseBoard board;
+        ServerUnit& user = board.Place(1, 0, 3, 0);
+        board.Place(1, 1, 3, 3);
+        user.Equip(CardsDB::Get(2), 0);
+        user.Equip(CardsDB::Get(3), 1);
+        user.Equip(CardsDB::Get(4), 1);
+        ASSERT_TRUE(user.GetEquipment()[1].HasWeaponImprovement()) << c.what;
+        auto status = std::make_unique<KorvaneServer::Statuses::Status>();
+        status->SetData(KorvaneServer::Statuses::Status::Type::UnitUseCard, CardsDB::Get(5), 1, 2, false);
+        user.AddStatus(std::move(status));
+        ASSERT_EQ(user.GetStatuses().size(), 1u) << c.what;
+        draws.Enqueue(0);
+
+        auto use = board.Use(user, c.card, 3, 3, c.cardIndex);
+
+        std::vector<int32_t> fired;
+        for (size_t k = 1; k < use->GetTriggerCards().size(); k += 4) fired.push_back(use->GetTriggerCards()[k]);
+        EXPECT_EQ(fired, c.fired) << c.what;
+        // Only the plain equipment card is spent; the status stays.
+        EXPECT_EQ(user.GetStatuses().size(), 1u) << c.what;
+        EXPECT_FALSE(user.GetEquipment()[0].HasCard()) << c.what;
+        EXPECT_EQ(user.GetEquipment()[1].card, CardsDB::Get(3)) << c.what;
+    }
 }
 
 TEST_F(UseCardProcessorTest, ActionsPowerCountsBeforeUseAndIsRefusedAfter) {

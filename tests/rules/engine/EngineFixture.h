@@ -21,6 +21,7 @@
 #include "data/tables/MissionsDB.h"
 #include "protocol/messages/BattleSession.h"
 #include "protocol/messages/IPhotonListener.h"
+#include "rules/cards/UseCardProcessor.h"
 #include "rules/engine/GameOperations.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "rules/engine/UseCardRequest.h"
@@ -124,7 +125,7 @@ protected:
         auto mate = MakeUnitData(MATE_DEFINITION, T::Unit);
         mate.playerUnitType = AccountData::PlayerUnits::Mate1;
         KorvaneServer::GameData::UnitsDB::SetItems(
-            {hero, mate, MakeUnitData(ENEMY_DEFINITION, T::UnitWithAI), MakeUnitData(1, T::Unit)});
+            {hero, mate, MakeUnitData(ENEMY_DEFINITION, T::UnitWithAI), MakeUnitData(1, T::Unit), MakeUnitData(3, T::Barrel)});
         KorvaneServer::GameData::CardsDB::SetItems({MakeMoveCard(), MakeHitCard()});
         auto account = std::make_unique<AccountData>();
         account->selectedMates = {AccountData::PlayerUnits::Mate1};
@@ -145,12 +146,16 @@ protected:
     }
 
     // Registers the player (team 0) and the enemies (team 1), reads the level and starts.
-    void StartBattle(KorvaneServer::GameType type = KorvaneServer::GameType::PVE_CAMPAIGN) {
-        engine = std::make_unique<ServerGameLogic>(&mission, type, false, -1);
+    void StartBattle(KorvaneServer::GameType type = KorvaneServer::GameType::PVE_CAMPAIGN, bool isPvp = false) {
+        StartBattleOn(BattleLevel(heroDefinition), type, isPvp);
+    }
+    void StartBattleOn(const LevelBytes& level, KorvaneServer::GameType type = KorvaneServer::GameType::PVE_CAMPAIGN,
+                       bool isPvp = false) {
+        engine = std::make_unique<ServerGameLogic>(&mission, type, isPvp, -1);
         engine->RegisterUser(std::make_shared<KorvaneServer::LocalUser>(), true);
         engine->RegisterUser(std::make_shared<KorvaneServer::LocalUser>(), false);
         engine->EndRegistration();
-        MemoryStream stream(BattleLevel(heroDefinition).Build());
+        MemoryStream stream(level.Build());
         engine->Init(stream);
         engine->Start();
     }
