@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Dictionary.h"
+#include "data/serialization/Serializable.h"
 #include "data/tables/RewardsDB.h"
 #include "protocol/messages/GameType.h"
 
@@ -28,7 +29,7 @@ public:
     // The survival wave chosen (-1: none).
     static inline int32_t SelectedWave = -1;
     // The rows of each challenge of this battle, drawn in advance by the server.
-    static inline korv::Dictionary<int32_t, std::vector<GameData::RewardItemData>> precalculatedChallengeRewards;
+    static inline korv::Dictionary<int32_t, korv::List<GameData::RewardItemData>> precalculatedChallengeRewards;
 
     // A value the mission script asks for, by the board's special-parameter kind:
     // Random (0) gives randomNumbers[index] (0 past the end or for a negative

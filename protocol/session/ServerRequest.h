@@ -34,7 +34,7 @@ public:
     // rows drawn in advance, as the game-ready event gave them.
     static std::vector<int32_t>& randomNumbers() { return BattleSession::randomNumbers; }
     static int32_t& SelectedWave() { return BattleSession::SelectedWave; }
-    static korv::Dictionary<int32_t, std::vector<GameData::RewardItemData>>& precalculatedChallengeRewards() {
+    static korv::Dictionary<int32_t, korv::List<GameData::RewardItemData>>& precalculatedChallengeRewards() {
         return BattleSession::precalculatedChallengeRewards;
     }
     static int32_t GetLevelSpecialParameter(GameData::LevelData::SpecialParameters p, int32_t index) {

@@ -174,6 +174,9 @@ public:
     // The spawners that spawn on start, then one player spawner per team (the squad for a human team).
     SpawnEvents SpawnUnits(const korv::Dictionary<int32_t, std::shared_ptr<AbstractUser>>& users,
                            const MissionData* missionData);
+    // How many enemies of allyTeam the battle can spawn: the spawners the mission script's
+    // spawn effects name and those that spawn on start.
+    int32_t GetEnemySpawnsAmount(int32_t allyTeam) const;
     // The first spawner with that quest-object id spawns once; none throws.
     SpawnEvents SpawnUnits(int32_t spawnerQuestObjectId);
     // One spawn of the spawner; null gives nothing, a player spawner throws.

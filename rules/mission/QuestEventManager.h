@@ -13,6 +13,8 @@
 
 #include "core/Dictionary.h"
 #include "core/Stream.h"
+#include "data/serialization/Serializable.h"
+#include "data/tables/RewardsDB.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
 #include "rules/board/LevelData.h"
 #include "rules/engine/GameEvents.h"
@@ -33,7 +35,7 @@ public:
     static constexpr uint8_t VERSION = 18;
 
     KORV_NESTED_ENUM(CalculatedRewardsType, int32_t, Challenges = 0, CardAction = 1, Count = 2)
-    using Rows = std::vector<GameData::RewardItemData>;
+    using Rows = korv::List<GameData::RewardItemData>;
     using RewardsByKey = korv::Dictionary<int32_t, Rows>;
     using RewardsByAccount = korv::Dictionary<int32_t, RewardsByKey>;
     using Reward = Events::MissionCompletedEvent::Reward;
