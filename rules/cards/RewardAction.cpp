@@ -14,11 +14,13 @@ using Kind = QuestEvents::QuestEventManager::CalculatedRewardsType;
 void RewardAction::OnCalculate() {
     const int32_t rewardId = CardParam(RewardActionParam::RewardId);
     SetResult(RewardParam::Reward, rewardId);
+    // The board is known from the user until the action is used.
+    const GameData::LevelData* level = _level ? _level : _user ? _user->GetLevelData() : nullptr;
     // A living user was killed by nobody (-1), so no account is rewarded.
-    const ServerGameLogic* engine = _level ? _level->GetServerLogic() : nullptr;
+    const ServerGameLogic* engine = level ? level->GetServerLogic() : nullptr;
     const GameData::AccountData* account =
         engine && _user ? engine->GetAccountByTeam(_user->killedByTeam) : nullptr;
-    const auto* script = _level ? _level->GetQuestEventManager() : nullptr;
+    const auto* script = level ? level->GetQuestEventManager() : nullptr;
     const auto items = script ? script->CalculateRewardForUser(account, rewardId, Kind::CardAction)
                               : QuestEvents::QuestEventManager::Rows();
     SetResult(RewardParam::RewardsCount, static_cast<int32_t>(items.size()));

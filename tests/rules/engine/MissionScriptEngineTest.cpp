@@ -5,6 +5,7 @@
 
 #include "EngineFixture.h"
 #include "account/RewardRows.h"
+#include "rules/cards/ActionFactory.h"
 #include "rules/mission/QuestEventManager.h"
 
 namespace korv::testing {
@@ -121,6 +122,41 @@ TEST_F(MissionScriptEngine, OnAnArenaLevelTheHeroIsRevivedAfterEveryDeath) {
         EXPECT_NO_THROW(engine->ReviveHero()) << n;
         EXPECT_FALSE(hero->IsDead());
     }
+}
+
+TEST_F(MissionScriptEngine, ARewardDeathCardRewardsTheKillersAccountAndIsCollectedOnUse) {
+    StartWithScript(WinAtStart());
+    ServerUnit* enemy = nullptr;
+    for (ServerUnit* unit : engine->GetLevel()->units)
+        if (unit->team == 1) enemy = unit;
+    ASSERT_NE(enemy, nullptr);
+    CardData card = MakeHitCard();
+    card.actionType = CardData::ActionType::Reward;
+    card.actionParameters = {42, 0, 0};
+    const auto make = [&] {
+        auto action = KorvaneServer::Actions::ActionFactory::Create(card.actionType, engine->GetLevel());
+        action->SetData(enemy, &card, KorvaneServer::Actions::Action::DataType::Normal, enemy->GetCell(), -1);
+        action->Calculate();
+        return action;
+    };
+    // Alive, nobody killed the user: no account, no items.
+    auto alive = make();
+    EXPECT_EQ(alive->GetParameters()[5], 0);
+    EXPECT_EQ(alive->GetParameters().size(), 7u);
+    enemy->killedByTeam = 0;
+    auto killed = make();
+    EXPECT_EQ(killed->GetParameters()[4], 42);
+    EXPECT_EQ(killed->GetParameters()[5], 1);
+    EXPECT_EQ(killed->GetParameters()[6], Account().id);
+    EXPECT_EQ(killed->GetParameters()[7], static_cast<int32_t>(RewardType::Credits));
+    EXPECT_EQ(killed->GetParameters()[8], 3);
+    killed->Use(engine->GetLevel());
+    const auto rows = engine->GetLevel()->GetQuestEventManager()->GetCalculatedRewardsForUserAndKey(
+        Account().id, 42, QuestEventManager::CalculatedRewardsType::CardAction);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].value, 3);
+    EXPECT_EQ(rows[0].rewardId, 42);
+    EXPECT_EQ((*engine->GetReward(0).cash)[0], 50 + 3);
 }
 
 }  // namespace
