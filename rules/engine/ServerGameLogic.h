@@ -101,6 +101,7 @@ public:
     EventList ProcessDelayedEvents();
     void ClearDelayedEvents(bool canSendGameEnded);
     void OnGameEvent(GameEvent& e) override;
+    void CheckAndApplyStatuses(uint8_t statusKind, ServerUnit* unit);
     void CheckAndApplyOozes(ServerUnit* unit);
     void CheckAndApplyOverwatch(ServerUnit* unit);
     bool CheckAndApplyMeleeOverwatch(ServerUnit* unit);

@@ -21,6 +21,7 @@
 #include "protocol/messages/events/UnitTurnEvent.h"
 #include "rules/board/CellData.h"
 #include "rules/cards/ModifyParamAction.h"
+#include "rules/cards/Status.h"
 #include "rules/cards/UseCardProcessor.h"
 #include "rules/engine/MessageCopy.h"
 #include "rules/engine/ServerGameLogic.h"
@@ -96,6 +97,7 @@ void ServerGameLogic::PassTurn(bool isInternalCall) {
     const bool isAFK = _currentUser->isAFK;
     chosen->PrepareForTurn();
     std::vector<int32_t> drawn = chosen->FillHand();
+    CheckAndApplyStatuses(static_cast<uint8_t>(Statuses::Status::Type::UnitStartTurn), chosen);
     ++_unitTurnIndex;
     auto turn = std::make_shared<Events::UnitTurnEvent>();
     turn->unitId = chosen->id;

@@ -11,6 +11,7 @@
 #include "rules/board/CellData.h"
 #include "rules/board/GameUtils.h"
 #include "rules/board/PathFinder.h"
+#include "rules/cards/Status.h"
 #include "rules/cards/UseCardProcessor.h"
 #include "rules/engine/MessageCopy.h"
 #include "rules/engine/ServerGameLogic.h"
@@ -93,6 +94,7 @@ void UseCardRequest::ExecuteImpl() {
     }
     std::unique_ptr<UseCardRequest> delayed;
     if (!_isApplyMeleeOverwatch) {
+        serverLogic->CheckAndApplyStatuses(static_cast<uint8_t>(Statuses::Status::Type::UnitUseCard), unit);
         serverLogic->CheckAndApplyOozes(unit);
         unit->SendUnitUseCard(card->id, action);
     } else {
