@@ -150,7 +150,9 @@ private:
     korv::Dictionary<int32_t, std::shared_ptr<AbstractUser>> _users;
     AbstractUser* _currentUser = nullptr;
     korv::Dictionary<int32_t, bool> _teamsHumanity;
-    std::vector<std::unique_ptr<Utils::UseCardProcessor>> _delayedUseCardProcessors;
+    // Card uses waiting to run; a death card's use is owned by its event, others by the held list.
+    std::vector<Utils::UseCardProcessor*> _delayedUseCardProcessors;
+    std::vector<std::unique_ptr<Utils::UseCardProcessor>> _heldUseCardProcessors;
     std::vector<std::unique_ptr<Events::AbstractGameEvent>> _delayedEvents;
     std::vector<ServerUnit*> _delayedDiedUnits;
     std::vector<GameEvents::GameQuestObjectEvent> _delayedSpawnEvents;

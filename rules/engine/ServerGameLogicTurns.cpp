@@ -125,7 +125,8 @@ Events::AbstractGameEvent* ServerGameLogic::AddTriggeredEvent(std::unique_ptr<Ev
 }
 
 void ServerGameLogic::AddDelayedUseCardProcessor(std::unique_ptr<Utils::UseCardProcessor> processor) {
-    _delayedUseCardProcessors.push_back(std::move(processor));
+    _delayedUseCardProcessors.push_back(processor.get());
+    _heldUseCardProcessors.push_back(std::move(processor));
 }
 
 std::string ServerGameLogic::RecursionMessage() const {
@@ -192,8 +193,9 @@ void ServerGameLogic::JumpEnragedUnits() {
 }
 
 void ServerGameLogic::ClearDelayedEvents(bool canSendGameEnded) {
-    _delayedEvents.clear();
     _delayedUseCardProcessors.clear();
+    _heldUseCardProcessors.clear();
+    _delayedEvents.clear();
     _delayedDiedUnits.clear();
     if (_currentUnit && _currentUnit->IsDead()) PassTurn(true);
     if (_missionEndedEvent && canSendGameEnded) {
@@ -274,15 +276,10 @@ void ServerGameLogic::ApplyDeathCard(ServerUnit* unit) {
     const bool isGrenade = unit->IsGrenade();
     std::unique_ptr<Utils::UseCardProcessor> processor = GameOperations::UseCardRequest::UseCard(
         unit, card, -1, cell, this, -1, isGrenade, isGrenade, false, extra ? &*extra : nullptr);
-    std::unique_ptr<Utils::UseCardProcessor> recorded;
-    if (isGrenade) {
-        recorded = std::move(processor);
-    } else {
-        recorded = CopyMessage(*processor);
-        AddDelayedUseCardProcessor(std::move(processor));
-    }
+    // A queued use runs at the next processing; the event holds it, so that it travels calculated.
+    if (!isGrenade) _delayedUseCardProcessors.push_back(processor.get());
     auto used = std::make_unique<Events::CardUsedEvent>(unit->id, card->id, cell ? cell->i : 0, cell ? cell->j : 0,
-                                                        std::move(recorded), UseCardActionCodes::ACTION_USE, -1, -1,
+                                                        std::move(processor), UseCardActionCodes::ACTION_USE, -1, -1,
                                                         0, false, false);
     AddTriggeredEvent(std::make_unique<Events::UnitDiedEvent>(std::move(used)));
 }

@@ -112,7 +112,9 @@ void UseCardRequest::ExecuteImpl() {
 }
 
 void UseCardRequest::Move(ServerUnit* unit, const CardData* card, CellData* target) {
-    if (!target) throw korv::InvalidOperationException("Target cell is unreachable for jump! null");
+    if (!target)
+        throw korv::InvalidOperationException("UseCardRequest: target cell (" + std::to_string(targetCellI) + ", " +
+                                              std::to_string(targetCellJ) + ") is not on the board");
     ServerUnit* occupant = target->occupant();
     if (target->isBusy() && occupant && occupant != unit)
         throw korv::InvalidOperationException(korv::Format("Target cell ({0} : {1}) is busy! Occupant = {2}, Card = {3}",
