@@ -23,7 +23,6 @@
 
 namespace KorvaneServer::GameData {
 class MissionData;
-struct RewardItemData;
 }  // namespace KorvaneServer::GameData
 namespace KorvaneServer::Utils {
 class UseCardProcessor;

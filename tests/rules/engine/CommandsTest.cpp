@@ -129,6 +129,11 @@ TEST_F(EngineTest, DropCardsDoesNotAskForTheCurrentUnit) {
     EXPECT_EQ(enemy->GetCardsIdsFromHand(), (std::vector<int32_t>{MOVE_CARD, HIT_CARD, HIT_CARD}));
 }
 
+TEST_F(EngineTest, ACommandWithoutAnEngineIsRefused) {
+    EndTurnRequest end;
+    EXPECT_THROW(end.Execute(), korv::InvalidOperationException);
+}
+
 TEST_F(EngineTest, AStaleEndOfTurnIsIgnoredOnlyInPvp) {
     StartBattle();
     const int32_t hero = Current()->id;
@@ -136,6 +141,15 @@ TEST_F(EngineTest, AStaleEndOfTurnIsIgnoredOnlyInPvp) {
     stale.unitTurnIndex = 0;
     Run(stale);
     EXPECT_NE(Current()->id, hero);
+
+    StartBattle(KorvaneServer::GameType::PVP_STANDARD, true);
+    const int32_t first = Current()->id;
+    Run(stale);
+    EXPECT_EQ(Current()->id, first);
+    EndTurnRequest current;
+    current.unitTurnIndex = engine->UnitTurnIndex();
+    Run(current);
+    EXPECT_NE(Current()->id, first);
 }
 
 }  // namespace
