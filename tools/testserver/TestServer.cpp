@@ -189,15 +189,23 @@ void TestServer::SetSilent(bool silent) {
     silent_ = silent;
 }
 
+std::vector<std::shared_ptr<TestServer::Session>> TestServer::AcceptedSessions() {
+    std::vector<std::shared_ptr<Session>> open;
+    std::lock_guard lock(mutex_);
+    for (auto& weak : sessions_)
+        if (auto session = weak.lock(); session && session->accepted && !session->closed) open.push_back(session);
+    return open;
+}
+
 void TestServer::PushEvent(DataTable table) {
-    asio::post(io_->context, [this, table = std::move(table)]() mutable {
-        std::vector<std::shared_ptr<Session>> open;
-        {
-            std::lock_guard lock(mutex_);
-            for (auto& weak : sessions_)
-                if (auto session = weak.lock(); session && session->accepted && !session->closed) open.push_back(session);
-        }
-        for (auto& session : open) Send(session, Frame::Event(table));
+    asio::post(io_->context, [this, table = std::move(table)] {
+        for (auto& session : AcceptedSessions()) Send(session, Frame::Event(table));
+    });
+}
+
+void TestServer::PushRaw(Bytes bytes) {
+    asio::post(io_->context, [this, bytes = std::move(bytes)] {
+        for (auto& session : AcceptedSessions()) SendBytes(session, bytes, false);
     });
 }
 
@@ -216,6 +224,11 @@ std::vector<uint64_t> TestServer::Connections() const {
 std::vector<RecordedRequest> TestServer::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
+}
+
+std::vector<CloseReason> TestServer::ClosesReceived() const {
+    std::lock_guard lock(mutex_);
+    return closesReceived_;
 }
 
 size_t TestServer::OpenConnections() const {
@@ -313,8 +326,12 @@ void TestServer::StartWrite(const std::shared_ptr<Session>& session) {
 }
 
 void TestServer::Send(const std::shared_ptr<Session>& session, const Frame& frame, bool closeAfter) {
+    SendBytes(session, net::EncodeFrame(frame, settings_.maxFrameBytes), closeAfter);
+}
+
+void TestServer::SendBytes(const std::shared_ptr<Session>& session, Bytes bytes, bool closeAfter) {
     if (session->closed || session->closeAfterWrites) return;
-    session->writes.push_back(net::EncodeFrame(frame, settings_.maxFrameBytes));
+    session->writes.push_back(std::move(bytes));
     if (closeAfter) session->closeAfterWrites = true;
     StartWrite(session);
 }
@@ -357,6 +374,10 @@ void TestServer::OnFrame(const std::shared_ptr<Session>& session, Frame& frame) 
         }
         case FrameKind::Pong: return;
         case FrameKind::Close:
+            {
+                std::lock_guard lock(mutex_);
+                closesReceived_.push_back(static_cast<CloseReason>(frame.result));
+            }
             session->CloseSocket();
             return Changed();
         default: return Close(session, CloseReason::ProtocolError);

@@ -100,12 +100,17 @@ public:
     void SetSilent(bool silent);
     // Sends an EVENT to every connection whose hello was accepted.
     void PushEvent(DataTable table);
+    // Sends these bytes as they are to every connection whose hello was accepted
+    // (a malformed frame, for the client's checks).
+    void PushRaw(Bytes bytes);
 
     // ---- records ----
     std::vector<RecordedHello> Hellos() const;
     // The connections whose TLS handshake succeeded, in order.
     std::vector<uint64_t> Connections() const;
     std::vector<RecordedRequest> Requests() const;
+    // The reasons of the CLOSE frames clients sent, in order.
+    std::vector<net::CloseReason> ClosesReceived() const;
     size_t OpenConnections() const;
     // Waits until the condition on the records holds; false after the time-out.
     bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
@@ -129,6 +134,8 @@ private:
     void OnRequest(const std::shared_ptr<Session>& session, net::Frame& frame);
     void SendAnswer(const std::shared_ptr<Session>& session, uint8_t code, const ServerAnswer& answer);
     void Send(const std::shared_ptr<Session>& session, const net::Frame& frame, bool closeAfter = false);
+    void SendBytes(const std::shared_ptr<Session>& session, Bytes bytes, bool closeAfter);
+    std::vector<std::shared_ptr<Session>> AcceptedSessions();
     void StartRead(const std::shared_ptr<Session>& session);
     void StartWrite(const std::shared_ptr<Session>& session);
     void Close(const std::shared_ptr<Session>& session, net::CloseReason reason);
@@ -157,6 +164,7 @@ private:
     std::vector<RecordedHello> hellos_;
     std::vector<uint64_t> connections_;
     std::vector<RecordedRequest> requests_;
+    std::vector<net::CloseReason> closesReceived_;
     std::vector<std::weak_ptr<Session>> sessions_;
     uint64_t nextConnection_ = 1;
 };
