@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "data/serialization/BinaryReader.h"
-#include "data/serialization/BinaryWriter.h"
 #include "protocol/net/ValueCodec.h"
 
 namespace korv::net {
@@ -11,11 +10,6 @@ namespace korv::net {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw WireFormatException(what); }
-
-void WriteText(BinaryWriter& writer, const std::string& text) {
-    if (text.size() > static_cast<size_t>(INT32_MAX)) Fail("a text too long to travel");
-    writer.Write(text);
-}
 
 const char* KindName(FrameKind kind) {
     switch (kind) {
@@ -33,24 +27,6 @@ const char* KindName(FrameKind kind) {
 
 void Need(BinaryReader& reader, size_t bytes, FrameKind kind) {
     if (reader.Remaining() < bytes) Fail(std::string("truncated ") + KindName(kind) + " frame");
-}
-
-std::string ReadText(BinaryReader& reader, FrameKind kind) {
-    Need(reader, 1, kind);
-    int32_t length = 0;
-    try {
-        length = reader.Read7BitEncodedInt();
-    } catch (const EndOfStreamException&) {
-        Fail(std::string("truncated ") + KindName(kind) + " frame");
-    } catch (const FormatException&) {
-        Fail(std::string("a text length longer than 5 bytes in a ") + KindName(kind) + " frame");
-    }
-    if (length < 0) Fail(std::string("a text length beyond 2^31-1 in a ") + KindName(kind) + " frame");
-    if (static_cast<size_t>(length) > reader.Remaining())
-        Fail("text length " + std::to_string(length) + " of a " + KindName(kind) + " frame is beyond the " +
-             std::to_string(reader.Remaining()) + " bytes left");
-    std::vector<uint8_t> bytes = reader.ReadBytes(static_cast<size_t>(length));
-    return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace
@@ -120,8 +96,18 @@ Frame Frame::Close(CloseReason reason) {
 
 namespace {
 
-Bytes Finish(MemoryStream& stream, FrameKind kind, uint32_t maxFrameBytes) {
-    Bytes bytes = stream.TakeBytes();
+// The first allocation of a frame's buffer.
+constexpr size_t kFrameReserve = 256;
+
+Bytes Begin(FrameKind kind) {
+    Bytes out;
+    out.reserve(kFrameReserve);
+    out.resize(kFrameHeaderBytes);  // the length, set by Finish
+    out.push_back(static_cast<uint8_t>(kind));
+    return out;
+}
+
+Bytes Finish(Bytes bytes, FrameKind kind, uint32_t maxFrameBytes) {
     const size_t length = bytes.size() - kFrameHeaderBytes;
     if (length > maxFrameBytes)
         Fail("a " + std::string(KindName(kind)) + " frame of " + std::to_string(length) +
@@ -131,60 +117,53 @@ Bytes Finish(MemoryStream& stream, FrameKind kind, uint32_t maxFrameBytes) {
     return bytes;
 }
 
-void WriteTableOrEmpty(BinaryWriter& writer, const DataTable* table) {
-    if (table) WriteTable(writer, *table);
-    else WriteTable(writer, DataTable());
+template <class T>
+void Put(Bytes& out, T value) {
+    const size_t at = out.size();
+    out.resize(at + sizeof value);
+    std::memcpy(out.data() + at, &value, sizeof value);
 }
 
 }  // namespace
 
 Bytes EncodeRequest(uint8_t code, uint8_t flags, uint8_t channel, const DataTable* table, uint32_t maxFrameBytes) {
-    MemoryStream stream;
-    BinaryWriter writer(stream);
-    writer.Write(static_cast<uint32_t>(0));
-    writer.Write(static_cast<uint8_t>(FrameKind::Request));
-    writer.Write(code);
-    writer.Write(flags);
-    writer.Write(channel);
-    WriteTableOrEmpty(writer, table);
-    return Finish(stream, FrameKind::Request, maxFrameBytes);
+    Bytes out = Begin(FrameKind::Request);
+    out.insert(out.end(), {code, flags, channel});
+    if (table) WriteTable(out, *table);
+    else WriteVarint(out, 0);
+    return Finish(std::move(out), FrameKind::Request, maxFrameBytes);
 }
 
 Bytes EncodeFrame(const Frame& frame, uint32_t maxFrameBytes) {
-    MemoryStream stream;
-    BinaryWriter writer(stream);
-    writer.Write(static_cast<uint32_t>(0));  // the length, set below
-    writer.Write(static_cast<uint8_t>(frame.kind));
+    Bytes out = Begin(frame.kind);
     switch (frame.kind) {
         case FrameKind::Hello:
-            writer.Write(frame.version);
-            WriteText(writer, frame.application);
+            out.push_back(frame.version);
+            WriteText(out, frame.application);
             break;
         case FrameKind::HelloAck:
         case FrameKind::Close:
-            writer.Write(frame.result);
+            out.push_back(frame.result);
             break;
         case FrameKind::Request:
-            writer.Write(frame.code);
-            writer.Write(frame.flags);
-            writer.Write(frame.channel);
-            WriteTable(writer, frame.table);
+            out.insert(out.end(), {frame.code, frame.flags, frame.channel});
+            WriteTable(out, frame.table);
             break;
         case FrameKind::Response:
-            writer.Write(frame.code);
-            writer.Write(frame.returnCode);
-            WriteText(writer, frame.debugMessage);
-            WriteTable(writer, frame.table);
+            out.push_back(frame.code);
+            Put(out, frame.returnCode);
+            WriteText(out, frame.debugMessage);
+            WriteTable(out, frame.table);
             break;
         case FrameKind::Event:
-            WriteTable(writer, frame.table);
+            WriteTable(out, frame.table);
             break;
         case FrameKind::Ping:
         case FrameKind::Pong:
-            writer.Write(frame.token);
+            Put(out, frame.token);
             break;
     }
-    return Finish(stream, frame.kind, maxFrameBytes);
+    return Finish(std::move(out), frame.kind, maxFrameBytes);
 }
 
 Frame DecodeFrame(std::span<const uint8_t> kindAndBody) {
@@ -199,7 +178,7 @@ Frame DecodeFrame(std::span<const uint8_t> kindAndBody) {
         case FrameKind::Hello:
             Need(reader, 1, frame.kind);
             frame.version = reader.ReadByte();
-            frame.application = ReadText(reader, frame.kind);
+            frame.application = ReadText(reader);
             break;
         case FrameKind::HelloAck:
         case FrameKind::Close:
@@ -217,7 +196,7 @@ Frame DecodeFrame(std::span<const uint8_t> kindAndBody) {
             Need(reader, 3, frame.kind);
             frame.code = reader.ReadByte();
             frame.returnCode = reader.ReadInt16();
-            frame.debugMessage = ReadText(reader, frame.kind);
+            frame.debugMessage = ReadText(reader);
             frame.table = ReadTable(reader);
             break;
         case FrameKind::Event:

@@ -44,6 +44,9 @@ const char* KindName(Kind kind) {
 
 [[noreturn]] void Fail(const std::string& what) { throw WireFormatException(what); }
 
+// The first allocation of an encoding's buffer.
+constexpr size_t kEncodeReserve = 256;
+
 void CheckDepth(int depth) {
     if (depth > kMaxValueDepth) Fail("nesting deeper than " + std::to_string(kMaxValueDepth) + " levels");
 }
@@ -86,39 +89,51 @@ bool HasRepeatedKey(const ValueDictionary& dictionary) {
     return false;
 }
 
-void WriteCount(BinaryWriter& writer, size_t count, Kind kind) {
+template <class T>
+void Put(Bytes& out, T value) {
+    const size_t at = out.size();
+    out.resize(at + sizeof value);
+    std::memcpy(out.data() + at, &value, sizeof value);
+}
+
+void PutBytes(Bytes& out, const void* bytes, size_t count) {
+    const auto* p = static_cast<const uint8_t*>(bytes);
+    out.insert(out.end(), p, p + count);
+}
+
+void WriteCount(Bytes& out, size_t count, Kind kind) {
     if (count > static_cast<size_t>(INT32_MAX)) Fail(std::string("a ") + KindName(kind) + " too long to travel");
-    writer.Write7BitEncodedInt(static_cast<int32_t>(count));
+    WriteVarint(out, static_cast<uint32_t>(count));
 }
 
 template <class T>
-void WriteElements(BinaryWriter& writer, const std::vector<T>& elements, Kind kind) {
-    WriteCount(writer, elements.size(), kind);
-    for (const T& element : elements) writer.Write(element);
+void WriteElements(Bytes& out, const std::vector<T>& elements, Kind kind) {
+    WriteCount(out, elements.size(), kind);
+    PutBytes(out, elements.data(), elements.size() * sizeof(T));
 }
 
-void WriteBools(BinaryWriter& writer, const std::vector<bool>& elements) {
-    WriteCount(writer, elements.size(), Kind::BoolArray);
-    for (bool element : elements) writer.Write(element);
+void WriteBools(Bytes& out, const std::vector<bool>& elements) {
+    WriteCount(out, elements.size(), Kind::BoolArray);
+    for (bool element : elements) out.push_back(element ? 1 : 0);
 }
 
-void WriteDictionary(BinaryWriter& writer, const ValueDictionary& dictionary, int depth) {
-    WriteCount(writer, dictionary.entries.size(), Kind::Dictionary);
+void WriteDictionary(Bytes& out, const ValueDictionary& dictionary, int depth) {
+    WriteCount(out, dictionary.entries.size(), Kind::Dictionary);
     for (const auto& [key, value] : dictionary.entries) {
         if (!IsDictionaryKey(key.GetKind())) Fail(std::string("a dictionary key of kind ") + KindName(key.GetKind()));
         if (!IsDictionaryValue(value.GetKind()))
             Fail(std::string("a dictionary value of kind ") + KindName(value.GetKind()));
-        WriteValue(writer, key, depth + 1);
-        WriteValue(writer, value, depth + 1);
+        WriteValue(out, key, depth + 1);
+        WriteValue(out, value, depth + 1);
     }
     if (HasRepeatedKey(dictionary)) Fail("a repeated key in a dictionary");
 }
 
-void WriteTableEntries(BinaryWriter& writer, const DataTable& table, int depth) {
-    WriteCount(writer, table.Count(), Kind::Table);
+void WriteTableEntries(Bytes& out, const DataTable& table, int depth) {
+    WriteCount(out, table.Count(), Kind::Table);
     for (const auto& [key, value] : table) {
-        writer.Write(key);
-        WriteValue(writer, value, depth + 1);
+        out.push_back(key);
+        WriteValue(out, value, depth + 1);
     }
 }
 
@@ -202,53 +217,71 @@ DataTable ReadTableAt(BinaryReader& reader, int depth) {
 
 }  // namespace
 
-void WriteValue(BinaryWriter& writer, const Value& value, int depth) {
+void WriteVarint(Bytes& out, uint32_t value) {
+    while (value >= 0x80) {
+        out.push_back(static_cast<uint8_t>(value | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<uint8_t>(value));
+}
+
+void WriteText(Bytes& out, std::string_view text) {
+    WriteCount(out, text.size(), Kind::String);
+    PutBytes(out, text.data(), text.size());
+}
+
+void WriteValue(Bytes& out, const Value& value, int depth) {
     const Kind kind = value.GetKind();
     if (kind >= Kind::Array) CheckDepth(depth + 1);
-    writer.Write(static_cast<uint8_t>(kind));
+    out.push_back(static_cast<uint8_t>(kind));
     switch (kind) {
         case Kind::Null: return;
-        case Kind::Bool: return writer.Write(*value.As<bool>());
-        case Kind::Byte: return writer.Write(*value.As<uint8_t>());
-        case Kind::Short: return writer.Write(*value.As<int16_t>());
-        case Kind::Int: return writer.Write(*value.As<int32_t>());
-        case Kind::Long: return writer.Write(*value.As<int64_t>());
-        case Kind::Float: return writer.Write(*value.As<float>());
-        case Kind::Double: return writer.Write(*value.As<double>());
-        case Kind::String: {
-            const std::string& text = *value.As<std::string>();
-            WriteCount(writer, text.size(), kind);
-            return writer.WriteBytes({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
-        }
-        case Kind::BoolArray: return WriteBools(writer, *value.As<std::vector<bool>>());
-        case Kind::ByteArray: {
-            const auto& bytes = *value.As<std::vector<uint8_t>>();
-            WriteCount(writer, bytes.size(), kind);
-            return writer.WriteBytes(bytes);
-        }
-        case Kind::ShortArray: return WriteElements(writer, *value.As<std::vector<int16_t>>(), kind);
-        case Kind::IntArray: return WriteElements(writer, *value.As<std::vector<int32_t>>(), kind);
-        case Kind::LongArray: return WriteElements(writer, *value.As<std::vector<int64_t>>(), kind);
-        case Kind::FloatArray: return WriteElements(writer, *value.As<std::vector<float>>(), kind);
-        case Kind::DoubleArray: return WriteElements(writer, *value.As<std::vector<double>>(), kind);
+        case Kind::Bool: return out.push_back(*value.As<bool>() ? 1 : 0);
+        case Kind::Byte: return out.push_back(*value.As<uint8_t>());
+        case Kind::Short: return Put(out, *value.As<int16_t>());
+        case Kind::Int: return Put(out, *value.As<int32_t>());
+        case Kind::Long: return Put(out, *value.As<int64_t>());
+        case Kind::Float: return Put(out, *value.As<float>());
+        case Kind::Double: return Put(out, *value.As<double>());
+        case Kind::String: return WriteText(out, *value.As<std::string>());
+        case Kind::BoolArray: return WriteBools(out, *value.As<std::vector<bool>>());
+        case Kind::ByteArray: return WriteElements(out, *value.As<std::vector<uint8_t>>(), kind);
+        case Kind::ShortArray: return WriteElements(out, *value.As<std::vector<int16_t>>(), kind);
+        case Kind::IntArray: return WriteElements(out, *value.As<std::vector<int32_t>>(), kind);
+        case Kind::LongArray: return WriteElements(out, *value.As<std::vector<int64_t>>(), kind);
+        case Kind::FloatArray: return WriteElements(out, *value.As<std::vector<float>>(), kind);
+        case Kind::DoubleArray: return WriteElements(out, *value.As<std::vector<double>>(), kind);
         case Kind::Array: {
             const ObjectArray& array = *value.As<ObjectArray>();
-            WriteCount(writer, array.size(), kind);
-            for (const Value& element : array) WriteValue(writer, element, depth + 1);
+            WriteCount(out, array.size(), kind);
+            for (const Value& element : array) WriteValue(out, element, depth + 1);
             return;
         }
-        case Kind::Table: return WriteTableEntries(writer, *value.As<DataTable>(), depth + 1);
-        case Kind::Dictionary: return WriteDictionary(writer, *value.As<ValueDictionary>(), depth + 1);
+        case Kind::Table: return WriteTableEntries(out, *value.As<DataTable>(), depth + 1);
+        case Kind::Dictionary: return WriteDictionary(out, *value.As<ValueDictionary>(), depth + 1);
     }
 }
 
-void WriteTable(BinaryWriter& writer, const DataTable& table) { WriteTableEntries(writer, table, 1); }
+void WriteTable(Bytes& out, const DataTable& table) { WriteTableEntries(out, table, 1); }
 
 Bytes EncodeValue(const Value& value) {
-    MemoryStream stream;
-    BinaryWriter writer(stream);
-    WriteValue(writer, value);
-    return stream.TakeBytes();
+    Bytes out;
+    out.reserve(kEncodeReserve);
+    WriteValue(out, value);
+    return out;
+}
+
+std::string ReadText(BinaryReader& reader) {
+    std::string scratch;
+    try {
+        return std::string(reader.ReadStringView(scratch));
+    } catch (const EndOfStreamException&) {
+        Fail("truncated value: a string's length runs past the end of the input");
+    } catch (const IOException&) {
+        Fail("the length of a string is beyond 2^31-1");
+    } catch (const FormatException&) {
+        Fail("the length of a string is longer than 5 bytes");
+    }
 }
 
 Value ReadValue(BinaryReader& reader, int depth) {
@@ -266,11 +299,7 @@ Value ReadValue(BinaryReader& reader, int depth) {
         case Kind::Long: return Value(ReadScalar<int64_t>(reader, kind, &BinaryReader::ReadInt64));
         case Kind::Float: return Value(ReadScalar<float>(reader, kind, &BinaryReader::ReadSingle));
         case Kind::Double: return Value(ReadScalar<double>(reader, kind, &BinaryReader::ReadDouble));
-        case Kind::String: {
-            const size_t length = ReadCount(reader, kind, 1);
-            std::vector<uint8_t> bytes = reader.ReadBytes(length);
-            return Value(std::string(bytes.begin(), bytes.end()));
-        }
+        case Kind::String: return Value(ReadText(reader));
         case Kind::BoolArray: {
             const size_t count = ReadCount(reader, kind, 1);
             std::vector<bool> elements(count);

@@ -16,11 +16,11 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/Exceptions.h"
 #include "core/Stream.h"
 #include "data/serialization/BinaryReader.h"
-#include "data/serialization/BinaryWriter.h"
 #include "data/serialization/Value.h"
 
 namespace korv::net {
@@ -38,9 +38,13 @@ public:
 // Appends the wire form of a value; a value nested too deep, a dictionary with a
 // key or value of a kind that cannot travel, or with a repeated key, throws
 // WireFormatException (and what was appended is incomplete).
-void WriteValue(BinaryWriter& writer, const Value& value, int depth = 0);
+void WriteValue(Bytes& out, const Value& value, int depth = 0);
 // A table without its tag: the count and the entries; at depth 1.
-void WriteTable(BinaryWriter& writer, const DataTable& table);
+void WriteTable(Bytes& out, const DataTable& table);
+// A count or length.
+void WriteVarint(Bytes& out, uint32_t value);
+// A string's content: its length and UTF-8 bytes.
+void WriteText(Bytes& out, std::string_view text);
 // The whole wire form of one value.
 Bytes EncodeValue(const Value& value);
 
@@ -48,6 +52,8 @@ Bytes EncodeValue(const Value& value);
 Value ReadValue(BinaryReader& reader, int depth = 0);
 // Reads a table without its tag (count and entries); at depth 1.
 DataTable ReadTable(BinaryReader& reader);
+// Reads a string's content (length and bytes).
+std::string ReadText(BinaryReader& reader);
 // Exactly one value: bytes left after it are refused too.
 Value DecodeValue(std::span<const uint8_t> bytes);
 

@@ -140,7 +140,7 @@ TEST(ValueCodec, MalformedInputIsRefusedNamingTheFault) {
         {{19}, "unknown value tag 19"},
         {{0xFF}, "unknown value tag 255"},
         {{4, 1, 2}, "truncated"},
-        {{8, 5, 'a'}, "beyond the 1 bytes left"},
+        {{8, 5, 'a'}, "a string's length runs past the end"},
         {{12, 3, 1, 0, 0, 0}, "beyond the 4 bytes left"},
         {{16, 0x80, 0x80, 0x80, 0x80, 0x08}, "beyond 2^31-1"},
         {{16, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, "longer than 5 bytes"},
