@@ -240,19 +240,16 @@ size_t TestServer::OpenConnections() const {
 }
 
 bool TestServer::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    // The condition reads the records under the lock itself; the wait wakes on
+    // every change and at least every 20 ms.
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::unique_lock lock(mutex_);
-    while (true) {
-        lock.unlock();
-        const bool holds = condition();
-        lock.lock();
-        if (holds) return true;
-        if (changed_.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() +
-                                                             std::chrono::milliseconds(20))) ==
-                std::cv_status::timeout &&
-            std::chrono::steady_clock::now() >= deadline)
-            return condition();
+    while (!condition()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return false;
+        std::unique_lock lock(mutex_);
+        changed_.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(20)));
     }
+    return true;
 }
 
 bool TestServer::WaitForRequests(size_t count, std::chrono::milliseconds timeout) {

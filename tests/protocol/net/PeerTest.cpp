@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -359,6 +360,32 @@ TEST_F(PeerTest, SendErrorsForFramesThatCannotGo) {
     EXPECT_EQ(listener.statuses, (std::vector<StatusCode>{StatusCode::SendError, StatusCode::Connected,
                                                           StatusCode::SendError, StatusCode::SendError}));
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(PeerTest, TooManyFramesWaitingGiveTheOutgoingReliableWarningOnce) {
+    PeerSettings settings = Settings();
+    settings.outgoingWarningFrames = 5;
+    Peer peer(listener, settings);
+    ConnectGame(peer);
+    const DataTable table = Table({{0, Value(std::string(64, 'x'))}});
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(peer.Send(2, &table, true, 0, false));
+    ASSERT_TRUE(ServiceUntil(peer, [&] { return listener.responses.size() == 20; }));
+    EXPECT_EQ(std::count(listener.statuses.begin(), listener.statuses.end(), StatusCode::QueueOutgoingReliableWarning),
+              1);
+    EXPECT_EQ(listener.statuses.front(), StatusCode::Connected);
+}
+
+TEST_F(PeerTest, ANewConnectionWithoutAnAcceptedHelloFailsAfterTheTimeOut) {
+    server.SetSilent(true);
+    Peer peer(listener, Settings());
+    peer.Connect(server.LocalhostAddress(), kGameRole, true, 3000, 1);
+    ASSERT_TRUE(ServiceUntil(peer, [&] { return !server.Hellos().empty(); }));
+    clock.AdvanceMillis(3000);
+    peer.Service();
+    EXPECT_TRUE(listener.statuses.empty());
+    clock.AdvanceMillis(1);
+    peer.Service();
+    EXPECT_EQ(listener.statuses, std::vector<StatusCode>{StatusCode::ConnectFailed});
 }
 
 }  // namespace
