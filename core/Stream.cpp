@@ -28,23 +28,22 @@ void CopyStream(Stream& input, Stream& output, std::span<uint8_t> buffer) {
 }
 
 size_t MemoryStream::Read(uint8_t* buffer, size_t count) {
-    if (position_ >= data_.size()) return 0;
-    size_t n = std::min(count, data_.size() - position_);
+    if (position_ >= length_) return 0;
+    size_t n = std::min(count, length_ - position_);
     std::memcpy(buffer, data_.data() + position_, n);
     position_ += n;
     return n;
 }
 
-void MemoryStream::Write(const uint8_t* buffer, size_t count) {
-    if (count == 0) return;
-    if (position_ + count > data_.size()) data_.resize(position_ + count);
-    std::memcpy(data_.data() + position_, buffer, count);
-    position_ += count;
+void MemoryStream::Grow(size_t count) {
+    const size_t needed = position_ + count;
+    if (needed < position_) throw IOException("Stream was too long.");
+    data_.resize(std::max({needed, data_.capacity(), data_.size() * 2, size_t{256}}));
 }
 
 std::span<const uint8_t> MemoryStream::Remaining() const {
-    if (position_ >= data_.size()) return {};
-    return std::span<const uint8_t>(data_).subspan(position_);
+    if (position_ >= length_) return {};
+    return std::span<const uint8_t>(data_.data() + position_, length_ - position_);
 }
 
 size_t SpanStream::Read(uint8_t* buffer, size_t count) {
