@@ -258,9 +258,15 @@ private:
     }
     size_t Mask() const { return buckets_.size() - 1; }
     size_t Home(const K& key) const {
-        // Fibonacci hashing spreads keys whose plain hashes share low bits.
-        const uint64_t mixed = static_cast<uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(mixed >> 32) & Mask();
+        const uint64_t hash = static_cast<uint64_t>(Hash{}(key));
+        if constexpr (std::is_integral_v<K> || std::is_enum_v<K>) {
+            // Keys that count up stay side by side (as table ids do), while the
+            // folded-in higher bits spread keys that share their low bits.
+            return static_cast<size_t>(hash ^ (hash >> 7) ^ (hash >> 17) ^ (hash >> 31)) & Mask();
+        } else {
+            // Fibonacci hashing spreads plain hashes that share low bits.
+            return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> 32) & Mask();
+        }
     }
     void Place(int slot) {
         size_t b = Home(slots_[slot].entry->first);
