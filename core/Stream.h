@@ -50,10 +50,12 @@ public:
     // Write without the virtual call, for writers that know the stream is in memory.
     void Append(const void* buffer, size_t count) {
         if (count == 0) return;
-        if (count > data_.size() - std::min(position_, data_.size())) Grow(count);
-        std::memcpy(data_.data() + position_, buffer, count);
-        position_ += count;
-        if (position_ > length_) length_ = position_;
+        const size_t at = position_;
+        if (count > data_.size() - std::min(at, data_.size())) Grow(count);
+        // Position and length first: the copy may alias them, the next append need not reload them.
+        position_ = at + count;
+        length_ = std::max(length_, position_);
+        std::memcpy(data_.data() + at, buffer, count);
     }
 
     size_t Position() const { return position_; }
