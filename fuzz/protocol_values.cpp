@@ -1,8 +1,9 @@
-// Protocol values received into each sendable class and each row class: the
-// first byte picks the class, the rest is the received table. What a received
-// object sends must be received the same again (classes whose fields share a
-// key are skipped there: one field's value overwrites the other's), and an
-// account held from a received value must be one the account record can store.
+// Protocol values received into each sendable class, each row class and each
+// message: the first byte picks the class, the rest is the received table.
+// What a received object sends must be received the same again (classes whose
+// fields share a key are skipped there: one field's value overwrites the
+// other's), and an account held from a received value must be one the account
+// record can store.
 
 #include <exception>
 #include <memory>
@@ -27,6 +28,21 @@
 #include "data/serialization/Serializer.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzValues.h"
+#include "protocol/messages/events/CardsDroppedEvent.h"
+#include "protocol/messages/events/GameEndedEvent.h"
+#include "protocol/messages/events/GameReadyEvent.h"
+#include "protocol/messages/events/KillUnitsEvent.h"
+#include "protocol/messages/events/PlayerReservedQteTimeEvent.h"
+#include "protocol/messages/events/SpawnEvent.h"
+#include "protocol/messages/events/SpawnedUnitEvent.h"
+#include "protocol/messages/events/TurnTimeEndedEvent.h"
+#include "protocol/messages/events/UnitChangedDirectionEvent.h"
+#include "protocol/messages/events/UnitPassedTurnEvent.h"
+#include "protocol/messages/events/UnitTurnEvent.h"
+#include "protocol/messages/events/UnitsTurnQueueInitializationEvent.h"
+#include "protocol/messages/responses/DropCardsResponse.h"
+#include "protocol/messages/responses/LevelUpResponse.h"
+#include "protocol/messages/responses/SyncGameResponse.h"
 
 namespace {
 
@@ -67,6 +83,31 @@ const std::vector<const ClassInfo*>& Classes() {
         // Then the row classes of the generic tables, in load order.
         for (const DataTableEntry& entry : DataTables())
             if (entry.rowClass) list.push_back(&entry.rowClass());
+        // Then the messages: events (a plain event picks its class by the class id),
+        // their records, and the answers.
+        namespace E = KorvaneServer::Events;
+        namespace O = KorvaneServer::Operations;
+        for (const ClassInfo* message : {
+                 &E::AbstractEvent::StaticClassInfo(),
+                 &E::CardsDroppedEvent::StaticClassInfo(),
+                 &E::GameEndedEvent::StaticClassInfo(),
+                 &E::GameReadyEvent::StaticClassInfo(),
+                 &E::GameReadyEvent::OpponentData::StaticClassInfo(),
+                 &E::KillUnitsEvent::StaticClassInfo(),
+                 &E::PlayerReservedQteTimeEvent::StaticClassInfo(),
+                 &E::SpawnedUnitEvent::StaticClassInfo(),
+                 &E::SpawnEvent::StaticClassInfo(),
+                 &E::TurnTimeEndedEvent::StaticClassInfo(),
+                 &E::UnitChangedDirectionEvent::StaticClassInfo(),
+                 &E::UnitPassedTurnEvent::StaticClassInfo(),
+                 &E::UnitTurnEvent::StaticClassInfo(),
+                 &E::UnitsTurnQueueInitializationEvent::StaticClassInfo(),
+                 &O::SyncGameResponse::StaticClassInfo(),
+                 &O::SyncGameResponse::UnitInfo::StaticClassInfo(),
+                 &O::DropCardsResponse::StaticClassInfo(),
+                 &O::LevelUpResponse::StaticClassInfo(),
+             })
+            list.push_back(message);
         return list;
     }();
     return classes;
