@@ -43,6 +43,24 @@ class MemoryStream : public Stream {
 public:
     MemoryStream() = default;
     explicit MemoryStream(Bytes bytes) : data_(std::move(bytes)), length_(data_.size()) {}
+    // A stream moved from is left empty.
+    MemoryStream(MemoryStream&& other) noexcept
+        : data_(std::move(other.data_)),
+          length_(std::exchange(other.length_, 0)),
+          position_(std::exchange(other.position_, 0)) {
+        other.data_.clear();
+    }
+    MemoryStream& operator=(MemoryStream&& other) noexcept {
+        if (this != &other) {
+            data_ = std::move(other.data_);
+            other.data_.clear();
+            length_ = std::exchange(other.length_, 0);
+            position_ = std::exchange(other.position_, 0);
+        }
+        return *this;
+    }
+    MemoryStream(const MemoryStream&) = default;
+    MemoryStream& operator=(const MemoryStream&) = default;
 
     size_t Read(uint8_t* buffer, size_t count) override;
     void Write(const uint8_t* buffer, size_t count) override { Append(buffer, count); }

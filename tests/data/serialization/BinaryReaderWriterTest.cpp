@@ -63,8 +63,11 @@ TEST(BinaryWriterTest, MemoryStreamHoldsExactlyTheBytesWritten) {
     ASSERT_EQ(bytes.size(), 403u);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 4, bytes.begin() + 8), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 396, bytes.end()), (std::vector<uint8_t>{99, 0, 0, 0, 0, 0, 7}));
-    EXPECT_EQ(stream.TakeBytes(), bytes);
+    MemoryStream moved(std::move(stream));
     EXPECT_EQ(stream.Length(), 0u);
+    EXPECT_EQ(moved.ToArray(), bytes);
+    EXPECT_EQ(moved.TakeBytes(), bytes);
+    EXPECT_EQ(moved.Length(), 0u);
 }
 
 TEST(BinaryWriterTest, EncodingsByteForByte) {
