@@ -22,7 +22,9 @@ TEST_F(MissionBoard, AKillCountOfThreeCountsThreeDeathsThenNoMore) {
         unit.killedByTeam = 0;
         KorvaneServer::GameEvents::GameUnitDiedEvent died(GameEventType::UnitDied, &unit, nullptr);
         results.push_back(kill.OnGameEvent(died));
-        if (n == 1) EXPECT_FALSE(kill.IsComplete());
+        if (n == 1) {
+            EXPECT_FALSE(kill.IsComplete());
+        }
     }
     EXPECT_EQ(results, (std::vector<bool>{true, true, true, false}));
     EXPECT_TRUE(kill.IsComplete());
