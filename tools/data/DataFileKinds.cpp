@@ -9,6 +9,7 @@
 #include "tools/data/DecksSource.h"
 #include "tools/data/GenericTableFile.h"
 #include "tools/data/LevelFileKind.h"
+#include "tools/data/MissionFileKind.h"
 #include "tools/data/ParameterSources.h"
 #include "tools/data/TranslationSource.h"
 #include "tools/data/UnitsFile.h"
@@ -31,6 +32,8 @@ const std::vector<DataFileKind>& Kinds() {
         {"account", nullptr, ".json", &BuildAccount, &DumpAccount, nullptr, nullptr, Constants::FAKE_ACCOUNT_FILE,
          &CheckAccount},
         {"level", nullptr, ".level.json", &BuildLevel, &DumpLevel, nullptr, nullptr, nullptr, &CheckLevel},
+        {"mission", nullptr, ".events.json", &BuildMission, &DumpMission, nullptr, &IsMissionFile, nullptr,
+         &CheckMission, "_events"},
     };
     return kinds;
 }
