@@ -72,3 +72,19 @@ TEST_F(MissionToolTest, ARepeatedChallengeIdFailsTheCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MissionToolTest, TheSampleScriptsBuildAndPassTheCheck) {
+    const std::string out = root_.File("Export");
+    ToolRun build = Run("build " + Quoted(kSampleSources) + " " + Quoted(out));
+    ASSERT_EQ(build.exitCode, 0) << build.err;
+    for (const char* scene : {"SampleChapter1_Mission1", "SampleChapter1_Mission2", "SampleSurvival"}) {
+        SCOPED_TRACE(scene);
+        ToolRun check = Run("check --kind mission " + Quoted(out + "/" + scene + "_events"));
+        EXPECT_EQ(check.exitCode, 0) << check.out;
+        EXPECT_NE(check.out.find("events 5\n"), std::string::npos) << check.out;
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/tables/Constants.h"
+#include "data/tables/GameDataManager.h"
 #include "tools/data/AccountCheck.h"
 #include "tools/data/AccountSource.h"
 #include "tools/data/CardsSource.h"
@@ -33,7 +34,7 @@ const std::vector<DataFileKind>& Kinds() {
          &CheckAccount},
         {"level", nullptr, ".level.json", &BuildLevel, &DumpLevel, nullptr, nullptr, nullptr, &CheckLevel},
         {"mission", nullptr, ".events.json", &BuildMission, &DumpMission, nullptr, &IsMissionFile, nullptr,
-         &CheckMission, "_events"},
+         &CheckMission, ::GameDataManager::FILENAME_QUEST_EVENTS_SUFFIX},
     };
     return kinds;
 }

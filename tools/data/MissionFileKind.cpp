@@ -4,6 +4,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
+#include "data/tables/GameDataManager.h"
 #include "rules/mission/QuestEventManager.h"
 
 namespace korv::dataexport {
@@ -150,7 +151,7 @@ Json DumpMission(const DataTableEntry*, std::span<const uint8_t> bytes, const st
 }
 
 bool IsMissionFile(const std::string& path) {
-    const std::string suffix = "_events";
+    const std::string suffix = ::GameDataManager::FILENAME_QUEST_EVENTS_SUFFIX;
     return path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
