@@ -1,6 +1,7 @@
 #include "engine/bundle/AssetBundle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
@@ -46,29 +47,23 @@ std::vector<std::unique_ptr<Object>>& ProcessReleasedAssets() {
 
 }  // namespace
 
-// The world's asynchronous asset loads, done in the queued-input phase of the
-// frame after they were asked for, higher priority first.
+// The world's asynchronous asset loads, done in the next frame's queued-input
+// phase, higher priority first.
 class AssetBundleLoads : public WorldService {
 public:
     explicit AssetBundleLoads(World& world) {
-        world.AddPhaseWork(FramePhase::Input, [this, &world] { Run(world); });
+        world.AddPhaseWork(FramePhase::Input, [this] { Run(); });
     }
-    void Add(AssetBundle* bundle, AssetBundleRequest* request) {
-        pending_.push_back({Ref<AssetBundle>(bundle), request, false});
-    }
+    void Add(AssetBundle* bundle, AssetBundleRequest* request) { pending_.push_back({Ref<AssetBundle>(bundle), request}); }
 
 private:
     struct Pending {
         Ref<AssetBundle> bundle;
         AssetBundleRequest* request;
-        bool due;
     };
-    void Run(World&) {
-        std::vector<Pending> due;
-        std::vector<Pending> later;
-        for (Pending& p : pending_) (p.due ? due : later).push_back(p);
-        for (Pending& p : later) p.due = true;
-        pending_ = later;
+    void Run() {
+        // Loads asked for while these complete wait for the next frame.
+        std::vector<Pending> due = std::exchange(pending_, {});
         std::stable_sort(due.begin(), due.end(),
                          [](const Pending& a, const Pending& b) { return a.request->priority > b.request->priority; });
         for (Pending& p : due) {

@@ -21,23 +21,6 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return lower == prefix;
 }
 
-// The world's sent requests, polled once a frame.
-class WebRequestPump : public WorldService {
-public:
-    explicit WebRequestPump(World& world) {
-        world.AddPhaseWork(FramePhase::Input, [this] {
-            auto live = requests_;
-            for (WebRequest* request : live)
-                if (std::find(requests_.begin(), requests_.end(), request) != requests_.end()) request->Poll();
-        });
-    }
-    void Add(WebRequest* request) { requests_.push_back(request); }
-    void Remove(WebRequest* request) { std::erase(requests_, request); }
-
-private:
-    std::vector<WebRequest*> requests_;
-};
-
 }  // namespace
 
 struct WebRequest::Transfer {
@@ -51,6 +34,26 @@ struct WebRequest::Transfer {
         if (multi) curl_multi_cleanup(multi);
         if (headers) curl_slist_free_all(headers);
     }
+};
+
+// The world's sent requests, polled once a frame.
+class WebRequestPump : public WorldService {
+public:
+    explicit WebRequestPump(World& world) {
+        world.AddPhaseWork(FramePhase::Input, [this] {
+            auto live = requests_;
+            for (WebRequest* request : live)
+                if (std::find(requests_.begin(), requests_.end(), request) != requests_.end()) request->Poll();
+        });
+    }
+    ~WebRequestPump() override {
+        for (WebRequest* request : requests_) request->transfer_->world = nullptr;
+    }
+    void Add(WebRequest* request) { requests_.push_back(request); }
+    void Remove(WebRequest* request) { std::erase(requests_, request); }
+
+private:
+    std::vector<WebRequest*> requests_;
 };
 
 std::string EncodeFormFields(const std::vector<std::pair<std::string, std::string>>& fields) {
@@ -71,8 +74,7 @@ WebRequest::WebRequest(std::string url)
     : timeoutSeconds(HttpSettings::TimeoutSeconds()), maxBodyBytes(HttpSettings::MaxBodyBytes()), url_(std::move(url)) {}
 
 WebRequest::~WebRequest() {
-    if (transfer_ && transfer_->world && World::CurrentOrNull() == transfer_->world)
-        transfer_->world->Service<WebRequestPump>().Remove(this);
+    if (transfer_ && transfer_->world) transfer_->world->Service<WebRequestPump>().Remove(this);
 }
 
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url) { return std::unique_ptr<WebRequest>(new WebRequest(std::move(url))); }
@@ -178,7 +180,7 @@ void WebRequest::Finish(int curlCode) {
         error_ = "HTTP error " + std::to_string(responseCode_);
     }
     if (transfer_->world) {
-        if (World::CurrentOrNull() == transfer_->world) transfer_->world->Service<WebRequestPump>().Remove(this);
+        transfer_->world->Service<WebRequestPump>().Remove(this);
         transfer_->world = nullptr;
     }
     done_ = true;

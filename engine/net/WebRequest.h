@@ -19,6 +19,8 @@
 
 namespace korv::engine {
 
+class WebRequestPump;
+
 class WebRequest : public IPolledOperation {
 public:
     static constexpr int kMaxRedirects = 5;
@@ -54,6 +56,7 @@ public:
     korv::Event<WebRequest&> completed;
 
 private:
+    friend class WebRequestPump;
     struct Transfer;
     explicit WebRequest(std::string url);
     void Finish(int curlCode);
