@@ -1,6 +1,7 @@
 #pragma once
-// A certificate authority made when a test starts, and a server certificate
-// it signs, written as PEM files into a folder (nothing is checked in).
+// The loopback servers' throw-away credentials (a certificate authority made
+// when a test starts and a server certificate it signs) as PEM files in a
+// folder, for the servers and clients that take files (nothing is checked in).
 
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@ struct TestCertificates {
     std::string certFile;    // the server's certificate, for the host names given
     std::string keyFile;     // the server's private key
 
-    // Throws std::runtime_error when OpenSSL fails.
     static TestCertificates Make(const std::string& folder, const std::vector<std::string>& hostNames);
 };
 
