@@ -50,6 +50,7 @@ std::string ApplicationInfo::version() { return State().settings.version; }
 std::string ApplicationInfo::identifier() { return State().settings.identifier; }
 
 DeviceLanguage ApplicationInfo::systemLanguage() {
+    // Core keeps the provider private: take it out, ask it, and put it back.
     auto previous = LocalizationUtils::SetSystemLanguageProvider(nullptr);
     std::string name = previous ? previous() : LocalizationUtils::SystemLanguageFromEnvironment();
     LocalizationUtils::SetSystemLanguageProvider(std::move(previous));

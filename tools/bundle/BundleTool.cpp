@@ -36,11 +36,15 @@ Bytes BuildBundle(const BundleIndex& index, const std::string& planFolder,
                   const std::vector<std::pair<std::string, Bytes>>& extraFiles) {
     std::vector<std::pair<std::string, Bytes>> entries;
     entries.emplace_back(engine::kBundleIndexEntry, TextBytes(index.ToJson().dump(2) + "\n"));
+    // Each file once (assets and scenes may share one); given files before the plan's folder.
     auto add = [&](const std::string& file) {
         for (const auto& e : entries)
             if (e.first == file) return;
         for (const auto& [name, bytes] : extraFiles)
-            if (name == file) return entries.emplace_back(name, bytes), void();
+            if (name == file) {
+                entries.emplace_back(name, bytes);
+                return;
+            }
         entries.emplace_back(file, ReadFile((fs::path(planFolder) / file).string()));
     };
     for (const auto& asset : index.assets) add(asset.file);
