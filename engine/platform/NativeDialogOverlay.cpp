@@ -15,52 +15,77 @@ namespace {
 
 using nlohmann::json;
 
-json Rect(json fields) { return {{"type", "RectTransform"}, {"fields", std::move(fields)}}; }
+json Rect(json fields) {
+    json rect = json::object();
+    rect["type"] = "RectTransform";
+    rect["fields"] = std::move(fields);
+    return rect;
+}
+
+json Component(const std::string& type, json fields = json::object()) {
+    json component = json::object();
+    component["type"] = type;
+    component["fields"] = std::move(fields);
+    return component;
+}
+
+// An object of the overlay; lists are built explicitly, never from nested braces.
+json Object(const std::string& name, json components, json children = json::array()) {
+    json object = json::object();
+    object["name"] = name;
+    object["components"] = std::move(components);
+    object["children"] = std::move(children);
+    return object;
+}
 
 json Label(const std::string& name, const std::string& text, int size, json rect) {
-    return {{"name", name},
-            {"components",
-             {Rect(std::move(rect)),
-              {{"type", "Text"},
-               {"fields", {{"text", text}, {"fontSize", size}, {"alignment", 4}, {"color", "#202020FF"},
-                           {"raycastTarget", false}}}}}}};
+    json fields = json::object();
+    fields["text"] = text;
+    fields["fontSize"] = size;
+    fields["alignment"] = 4;  // middle centre
+    fields["color"] = "#202020FF";
+    fields["raycastTarget"] = false;
+    return Object(name, json::array({Rect(std::move(rect)), Component("Text", std::move(fields))}));
 }
+
+json Fields(std::initializer_list<std::pair<const char*, json>> values) {
+    json fields = json::object();
+    for (const auto& [key, value] : values) fields[key] = value;
+    return fields;
+}
+
+json Pair(float x, float y) { return json::array({x, y}); }
 
 json OverlayScene(const NativeDialog& dialog, bool needsEventSystem) {
     constexpr float kButtonWidth = 150, kGap = 10;
-    json buttons = json::array();
+    json fill = Fields({{"anchorMin", Pair(0, 0)}, {"anchorMax", Pair(1, 1)}, {"sizeDelta", Pair(0, 0)}});
+    json panelChildren = json::array();
+    panelChildren.push_back(Label("Title", dialog.title, 22, Fields({{"anchoredPosition", Pair(0, 90)}, {"sizeDelta", Pair(520, 40)}})));
+    panelChildren.push_back(
+        Label("Message", dialog.message, 18, Fields({{"anchoredPosition", Pair(0, 20)}, {"sizeDelta", Pair(520, 90)}})));
     float total = dialog.buttons.size() * kButtonWidth + (dialog.buttons.size() - 1) * kGap;
     for (size_t i = 0; i < dialog.buttons.size(); ++i) {
         float x = -total / 2 + kButtonWidth / 2 + i * (kButtonWidth + kGap);
-        buttons.push_back({{"name", "Button" + std::to_string(i)},
-                           {"components",
-                            {Rect({{"anchoredPosition", {x, -90}}, {"sizeDelta", {kButtonWidth, 44}}}),
-                             {{"type", "Image"}, {"fields", {{"color", "#D8D8D8FF"}}}},
-                             {{"type", "Button"}}}},
-                           {"children", {Label("Label", dialog.buttons[i], 18, {{"anchorMin", {0, 0}},
-                                                                                 {"anchorMax", {1, 1}},
-                                                                                 {"sizeDelta", {0, 0}}})}}});
+        json components = json::array({Rect(Fields({{"anchoredPosition", Pair(x, -90)}, {"sizeDelta", Pair(kButtonWidth, 44)}})),
+                                       Component("Image", Fields({{"color", "#D8D8D8FF"}})), Component("Button")});
+        panelChildren.push_back(Object("Button" + std::to_string(i), std::move(components),
+                                       json::array({Label("Label", dialog.buttons[i], 18, fill)})));
     }
-    json panel = {{"name", "Panel"},
-                  {"components", {Rect({{"sizeDelta", {560, 260}}}), {{"type", "Image"}, {"fields", {{"color", "#F4F4F4FF"}}}}}},
-                  {"children",
-                   {Label("Title", dialog.title, 22, {{"anchoredPosition", {0, 90}}, {"sizeDelta", {520, 40}}}),
-                    Label("Message", dialog.message, 18, {{"anchoredPosition", {0, 20}}, {"sizeDelta", {520, 90}}})}}};
-    for (json& b : buttons) panel["children"].push_back(std::move(b));
-    json canvas = {{"name", "NativeDialog"},
-                   {"components",
-                    {Rect(json::object()),
-                     {{"type", "Canvas"}, {"fields", {{"sortingOrder", NativeDialogOverlay::kSortingOrder}}}},
-                     {{"type", "GraphicRaycaster"}}}},
-                   {"children",
-                    {{{"name", "Shade"},
-                      {"components",
-                       {Rect({{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}),
-                        {{"type", "Image"}, {"fields", {{"color", "#00000099"}}}}}}},
-                     panel}}};
-    json objects = {canvas};
-    if (needsEventSystem) objects.push_back({{"name", "NativeDialogEvents"}, {"components", {{{"type", "EventSystem"}}}}});
-    return {{"objects", objects}};
+    json panel = Object("Panel",
+                        json::array({Rect(Fields({{"sizeDelta", Pair(560, 260)}})),
+                                     Component("Image", Fields({{"color", "#F4F4F4FF"}}))}),
+                        std::move(panelChildren));
+    json shade = Object("Shade", json::array({Rect(fill), Component("Image", Fields({{"color", "#00000099"}}))}));
+    json canvas = Object("NativeDialog",
+                         json::array({Rect(json::object()),
+                                      Component("Canvas", Fields({{"sortingOrder", NativeDialogOverlay::kSortingOrder}})),
+                                      Component("GraphicRaycaster")}),
+                         json::array({std::move(shade), std::move(panel)}));
+    json objects = json::array({std::move(canvas)});
+    if (needsEventSystem) objects.push_back(Object("NativeDialogEvents", json::array({Component("EventSystem")})));
+    json scene = json::object();
+    scene["objects"] = std::move(objects);
+    return scene;
 }
 
 // Gives the overlay scene of the dialog on show.
