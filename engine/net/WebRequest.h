@@ -33,7 +33,8 @@ public:
     WebRequest& operator=(const WebRequest&) = delete;
 
     void SetRequestHeader(const std::string& name, const std::string& value);
-    // Settable before Send(): file:// addresses are refused unless allowed.
+    // Settable before Send(): file:// addresses are refused unless allowed;
+    // the timeout and the body limit start as HttpSettings gives them.
     bool allowFileUrls = false;
     double timeoutSeconds;
     size_t maxBodyBytes;
