@@ -52,6 +52,19 @@ TEST_F(MissionBoard, TeamMinusOneMatchesNoUnitOnTheLevel) {
     }
 }
 
+TEST_F(MissionBoard, ATeamTwoBarrelDoesNotStopTheWinWhenTeamOneHasNoLivingUnit) {
+    QuestEvent& event = Add("victory");
+    Cond(event, CT::UnitsOnLevelLessOrEqual, {{C::KEY_TEAM, 1}, {C::KEY_COUNT, 0}});
+    Eff(event, ET::WinMission);
+    ServerUnit& enemy = Place(2, 2, 1);
+    Place(3, 3, 2, 3);
+    EXPECT_FALSE(event.IsComplete());
+    enemy.health = 0;
+    Died(enemy, 0);
+    EXPECT_TRUE(event.IsComplete());
+    EXPECT_TRUE(script->IsWonMission());
+}
+
 TEST_F(MissionBoard, AllUnitsFormHoldsWhenEverySelectedUnitIsInTheZone) {
     QuestEvent& event = Add("all in");
     QuestCondition& zone = Cond(event, CT::UnitsInTriggerZone,
