@@ -1,0 +1,18 @@
+#pragma once
+// The cancel account deletion request (no fields).
+
+#include "protocol/messages/AbstractOperation.h"
+
+namespace KorvaneServer::Operations {
+
+class CancelAccountDeletionRequest : public AbstractOperation {
+    KORV_SERIALIZABLE(CancelAccountDeletionRequest)
+
+public:
+    CancelAccountDeletionRequest() : AbstractOperation(OperationCodes::CancelDeleteAccount) {}
+
+protected:
+    void ExecuteImpl() override;
+};
+
+}  // namespace KorvaneServer::Operations

@@ -1,0 +1,18 @@
+#pragma once
+// The claim pvp season rewards request (no fields).
+
+#include "protocol/messages/AbstractOperation.h"
+
+namespace KorvaneServer::Operations {
+
+class ClaimPvpSeasonRewardsRequest : public AbstractOperation {
+    KORV_SERIALIZABLE(ClaimPvpSeasonRewardsRequest)
+
+public:
+    ClaimPvpSeasonRewardsRequest() : AbstractOperation(OperationCodes::ClaimPvpSeasonRewards) {}
+
+protected:
+    void ExecuteImpl() override;
+};
+
+}  // namespace KorvaneServer::Operations

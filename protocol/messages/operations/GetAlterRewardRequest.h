@@ -1,0 +1,20 @@
+#pragma once
+// The get alter reward request.
+
+#include "protocol/messages/AbstractOperation.h"
+
+namespace KorvaneServer::Operations {
+
+class GetAlterRewardRequest : public AbstractOperation {
+    KORV_SERIALIZABLE(GetAlterRewardRequest)
+
+public:
+    bool isGetOnlyLast = false;
+
+    GetAlterRewardRequest() : AbstractOperation(OperationCodes::GetAlterReward) {}
+
+protected:
+    void ExecuteImpl() override;
+};
+
+}  // namespace KorvaneServer::Operations

@@ -1,0 +1,19 @@
+#pragma once
+// The mark suggestion as completed request.
+
+#include <string>
+
+#include "protocol/messages/AbstractOperation.h"
+
+namespace KorvaneServer::Operations {
+
+class MarkSuggestionAsCompletedRequest : public AbstractOperation {
+    KORV_SERIALIZABLE(MarkSuggestionAsCompletedRequest)
+
+public:
+    std::string strId;
+
+    MarkSuggestionAsCompletedRequest() : AbstractOperation(OperationCodes::MarkSuggestionAsCompleted) {}
+};
+
+}  // namespace KorvaneServer::Operations

@@ -1,0 +1,18 @@
+#pragma once
+// The purchase rating counter request.
+
+#include "account/AccountData.h"
+#include "protocol/messages/AbstractOperation.h"
+
+namespace KorvaneServer::Operations {
+
+class PurchaseRatingCounterRequest : public AbstractOperation {
+    KORV_SERIALIZABLE(PurchaseRatingCounterRequest)
+
+public:
+    GameData::AccountData::PlayerRating rating{};
+
+    PurchaseRatingCounterRequest() : AbstractOperation(OperationCodes::PurchaseRatingCounter) {}
+};
+
+}  // namespace KorvaneServer::Operations

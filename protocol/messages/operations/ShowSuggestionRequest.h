@@ -1,0 +1,19 @@
+#pragma once
+// The show suggestion request.
+
+#include <string>
+
+#include "protocol/messages/AbstractOperation.h"
+
+namespace KorvaneServer::Operations {
+
+class ShowSuggestionRequest : public AbstractOperation {
+    KORV_SERIALIZABLE(ShowSuggestionRequest)
+
+public:
+    std::string strId;
+
+    ShowSuggestionRequest() : AbstractOperation(OperationCodes::ShowSuggestion) {}
+};
+
+}  // namespace KorvaneServer::Operations

@@ -1,0 +1,24 @@
+#pragma once
+// The update skulls mode state request.
+
+#include <cstdint>
+
+#include "protocol/messages/AbstractOperation.h"
+
+namespace KorvaneServer::Operations {
+
+class UpdateSkullsModeStateRequest : public AbstractOperation {
+    KORV_SERIALIZABLE(UpdateSkullsModeStateRequest)
+
+public:
+    bool activateSkullsDouble = false;
+    int32_t rewardBox = -1;
+    bool startMission = false;
+
+    UpdateSkullsModeStateRequest() : AbstractOperation(OperationCodes::UpdateSkullsModeState) {}
+
+protected:
+    void ExecuteImpl() override;
+};
+
+}  // namespace KorvaneServer::Operations
