@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/maths/Color.h"
 #include "engine/maths/Quaternion.h"
+#include "engine/maths/Shapes.h"
 
 namespace korv::engine {
 
@@ -96,6 +97,14 @@ struct FieldCodec<Vector2> {
     static nlohmann::json Dump(const Vector2& v) { return nlohmann::json::array({v.x, v.y}); }
     static void Load(Vector2& v, const nlohmann::json& j, const FieldContext&);
     static void Copy(const Vector2& from, Vector2& to, const FieldContext&) { to = from; }
+};
+
+// Rectangles as [x, y, width, height].
+template <>
+struct FieldCodec<Rect> {
+    static nlohmann::json Dump(const Rect& v) { return nlohmann::json::array({v.x, v.y, v.width, v.height}); }
+    static void Load(Rect& v, const nlohmann::json& j, const FieldContext&);
+    static void Copy(const Rect& from, Rect& to, const FieldContext&) { to = from; }
 };
 
 // Colours as "#RRGGBBAA" (also read as "#RRGGBB").

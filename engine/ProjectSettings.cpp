@@ -113,7 +113,7 @@ int ProjectSettings::GetMask(const std::vector<std::string>& names) const {
 }
 
 bool ProjectSettings::HasTag(const std::string& tag) const {
-    if (tag == "Untagged") return true;
+    if (tag == "Untagged" || tag == "MainCamera") return true;
     for (const auto& t : tags)
         if (t == tag) return true;
     return false;

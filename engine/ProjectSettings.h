@@ -27,12 +27,13 @@ struct ProjectSettings {
 
     // Layer names by number (at most 32; empty entries are unnamed layers).
     std::vector<std::string> layers{"Default"};
-    // "Untagged" is always a tag; these are the others.
+    // "Untagged" and "MainCamera" are always tags; these are the others.
     std::vector<std::string> tags;
     // Scene paths of the build in build order ("Scenes/Lobby"); a scene's name is the last part.
     std::vector<std::string> scenes;
     float fixedTimeStep = 0.02f;
-    std::vector<std::string> qualityPresets;
+    // The project's graphics presets; the index is the quality level.
+    std::vector<std::string> qualityPresets{"Low", "Medium", "High"};
     std::string defaultFont;
     std::vector<InputAxis> input;
 

@@ -68,6 +68,8 @@ korv::Dictionary<std::type_index, ConfigAssetType>& ConfigTypes() {
 
 ResourceStore::~ResourceStore() = default;
 
+std::optional<nlohmann::json> ResourceStore::ReadJson(const std::string& file) { return ReadJsonResource(file); }
+
 void ResourceStore::RegisterLoader(std::type_index type, Loader loader) { Loaders().Set(type, std::move(loader)); }
 
 ConfigAssetType& ResourceStore::ConfigType(std::type_index type, const std::string& name) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -37,6 +38,7 @@ private:
 class ConfigAsset : public Object {
 public:
     const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
 
 private:
     friend class ResourceStore;
@@ -85,6 +87,8 @@ public:
     size_t LoadedCount() const { return assets_.size(); }
 
     static void RegisterLoader(std::type_index type, Loader loader);
+    // A JSON file of the shipped resources; nullopt when absent; throws InvalidDataException when it is not JSON.
+    static std::optional<nlohmann::json> ReadJson(const std::string& file);
     template <class T>
     static ConfigAssetTypeBuilder<T> RegisterConfigAsset(const std::string& name) {
         ConfigAssetType& type = ConfigType(std::type_index(typeid(T)), name);

@@ -6,6 +6,8 @@
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
+#include "engine/animation/MotionTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/CanvasTypes.h"
 
 namespace korv::engine {
@@ -43,6 +45,8 @@ World::World(ProjectSettings settings)
     : settings_(std::move(settings)), phaseWork_(kFramePhaseCount) {
     time_.fixedDeltaTime = settings_.fixedTimeStep;
     RegisterCanvasTypes();
+    RegisterMotionTypes();
+    RegisterRenderTypes();
     LiveWorlds().push_back(this);
     routines_ = std::make_unique<RoutineScheduler>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);

@@ -22,6 +22,9 @@ struct Color {
 
     bool operator==(const Color&) const = default;
     Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+    Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
 };
 
 struct Color32 {

@@ -19,8 +19,18 @@ bool Localization::Exists(const std::string& key) {
     return texts.ContainsKey(key) || (isMobilePlatform && texts.ContainsKey(key + " Mobile"));
 }
 
+void UIWidget::RegisterType() {
+    ComponentTypes::Register<UIWidget>("UIWidget")
+        .Field("width", &UIWidget::width)
+        .Field("height", &UIWidget::height)
+        .Field("depth", &UIWidget::depth)
+        .Field("alpha", &UIWidget::alpha)
+        .Field("color", &UIWidget::color);
+}
+
 void UILabel::RegisterType() {
-    ComponentTypes::Register<UILabel>("UILabel").Field("text", &UILabel::text);
+    UIWidget::RegisterType();
+    ComponentTypes::Register<UILabel>("UILabel").Base<UIWidget>().Field("text", &UILabel::text).Field("fontSize", &UILabel::fontSize);
 }
 
 void UILocalize::RegisterType() { ComponentTypes::Register<UILocalize>("UILocalize").Field("key", &UILocalize::key); }
@@ -62,7 +72,10 @@ void UIRoot::Place() {
     transform()->SetLocalScale(Vector3::one());
 }
 
-void UISlider::RegisterType() { ComponentTypes::Register<UISlider>("UISlider").Field("value", &UISlider::value_); }
+void UISlider::RegisterType() {
+    UIWidget::RegisterType();
+    ComponentTypes::Register<UISlider>("UISlider").Base<UIWidget>().Field("value", &UISlider::value_);
+}
 
 void UISlider::SetValue(float v) {
     v = Mathf::Clamp01(v);

@@ -24,6 +24,7 @@ struct Localization {
 
 class UIWidget : public Behaviour {
 public:
+    static void RegisterType();
     int width = 100, height = 100;
     int depth = 0;
     float alpha = 1;
@@ -34,6 +35,7 @@ class UILabel : public UIWidget {
 public:
     static void RegisterType();
     std::string text;
+    int fontSize = 16;
     void SetText(const std::string& t) { text = t; }
 };
 

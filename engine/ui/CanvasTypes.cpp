@@ -36,6 +36,7 @@ void RegisterCanvasTypes() {
     Scrollbar::RegisterType();
     ScrollRect::RegisterType();
     InputField::RegisterType();
+    UIWidget::RegisterType();
     UILabel::RegisterType();
     UILocalize::RegisterType();
     UIRoot::RegisterType();

@@ -64,6 +64,11 @@ int Text::fittedFontSize() const {
     return lo;
 }
 
+TextSettings Text::DrawSettings() const {
+    const RectTransform* r = rectTransform();
+    return Settings(fittedFontSize(), r ? r->rect().width : 0);
+}
+
 TextMetrics Text::Layout() const {
     float width = rectTransform() ? rectTransform()->rect().width : 0;
     return TextLayoutEngine::Instance().Measure(Settings(fittedFontSize(), width));

@@ -34,6 +34,8 @@ public:
     int fittedFontSize() const;
     // Laid out in its rect at the fitted size.
     TextMetrics Layout() const;
+    // What is drawn: the text at the fitted size, wrapped at the rect's width as set.
+    TextSettings DrawSettings() const;
     // Lines shown: all of them, or with truncation those that fit the rect's height (at least one).
     int visibleLineCount() const;
 

@@ -201,7 +201,7 @@ TextMetrics TextLayoutEngine::Measure(const TextSettings& s) {
     return m;
 }
 
-TextMetrics TextLayoutEngine::MeasureNow(const TextSettings& s) {
+PangoLayout* TextLayoutEngine::MakeLayout(const TextSettings& s) {
     // Text from outside may hold bad UTF-8: measured with replacement characters.
     std::string text = s.text;
     if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
@@ -248,6 +248,18 @@ TextMetrics TextLayoutEngine::MeasureNow(const TextSettings& s) {
     pango_layout_set_alignment(layout, s.alignment == TextAlignment::Center  ? PANGO_ALIGN_CENTER
                                        : s.alignment == TextAlignment::Right ? PANGO_ALIGN_RIGHT
                                                                              : PANGO_ALIGN_LEFT);
+    return layout;
+}
+
+void TextLayoutEngine::Draw(const TextSettings& s, cairo_t* cr, const Color& colour) {
+    PangoLayout* layout = MakeLayout(s);
+    cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+}
+
+TextMetrics TextLayoutEngine::MeasureNow(const TextSettings& s) {
+    PangoLayout* layout = MakeLayout(s);
     TextMetrics m;
     PangoLayoutIter* iter = pango_layout_get_iter(layout);
     float width = 0;

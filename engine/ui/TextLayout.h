@@ -11,7 +11,12 @@
 #include <string>
 #include <vector>
 
+typedef struct _cairo cairo_t;
+typedef struct _PangoLayout PangoLayout;
+
 namespace korv::engine {
+
+struct Color;
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class TextAlignment { Left, Center, Right };
@@ -39,6 +44,9 @@ class TextLayoutEngine {
 public:
     static TextLayoutEngine& Instance();
     TextMetrics Measure(const TextSettings& settings);
+    // Draws the text with its top left at cairo's current point, in the colour
+    // unless a rich-text colour says otherwise (the layout as measured).
+    void Draw(const TextSettings& settings, cairo_t* cr, const Color& colour);
     // For measuring the cache itself.
     void SetCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
     void ClearCache();
@@ -54,6 +62,8 @@ public:
 private:
     TextLayoutEngine();
     TextMetrics MeasureNow(const TextSettings& settings);
+    // A new layout of the text (the caller unrefs it).
+    PangoLayout* MakeLayout(const TextSettings& settings);
     struct Impl;
     Impl* impl_;
     bool cacheEnabled_ = true;

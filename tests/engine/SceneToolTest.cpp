@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/Stream.h"
+#include "engine/render/PictureCompare.h"
 #include "support/TempDir.h"
 
 #ifdef KORVANE_SCENE_TOOL
@@ -32,6 +34,27 @@ Result RunTool(const std::string& arguments) {
 }
 
 std::string Fixture(const std::string& name) { return std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/engine/" + name; }
+
+PixelFrame ReadPicture(const std::string& path) { return DecodePng(korv::ReadAllBytes(path)); }
+
+TEST(SceneTool, RenderAndShowDrawTheSameShowcasePicture) {
+    korv::test::TempDir dir;
+    Result rendered = RunTool("render " + Fixture("showcase.scene.json") + " --frames 5 --out " + dir.File("showcase.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    const PixelFrame picture = ReadPicture(dir.File("showcase.png"));
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_TRUE(MatchesPicture(picture, "showcase"));
+    // The window, through SDL's offscreen driver.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Result shown = RunTool("show " + Fixture("showcase.scene.json") + " --frames 5 --screenshot " + dir.File("shown.png"));
+    ASSERT_EQ(shown.status, 0) << shown.out;
+    EXPECT_TRUE(ReadPicture(dir.File("shown.png")) == picture);
+}
+
+TEST(SceneTool, PictureCommandsNeedTheirOutput) {
+    EXPECT_EQ(RunTool("render " + Fixture("showcase.scene.json")).status, 2);
+    EXPECT_EQ(RunTool("show " + Fixture("showcase.scene.json") + " --screenshot x.png").status, 2);
+}
 
 TEST(SceneTool, DumpPrintsTheLaidOutRectsInScreenPixels) {
     // The expected table: the menu column, the card grid and the footer row, worked out by hand.

@@ -5,15 +5,28 @@
 //   korvane-scene dump FILE [--size WxH] [--settings FILE]
 //       lays the scene out on a screen of that size (default 1280x720) and prints
 //       every rect in screen pixels: path, x, y (lower left corner), width, height.
+//   korvane-scene render FILE --out PNG [--frames N] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]
+//       runs N frames (default 1) of dt seconds (default 0.02) headless and writes the last frame.
+//   korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]
+//       shows the scene in a window (SDL's offscreen driver without a display). With --frames it runs
+//       that many frames of dt seconds each, as render does, and writes the last one to the screenshot;
+//       without, it runs until the window is closed, paced by the target frame rate.
+//   Pictures and other resources are read from DIR (default: the scene file's folder).
 
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include "ScriptedBehaviour.h"
+#include "core/Files.h"
 #include "core/Numbers.h"
+#include "core/Stream.h"
 #include "engine/SceneData.h"
+#include "engine/app/Application.h"
+#include "engine/app/SdlWindow.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,13 +38,16 @@ namespace {
 int Usage() {
     std::cerr << "usage: korvane-scene check FILE [--settings FILE]\n"
                  "       korvane-scene run FILE [--frames N] [--dt S] [--trace] [--dump] [--settings FILE]\n"
-                 "       korvane-scene dump FILE [--size WxH] [--settings FILE]\n";
+                 "       korvane-scene dump FILE [--size WxH] [--settings FILE]\n"
+                 "       korvane-scene render FILE --out PNG [--frames N] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]\n"
+                 "       korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]\n";
     return 2;
 }
 
 struct Options {
-    std::string command, file, settings;
+    std::string command, file, settings, out, screenshot, resources;
     int frames = 1;
+    bool framesGiven = false;
     float dt = 0.02f;
     bool trace = false, dump = false;
     int width = 1280, height = 720;
@@ -68,13 +84,18 @@ bool Parse(int argc, char** argv, Options& o) {
         if (a == "--trace") o.trace = true;
         else if (a == "--dump") o.dump = true;
         else if (a == "--frames" && i + 1 < argc && ParseNumber(argv[i + 1], n) && n >= 0 && n <= 1e7 && n == static_cast<int>(n))
-            o.frames = static_cast<int>(n), ++i;
+            o.frames = static_cast<int>(n), o.framesGiven = true, ++i;
         else if (a == "--dt" && i + 1 < argc && ParseNumber(argv[i + 1], n) && n >= 0 && n <= 3600)
             o.dt = static_cast<float>(n), ++i;
         else if (a == "--settings" && i + 1 < argc) o.settings = argv[++i];
+        else if (a == "--out" && i + 1 < argc) o.out = argv[++i];
+        else if (a == "--screenshot" && i + 1 < argc) o.screenshot = argv[++i];
+        else if (a == "--resources" && i + 1 < argc) o.resources = argv[++i];
         else if (a == "--size" && i + 1 < argc && ParseSize(argv[i + 1], o.width, o.height)) ++i;
         else return false;
     }
+    if (o.command == "render") return !o.out.empty();
+    if (o.command == "show") return o.screenshot.empty() || o.framesGiven;
     return o.command == "check" || o.command == "run" || o.command == "dump";
 }
 
@@ -106,11 +127,16 @@ int Check(const Options& o, World& world) {
     return 0;
 }
 
-int Run(const Options& o, World& world) {
+// Makes the file the scene "main" of the world's scene sources.
+void AddMainScene(const Options& o, World& world) {
     json data = ReadJson(o.file);
     auto source = std::make_unique<MemorySceneSource>();
     source->Add("main", IsTemplate(data) ? json{{"objects", json::array({data["template"]})}} : data, o.file);
     world.sceneManager().AddSource(std::move(source));
+}
+
+int Run(const Options& o, World& world) {
+    AddMainScene(o, world);
     bool ended = false;
     if (o.trace) {
         world.SetTrace([&world, &ended](const Behaviour& b, const char* hook) {
@@ -148,15 +174,51 @@ void PrintRects(const GameObject& o) {
 }
 
 int Dump(const Options& o, World& world) {
-    json data = ReadJson(o.file);
-    auto source = std::make_unique<MemorySceneSource>();
-    source->Add("main", IsTemplate(data) ? json{{"objects", json::array({data["template"]})}} : data, o.file);
-    world.sceneManager().AddSource(std::move(source));
+    AddMainScene(o, world);
     world.Service<ScreenState>().SetSize(o.width, o.height);
     if (!world.sceneManager().LoadSceneNow("main", LoadSceneMode::Single)) return 1;
     world.Step(0);
     Scene* scene = world.sceneManager().GetActiveScene();
     for (GameObject* root : scene->GetRootGameObjects()) PrintRects(*root);
+    return 0;
+}
+
+// Loads the scene on a screen of the size, with its resources; false when it does not load.
+bool LoadForPictures(const Options& o, World& world) {
+    const auto folder = std::filesystem::absolute(o.file).parent_path();
+    korv::Files::SetResourcesRoot(o.resources.empty() ? folder.string() : o.resources);
+    AddMainScene(o, world);
+    world.Service<ScreenState>().SetSize(o.width, o.height);
+    return world.sceneManager().LoadSceneNow("main", LoadSceneMode::Single);
+}
+
+int Render(const Options& o, World& world) {
+    if (!LoadForPictures(o, world)) return 1;
+    Application app(world);
+    ApplicationOptions run;
+    run.frames = o.frames;
+    run.fixedDeltaTime = o.dt;
+    app.Run(run);
+    if (app.frameCount() == 0) app.Step(o.dt);
+    app.SaveScreenshot(o.out);
+    return 0;
+}
+
+int Show(const Options& o, World& world) {
+    if (!LoadForPictures(o, world)) return 1;
+    auto window = std::make_unique<SdlWindow>(o.width, o.height, "korvane-scene: " + o.file);
+    SdlWindow& shown = *window;
+    Application app(world, std::move(window));
+    ApplicationOptions run;
+    run.fixedStep = o.framesGiven;
+    run.fixedDeltaTime = o.dt;
+    run.frames = o.framesGiven ? o.frames : -1;
+    app.Run(run);
+    if (!o.screenshot.empty()) {
+        if (app.frameCount() == 0) app.Step(o.dt);
+        // What the window shows, read back from it.
+        korv::WriteAllBytes(o.screenshot, EncodePng(shown.ReadBack()));
+    }
     return 0;
 }
 
@@ -172,6 +234,8 @@ int main(int argc, char** argv) {
             if (o.trace) std::cout << "frame " << world.time().frameCount << ": " << text << "\n";
         });
         if (o.command == "dump") return Dump(o, world);
+        if (o.command == "render") return Render(o, world);
+        if (o.command == "show") return Show(o, world);
         return o.command == "check" ? Check(o, world) : Run(o, world);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

@@ -1,0 +1,93 @@
+#pragma once
+// The legacy clip player: clips by name with their lengths and wrap modes;
+// one clip plays at a time. It advances in the frame's animation phase on
+// scaled time. A clip that plays once stops at its end and goes back to its
+// start; looping, ping-pong and clamp-forever clips play until stopped.
+//
+// Scene data: {"type": "Animation", "fields": {"clip": "Open", "playAutomatically": true,
+//              "clips": [{"name": "Open", "length": 0.5, "wrapMode": "Once"}]}}
+
+#include <string>
+#include <vector>
+
+#include "core/EnumNames.h"
+#include "engine/GameObject.h"
+#include "engine/animation/AnimationSystem.h"
+
+namespace korv::engine {
+
+KORV_ENUM(WrapMode, int, Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8)
+
+struct AnimationClip {
+    std::string name;
+    float length = 1;
+    WrapMode wrapMode = WrapMode::Default;
+};
+
+// The play state of one clip.
+struct AnimationState {
+    std::string name;
+    float length = 1;
+    WrapMode wrapMode = WrapMode::Default;
+    // Seconds since the clip's start.
+    float time = 0;
+    float speed = 1;
+    bool enabled = false;
+
+    float normalizedTime() const { return length > 0.0f ? time / length : 0.0f; }
+    void SetNormalizedTime(float t) { time = t * length; }
+};
+
+template <>
+struct FieldCodec<std::vector<AnimationClip>> {
+    static nlohmann::json Dump(const std::vector<AnimationClip>& v);
+    static void Load(std::vector<AnimationClip>& v, const nlohmann::json& j, const FieldContext&);
+    static void Copy(const std::vector<AnimationClip>& from, std::vector<AnimationClip>& to, const FieldContext&) {
+        to = from;
+    }
+};
+
+class Animation : public Behaviour, public IAnimated {
+public:
+    static void RegisterType();
+
+    // The default clip.
+    std::string clip;
+    bool playAutomatically = true;
+    // The wrap mode of clips whose own is Default (Default here: once).
+    WrapMode wrapMode = WrapMode::Default;
+    std::vector<AnimationClip> clips;
+
+    // Adds a clip, or replaces the one of that name.
+    void AddClip(const AnimationClip& clip);
+    int GetClipCount() const { return static_cast<int>(clips.size()); }
+    // Plays the clip and stops the others; a clip that plays goes on from where it is. False (logged) for an unknown clip.
+    bool Play();
+    bool Play(const std::string& name);
+    // Stops, and rewinds, every clip or the one named.
+    void Stop();
+    void Stop(const std::string& name);
+    // Back to the start, playing or not.
+    void Rewind();
+    void Rewind(const std::string& name);
+    bool isPlaying() const;
+    bool IsPlaying(const std::string& name) const;
+    // The clip's state; null for an unknown clip.
+    AnimationState* GetState(const std::string& name);
+    AnimationState* operator[](const std::string& name) { return GetState(name); }
+
+    void Advance(float dt, float unscaledDt) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+
+private:
+    void SyncStates();
+
+    std::vector<AnimationState> states_;
+    bool joined_ = false;
+};
+
+}  // namespace korv::engine

@@ -1,0 +1,326 @@
+#include "engine/render/CanvasPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/oldui/OldToolkit.h"
+#include "engine/render/CairoPainter.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace korv::engine {
+
+namespace {
+
+// Surfaces of the textures drawn in one pass, tinted by colour (a lookup cache only).
+class SurfaceCache {
+public:
+    ~SurfaceCache() {
+        for (auto& [key, entry] : entries_) cairo_surface_destroy(entry.surface);
+    }
+    cairo_surface_t* Get(const Texture2D& texture, Color tint) {
+        const Color32 c = Color32::FromColor(tint);
+        const Key key{&texture, static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b};
+        auto it = entries_.find(key);
+        if (it != entries_.end()) return it->second.surface;
+        Entry entry;
+        entry.frame = texture.ToFrame();
+        if (c.r != 255 || c.g != 255 || c.b != 255)
+            for (uint32_t& p : entry.frame.argb) {
+                const auto scale = [](uint32_t v, uint8_t f) { return (v * f + 127) / 255; };
+                p = (p & 0xff000000u) | scale((p >> 16) & 0xff, c.r) << 16 | scale((p >> 8) & 0xff, c.g) << 8 | scale(p & 0xff, c.b);
+            }
+        auto& stored = entries_.emplace(key, std::move(entry)).first->second;
+        stored.surface = SurfaceOf(stored.frame);
+        return stored.surface;
+    }
+
+private:
+    struct Key {
+        const Texture2D* texture;
+        uint32_t tint;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return std::hash<const void*>()(k.texture) ^ (std::hash<uint32_t>()(k.tint) << 1); }
+    };
+    struct Entry {
+        PixelFrame frame;
+        cairo_surface_t* surface = nullptr;
+    };
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+};
+
+struct Pass {
+    cairo_t* cr;
+    int frameHeight;
+    SurfaceCache surfaces;
+};
+
+// Sets cairo's matrix to the transform's local units (y up); false when the transform is degenerate.
+bool SetLocalSpace(const Pass& pass, const Transform& t, bool yDown = false) {
+    const Vector3 o = t.TransformPoint({0, 0, 0});
+    const Vector3 x = t.TransformPoint({1, 0, 0}) - o, y = t.TransformPoint({0, yDown ? -1.0f : 1.0f, 0}) - o;
+    if (std::fabs(x.x * y.y - x.y * y.x) < 1e-9f) return false;
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, x.x, -x.y, y.x, -y.y, o.x, static_cast<double>(pass.frameHeight) - o.y);
+    cairo_set_matrix(pass.cr, &m);
+    return true;
+}
+
+// Paints the texture's region (pixels from its lower left) over the local rect (y up).
+void PaintRegion(cairo_t* cr, cairo_surface_t* surface, int textureHeight, Rect source, Rect dest, double alpha) {
+    if (source.width <= 0 || source.height <= 0 || dest.width <= 0 || dest.height <= 0) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, dest.x, dest.y, dest.width, dest.height);
+    cairo_clip(cr);
+    cairo_translate(cr, dest.x, dest.yMax());
+    cairo_scale(cr, dest.width / source.width, -dest.height / source.height);
+    // The region alone, so that sampling at its edges repeats its own edge pixels.
+    cairo_surface_t* region =
+        cairo_surface_create_for_rectangle(surface, source.x, textureHeight - source.yMax(), source.width, source.height);
+    cairo_set_source_surface(cr, region, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    cairo_surface_destroy(region);
+}
+
+void PolygonPath(cairo_t* cr, const std::vector<Vector2>& points) {
+    for (size_t i = 0; i < points.size(); ++i)
+        i == 0 ? cairo_move_to(cr, points[i].x, points[i].y) : cairo_line_to(cr, points[i].x, points[i].y);
+    cairo_close_path(cr);
+}
+
+// The rect shrunk to the aspect of width over height, centred.
+Rect Fitted(Rect r, float width, float height) {
+    if (width <= 0 || height <= 0 || r.width <= 0 || r.height <= 0) return r;
+    const float s = std::min(r.width / width, r.height / height);
+    const float w = width * s, h = height * s;
+    return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
+}
+
+void DrawSliced(cairo_t* cr, cairo_surface_t* surface, const Sprite& sprite, Rect r, double alpha) {
+    const int th = sprite.texture->height();
+    const Rect s = sprite.rect;
+    float l = sprite.border.x, b = sprite.border.y, rt = sprite.border.z, t = sprite.border.w;
+    // Borders wider than the rect shrink in proportion.
+    float dl = l, dr = rt, db = b, dt = t;
+    if (dl + dr > r.width && dl + dr > 0) {
+        const float k = r.width / (dl + dr);
+        dl *= k, dr *= k;
+    }
+    if (db + dt > r.height && db + dt > 0) {
+        const float k = r.height / (db + dt);
+        db *= k, dt *= k;
+    }
+    const float sx[4] = {s.x, s.x + l, s.xMax() - rt, s.xMax()}, sy[4] = {s.y, s.y + b, s.yMax() - t, s.yMax()};
+    const float dx[4] = {r.x, r.x + dl, r.xMax() - dr, r.xMax()}, dy[4] = {r.y, r.y + db, r.yMax() - dt, r.yMax()};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            PaintRegion(cr, surface, th, Rect(sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]),
+                        Rect(dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]), alpha);
+}
+
+// The sprite at its own size, repeated from the rect's lower left corner.
+void DrawTiled(cairo_t* cr, cairo_surface_t* surface, const Sprite& sprite, Rect r, double alpha) {
+    const Rect s = sprite.rect;
+    if (s.width < 1 || s.height < 1) return;
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(surface, s.x, sprite.texture->height() - s.yMax(), s.width, s.height);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    // Pattern space: x from the rect's left, y down from one tile above its bottom.
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, 1, 0, 0, -1, -r.x, r.y + s.height);
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_save(cr);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+    cairo_set_source(cr, pattern);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(region);
+}
+
+void DrawImage(Pass& pass, const Image& image, const RectTransform& rect) {
+    const double alpha = image.EffectiveAlpha();
+    if (alpha <= 0 || !SetLocalSpace(pass, rect)) return;
+    cairo_t* cr = pass.cr;
+    const Rect r = rect.rect();
+    cairo_save(cr);
+    if (image.type == Image::Type::Filled) {
+        const std::vector<Vector2> shown = image.FilledPolygon();
+        if (shown.size() < 3) {
+            cairo_restore(cr);
+            return;
+        }
+        PolygonPath(cr, shown);
+        cairo_clip(cr);
+    }
+    const Sprite* sprite = image.sprite.empty() ? nullptr : Resources::Load<Sprite>(image.sprite);
+    if (!sprite || !sprite->texture) {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_set_source_rgba(cr, image.color.r, image.color.g, image.color.b, alpha);
+        cairo_fill(cr);
+    } else {
+        cairo_surface_t* surface = pass.surfaces.Get(*sprite->texture, image.color);
+        const bool sliced = image.type == Image::Type::Sliced && Vector4::Dot(sprite->border, sprite->border) > 0;
+        if (sliced) {
+            DrawSliced(cr, surface, *sprite, r, alpha);
+        } else if (image.type == Image::Type::Tiled) {
+            DrawTiled(cr, surface, *sprite, r, alpha);
+        } else {
+            const Rect dest = image.preserveAspect ? Fitted(r, sprite->rect.width, sprite->rect.height) : r;
+            PaintRegion(cr, surface, sprite->texture->height(), sprite->rect, dest, alpha);
+        }
+    }
+    cairo_restore(cr);
+}
+
+void DrawRawImage(Pass& pass, const RawImage& image, const RectTransform& rect) {
+    const double alpha = image.EffectiveAlpha();
+    if (alpha <= 0 || !SetLocalSpace(pass, rect)) return;
+    const Rect r = rect.rect();
+    const Texture2D* texture = image.texture.empty() ? nullptr : Resources::Load<Texture2D>(image.texture);
+    if (!texture) {
+        cairo_rectangle(pass.cr, r.x, r.y, r.width, r.height);
+        cairo_set_source_rgba(pass.cr, image.color.r, image.color.g, image.color.b, alpha);
+        cairo_fill(pass.cr);
+        return;
+    }
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    const Rect source(image.uvPosition.x * w, image.uvPosition.y * h, image.uvSize.x * w, image.uvSize.y * h);
+    PaintRegion(pass.cr, pass.surfaces.Get(*texture, image.color), texture->height(), source, r, alpha);
+}
+
+void DrawText(Pass& pass, const Text& text, const RectTransform& rect) {
+    const double alpha = text.EffectiveAlpha();
+    if (alpha <= 0 || text.text().empty() || !SetLocalSpace(pass, rect, true)) return;
+    cairo_t* cr = pass.cr;
+    const Rect r = rect.rect();
+    const TextSettings settings = text.DrawSettings();
+    const TextMetrics m = TextLayoutEngine::Instance().Measure(settings);
+    const int row = static_cast<int>(text.alignment) / 3, column = static_cast<int>(text.alignment) % 3;
+    // Local space with y down: the rect's top is at -yMax.
+    float top = -r.yMax() + (r.height - m.height) * (row == 0 ? 0.0f : row == 1 ? 0.5f : 1.0f);
+    float left = r.x;
+    if (settings.wrapWidth <= 0) left += (r.width - m.width) * (column == 0 ? 0.0f : column == 1 ? 0.5f : 1.0f);
+    cairo_save(cr);
+    if (text.verticalOverflow == VerticalWrapMode::Truncate) {
+        float shown = 0;
+        for (int i = 0; i < text.visibleLineCount() && i < m.lineCount(); ++i) shown += m.lineHeights[static_cast<size_t>(i)];
+        cairo_rectangle(cr, -1e6, top, 2e6, shown);
+        cairo_clip(cr);
+    }
+    cairo_push_group(cr);
+    cairo_move_to(cr, left, top);
+    TextLayoutEngine::Instance().Draw(settings, cr, Color(text.color.r, text.color.g, text.color.b, 1));
+    cairo_pop_group_to_source(cr);
+    cairo_identity_matrix(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+bool ClipsChildren(const GameObject& o) {
+    const Mask* mask = o.GetComponent<Mask>();
+    const RectMask2D* rectMask = o.GetComponent<RectMask2D>();
+    return (mask && mask->enabled()) || (rectMask && rectMask->enabled());
+}
+
+void DrawTree(Pass& pass, const GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    const RectTransform* rect = AsRect(o.transform());
+    if (rect) {
+        const Mask* mask = o.GetComponent<Mask>();
+        const bool hidden = mask && mask->enabled() && !mask->showMaskGraphic;
+        for (const auto& c : o.Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+            if (hidden || !graphic || !c->IsAlive() || !graphic->enabled()) continue;
+            cairo_save(pass.cr);
+            if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(pass, *image, *rect);
+            else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) DrawRawImage(pass, *raw, *rect);
+            else if (const auto* label = dynamic_cast<const Text*>(graphic)) DrawText(pass, *label, *rect);
+            cairo_restore(pass.cr);
+        }
+    }
+    const bool clips = rect && ClipsChildren(o);
+    cairo_save(pass.cr);
+    if (clips) {
+        if (!SetLocalSpace(pass, *rect)) {
+            cairo_restore(pass.cr);
+            return;
+        }
+        const Rect r = rect->rect();
+        cairo_rectangle(pass.cr, r.x, r.y, r.width, r.height);
+        cairo_identity_matrix(pass.cr);
+        cairo_clip(pass.cr);
+    }
+    for (const Transform* child : o.transform()->children()) DrawTree(pass, *child->gameObject());
+    cairo_restore(pass.cr);
+}
+
+void DrawWidget(Pass& pass, const UIWidget& widget) {
+    const double alpha = std::clamp(widget.alpha * widget.color.a, 0.0f, 1.0f);
+    if (alpha <= 0 || !SetLocalSpace(pass, *widget.transform(), true)) return;
+    cairo_t* cr = pass.cr;
+    const float w = static_cast<float>(widget.width), h = static_cast<float>(widget.height);
+    const Color c = widget.color;
+    if (const auto* slider = dynamic_cast<const UISlider*>(&widget)) {
+        cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+        cairo_set_source_rgba(cr, c.r * 0.3, c.g * 0.3, c.b * 0.3, alpha);
+        cairo_fill(cr);
+        cairo_rectangle(cr, -w / 2, -h / 2, w * slider->value(), h);
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+        cairo_fill(cr);
+    } else if (const auto* label = dynamic_cast<const UILabel*>(&widget)) {
+        TextSettings s;
+        s.text = label->text;
+        s.fontSize = label->fontSize;
+        s.wrapWidth = w;
+        s.alignment = TextAlignment::Center;
+        const TextMetrics m = TextLayoutEngine::Instance().Measure(s);
+        cairo_push_group(cr);
+        cairo_move_to(cr, -w / 2, -m.height / 2);
+        TextLayoutEngine::Instance().Draw(s, cr, Color(c.r, c.g, c.b, 1));
+        cairo_pop_group_to_source(cr);
+        cairo_identity_matrix(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+}
+
+}  // namespace
+
+void DrawCanvases(World& world, cairo_t* cr, int frameHeight) {
+    Pass pass{cr, frameHeight, {}};
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : world.FindObjectsOfType<Canvas>())
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas() && canvas->renderMode != RenderMode::WorldSpace)
+            roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const Canvas* canvas : roots) {
+        cairo_save(cr);
+        DrawTree(pass, *canvas->gameObject());
+        cairo_restore(cr);
+    }
+    std::vector<UIWidget*> widgets;
+    for (UIWidget* w : world.FindObjectsOfType<UIWidget>())
+        if (w->isActiveAndEnabled()) widgets.push_back(w);
+    std::stable_sort(widgets.begin(), widgets.end(), [](const UIWidget* a, const UIWidget* b) { return a->depth < b->depth; });
+    for (const UIWidget* w : widgets) {
+        cairo_save(cr);
+        DrawWidget(pass, *w);
+        cairo_restore(cr);
+    }
+}
+
+}  // namespace korv::engine

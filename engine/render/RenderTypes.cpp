@@ -1,0 +1,25 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/ImageAssets.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+
+namespace korv::engine {
+
+void RegisterRenderTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Camera::RegisterType();
+    Renderer::RegisterType();
+    MeshFilter::RegisterType();
+    MeshRenderer::RegisterType();
+    SkinnedMeshRenderer::RegisterType();
+    Light::RegisterType();
+    ImageEffect::RegisterType();
+    GrayscaleEffect::RegisterType();
+    RegisterImageLoaders();
+}
+
+}  // namespace korv::engine

@@ -1,0 +1,197 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/input/Screen.h"
+#include "engine/maths/Matrix4x4.h"
+#include "engine/render/CairoPainter.h"
+#include "engine/render/CanvasPass.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+
+namespace korv::engine {
+
+namespace {
+
+// The picture of the screen that cameras without a target draw into.
+struct ScreenFrameState : WorldService {
+    explicit ScreenFrameState(World&) {}
+    PixelFrame frame;
+};
+
+void Clear(Camera& camera, cairo_t* cr, int height) {
+    if (camera.clearFlags != CameraClearFlags::SolidColor && camera.clearFlags != CameraClearFlags::Skybox) return;
+    cairo_save(cr);
+    SetRectPath(cr, height, camera.pixelRect());
+    cairo_clip(cr);
+    const Color c = camera.backgroundColor;
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, 1);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// One triangle ready to fill: its corners in the frame's cairo space, colour and order.
+struct Face {
+    int queue;
+    float depth;
+    size_t order;
+    Color color;
+    std::vector<Vector2> corners;
+};
+
+// The part of a camera-space polygon in front of the near plane.
+std::vector<Vector3> ClipNear(const std::vector<Vector3>& polygon, float nearZ) {
+    std::vector<Vector3> out;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vector3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const bool aIn = a.z >= nearZ, bIn = b.z >= nearZ;
+        if (aIn) out.push_back(a);
+        if (aIn != bIn) out.push_back(Vector3::LerpUnclamped(a, b, (nearZ - a.z) / (b.z - a.z)));
+    }
+    return out;
+}
+
+struct Lighting {
+    Color ambient;
+    std::vector<const Light*> lights;
+};
+
+Lighting SceneLighting(World& world) {
+    Lighting l{world.Service<RenderSettingsState>().ambientLight, {}};
+    for (const Light* light : world.FindObjectsOfType<Light>())
+        if (light->isActiveAndEnabled() && light->type == Light::Type::Directional) l.lights.push_back(light);
+    return l;
+}
+
+// Flat shading: the ambient light plus each directional light by the face's angle to it; unlit without lights.
+Color Shade(Color base, Vector3 normal, const Lighting& lighting) {
+    if (lighting.lights.empty()) return base;
+    float r = lighting.ambient.r, g = lighting.ambient.g, b = lighting.ambient.b;
+    for (const Light* light : lighting.lights) {
+        const float lambert = std::max(0.0f, Vector3::Dot(normal, -light->transform()->forward())) * light->intensity;
+        r += light->color.r * lambert;
+        g += light->color.g * lambert;
+        b += light->color.b * lambert;
+    }
+    return {std::clamp(base.r * r, 0.0f, 1.0f), std::clamp(base.g * g, 0.0f, 1.0f), std::clamp(base.b * b, 0.0f, 1.0f), base.a};
+}
+
+Color Fogged(Color c, float distance, const RenderSettingsState& s) {
+    if (!s.fog) return c;
+    float f = 1;  // share of the surface's own colour
+    switch (s.fogMode) {
+        case FogMode::Linear:
+            f = s.fogEndDistance > s.fogStartDistance ? (s.fogEndDistance - distance) / (s.fogEndDistance - s.fogStartDistance) : 1;
+            break;
+        case FogMode::Exponential: f = std::exp(-s.fogDensity * distance); break;
+        case FogMode::ExponentialSquared: f = std::exp(-(s.fogDensity * distance) * (s.fogDensity * distance)); break;
+    }
+    f = std::clamp(f, 0.0f, 1.0f);
+    return {c.r * f + s.fogColor.r * (1 - f), c.g * f + s.fogColor.g * (1 - f), c.b * f + s.fogColor.b * (1 - f), c.a};
+}
+
+void AddFaces(const Camera& camera, const Renderer& renderer, const Lighting& lighting, const RenderSettingsState& settings,
+              int frameHeight, std::vector<Face>& faces) {
+    const Mesh* mesh = renderer.DrawnMesh();
+    if (!mesh) return;
+    const Transform& t = *renderer.transform();
+    const Matrix4x4 toWorld = Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale());
+    const Material* material = renderer.sharedMaterial();
+    const Color base = material ? material->color() : Color::white();
+    const int queue = material ? material->renderQueue() : 2000;
+    const Rect pixels = camera.pixelRect();
+    const Vector3 eye = camera.transform()->position(), forward = camera.transform()->forward();
+    std::vector<Vector3> world(mesh->vertices.size());
+    for (size_t i = 0; i < world.size(); ++i) world[i] = toWorld.MultiplyPoint(mesh->vertices[i]);
+    for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
+        const Vector3 a = world[static_cast<size_t>(mesh->triangles[i])], b = world[static_cast<size_t>(mesh->triangles[i + 1])],
+                      c = world[static_cast<size_t>(mesh->triangles[i + 2])];
+        const Vector3 normal = Vector3::Cross(b - a, c - a).normalized();
+        const Vector3 toEye = camera.orthographic ? -forward : eye - a;
+        if (Vector3::Dot(normal, toEye) <= 0) continue;  // seen from behind
+        std::vector<Vector3> local = ClipNear({camera.WorldToCameraPoint(a), camera.WorldToCameraPoint(b), camera.WorldToCameraPoint(c)},
+                                              camera.nearClipPlane);
+        if (local.size() < 3) continue;
+        float depth = 0;
+        for (const Vector3& p : local) depth += p.z;
+        depth /= static_cast<float>(local.size());
+        if (depth > camera.farClipPlane) continue;
+        Face face{queue, depth, faces.size(), Fogged(Shade(base, normal, lighting), depth, settings), {}};
+        const Transform& ct = *camera.transform();
+        for (const Vector3& p : local) {
+            const Vector3 v = camera.WorldToViewportPoint(ct.position() + ct.rotation() * p);
+            face.corners.emplace_back(pixels.x + v.x * pixels.width, static_cast<float>(frameHeight) - (pixels.y + v.y * pixels.height));
+        }
+        faces.push_back(std::move(face));
+    }
+}
+
+void WorldPass(Camera& camera, cairo_t* cr, int frameHeight) {
+    World& world = camera.gameObject()->world();
+    const Lighting lighting = SceneLighting(world);
+    const RenderSettingsState& settings = world.Service<RenderSettingsState>();
+    std::vector<Face> faces;
+    for (const Renderer* r : world.FindObjectsOfType<Renderer>())
+        if (r->isVisible() && (camera.cullingMask & (1 << (r->gameObject()->layer() & 31))) != 0)
+            AddFaces(camera, *r, lighting, settings, frameHeight, faces);
+    // By render queue, then far to near.
+    std::sort(faces.begin(), faces.end(), [](const Face& x, const Face& y) {
+        if (x.queue != y.queue) return x.queue < y.queue;
+        if (x.depth != y.depth) return x.depth > y.depth;
+        return x.order < y.order;
+    });
+    cairo_save(cr);
+    SetRectPath(cr, frameHeight, camera.pixelRect());
+    cairo_clip(cr);
+    // Without antialiasing: the triangles of a face meet without seams.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    for (const Face& f : faces) {
+        cairo_move_to(cr, f.corners[0].x, f.corners[0].y);
+        for (size_t i = 1; i < f.corners.size(); ++i) cairo_line_to(cr, f.corners[i].x, f.corners[i].y);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, f.color.r, f.color.g, f.color.b, f.color.a);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+PixelFrame& ScreenFrame() { return ScreenFrame(World::Current()); }
+
+PixelFrame& ScreenFrame(World& world) {
+    PixelFrame& frame = world.Service<ScreenFrameState>().frame;
+    const ScreenState& screen = world.Service<ScreenState>();
+    const int w = std::clamp(screen.width, 1, kMaxImageSide), h = std::clamp(screen.height, 1, kMaxImageSide);
+    if (frame.width != w || frame.height != h) frame = PixelFrame(w, h);
+    return frame;
+}
+
+void RenderCamera(Camera& camera, PixelFrame& target) {
+    CairoPainter painter(target);
+    Clear(camera, painter.context(), target.height);
+    WorldPass(camera, painter.context(), target.height);
+    camera.onPostRender().Invoke(camera, painter);
+}
+
+const PixelFrame& RenderFrame(World& world) {
+    PixelFrame& frame = ScreenFrame(world);
+    std::fill(frame.argb.begin(), frame.argb.end(), 0xff000000u);
+    std::vector<Camera*> cameras;
+    for (Camera* camera : world.FindObjectsOfType<Camera>())
+        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* camera : cameras)
+        if (!camera->targetTexture) RenderCamera(*camera, frame);
+    CairoPainter painter(frame);
+    DrawCanvases(world, painter.context(), frame.height);
+    return frame;
+}
+
+}  // namespace korv::engine
