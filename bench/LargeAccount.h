@@ -16,7 +16,8 @@ inline std::unique_ptr<KorvaneServer::GameData::AccountData> LargeAccount() {
     account->name = "Bench";
     account->cash = {1000, 200, 30, 4, 50};
     for (int i = 0; i < AccountData::MATES_COUNT; ++i) account->matesData.emplace_back(i + 1, 0);
-    for (int32_t card = 1; card <= 500; ++card) account->cardsOwned.Add(card * 7, AccountData::AccountCard(card * 7, 3));
+    for (int32_t card = 1; card <= 500; ++card)
+        account->cardsOwned.Add(card * 7, AccountData::AccountCard(card * 7, 3));
     for (int32_t deck = 0; deck < 12; ++deck) {
         AccountData::AccountDeck d(100 + deck, "Deck " + std::to_string(deck));
         for (int32_t slot = 0; slot < 30; ++slot) d.cards.emplace_back((deck * 30 + slot) % 500 * 7 + 7, 1 + slot % 3);

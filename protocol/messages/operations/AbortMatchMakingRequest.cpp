@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& AbortMatchMakingRequest::StaticClassInfo() {
     using C = AbortMatchMakingRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("AbortMatchMakingRequest", "KorvaneServer.Operations.AbortMatchMakingRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "AbortMatchMakingRequest", "KorvaneServer.Operations.AbortMatchMakingRequest")
             .Field<&C::playWithBot>("playWithBot", 0)
             .Build();
     return info;

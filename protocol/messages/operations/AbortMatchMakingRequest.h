@@ -1,5 +1,5 @@
 #pragma once
-// The abort match making request.
+// Stops the search for a PvP opponent, or asks to play the bot instead.
 
 #include "protocol/messages/AbstractOperation.h"
 

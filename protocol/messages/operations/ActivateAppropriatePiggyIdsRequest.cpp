@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& ActivateAppropriatePiggyIdsRequest::StaticClassInfo() {
     using C = ActivateAppropriatePiggyIdsRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("ActivateAppropriatePiggyIdsRequest", "KorvaneServer.Operations.ActivateAppropriatePiggyIdsRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "ActivateAppropriatePiggyIdsRequest", "KorvaneServer.Operations.ActivateAppropriatePiggyIdsRequest")
             .Field<&C::piggiesAmount>("piggiesAmount", 0)
             .Build();
     return info;

@@ -1,5 +1,5 @@
 #pragma once
-// The activate appropriate piggy ids request.
+// Activates the piggybanks that fit the account.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The add cash request.
+// Adds a cash array to the account.
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The add deck request.
+// Adds a named deck for an armour.
 
 #include <string>
 

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& AuthorizationRequest::StaticClassInfo() {
     using C = AuthorizationRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("AuthorizationRequest", "KorvaneServer.Operations.AuthorizationRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "AuthorizationRequest", "KorvaneServer.Operations.AuthorizationRequest")
             .Field<&C::login>("login", 0)
             .Optional<&C::userName>("userName", 1)
             .Optional<&C::dataHashes>("dataHashes", 2)

@@ -1,5 +1,6 @@
 #pragma once
-// The authorization request.
+// Signs in to the game server with the device's description and the digest of
+// every design-data file the client holds; sent encrypted.
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
 #pragma once
-// The buy piggybank request.
+// Buys piggybanks.
 
 #include <cstdint>
 #include <vector>

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& BuyRewardForCashRequest::StaticClassInfo() {
     using C = BuyRewardForCashRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("BuyRewardForCashRequest", "KorvaneServer.Operations.BuyRewardForCashRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "BuyRewardForCashRequest", "KorvaneServer.Operations.BuyRewardForCashRequest")
             .Field<&C::price>("price", 0)
             .Field<&C::shopResourceId>("shopResourceId", 1)
             .Field<&C::offerId>("offerId", 2)

@@ -1,5 +1,5 @@
 #pragma once
-// The buy reward for cash request.
+// Buys a reward of a shop offer for a price.
 
 #include <cstdint>
 #include <vector>

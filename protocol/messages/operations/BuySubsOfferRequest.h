@@ -1,5 +1,5 @@
 #pragma once
-// The buy subs offer request.
+// Buys a subscription offer for a price.
 
 #include <cstdint>
 #include <vector>

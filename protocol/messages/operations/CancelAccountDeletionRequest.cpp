@@ -8,7 +8,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& CancelAccountDeletionRequest::StaticClassInfo() {
     using C = CancelAccountDeletionRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("CancelAccountDeletionRequest", "KorvaneServer.Operations.CancelAccountDeletionRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "CancelAccountDeletionRequest", "KorvaneServer.Operations.CancelAccountDeletionRequest")
             .Build();
     return info;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The cancel account deletion request (no fields).
+// Cancels a pending deletion of the account.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& CheckAlterRewardRequest::StaticClassInfo() {
     using C = CheckAlterRewardRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("CheckAlterRewardRequest", "KorvaneServer.Operations.CheckAlterRewardRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "CheckAlterRewardRequest", "KorvaneServer.Operations.CheckAlterRewardRequest")
             .Build();
     return info;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The check alter reward request (no fields).
+// Checks the alternative reward chosen.
 
 #include <optional>
 

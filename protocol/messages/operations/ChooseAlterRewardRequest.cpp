@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& ChooseAlterRewardRequest::StaticClassInfo() {
     using C = ChooseAlterRewardRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("ChooseAlterRewardRequest", "KorvaneServer.Operations.ChooseAlterRewardRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "ChooseAlterRewardRequest", "KorvaneServer.Operations.ChooseAlterRewardRequest")
             .Field<&C::choosenId>("choosenId", 0)
             .Build();
     return info;

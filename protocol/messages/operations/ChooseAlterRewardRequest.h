@@ -1,5 +1,5 @@
 #pragma once
-// The choose alter reward request.
+// Chooses one alternative reward.
 
 #include <cstdint>
 #include <optional>

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& ClaimBattlePassRewardRequest::StaticClassInfo() {
     using C = ClaimBattlePassRewardRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("ClaimBattlePassRewardRequest", "KorvaneServer.Operations.ClaimBattlePassRewardRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "ClaimBattlePassRewardRequest", "KorvaneServer.Operations.ClaimBattlePassRewardRequest")
             .Field<&C::level>("level", 0)
             .Field<&C::isPremium>("isPremium", 1)
             .Build();

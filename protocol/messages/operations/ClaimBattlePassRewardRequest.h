@@ -1,5 +1,5 @@
 #pragma once
-// The claim battle pass reward request.
+// Claims a battle-pass level's reward on one track.
 
 #include <cstdint>
 

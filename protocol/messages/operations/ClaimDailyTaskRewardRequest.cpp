@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& ClaimDailyTaskRewardRequest::StaticClassInfo() {
     using C = ClaimDailyTaskRewardRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("ClaimDailyTaskRewardRequest", "KorvaneServer.Operations.ClaimDailyTaskRewardRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "ClaimDailyTaskRewardRequest", "KorvaneServer.Operations.ClaimDailyTaskRewardRequest")
             .Field<&C::taskId>("taskId", 0)
             .Build();
     return info;

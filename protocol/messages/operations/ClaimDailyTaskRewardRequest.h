@@ -1,5 +1,5 @@
 #pragma once
-// The claim daily task reward request.
+// Claims a daily task's reward.
 
 #include <cstdint>
 

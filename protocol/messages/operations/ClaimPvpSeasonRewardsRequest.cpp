@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& ClaimPvpSeasonRewardsRequest::StaticClassInfo() {
     using C = ClaimPvpSeasonRewardsRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("ClaimPvpSeasonRewardsRequest", "KorvaneServer.Operations.ClaimPvpSeasonRewardsRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "ClaimPvpSeasonRewardsRequest", "KorvaneServer.Operations.ClaimPvpSeasonRewardsRequest")
             .Build();
     return info;
 }

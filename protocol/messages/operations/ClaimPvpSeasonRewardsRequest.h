@@ -1,5 +1,5 @@
 #pragma once
-// The claim pvp season rewards request (no fields).
+// Claims the rewards of the past PvP season.
 
 #include "protocol/messages/AbstractOperation.h"
 

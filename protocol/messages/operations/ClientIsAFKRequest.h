@@ -1,5 +1,5 @@
 #pragma once
-// The client is afk request (no fields).
+// Tells the server that the player left the application during a PvP game.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The convert cash request.
+// Converts credits into another slot of the cash array through one of the fixed
+// conversion packs. Its amounts and prices are OperationsCalculator::GetCashConversionPack.
 
 #include "protocol/messages/AbstractOperation.h"
 #include "protocol/messages/operations/ConvertCashRequestEnums.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The craft card request.
+// Crafts one card at a craft level, with the craft enhancer and runes.
 
 #include <cstdint>
 #include <optional>

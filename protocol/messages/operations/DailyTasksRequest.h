@@ -1,5 +1,5 @@
 #pragma once
-// The daily tasks request (no fields).
+// Asks for today's daily tasks.
 
 #include "protocol/messages/AbstractOperation.h"
 

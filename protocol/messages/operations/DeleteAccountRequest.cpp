@@ -9,7 +9,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& DeleteAccountRequest::StaticClassInfo() {
     using C = DeleteAccountRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("DeleteAccountRequest", "KorvaneServer.Operations.DeleteAccountRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "DeleteAccountRequest", "KorvaneServer.Operations.DeleteAccountRequest")
             .Field<&C::email>("email", 0)
             .Build();
     return info;

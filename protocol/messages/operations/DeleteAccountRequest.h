@@ -1,5 +1,5 @@
 #pragma once
-// The delete account request.
+// Asks for the account to be deleted after the deletion period.
 
 #include <string>
 

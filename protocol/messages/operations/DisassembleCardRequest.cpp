@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& DisassembleCardRequest::StaticClassInfo() {
     using C = DisassembleCardRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("DisassembleCardRequest", "KorvaneServer.Operations.DisassembleCardRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "DisassembleCardRequest", "KorvaneServer.Operations.DisassembleCardRequest")
             .Field<&C::cardId>("cardId", 0)
             .Field<&C::count>("count", 1)
             .Field<&C::cardsUseCheckIsSkipped>("cardsUseCheckIsSkipped", 2)

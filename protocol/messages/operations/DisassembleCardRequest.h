@@ -1,5 +1,5 @@
 #pragma once
-// The disassemble card request.
+// Disassembles copies of a card into cash.
 
 #include <cstdint>
 

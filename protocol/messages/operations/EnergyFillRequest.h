@@ -1,5 +1,5 @@
 #pragma once
-// The energy fill request (no fields).
+// Asks for the energy refilled since the last check.
 
 #include "protocol/messages/AbstractOperation.h"
 

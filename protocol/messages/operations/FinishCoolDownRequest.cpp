@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& FinishCoolDownRequest::StaticClassInfo() {
     using C = FinishCoolDownRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("FinishCoolDownRequest", "KorvaneServer.Operations.FinishCoolDownRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "FinishCoolDownRequest", "KorvaneServer.Operations.FinishCoolDownRequest")
             .Field<&C::key>("key", 0)
             .Field<&C::price>("price", 1)
             .Build();

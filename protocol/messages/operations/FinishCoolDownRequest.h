@@ -1,5 +1,5 @@
 #pragma once
-// The finish cool down request.
+// Finishes the cooldown of a key now, for a price.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The finish mate rest request.
+// Ends a mate's rest for the price the client charged.
 
 #include <cstdint>
 #include <vector>

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetAccountBattlePassProgressRequest::StaticClassInfo() {
     using C = GetAccountBattlePassProgressRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetAccountBattlePassProgressRequest", "KorvaneServer.Operations.GetAccountBattlePassProgressRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetAccountBattlePassProgressRequest", "KorvaneServer.Operations.GetAccountBattlePassProgressRequest")
             .Build();
     return info;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The get account battle pass progress request (no fields).
+// Asks for the account's battle-pass points, premium and claims.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetAccountRankDataRequest::StaticClassInfo() {
     using C = GetAccountRankDataRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetAccountRankDataRequest", "KorvaneServer.Operations.GetAccountRankDataRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetAccountRankDataRequest", "KorvaneServer.Operations.GetAccountRankDataRequest")
             .Build();
     return info;
 }

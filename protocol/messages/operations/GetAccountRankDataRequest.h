@@ -1,5 +1,5 @@
 #pragma once
-// The get account rank data request (no fields).
+// Asks for the player's league and rank.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetAccountSubsOffersRequest::StaticClassInfo() {
     using C = GetAccountSubsOffersRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetAccountSubsOffersRequest", "KorvaneServer.Operations.GetAccountSubsOffersRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetAccountSubsOffersRequest", "KorvaneServer.Operations.GetAccountSubsOffersRequest")
             .Build();
     return info;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The get account subs offers request (no fields).
+// Asks for the account's bought and available subscription offers.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetAlterRewardRequest::StaticClassInfo() {
     using C = GetAlterRewardRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetAlterRewardRequest", "KorvaneServer.Operations.GetAlterRewardRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetAlterRewardRequest", "KorvaneServer.Operations.GetAlterRewardRequest")
             .Field<&C::isGetOnlyLast>("isGetOnlyLast", 0)
             .Build();
     return info;

@@ -1,5 +1,5 @@
 #pragma once
-// The get alter reward request.
+// Asks for the alternative rewards on offer.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetArmorDeckIdsRequest::StaticClassInfo() {
     using C = GetArmorDeckIdsRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetArmorDeckIdsRequest", "KorvaneServer.Operations.GetArmorDeckIdsRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetArmorDeckIdsRequest", "KorvaneServer.Operations.GetArmorDeckIdsRequest")
             .Field<&C::armorType>("armorType", 0)
             .Build();
     return info;

@@ -1,5 +1,5 @@
 #pragma once
-// The get armor deck ids request.
+// Asks for the deck ids of an armour; the armour travels as a plain number.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The get cool down request (no fields).
+// Asks for the running cooldowns.
 
 #include "protocol/messages/AbstractOperation.h"
 

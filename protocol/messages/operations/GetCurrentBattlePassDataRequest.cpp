@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetCurrentBattlePassDataRequest::StaticClassInfo() {
     using C = GetCurrentBattlePassDataRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetCurrentBattlePassDataRequest", "KorvaneServer.Operations.GetCurrentBattlePassDataRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetCurrentBattlePassDataRequest", "KorvaneServer.Operations.GetCurrentBattlePassDataRequest")
             .Build();
     return info;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The get current battle pass data request (no fields).
+// Asks for the running battle-pass season and the account's progress.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetCurrentTournamentsRequest::StaticClassInfo() {
     using C = GetCurrentTournamentsRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetCurrentTournamentsRequest", "KorvaneServer.Operations.GetCurrentTournamentsRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetCurrentTournamentsRequest", "KorvaneServer.Operations.GetCurrentTournamentsRequest")
             .Build();
     return info;
 }

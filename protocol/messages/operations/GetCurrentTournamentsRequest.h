@@ -1,5 +1,5 @@
 #pragma once
-// The get current tournaments request (no fields).
+// Asks for the account's current tournaments and groups.
 
 #include "protocol/messages/AbstractOperation.h"
 

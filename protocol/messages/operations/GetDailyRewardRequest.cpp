@@ -10,7 +10,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetDailyRewardRequest::StaticClassInfo() {
     using C = GetDailyRewardRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetDailyRewardRequest", "KorvaneServer.Operations.GetDailyRewardRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetDailyRewardRequest", "KorvaneServer.Operations.GetDailyRewardRequest")
             .Build();
     return info;
 }

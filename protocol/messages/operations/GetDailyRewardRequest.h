@@ -1,5 +1,5 @@
 #pragma once
-// The get daily reward request (no fields).
+// Claims the daily login reward.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetEarnedTournamentRewardsRequest::StaticClassInfo() {
     using C = GetEarnedTournamentRewardsRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetEarnedTournamentRewardsRequest", "KorvaneServer.Operations.GetEarnedTournamentRewardsRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetEarnedTournamentRewardsRequest", "KorvaneServer.Operations.GetEarnedTournamentRewardsRequest")
             .Field<&C::tournamentId>("tournamentId", 0)
             .Build();
     return info;

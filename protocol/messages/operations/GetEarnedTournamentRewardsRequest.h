@@ -1,5 +1,5 @@
 #pragma once
-// The get earned tournament rewards request.
+// Asks for the rewards earned in a tournament.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The get free offer request.
+// Claims a free offer.
 
 #include <cstdint>
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetLeaguesSeasonDataRequest::StaticClassInfo() {
     using C = GetLeaguesSeasonDataRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetLeaguesSeasonDataRequest", "KorvaneServer.Operations.GetLeaguesSeasonDataRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetLeaguesSeasonDataRequest", "KorvaneServer.Operations.GetLeaguesSeasonDataRequest")
             .Build();
     return info;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The get leagues season data request (no fields).
+// Asks for the league season's end and the previous league and rank.
 
 #include "protocol/messages/AbstractOperation.h"
 

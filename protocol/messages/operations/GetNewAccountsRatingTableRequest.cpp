@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetNewAccountsRatingTableRequest::StaticClassInfo() {
     using C = GetNewAccountsRatingTableRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetNewAccountsRatingTableRequest", "KorvaneServer.Operations.GetNewAccountsRatingTableRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetNewAccountsRatingTableRequest", "KorvaneServer.Operations.GetNewAccountsRatingTableRequest")
             .Build();
     return info;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The get new accounts rating table request (no fields).
+// Asks for the PvP accounts rating table.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetPendingRewardsRequest::StaticClassInfo() {
     using C = GetPendingRewardsRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetPendingRewardsRequest", "KorvaneServer.Operations.GetPendingRewardsRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetPendingRewardsRequest", "KorvaneServer.Operations.GetPendingRewardsRequest")
             .Field<&C::claimRewards>("claimRewards", 0)
             .Build();
     return info;

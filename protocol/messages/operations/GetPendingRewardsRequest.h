@@ -1,5 +1,5 @@
 #pragma once
-// The get pending rewards request.
+// Asks for (and optionally claims) rewards waiting for the player.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -9,7 +9,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetPersonalTournamentsRequest::StaticClassInfo() {
     using C = GetPersonalTournamentsRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetPersonalTournamentsRequest", "KorvaneServer.Operations.GetPersonalTournamentsRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetPersonalTournamentsRequest", "KorvaneServer.Operations.GetPersonalTournamentsRequest")
             .Build();
     return info;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The get personal tournaments request (no fields).
+// Asks for the personal tournaments; locally the account's own list.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -8,7 +8,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetPlaceTournamentRewardRequest::StaticClassInfo() {
     using C = GetPlaceTournamentRewardRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetPlaceTournamentRewardRequest", "KorvaneServer.Operations.GetPlaceTournamentRewardRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetPlaceTournamentRewardRequest", "KorvaneServer.Operations.GetPlaceTournamentRewardRequest")
             .Field<&C::groupId>("groupId", 0)
             .Field<&C::subgroupId>("subgroupId", 1)
             .Field<&C::currentTournamentId>("currentTournamentId", 2)

@@ -1,5 +1,5 @@
 #pragma once
-// The get place tournament reward request.
+// Claims a tournament reward earned by place.
 
 #include <cstdint>
 

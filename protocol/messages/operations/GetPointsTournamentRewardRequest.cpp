@@ -8,7 +8,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetPointsTournamentRewardRequest::StaticClassInfo() {
     using C = GetPointsTournamentRewardRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetPointsTournamentRewardRequest", "KorvaneServer.Operations.GetPointsTournamentRewardRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetPointsTournamentRewardRequest", "KorvaneServer.Operations.GetPointsTournamentRewardRequest")
             .Field<&C::rewardId>("rewardId", 0)
             .Field<&C::tournamentId>("tournamentId", 1)
             .Build();

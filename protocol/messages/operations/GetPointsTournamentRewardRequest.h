@@ -1,5 +1,5 @@
 #pragma once
-// The get points tournament reward request.
+// Claims a tournament reward earned by points.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The get rating by counter request.
+// Asks for a rating table by counters: the top rows and the player's neighbours.
 
 #include <cstdint>
 

@@ -8,7 +8,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetRewardByIdRequest::StaticClassInfo() {
     using C = GetRewardByIdRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GetRewardByIdRequest", "KorvaneServer.Operations.GetRewardByIdRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GetRewardByIdRequest", "KorvaneServer.Operations.GetRewardByIdRequest")
             .Field<&C::rewardId>("rewardId", 0)
             .Build();
     return info;

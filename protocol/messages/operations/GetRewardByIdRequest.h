@@ -1,5 +1,5 @@
 #pragma once
-// The get reward by id request.
+// Resolves and grants a reward group.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The get table rating request.
+// Asks for a slice of the rating table around the player.
 
 #include <cstdint>
 

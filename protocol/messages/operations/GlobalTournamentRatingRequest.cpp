@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GlobalTournamentRatingRequest::StaticClassInfo() {
     using C = GlobalTournamentRatingRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("GlobalTournamentRatingRequest", "KorvaneServer.Operations.GlobalTournamentRatingRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "GlobalTournamentRatingRequest", "KorvaneServer.Operations.GlobalTournamentRatingRequest")
             .Field<&C::tournamentId>("tournamentId", 0)
             .Field<&C::currentTournamentId>("currentTournamentId", 1)
             .Build();

@@ -1,5 +1,5 @@
 #pragma once
-// The global tournament rating request.
+// Asks for the global rating table of a tournament.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The increment rating counter request.
+// Adds to rating counters.
 
 #include "account/rating/RatingCounterIncrement.h"
 #include "protocol/messages/AbstractOperation.h"

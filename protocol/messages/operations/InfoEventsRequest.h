@@ -1,5 +1,5 @@
 #pragma once
-// The info events request (no fields).
+// Asks for the lobby's news items.
 
 #include "protocol/messages/AbstractOperation.h"
 

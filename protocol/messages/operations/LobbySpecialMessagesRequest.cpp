@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& LobbySpecialMessagesRequest::StaticClassInfo() {
     using C = LobbySpecialMessagesRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("LobbySpecialMessagesRequest", "KorvaneServer.Operations.LobbySpecialMessagesRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "LobbySpecialMessagesRequest", "KorvaneServer.Operations.LobbySpecialMessagesRequest")
             .Build();
     return info;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The lobby special messages request (no fields).
+// Asks for the lobby's special messages.
 
 #include "protocol/messages/AbstractOperation.h"
 

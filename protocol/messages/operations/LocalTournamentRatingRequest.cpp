@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& LocalTournamentRatingRequest::StaticClassInfo() {
     using C = LocalTournamentRatingRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("LocalTournamentRatingRequest", "KorvaneServer.Operations.LocalTournamentRatingRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "LocalTournamentRatingRequest", "KorvaneServer.Operations.LocalTournamentRatingRequest")
             .Field<&C::groupId>("groupId", 0)
             .Field<&C::subgroup>("subgroup", 1)
             .Field<&C::tournamentId>("tournamentId", 2)

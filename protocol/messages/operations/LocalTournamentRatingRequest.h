@@ -1,5 +1,5 @@
 #pragma once
-// The local tournament rating request.
+// Asks for the rating table of a tournament group.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The log event request.
+// An analytics event for the server's log; it gets no callback.
 
 #include <optional>
 #include <string>

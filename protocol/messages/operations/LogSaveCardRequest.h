@@ -1,5 +1,5 @@
 #pragma once
-// The log save card request.
+// Logs a saved card. It has no local answer.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The login request.
+// Signs in to the login server, which names the game server. It has no local answer.
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The mark app rated request.
+// Reports the stars the player gave the application.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The mark suggestion as completed request.
+// Reports that an offer was completed.
 
 #include <string>
 

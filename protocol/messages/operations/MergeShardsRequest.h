@@ -1,5 +1,5 @@
 #pragma once
-// The merge shards request.
+// Merges a card's shards into the card.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The modify deck request.
+// Rewrites a deck: its cards (card id to copies) and its name.
 
 #include <cstdint>
 #include <optional>

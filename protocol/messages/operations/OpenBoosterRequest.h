@@ -1,5 +1,5 @@
 #pragma once
-// The open booster request (no fields).
+// Opens a booster of cards.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& OpenHeroPathSlotRequest::StaticClassInfo() {
     using C = OpenHeroPathSlotRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("OpenHeroPathSlotRequest", "KorvaneServer.Operations.OpenHeroPathSlotRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "OpenHeroPathSlotRequest", "KorvaneServer.Operations.OpenHeroPathSlotRequest")
             .Field<&C::slotId>("slotId", 0)
             .Build();
     return info;

@@ -1,5 +1,5 @@
 #pragma once
-// The open hero path slot request.
+// Opens a slot of the hero path.
 
 #include <cstdint>
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& OpenPendingLootboxRequest::StaticClassInfo() {
     using C = OpenPendingLootboxRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("OpenPendingLootboxRequest", "KorvaneServer.Operations.OpenPendingLootboxRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "OpenPendingLootboxRequest", "KorvaneServer.Operations.OpenPendingLootboxRequest")
             .Field<&C::lootboxId>("lootboxId", 0)
             .Build();
     return info;

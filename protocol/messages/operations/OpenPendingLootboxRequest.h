@@ -1,5 +1,5 @@
 #pragma once
-// The open pending lootbox request.
+// Opens a lootbox the player holds.
 
 #include <cstdint>
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& PurchaseCashRequest::StaticClassInfo() {
     using C = PurchaseCashRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractPaidOperation>("PurchaseCashRequest", "KorvaneServer.Operations.PurchaseCashRequest")
+        korv::ClassBuilder<C, AbstractPaidOperation>(
+            "PurchaseCashRequest", "KorvaneServer.Operations.PurchaseCashRequest")
             .Field<&C::selectedProduct>("selectedProduct", 0)
             .Build();
     return info;

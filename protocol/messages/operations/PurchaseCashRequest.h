@@ -1,5 +1,5 @@
 #pragma once
-// The purchase cash request.
+// A purchase of an in-app product row, paid with real money.
 
 #include <cstdint>
 #include <string>

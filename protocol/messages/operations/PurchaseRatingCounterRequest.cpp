@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& PurchaseRatingCounterRequest::StaticClassInfo() {
     using C = PurchaseRatingCounterRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("PurchaseRatingCounterRequest", "KorvaneServer.Operations.PurchaseRatingCounterRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "PurchaseRatingCounterRequest", "KorvaneServer.Operations.PurchaseRatingCounterRequest")
             .Field<&C::rating>("rating", 0)
             .Build();
     return info;

@@ -1,5 +1,5 @@
 #pragma once
-// The purchase rating counter request.
+// Buys more of a rating counter (such as the skulls mode's PvP wins).
 
 #include "account/AccountData.h"
 #include "protocol/messages/AbstractOperation.h"

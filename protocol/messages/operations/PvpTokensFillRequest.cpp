@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& PvpTokensFillRequest::StaticClassInfo() {
     using C = PvpTokensFillRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("PvpTokensFillRequest", "KorvaneServer.Operations.PvpTokensFillRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "PvpTokensFillRequest", "KorvaneServer.Operations.PvpTokensFillRequest")
             .Build();
     return info;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The pvp tokens fill request (no fields).
+// Asks for the PvP tokens refilled since the last check.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The receive adv request.
+// Asks whether to show an advertisement after a battle.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The receive achievement request.
+// Reports an achievement's new value after the platform accepted it.
 
 #include <cstdint>
 #include <string>

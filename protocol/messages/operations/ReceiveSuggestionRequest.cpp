@@ -8,7 +8,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& ReceiveSuggestionRequest::StaticClassInfo() {
     using C = ReceiveSuggestionRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("ReceiveSuggestionRequest", "KorvaneServer.Operations.ReceiveSuggestionRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "ReceiveSuggestionRequest", "KorvaneServer.Operations.ReceiveSuggestionRequest")
             .Build();
     return info;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The receive suggestion request (no fields).
+// Asks for the offers to suggest to the player.
 
 #include "protocol/messages/AbstractOperation.h"
 

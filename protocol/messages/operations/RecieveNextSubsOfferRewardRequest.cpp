@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& RecieveNextSubsOfferRewardRequest::StaticClassInfo() {
     using C = RecieveNextSubsOfferRewardRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("RecieveNextSubsOfferRewardRequest", "KorvaneServer.Operations.RecieveNextSubsOfferRewardRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "RecieveNextSubsOfferRewardRequest", "KorvaneServer.Operations.RecieveNextSubsOfferRewardRequest")
             .Field<&C::SubsOfferId>("SubsOfferId", 0)
             .Build();
     return info;

@@ -1,5 +1,5 @@
 #pragma once
-// The recieve next subs offer reward request.
+// Claims the next step of a bought subscription offer.
 
 #include <cstdint>
 

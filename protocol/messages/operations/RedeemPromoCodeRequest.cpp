@@ -8,7 +8,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& RedeemPromoCodeRequest::StaticClassInfo() {
     using C = RedeemPromoCodeRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("RedeemPromoCodeRequest", "KorvaneServer.Operations.RedeemPromoCodeRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "RedeemPromoCodeRequest", "KorvaneServer.Operations.RedeemPromoCodeRequest")
             .Optional<&C::promoType>("promoType", 0)
             .Optional<&C::promoCode>("promoCode", 1)
             .Build();

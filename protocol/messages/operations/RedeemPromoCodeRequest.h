@@ -1,5 +1,5 @@
 #pragma once
-// The redeem promo code request.
+// Redeems a promo code (or a social bonus).
 
 #include <optional>
 #include <string>

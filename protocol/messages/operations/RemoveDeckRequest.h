@@ -1,5 +1,5 @@
 #pragma once
-// The remove deck request.
+// Removes a deck.
 
 #include <cstdint>
 

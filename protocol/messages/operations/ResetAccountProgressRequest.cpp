@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& ResetAccountProgressRequest::StaticClassInfo() {
     using C = ResetAccountProgressRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("ResetAccountProgressRequest", "KorvaneServer.Operations.ResetAccountProgressRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "ResetAccountProgressRequest", "KorvaneServer.Operations.ResetAccountProgressRequest")
             .Build();
     return info;
 }

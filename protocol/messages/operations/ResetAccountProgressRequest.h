@@ -1,5 +1,5 @@
 #pragma once
-// The reset account progress request (no fields).
+// Resets the account's progress.
 
 #include "protocol/messages/AbstractOperation.h"
 

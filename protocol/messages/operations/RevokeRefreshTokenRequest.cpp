@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& RevokeRefreshTokenRequest::StaticClassInfo() {
     using C = RevokeRefreshTokenRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("RevokeRefreshTokenRequest", "KorvaneServer.Operations.RevokeRefreshTokenRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "RevokeRefreshTokenRequest", "KorvaneServer.Operations.RevokeRefreshTokenRequest")
             .Build();
     return info;
 }

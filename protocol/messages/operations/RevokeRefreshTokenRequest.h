@@ -1,5 +1,5 @@
 #pragma once
-// The revoke refresh token request (no fields).
+// Revokes the stored refresh token.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& RewardedVideoRequest::StaticClassInfo() {
     using C = RewardedVideoRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("RewardedVideoRequest", "KorvaneServer.Operations.RewardedVideoRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "RewardedVideoRequest", "KorvaneServer.Operations.RewardedVideoRequest")
             .Field<&C::action>("action", 0)
             .Build();
     return info;

@@ -1,5 +1,5 @@
 #pragma once
-// The rewarded video request.
+// Asks for the rewarded-video state, or reports a watched video.
 
 #include "protocol/messages/AbstractOperation.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The save card request (no fields).
+// Saves a card from loss. It has no local answer.
 
 #include "protocol/messages/AbstractOperation.h"
 

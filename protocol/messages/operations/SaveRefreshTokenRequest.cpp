@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& SaveRefreshTokenRequest::StaticClassInfo() {
     using C = SaveRefreshTokenRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("SaveRefreshTokenRequest", "KorvaneServer.Operations.SaveRefreshTokenRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "SaveRefreshTokenRequest", "KorvaneServer.Operations.SaveRefreshTokenRequest")
             .Field<&C::authenticationToken>("authenticationToken", 0)
             .Build();
     return info;

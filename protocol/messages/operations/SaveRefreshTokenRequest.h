@@ -1,5 +1,5 @@
 #pragma once
-// The save refresh token request.
+// Stores the platform sign-in's refresh token on the server.
 
 #include <cstdint>
 #include <vector>

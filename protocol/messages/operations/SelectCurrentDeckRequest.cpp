@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& SelectCurrentDeckRequest::StaticClassInfo() {
     using C = SelectCurrentDeckRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("SelectCurrentDeckRequest", "KorvaneServer.Operations.SelectCurrentDeckRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "SelectCurrentDeckRequest", "KorvaneServer.Operations.SelectCurrentDeckRequest")
             .Field<&C::deckId>("deckId", 0)
             .Build();
     return info;

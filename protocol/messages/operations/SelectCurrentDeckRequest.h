@@ -1,5 +1,5 @@
 #pragma once
-// The select current deck request.
+// Makes a deck its armour's current deck.
 
 #include <cstdint>
 

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& SelectUpgradesRequest::StaticClassInfo() {
     using C = SelectUpgradesRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("SelectUpgradesRequest", "KorvaneServer.Operations.SelectUpgradesRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "SelectUpgradesRequest", "KorvaneServer.Operations.SelectUpgradesRequest")
             .Field<&C::upgradesIds>("upgradesIds", 0)
             .Build();
     return info;

@@ -1,5 +1,5 @@
 #pragma once
-// The select upgrades request.
+// Selects the upgrades in use.
 
 #include <cstdint>
 #include <vector>

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& SetPiggybankEndTimeRequest::StaticClassInfo() {
     using C = SetPiggybankEndTimeRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("SetPiggybankEndTimeRequest", "KorvaneServer.Operations.SetPiggybankEndTimeRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "SetPiggybankEndTimeRequest", "KorvaneServer.Operations.SetPiggybankEndTimeRequest")
             .Field<&C::piggyId>("piggyId", 0)
             .Field<&C::piggyLifeTime>("piggyLifeTime", 1)
             .Build();

@@ -1,5 +1,5 @@
 #pragma once
-// The set piggybank end time request.
+// Sets a piggybank's timer.
 
 #include <cstdint>
 

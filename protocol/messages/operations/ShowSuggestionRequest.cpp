@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& ShowSuggestionRequest::StaticClassInfo() {
     using C = ShowSuggestionRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("ShowSuggestionRequest", "KorvaneServer.Operations.ShowSuggestionRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "ShowSuggestionRequest", "KorvaneServer.Operations.ShowSuggestionRequest")
             .Field<&C::strId>("strId", 0)
             .Build();
     return info;

@@ -1,5 +1,5 @@
 #pragma once
-// The show suggestion request.
+// Reports that an offer was shown.
 
 #include <string>
 

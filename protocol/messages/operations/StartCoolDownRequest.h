@@ -1,5 +1,5 @@
 #pragma once
-// The start cool down request.
+// Starts the cooldown of a key.
 
 #include <string>
 

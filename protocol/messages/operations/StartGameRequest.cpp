@@ -46,7 +46,8 @@ void StartGameRequest::CheckInput(const GameData::AccountData& account, int32_t 
     for (GameData::AccountDataEnums::PlayerUnits mate : selectedMates) {
         if (static_cast<int32_t>(mate) < 1)
             throw korv::ArgumentException("Invalid selected mate: " + korv::EnumToString(mate));
-        if (!account.IsMateUnlocked(mate)) throw korv::ArgumentException("Mate is not unlocked: " + korv::EnumToString(mate));
+        if (!account.IsMateUnlocked(mate))
+            throw korv::ArgumentException("Mate is not unlocked: " + korv::EnumToString(mate));
         if (!isPvp && !account.GetMateData(mate).IsRested())
             throw korv::ArgumentException("Mate is not rested: " + korv::EnumToString(mate));
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The start game request.
+// Starts a battle: the mission, PvP or not, the squad and armour, a duel unit and
+// the survival wave. Locally it checks the squad and loads the mission's scene.
 
 #include <cstdint>
 #include <vector>

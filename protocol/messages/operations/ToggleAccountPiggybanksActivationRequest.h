@@ -1,5 +1,5 @@
 #pragma once
-// The toggle account piggybanks activation request.
+// Switches piggybanks on or off.
 
 #include <cstdint>
 #include <vector>

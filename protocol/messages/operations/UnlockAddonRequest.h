@@ -1,5 +1,5 @@
 #pragma once
-// The unlock addon request.
+// Unlocks an addon for a price and its reward group.
 
 #include <cstdint>
 #include <vector>

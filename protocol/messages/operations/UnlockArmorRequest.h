@@ -1,5 +1,5 @@
 #pragma once
-// The unlock armor request.
+// Unlocks an armour.
 
 #include "account/AccountDataEnums.h"
 #include "protocol/messages/AbstractOperation.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The unlock upgrade slot request.
+// Unlocks an upgrade slot of a target with an upgrade.
 
 #include <cstdint>
 

@@ -8,7 +8,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& UpdateDiscountsRequest::StaticClassInfo() {
     using C = UpdateDiscountsRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("UpdateDiscountsRequest", "KorvaneServer.Operations.UpdateDiscountsRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "UpdateDiscountsRequest", "KorvaneServer.Operations.UpdateDiscountsRequest")
             .Optional<&C::clientStore>("clientStore", 0)
             .Build();
     return info;

@@ -1,5 +1,5 @@
 #pragma once
-// The update discounts request.
+// Asks for the shop's current discounts for a store.
 
 #include "data/economy/Store.h"
 #include "protocol/messages/AbstractOperation.h"

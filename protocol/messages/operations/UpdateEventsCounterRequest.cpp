@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& UpdateEventsCounterRequest::StaticClassInfo() {
     using C = UpdateEventsCounterRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("UpdateEventsCounterRequest", "KorvaneServer.Operations.UpdateEventsCounterRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "UpdateEventsCounterRequest", "KorvaneServer.Operations.UpdateEventsCounterRequest")
             .Field<&C::CounterId>("CounterId", 0)
             .Field<&C::DeltaValue>("DeltaValue", 1)
             .Build();

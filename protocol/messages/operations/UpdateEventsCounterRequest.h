@@ -1,5 +1,5 @@
 #pragma once
-// The update events counter request.
+// Adds to an event counter (an EventCountersEnum value).
 
 #include <cstdint>
 

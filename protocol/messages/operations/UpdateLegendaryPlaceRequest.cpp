@@ -8,7 +8,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& UpdateLegendaryPlaceRequest::StaticClassInfo() {
     using C = UpdateLegendaryPlaceRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("UpdateLegendaryPlaceRequest", "KorvaneServer.Operations.UpdateLegendaryPlaceRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "UpdateLegendaryPlaceRequest", "KorvaneServer.Operations.UpdateLegendaryPlaceRequest")
             .Build();
     return info;
 }

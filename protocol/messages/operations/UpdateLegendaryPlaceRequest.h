@@ -1,5 +1,5 @@
 #pragma once
-// The update legendary place request (no fields).
+// Asks for the player's place on the legendary ladder.
 
 #include "protocol/messages/AbstractOperation.h"
 

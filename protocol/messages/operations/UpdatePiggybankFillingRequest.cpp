@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& UpdatePiggybankFillingRequest::StaticClassInfo() {
     using C = UpdatePiggybankFillingRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("UpdatePiggybankFillingRequest", "KorvaneServer.Operations.UpdatePiggybankFillingRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "UpdatePiggybankFillingRequest", "KorvaneServer.Operations.UpdatePiggybankFillingRequest")
             .Field<&C::piggyId>("piggyId", 0)
             .Field<&C::fillingRate>("fillingRate", 1)
             .Field<&C::maxFilling>("maxFilling", 2)

@@ -1,5 +1,5 @@
 #pragma once
-// The update piggybank filling request.
+// Fills a piggybank at a rate up to its maximum.
 
 #include <cstdint>
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& UpdateShopCounterRequest::StaticClassInfo() {
     using C = UpdateShopCounterRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("UpdateShopCounterRequest", "KorvaneServer.Operations.UpdateShopCounterRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "UpdateShopCounterRequest", "KorvaneServer.Operations.UpdateShopCounterRequest")
             .Field<&C::counterId>("counterId", 0)
             .Field<&C::delta>("delta", 1)
             .Build();

@@ -1,5 +1,5 @@
 #pragma once
-// The update shop counter request.
+// Changes a shop purchase counter.
 
 #include <cstdint>
 

@@ -7,7 +7,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& UpdateSkullsModeStateRequest::StaticClassInfo() {
     using C = UpdateSkullsModeStateRequest;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractOperation>("UpdateSkullsModeStateRequest", "KorvaneServer.Operations.UpdateSkullsModeStateRequest")
+        korv::ClassBuilder<C, AbstractOperation>(
+            "UpdateSkullsModeStateRequest", "KorvaneServer.Operations.UpdateSkullsModeStateRequest")
             .Field<&C::activateSkullsDouble>("activateSkullsDouble", 0)
             .Field<&C::rewardBox>("rewardBox", 1)
             .Field<&C::startMission>("startMission", 2)

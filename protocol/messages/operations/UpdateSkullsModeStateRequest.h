@@ -1,5 +1,5 @@
 #pragma once
-// The update skulls mode state request.
+// Changes the skulls mode: the doubling bonus, a box to open, a mission start.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The upgrade cards request.
+// Upgrades copies of a card to its next level.
 
 #include <cstdint>
 

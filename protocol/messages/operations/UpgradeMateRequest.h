@@ -1,5 +1,5 @@
 #pragma once
-// The upgrade mate request.
+// Raises a mate's level.
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& AbortMatchMakingResponse::StaticClassInfo() {
     using C = AbortMatchMakingResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("AbortMatchMakingResponse", "KorvaneServer.Operations.AbortMatchMakingResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "AbortMatchMakingResponse", "KorvaneServer.Operations.AbortMatchMakingResponse")
             .Field<&C::isAborted>("isAborted", 0)
             .Build();
     return info;

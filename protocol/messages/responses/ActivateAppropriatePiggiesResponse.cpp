@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& ActivateAppropriatePiggiesResponse::StaticClassInfo() {
     using C = ActivateAppropriatePiggiesResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("ActivateAppropriatePiggiesResponse", "KorvaneServer.Operations.ActivateAppropriatePiggiesResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "ActivateAppropriatePiggiesResponse", "KorvaneServer.Operations.ActivateAppropriatePiggiesResponse")
             .Field<&C::appropriatePiggyIds>("аppropriatePiggyIds", 0)
             .Build();
     return info;

@@ -1,5 +1,5 @@
 #pragma once
-// The answer to the activate appropriate piggies request.
+// The piggybanks activated. Its field's wire name begins with the Cyrillic a.
 
 #include <cstdint>
 #include <vector>

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& AuthorizationResponse::StaticClassInfo() {
     using C = AuthorizationResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("AuthorizationResponse", "KorvaneServer.Operations.AuthorizationResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "AuthorizationResponse", "KorvaneServer.Operations.AuthorizationResponse")
             .Optional<&C::account>("account", 0)
             .Optional<&C::error>("error", 1)
             .Optional<&C::dataBytes>("dataBytes", 2)

@@ -1,5 +1,6 @@
 #pragma once
-// The answer to the authorization request.
+// The game server's sign-in answer: the account, replacement design-data files,
+// and a game already prepared for the account.
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& BuyRewardForCashResponse::StaticClassInfo() {
     using C = BuyRewardForCashResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("BuyRewardForCashResponse", "KorvaneServer.Operations.BuyRewardForCashResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "BuyRewardForCashResponse", "KorvaneServer.Operations.BuyRewardForCashResponse")
             .Field<&C::reward>("reward", 0)
             .Field<&C::price>("price", 1)
             .Field<&C::chapterToUnlock>("chapterToUnlock", 2)

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& CheckAlterRewardResponse::StaticClassInfo() {
     using C = CheckAlterRewardResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("CheckAlterRewardResponse", "KorvaneServer.Operations.CheckAlterRewardResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "CheckAlterRewardResponse", "KorvaneServer.Operations.CheckAlterRewardResponse")
             .Optional<&C::reward>("reward", 0)
             .Build();
     return info;

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& ClaimBattlePassRewardResponse::StaticClassInfo() {
     using C = ClaimBattlePassRewardResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("ClaimBattlePassRewardResponse", "KorvaneServer.Operations.ClaimBattlePassRewardResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "ClaimBattlePassRewardResponse", "KorvaneServer.Operations.ClaimBattlePassRewardResponse")
             .Field<&C::reward>("reward", 0)
             .Build();
     return info;

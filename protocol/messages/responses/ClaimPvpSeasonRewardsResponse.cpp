@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& ClaimPvpSeasonRewardsResponse::StaticClassInfo() {
     using C = ClaimPvpSeasonRewardsResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("ClaimPvpSeasonRewardsResponse", "KorvaneServer.Operations.ClaimPvpSeasonRewardsResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "ClaimPvpSeasonRewardsResponse", "KorvaneServer.Operations.ClaimPvpSeasonRewardsResponse")
             .Field<&C::rewards>("rewards", 0)
             .Build();
     return info;

@@ -1,5 +1,5 @@
 #pragma once
-// The answer to the client is afk request.
+// The local answer to the AFK report; a received one is a plain answer.
 
 #include "protocol/messages/AbstractResponse.h"
 

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& DisassembleCardsResponse::StaticClassInfo() {
     using C = DisassembleCardsResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("DisassembleCardsResponse", "KorvaneServer.Operations.DisassembleCardsResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "DisassembleCardsResponse", "KorvaneServer.Operations.DisassembleCardsResponse")
             .Field<&C::CardId>("CardId", 0)
             .Field<&C::Amount>("Amount", 1)
             .Field<&C::RewardedCash>("RewardedCash", 2)

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetAccountRankDataResponse::StaticClassInfo() {
     using C = GetAccountRankDataResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("GetAccountRankDataResponse", "KorvaneServer.Operations.GetAccountRankDataResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "GetAccountRankDataResponse", "KorvaneServer.Operations.GetAccountRankDataResponse")
             .Field<&C::league>("league", 0)
             .Field<&C::rank>("rank", 1)
             .Field<&C::isQualifiedForLeagues>("isQualifiedForLeagues", 2)

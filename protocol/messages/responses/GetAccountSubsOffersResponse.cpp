@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetAccountSubsOffersResponse::StaticClassInfo() {
     using C = GetAccountSubsOffersResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("GetAccountSubsOffersResponse", "KorvaneServer.Operations.GetAccountSubsOffersResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "GetAccountSubsOffersResponse", "KorvaneServer.Operations.GetAccountSubsOffersResponse")
             .Field<&C::ActiveSubsOffers>("ActiveSubsOffers", 0)
             .Field<&C::AvailableSubsOffers>("AvailableSubsOffers", 1)
             .Build();

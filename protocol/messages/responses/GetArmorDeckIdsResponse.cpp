@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetArmorDeckIdsResponse::StaticClassInfo() {
     using C = GetArmorDeckIdsResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("GetArmorDeckIdsResponse", "KorvaneServer.Operations.GetArmorDeckIdsResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "GetArmorDeckIdsResponse", "KorvaneServer.Operations.GetArmorDeckIdsResponse")
             .Field<&C::deckIds>("deckIds", 0)
             .Build();
     return info;

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetCoolDownResponse::CoolDownState::StaticClassInfo() {
     using N = GetCoolDownResponse::CoolDownState;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<N>("CoolDownState", "KorvaneServer.Operations.GetCoolDownResponse.CoolDownState", korv::SendableMarker::Own)
+        korv::ClassBuilder<N>("CoolDownState", "KorvaneServer.Operations.GetCoolDownResponse.CoolDownState",
+                              korv::SendableMarker::Own)
             .Field<&N::seconds>("seconds", 0)
             .Field<&N::currentPrice>("currentPrice", 1)
             .Build();

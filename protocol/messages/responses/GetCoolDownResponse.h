@@ -1,5 +1,5 @@
 #pragma once
-// The answer to the get cool down request.
+// The running cooldowns by key.
 
 #include <cstdint>
 #include <string>

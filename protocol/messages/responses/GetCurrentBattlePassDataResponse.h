@@ -1,5 +1,5 @@
 #pragma once
-// The answer to the get current battle pass data request.
+// The running battle-pass season and the account's battle-pass record.
 
 #include <memory>
 

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetEarnedTournamentRewardsResponse::StaticClassInfo() {
     using C = GetEarnedTournamentRewardsResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("GetEarnedTournamentRewardsResponse", "KorvaneServer.Operations.GetEarnedTournamentRewardsResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "GetEarnedTournamentRewardsResponse", "KorvaneServer.Operations.GetEarnedTournamentRewardsResponse")
             .Field<&C::earnedRewards>("earnedRewards", 0)
             .Build();
     return info;

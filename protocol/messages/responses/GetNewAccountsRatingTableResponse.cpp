@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetNewAccountsRatingTableResponse::StaticClassInfo() {
     using C = GetNewAccountsRatingTableResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("GetNewAccountsRatingTableResponse", "KorvaneServer.Operations.GetNewAccountsRatingTableResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "GetNewAccountsRatingTableResponse", "KorvaneServer.Operations.GetNewAccountsRatingTableResponse")
             .Field<&C::ratingsData>("ratingsData", 0)
             .Build();
     return info;

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetPendingRewardsResponse::StaticClassInfo() {
     using C = GetPendingRewardsResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("GetPendingRewardsResponse", "KorvaneServer.Operations.GetPendingRewardsResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "GetPendingRewardsResponse", "KorvaneServer.Operations.GetPendingRewardsResponse")
             .Field<&C::hasPendingRewards>("hasPendingRewards", 0)
             .Optional<&C::rewards>("rewards", 1)
             .Build();

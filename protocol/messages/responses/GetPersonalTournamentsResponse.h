@@ -1,5 +1,5 @@
 #pragma once
-// The answer to the get personal tournaments request.
+// The personal tournaments; a local answer shares the account's own list.
 
 #include "account/AccountData.h"
 #include "data/economy/PersonalTournamentState.h"

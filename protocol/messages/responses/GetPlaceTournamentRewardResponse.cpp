@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetPlaceTournamentRewardResponse::StaticClassInfo() {
     using C = GetPlaceTournamentRewardResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("GetPlaceTournamentRewardResponse", "KorvaneServer.Operations.GetPlaceTournamentRewardResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "GetPlaceTournamentRewardResponse", "KorvaneServer.Operations.GetPlaceTournamentRewardResponse")
             .Field<&C::reward>("reward", 0)
             .Build();
     return info;

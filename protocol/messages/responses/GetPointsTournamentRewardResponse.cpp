@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetPointsTournamentRewardResponse::StaticClassInfo() {
     using C = GetPointsTournamentRewardResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("GetPointsTournamentRewardResponse", "KorvaneServer.Operations.GetPointsTournamentRewardResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "GetPointsTournamentRewardResponse", "KorvaneServer.Operations.GetPointsTournamentRewardResponse")
             .Field<&C::reward>("reward", 0)
             .Build();
     return info;

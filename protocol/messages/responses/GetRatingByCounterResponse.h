@@ -1,5 +1,5 @@
 #pragma once
-// The answer to the get rating by counter request.
+// A rating by counters; only built locally (a received one is a plain answer).
 
 #include "account/rating/Rating.h"
 #include "protocol/messages/AbstractResponse.h"

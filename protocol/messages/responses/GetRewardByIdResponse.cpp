@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetRewardByIdResponse::StaticClassInfo() {
     using C = GetRewardByIdResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("GetRewardByIdResponse", "KorvaneServer.Operations.GetRewardByIdResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "GetRewardByIdResponse", "KorvaneServer.Operations.GetRewardByIdResponse")
             .Field<&C::reward>("reward", 0)
             .Build();
     return info;

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& GetTableRatingResponse::StaticClassInfo() {
     using C = GetTableRatingResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("GetTableRatingResponse", "KorvaneServer.Operations.GetTableRatingResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "GetTableRatingResponse", "KorvaneServer.Operations.GetTableRatingResponse")
             .Field<&C::rating>("rating", 0)
             .Build();
     return info;

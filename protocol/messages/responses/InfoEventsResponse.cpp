@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& InfoEventsResponse::InfoEvent::StaticClassInfo() {
     using N = InfoEventsResponse::InfoEvent;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<N>("InfoEvent", "KorvaneServer.Operations.InfoEventsResponse.InfoEvent", korv::SendableMarker::Own)
+        korv::ClassBuilder<N>("InfoEvent", "KorvaneServer.Operations.InfoEventsResponse.InfoEvent",
+                              korv::SendableMarker::Own)
             .Field<&N::id>("id", 0)
             .Field<&N::titleTextId>("titleTextId", 1)
             .Field<&N::contentTextId>("contentTextId", 2)

@@ -5,7 +5,9 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& LobbySpecialMessagesResponse::LobbySpecialMessage::StaticClassInfo() {
     using N = LobbySpecialMessagesResponse::LobbySpecialMessage;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<N>("LobbySpecialMessage", "KorvaneServer.Operations.LobbySpecialMessagesResponse.LobbySpecialMessage", korv::SendableMarker::Own)
+        korv::ClassBuilder<N>("LobbySpecialMessage",
+                              "KorvaneServer.Operations.LobbySpecialMessagesResponse.LobbySpecialMessage",
+                              korv::SendableMarker::Own)
             .Field<&N::id>("id", 0)
             .Field<&N::endTime>("endTime", 1)
             .Field<&N::headerTextKey>("headerTextKey", 2)
@@ -19,7 +21,8 @@ const korv::ClassInfo& LobbySpecialMessagesResponse::LobbySpecialMessage::Static
 const korv::ClassInfo& LobbySpecialMessagesResponse::StaticClassInfo() {
     using C = LobbySpecialMessagesResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("LobbySpecialMessagesResponse", "KorvaneServer.Operations.LobbySpecialMessagesResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "LobbySpecialMessagesResponse", "KorvaneServer.Operations.LobbySpecialMessagesResponse")
             .Field<&C::specialMessages>("specialMessages", 0)
             .Build();
     return info;

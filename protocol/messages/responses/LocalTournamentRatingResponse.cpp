@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& LocalTournamentRatingResponse::StaticClassInfo() {
     using C = LocalTournamentRatingResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("LocalTournamentRatingResponse", "KorvaneServer.Operations.LocalTournamentRatingResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "LocalTournamentRatingResponse", "KorvaneServer.Operations.LocalTournamentRatingResponse")
             .Field<&C::ratingTable>("ratingTable", 0)
             .Build();
     return info;

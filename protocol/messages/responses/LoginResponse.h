@@ -1,5 +1,6 @@
 #pragma once
-// The answer to the login request.
+// The login server's answer: an error, the game server to connect to, and
+// whether the user is new.
 
 #include <optional>
 #include <string>

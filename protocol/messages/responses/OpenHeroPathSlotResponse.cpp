@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& OpenHeroPathSlotResponse::StaticClassInfo() {
     using C = OpenHeroPathSlotResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("OpenHeroPathSlotResponse", "KorvaneServer.Operations.OpenHeroPathSlotResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "OpenHeroPathSlotResponse", "KorvaneServer.Operations.OpenHeroPathSlotResponse")
             .Field<&C::IsSuccess>("IsSuccess", 0)
             .Field<&C::SlotId>("SlotId", 1)
             .Optional<&C::Rewards>("Rewards", 2)

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& PaidOperationResponse::StaticClassInfo() {
     using C = PaidOperationResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("PaidOperationResponse", "KorvaneServer.Operations.PaidOperationResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "PaidOperationResponse", "KorvaneServer.Operations.PaidOperationResponse")
             .Optional<&C::alreadyProcessed>("alreadyProcessed", 0)
             .Optional<&C::isTestPurchase>("isTestPurchase", 1)
             .Optional<&C::rewardForBuyId>("rewardForBuyId", 2)

@@ -1,5 +1,6 @@
 #pragma once
-// The answer to the paid operation request.
+// The answer to a purchase with real money: whether it was credited before, a
+// test or pending purchase, and the reward groups it grants.
 
 #include <cstdint>
 

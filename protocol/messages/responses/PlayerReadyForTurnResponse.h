@@ -1,5 +1,5 @@
 #pragma once
-// The answer to the player ready for turn request.
+// The PvP turn timer's value, with the request's time sent back.
 
 #include <cstdint>
 

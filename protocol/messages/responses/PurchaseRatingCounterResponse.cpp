@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& PurchaseRatingCounterResponse::StaticClassInfo() {
     using C = PurchaseRatingCounterResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("PurchaseRatingCounterResponse", "KorvaneServer.Operations.PurchaseRatingCounterResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "PurchaseRatingCounterResponse", "KorvaneServer.Operations.PurchaseRatingCounterResponse")
             .Field<&C::ratingDelta>("ratingDelta", 0)
             .Build();
     return info;

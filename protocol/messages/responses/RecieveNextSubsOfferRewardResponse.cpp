@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& RecieveNextSubsOfferRewardResponse::StaticClassInfo() {
     using C = RecieveNextSubsOfferRewardResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("RecieveNextSubsOfferRewardResponse", "KorvaneServer.Operations.RecieveNextSubsOfferRewardResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "RecieveNextSubsOfferRewardResponse", "KorvaneServer.Operations.RecieveNextSubsOfferRewardResponse")
             .Field<&C::ActiveSubsOfferData>("ActiveSubsOfferData", 0)
             .Field<&C::Reward>("Reward", 1)
             .Field<&C::IsLastStep>("IsLastStep", 2)

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& ReconnectGameResponse::StaticClassInfo() {
     using C = ReconnectGameResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("ReconnectGameResponse", "KorvaneServer.Operations.ReconnectGameResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "ReconnectGameResponse", "KorvaneServer.Operations.ReconnectGameResponse")
             .Field<&C::savedGame>("savedGame", 0)
             .Field<&C::isPvp>("isPvp", 1)
             .Field<&C::turnIndex>("turnIndex", 2)

@@ -1,5 +1,6 @@
 #pragma once
-// The answer to the reconnect game request.
+// The running battle in the saved-battle format, with the session's turn and
+// the time left of the current PvP turn.
 
 #include <cstdint>
 #include <vector>

@@ -18,8 +18,13 @@ public:
     std::optional<std::vector<int32_t>> cash;
 
     RewardedVideoResponse() : AbstractResponse(OperationCodes::RewardedVideo) {}
-    RewardedVideoResponse(int32_t videosAvailableToWatch, int32_t coolDownSeconds, std::optional<std::vector<int32_t>> cash)
-        : AbstractResponse(OperationCodes::RewardedVideo), videosAvailableToWatch(videosAvailableToWatch), coolDownSeconds(coolDownSeconds), cash(std::move(cash)) {}
+    RewardedVideoResponse(int32_t videosAvailableToWatch,
+                          int32_t coolDownSeconds,
+                          std::optional<std::vector<int32_t>> cash)
+        : AbstractResponse(OperationCodes::RewardedVideo),
+          videosAvailableToWatch(videosAvailableToWatch),
+          coolDownSeconds(coolDownSeconds),
+          cash(std::move(cash)) {}
 };
 
 }  // namespace KorvaneServer::Operations

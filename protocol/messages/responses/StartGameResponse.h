@@ -1,5 +1,5 @@
 #pragma once
-// The answer to the start game request.
+// The next energy check, or the error text of a refused start.
 
 #include <cstdint>
 #include <optional>

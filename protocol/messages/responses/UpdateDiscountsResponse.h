@@ -1,5 +1,5 @@
 #pragma once
-// The answer to the update discounts request.
+// The shop's discounts and raised prices.
 
 #include <cstdint>
 #include <optional>

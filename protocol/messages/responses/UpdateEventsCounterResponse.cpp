@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& UpdateEventsCounterResponse::StaticClassInfo() {
     using C = UpdateEventsCounterResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("UpdateEventsCounterResponse", "KorvaneServer.Operations.UpdateEventsCounterResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "UpdateEventsCounterResponse", "KorvaneServer.Operations.UpdateEventsCounterResponse")
             .Field<&C::CounterId>("CounterId", 0)
             .Field<&C::Value>("Value", 1)
             .Optional<&C::TasksAfterModification>("TasksAfterModification", 2)

@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& UpdateLegendaryPlaceResponse::StaticClassInfo() {
     using C = UpdateLegendaryPlaceResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("UpdateLegendaryPlaceResponse", "KorvaneServer.Operations.UpdateLegendaryPlaceResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "UpdateLegendaryPlaceResponse", "KorvaneServer.Operations.UpdateLegendaryPlaceResponse")
             .Field<&C::legendaryPlace>("legendaryPlace", 0)
             .Build();
     return info;

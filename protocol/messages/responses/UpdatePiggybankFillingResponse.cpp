@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& UpdatePiggybankFillingResponse::StaticClassInfo() {
     using C = UpdatePiggybankFillingResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("UpdatePiggybankFillingResponse", "KorvaneServer.Operations.UpdatePiggybankFillingResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "UpdatePiggybankFillingResponse", "KorvaneServer.Operations.UpdatePiggybankFillingResponse")
             .Field<&C::piggyId>("piggyId", 0)
             .Field<&C::currentFilling>("currentFilling", 1)
             .Field<&C::multiplier>("multiplier", 2)

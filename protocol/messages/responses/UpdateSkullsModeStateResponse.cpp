@@ -5,7 +5,8 @@ namespace KorvaneServer::Operations {
 const korv::ClassInfo& UpdateSkullsModeStateResponse::StaticClassInfo() {
     using C = UpdateSkullsModeStateResponse;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<C, AbstractResponse>("UpdateSkullsModeStateResponse", "KorvaneServer.Operations.UpdateSkullsModeStateResponse")
+        korv::ClassBuilder<C, AbstractResponse>(
+            "UpdateSkullsModeStateResponse", "KorvaneServer.Operations.UpdateSkullsModeStateResponse")
             .Field<&C::skullsCount>("skullsCount", 0)
             .Field<&C::boxesState>("boxesState", 1)
             .Field<&C::currentDifficulty>("currentDifficulty", 2)

@@ -296,7 +296,8 @@ class LocalStartGameTest : public LocalAnswersTest {
 protected:
     void SetUp() override {
         LocalAnswersTest::SetUp();
-        korv::testing::FillMissions({{1}, {2, 0, KorvaneServer::GameData::MissionData::MissionType::PveCampaign, 1, 3}});
+        using Type = KorvaneServer::GameData::MissionData::MissionType;
+        korv::testing::FillMissions({{1}, {2, 0, Type::PveCampaign, 1, 3}});
         account_->customDecks.Add(AccountData::ArmorType::Scout, {});
         account_->extraMates = {0, 1, 2};  // Mate1 to Mate3
         account_->matesData = std::vector<AccountData::MateConfig>(3, AccountData::MateConfig(1, 0));

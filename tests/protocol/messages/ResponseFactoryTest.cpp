@@ -16,7 +16,9 @@
 #include "protocol/messages/events/AchievementEvent.h"
 #include "protocol/messages/events/GameEndedEvent.h"
 #include "protocol/messages/events/MessageFromServerEvent.h"
+#include "protocol/messages/operations/AddDeckRequest.h"
 #include "protocol/messages/operations/AuthorizationRequest.h"
+#include "protocol/messages/operations/GetArmorDeckIdsRequest.h"
 #include "protocol/messages/operations/StartGameRequest.h"
 #include "protocol/messages/responses/GetCoolDownResponse.h"
 #include "protocol/messages/responses/StartGameResponse.h"
@@ -247,6 +249,15 @@ TEST(ResponseFactoryTest, StartGameRequestSendsItsConstructorValues) {
     EXPECT_EQ(table.At(4), korv::Value(int32_t{-1}));
     EXPECT_EQ(table.At(7), korv::Value(int32_t{-1}));
     EXPECT_EQ(table.At(5), korv::Value(int32_t{0}));
+}
+
+TEST(ResponseFactoryTest, AnArmourTravelsAsTheSameNumberAsEnumAndAsPlainInteger) {
+    O::AddDeckRequest add;
+    add.armorType = KorvaneServer::GameData::AccountDataEnums::ArmorType::Scout;
+    O::GetArmorDeckIdsRequest ids;
+    ids.armorType = 2;
+    EXPECT_EQ(add.ToClientRequest().parameters.At(1), korv::Value(int32_t{2}));
+    EXPECT_EQ(ids.ToClientRequest().parameters.At(0), korv::Value(int32_t{2}));
 }
 
 }  // namespace
