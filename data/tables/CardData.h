@@ -332,7 +332,7 @@ public:
     bool TriggerCanBeUsedFromEquipment() const;
     // The weapon's attack range; None without weapon.
     WeaponData::AttackRange GetAttackRange() const;
-    // The miss-damage percent of the ammunition the weapon fires; -1 without weapon.
+    // The miss-damage percent of the ammunition the weapon fires; -1 without weapon or without a row for its ammunition.
     int32_t GetMissDamagePercent() const;
     // The weapon is the assault weapon (Constants::ASSAULT_WEAPON_ID).
     bool IsAssault() const;

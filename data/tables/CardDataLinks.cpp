@@ -32,7 +32,8 @@ WeaponData::AttackRange CardData::GetAttackRange() const {
 }
 
 int32_t CardData::GetMissDamagePercent() const {
-    return weapon ? AmmoDB::Get(weapon->ammoType)->missDamagePercent : -1;
+    const AmmoData* ammo = weapon ? AmmoDB::TryGet(weapon->ammoType) : nullptr;
+    return ammo ? ammo->missDamagePercent : -1;
 }
 
 bool CardData::IsAssault() const { return weapon && weapon->id == Constants::ASSAULT_WEAPON_ID; }

@@ -49,6 +49,10 @@ public:
     static int32_t Count() { return static_cast<int32_t>(_cards.Count()); }
 
     std::string GetTableName() override { return "cards"; }
+    // Throws InvalidDataException naming the card when a chain of UseTriggerCard
+    // actions (main or additional, first parameter the next card) comes back to
+    // a card already on it. Links to absent cards end a chain.
+    void Validate() override;
     void Clear() override;
     void AddItem(const ValuesMap& map) override;
     void Save(korv::Stream& stream) override;

@@ -16,12 +16,67 @@
 #include "protocol/messages/events/UnitPassedTurnEvent.h"
 #include "protocol/messages/events/UnitTurnEvent.h"
 #include "protocol/messages/events/UnitsTurnQueueInitializationEvent.h"
+#include "rules/cards/AddActionPointsAction.h"
+#include "rules/cards/AddDefenceIfMoreLessParamAction.h"
+#include "rules/cards/AddHealthForDamageAction.h"
+#include "rules/cards/AddHealthForEffortAction.h"
+#include "rules/cards/ChanceDamageAction.h"
+#include "rules/cards/ChangeRageAction.h"
+#include "rules/cards/ClearNegativeStatusChanceAction.h"
+#include "rules/cards/ClearStatusByTypeAction.h"
+#include "rules/cards/DamageAction.h"
+#include "rules/cards/DamageForEffortAction.h"
+#include "rules/cards/DecreaseDefenceReceiveHealthAction.h"
+#include "rules/cards/DefenceAction.h"
+#include "rules/cards/DestroyEquipmentAction.h"
+#include "rules/cards/DrawCardsAction.h"
+#include "rules/cards/DropCardsFromHand.h"
+#include "rules/cards/EffortAction.h"
+#include "rules/cards/EffortForDefenceAction.h"
+#include "rules/cards/HealAction.h"
+#include "rules/cards/KillUnitsOfTypeAction.h"
+#include "rules/cards/ModifyParamAction.h"
+#include "rules/cards/NoneAction.h"
+#include "rules/cards/SpawnUnitAction.h"
+#include "rules/cards/StatusAction.h"
+#include "rules/cards/StatusesImmuneAction.h"
+#include "rules/cards/UseCardAction.h"
+#include "rules/cards/UseTriggerCardAction.h"
 
 namespace KorvaneServer::Utils {
 
-// Each sendable class binds itself here as it is built, e.g.
-//   Serializer::RegisterClass(DamageAction::StaticClassInfo());
+// Each sendable class binds itself here as it is built. The card actions
+// take ids 1 to 30 in the table's order; the reward action (18) binds when it exists.
 void RegisterSendableClasses() {
+    Serializer::RegisterClass(Actions::AddActionPointsAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::AddDefenceIfMoreLessParamAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::AddHealthForEffortAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::ChanceDamageAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::ChangeRageAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::DamageAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::DecreaseDefenceReceiveHealthAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::DefenceAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::DestroyEquipmentAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::DrawCardsAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::DropCardsFromHand::StaticClassInfo());
+    Serializer::RegisterClass(Actions::EffortAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::EffortForDefenceAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::HealAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::KillUnitsOfTypeAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::ModifyParamAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::NoneAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::SpawnUnitAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::StatusAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::AddHealthForDamageAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::DealDamageIfCardsNotUsedAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::DamageForEffortAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::DealPercentDamageIfCardsNotUsedAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::ClearNegativeStatusChanceAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::UseCardAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::SelectiveDamageAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::UseTriggerCardAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::StatusesImmuneAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::ClearStatusByTypeAction::StaticClassInfo());
     Serializer::RegisterClass(Events::CardsDroppedEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::GameEndedEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::GameReadyEvent::StaticClassInfo());

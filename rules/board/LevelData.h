@@ -148,6 +148,14 @@ public:
     void CheckMines();
     // Each grenade of that unit, or whose owner left the board, goes off on the unit.
     void CheckGrenades(ServerUnit* unit);
+    // A unit of the definition spawned by the user's card on the cell: created with the
+    // next id, placed, put on the board, bound to the user, then turned. An unknown
+    // definition throws.
+    ServerUnit* SpawnUnit(ServerUnit* user, int32_t unitDataId, int32_t team, CellData* cell,
+                          ServerUnit::Direction direction, int32_t unitLevel);
+    // The user's reactions to a unit it spawned; a null user has none. Units hold no
+    // reactions to spawns yet, so nothing reacts.
+    void CheckAndApplySpawnUnit(ServerUnit* user, ServerUnit* unit);
     // A unit spawned by another unit's card: its owner, grenades, always-aggroed units.
     void UnitSpawnedSomeone(ServerUnit* user, ServerUnit* unit);
     const std::vector<ServerUnit*>& Grenades() const { return _grenades; }

@@ -41,6 +41,19 @@ ServerUnit* LevelData::CreateUnit(int32_t questObjectId, int32_t unitDataId, int
                                                   ServerUnit::DECK_FROM_LIST_ID));
 }
 
+ServerUnit* LevelData::SpawnUnit(ServerUnit* user, int32_t unitDataId, int32_t team, CellData* cell,
+                                 ServerUnit::Direction direction, int32_t unitLevel) {
+    ServerUnit* unit = CreateUnit(0, unitDataId, team, unitLevel);
+    unit->SetCell(cell);
+    UnitCreated(unit);
+    UnitSpawnedSomeone(user, unit);
+    unit->SetDirection(direction);
+    return unit;
+}
+
+// Reactions to a spawn belong to the user's buffs, which units do not hold yet.
+void LevelData::CheckAndApplySpawnUnit(ServerUnit*, ServerUnit*) {}
+
 ServerUnit* LevelData::AdoptUnit(std::unique_ptr<ServerUnit> unit) {
     _ownedUnits.push_back(std::move(unit));
     return _ownedUnits.back().get();

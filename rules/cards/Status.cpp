@@ -8,6 +8,8 @@
 #include "data/tables/CardData.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/StatusesDB.h"
+#include "rules/cards/ActionFactory.h"
+#include "rules/cards/ModifyParamAction.h"
 
 namespace KorvaneServer::Statuses {
 
@@ -190,6 +192,15 @@ std::unique_ptr<Status> Status::Read(korv::BinaryReader& reader, int32_t version
     status->id = statusId;
     status->SetUser(userUnitId, team);
     return status;
+}
+
+std::optional<std::vector<int32_t>> Status::GetModifierActionParameters() const {
+    if (!card) return std::nullopt;
+    const std::unique_ptr<Actions::Action> action = Actions::ActionFactory::Create(card->actionType, nullptr);
+    const int32_t index = action ? action->GetParameterIndexForStatusPower() : -1;
+    if (index == -1) return std::nullopt;
+    return Actions::ModifyParamAction::CreateParameters(index + 1, Actions::ModifyParamAction::ModifierType::Replace,
+                                                        power);
 }
 
 }  // namespace KorvaneServer::Statuses

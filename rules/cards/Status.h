@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,9 @@ public:
     // The sign the statuses table gives the type.
     static bool IsPositive(StatusType statusType);
     static bool IsNegative(StatusType statusType);
+    // The modifier [status-power index + 1, Replace, power] that puts the power into the
+    // status card's main action, or none when that action takes no status power.
+    std::optional<std::vector<int32_t>> GetModifierActionParameters() const;
     // The texts a status icon shows.
     std::vector<std::string> GetStatusValue() const;
 

@@ -267,6 +267,7 @@ public:
     void CardUsed(int32_t cardIndex, int32_t action);
     void SendUnitUseCard(int32_t cardId, int32_t action);
     bool HasUsedCards() const { return _usedCardsInCurrentTurn > 0; }
+    int32_t GetUsedCardsInLastTurn() const { return _usedCardsInLastTurn; }
     // Below 6 the hand entry (out of range throws); 6 and above the slot's card, else a hand entry
     // of that index when the hand is that long, else null.
     const CardData* GetCard(int32_t cardIndex) const;

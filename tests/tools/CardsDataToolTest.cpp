@@ -193,6 +193,21 @@ TEST_F(CardsDataToolTest, CheckReportsAWrongVersionTheClientOnlyLogs) {
     EXPECT_THROW(DumpDataFile((out_ / "Cards").string()), korv::InvalidDataException);
 }
 
+TEST_F(CardsDataToolTest, CheckShowsACyclicTriggerCardChainOnTheCardsLine) {
+    WriteSource("Cards.json",
+                Json::array({CardSource(7, {{"action_type", "UseTriggerCard"}, {"action_parameters", {8, 1, 0}}}),
+                             CardSource(8, {{"action_type", "UseTriggerCard"}, {"action_parameters", {7, 1, 0}}})}));
+    ASSERT_EQ(Build(), std::vector<std::string>{});
+
+    bool ok = true;
+    std::string report = Check(ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(LineOf(report, "Cards").find("  error: InvalidDataException: Card 8: its UseTriggerCard chain comes back to card 7 "
+                                           "(action_parameter1)"),
+              std::string::npos)
+        << report;
+}
+
 TEST_F(CardsDataToolTest, BuiltSampleFolderPassesTheCheckWithTheCardTablesCounted) {
     const fs::path exported = fs::path(KORVANE_BINARY_DIR) / "Export";
     ASSERT_TRUE(fs::exists(exported / "Cards")) << "build the sample content first";

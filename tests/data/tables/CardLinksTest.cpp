@@ -87,7 +87,8 @@ TEST_F(CardLinksTest, LinkGivesEveryCardTheWeaponBehindItsVisualRow) {
     };
     std::vector<Case> cases = {
         {1, WeaponsDB::Get(10), WeaponData::AttackRange::Melee, 30, false},
-        {2, WeaponsDB::Get(2121), WeaponData::AttackRange::Ranged, -2, true},
+        // Weapon 2121 fires ammunition 5, which has no row: no miss-damage percent.
+        {2, WeaponsDB::Get(2121), WeaponData::AttackRange::Ranged, -1, true},
         {3, nullptr, WeaponData::AttackRange::None, -1, false},
         {4, nullptr, WeaponData::AttackRange::None, -1, false},
     };
@@ -96,12 +97,7 @@ TEST_F(CardLinksTest, LinkGivesEveryCardTheWeaponBehindItsVisualRow) {
         EXPECT_EQ(card->weapon, c.weapon) << c.card;
         EXPECT_EQ(card->GetAttackRange(), c.range) << c.card;
         EXPECT_EQ(card->IsAssault(), c.assault) << c.card;
-        // Weapon 2121 fires ammunition 5, which has no row.
-        if (c.missDamage == -2) {
-            EXPECT_THROW(card->GetMissDamagePercent(), korv::KeyNotFoundException);
-        } else {
-            EXPECT_EQ(card->GetMissDamagePercent(), c.missDamage) << c.card;
-        }
+        EXPECT_EQ(card->GetMissDamagePercent(), c.missDamage) << c.card;
     }
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// The working copy of a card's main action values for one target: triggers and
+// modifiers change it for that target only, and the target's main action reads it.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "data/tables/CardData.h"
+
+namespace KorvaneServer::Actions {
+
+class CardActionMutableData {
+public:
+    using CardData = GameData::CardData;
+
+    // Current accuracy in percent, and before any change.
+    int32_t accuracy = 0;
+    int32_t initialAccuracy = 0;
+    // Current action parameters, and before any change.
+    std::vector<int32_t> parameters;
+    std::vector<int32_t> initialParameters;
+
+    CardActionMutableData() = default;
+    // Copies the card's accuracy and the given parameters into both the current
+    // and the initial values; all stays empty without a card or parameters. The
+    // action type is not used.
+    CardActionMutableData(const CardData* card, CardData::ActionType actionType,
+                          std::span<const int32_t> actionParameters);
+};
+
+}  // namespace KorvaneServer::Actions

@@ -1,0 +1,127 @@
+// The cells a card use affects.
+
+#include <string>
+
+#include "core/Dictionary.h"
+#include "core/Exceptions.h"
+#include "core/Numbers.h"
+#include "rules/board/AreaFactory.h"
+#include "rules/board/BulletTracer.h"
+#include "rules/board/CellData.h"
+#include "rules/board/LevelData.h"
+#include "rules/cards/UseCardProcessor.h"
+#include "rules/units/ServerUnit.h"
+
+namespace KorvaneServer::Utils {
+
+using GameData::CellData;
+
+namespace {
+
+std::string MissingText(bool missing) { return korv::BoolToString(missing); }
+
+bool IsInRangeFrom(const Areas::Area& area, const CellData* target) {
+    if (area.IsInside(target->i, target->j)) return true;
+    if (const ServerUnit* occupant = target->occupant())
+        for (const CellData* cell : occupant->GetOccupiedCells())
+            if (cell && area.IsInside(cell->i, cell->j)) return true;
+    return false;
+}
+
+// Every reachable cell of the area, for a card that hits all targets.
+void AddAllAreaCells(Areas::Area& area, ServerUnit* unit, const GameData::CardData* card,
+                     GameData::LevelData* level, korv::HashSet<CellData*>& result) {
+    const CellData* from = unit->GetCell();
+    const auto isShootable = [level](int32_t i, int32_t j) { return level->map.IsShootable(i, j); };
+    area.PrepareForIterate();
+    int32_t i = 0, j = 0;
+    while (area.GetNextCell(i, j)) {
+        CellData* cell = level->map.GetCellData(i, j);
+        if (!cell || cell->occupant() == unit) continue;
+        if (card->HasDamage() && from && !BulletTracer::Trace(from->i, from->j, cell->i, cell->j, isShootable))
+            continue;
+        result.Add(cell);
+    }
+}
+
+}  // namespace
+
+std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const CardData* card, CellData* target,
+                                                    LevelData* level) {
+    if (!unit || !card || !target || !level)
+        throw korv::ArgumentException("Wrong parameters !unit: " + MissingText(!unit) + " card: " +
+                                      MissingText(!card) + " target: " + MissingText(!target) +
+                                      " level: " + MissingText(!level));
+    std::unique_ptr<Areas::Area> area = Areas::AreaFactory::Create(card->areaType);
+    korv::HashSet<CellData*> result;
+    bool inRange = false;
+    if (area)
+        for (CellData* front : unit->GetFrontCells(unit->GetCell())) {
+            if (!front) continue;
+            area->Init(front->i, front->j, unit->direction, card->MinRange(), card->MaxRange(), false);
+            inRange = inRange || IsInRangeFrom(*area, target);
+            if (card->AffectAllTargets()) AddAllAreaCells(*area, unit, card, level, result);
+        }
+    if (!inRange) {
+        const CellData* position = unit->GetCell();
+        throw korv::InvalidOperationException(
+            "Target:" + target->ToString() + " out of card range: " + card->ToString() +
+            " unit position: " + (position ? position->ToString() : std::string()) +
+            "; unit_direction: " + korv::EnumToString(unit->direction) + "; mission: " + std::to_string(-1) + ";");
+    }
+
+    std::vector<CellData*> centres{target};
+    if (card->IsUnitTargeted()) {
+        const ServerUnit* occupant = target->occupant();
+        if (!occupant)
+            throw korv::InvalidOperationException(std::to_string(card->id) +
+                                                  "No unit in cell for unit-targeted card.");
+        centres.clear();
+        for (CellData* cell : occupant->GetOccupiedCells())
+            if (cell) centres.push_back(cell);
+    }
+    korv::HashSet<CellData*> centreSet;
+    for (CellData* centre : centres) centreSet.Add(centre);
+    korv::HashSet<CellData*> splash;
+    const int32_t radius = card->radius;
+    for (const CellData* centre : centres)
+        for (int32_t di = -radius; di <= radius; ++di)
+            for (int32_t dj = -radius; dj <= radius; ++dj) {
+                CellData* cell = level->map.GetCellData(centre->i + di, centre->j + dj);
+                if (!cell) continue;
+                result.Add(cell);
+                if (!centreSet.Contains(cell)) splash.Add(cell);
+            }
+
+    std::vector<CellData*> invalid;
+    for (CellData* cell : result)
+        if (!card->IsValidTarget<ServerUnit>(unit, cell)) invalid.push_back(cell);
+    for (CellData* cell : invalid) result.Remove(cell);
+    invalid.clear();
+    for (CellData* cell : splash)
+        if (!card->IsValidRadiusTarget<ServerUnit>(unit, cell)) invalid.push_back(cell);
+    for (CellData* cell : invalid) splash.Remove(cell);
+    for (CellData* cell : splash) result.Add(cell);
+
+    // A unit that covers several cells counts once, at its main cell.
+    korv::HashSet<CellData*> collapsed;
+    for (CellData* cell : result) {
+        const ServerUnit* occupant = cell->occupant();
+        collapsed.Add(occupant && occupant->GetOccupiedCells().size() > 1 && occupant->GetCell() ? occupant->GetCell()
+                                                                                                : cell);
+    }
+    return std::vector<CellData*>(collapsed.begin(), collapsed.end());
+}
+
+bool UseCardProcessor::TargetsValidationIsRequired(const CardData* card) {
+    return !(card && card->weapon && card->weapon->HasTag(GameData::WeaponData::Tags::PowerJump));
+}
+
+void UseCardProcessor::ValidateTargets(const std::vector<CellData*>& targets) const {
+    if (!_card || !_card->IsUnitTargeted()) return;
+    for (const CellData* cell : targets)
+        if (cell && cell->occupant()) return;
+    throw korv::InvalidOperationException("No targets found");
+}
+
+}  // namespace KorvaneServer::Utils
