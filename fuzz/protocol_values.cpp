@@ -29,7 +29,10 @@
 #include "data/serialization/Serializer.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzValues.h"
+#include "protocol/messages/events/CardUsedEvent.h"
 #include "protocol/messages/events/CardsDroppedEvent.h"
+#include "protocol/messages/events/OverwatchUsedEvent.h"
+#include "protocol/messages/events/UnitDiedEvent.h"
 #include "protocol/messages/events/GameEndedEvent.h"
 #include "protocol/messages/events/GameReadyEvent.h"
 #include "protocol/messages/events/KillUnitsEvent.h"
@@ -213,6 +216,7 @@
 #include "protocol/messages/responses/UpdateShopCounterResponse.h"
 #include "protocol/messages/responses/UpdateSkullsModeStateResponse.h"
 #include "protocol/messages/responses/UpgradeMateResponse.h"
+#include "protocol/messages/responses/UseCardResponse.h"
 
 namespace {
 
@@ -457,6 +461,15 @@ const std::vector<const ClassInfo*>& Classes() {
                  &KorvaneCommon::BattlePassData::StaticClassInfo(),
                  &E::MessageFromServerEvent::StaticClassInfo(),
                  &E::AchievementEvent::StaticClassInfo(),
+             })
+            list.push_back(message);
+        // Then the events and the answer that carry a card use.
+        for (const ClassInfo* message : {
+                 &E::CardUsedEvent::StaticClassInfo(),
+                 &E::OverwatchUsedEvent::StaticClassInfo(),
+                 &E::MeleeOverwatchUsedEvent::StaticClassInfo(),
+                 &E::UnitDiedEvent::StaticClassInfo(),
+                 &O::UseCardResponse::StaticClassInfo(),
              })
             list.push_back(message);
         return list;

@@ -1,18 +1,21 @@
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/AbstractGameEvent.h"
 #include "protocol/messages/events/AchievementEvent.h"
+#include "protocol/messages/events/CardUsedEvent.h"
 #include "protocol/messages/events/CardsDroppedEvent.h"
 #include "protocol/messages/events/GameEndedEvent.h"
 #include "protocol/messages/events/GameReadyEvent.h"
 #include "protocol/messages/events/KillUnitsEvent.h"
 #include "protocol/messages/events/MessageFromServerEvent.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
+#include "protocol/messages/events/OverwatchUsedEvent.h"
 #include "protocol/messages/events/PlayerReservedQteTimeEvent.h"
 #include "protocol/messages/events/RemoveStatusEvent.h"
 #include "protocol/messages/events/SpawnEvent.h"
 #include "protocol/messages/events/SpawnedUnitEvent.h"
 #include "protocol/messages/events/TurnTimeEndedEvent.h"
 #include "protocol/messages/events/UnitChangedDirectionEvent.h"
+#include "protocol/messages/events/UnitDiedEvent.h"
 #include "protocol/messages/events/UnitPassedTurnEvent.h"
 #include "protocol/messages/events/UnitTurnEvent.h"
 #include "protocol/messages/events/UnitsTurnQueueInitializationEvent.h"
@@ -96,6 +99,11 @@ void RegisterSendableClasses() {
     Serializer::RegisterClass(Events::AchievementEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::AbstractEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::AbstractGameEvent::StaticClassInfo());
+    // The events that carry a card use.
+    Serializer::RegisterClass(Events::CardUsedEvent::StaticClassInfo());
+    Serializer::RegisterClass(Events::OverwatchUsedEvent::StaticClassInfo());
+    Serializer::RegisterClass(Events::MeleeOverwatchUsedEvent::StaticClassInfo());
+    Serializer::RegisterClass(Events::UnitDiedEvent::StaticClassInfo());
 }
 
 }  // namespace KorvaneServer::Utils

@@ -9,6 +9,7 @@
 #include "data/tables/Constants.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/messages/BattleSession.h"
+#include "rules/engine/ServerGameLogic.h"
 
 namespace KorvaneServer::GameData {
 
@@ -30,7 +31,9 @@ LevelData::LevelData(const AccountData* account, const MissionData* missionData,
       _account(account),
       _missionData(missionData),
       _serverLogic(serverLogic),
-      _creepsLevel(CreepsLevelFor(account, missionData)) {}
+      _creepsLevel(CreepsLevelFor(account, missionData)) {
+    if (serverLogic) AddGameEventsListener(serverLogic);
+}
 
 LevelData::~LevelData() = default;
 

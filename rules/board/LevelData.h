@@ -14,6 +14,7 @@
 #include "core/Dictionary.h"
 #include "core/Event.h"
 #include "core/Stream.h"
+#include "protocol/messages/events/SpawnEvent.h"
 #include "rules/board/CellMapData.h"
 #include "rules/board/SpawnerData.h"
 #include "rules/board/TriggerZoneData.h"
@@ -24,8 +25,10 @@ namespace korv {
 class BinaryReader;
 }
 namespace KorvaneServer {
+class AbstractUser;
 class ServerGameLogic;
 }
+
 
 namespace KorvaneServer::GameData {
 
@@ -160,6 +163,35 @@ public:
     void UnitSpawnedSomeone(ServerUnit* user, ServerUnit* unit);
     const std::vector<ServerUnit*>& Grenades() const { return _grenades; }
 
+    // ---- spawning ----
+    // What a spawn created, in creation order, for the engine to send on.
+    using SpawnEvents = std::vector<std::unique_ptr<Events::SpawnEvent>>;
+    // The spawners that spawn on start, then one player spawner per team (the squad for a human team).
+    SpawnEvents SpawnUnits(const korv::Dictionary<int32_t, std::shared_ptr<AbstractUser>>& users,
+                           const MissionData* missionData);
+    // The first spawner with that quest-object id spawns once; none throws.
+    SpawnEvents SpawnUnits(int32_t spawnerQuestObjectId);
+    // One spawn of the spawner; null gives nothing, a player spawner throws.
+    SpawnEvents SpawnUnits(SpawnerData* spawner);
+    // The hero, a forced mate and the selected mates on the spawner's cells; without an account nothing.
+    SpawnEvents SpawnPlayer(const AccountData* account, SpawnerData& spawner, const MissionData* missionData);
+    // One unit of the spawner at that spawn cell, or at (cellI, cellJ) when cellI is not -1.
+    std::unique_ptr<Events::SpawnEvent> SpawnUnit(SpawnerData& s, int32_t cellIndex, int32_t unitIndex,
+                                                  int32_t unitLevel, const AccountData* account, int32_t cellI,
+                                                  int32_t cellJ);
+    // A free neighbour of cell (or, below maxDepth, of its neighbours) that is not startCell
+    // and not at the place of an occupied cell; null when none.
+    CellData* FindEmptyCell(CellData* startCell, CellData* cell, int32_t depth, int32_t maxDepth,
+                            const std::vector<CellData*>& occupiedCells) const;
+    // The client's copy of a spawner's spawn.
+    ServerUnit* OnSpawnUnit(int32_t unitId, int32_t spawnerId, int32_t cellIndex, int32_t unitIndex, int32_t deckId,
+                            int32_t unitLevel, ServerUnit::IUnitEventsListener* listener, int64_t turnIndex,
+                            int32_t unitPrefabId, int32_t cellI, int32_t cellJ);
+    // The client's copy of a unit spawned by the user's card.
+    ServerUnit* OnSpawnUnit(ServerUnit* user, int32_t unitId, int32_t unitDataId, int32_t cellI, int32_t cellJ,
+                            int32_t deckId, int32_t unitLevel, int32_t team, ServerUnit::Direction direction,
+                            int64_t turnIndex, int32_t unitPrefabId, ServerUnit::IUnitEventsListener* listener);
+
 private:
     void ReadCells(korv::BinaryReader& reader, std::vector<std::string>* oddities);
     void ReadLinks(korv::BinaryReader& reader);
@@ -167,6 +199,8 @@ private:
     void ReadPlacedUnits(korv::BinaryReader& reader, bool isSavedGame, std::vector<std::string>* oddities);
     void ReadTriggerZones(korv::BinaryReader& reader);
     void CountRound(const GameEvents::GameEvent& e);
+    // Puts a rebuilt spawn on the board and on the client's initiative bar when it will act.
+    ServerUnit* AddRebuiltSpawn(std::unique_ptr<ServerUnit> unit);
     void CountKill(const ServerUnit& unit);
     void Aggro(const ServerUnit& unit);
     int32_t CreepsLevelFor(const AccountData* account, const MissionData* missionData) const;

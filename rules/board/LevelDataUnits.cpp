@@ -7,7 +7,9 @@
 
 #include "core/Exceptions.h"
 #include "data/tables/UnitsDB.h"
+#include "protocol/messages/events/SpawnedUnitEvent.h"
 #include "rules/board/LevelData.h"
+#include "rules/engine/ServerGameLogic.h"
 
 namespace KorvaneServer::GameData {
 
@@ -48,6 +50,9 @@ ServerUnit* LevelData::SpawnUnit(ServerUnit* user, int32_t unitDataId, int32_t t
     UnitCreated(unit);
     UnitSpawnedSomeone(user, unit);
     unit->SetDirection(direction);
+    if (_serverLogic)
+        _serverLogic->AddTriggeredEvent(std::make_unique<Events::SpawnedUnitEvent>(
+            unit->id, unit->deckId, unit->unitLevel, unit->dataId, *cell, team, direction, unit->TurnIndex()));
     return unit;
 }
 
@@ -67,6 +72,7 @@ void LevelData::UnitCreated(ServerUnit* unit) {
         _unitTurnFlags.Add(unit->id, false);
     VisitTriggers(unit, unit->GetCell(), false);
     VisitCell(unit, unit->GetCell(), true, true);
+    unit->CheckAndApplyOozes();
     GameUnitEvent created(GameEventType::UnitCreated, unit);
     SendGameEvent(created);
 }

@@ -1,6 +1,11 @@
 #include "rules/cards/ClearNegativeStatusChanceAction.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "protocol/messages/events/RemoveStatusEvent.h"
+#include "rules/board/LevelData.h"
+#include "rules/engine/ServerGameLogic.h"
 
 #include "rules/board/GameUtils.h"
 #include "rules/cards/Status.h"
@@ -26,6 +31,15 @@ void ClearNegativeStatusChanceAction::OnUse() {
     if (Result(ClearParam::StatusMustBeCleared) != 1 || Result(ClearParam::StatusToClearId) == -1 || !IsAlive(unit))
         return;
     // The removal itself is the battle engine's: clients get it as a status-removal event.
+    if (ServerGameLogic* engine = _level ? _level->GetServerLogic() : nullptr) {
+        const int32_t id = Result(ClearParam::StatusToClearId);
+        const auto& statuses = unit->GetStatuses();
+        auto held = std::find_if(statuses.begin(), statuses.end(), [&](const auto& s) { return s->id == id; });
+        if (held == statuses.end()) return;
+        const bool hidden = (*held)->IsHidden();
+        unit->RemoveStatus(id);
+        engine->AddTriggeredEvent(std::make_unique<Events::RemoveStatusEvent>(unit->id, id, hidden));
+    }
     PlayEffectOn(unit);
 }
 

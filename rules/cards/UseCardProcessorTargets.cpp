@@ -9,7 +9,9 @@
 #include "rules/board/BulletTracer.h"
 #include "rules/board/CellData.h"
 #include "rules/board/LevelData.h"
+#include "data/tables/MissionsDB.h"
 #include "rules/cards/UseCardProcessor.h"
+#include "rules/engine/ServerGameLogic.h"
 #include "rules/units/ServerUnit.h"
 
 namespace KorvaneServer::Utils {
@@ -19,6 +21,12 @@ using GameData::CellData;
 namespace {
 
 std::string MissingText(bool missing) { return korv::BoolToString(missing); }
+
+// The id of the mission the battle engine plays, -1 without one.
+int32_t MissionIdOf(const GameData::LevelData* level) {
+    const ServerGameLogic* engine = level ? level->GetServerLogic() : nullptr;
+    return engine && engine->GetMission() ? engine->GetMission()->id : -1;
+}
 
 bool IsInRangeFrom(const Areas::Area& area, const CellData* target) {
     if (area.IsInside(target->i, target->j)) return true;
@@ -67,7 +75,7 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
         throw korv::InvalidOperationException(
             "Target:" + target->ToString() + " out of card range: " + card->ToString() +
             " unit position: " + (position ? position->ToString() : std::string()) +
-            "; unit_direction: " + korv::EnumToString(unit->direction) + "; mission: " + std::to_string(-1) + ";");
+            "; unit_direction: " + korv::EnumToString(unit->direction) + "; mission: " + std::to_string(MissionIdOf(level)) + ";");
     }
 
     std::vector<CellData*> centres{target};

@@ -27,9 +27,13 @@ class UnitData;
 namespace KorvaneServer::Statuses {
 class Status;
 }
+namespace KorvaneServer::Events {
+class AbstractGameEvent;
+}
 
 namespace KorvaneServer {
 
+class ServerGameLogic;
 class UnitEventsListener;
 
 class ServerUnit : public GameData::QuestObjectData {
@@ -282,6 +286,8 @@ public:
     void RemoveStatus(int32_t statusId);
     bool CheckImmuneToStatus(Statuses::StatusType statusType) const;
     void ClearStatuses();
+    // On the engine's board, a living unit plays its statuses of that kind; ended ones leave.
+    void CheckAndApplyStatuses(uint8_t statusKind);
     const std::vector<std::unique_ptr<Statuses::Status>>& GetStatuses() const { return _statuses; }
     int32_t GetNextStatusId() { return _statusIdCounter++; }
 
@@ -290,6 +296,12 @@ public:
     void EndTurn();
     // True when overwatch is spent, or a shot was fired since the last call.
     bool IsOverwatchUsed();
+    // A ranged overwatch shot at the moving unit when a slot can fire; null throws.
+    bool CheckAndApplyOverwatch(ServerUnit* unit);
+    // The same with a melee weapon, before the unit leaves its cell.
+    bool CheckAndApplyMeleeOverwatch(ServerGameLogic& serverLogic, ServerUnit* unit);
+    // On the engine's board, a living movable unit gets the card of every ooze on its cell.
+    void CheckAndApplyOozes();
 
     // ---- equipment ----
     const std::array<EquipmentSlot, EQUIPMENT_SIZE>& GetEquipment() const { return _equipment; }
@@ -307,6 +319,10 @@ public:
     std::vector<const CardData*> GetCardsToReloadCurrentEquip(int32_t equipmentSlotIndex) const;
 
 private:
+    bool TryOverwatchShot(ServerGameLogic& engine, ServerUnit* target, bool melee);
+    // Plays one status of the walk and queues its card-used event; gives false when the unit died.
+    bool ApplyWalkedStatus(Statuses::Status& status, uint8_t statusKind,
+                           std::vector<std::unique_ptr<Events::AbstractGameEvent>>& events);
     // Checks the indexes of a discard and takes the cards out of the hand, in the array's order.
     std::vector<const CardData*> TakeCardsFromHand(const std::vector<int32_t>& cardIndexes);
     // Logs "Wrond equip params! ..." and answers true for a slot id outside 0..1.

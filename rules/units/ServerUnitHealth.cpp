@@ -6,7 +6,9 @@
 #include "account/OperationsCalculator.h"
 #include "data/tables/CardData.h"
 #include "data/tables/MissionsDB.h"
+#include "protocol/messages/events/KillUnitsEvent.h"
 #include "rules/board/LevelData.h"
+#include "rules/engine/ServerGameLogic.h"
 #include "rules/cards/Status.h"
 #include "rules/units/ServerUnit.h"
 #include "rules/units/UnitEventsListener.h"
@@ -62,6 +64,9 @@ void ServerUnit::Interact(ServerUnit* user) {
                 break;
         }
     }
+    if (IsMine() || IsGrenade())
+        if (ServerGameLogic* engine = _levelData ? _levelData->GetServerLogic() : nullptr)
+            engine->AddTriggeredEvent(std::make_unique<Events::KillUnitsEvent>(id, false));
     Damage(health, user, nullptr, -1);
 }
 

@@ -1,0 +1,258 @@
+// Spawning: the squads and the spawners at battle start, one spawn of a
+// spawner, free cells near a busy one, and the client's rebuilding of spawns.
+
+#include <algorithm>
+
+#include "account/AccountData.h"
+#include "core/EnumNames.h"
+#include "core/Exceptions.h"
+#include "core/Log.h"
+#include "core/TextFormat.h"
+#include "data/tables/MissionsDB.h"
+#include "data/tables/UnitsDB.h"
+#include "rules/board/GameLogic.h"
+#include "rules/board/GameUtils.h"
+#include "rules/board/LevelData.h"
+#include "rules/engine/AbstractUser.h"
+#include "rules/engine/ServerGameLogic.h"
+
+namespace KorvaneServer::GameData {
+
+using Events::SpawnEvent;
+
+namespace {
+
+constexpr int32_t PVP_REPEATED_UNITS[] = {1061, 1062, 1064};
+
+int32_t IndexOf(const std::vector<int32_t>& values, int32_t value) {
+    auto it = std::find(values.begin(), values.end(), value);
+    return it == values.end() ? -1 : static_cast<int32_t>(it - values.begin());
+}
+
+bool SamePlace(const CellData* a, const CellData* b) { return a && a->Equals(b); }
+
+}  // namespace
+
+LevelData::SpawnEvents LevelData::SpawnUnits(const korv::Dictionary<int32_t, std::shared_ptr<AbstractUser>>& users,
+                                             const MissionData* missionData) {
+    SpawnEvents events;
+    korv::Dictionary<int32_t, std::vector<SpawnerData*>> playerSpawners;
+    for (SpawnerData& spawner : spawners) {
+        if (spawner.isPlayerSpawn) {
+            if (!playerSpawners.ContainsKey(spawner.team)) playerSpawners.Add(spawner.team, {});
+            playerSpawners.At(spawner.team).push_back(&spawner);
+        } else if (spawner.spawnOnStart) {
+            for (auto& e : SpawnUnits(&spawner)) events.push_back(std::move(e));
+        }
+    }
+    for (const auto& [team, candidates] : playerSpawners) {
+        SpawnerData* chosen = candidates[static_cast<size_t>(GameUtils::Random(static_cast<int32_t>(candidates.size())))];
+        if (IsHuman(team)) {
+            AccountData* account = users.ContainsKey(team) ? users.At(team)->GetAccountData() : nullptr;
+            for (auto& e : SpawnPlayer(account, *chosen, missionData)) events.push_back(std::move(e));
+        }
+        if (team == 0) _mainPlayerSpawnerQuestId = chosen->questObjectId;
+    }
+    return events;
+}
+
+LevelData::SpawnEvents LevelData::SpawnPlayer(const AccountData* account, SpawnerData& spawner,
+                                              const MissionData* missionData) {
+    SpawnEvents events;
+    if (!account) {
+        Log::Error("User account is null, team=" + std::to_string(spawner.team));
+        return events;
+    }
+    const int32_t heroIndex = IndexOf(spawner.units, account->GetPlayerUnitDataId(AccountData::PlayerUnits::Hero));
+    const int32_t armorLevel = account->armorLevels[static_cast<size_t>(account->selectedArmor)];
+    if (heroIndex >= 0)
+        events.push_back(SpawnUnit(spawner, 0, heroIndex, armorLevel, account, -1, -1));
+    else
+        events.push_back(SpawnUnit(spawner, 0, 0, 1, account, -1, -1));
+    int32_t nextCell = 1;
+    if (missionData && missionData->forcedMateId >= 1) {
+        const int32_t mateIndex = IndexOf(spawner.units, missionData->forcedMateId);
+        if (mateIndex < 0)
+            throw korv::InvalidOperationException("Forced mate prefab not found in spawner! UnitDataId=" +
+                                                  std::to_string(missionData->forcedMateId));
+        events.push_back(SpawnUnit(spawner, 1, mateIndex, _creepsLevel, account, -1, -1));
+        nextCell = 2;
+    }
+    for (AccountData::PlayerUnits mate : account->selectedMates) {
+        if (nextCell >= static_cast<int32_t>(spawner.cells.size())) break;
+        const int32_t mateIndex = IndexOf(spawner.units, account->GetPlayerUnitDataId(mate));
+        const int32_t level = account->matesData[static_cast<size_t>(static_cast<int32_t>(mate) - 1)].level;
+        events.push_back(SpawnUnit(spawner, nextCell++, mateIndex, level, account, -1, -1));
+    }
+    return events;
+}
+
+LevelData::SpawnEvents LevelData::SpawnUnits(int32_t spawnerQuestObjectId) {
+    for (SpawnerData& spawner : spawners)
+        if (spawner.questObjectId == spawnerQuestObjectId) return SpawnUnits(&spawner);
+    throw korv::InvalidOperationException("Can't spawn units from questObjectId: " +
+                                          std::to_string(spawnerQuestObjectId) + ". Spawner is null");
+}
+
+LevelData::SpawnEvents LevelData::SpawnUnits(SpawnerData* spawner) {
+    SpawnEvents events;
+    if (!spawner) return events;
+    if (spawner->isPlayerSpawn) throw korv::InvalidOperationException("Spawn player should be on level start!");
+    std::vector<int32_t> freeCells, busyCells;
+    for (size_t n = 0; n < spawner->cells.size(); ++n)
+        (spawner->cells[n] && spawner->cells[n]->isBusy() ? busyCells : freeCells).push_back(static_cast<int32_t>(n));
+    std::vector<int32_t> classes;
+    for (int32_t weight : spawner->unitsWeight)
+        if (std::find(classes.begin(), classes.end(), weight) == classes.end()) classes.push_back(weight);
+    int32_t sum = 0;
+    for (int32_t weight : classes) sum += weight;
+    const int32_t draw = GameUtils::Random(sum);
+    int32_t chosenClass = 0;
+    for (int32_t running = 0; int32_t weight : classes) {
+        running += weight;
+        if (running > draw) {
+            chosenClass = weight;
+            break;
+        }
+    }
+    std::vector<int32_t> candidates;
+    for (size_t n = 0; n < spawner->unitsWeight.size(); ++n)
+        if (spawner->unitsWeight[n] == chosenClass) candidates.push_back(static_cast<int32_t>(n));
+    const int32_t count =
+        classes.size() == 1 ? spawner->spawnUnitsCount : static_cast<int32_t>(candidates.size());
+    const int32_t defaultLevel = std::max(_creepsLevel, 1);
+    bool pvpRepeats = false;
+    if (IsPvp())
+        for (int32_t id : PVP_REPEATED_UNITS) pvpRepeats = pvpRepeats || IndexOf(spawner->units, id) >= 0;
+    const bool withoutRepetition = static_cast<int32_t>(candidates.size()) >= count && !pvpRepeats;
+    std::vector<CellData*> tried;
+    for (int32_t spawned = 0; spawned < count;) {
+        if ((freeCells.empty() && busyCells.empty()) || candidates.empty()) break;
+        std::vector<int32_t>& pool = freeCells.empty() ? busyCells : freeCells;
+        const size_t pick = static_cast<size_t>(GameUtils::Random(static_cast<int32_t>(pool.size())));
+        const int32_t cellIndex = pool[pick];
+        const bool wasFree = &pool == &freeCells;
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+        CellData* cell = spawner->cells[static_cast<size_t>(cellIndex)];
+        if (!wasFree) {
+            tried.push_back(cell);
+            cell = FindEmptyCell(cell, cell, 0, 1, tried);
+            if (!cell) continue;
+            tried.push_back(cell);
+        }
+        const size_t candidatePick = static_cast<size_t>(GameUtils::Random(static_cast<int32_t>(candidates.size())));
+        const int32_t unitIndex = candidates[candidatePick];
+        if (withoutRepetition) candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(candidatePick));
+        const int32_t entryLevel = static_cast<size_t>(unitIndex) < spawner->unitsLevel.size()
+                                       ? spawner->unitsLevel[static_cast<size_t>(unitIndex)]
+                                       : 0;
+        events.push_back(SpawnUnit(*spawner, cellIndex, unitIndex, entryLevel < 1 ? defaultLevel : entryLevel, nullptr,
+                                   cell->i, cell->j));
+        ++spawned;
+    }
+    return events;
+}
+
+CellData* LevelData::FindEmptyCell(CellData* startCell, CellData* cell, int32_t depth, int32_t maxDepth,
+                                   const std::vector<CellData*>& occupiedCells) const {
+    if (!startCell || !cell) return nullptr;
+    auto isTried = [&](const CellData* c) {
+        return std::any_of(occupiedCells.begin(), occupiedCells.end(), [&](const CellData* o) { return SamePlace(o, c); });
+    };
+    for (CellData* neighbour : cell->neighbours)
+        if (neighbour && neighbour != startCell && !neighbour->isBusy() && !isTried(neighbour)) return neighbour;
+    if (depth == maxDepth) return nullptr;
+    for (CellData* neighbour : cell->neighbours)
+        if (neighbour && neighbour != startCell)
+            if (CellData* found = FindEmptyCell(cell, neighbour, depth + 1, maxDepth, occupiedCells)) return found;
+    return nullptr;
+}
+
+std::unique_ptr<SpawnEvent> LevelData::SpawnUnit(SpawnerData& s, int32_t cellIndex, int32_t unitIndex,
+                                                 int32_t unitLevel, const AccountData* account, int32_t cellI,
+                                                 int32_t cellJ) {
+    ServerUnit* unit = CreateUnit(s.unitsQuestObjectId, s.units[static_cast<size_t>(unitIndex)], s.team, unitLevel);
+    unit->spawnerUnitIndex = unitIndex;
+    unit->creepGroup = GameUtils::GetCreepGroup(s.id);
+    unit->aiBehavior = s.aiBehavior;
+    CellData* cell = s.cells[static_cast<size_t>(cellIndex)];
+    if (cellI != -1 && !(cell && cell->i == cellI && cell->j == cellJ)) cell = GetCell(cellI, cellJ);
+    unit->SetCell(cell);
+    unit->SetDirection(s.directions[static_cast<size_t>(cellIndex)]);
+    if (account && unit->IsMainHero()) {
+        if (const AccountData::AccountDeck* deck = account->GetActiveDeck())
+            unit->SetCustomDeck(deck->ToCardsList());
+        else
+            Log::Error(korv::Format("Current account has no active deck for {0} armor!",
+                                    korv::EnumToString(account->selectedArmor)));
+    }
+    UnitCreated(unit);
+    return std::make_unique<SpawnEvent>(unit->id, unit->deckId, unitLevel, s.id, cellIndex, unitIndex,
+                                        unit->TurnIndex(), cell ? cell->i : -1, cell ? cell->j : -1);
+}
+
+}  // namespace KorvaneServer::GameData
+
+namespace KorvaneServer::GameData {
+
+ServerUnit* LevelData::AddRebuiltSpawn(std::unique_ptr<ServerUnit> built) {
+    ServerUnit* unit = AdoptUnit(std::move(built));
+    UnitCreated(unit);
+    return unit;
+}
+
+namespace {
+
+// The client's initiative bar shows the units that will take turns.
+void AddToInitiativeBar(const LevelData& level, ServerUnit* unit) {
+    const bool acts = unit->IsMovable() && !unit->IsBlind() &&
+                      (level.IsUnitAggred(unit) || unit->aiBehavior != AI::Brain::BehaviorType::Standing ||
+                       level.IsHuman(unit->team));
+    if (!acts) return;
+    GameLogic* controller = GameLogic::Instance();
+    GameLogic::IInitiativeBarService* bar = controller ? controller->InitiativeBarService() : nullptr;
+    if (bar) bar->AddUnitToBar(unit);
+}
+
+}  // namespace
+
+ServerUnit* LevelData::OnSpawnUnit(int32_t unitId, int32_t spawnerId, int32_t cellIndex, int32_t unitIndex,
+                                   int32_t deckId, int32_t unitLevel, ServerUnit::IUnitEventsListener* listener,
+                                   int64_t turnIndex, int32_t unitPrefabId, int32_t cellI, int32_t cellJ) {
+    SpawnerData& spawner = spawners.at(static_cast<size_t>(spawnerId));
+    const int32_t dataId = spawner.units.at(static_cast<size_t>(unitIndex));
+    const UnitData* definition = UnitsDB::Get(dataId);
+    if (!definition) throw korv::KeyNotFoundException("Unknown unit definition id: " + std::to_string(dataId));
+    auto built = std::make_unique<ServerUnit>(spawner.unitsQuestObjectId, unitId, *definition, unitLevel, this,
+                                              spawner.team, deckId);
+    built->UnitPrefabId = unitPrefabId;
+    built->SetTurnIndex(turnIndex);
+    built->creepGroup = GameUtils::GetCreepGroup(spawnerId);
+    built->aiBehavior = spawner.aiBehavior;
+    built->SetListener(listener);
+    built->SetCell(cellI == -1 ? spawner.cells.at(static_cast<size_t>(cellIndex)) : GetCell(cellI, cellJ));
+    built->SetDirection(spawner.directions.at(static_cast<size_t>(cellIndex)));
+    ServerUnit* unit = AddRebuiltSpawn(std::move(built));
+    if (spawner.isPlayerSpawn && spawner.team == 0) _mainPlayerSpawnerQuestId = spawner.questObjectId;
+    AddToInitiativeBar(*this, unit);
+    return unit;
+}
+
+ServerUnit* LevelData::OnSpawnUnit(ServerUnit* user, int32_t unitId, int32_t unitDataId, int32_t cellI, int32_t cellJ,
+                                   int32_t deckId, int32_t unitLevel, int32_t team, ServerUnit::Direction direction,
+                                   int64_t turnIndex, int32_t unitPrefabId, ServerUnit::IUnitEventsListener* listener) {
+    const UnitData* definition = UnitsDB::Get(unitDataId);
+    if (!definition) throw korv::KeyNotFoundException("Unknown unit definition id: " + std::to_string(unitDataId));
+    auto built = std::make_unique<ServerUnit>(0, unitId, *definition, unitLevel, this, team, deckId);
+    built->UnitPrefabId = unitPrefabId;
+    built->SetTurnIndex(turnIndex);
+    built->SetListener(listener);
+    built->SetCell(GetCell(cellI, cellJ));
+    built->SetDirection(direction);
+    ServerUnit* unit = AddRebuiltSpawn(std::move(built));
+    UnitSpawnedSomeone(user, unit);
+    AddToInitiativeBar(*this, unit);
+    return unit;
+}
+
+}  // namespace KorvaneServer::GameData

@@ -1,0 +1,173 @@
+#pragma once
+// The authoritative engine of one battle: the board, the participants by team,
+// the start, the effort clock that gives turns, the queue of work and events
+// that waits for the next processing, the reactions to in-battle events, and
+// the end of the battle with its rewards.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Dictionary.h"
+#include "core/Stream.h"
+#include "protocol/messages/AbstractGameEvent.h"
+#include "protocol/messages/GameType.h"
+#include "protocol/messages/events/GameReadyEvent.h"
+#include "protocol/messages/events/MissionCompletedEvent.h"
+#include "rules/board/LevelData.h"
+#include "rules/engine/AbstractUser.h"
+#include "rules/engine/GameEvents.h"
+
+namespace KorvaneServer::GameData {
+class MissionData;
+}  // namespace KorvaneServer::GameData
+namespace KorvaneServer::Utils {
+class UseCardProcessor;
+}
+
+namespace KorvaneServer {
+
+class ServerGameLogic : public GameEvents::IGameEventsListener {
+public:
+    using LevelData = GameData::LevelData;
+    using GameEvent = GameEvents::GameEvent;
+    using EventList = std::optional<std::vector<std::unique_ptr<Events::AbstractGameEvent>>>;
+    using Reward = Events::MissionCompletedEvent::Reward;
+
+    static constexpr uint8_t SAVE_VERSION = 8;
+    static constexpr int32_t RANDOM_NUMBERS_COUNT = 16;
+
+    // Drawn at initialisation; sent in the game-ready event.
+    std::vector<int32_t> randomNumbers = std::vector<int32_t>(RANDOM_NUMBERS_COUNT, 0);
+    // The current unit may still change its facing.
+    bool canUnitTurn = false;
+    // Set when a hero's death was handled.
+    bool IsHeroDied = false;
+
+    ServerGameLogic(const GameData::MissionData* missionData, GameType gameType, bool isPvpGame,
+                    int32_t selectedWave);
+    ~ServerGameLogic() override;
+    ServerGameLogic(const ServerGameLogic&) = delete;
+    ServerGameLogic& operator=(const ServerGameLogic&) = delete;
+
+    // ---- creation and start ----
+    // The user's team is the number of users registered before it.
+    void RegisterUser(std::shared_ptr<AbstractUser> user, bool isHuman);
+    // Builds the board from the first non-AI user's account.
+    void EndRegistration();
+    // Reads the level and draws the random numbers; each human team gets its game-ready event.
+    // The mission script and the saved battle streams are not read here.
+    void Init(korv::Stream& levelStream);
+    std::unique_ptr<Events::GameReadyEvent> CreateGameReadyEvent(int32_t team, bool needConsumeTokens);
+    void Start();
+
+    // ---- queries ----
+    LevelData* GetLevel() const { return _level.get(); }
+    ServerUnit* GetCurrentUnit() const { return _currentUnit; }
+    ServerUnit* GetUnitById(int32_t unitId) const { return _level ? _level->GetUnitById(unitId) : nullptr; }
+    std::vector<ServerUnit*>& GetDiedUnits() { return _delayedDiedUnits; }
+    AbstractUser* GetCurrentPlayer() const { return _currentUser; }
+    const korv::Dictionary<int32_t, std::shared_ptr<AbstractUser>>& GetUsers() const { return _users; }
+    const GameData::MissionData* GetMission() const { return _missionData; }
+    GameData::AccountData* GetAccountByTeam(int32_t team) const;
+    const korv::Dictionary<int32_t, bool>& GetTeamsHumanity() const;
+    bool IsHuman(int32_t team) const { return _level && _level->IsHuman(team); }
+    bool hasTeam(int32_t team) const { return team >= 0 && team < UsersCount(); }
+    bool isAi(int32_t team) const { return hasTeam(team) && _users.At(team)->IsAi(); }
+    int32_t getOpponentTeam(int32_t team) const { return UsersCount() - 1 - team; }
+    bool IsGameEnded() const { return _isGameEnded; }
+    bool IsStarted() const { return _isStarted; }
+    int32_t UnitTurnIndex() const { return _unitTurnIndex; }
+    int32_t SelectedWave() const { return _selectedWave; }
+    bool IsPvpGame() const { return _isPvpGame || _gameType == GameType::PVP_DUEL; }
+    int32_t WinnerTeam() const { return _winnerTeam; }
+    int32_t GetLevelSpecialParameter(LevelData::SpecialParameters p, int32_t index) const;
+    // Delivered only when the team is human.
+    void SendEvent(int32_t team, std::shared_ptr<Events::AbstractEvent> e);
+
+    // ---- turns and the delayed queue ----
+    void PassTurn(bool isInternalCall);
+    void BroadcastEvent(std::shared_ptr<Events::AbstractGameEvent> e, bool isFromCurrentUser);
+    // The issuing human gets the result in the command's answer instead.
+    void BroadcastUserEvent(std::shared_ptr<Events::AbstractGameEvent> e);
+    // Queues a protocol event for the next broadcast or answer; gives the queued object.
+    Events::AbstractGameEvent* AddTriggeredEvent(std::unique_ptr<Events::AbstractGameEvent> e);
+    void AddDelayedUseCardProcessor(std::unique_ptr<Utils::UseCardProcessor> processor);
+    // Runs the queued work and gives a copy of every event queued since the last clearing.
+    EventList ProcessDelayedEvents();
+    void ClearDelayedEvents(bool canSendGameEnded);
+    void OnGameEvent(GameEvent& e) override;
+    void CheckAndApplyStatuses(uint8_t statusKind, ServerUnit* unit);
+    void CheckAndApplyOozes(ServerUnit* unit);
+    void CheckAndApplyOverwatch(ServerUnit* unit);
+    bool CheckAndApplyMeleeOverwatch(ServerUnit* unit);
+
+    // ---- commands ----
+    void ChangeUnitDirecton(UnitDirection direction);
+    void PlayerReserverQteTime();
+
+    // ---- end of battle ----
+    void GameEnded(int32_t winner);
+    void CheckIsHeroDied(ServerUnit* unit);
+    bool IsTeamHeroDead(int32_t team) const;
+    void EndArenaGame();
+    void ReviveHero();
+    void AbortGame();
+    void GameEndedGenerateEvent();
+    Reward GetReward(int32_t winnerTeam);
+    // Sorts reward items into a reward for the account.
+    static Reward RewardFromItems(const std::vector<GameData::RewardItemData>& items,
+                                  const std::vector<int32_t>& completedChallenges,
+                                  const GameData::AccountData& account);
+
+private:
+    int32_t UsersCount() const { return static_cast<int32_t>(_users.Count()); }
+    void ApplyDeathCard(ServerUnit* unit);
+    void OrderUnitsForStart();
+    std::vector<ServerUnit*> UnitsWithQuestObjectId(int32_t questObjectId) const;
+    GameData::TriggerZoneData* FindTriggerZone(int32_t questObjectId) const;
+    void KillUnitsForOrder(const std::vector<ServerUnit*>& units, bool noRevive);
+    void OnKillUnitsInTriggerZone(const GameEvents::GameQuestObjectEvent& e);
+    void OnKillUnitsWithQuestObjectId(const GameEvents::GameQuestObjectEvent& e);
+    void OnDamageUnitsWithQuestObjectId(const GameEvents::GameQuestObjectEvent& e);
+    void OnDamageUnitsInTriggerZone(const GameEvents::GameQuestObjectEvent& e);
+    void OnInsertCardInHandUnitsInTriggerZone(const GameEvents::GameQuestObjectEvent& e);
+    void OnInsertCardInHandUnitsWithQuestObjectId(const GameEvents::GameQuestObjectEvent& e);
+    void JumpEnragedUnits();
+    std::string RecursionMessage() const;
+    int32_t MissionIdOrNone() const;
+
+    const GameData::MissionData* _missionData;
+    std::unique_ptr<LevelData> _level;
+    ServerUnit* _currentUnit = nullptr;
+    bool _isGameEnded = false;
+    int32_t _winnerTeam = -1;
+    bool _needGenerateGameEndedEvent = false;
+    korv::Dictionary<int32_t, std::shared_ptr<AbstractUser>> _users;
+    AbstractUser* _currentUser = nullptr;
+    korv::Dictionary<int32_t, bool> _teamsHumanity;
+    // Card uses waiting to run; a death card's use is owned by its event, others by the held list.
+    std::vector<Utils::UseCardProcessor*> _delayedUseCardProcessors;
+    std::vector<std::unique_ptr<Utils::UseCardProcessor>> _heldUseCardProcessors;
+    std::vector<std::unique_ptr<Events::AbstractGameEvent>> _delayedEvents;
+    std::vector<ServerUnit*> _delayedDiedUnits;
+    std::vector<GameEvents::GameQuestObjectEvent> _delayedSpawnEvents;
+    std::vector<GameEvents::GameQuestObjectEvent> _delayedDamageUnitEvents;
+    std::vector<GameEvents::GameQuestObjectEvent> _delayedInsertCardEvents;
+    ServerUnit* _diedHero = nullptr;
+    bool _isHeroRevived = false;
+    std::vector<int32_t> _collectedRewards;
+    bool _isStarted = false;
+    std::unique_ptr<GameEvents::GameMissionEndedEvent> _missionEndedEvent;
+    bool _isPvpGame;
+    int32_t _unitTurnIndex = 0;
+    GameType _gameType;
+    int32_t _selectedWave;
+    std::atomic<bool> test{false};
+    std::optional<std::string> testThreadName;
+};
+
+}  // namespace KorvaneServer

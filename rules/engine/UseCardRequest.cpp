@@ -1,0 +1,257 @@
+#include "rules/engine/UseCardRequest.h"
+
+#include "core/Exceptions.h"
+#include "core/TextFormat.h"
+#include "data/tables/CardsDB.h"
+#include "data/tables/MissionsDB.h"
+#include "protocol/messages/events/CardUsedEvent.h"
+#include "protocol/messages/events/UnitChangedDirectionEvent.h"
+#include "protocol/messages/responses/UseCardResponse.h"
+#include "rules/board/BulletTracer.h"
+#include "rules/board/CellData.h"
+#include "rules/board/GameUtils.h"
+#include "rules/board/PathFinder.h"
+#include "rules/cards/Status.h"
+#include "rules/cards/UseCardProcessor.h"
+#include "rules/engine/MessageCopy.h"
+#include "rules/engine/ServerGameLogic.h"
+
+namespace KorvaneServer::GameOperations {
+
+using Codes = Operations::UseCardActionCodes;
+using GameData::CardData;
+
+namespace {
+
+std::string UnitText(const ServerUnit& unit) {
+    return "ServerUnit(id=" + std::to_string(unit.id) + ", dataId=" + std::to_string(unit.dataId) + ")";
+}
+
+bool IsMoveKind(const CardData& card) { return card.IsMove() || card.IsJump() || card.IsTeleport(); }
+
+}  // namespace
+
+std::unique_ptr<Utils::UseCardProcessor> UseCardRequest::UseCard(ServerUnit* unit, const CardData* card,
+                                                                 int32_t cardIndex, CellData* target,
+                                                                 ServerGameLogic* serverLogic, int32_t qtePercent,
+                                                                 bool use, bool checkKilledUnits, bool,
+                                                                 const std::vector<int32_t>* additionalParamenetrs) {
+    auto processor = std::make_unique<Utils::UseCardProcessor>();
+    processor->Setup(unit, card, cardIndex, target, serverLogic->GetLevel(), qtePercent, true);
+    if (additionalParamenetrs && !additionalParamenetrs->empty())
+        processor->AddCustomModifierParameters(additionalParamenetrs);
+    if (!use) return processor;
+    processor->Use();
+    // The kill and rage-attack buffs of the credited unit are not part of the units yet.
+    if (checkKilledUnits) serverLogic->ProcessDelayedEvents();
+    return processor;
+}
+
+bool UseCardRequest::CheckActionIsInterruptable(const CardData& card) {
+    return card.additionalActionType == CardData::ActionType::UseCard;
+}
+
+bool UseCardRequest::AdditionalMoveEffectWithoutMovingIsAcceptable(const CardData& card) {
+    return !card.IsPowerJump();
+}
+
+void UseCardRequest::ExecuteImpl() {
+    _isApplyMeleeOverwatch = false;
+    ServerUnit* current = serverLogic->GetCurrentUnit();
+    ServerUnit* unit = unitId >= 0 ? serverLogic->GetUnitById(unitId) : nullptr;
+    if (!unit || (current && unit != current))
+        throw korv::InvalidOperationException("UseCardRequest: Unit not found or is not current. unitId = " +
+                                              std::to_string(unitId) + ", currentUnitId = " +
+                                              std::to_string(current ? current->id : -1));
+    if (!unit->CanUseCards()) throw korv::InvalidOperationException("Unit has no actions left!");
+    if (cardsInHand && !cardsInHand->empty()) unit->SetHand(&*cardsInHand);
+    const CardData* card = unit->GetCard(cardIndex);
+    if (!card) throw korv::InvalidOperationException("UseCardRequest: no card at index " + std::to_string(cardIndex));
+    if (cardId >= 0 && cardId != card->id)
+        throw korv::InvalidOperationException("UseCardRequest: cards don't match! serverCard: " +
+                                              std::to_string(card->id) + ", clientCard: " + std::to_string(cardId));
+    CellData* target = serverLogic->GetLevel()->GetCell(targetCellI, targetCellJ);
+    if (action == Codes::ACTION_MOVE && !isAutoRepeat && target != unit->GetCell() && !card->IsJump() &&
+        serverLogic->CheckAndApplyMeleeOverwatch(unit))
+        _isApplyMeleeOverwatch = true;
+    if (!_isApplyMeleeOverwatch) unit->CardUsed(cardIndex, action);
+    std::unique_ptr<Utils::UseCardProcessor> processor;
+    switch (action) {
+        case Codes::ACTION_MOVE:
+            Move(unit, card, target);
+            break;
+        case Codes::ACTION_USE:
+            processor = UseItem(unit, card, target);
+            break;
+        case Codes::ACTION_EQUIP:
+            EquipItem(unit, card, false);
+            break;
+        case Codes::ACTION_RELOAD:
+            EquipItem(unit, card, true);
+            break;
+        default:
+            break;
+    }
+    std::unique_ptr<UseCardRequest> delayed;
+    if (!_isApplyMeleeOverwatch) {
+        serverLogic->CheckAndApplyStatuses(static_cast<uint8_t>(Statuses::Status::Type::UnitUseCard), unit);
+        serverLogic->CheckAndApplyOozes(unit);
+        unit->SendUnitUseCard(card->id, action);
+    } else {
+        delayed = CopyMessage(*this);
+    }
+    const bool interruptable = action == Codes::ACTION_MOVE && CheckActionIsInterruptable(*card);
+    std::unique_ptr<Utils::UseCardProcessor> recorded = processor ? CopyMessage(*processor) : nullptr;
+    response = std::make_unique<Operations::UseCardResponse>(std::move(processor), action, std::move(delayed),
+                                                             interruptable);
+    const CellData* cell = target ? target : unit->GetCell();
+    if (!cell) return;
+    serverLogic->BroadcastUserEvent(std::make_shared<Events::CardUsedEvent>(
+        unit->id, card->id, cell->i, cell->j, std::move(recorded), _isApplyMeleeOverwatch ? Codes::EMPTY_ACTION : action,
+        cardIndex, qtePercent, equipSlot, false, interruptable));
+}
+
+void UseCardRequest::Move(ServerUnit* unit, const CardData* card, CellData* target) {
+    if (!target)
+        throw korv::InvalidOperationException("UseCardRequest: target cell (" + std::to_string(targetCellI) + ", " +
+                                              std::to_string(targetCellJ) + ") is not on the board");
+    ServerUnit* occupant = target->occupant();
+    if (target->isBusy() && occupant && occupant != unit)
+        throw korv::InvalidOperationException(korv::Format("Target cell ({0} : {1}) is busy! Occupant = {2}, Card = {3}",
+                                                           target->i, target->j, UnitText(*occupant), card->name));
+    if (target == unit->GetCell()) {
+        if (IsMoveKind(*card) && !card->IsPowerJump()) {
+            ChechMoveAdditionalEffects(unit, card, target);
+            serverLogic->canUnitTurn = true;
+        }
+    } else {
+        const bool isJump = card->IsJump();
+        const bool isTeleport = card->IsTeleport();
+        const int32_t maxLength = card->GetMovePointsOrJumpRange(*unit);
+        CellData* start = unit->GetCell();
+        const GameData::CellMapData& map = serverLogic->GetLevel()->map;
+        if (isJump || isTeleport) {
+            const bool clear = BulletTracer::TraceNullAndJumpOver(
+                start->i, start->j, target->i, target->j, [&](int32_t i, int32_t j) {
+                    return isTeleport ? map.IsExist(i, j) : map.IsExistAndCanJumpOver(i, j);
+                });
+            if (!clear) throw korv::InvalidOperationException("Target cell is unreachable for jump! " + target->ToString());
+        }
+        PathFind::CellPath::Ptr path =
+            PathFind::PathFinder::FindPath(*serverLogic->GetLevel(), unit, start, target, isJump, maxLength, false);
+        if (!_isApplyMeleeOverwatch && (!path || path->TotalCost() > maxLength)) {
+            const int32_t missionId = serverLogic->GetMission() ? serverLogic->GetMission()->id : -1;
+            const bool pvp = missionId >= 1 && serverLogic->IsPvpGame();
+            throw korv::InvalidOperationException(
+                "target cell is too far! path=" + (path ? std::to_string(path->TotalCost()) : std::string("null")) +
+                ";card_id: " + std::to_string(card->id) + "; mission: " + std::to_string(missionId) +
+                "; is_pvp: " + (pvp ? "True" : "False") + "; start_cell: " + start->ToString() +
+                "; end_cell: " + target->ToString() + "; isJump: " + (isJump ? "True" : "False") +
+                "; move_points: " + std::to_string(maxLength) + ";");
+        }
+        GameData::LevelData* level = serverLogic->GetLevel();
+        std::vector<CellData*> cells = path ? path->Cells() : std::vector<CellData*>{start, target};
+        CellData* endCell = target;
+        if (_isApplyMeleeOverwatch) {
+            if (!unit->IsDead()) {
+                unit->SetCell(start);
+                unit->SetDirection(GameUtils::GetDirection(target, start));
+            }
+            return;
+        }
+        if (isJump) {
+            if (level->VisitCell(unit, target, true, false)) {
+                unit->SetCell(target);
+                unit->SetDirection(GameUtils::GetDirection(start, target));
+            } else {
+                unit->SetCell(target);
+                serverLogic->canUnitTurn = true;
+            }
+        } else {
+            bool stopped = false;
+            for (size_t n = 1; n < cells.size() && !stopped; ++n) {
+                if (!level->VisitCell(unit, cells[n], n + 1 == cells.size(), false)) continue;
+                unit->SetCell(cells[n]);
+                unit->SetDirection(GameUtils::GetDirection(n == 1 ? target : cells[n - 1], cells[n]));
+                endCell = cells[n];
+                stopped = true;
+            }
+            if (!stopped) {
+                unit->SetCell(target);
+                serverLogic->canUnitTurn = true;
+            }
+        }
+        if (!unit->IsDead()) {
+            if (IsMoveKind(*card)) ChechMoveAdditionalEffects(unit, card, target);
+            for (size_t n = 1; n < cells.size(); ++n) {
+                level->VisitTriggers(unit, cells[n], cells[n] == endCell);
+                if (cells[n] == endCell) break;
+            }
+            serverLogic->CheckAndApplyOverwatch(unit);
+        }
+    }
+    if (serverLogic->canUnitTurn && moveDirection != -1) {
+        const auto direction = static_cast<UnitDirection>(moveDirection);
+        serverLogic->ChangeUnitDirecton(direction);
+        serverLogic->AddTriggeredEvent(std::make_unique<Events::UnitChangedDirectionEvent>(direction));
+    }
+}
+
+void UseCardRequest::ChechMoveAdditionalEffects(ServerUnit* unit, const CardData* card, CellData* target) {
+    if (card->additionalActionType != CardData::ActionType::UseCard) return;
+    const CardData* effect = GameData::CardsDB::Get(card->additionalActionParameters[0]);
+    std::unique_ptr<Utils::UseCardProcessor> processor =
+        UseCard(unit, effect, -1, target, serverLogic, -1, true, true, false, nullptr);
+    serverLogic->AddTriggeredEvent(std::make_unique<Events::CardUsedEvent>(
+        unit->id, effect->id, target->i, target->j, std::move(processor), Codes::ACTION_USE, -1, -1, 0, true, false));
+}
+
+std::unique_ptr<Utils::UseCardProcessor> UseCardRequest::UseItem(ServerUnit* unit, const CardData* card,
+                                                                 CellData* target) {
+    int32_t percent = -1;
+    if (qtePercent != -1) {
+        if (!unit->CanUseRage() && qtePercent > 0)
+            throw korv::InvalidOperationException(
+                "Can't use qte rage with buff SpecialType.CantUseRageQte or Rage not full");
+        unit->ResetRage();
+        percent = qtePercent;
+    }
+    return UseCard(unit, card, cardIndex, target, serverLogic, percent, true, true, false, nullptr);
+}
+
+void UseCardRequest::EquipItem(ServerUnit* unit, const CardData* card, bool reload) {
+    if (reload) {
+        unit->Reload(card, equipSlot);
+        return;
+    }
+    if (card->handType == CardData::HandType::PairHanded) {
+        if (card->actionType == CardData::ActionType::UseCard)
+            if (const CardData* first = GameData::CardsDB::Get(card->actionParameters[0])) unit->Equip(first, 0);
+        if (card->additionalActionType == CardData::ActionType::UseCard)
+            if (const CardData* second = GameData::CardsDB::Get(card->additionalActionParameters[0]))
+                unit->Equip(second, 1);
+        return;
+    }
+    unit->Equip(card, equipSlot);
+}
+
+const korv::ClassInfo& UseCardRequest::StaticClassInfo() {
+    using O = UseCardRequest;
+    static const korv::ClassInfo info =
+        korv::ClassBuilder<O, AbstractGameOperation>("UseCardRequest", "KorvaneServer.GameOperations.UseCardRequest")
+            .Field<&O::action>("action", 0)
+            .Field<&O::cardIndex>("cardIndex", 1)
+            .Optional<&O::equipSlot>("equipSlot", 2)
+            .Optional<&O::targetCellI>("targetCellI", 3)
+            .Optional<&O::targetCellJ>("targetCellJ", 4)
+            .Optional<&O::qtePercent>("qtePercent", 5)
+            .Optional<&O::moveDirection>("moveDirection", 6)
+            .Optional<&O::cardId>("cardId", 7)
+            .Optional<&O::unitId>("unitId", 8)
+            .Optional<&O::cardsInHand>("cardsInHand", 9)
+            .Optional<&O::isAutoRepeat>("isAutoRepeat", 10)
+            .Build();
+    return info;
+}
+
+}  // namespace KorvaneServer::GameOperations

@@ -1,0 +1,72 @@
+#pragma once
+// The command that plays a card of the current unit: as a move, as an item, as
+// equipment or as a reload; and the one way the engine plays any card.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "protocol/messages/operations/UseCardActionCodes.h"
+#include "rules/engine/AbstractGameOperation.h"
+
+namespace KorvaneServer {
+class ServerUnit;
+}
+namespace KorvaneServer::GameData {
+class CardData;
+class CellData;
+}  // namespace KorvaneServer::GameData
+namespace KorvaneServer::Utils {
+class UseCardProcessor;
+}
+
+namespace KorvaneServer::GameOperations {
+
+class UseCardRequest : public AbstractGameOperation {
+    KORV_SERIALIZABLE(UseCardRequest)
+
+public:
+    using CardData = GameData::CardData;
+    using CellData = GameData::CellData;
+    using UseCardProcessor = Utils::UseCardProcessor;
+
+    uint8_t action = Operations::UseCardActionCodes::EMPTY_ACTION;
+    int32_t cardIndex = 0;
+    int32_t equipSlot = 0;
+    int32_t targetCellI = 0;
+    int32_t targetCellJ = 0;
+    int32_t qtePercent = -1;
+    int32_t moveDirection = -1;
+    int32_t cardId = -1;
+    int32_t unitId = -1;
+    std::optional<std::vector<int32_t>> cardsInHand;
+    bool isAutoRepeat = false;
+
+    UseCardRequest() : AbstractGameOperation(Operations::OperationCodes::UseCard) {}
+
+    // Sets up a use of the card by the unit at the target on the engine's board, with
+    // shouldCheckTriggerCards; with use it runs at once (and with checkKilledUnits the
+    // delayed work follows), else the prepared use is returned for later.
+    static std::unique_ptr<UseCardProcessor> UseCard(ServerUnit* unit, const CardData* card, int32_t cardIndex,
+                                                     CellData* target, ServerGameLogic* serverLogic,
+                                                     int32_t qtePercent, bool use, bool checkKilledUnits,
+                                                     bool isOverwatch,
+                                                     const std::vector<int32_t>* additionalParamenetrs);
+    // A move whose card's additional action plays another card.
+    static bool CheckActionIsInterruptable(const CardData& card);
+    static bool AdditionalMoveEffectWithoutMovingIsAcceptable(const CardData& card);
+
+protected:
+    void ExecuteImpl() override;
+
+private:
+    void Move(ServerUnit* unit, const CardData* card, CellData* target);
+    std::unique_ptr<UseCardProcessor> UseItem(ServerUnit* unit, const CardData* card, CellData* target);
+    void EquipItem(ServerUnit* unit, const CardData* card, bool reload);
+    void ChechMoveAdditionalEffects(ServerUnit* unit, const CardData* card, CellData* target);
+
+    bool _isApplyMeleeOverwatch = false;
+};
+
+}  // namespace KorvaneServer::GameOperations
