@@ -75,6 +75,7 @@
 #include "protocol/messages/responses/UpdateShopCounterResponse.h"
 #include "protocol/messages/responses/UpdateSkullsModeStateResponse.h"
 #include "protocol/messages/responses/UpgradeMateResponse.h"
+#include "protocol/messages/responses/UseCardResponse.h"
 
 namespace KorvaneServer::Operations {
 
@@ -92,6 +93,7 @@ std::unique_ptr<AbstractResponse> ResponseFactory::CreateEmpty(OperationCodes co
         case 3: return Make<PlayerReadyForTurnResponse>();
         case 4: return Make<DropCardsResponse>();
         case 6: return Make<ReconnectGameResponse>();
+        case 10: return Make<UseCardResponse>();
         case 12: return Make<AbortMatchMakingResponse>();
         case 13: return Make<AuthorizationResponse>();
         case 15: return Make<CraftCardResponse>();

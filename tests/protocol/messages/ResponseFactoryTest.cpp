@@ -38,7 +38,6 @@ struct CodeRow {
     const char* className;
 };
 
-// Code 10's answer class is built with card use; until then its code reads as a plain answer.
 const std::vector<CodeRow>& CodeRows() {
     static const std::vector<CodeRow> rows = {
         {0, "AbstractResponse"},
@@ -51,7 +50,7 @@ const std::vector<CodeRow>& CodeRows() {
         {7, "AbstractResponse"},
         {8, "AbstractResponse"},
         {9, "AbstractResponse"},
-        {10, "AbstractResponse"},
+        {10, "UseCardResponse"},
         {11, "AbstractResponse"},
         {12, "AbortMatchMakingResponse"},
         {13, "AuthorizationResponse"},
