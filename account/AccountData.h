@@ -314,6 +314,13 @@ public:
     // Whether the challenge counts as completed (completedChallengesData, with the
     // rule for the two missions of the newer tutorial).
     bool IsChallengeCompleted(int32_t challengeId) const;
+    // A mission-script event's challenge: false for no challenge (id 0 or less),
+    // for the mission's victory quest and for a reusable challenge.
+    bool IsChallengeCompleted(int32_t challengeId, bool isVictoryQuest, bool isReusable) const;
+    template <class QuestEvent>
+    bool IsChallengeCompleted(const QuestEvent& quest) const {
+        return IsChallengeCompleted(quest.challengeId, quest.IsVictoryQuest(), quest.IsReusable());
+    }
 
     // The highest armour level; 0 when armorLevels is empty.
     int32_t ArmorMaxLevel() const;

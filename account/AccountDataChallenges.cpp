@@ -25,6 +25,10 @@ bool AccountData::IsChallengeCompletedByMoney(int32_t challengeId) const {
     return record != completedChallengesData.end() && record->buyStatus == ChallengeStatus::ByMoney;
 }
 
+bool AccountData::IsChallengeCompleted(int32_t challengeId, bool isVictoryQuest, bool isReusable) const {
+    return challengeId > 0 && !isVictoryQuest && !isReusable && IsChallengeCompleted(challengeId);
+}
+
 bool AccountData::IsMissionAvailable(int32_t missionId) const {
     const MissionData* mission = MissionsDB::TryGet(missionId);
     return mission && IsMissionAvailable(*mission);

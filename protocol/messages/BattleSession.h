@@ -3,8 +3,13 @@
 // PvP game and what kind of game it is, the signed-in account, and the listener
 // of the current scene. The request facade exposes it under the same names.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "core/Dictionary.h"
+#include "data/serialization/Serializable.h"
+#include "data/tables/RewardsDB.h"
 #include "protocol/messages/GameType.h"
 
 namespace KorvaneServer::GameData {
@@ -17,6 +22,21 @@ class IPhotonListener;
 
 class BattleSession {
 public:
+    static constexpr int32_t RANDOM_NUMBERS_COUNT = 16;
+
+    // The battle's random numbers as the game-ready event gave them.
+    static inline std::vector<int32_t> randomNumbers = std::vector<int32_t>(RANDOM_NUMBERS_COUNT, 0);
+    // The survival wave chosen (-1: none).
+    static inline int32_t SelectedWave = -1;
+    // The rows of each challenge of this battle, drawn in advance by the server.
+    static inline korv::Dictionary<int32_t, korv::List<GameData::RewardItemData>> precalculatedChallengeRewards;
+
+    // A value the mission script asks for, by the board's special-parameter kind:
+    // Random (0) gives randomNumbers[index] (0 past the end or for a negative
+    // index), SelectedWave (4) the wave, SkullsMultiplier (3) the account's
+    // skulls-multiplier rating (0 without an account); any other kind 0.
+    static int32_t GetLevelSpecialParameter(int32_t kind, int32_t index);
+
     static bool IsPvp() { return _isPvp; }
     static KorvaneServer::GameType GameType() { return _gameType; }
     static void SetPVP(bool isPVP, KorvaneServer::GameType gameType);

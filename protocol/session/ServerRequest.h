@@ -7,6 +7,7 @@
 
 #include "protocol/messages/BattleSession.h"
 #include "protocol/messages/IPhotonListener.h"
+#include "rules/board/LevelData.h"
 
 namespace KorvaneServer {
 
@@ -28,6 +29,17 @@ public:
     // server event and connection state (not owned; null: none).
     static IPhotonListener* PhotonListener() { return BattleSession::PhotonListener(); }
     static void SetPhotonListener(IPhotonListener* listener) { BattleSession::SetPhotonListener(listener); }
+
+    // The battle's random numbers, the chosen survival wave and the challenge
+    // rows drawn in advance, as the game-ready event gave them.
+    static std::vector<int32_t>& randomNumbers() { return BattleSession::randomNumbers; }
+    static int32_t& SelectedWave() { return BattleSession::SelectedWave; }
+    static korv::Dictionary<int32_t, korv::List<GameData::RewardItemData>>& precalculatedChallengeRewards() {
+        return BattleSession::precalculatedChallengeRewards;
+    }
+    static int32_t GetLevelSpecialParameter(GameData::LevelData::SpecialParameters p, int32_t index) {
+        return BattleSession::GetLevelSpecialParameter(static_cast<int32_t>(p), index);
+    }
 };
 
 }  // namespace KorvaneServer

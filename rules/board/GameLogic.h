@@ -3,7 +3,11 @@
 // SingletonOneScene<GameLogic>, absent when no battle scene is loaded. The
 // battle client derives its controller from it.
 
+#include <cstdint>
+#include <vector>
+
 #include "core/SingletonOneScene.h"
+#include "rules/board/QuestObjectData.h"
 
 namespace KorvaneServer {
 class ServerUnit;
@@ -23,4 +27,14 @@ public:
     virtual ~GameLogic() = default;
     // The scene's initiative-bar service; may be null.
     virtual IInitiativeBarService* InitiativeBarService() = 0;
+    // The scene's quest objects (things the mission script switches on and off); none by default.
+    virtual const std::vector<KorvaneServer::GameData::QuestObjectData*>& QuestObjects() const {
+        static const std::vector<KorvaneServer::GameData::QuestObjectData*> none;
+        return none;
+    }
+    bool HasQuestObject(int32_t questObjectId) const {
+        for (const auto* object : QuestObjects())
+            if (object && object->questObjectId == questObjectId) return true;
+        return false;
+    }
 };

@@ -10,6 +10,7 @@
 #include "data/tables/MissionsDB.h"
 #include "protocol/messages/BattleSession.h"
 #include "rules/engine/ServerGameLogic.h"
+#include "rules/mission/QuestEventManager.h"
 
 namespace KorvaneServer::GameData {
 
@@ -30,10 +31,16 @@ LevelData::LevelData(const AccountData* account, const MissionData* missionData,
       SelectedWave(selectedWave),
       _account(account),
       _missionData(missionData),
+      _questEventManager(std::make_unique<QuestEvents::QuestEventManager>(account, this)),
       _serverLogic(serverLogic),
       _creepsLevel(CreepsLevelFor(account, missionData)) {
+    AddGameEventsListener(_questEventManager.get());
     if (serverLogic) AddGameEventsListener(serverLogic);
 }
+
+bool LevelData::IsArena() const { return _questEventManager->IsArena(); }
+
+bool LevelData::IsSkullsArena() const { return _questEventManager->IsSkullsArena(); }
 
 LevelData::~LevelData() = default;
 

@@ -28,6 +28,9 @@ namespace KorvaneServer {
 class AbstractUser;
 class ServerGameLogic;
 }
+namespace KorvaneServer::QuestEvents {
+class QuestEventManager;
+}
 
 
 namespace KorvaneServer::GameData {
@@ -105,9 +108,11 @@ public:
     const korv::Dictionary<int32_t, bool>& GetTeamsHumanity() const { return _teamsHumanity; }
     bool IsUnitAggred(const ServerUnit* unit) const;
     void AddAggredGroup(int32_t groupId) { _aggredGroups.Add(groupId); }
-    // The mission script decides these; without one they are false.
-    bool IsArena() const { return false; }
-    bool IsSkullsArena() const { return false; }
+    // The board's mission script (created with the board, its first listener).
+    QuestEvents::QuestEventManager* GetQuestEventManager() const { return _questEventManager.get(); }
+    // The mission script decides these.
+    bool IsArena() const;
+    bool IsSkullsArena() const;
     bool IsInfiniteReviveLevel() const { return IsArena() || IsSkullsArena(); }
     bool IsPvp() const;
     ServerGameLogic* GetServerLogic() const { return _serverLogic; }
@@ -169,6 +174,9 @@ public:
     // The spawners that spawn on start, then one player spawner per team (the squad for a human team).
     SpawnEvents SpawnUnits(const korv::Dictionary<int32_t, std::shared_ptr<AbstractUser>>& users,
                            const MissionData* missionData);
+    // How many enemies of allyTeam the battle can spawn: the spawners the mission script's
+    // spawn effects name and those that spawn on start.
+    int32_t GetEnemySpawnsAmount(int32_t allyTeam) const;
     // The first spawner with that quest-object id spawns once; none throws.
     SpawnEvents SpawnUnits(int32_t spawnerQuestObjectId);
     // One spawn of the spawner; null gives nothing, a player spawner throws.
@@ -207,6 +215,7 @@ private:
 
     const AccountData* _account;
     const MissionData* _missionData;
+    std::unique_ptr<QuestEvents::QuestEventManager> _questEventManager;
     ServerGameLogic* _serverLogic;
     std::vector<std::unique_ptr<CellData>> _cells;
     std::vector<std::unique_ptr<ServerUnit>> _ownedUnits;

@@ -15,6 +15,7 @@
 #include "rules/board/LevelData.h"
 #include "rules/engine/AbstractUser.h"
 #include "rules/engine/ServerGameLogic.h"
+#include "rules/mission/QuestEventManager.h"
 
 namespace KorvaneServer::GameData {
 
@@ -120,7 +121,7 @@ LevelData::SpawnEvents LevelData::SpawnUnits(SpawnerData* spawner) {
         if (spawner->unitsWeight[n] == chosenClass) candidates.push_back(static_cast<int32_t>(n));
     const int32_t count =
         classes.size() == 1 ? spawner->spawnUnitsCount : static_cast<int32_t>(candidates.size());
-    const int32_t defaultLevel = std::max(_creepsLevel, 1);
+    const int32_t defaultLevel = std::max(_questEventManager->GetCreepsLevelDelta() + _creepsLevel, 1);
     bool pvpRepeats = false;
     if (IsPvp())
         for (int32_t id : PVP_REPEATED_UNITS) pvpRepeats = pvpRepeats || IndexOf(spawner->units, id) >= 0;
@@ -253,6 +254,28 @@ ServerUnit* LevelData::OnSpawnUnit(ServerUnit* user, int32_t unitId, int32_t uni
     UnitSpawnedSomeone(user, unit);
     AddToInitiativeBar(*this, unit);
     return unit;
+}
+
+int32_t LevelData::GetEnemySpawnsAmount(int32_t allyTeam) const {
+    const int32_t enemyTeam = allyTeam == 0 ? 1 : 0;
+    const auto amount = [](const SpawnerData& s) {
+        return std::min(static_cast<int32_t>(s.cells.size()), s.spawnUnitsCount);
+    };
+    int32_t total = 0;
+    using Effect = QuestEvents::QuestEffect;
+    for (const auto& event : _questEventManager->GetEvents())
+        for (const auto& effect : event->GetEffects()) {
+            const Effect::Value* id = effect->parameters.Find(Effect::KEY_QUEST_OBJECT_ID);
+            if (effect->type() != Effect::Type::SpawnUnits || !id || !std::holds_alternative<int32_t>(*id)) continue;
+            for (const SpawnerData& s : spawners)
+                if (s.questObjectId == std::get<int32_t>(*id)) {
+                    if (s.team == enemyTeam && !s.spawnOnStart) total += amount(s);
+                    break;
+                }
+        }
+    for (const SpawnerData& s : spawners)
+        if (s.team == enemyTeam && s.spawnOnStart) total += amount(s);
+    return total;
 }
 
 }  // namespace KorvaneServer::GameData

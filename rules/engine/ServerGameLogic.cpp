@@ -40,9 +40,17 @@ void ServerGameLogic::EndRegistration() {
     _level->SetTeamsHumanity(_teamsHumanity);
 }
 
-void ServerGameLogic::Init(korv::Stream& levelStream) {
+void ServerGameLogic::Init(korv::Stream& levelStream, korv::Stream* missionStream) {
     _level->Init(levelStream, false);
     for (int32_t& number : randomNumbers) number = GameUtils::RandomRange(1, 1000);
+    // Mission script.
+    if (missionStream) {
+        korv::MemoryStream script(missionStream->ReadToEnd());
+        if (script.Length() > 0) {
+            _level->GetQuestEventManager()->Load(script);
+            _level->GetQuestEventManager()->PrecalculateAllChallengeRewards();
+        }
+    }
     for (const auto& [team, user] : _users) SendEvent(team, CreateGameReadyEvent(team, false));
 }
 
@@ -80,6 +88,12 @@ std::unique_ptr<Events::GameReadyEvent> ServerGameLogic::CreateGameReadyEvent(in
     e->team = team;
     e->teamsHumanity = GetTeamsHumanity();
     e->randomNumbers = randomNumbers;
+    // Mission script: this team's rewards drawn in advance.
+    if (const auto* script = _level ? _level->GetQuestEventManager() : nullptr) {
+        using Kind = QuestEvents::QuestEventManager::CalculatedRewardsType;
+        e->precalculatedChallengeRewards = script->GetCalculatedRewarsdForTeam(team, Kind::Challenges);
+        e->calculatedCardActionRewards = script->GetCalculatedRewarsdForTeam(team, Kind::CardAction);
+    }
     e->gameType = _gameType;
     e->consumedTokens = 0;
     e->nextFillTokensTime = player ? player->nextFillTokensTime : 0;
@@ -128,6 +142,12 @@ GameData::AccountData* ServerGameLogic::GetAccountByTeam(int32_t team) const {
 
 const korv::Dictionary<int32_t, bool>& ServerGameLogic::GetTeamsHumanity() const {
     return _level ? _level->GetTeamsHumanity() : _teamsHumanity;
+}
+
+std::optional<QuestEvents::QuestEventManager::RewardsByKey> ServerGameLogic::GetCalculatedRewards(
+    QuestEvents::QuestEventManager::CalculatedRewardsType rewardsType) const {
+    if (!_level) return std::nullopt;
+    return _level->GetQuestEventManager()->GetCalculatedRewarsdForTeam(0, rewardsType);
 }
 
 int32_t ServerGameLogic::GetLevelSpecialParameter(LevelData::SpecialParameters p, int32_t index) const {

@@ -20,6 +20,7 @@
 #include "rules/board/LevelData.h"
 #include "rules/engine/AbstractUser.h"
 #include "rules/engine/GameEvents.h"
+#include "rules/mission/QuestEventManager.h"
 
 namespace KorvaneServer::GameData {
 class MissionData;
@@ -58,9 +59,10 @@ public:
     void RegisterUser(std::shared_ptr<AbstractUser> user, bool isHuman);
     // Builds the board from the first non-AI user's account.
     void EndRegistration();
-    // Reads the level and draws the random numbers; each human team gets its game-ready event.
-    // The mission script and the saved battle streams are not read here.
-    void Init(korv::Stream& levelStream);
+    // Reads the level and draws the random numbers; a mission script that is given and not
+    // empty is loaded and its challenge rewards drawn; each human team gets its game-ready event.
+    // The saved battle stream is not read here.
+    void Init(korv::Stream& levelStream, korv::Stream* missionStream = nullptr);
     std::unique_ptr<Events::GameReadyEvent> CreateGameReadyEvent(int32_t team, bool needConsumeTokens);
     void Start();
 
@@ -85,6 +87,10 @@ public:
     bool IsPvpGame() const { return _isPvpGame || _gameType == GameType::PVP_DUEL; }
     int32_t WinnerTeam() const { return _winnerTeam; }
     int32_t GetLevelSpecialParameter(LevelData::SpecialParameters p, int32_t index) const;
+    // The mission script's calculated rewards of team 0 of that kind (0 challenges, 1 card
+    // actions); none without a board.
+    std::optional<QuestEvents::QuestEventManager::RewardsByKey> GetCalculatedRewards(
+        QuestEvents::QuestEventManager::CalculatedRewardsType rewardsType) const;
     // Delivered only when the team is human.
     void SendEvent(int32_t team, std::shared_ptr<Events::AbstractEvent> e);
 
@@ -127,6 +133,9 @@ private:
     int32_t UsersCount() const { return static_cast<int32_t>(_users.Count()); }
     void ApplyDeathCard(ServerUnit* unit);
     void OrderUnitsForStart();
+    // The collected card-action rewards and the completed challenges of the mission script.
+    void AddMissionScriptRewards(const GameData::AccountData& account, std::vector<GameData::RewardItemData>& items,
+                                 std::vector<int32_t>& completedChallenges) const;
     std::vector<ServerUnit*> UnitsWithQuestObjectId(int32_t questObjectId) const;
     GameData::TriggerZoneData* FindTriggerZone(int32_t questObjectId) const;
     void KillUnitsForOrder(const std::vector<ServerUnit*>& units, bool noRevive);

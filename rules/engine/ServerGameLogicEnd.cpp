@@ -100,8 +100,10 @@ void ServerGameLogic::GameEndedGenerateEvent() {
 ServerGameLogic::Reward ServerGameLogic::GetReward(int32_t winnerTeam) {
     const GameData::AccountData* account = GetAccountByTeam(winnerTeam);
     if (!account) throw korv::InvalidOperationException("GetReward: the winning team's user has no account");
-    // The items and completed challenges come from the mission script, which is not part of this engine yet.
-    return RewardFromItems({}, {}, *account);
+    std::vector<GameData::RewardItemData> items;
+    std::vector<int32_t> completedChallenges;
+    AddMissionScriptRewards(*account, items, completedChallenges);
+    return RewardFromItems(items, completedChallenges, *account);
 }
 
 ServerGameLogic::Reward ServerGameLogic::RewardFromItems(const std::vector<GameData::RewardItemData>& items,

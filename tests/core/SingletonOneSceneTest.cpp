@@ -16,6 +16,8 @@ struct RecordingGameLogic : GameLogic {
         void AddUnitToBar(KorvaneServer::ServerUnit* unit) override { added.push_back(unit); }
     } bar;
     IInitiativeBarService* InitiativeBarService() override { return &bar; }
+    std::vector<KorvaneServer::GameData::QuestObjectData*> objects;
+    const std::vector<KorvaneServer::GameData::QuestObjectData*>& QuestObjects() const override { return objects; }
 };
 
 TEST(SingletonOneSceneTest, LookupWithoutAfterSetAndAfterDestruction) {

@@ -1,0 +1,135 @@
+// QuestCondition: the type's defaults, the record, the template copy, the
+// text and the validation against the board.
+
+#include "rules/mission/QuestCondition.h"
+
+#include <vector>
+#include <utility>
+
+#include "core/Exceptions.h"
+#include "data/serialization/BinaryReader.h"
+#include "data/serialization/BinaryWriter.h"
+#include "data/tables/UnitsDB.h"
+#include "rules/board/LevelData.h"
+#include "rules/mission/QuestEvent.h"
+
+namespace KorvaneServer::QuestEvents {
+
+namespace {
+
+using Defaults = std::vector<std::pair<int32_t, int32_t>>;
+using C = QuestCondition;
+
+Defaults DefaultsOf(QuestCondition::Type type) {
+    using T = QuestCondition::Type;
+    switch (type) {
+        case T::KillUnit:
+            return {{C::KEY_UNIT, 0}, {C::KEY_COUNT, 1}, {C::KEY_CURRENT_COUNT, 0},
+                    {C::KEY_TEAM, -1}, {C::KEY_VALUE, -1}, {C::KEY_CHECK_TYPE, 0}};
+        case T::EnterTriggerZone: return {{C::KEY_QUEST_OBJECT_ID, 0}};
+        case T::KillUnitWithQuestObjectId:
+            return {{C::KEY_QUEST_OBJECT_ID, 0}, {C::KEY_COUNT, 1}, {C::KEY_CURRENT_COUNT, 0}, {C::KEY_TEAM, -1}};
+        case T::NewTurn: return {{C::KEY_TURN_DELAY, 0}};
+        case T::GlobalParameterCheck:
+        case T::GlobalParametersCompare:
+            return {{C::KEY_CHECK_TYPE, 0}, {C::KEY_GLOBAL_PARAMETER_INDEX, 0}, {C::KEY_VALUE, 0}};
+        case T::UnitsInTriggerZone:
+            return {{C::KEY_QUEST_OBJECT_ID, 0}, {C::KEY_TEAM, -1}, {C::KEY_CHECK_TYPE, 3},
+                    {C::KEY_UNIT, 0}, {C::KEY_COUNT, 0}};
+        case T::UnitsOnLevelMoreOrEqual:
+        case T::UnitsOnLevelLessOrEqual: return {{C::KEY_TEAM, -1}, {C::KEY_COUNT, 0}};
+        case T::UnitHealthPercentLessOrEqual: return {{C::KEY_QUEST_OBJECT_ID, 0}, {C::KEY_VALUE, 0}};
+        case T::ChallengeComplete: return {{C::KEY_VALUE, 0}};
+        case T::UnitUseCard: return {{C::KEY_QUEST_OBJECT_ID, 0}, {C::KEY_VALUE, -1}};
+        case T::IsMainPlayerSpawner: return {{C::KEY_QUEST_OBJECT_ID, 0}};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+QuestCondition::QuestCondition(korv::BinaryReader& reader, uint8_t version) {
+    SetType(static_cast<Type>(reader.ReadByte()));
+    const int32_t pairs = reader.ReadCount("quest condition parameters", 8);
+    for (int32_t i = 0; i < pairs; ++i) {
+        const int32_t key = reader.ReadInt32();
+        parameters.Set(key, reader.ReadInt32());
+    }
+    if (version >= 4) _textId = reader.ReadString();
+    if (version >= 7) inverse = reader.ReadBoolean();
+    if (version >= 10) _isComplete = reader.ReadBoolean();
+}
+
+void QuestCondition::SetType(Type type) {
+    if (type == _type) return;
+    parameters.Clear();
+    for (const auto& [key, value] : DefaultsOf(type)) parameters.Add(key, value);
+    _type = type;
+}
+
+void QuestCondition::Save(korv::BinaryWriter& writer) const {
+    writer.Write(static_cast<uint8_t>(_type));
+    writer.Write(static_cast<int32_t>(parameters.Count()));
+    for (const auto& [key, value] : parameters) {
+        writer.Write(key);
+        writer.Write(value);
+    }
+    writer.Write(_textId);
+    writer.Write(inverse);
+    writer.Write(_isComplete);
+}
+
+bool QuestCondition::CompareParameters(int32_t checkType, int32_t p0, int32_t p1) {
+    switch (static_cast<CheckType>(checkType)) {
+        case CheckType::GreaterEqual: return p0 >= p1;
+        case CheckType::Equal: return p0 == p1;
+        case CheckType::Less: return p0 < p1;
+        default: return false;
+    }
+}
+
+std::unique_ptr<QuestCondition> QuestCondition::TemplateClone() const {
+    auto copy = std::make_unique<QuestCondition>();
+    copy->SetType(_type);
+    copy->inverse = inverse;
+    copy->_textId = _textId;
+    for (const auto& [key, value] : parameters) copy->parameters.Set(key, value);
+    return copy;
+}
+
+std::string QuestCondition::ToString() const {
+    const std::string counts = std::to_string(Param(KEY_CURRENT_COUNT)) + "/" + std::to_string(Param(KEY_COUNT));
+    if (_type == Type::KillUnitWithQuestObjectId) return "Abyss Brinewarden killed: " + counts;
+    if (_type == Type::KillUnit) {
+        const GameData::UnitData* unit = GameData::UnitsDB::Get(Param(KEY_UNIT));
+        const std::string name = unit ? unit->name : "Unit " + std::to_string(Param(KEY_UNIT));
+        return name + " killed: " + counts;
+    }
+    return "Unknown condition";
+}
+
+GameData::LevelData* QuestCondition::Level() const { return _owner ? _owner->GetLevel() : nullptr; }
+
+void QuestCondition::ChechForPossibleErrors() const {
+    const GameData::LevelData* level = Level();
+    if (!level) throw korv::InvalidOperationException("Level data is null");
+    const int32_t id = Param(KEY_QUEST_OBJECT_ID);
+    const std::string prefix = "QuestEvent name: " + (_owner ? _owner->name : std::string()) +
+                               ": condition: " + korv::EnumToString(_type);
+    if (_type == Type::EnterTriggerZone || _type == Type::UnitsInTriggerZone) {
+        bool found = false;
+        for (const auto& zone : level->triggerZones) found = found || zone.questObjectId == id;
+        if (!found || id == 0)
+            throw korv::InvalidOperationException(prefix + " missing triggerZone with questObjectId: " +
+                                                  std::to_string(id));
+    } else if (_type == Type::IsMainPlayerSpawner) {
+        bool found = false;
+        for (const auto& spawner : level->spawners)
+            found = found || (spawner.questObjectId == id && spawner.isPlayerSpawn);
+        if (!found || id == 0)
+            throw korv::InvalidOperationException(prefix + " missing playerSpawner with questObjectId: " +
+                                                  std::to_string(id));
+    }
+}
+
+}  // namespace KorvaneServer::QuestEvents

@@ -1,0 +1,74 @@
+#pragma once
+// One scripted event of a mission: when all its conditions are met its
+// effects are applied in order.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules/mission/QuestCondition.h"
+#include "rules/mission/QuestEffect.h"
+
+namespace KorvaneServer::QuestEvents {
+
+class QuestEventManager;
+
+class QuestEvent {
+public:
+    std::string name;
+    bool isShowAsObjective = false;
+    int32_t challengeId = 0;
+    bool isInfinite = false;
+    bool isReusable = false;
+    // Set by the battle screens for display only.
+    bool IsCompletedOnStart = false;
+    bool _isComplete = false;
+
+    QuestEvent(std::string name, int32_t id, GameData::LevelData* level);
+    // One event record of a block of that version.
+    QuestEvent(korv::BinaryReader& reader, uint8_t version, GameData::LevelData* level);
+    QuestEvent(const QuestEvent&) = delete;
+    QuestEvent& operator=(const QuestEvent&) = delete;
+
+    void Save(korv::BinaryWriter& writer) const;
+    void AddCondition(std::unique_ptr<QuestCondition> condition);
+    void AddEffect(std::unique_ptr<QuestEffect> effect);
+    void RemoveCondition(size_t index);
+    void RemoveEffect(size_t index);
+
+    int32_t GetId() const { return _id; }
+    int32_t GetActivationTurn() const { return _activationTurn; }
+    GameData::LevelData* GetLevel() const { return _level; }
+    const std::vector<std::unique_ptr<QuestCondition>>& GetConditions() const { return _conditions; }
+    const std::vector<std::unique_ptr<QuestEffect>>& GetEffects() const { return _effects; }
+    const std::string& GetTextId() const { return _textId; }
+    void SetTextId(std::string textId) { _textId = std::move(textId); }
+    bool IsComplete() const { return _isComplete; }
+    bool IsReusable() const { return isReusable; }
+    bool isActive() const { return _isActive; }
+    // Activating on a board stamps the board's turn and runs the activation checks.
+    void SetActive(bool active);
+
+    bool IsChallenge() const { return challengeId > 0; }
+    bool IsVictoryQuest() const;
+    std::vector<GameData::RewardItemData> GetRewards() const;
+    bool HasRewardCards() const;
+    int32_t GetRewardCardsNum() const;
+    // Completed or changed.
+    bool OnGameEvent(GameEvents::GameEvent& e);
+    std::unique_ptr<QuestEvent> TemplateClone() const;
+    // The manager of the event's board; null without one.
+    QuestEventManager* Manager() const;
+
+private:
+    int32_t _id = 0;
+    std::vector<std::unique_ptr<QuestCondition>> _conditions;
+    std::vector<std::unique_ptr<QuestEffect>> _effects;
+    GameData::LevelData* _level = nullptr;
+    std::string _textId;
+    int32_t _activationTurn = 1;
+    bool _isActive = false;
+};
+
+}  // namespace KorvaneServer::QuestEvents
