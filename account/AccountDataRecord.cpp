@@ -106,6 +106,7 @@ std::vector<int32_t> ReadOwnedCards(korv::BinaryReader& reader, int32_t version,
     std::vector<int32_t> legacyCardIds;
     if (version >= VERSION_CARD_COUNTS) {
         const int32_t n = ReadCount(reader, "cardsOwned", CARD_PAIR_SIZE);
+        a.cardsOwned.Reserve(a.cardsOwned.Count() + static_cast<size_t>(n));
         for (int32_t i = 0; i < n; ++i) {
             const int32_t cardId = reader.ReadInt32();
             const int32_t count = reader.ReadInt32();
@@ -148,6 +149,7 @@ void ReadCraftGroups(korv::BinaryReader& reader, AccountData& a) {
 void ReadCompletedChallengesData(korv::BinaryReader& reader, AccountData& a) {
     const int32_t n = ReadCount(reader, "completedChallengesData", CHALLENGE_SIZE);
     a.completedChallengesData = korv::List<AccountData::ChallengeAccountData>();
+    a.completedChallengesData.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         const int32_t challengeId = reader.ReadInt32();
         const auto buyStatus = static_cast<ChallengeStatus>(static_cast<uint8_t>(reader.ReadInt32() & 0xFF));
@@ -164,6 +166,7 @@ void ReadCustomDecks(korv::BinaryReader& reader, AccountData& a) {
         deck.id = reader.ReadInt32();
         deck.name = reader.ReadString();
         const int32_t m = ReadCount(reader, "deck cards", CARD_PAIR_SIZE);
+        deck.cards.reserve(static_cast<size_t>(m));
         for (int32_t j = 0; j < m; ++j) {
             const int32_t cardId = reader.ReadInt32();
             const int32_t count = reader.ReadInt32();

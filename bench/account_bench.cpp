@@ -7,7 +7,10 @@
 #include <string>
 
 #include "account/AccountData.h"
+#include "bench/AllocationCount.h"
 #include "core/Stream.h"
+#include "data/serialization/Serializer.h"
+#include "protocol/net/Frame.h"
 
 namespace {
 
@@ -44,6 +47,26 @@ void BM_AccountRecordWriteRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_AccountRecordWriteRead);
+
+// The account as it travels in an answer: its protocol table through wire bytes and back.
+void BM_AccountWireRoundTrip(benchmark::State& state) {
+    using KorvaneServer::Utils::Serializer;
+    const auto account = LargeAccount();
+    const uint64_t allocations = korv::bench::AllocationCount();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::optional<korv::DataTable> sent = Serializer::ToData(*account);
+        const korv::Bytes wire = korv::net::EncodeRequest(13, korv::net::RequestFlags::Reliable, 0, &*sent);
+        bytes = wire.size();
+        const korv::net::Frame frame = korv::net::DecodeFrame(std::span(wire).subspan(korv::net::kFrameHeaderBytes));
+        AccountData back;
+        Serializer::FromData(&frame.table, back);
+        benchmark::DoNotOptimize(back.cardsOwned.Count());
+    }
+    korv::bench::ReportAllocations(state, allocations);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_AccountWireRoundTrip);
 
 // The peer: a memcpy of the record's bytes.
 void BM_AccountRecordMemcpy(benchmark::State& state) {

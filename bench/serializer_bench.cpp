@@ -12,6 +12,7 @@
 #include "bench/AllocationCount.h"
 #include "core/Stream.h"
 #include "data/serialization/Serializer.h"
+#include "protocol/net/Frame.h"
 
 namespace {
 using KorvaneServer::Utils::Serializer;
@@ -82,7 +83,7 @@ BenchItem MakeItem(int32_t i) {
 
 constexpr int kInts = 50;
 
-void BM_ProtocolRoundTrip(benchmark::State& state) {
+BenchMessage MakeMessage() {
     BenchMessage m;
     m.a0 = 1, m.a1 = 2, m.a2 = 3, m.a3 = 4, m.a4 = 5, m.a5 = 6, m.a6 = 7, m.a7 = 8;
     m.f0 = 0.5f, m.f1 = 33.3f;
@@ -93,7 +94,11 @@ void BM_ProtocolRoundTrip(benchmark::State& state) {
     m.first = std::make_unique<BenchItem>(MakeItem(1));
     m.second = std::make_unique<BenchItem>(MakeItem(2));
     for (int i = 0; i < 4; ++i) m.items.push_back(MakeItem(10 + i));
+    return m;
+}
 
+void BM_ProtocolRoundTrip(benchmark::State& state) {
+    const BenchMessage m = MakeMessage();
     const uint64_t allocations = korv::bench::AllocationCount();
     for (auto _ : state) {
         std::optional<korv::DataTable> table = Serializer::ToData(m);
@@ -105,6 +110,27 @@ void BM_ProtocolRoundTrip(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ProtocolRoundTrip);
+
+// The same message through its wire bytes, as the network carries it: object,
+// table, request frame, table, object.
+void BM_WireRoundTrip(benchmark::State& state) {
+    const BenchMessage m = MakeMessage();
+    const uint64_t allocations = korv::bench::AllocationCount();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::optional<korv::DataTable> sent = Serializer::ToData(m);
+        const korv::Bytes wire = korv::net::EncodeRequest(1, korv::net::RequestFlags::Reliable, 0, &*sent);
+        bytes = wire.size();
+        const korv::net::Frame frame = korv::net::DecodeFrame(std::span(wire).subspan(korv::net::kFrameHeaderBytes));
+        BenchMessage back;
+        Serializer::FromData(&frame.table, back);
+        benchmark::DoNotOptimize(back.items.size());
+    }
+    korv::bench::ReportAllocations(state, allocations);
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WireRoundTrip);
 
 // The peer: the same logical message as msgpack-c structs, packed into bytes,
 // unpacked and converted back. Map form names every field; array form does not.
@@ -168,15 +194,18 @@ void PeerRoundTrip(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) m.items.push_back(item(10 + i));
 
     const uint64_t allocations = korv::bench::AllocationCount();
+    size_t size = 0;
     for (auto _ : state) {
         msgpack::sbuffer bytes;
         msgpack::pack(bytes, m);
+        size = bytes.size();
         msgpack::object_handle unpacked = msgpack::unpack(bytes.data(), bytes.size());
         Message back;
         unpacked.get().convert(back);
         benchmark::DoNotOptimize(back.items.size());
     }
     korv::bench::ReportAllocations(state, allocations);
+    state.counters["bytes"] = static_cast<double>(size);
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -8,11 +8,12 @@
 // these types for anything whose order can be observed.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -96,7 +97,7 @@ public:
     // Makes room for count entries in all.
     void Reserve(size_t count) {
         slots_.reserve(count);
-        if (count > kLinearSlots) index_.reserve(count);
+        if (count > kLinearSlots && BucketsFor(count) > buckets_.size()) Rehash(BucketsFor(count));
     }
 
     // Adds a new key; a key already present is an error (as the original runtime's Add).
@@ -166,7 +167,7 @@ public:
     bool Remove(const K& key) {
         const int slot = Locate(key);
         if (slot < 0) return false;
-        if (!index_.empty()) index_.erase(key);
+        if (!buckets_.empty()) Unindex(slot);
         --count_;
         slots_[slot].entry.reset();
         slots_[slot].nextFree = freeList_;
@@ -175,7 +176,7 @@ public:
     }
 
     void Clear() {
-        index_.clear();
+        buckets_.clear();
         slots_.clear();
         freeList_ = -1;
         count_ = 0;
@@ -224,11 +225,11 @@ private:
         }
         slots_[slot].entry.emplace(key, std::move(value));
         ++count_;
-        if (!index_.empty()) {
-            index_.emplace(key, slot);
+        if (!buckets_.empty()) {
+            if (BucketsFor(count_) > buckets_.size()) Rehash(buckets_.size() * 2);
+            else Place(slot);
         } else if (slots_.size() > kLinearSlots) {
-            for (int at = 0; at < static_cast<int>(slots_.size()); ++at)
-                if (slots_[at].entry) index_.emplace(slots_[at].entry->first, at);
+            Rehash(BucketsFor(slots_.size()));
         }
         return slots_[slot].entry->second;
     }
@@ -236,20 +237,68 @@ private:
     // The slot of a key, or -1. A small dictionary is searched slot by slot; the
     // hash index exists only once the slots outgrow that.
     int Locate(const K& key) const {
-        if (index_.empty()) {
-            if (slots_.size() > kLinearSlots) return -1;  // indexed and empty
+        if (buckets_.empty()) {
             for (int at = 0; at < static_cast<int>(slots_.size()); ++at)
                 if (slots_[at].entry && Eq{}(slots_[at].entry->first, key)) return at;
             return -1;
         }
-        auto it = index_.find(key);
-        return it == index_.end() ? -1 : it->second;
+        for (size_t b = Home(key);; b = (b + 1) & Mask()) {
+            const int slot = buckets_[b];
+            if (slot < 0) return -1;
+            if (Eq{}(slots_[slot].entry->first, key)) return slot;
+        }
+    }
+
+    // The index: open addressing with linear probing, each bucket the slot
+    // number of an entry or -1, at most half the buckets in use.
+    static size_t BucketsFor(size_t count) {
+        size_t buckets = 16;
+        while (buckets < count * 2) buckets *= 2;
+        return buckets;
+    }
+    size_t Mask() const { return buckets_.size() - 1; }
+    size_t Home(const K& key) const {
+        const uint64_t hash = static_cast<uint64_t>(Hash{}(key));
+        if constexpr (std::is_integral_v<K> || std::is_enum_v<K>) {
+            // Keys that count up stay side by side (as table ids do), while the
+            // folded-in higher bits spread keys that share their low bits.
+            return static_cast<size_t>(hash ^ (hash >> 7) ^ (hash >> 17) ^ (hash >> 31)) & Mask();
+        } else {
+            // Fibonacci hashing spreads plain hashes that share low bits.
+            return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> 32) & Mask();
+        }
+    }
+    void Place(int slot) {
+        size_t b = Home(slots_[slot].entry->first);
+        while (buckets_[b] >= 0) b = (b + 1) & Mask();
+        buckets_[b] = slot;
+    }
+    void Rehash(size_t buckets) {
+        buckets_.assign(buckets, -1);
+        for (int at = 0; at < static_cast<int>(slots_.size()); ++at)
+            if (slots_[at].entry) Place(at);
+    }
+    // Takes a slot out of the index, moving later entries of its probe run back
+    // into the gap so that no lookup stops short.
+    void Unindex(int slot) {
+        size_t gap = Home(slots_[slot].entry->first);
+        while (buckets_[gap] != slot) gap = (gap + 1) & Mask();
+        for (size_t b = (gap + 1) & Mask(); buckets_[b] >= 0; b = (b + 1) & Mask()) {
+            const size_t home = Home(slots_[buckets_[b]].entry->first);
+            // The entry at b may fill the gap when its home does not lie in (gap, b].
+            const bool between = gap < b ? (home > gap && home <= b) : (home > gap || home <= b);
+            if (!between) {
+                buckets_[gap] = buckets_[b];
+                gap = b;
+            }
+        }
+        buckets_[gap] = -1;
     }
 
     static constexpr size_t kLinearSlots = std::is_arithmetic_v<K> || std::is_enum_v<K> ? 32 : 8;
 
     std::vector<Slot> slots_;
-    std::unordered_map<K, int, Hash, Eq> index_;
+    std::vector<int> buckets_;
     int freeList_ = -1;
     size_t count_ = 0;
 };

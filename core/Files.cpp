@@ -1,7 +1,6 @@
 #include "core/Files.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <utility>
 
@@ -34,8 +33,15 @@ std::string DefaultPersistentDataPath() {
     return "korvane-data";
 }
 
+// The folder and a relative name with one "/" between (as a path's "/" joins them).
 std::string Join(const std::string& folder, const std::string& name) {
-    return (std::filesystem::path(folder) / name).string();
+    if (folder.empty()) return name;
+    std::string joined;
+    joined.reserve(folder.size() + 1 + name.size());
+    joined += folder;
+    if (folder.back() != '/') joined += '/';
+    joined += name;
+    return joined;
 }
 
 }  // namespace

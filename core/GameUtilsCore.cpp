@@ -55,14 +55,27 @@ int32_t GameUtilsCore::CurrentServerDay() { return TimeInMilisToDay(CurrentServe
 
 int64_t GameUtilsCore::DayToTimeInSeconds(int32_t day) { return static_cast<int64_t>(day) * 86400; }
 
+namespace {
+
+// The digest's implementation, looked up once: naming it by EVP_md5() on each
+// call would look it up again every time.
+const EVP_MD* Md5() {
+    static const EVP_MD* const md = [] {
+        const EVP_MD* fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+        return fetched ? fetched : EVP_md5();
+    }();
+    return md;
+}
+
+}  // namespace
+
 std::vector<uint8_t> GameUtilsCore::CalculateMD5Hash(std::span<const uint8_t> inputBytes) {
-    std::vector<uint8_t> digest(EVP_MAX_MD_SIZE);
+    uint8_t digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(inputBytes.data(), inputBytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
+    if (EVP_Digest(inputBytes.data(), inputBytes.size(), digest, &length, Md5(), nullptr) != 1 ||
         length != 16)
         throw korv::InvalidOperationException("MD5 digest could not be computed");
-    digest.resize(length);
-    return digest;
+    return std::vector<uint8_t>(digest, digest + length);
 }
 
 int32_t GameUtilsCore::CalculateMD5HashInt(std::span<const uint8_t> inputBytes) {

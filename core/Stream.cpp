@@ -28,23 +28,22 @@ void CopyStream(Stream& input, Stream& output, std::span<uint8_t> buffer) {
 }
 
 size_t MemoryStream::Read(uint8_t* buffer, size_t count) {
-    if (position_ >= data_.size()) return 0;
-    size_t n = std::min(count, data_.size() - position_);
+    if (position_ >= length_) return 0;
+    size_t n = std::min(count, length_ - position_);
     std::memcpy(buffer, data_.data() + position_, n);
     position_ += n;
     return n;
 }
 
-void MemoryStream::Write(const uint8_t* buffer, size_t count) {
-    if (count == 0) return;
-    if (position_ + count > data_.size()) data_.resize(position_ + count);
-    std::memcpy(data_.data() + position_, buffer, count);
-    position_ += count;
+void MemoryStream::Grow(size_t count) {
+    const size_t needed = position_ + count;
+    if (needed < position_) throw IOException("Stream was too long.");
+    data_.resize(std::max({needed, data_.capacity(), data_.size() * 2, size_t{256}}));
 }
 
 std::span<const uint8_t> MemoryStream::Remaining() const {
-    if (position_ >= data_.size()) return {};
-    return std::span<const uint8_t>(data_).subspan(position_);
+    if (position_ >= length_) return {};
+    return std::span<const uint8_t>(data_.data() + position_, length_ - position_);
 }
 
 size_t SpanStream::Read(uint8_t* buffer, size_t count) {
@@ -139,27 +138,24 @@ size_t ReadSome(int fd, uint8_t* buffer, size_t count, const std::string& path) 
     }
 }
 
-// Reads to the end into a buffer of the file's size; a file that grew or shrank
-// since its size was taken is read as it now is.
+// Reads the file into a buffer of its size: a file that shrank since its size
+// was taken is read as it now is. A file whose size is unknown (0, as for many
+// special files) is read to its end, its buffer growing as the bytes arrive.
 Bytes ReadOpenFile(const OpenFile& file, size_t size, const std::string& path) {
     Bytes out(size);
     size_t got = 0;
-    for (;;) {
-        if (got == out.size()) {
-            uint8_t more[4096];
-            size_t n = ReadSome(file.Fd(), more, sizeof more, path);
-            if (n == 0) return out;
-            out.insert(out.end(), more, more + n);
-            got += n;
-            continue;
-        }
-        size_t n = ReadSome(file.Fd(), out.data() + got, out.size() - got, path);
+    while (got < out.size()) {
+        const size_t n = ReadSome(file.Fd(), out.data() + got, out.size() - got, path);
         if (n == 0) {
             out.resize(got);
             return out;
         }
         got += n;
     }
+    if (size > 0) return out;
+    uint8_t more[4096];
+    while (const size_t n = ReadSome(file.Fd(), more, sizeof more, path)) out.insert(out.end(), more, more + n);
+    return out;
 }
 
 }  // namespace

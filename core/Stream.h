@@ -2,9 +2,11 @@
 // Byte streams: an in-memory stream, a read-only view over bytes, a file
 // reader, and a file writer that replaces its target atomically on Close().
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -33,24 +35,61 @@ public:
 // Copies everything readable from input into output through buffer.
 void CopyStream(Stream& input, Stream& output, std::span<uint8_t> buffer);
 
-// A growable in-memory stream with a position (a MemoryStream).
+// A growable in-memory stream with a position (a MemoryStream). Its buffer
+// keeps spare room past the written length, so that appending a few bytes is
+// a bounds check and a copy; Buffer(), ToArray() and TakeBytes() give exactly
+// the written bytes.
 class MemoryStream : public Stream {
 public:
     MemoryStream() = default;
-    explicit MemoryStream(Bytes bytes) : data_(std::move(bytes)) {}
+    explicit MemoryStream(Bytes bytes) : data_(std::move(bytes)), length_(data_.size()) {}
+    // A stream moved from is left empty.
+    MemoryStream(MemoryStream&& other) noexcept
+        : data_(std::move(other.data_)),
+          length_(std::exchange(other.length_, 0)),
+          position_(std::exchange(other.position_, 0)) {
+        other.data_.clear();
+    }
+    MemoryStream& operator=(MemoryStream&& other) noexcept {
+        if (this != &other) {
+            data_ = std::move(other.data_);
+            other.data_.clear();
+            length_ = std::exchange(other.length_, 0);
+            position_ = std::exchange(other.position_, 0);
+        }
+        return *this;
+    }
+    MemoryStream(const MemoryStream&) = default;
+    MemoryStream& operator=(const MemoryStream&) = default;
 
     size_t Read(uint8_t* buffer, size_t count) override;
-    void Write(const uint8_t* buffer, size_t count) override;
+    void Write(const uint8_t* buffer, size_t count) override { Append(buffer, count); }
     using Stream::Write;
+    // Write without the virtual call, for writers that know the stream is in memory.
+    void Append(const void* buffer, size_t count) {
+        if (count == 0) return;
+        const size_t at = position_;
+        if (count > data_.size() - std::min(at, data_.size())) Grow(count);
+        // Position and length first: the copy may alias them, the next append need not reload them.
+        position_ = at + count;
+        length_ = std::max(length_, position_);
+        std::memcpy(data_.data() + at, buffer, count);
+    }
 
     size_t Position() const { return position_; }
     void SetPosition(size_t position) { position_ = position; }
-    size_t Length() const { return data_.size(); }
-    const Bytes& Buffer() const { return data_; }
-    Bytes ToArray() const { return data_; }
+    size_t Length() const { return length_; }
+    // The written bytes (the spare room is given back first).
+    const Bytes& Buffer() const {
+        data_.resize(length_);
+        return data_;
+    }
+    Bytes ToArray() const { return Bytes(data_.begin(), data_.begin() + static_cast<std::ptrdiff_t>(length_)); }
     // Hands the bytes out, leaving the stream empty.
     Bytes TakeBytes() {
+        data_.resize(length_);
         position_ = 0;
+        length_ = 0;
         return std::exchange(data_, Bytes());
     }
     // The unread bytes, for readers that decode in place.
@@ -58,7 +97,12 @@ public:
     void Skip(size_t count) { position_ += count; }
 
 private:
-    Bytes data_;
+    // Makes room for count bytes at the position (a gap before it reads as zeros).
+    void Grow(size_t count);
+
+    // Past length_ the buffer holds zeros: spare room, never written bytes.
+    mutable Bytes data_;
+    size_t length_ = 0;
     size_t position_ = 0;
 };
 

@@ -57,6 +57,20 @@ std::unique_ptr<korv::Stream> UtilitesFiles::OpenPersistentFileOutput(const std:
     return std::make_unique<korv::AtomicFileOutputStream>(file);
 }
 
+std::optional<korv::HashSet<std::string>> UtilitesFiles::ListPersistentFiles() {
+    const fs::path folder = korv::Files::PersistentDataPath();
+    korv::HashSet<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return names;
+        return std::nullopt;
+    }
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) names.Add(it->path().filename().string());
+    if (ec) return std::nullopt;
+    return names;
+}
+
 void UtilitesFiles::DeletePersistentFile(const std::string& fileName) {
     std::string file = korv::Files::PersistentFile(fileName);
     std::error_code ec;

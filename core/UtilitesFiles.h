@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Dictionary.h"
 #include "core/Stream.h"
 
 class UtilitesFiles {
@@ -31,6 +33,9 @@ public:
     // whole when the stream is closed; a stream dropped without Close() leaves the
     // old file as it was. Creates the data folder when it is missing.
     static std::unique_ptr<korv::Stream> OpenPersistentFileOutput(const std::string& fileName);
+    // The names of the entries directly inside the persistent data folder (an
+    // empty set when it does not exist), or nullopt when it cannot be listed.
+    static std::optional<korv::HashSet<std::string>> ListPersistentFiles();
     // Deletes the persistent file; nothing when it does not exist.
     static void DeletePersistentFile(const std::string& fileName);
     // Deletes every file directly inside the persistent data folder; subfolders

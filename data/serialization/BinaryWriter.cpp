@@ -13,7 +13,7 @@ void BinaryWriter::Write7BitEncodedInt(int32_t value) {
 
 void BinaryWriter::Write(const std::string& v) {
     Write7BitEncodedInt(static_cast<int32_t>(v.size()));
-    stream_.Write(reinterpret_cast<const uint8_t*>(v.data()), v.size());
+    Raw(v.data(), v.size());
 }
 
 }  // namespace korv

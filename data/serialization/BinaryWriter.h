@@ -1,5 +1,6 @@
 #pragma once
-// Writes the little-endian encodings the game's binary files use.
+// Writes the little-endian encodings the game's binary files use. Over a
+// memory stream the bytes are appended in place, without a virtual call.
 
 #include <cstdint>
 #include <span>
@@ -11,9 +12,9 @@ namespace korv {
 
 class BinaryWriter {
 public:
-    explicit BinaryWriter(Stream& stream) : stream_(stream) {}
+    explicit BinaryWriter(Stream& stream) : stream_(stream), memory_(dynamic_cast<MemoryStream*>(&stream)) {}
 
-    void Write(uint8_t v) { stream_.Write(&v, 1); }
+    void Write(uint8_t v) { Raw(&v, 1); }
     void Write(int8_t v) { Write(static_cast<uint8_t>(v)); }
     void Write(bool v) { Write(static_cast<uint8_t>(v ? 1 : 0)); }
     void Write(int16_t v) { Raw(&v, sizeof v); }
@@ -28,13 +29,17 @@ public:
     void Write(const std::string& v);
     void Write(const char* v) { Write(std::string(v)); }
     void Write7BitEncodedInt(int32_t value);
-    void WriteBytes(std::span<const uint8_t> bytes) { stream_.Write(bytes); }
+    void WriteBytes(std::span<const uint8_t> bytes) { Raw(bytes.data(), bytes.size()); }
 
     Stream& BaseStream() { return stream_; }
 
 private:
-    void Raw(const void* p, size_t n) { stream_.Write(static_cast<const uint8_t*>(p), n); }
+    void Raw(const void* p, size_t n) {
+        if (memory_) memory_->Append(p, n);
+        else stream_.Write(static_cast<const uint8_t*>(p), n);
+    }
     Stream& stream_;
+    MemoryStream* memory_;
 };
 
 }  // namespace korv

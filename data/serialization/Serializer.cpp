@@ -36,6 +36,24 @@ const DataTable& TableOf(const Value& data, const ClassInfo& declared) {
     return *table;
 }
 
+// Nested objects are converted by recursion; it stops at the depth that values
+// from the network can have, so that no object exhausts the stack.
+constexpr int kMaxObjectDepth = 64;
+thread_local int tObjectDepth = 0;
+
+class NestingGuard {
+public:
+    NestingGuard() {
+        if (tObjectDepth >= kMaxObjectDepth)
+            throw korv::InvalidDataException("Serializer: objects nested deeper than " +
+                                             std::to_string(kMaxObjectDepth) + " levels");
+        ++tObjectDepth;
+    }
+    ~NestingGuard() { --tObjectDepth; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
 void LogIfNotSendable(const ClassInfo& type) {
     if (!type.IsSendable()) Log::Error("Class " + type.name + " is deserialized" + kNotSendableTail);
 }
@@ -77,6 +95,7 @@ void Serializer::FromData(const DataTable* data, Serializable& target) {
 }
 
 Value Serializer::SerializeValue(const Serializable& value) {
+    NestingGuard nesting;
     const ClassInfo& info = value.GetClassInfo();
     std::optional<DataTable> table = ToData(value);
     switch (info.marker) {
@@ -105,6 +124,7 @@ Value Serializer::SerializeValue(const Serializable& value) {
 
 std::unique_ptr<Serializable> Serializer::DeserializeValue(const ClassInfo& type, const Value& data) {
     if (data.IsNull()) return nullptr;
+    NestingGuard nesting;
     LogIfNotSendable(type);
     const DataTable& table = TableOf(data, type);
     const ClassInfo& actual = ResolveClass(type, table);
@@ -134,6 +154,7 @@ std::unique_ptr<Serializable> DeserializeObject(const ClassInfo& declared, const
 
 void FillObject(Serializable& target, const ClassInfo& declared, const Value& data) {
     if (data.IsNull()) return;
+    KorvaneServer::Utils::NestingGuard nesting;
     KorvaneServer::Utils::LogIfNotSendable(declared);
     const DataTable& table = KorvaneServer::Utils::TableOf(data, declared);
     // An object held by value cannot become a subclass: a class id naming any

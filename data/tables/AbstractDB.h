@@ -201,11 +201,9 @@ private:
     // ItemAdded may still point at it.
     void Store(std::unique_ptr<DataType> row) {
         DataType& added = *row;
-        if (auto* existing = _items.Find(row->id)) {
-            _replaced.push_back(std::exchange(*existing, std::move(row)));
-        } else {
-            _items.Add(added.id, std::move(row));
-        }
+        std::unique_ptr<DataType>& stored = _items[added.id];
+        if (stored) _replaced.push_back(std::exchange(stored, std::move(row)));
+        else stored = std::move(row);
         ItemAdded(added);
     }
 

@@ -32,7 +32,26 @@ void GameDataManager::CheckDataIsLoaded() {
     }
 }
 
+namespace {
+
+// Lists the persistent data folder for the length of a load.
+class PersistentListing {
+public:
+    explicit PersistentListing(std::optional<korv::HashSet<std::string>>& listing) : listing_(listing) {
+        listing_ = Utilites::ListPersistentFiles();
+    }
+    ~PersistentListing() { listing_.reset(); }
+    PersistentListing(const PersistentListing&) = delete;
+    PersistentListing& operator=(const PersistentListing&) = delete;
+
+private:
+    std::optional<korv::HashSet<std::string>>& listing_;
+};
+
+}  // namespace
+
 void GameDataManager::LoadAllTables() {
+    PersistentListing listing(_persistentFiles);
     dataHashes.Clear();
     leftoverBytes.Clear();
     LoadData(LanguagesDB::Instance());
@@ -58,8 +77,11 @@ void GameDataManager::LoadData(IDatabase& db) {
 // The file is read once, into a buffer of its size, as OpenDataStream chooses it.
 std::unique_ptr<korv::MemoryStream> GameDataManager::ReadFile(const std::string& fileName) {
     std::unique_ptr<korv::MemoryStream> memory;
+    const std::string persistentName = fileName + DATA_EXTENSION;
+    const bool listedAbsent = _persistentFiles && persistentName.find_first_of("/\\") == std::string::npos &&
+                              !_persistentFiles->Contains(persistentName);
     if (std::optional<korv::Bytes> downloaded =
-            korv::ReadFileIfExists(korv::Files::PersistentFile(fileName + DATA_EXTENSION))) {
+            listedAbsent ? std::nullopt : korv::ReadFileIfExists(korv::Files::PersistentFile(persistentName))) {
         Log::Debug("Loading downloaded data: " + fileName);
         memory = std::make_unique<korv::MemoryStream>(std::move(*downloaded));
     } else {

@@ -99,4 +99,7 @@ private:
     static inline Digests dataHashes;
     static inline korv::Dictionary<std::string, size_t> leftoverBytes;
     static inline std::string _lastLoadError;
+    // While all tables load: the entries of the persistent data folder, listed
+    // once, so that a table without a downloaded copy costs no failed open.
+    static inline std::optional<korv::HashSet<std::string>> _persistentFiles;
 };

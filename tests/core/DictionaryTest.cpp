@@ -85,6 +85,41 @@ TEST(DictionaryTest, CopyKeepsOrderAndFreeList) {
     EXPECT_EQ(KeysOf(d), (std::vector<std::string>{"a", "c"}));
 }
 
+// Past the size searched slot by slot, lookups go through the hash index:
+// keys that count up, keys sharing their low bits, and removals in between
+// must all stay findable, and order keeps following the slots.
+TEST(DictionaryTest, LargeDictionaryFindsEveryKeyAfterRemovals) {
+    for (const int stride : {1, 7, 1024, 1 << 19}) {
+        Dictionary<int, int> d;
+        std::vector<bool> present(3000, false);
+        for (int i = 0; i < 3000; ++i) {
+            d.Add(i * stride, i);
+            present[i] = true;
+        }
+        for (int i = 0; i < 3000; i += 3) {
+            EXPECT_TRUE(d.Remove(i * stride));
+            present[i] = false;
+        }
+        for (int i = 0; i < 3000; i += 9) {
+            d.Add(i * stride, -i);
+            present[i] = true;
+        }
+        size_t expected = 0;
+        for (int i = 0; i < 3000; ++i) {
+            expected += present[i];
+            const int* value = d.Find(i * stride);
+            ASSERT_EQ(value != nullptr, present[i]) << "stride " << stride << ", key " << i * stride;
+            if (value) {
+                EXPECT_EQ(*value, i % 9 == 0 ? -i : i);
+            }
+        }
+        EXPECT_EQ(d.Count(), expected);
+        // The first key added again took the slot freed last.
+        const std::vector<int> keys = d.Keys();
+        EXPECT_EQ(std::vector<int>(keys.end() - 3, keys.end()), (std::vector<int>{0, 2998 * stride, 2999 * stride}));
+    }
+}
+
 TEST(HashSetTest, OrderAfterRemovalAndInsert) {
     HashSet<int> s{5, 6, 7, 8};
     EXPECT_FALSE(s.Add(6));

@@ -43,6 +43,33 @@ struct EncodingCase {
     Bytes expected;
 };
 
+// The memory stream keeps spare room past what was written: its bytes are
+// exactly those written, overwriting keeps the length, and a gap left by a
+// position past the end reads as zeros.
+TEST(BinaryWriterTest, MemoryStreamHoldsExactlyTheBytesWritten) {
+    MemoryStream stream;
+    {
+        BinaryWriter writer(stream);
+        for (int32_t i = 0; i < 100; ++i) writer.Write(i);
+    }
+    EXPECT_EQ(stream.Length(), 400u);
+    EXPECT_EQ(stream.Buffer().size(), 400u);
+    stream.SetPosition(4);
+    BinaryWriter(stream).Write(int32_t{-1});
+    EXPECT_EQ(stream.Length(), 400u);
+    stream.SetPosition(402);
+    BinaryWriter(stream).Write(uint8_t{7});
+    const Bytes bytes = stream.ToArray();
+    ASSERT_EQ(bytes.size(), 403u);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 4, bytes.begin() + 8), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 396, bytes.end()), (std::vector<uint8_t>{99, 0, 0, 0, 0, 0, 7}));
+    MemoryStream moved(std::move(stream));
+    EXPECT_EQ(stream.Length(), 0u);
+    EXPECT_EQ(moved.ToArray(), bytes);
+    EXPECT_EQ(moved.TakeBytes(), bytes);
+    EXPECT_EQ(moved.Length(), 0u);
+}
+
 TEST(BinaryWriterTest, EncodingsByteForByte) {
     const std::vector<EncodingCase> cases = {
         {"byte", [](BinaryWriter& w) { w.Write(uint8_t{0xAB}); }, {0xAB}},

@@ -118,4 +118,49 @@ TEST_F(MalformedInput, TrailingOddDictionaryElementIsIgnored) {
     EXPECT_TRUE(log_.Messages(LogLevel::Error).empty());
 }
 
+// Nested objects are converted by recursion, which stops at 64 levels of
+// nesting below the outermost object, as the network's values do.
+Chain ChainOf(int depth) {
+    Chain top;
+    Chain* at = &top;
+    for (int i = 0; i < depth; ++i) {
+        at->next = std::make_unique<Chain>();
+        at = at->next.get();
+        at->link = i + 1;
+    }
+    return top;
+}
+
+Value ChainTable(int depth) {
+    DataTable table;
+    table.Add(0, Value(int32_t{depth}));
+    for (int i = depth - 1; i >= 0; --i) {
+        DataTable outer;
+        outer.Add(0, Value(int32_t{i}));
+        outer.Add(1, Value(std::move(table)));
+        table = std::move(outer);
+    }
+    return Value(std::move(table));
+}
+
+int DepthOf(const Chain& chain) {
+    int depth = 0;
+    for (const Chain* at = chain.next.get(); at; at = at->next.get()) ++depth;
+    return depth;
+}
+
+TEST_F(MalformedInput, ObjectsNestedDeeperThan64LevelsAreRefused) {
+    EXPECT_NO_THROW(Serializer::ToData(ChainOf(64)));
+    EXPECT_THROW(Serializer::ToData(ChainOf(65)), korv::InvalidDataException);
+
+    Chain received;
+    Serializer::FromData(ChainTable(64).As<DataTable>(), received);
+    EXPECT_EQ(DepthOf(received), 64);
+    EXPECT_FALSE(log_.Contains("nested deeper"));
+    Chain tooDeep;
+    Serializer::FromData(ChainTable(65).As<DataTable>(), tooDeep);
+    EXPECT_LT(DepthOf(tooDeep), 65);
+    EXPECT_TRUE(log_.Contains("objects nested deeper than 64 levels"));
+}
+
 }  // namespace

@@ -45,6 +45,13 @@ const ClassInfo& ShapeHolder::StaticClassInfo() {
                                       .Build();
     return info;
 }
+const ClassInfo& Chain::StaticClassInfo() {
+    static const ClassInfo info = ClassBuilder<Chain>("Chain", "Tests.Chain", SendableMarker::Own)
+                                      .Field<&Chain::link>("link", 0)
+                                      .Optional<&Chain::next>("next", 1)
+                                      .Build();
+    return info;
+}
 const ClassInfo& UnmarkedHolder::StaticClassInfo() {
     static const ClassInfo info =
         ClassBuilder<UnmarkedHolder>("UnmarkedHolder", "Tests.UnmarkedHolder", SendableMarker::Own)

@@ -142,4 +142,11 @@ struct BadRow : TestData {
     KORV_SERIALIZABLE(BadRow)
 };
 
+// An object that holds another of its class, nested as deep as built.
+struct Chain : korv::Serializable {
+    int32_t link = 0;             // key 0
+    std::unique_ptr<Chain> next;  // key 1, optional
+    KORV_SERIALIZABLE(Chain)
+};
+
 }  // namespace sertest
