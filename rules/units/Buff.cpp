@@ -135,9 +135,9 @@ bool Buff::CheckCardUsedCondition(const CardData* card, int32_t action) const {
         case ConditionType::IsJumpCard: return card->IsJump();
         case ConditionType::IsAssaultTrigger: return card->IsAssault();
         case ConditionType::IsEquipAction: return equip;
-        case ConditionType::IsEquipPairedWeaponAction: return equip && static_cast<int32_t>(card->handType) == 5;
+        case ConditionType::IsEquipPairedWeaponAction: return equip && card->handType == CardData::HandType::PairHanded;
         case ConditionType::IsEquipPairedWeaponAtTurnBeginningAction:
-            return equip && static_cast<int32_t>(card->handType) == 5 && _owner->IsFirstTurnAction;
+            return equip && card->handType == CardData::HandType::PairHanded && _owner->IsFirstTurnAction;
         case ConditionType::IsMoveAtTurnBeginningAction:
             return action == UseCardActionCodes::ACTION_MOVE && _owner->IsFirstTurnAction;
         case ConditionType::IsEquipOneHandedWeaponAction:

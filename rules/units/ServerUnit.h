@@ -41,6 +41,7 @@ public:
     using UnitType = ServerUnitEnums::UnitType;
 
     using Direction = UnitDirection;
+    using Buff = Buffs::Buff;
 
     // The callbacks through which views follow a unit.
     class IUnitEventsListener {
@@ -182,7 +183,8 @@ public:
     bool IsRageFull() const { return _rage >= MAX_RAGE; }
     // Off in campaign missions of chapter 1 and lower.
     bool IsRageAvailible() const;
-    bool CanUseRage() const { return _rage >= MAX_RAGE; }
+    // Full rage, and no CantUseRageQte buff (armour traits not counted).
+    bool CanUseRage() const { return _rage >= MAX_RAGE && !HasSpecialBuff(Buff::SpecialType::CantUseRageQte); }
     float GetRagePercent() const { return _rage; }
     // Gives the flag and clears it: each filling of the bar is reported once.
     bool IsEnraged();
@@ -275,7 +277,6 @@ public:
     static int32_t ConvertEquipmentSlotToCardIndex(int32_t slot) { return slot + 6; }
 
     // ---- buffs and armour traits ----
-    using Buff = Buffs::Buff;
     void AddBuff(std::unique_ptr<Buff> buff) { AddBuffOrTrait(false, std::move(buff)); }
     void AddArmorTrait(std::unique_ptr<Buff> trait) { AddBuffOrTrait(true, std::move(trait)); }
     // The unit becomes the buff's owner; null throws ArgumentNullException.
@@ -321,6 +322,8 @@ public:
     bool CheckAndApplyOverwatch(ServerUnit* unit);
     // The same with a melee weapon, before the unit leaves its cell.
     bool CheckAndApplyMeleeOverwatch(ServerGameLogic& serverLogic, ServerUnit* unit);
+    // With an IsOverwatchImmune buff, a draw below its value: this enemy's overwatch is escaped.
+    bool CheckOverwatchImmuneBuff() const;
     // On the engine's board, a living movable unit gets the card of every ooze on its cell.
     void CheckAndApplyOozes();
 

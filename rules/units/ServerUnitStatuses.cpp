@@ -84,6 +84,10 @@ void ServerUnit::PrepareForTurn() {
     _overwatchUsed = _meleeOverwatchUsed = false;
     _overwatchUseCount = _meleeOverwatchUseCount = 0;
     _overwatchUseLastCheck = _meleeOverwatchUseLastCheck = 0;
+    ForEachBuffAndTrait([](Buff& buff) { buff.PrepareForTurn(); });
+    CheckAndApplyBuffs(Buff::EventType::UnitTurn);
+    if (_rage <= 0) CheckAndApplyBuffs(Buff::EventType::RageChanged);
+    if (!_firstFill && _hand.empty()) CheckAndApplyBuffs(Buff::EventType::HandChanged);
     _usedCardsInLastTurn = _usedCardsInCurrentTurn;
     _usedCardsInCurrentTurn = 0;
     if (_listener) _listener->OnTurnPreparation(false);
@@ -95,6 +99,7 @@ void ServerUnit::EndTurn() {
     _actionsCount = GetActionsPerTurn();
     IsFirstTurnAction = true;
     _droppedCards = false;
+    CheckAndApplyBuffs(Buff::EventType::UnitEndTurn);
     if (_usedCardsInCurrentTurn < _actionsCount) CheckAndApplyOozes();
     if (_listener) _listener->OnTurnEnd();
 }
