@@ -12,6 +12,9 @@
 #include "core/Stream.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/BinaryWriter.h"
+#include <filesystem>
+
+#include "data/tables/ArmorTraitsDB.h"
 #include "data/tables/BuffGroupsDB.h"
 #include "data/tables/BuffsDB.h"
 #include "data/tables/UpgradeGroupsDB.h"
@@ -432,6 +435,47 @@ TEST_F(UpgradeTest, AHeroTypeRowOnAMateIsValidOnlyAsAMatesBuff) {
     EXPECT_TRUE(GameUtils::IsValidFor(matesBuff, *mate, Target::HeroScout));
     EXPECT_FALSE(GameUtils::IsValidFor(matesBuff, *mate, Target::HeroGenetic));
     EXPECT_TRUE(GameUtils::IsValidFor(mateDeck, *mate, Target::Mate2));
+}
+
+}  // namespace
+}  // namespace korv::testing
+
+namespace korv::testing {
+namespace {
+
+// The sample game's Juggernaut trait: an upgrade whose buff row stands for a group of two buffs.
+TEST(SampleArmorTrait, TheJuggernautTraitLandsAmongTheHerosTraits) {
+    using namespace KorvaneServer::GameData;
+    const std::string folder = std::string(KORVANE_BINARY_DIR) + "/Export/";
+    ClearedTables cleared{&BuffsDB::Instance(), &BuffGroupsDB::Instance(), &UpgradesDB::Instance(),
+                          &ArmorTraitsDB::Instance()};
+    for (IDatabase* table : std::initializer_list<IDatabase*>{&BuffsDB::Instance(), &BuffGroupsDB::Instance(),
+                                                              &UpgradesDB::Instance(), &ArmorTraitsDB::Instance()}) {
+        ASSERT_TRUE(std::filesystem::exists(folder + table->GetFileName())) << "build the sample content first";
+        LoadFromBytes(*table, ReadAllBytes(folder + table->GetFileName()));
+    }
+    // The card the second buff plays, as a stand-in for the sample's card table.
+    CardData played;
+    played.id = 1801;
+    CardsDB::SetItems({played});
+    UnitData heroData = MakeUnitData(1, ServerUnit::UnitType::Unit);
+    heroData.playerUnitType = AccountData::PlayerUnits::Hero;
+    UnitsDB::SetItems({heroData});
+    auto board = LoadBoard(LevelBytes::OpenGrid(2, 2));
+    ServerUnit* hero = board->CreateUnit(0, 1, 0, 1);
+
+    const std::vector<int32_t>* traits = ArmorTraitsDB::GetTraitUpgradesByArmor(AccountData::ArmorType::Juggernaut);
+    ASSERT_NE(traits, nullptr);
+    EXPECT_EQ(*traits, std::vector<int32_t>{5});
+    GameUtils::ApplyUpgrades(AccountData::ArmorType::Juggernaut, {}, traits, hero);
+
+    EXPECT_TRUE(hero->GetBuffs().empty());
+    ASSERT_EQ(hero->GetArmorTraits().size(), 2u);
+    EXPECT_EQ(hero->GetSpecialTrait(Special::IncreaseOverwatchPercent)->GetValue(), 15);
+    EXPECT_EQ(hero->GetArmorTraits()[1]->GetEventType(), Event::UnitTurn);
+    EXPECT_EQ(hero->GetArmorTraits()[1]->GetCard()->id, 1801);
+    UnitsDB::SetItems({});
+    CardsDB::SetItems({});
 }
 
 }  // namespace
