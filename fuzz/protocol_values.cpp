@@ -28,7 +28,10 @@
 #include "data/serialization/Serializer.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzValues.h"
+#include "protocol/messages/events/CardUsedEvent.h"
 #include "protocol/messages/events/CardsDroppedEvent.h"
+#include "protocol/messages/events/OverwatchUsedEvent.h"
+#include "protocol/messages/events/UnitDiedEvent.h"
 #include "protocol/messages/events/GameEndedEvent.h"
 #include "protocol/messages/events/GameReadyEvent.h"
 #include "protocol/messages/events/KillUnitsEvent.h"
@@ -43,6 +46,7 @@
 #include "protocol/messages/responses/DropCardsResponse.h"
 #include "protocol/messages/responses/LevelUpResponse.h"
 #include "protocol/messages/responses/SyncGameResponse.h"
+#include "protocol/messages/responses/UseCardResponse.h"
 
 namespace {
 
@@ -106,6 +110,11 @@ const std::vector<const ClassInfo*>& Classes() {
                  &O::SyncGameResponse::UnitInfo::StaticClassInfo(),
                  &O::DropCardsResponse::StaticClassInfo(),
                  &O::LevelUpResponse::StaticClassInfo(),
+                 &E::CardUsedEvent::StaticClassInfo(),
+                 &E::OverwatchUsedEvent::StaticClassInfo(),
+                 &E::MeleeOverwatchUsedEvent::StaticClassInfo(),
+                 &E::UnitDiedEvent::StaticClassInfo(),
+                 &O::UseCardResponse::StaticClassInfo(),
              })
             list.push_back(message);
         return list;

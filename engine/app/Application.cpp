@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include "engine/platform/NativeDialogOverlay.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +12,10 @@
 namespace korv::engine {
 
 Application::Application(World& world, std::unique_ptr<ApplicationBackend> backend)
-    : world_(world), backend_(std::move(backend)) {}
+    : world_(world), backend_(std::move(backend)) {
+    // In a window, native dialogs show as an overlay answered by a click.
+    if (backend_) NativeDialogOverlay::Enable(world_);
+}
 
 Application::~Application() = default;
 

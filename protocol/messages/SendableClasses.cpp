@@ -38,6 +38,7 @@
 #include "rules/cards/KillUnitsOfTypeAction.h"
 #include "rules/cards/ModifyParamAction.h"
 #include "rules/cards/NoneAction.h"
+#include "rules/cards/RewardAction.h"
 #include "rules/cards/SpawnUnitAction.h"
 #include "rules/cards/StatusAction.h"
 #include "rules/cards/StatusesImmuneAction.h"
@@ -47,7 +48,7 @@
 namespace KorvaneServer::Utils {
 
 // Each sendable class binds itself here as it is built. The card actions
-// take ids 1 to 30 in the table's order; the reward action (18) binds when it exists.
+// take ids 1 to 30 in the table's order.
 void RegisterSendableClasses() {
     Serializer::RegisterClass(Actions::AddActionPointsAction::StaticClassInfo());
     Serializer::RegisterClass(Actions::AddDefenceIfMoreLessParamAction::StaticClassInfo());
@@ -66,6 +67,7 @@ void RegisterSendableClasses() {
     Serializer::RegisterClass(Actions::KillUnitsOfTypeAction::StaticClassInfo());
     Serializer::RegisterClass(Actions::ModifyParamAction::StaticClassInfo());
     Serializer::RegisterClass(Actions::NoneAction::StaticClassInfo());
+    Serializer::RegisterClass(Actions::RewardAction::StaticClassInfo());
     Serializer::RegisterClass(Actions::SpawnUnitAction::StaticClassInfo());
     Serializer::RegisterClass(Actions::StatusAction::StaticClassInfo());
     Serializer::RegisterClass(Actions::AddHealthForDamageAction::StaticClassInfo());

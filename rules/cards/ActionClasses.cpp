@@ -22,6 +22,7 @@
 #include "rules/cards/KillUnitsOfTypeAction.h"
 #include "rules/cards/ModifyParamAction.h"
 #include "rules/cards/NoneAction.h"
+#include "rules/cards/RewardAction.h"
 #include "rules/cards/SpawnUnitAction.h"
 #include "rules/cards/StatusAction.h"
 #include "rules/cards/StatusesImmuneAction.h"
@@ -38,6 +39,7 @@ namespace KorvaneServer::Actions {
     }
 
 KORV_ACTION_CLASS(NoneAction, Action)
+KORV_ACTION_CLASS(RewardAction, Action)
 KORV_ACTION_CLASS(DamageAction, Action)
 KORV_ACTION_CLASS(DealDamageIfCardsNotUsedAction, DamageAction)
 KORV_ACTION_CLASS(DealPercentDamageIfCardsNotUsedAction, DealDamageIfCardsNotUsedAction)

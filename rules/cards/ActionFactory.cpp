@@ -20,6 +20,7 @@
 #include "rules/cards/EffortForDefenceAction.h"
 #include "rules/cards/HealAction.h"
 #include "rules/cards/KillUnitsOfTypeAction.h"
+#include "rules/cards/RewardAction.h"
 #include "rules/cards/ModifyParamAction.h"
 #include "rules/cards/NoneAction.h"
 #include "rules/cards/SpawnUnitAction.h"
@@ -72,7 +73,7 @@ std::unique_ptr<Action> Make(T type) {
         case T::DrawCardsIfMoreHealthPercent: return std::make_unique<DrawCardsAction>(DrawOp::More, DrawParam::HealthPercent);
         case T::DrawCardsIfLessEffort: return std::make_unique<DrawCardsAction>(DrawOp::Less, DrawParam::Effort);
         case T::DrawCardsIfMoreEffort: return std::make_unique<DrawCardsAction>(DrawOp::More, DrawParam::Effort);
-        case T::Reward: throw korv::NotSupportedException("Action type Reward: card rewards are not built yet");
+        case T::Reward: return std::make_unique<RewardAction>();
         case T::KillUnitsOfType: return std::make_unique<KillUnitsOfTypeAction>();
         case T::AddHealthForDamage: return std::make_unique<AddHealthForDamageAction>();
         case T::DealDamageIfCardsNotUsed: return std::make_unique<DealDamageIfCardsNotUsedAction>();

@@ -130,10 +130,8 @@ bool Trigger::EvaluateCondition(const Condition& condition, const ServerUnit* ta
     const int32_t p2 = condition.param2;
     const GameData::WeaponData* weapon = UserWeapon();
     auto distance = [&] { return GetDistance(_user ? _user->GetCellForTrigger() : nullptr, targetCell); };
-    auto healthPercentOf = [&](const ServerUnit*& unit) {
-        unit = p2 == 0 ? _cardOwner : targetUnit;
-        return unit ? unit->healthPercent() : 0;
-    };
+    // The owner's health when param2 is 0, else that of the unit on the target.
+    const ServerUnit* healthOf = p2 == 0 ? _cardOwner : targetUnit;
     auto teamCount = [&] {
         int32_t count = 0;
         if (const LevelData* board = Board())
@@ -160,16 +158,10 @@ bool Trigger::EvaluateCondition(const Condition& condition, const ServerUnit* ta
             return weapon && weapon->id == p1;
         case Type::Chance:
             return GameUtils::Random(100) < p1;
-        case Type::HealthPercentLessEqual: {
-            const ServerUnit* unit = nullptr;
-            const int32_t percent = healthPercentOf(unit);
-            return unit && percent <= p1;
-        }
-        case Type::HealthPercentGreaterEqual: {
-            const ServerUnit* unit = nullptr;
-            const int32_t percent = healthPercentOf(unit);
-            return unit && percent >= p1;
-        }
+        case Type::HealthPercentLessEqual:
+            return healthOf && healthOf->healthPercent() <= p1;
+        case Type::HealthPercentGreaterEqual:
+            return healthOf && healthOf->healthPercent() >= p1;
         case Type::HasDefence:
             return targetUnit && (p1 != 0 ? targetUnit->HasDefence() : !targetUnit->HasDefence());
         case Type::WeaponHandType:

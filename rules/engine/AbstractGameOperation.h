@@ -26,6 +26,8 @@ public:
     // Runs the command; the answer's triggered events are what the delayed
     // processing gives afterwards, and the engine's queue is cleared.
     std::unique_ptr<Operations::AbstractResponse> Execute(ServerGameLogic& engine);
+    // A battle command runs only against an engine: without one this throws.
+    std::unique_ptr<Operations::AbstractResponse> Execute() override;
 
 protected:
     ServerGameLogic* serverLogic = nullptr;

@@ -1,5 +1,6 @@
 #include "rules/engine/GameOperations.h"
 
+#include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/TextFormat.h"
 #include "protocol/messages/events/CardsDroppedEvent.h"
@@ -12,10 +13,15 @@ namespace KorvaneServer::GameOperations {
 
 std::unique_ptr<Operations::AbstractResponse> AbstractGameOperation::Execute(ServerGameLogic& engine) {
     serverLogic = &engine;
-    std::unique_ptr<Operations::AbstractResponse> answer = AbstractOperation::Execute();
+    std::unique_ptr<Operations::AbstractResponse> answer = Execute();
     answer->triggeredEvents = engine.ProcessDelayedEvents();
     engine.ClearDelayedEvents(true);
     return answer;
+}
+
+std::unique_ptr<Operations::AbstractResponse> AbstractGameOperation::Execute() {
+    if (!serverLogic) throw korv::InvalidOperationException("A battle command runs only against a battle engine");
+    return AbstractOperation::Execute();
 }
 
 void ChangeUnitDirectionRequest::ExecuteImpl() {

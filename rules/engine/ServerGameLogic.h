@@ -24,7 +24,6 @@
 
 namespace KorvaneServer::GameData {
 class MissionData;
-struct RewardItemData;
 }  // namespace KorvaneServer::GameData
 namespace KorvaneServer::Utils {
 class UseCardProcessor;
@@ -107,6 +106,7 @@ public:
     EventList ProcessDelayedEvents();
     void ClearDelayedEvents(bool canSendGameEnded);
     void OnGameEvent(GameEvent& e) override;
+    void CheckAndApplyStatuses(uint8_t statusKind, ServerUnit* unit);
     void CheckAndApplyOozes(ServerUnit* unit);
     void CheckAndApplyOverwatch(ServerUnit* unit);
     bool CheckAndApplyMeleeOverwatch(ServerUnit* unit);
@@ -158,7 +158,9 @@ private:
     korv::Dictionary<int32_t, std::shared_ptr<AbstractUser>> _users;
     AbstractUser* _currentUser = nullptr;
     korv::Dictionary<int32_t, bool> _teamsHumanity;
-    std::vector<std::unique_ptr<Utils::UseCardProcessor>> _delayedUseCardProcessors;
+    // Card uses waiting to run; a death card's use is owned by its event, others by the held list.
+    std::vector<Utils::UseCardProcessor*> _delayedUseCardProcessors;
+    std::vector<std::unique_ptr<Utils::UseCardProcessor>> _heldUseCardProcessors;
     std::vector<std::unique_ptr<Events::AbstractGameEvent>> _delayedEvents;
     std::vector<ServerUnit*> _delayedDiedUnits;
     std::vector<GameEvents::GameQuestObjectEvent> _delayedSpawnEvents;

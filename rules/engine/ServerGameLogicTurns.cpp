@@ -21,6 +21,7 @@
 #include "protocol/messages/events/UnitTurnEvent.h"
 #include "rules/board/CellData.h"
 #include "rules/cards/ModifyParamAction.h"
+#include "rules/cards/Status.h"
 #include "rules/cards/UseCardProcessor.h"
 #include "rules/engine/MessageCopy.h"
 #include "rules/engine/ServerGameLogic.h"
@@ -96,6 +97,7 @@ void ServerGameLogic::PassTurn(bool isInternalCall) {
     const bool isAFK = _currentUser->isAFK;
     chosen->PrepareForTurn();
     std::vector<int32_t> drawn = chosen->FillHand();
+    CheckAndApplyStatuses(static_cast<uint8_t>(Statuses::Status::Type::UnitStartTurn), chosen);
     ++_unitTurnIndex;
     auto turn = std::make_shared<Events::UnitTurnEvent>();
     turn->unitId = chosen->id;
@@ -123,7 +125,8 @@ Events::AbstractGameEvent* ServerGameLogic::AddTriggeredEvent(std::unique_ptr<Ev
 }
 
 void ServerGameLogic::AddDelayedUseCardProcessor(std::unique_ptr<Utils::UseCardProcessor> processor) {
-    _delayedUseCardProcessors.push_back(std::move(processor));
+    _delayedUseCardProcessors.push_back(processor.get());
+    _heldUseCardProcessors.push_back(std::move(processor));
 }
 
 std::string ServerGameLogic::RecursionMessage() const {
@@ -190,8 +193,9 @@ void ServerGameLogic::JumpEnragedUnits() {
 }
 
 void ServerGameLogic::ClearDelayedEvents(bool canSendGameEnded) {
-    _delayedEvents.clear();
     _delayedUseCardProcessors.clear();
+    _heldUseCardProcessors.clear();
+    _delayedEvents.clear();
     _delayedDiedUnits.clear();
     if (_currentUnit && _currentUnit->IsDead()) PassTurn(true);
     if (_missionEndedEvent && canSendGameEnded) {
@@ -272,15 +276,10 @@ void ServerGameLogic::ApplyDeathCard(ServerUnit* unit) {
     const bool isGrenade = unit->IsGrenade();
     std::unique_ptr<Utils::UseCardProcessor> processor = GameOperations::UseCardRequest::UseCard(
         unit, card, -1, cell, this, -1, isGrenade, isGrenade, false, extra ? &*extra : nullptr);
-    std::unique_ptr<Utils::UseCardProcessor> recorded;
-    if (isGrenade) {
-        recorded = std::move(processor);
-    } else {
-        recorded = CopyMessage(*processor);
-        AddDelayedUseCardProcessor(std::move(processor));
-    }
+    // A queued use runs at the next processing; the event holds it, so that it travels calculated.
+    if (!isGrenade) _delayedUseCardProcessors.push_back(processor.get());
     auto used = std::make_unique<Events::CardUsedEvent>(unit->id, card->id, cell ? cell->i : 0, cell ? cell->j : 0,
-                                                        std::move(recorded), UseCardActionCodes::ACTION_USE, -1, -1,
+                                                        std::move(processor), UseCardActionCodes::ACTION_USE, -1, -1,
                                                         0, false, false);
     AddTriggeredEvent(std::make_unique<Events::UnitDiedEvent>(std::move(used)));
 }

@@ -19,6 +19,11 @@ void ServerGameLogic::PlayerReserverQteTime() {
     _level->SendGameEvent(reserved);
 }
 
+void ServerGameLogic::CheckAndApplyStatuses(uint8_t statusKind, ServerUnit* unit) {
+    if (!unit) throw korv::ArgumentNullException("unit");
+    if (!unit->IsDead()) unit->CheckAndApplyStatuses(statusKind);
+}
+
 void ServerGameLogic::CheckAndApplyOozes(ServerUnit* unit) {
     if (!unit) throw korv::ArgumentNullException("unit");
     unit->CheckAndApplyOozes();

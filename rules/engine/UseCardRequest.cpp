@@ -11,6 +11,7 @@
 #include "rules/board/CellData.h"
 #include "rules/board/GameUtils.h"
 #include "rules/board/PathFinder.h"
+#include "rules/cards/Status.h"
 #include "rules/cards/UseCardProcessor.h"
 #include "rules/engine/MessageCopy.h"
 #include "rules/engine/ServerGameLogic.h"
@@ -98,6 +99,7 @@ void UseCardRequest::ExecuteImpl() {
     }
     std::unique_ptr<UseCardRequest> delayed;
     if (!_isApplyMeleeOverwatch) {
+        serverLogic->CheckAndApplyStatuses(static_cast<uint8_t>(Statuses::Status::Type::UnitUseCard), unit);
         serverLogic->CheckAndApplyOozes(unit);
         unit->SendUnitUseCard(card->id, action);
     } else {
@@ -115,7 +117,9 @@ void UseCardRequest::ExecuteImpl() {
 }
 
 void UseCardRequest::Move(ServerUnit* unit, const CardData* card, CellData* target) {
-    if (!target) throw korv::InvalidOperationException("Target cell is unreachable for jump! null");
+    if (!target)
+        throw korv::InvalidOperationException("UseCardRequest: target cell (" + std::to_string(targetCellI) + ", " +
+                                              std::to_string(targetCellJ) + ") is not on the board");
     ServerUnit* occupant = target->occupant();
     if (target->isBusy() && occupant && occupant != unit)
         throw korv::InvalidOperationException(korv::Format("Target cell ({0} : {1}) is busy! Occupant = {2}, Card = {3}",

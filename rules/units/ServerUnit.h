@@ -27,6 +27,9 @@ class UnitData;
 namespace KorvaneServer::Statuses {
 class Status;
 }
+namespace KorvaneServer::Events {
+class AbstractGameEvent;
+}
 
 namespace KorvaneServer {
 
@@ -310,6 +313,8 @@ public:
     void RemoveStatus(int32_t statusId);
     bool CheckImmuneToStatus(Statuses::StatusType statusType) const;
     void ClearStatuses();
+    // On the engine's board, a living unit plays its statuses of that kind; ended ones leave.
+    void CheckAndApplyStatuses(uint8_t statusKind);
     const std::vector<std::unique_ptr<Statuses::Status>>& GetStatuses() const { return _statuses; }
     int32_t GetNextStatusId() { return _statusIdCounter++; }
 
@@ -350,6 +355,9 @@ private:
         for (size_t i = 0; i < _armorTraits.size(); ++i) f(*_armorTraits[i]);
     }
     bool TryOverwatchShot(ServerGameLogic& engine, ServerUnit* target, bool melee);
+    // Plays one status of the walk and queues its card-used event; gives false when the unit died.
+    bool ApplyWalkedStatus(Statuses::Status& status, uint8_t statusKind,
+                           std::vector<std::unique_ptr<Events::AbstractGameEvent>>& events);
     // Checks the indexes of a discard and takes the cards out of the hand, in the array's order.
     std::vector<const CardData*> TakeCardsFromHand(const std::vector<int32_t>& cardIndexes);
     // Logs "Wrond equip params! ..." and answers true for a slot id outside 0..1.

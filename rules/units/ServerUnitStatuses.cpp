@@ -1,6 +1,13 @@
 // A unit's status list and its turn cycle.
 
 #include <algorithm>
+#include <optional>
+
+#include "core/Exceptions.h"
+#include "protocol/messages/events/CardUsedEvent.h"
+#include "protocol/messages/operations/UseCardActionCodes.h"
+#include "rules/board/CellData.h"
+#include "rules/cards/UseCardProcessor.h"
 
 #include "data/tables/CardData.h"
 #include "protocol/messages/events/RemoveStatusEvent.h"
@@ -111,6 +118,79 @@ bool ServerUnit::IsOverwatchUsed() {
     _overwatchUseLastCheck = _overwatchUseCount;
     _meleeOverwatchUseLastCheck = _meleeOverwatchUseCount;
     return fired;
+}
+
+}  // namespace KorvaneServer
+
+namespace KorvaneServer {
+
+namespace {
+
+// The status's moment: its card used by its holder on the holder's cell, with the
+// status power in the card's main parameter; none for another moment or a trigger card.
+std::unique_ptr<Utils::UseCardProcessor> PlayStatus(Status& status, uint8_t statusKind, ServerUnit& holder) {
+    if (static_cast<uint8_t>(status.type) != statusKind) return nullptr;
+    if (!status.GetCard()) throw korv::InvalidOperationException("Unit or card missing");
+    if (status.GetCard()->isTrigger) return nullptr;
+    auto processor = std::make_unique<Utils::UseCardProcessor>();
+    processor->Setup(&holder, status.GetCard(), -1, holder.GetCell(), holder.GetLevelData(), -1, false);
+    if (std::optional<std::vector<int32_t>> modifier = status.GetModifierActionParameters())
+        processor->AddCustomModifierParameters(&*modifier);
+    processor->Use();
+    return processor;
+}
+
+}  // namespace
+
+bool ServerUnit::ApplyWalkedStatus(Status& status, uint8_t statusKind,
+                                   std::vector<std::unique_ptr<Events::AbstractGameEvent>>& events) {
+    _currentStatus = &status;
+    if (std::unique_ptr<Utils::UseCardProcessor> use = PlayStatus(status, statusKind, *this)) {
+        const CellData* cell = GetCell();
+        events.push_back(std::make_unique<Events::CardUsedEvent>(
+            id, status.GetCard()->id, cell ? cell->i : 0, cell ? cell->j : 0, std::move(use),
+            Operations::UseCardActionCodes::ACTION_USE, -1, -1, 0, false, false));
+    }
+    return health > 0;
+}
+
+void ServerUnit::CheckAndApplyStatuses(uint8_t statusKind) {
+    ServerGameLogic* engine = _levelData ? _levelData->GetServerLogic() : nullptr;
+    if (!engine || IsDead()) return;
+    _currentStatus = nullptr;
+    std::vector<std::unique_ptr<Events::AbstractGameEvent>> events;
+    auto queuedForRemoval = [this](int32_t statusId) {
+        return std::find(_statusesToRemove.begin(), _statusesToRemove.end(), statusId) != _statusesToRemove.end();
+    };
+    _statusesListIsUsed = true;
+    for (size_t n = 0; n < _statuses.size(); ++n) {
+        Status& status = *_statuses[n];
+        if (queuedForRemoval(status.id)) continue;
+        if (status.IsEnd()) {
+            events.push_back(std::make_unique<Events::RemoveStatusEvent>(id, status.id, status.IsHidden()));
+            _statusesToRemove.push_back(status.id);
+        } else if (!ApplyWalkedStatus(status, statusKind, events)) {
+            break;
+        }
+    }
+    _statusesListIsUsed = false;
+    std::vector<std::unique_ptr<Status>> inside = std::move(_insideStatuses);
+    _insideStatuses.clear();
+    for (auto& status : inside) {
+        if (!status || status->IsEnd() || queuedForRemoval(status->id)) continue;
+        const bool alive = ApplyWalkedStatus(*status, statusKind, events);
+        if (!alive) break;
+        _statuses.push_back(std::move(status));
+    }
+    for (auto& e : events) engine->AddTriggeredEvent(std::move(e));
+    const std::vector<int32_t> removals = std::move(_statusesToRemove);
+    _statusesToRemove.clear();
+    for (int32_t statusId : removals) RemoveStatus(statusId);
+    if (IsDead() && _currentStatus) {
+        ServerUnit* user = _levelData->GetUnitById(_currentStatus->userId());
+        if (user && !user->IsDead()) user->CheckAndApplyKillUnitsBuffs(nullptr, {this}, false, false);
+    }
+    _currentStatus = nullptr;
 }
 
 }  // namespace KorvaneServer

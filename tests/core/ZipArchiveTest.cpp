@@ -42,3 +42,20 @@ TEST(ZipArchiveTest, FaultsAreNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZipArchiveTest, WrittenArchivesReadBackByNameAndRepeatByteForByte) {
+    std::vector<std::pair<std::string, Bytes>> entries = {{"b/second", Bytes(4000, 's')}, {"first", Bytes{1, 2, 3}}};
+    Bytes archive = korv::WriteZipArchive(entries);
+    EXPECT_EQ(korv::WriteZipArchive(entries), archive);
+    korv::ZipReader reader(archive);
+    EXPECT_EQ(reader.EntryNames(), (std::vector<std::string>{"b/second", "first"}));
+    EXPECT_EQ(reader.ReadEntry("first", 3), (Bytes{1, 2, 3}));
+    EXPECT_FALSE(reader.HasEntry("absent"));
+    EXPECT_THROW(reader.ReadEntry("absent", 10), korv::InvalidDataException);
+    EXPECT_THROW(reader.ReadEntry("b/second", 3999), korv::InvalidDataException);
+    EXPECT_THROW(korv::ZipReader(Bytes{'n', 'o'}), korv::InvalidDataException);
+}
+
+}  // namespace

@@ -71,7 +71,7 @@ TEST_F(AccountToolTest, CheckOfTheSampleAccountSummarisesIt) {
               "version 13\n"
               "name \"Sample Commander\"\n"
               "id 1001\n"
-              "cards 12 (24 copies)\n"
+              "cards 22 (28 copies)\n"
               "decks PowerArmor 1, Juggernaut 1, Scout 1, Skyleader 1\n"
               "OK\n");
 }
@@ -150,6 +150,11 @@ TEST_F(AccountToolTest, SampleAccountFitsTheSampleGame) {
     ASSERT_EQ(account.selectedMates.size(), 2u);
     for (A::PlayerUnits mate : account.selectedMates) EXPECT_TRUE(A::IsMateType(mate));
 
+    // Every deck card is a card of the sample game.
+    const OrderedJson cards = OrderedJson::parse(ReadTextFile(kSampleSources + "/Cards.json"));
+    const auto isSampleCard = [&](int32_t cardId) {
+        return std::any_of(cards.begin(), cards.end(), [&](const OrderedJson& row) { return row["id"] == cardId; });
+    };
     for (int32_t armor = 0; armor < A::ARMORS_COUNT; ++armor) {
         SCOPED_TRACE(armor);
         const auto type = static_cast<A::ArmorType>(armor);
@@ -159,8 +164,7 @@ TEST_F(AccountToolTest, SampleAccountFitsTheSampleGame) {
         ASSERT_NE(deck, nullptr);
         EXPECT_FALSE(deck->cards.empty());
         for (const A::DeckCard& card : deck->cards) {
-            EXPECT_GE(card.cardId, 1);
-            EXPECT_LE(card.cardId, 12);
+            EXPECT_TRUE(isSampleCard(card.cardId)) << "card " << card.cardId;
             const A::AccountCard* owned = account.cardsOwned.Find(card.cardId);
             ASSERT_NE(owned, nullptr) << "card " << card.cardId;
             EXPECT_LE(card.count, owned->count) << "card " << card.cardId;

@@ -93,7 +93,8 @@ std::vector<std::string> BuildDataFolder(const std::string& sourceDir, const std
         }
         const std::string outputName = kind->fixedFileName
                                            ? std::string(kind->fixedFileName)
-                                           : sourceName.substr(0, sourceName.size() - std::strlen(kind->sourceSuffix));
+                                           : sourceName.substr(0, sourceName.size() - std::strlen(kind->sourceSuffix)) +
+                                                 (kind->outputSuffix ? kind->outputSuffix : "");
         if (registryFiles.Contains(outputName) || outputs.ContainsKey(outputName)) {
             errors.push_back(sourceName + ": its output \"" + outputName + "\" is the name of another data file");
             continue;

@@ -46,6 +46,9 @@ struct DataFileKind {
     // `check --kind`: reads one file as the client does and prints what it holds,
     // or the error; false on an error. Null for kinds checked with their folder.
     bool (*check)(std::span<const uint8_t> bytes, const std::string& fileName, std::ostream& out) = nullptr;
+    // For a kind that names its outputs after the source: what follows the name
+    // ("_events"); none when null.
+    const char* outputSuffix = nullptr;
 };
 
 const std::vector<DataFileKind>& DataFileKinds();

@@ -3,12 +3,14 @@
 #include <cstring>
 
 #include "data/tables/Constants.h"
+#include "data/tables/GameDataManager.h"
 #include "tools/data/AccountCheck.h"
 #include "tools/data/AccountSource.h"
 #include "tools/data/CardsSource.h"
 #include "tools/data/DecksSource.h"
 #include "tools/data/GenericTableFile.h"
 #include "tools/data/LevelFileKind.h"
+#include "tools/data/MissionFileKind.h"
 #include "tools/data/ParameterSources.h"
 #include "tools/data/TranslationSource.h"
 #include "tools/data/UnitsFile.h"
@@ -31,6 +33,8 @@ const std::vector<DataFileKind>& Kinds() {
         {"account", nullptr, ".json", &BuildAccount, &DumpAccount, nullptr, nullptr, Constants::FAKE_ACCOUNT_FILE,
          &CheckAccount},
         {"level", nullptr, ".level.json", &BuildLevel, &DumpLevel, nullptr, nullptr, nullptr, &CheckLevel},
+        {"mission", nullptr, ".events.json", &BuildMission, &DumpMission, nullptr, &IsMissionFile, nullptr,
+         &CheckMission, ::GameDataManager::FILENAME_QUEST_EVENTS_SUFFIX},
     };
     return kinds;
 }

@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "data/serialization/Serializer.h"
 #include "rules/cards/ActionFactory.h"
+#include "rules/cards/RewardAction.h"
 #include "rules/cards/DamageAction.h"
 #include "rules/cards/DrawCardsAction.h"
 #include "rules/cards/ModifyParamAction.h"
@@ -85,14 +86,10 @@ TEST_F(ActionTest, TheFactoryMakesEachTypesClassWithItsClassId) {
     }
 }
 
-TEST_F(ActionTest, JumpHasNoActionRewardIsRefusedAndUnknownTypesThrow) {
+TEST_F(ActionTest, JumpHasNoActionRewardIsMadeAndUnknownTypesThrow) {
     EXPECT_EQ(ActionFactory::Create(ActionType::Jump, nullptr), nullptr);
-    try {
-        ActionFactory::Create(ActionType::Reward, nullptr);
-        FAIL() << "a reward action was made";
-    } catch (const korv::NotSupportedException& e) {
-        EXPECT_NE(std::string(e.what()).find("not built yet"), std::string::npos) << e.what();
-    }
+    EXPECT_NE(dynamic_cast<KorvaneServer::Actions::RewardAction*>(ActionFactory::Create(ActionType::Reward, nullptr).get()),
+              nullptr);
     for (int32_t type : {-2, 39}) {
         try {
             ActionFactory::Create(static_cast<ActionType>(type), nullptr);

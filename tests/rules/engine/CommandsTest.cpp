@@ -2,6 +2,7 @@
 // object: their checks and messages, what they change and what they answer.
 
 #include "EngineFixture.h"
+#include "protocol/messages/events/UnitDiedEvent.h"
 #include "protocol/messages/responses/DropCardsResponse.h"
 #include "protocol/messages/responses/UseCardResponse.h"
 #include "rules/board/CellData.h"
@@ -128,6 +129,11 @@ TEST_F(EngineTest, DropCardsDoesNotAskForTheCurrentUnit) {
     EXPECT_EQ(enemy->GetCardsIdsFromHand(), (std::vector<int32_t>{MOVE_CARD, HIT_CARD, HIT_CARD}));
 }
 
+TEST_F(EngineTest, ACommandWithoutAnEngineIsRefused) {
+    EndTurnRequest end;
+    EXPECT_THROW(end.Execute(), korv::InvalidOperationException);
+}
+
 TEST_F(EngineTest, AStaleEndOfTurnIsIgnoredOnlyInPvp) {
     StartBattle();
     const int32_t hero = Current()->id;
@@ -135,6 +141,48 @@ TEST_F(EngineTest, AStaleEndOfTurnIsIgnoredOnlyInPvp) {
     stale.unitTurnIndex = 0;
     Run(stale);
     EXPECT_NE(Current()->id, hero);
+
+    StartBattle(KorvaneServer::GameType::PVP_STANDARD, true);
+    const int32_t first = Current()->id;
+    Run(stale);
+    EXPECT_EQ(Current()->id, first);
+    EndTurnRequest current;
+    current.unitTurnIndex = engine->UnitTurnIndex();
+    Run(current);
+    EXPECT_NE(Current()->id, first);
+}
+
+}  // namespace
+}  // namespace korv::testing
+
+namespace korv::testing {
+namespace {
+
+TEST_F(EngineTest, ADeathCardRunsAtTheNextProcessingAndTravelsCalculated) {
+    CardData death = MakeHitCard();
+    death.id = 512;
+    death.actionType = CardData::ActionType::Heal;
+    death.actionParameters = {0, 0, 0};
+    death.targetType = CardData::TargetType::Everyone;
+    KorvaneServer::GameData::CardsDB::SetItems({MakeMoveCard(), MakeHitCard(), death});
+    StartBattle();
+    ServerUnit* enemy = engine->GetUnitById(1);
+    enemy->SetDeathCard(KorvaneServer::GameData::CardsDB::Get(512), 0);
+    enemy->SetStats(1, -1, -1, -1, -1, -1, -1, -1);
+    auto answer = Run(*Play(Current()->id, 2, HIT_CARD, 3, 0));
+    ASSERT_TRUE(answer->triggeredEvents.has_value());
+    const KorvaneServer::Events::UnitDiedEvent* died = nullptr;
+    for (const auto& e : *answer->triggeredEvents)
+        if (auto* d = dynamic_cast<const KorvaneServer::Events::UnitDiedEvent*>(e.get())) died = d;
+    ASSERT_NE(died, nullptr);
+    ASSERT_NE(died->cardUsedEvent, nullptr);
+    EXPECT_EQ(died->cardUsedEvent->unitId, 1);
+    EXPECT_EQ(died->cardUsedEvent->cardId, 512);
+    EXPECT_EQ(died->cardUsedEvent->cardIndex, -1);
+    ASSERT_NE(died->cardUsedEvent->useCardProcessor, nullptr);
+    EXPECT_TRUE(died->cardUsedEvent->useCardProcessor->IsCalculated());
+    // The dead unit left the board at the processing.
+    EXPECT_EQ(engine->GetUnitById(1), nullptr);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ TEST_F(MissionBoard, AKillCountOfThreeCountsThreeDeathsThenNoMore) {
         unit.killedByTeam = 0;
         KorvaneServer::GameEvents::GameUnitDiedEvent died(GameEventType::UnitDied, &unit, nullptr);
         results.push_back(kill.OnGameEvent(died));
-        if (n == 1) EXPECT_FALSE(kill.IsComplete());
+        if (n == 1) {
+            EXPECT_FALSE(kill.IsComplete());
+        }
     }
     EXPECT_EQ(results, (std::vector<bool>{true, true, true, false}));
     EXPECT_TRUE(kill.IsComplete());
@@ -48,6 +50,19 @@ TEST_F(MissionBoard, TeamMinusOneMatchesNoUnitOnTheLevel) {
         KorvaneServer::GameEvents::GameUnitEvent created(GameEventType::UnitCreated, board->units[0]);
         EXPECT_EQ(more.OnGameEvent(created), holds) << count;
     }
+}
+
+TEST_F(MissionBoard, ATeamTwoBarrelDoesNotStopTheWinWhenTeamOneHasNoLivingUnit) {
+    QuestEvent& event = Add("victory");
+    Cond(event, CT::UnitsOnLevelLessOrEqual, {{C::KEY_TEAM, 1}, {C::KEY_COUNT, 0}});
+    Eff(event, ET::WinMission);
+    ServerUnit& enemy = Place(2, 2, 1);
+    Place(3, 3, 2, 3);
+    EXPECT_FALSE(event.IsComplete());
+    enemy.health = 0;
+    Died(enemy, 0);
+    EXPECT_TRUE(event.IsComplete());
+    EXPECT_TRUE(script->IsWonMission());
 }
 
 TEST_F(MissionBoard, AllUnitsFormHoldsWhenEverySelectedUnitIsInTheZone) {

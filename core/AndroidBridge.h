@@ -1,0 +1,120 @@
+#pragma once
+// The calls the client makes into Android, as an interface: off a phone every
+// call but IsAndroid throws NotSupportedException "not on Android"; a scripted
+// device stands in for a phone in tests.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Dictionary.h"
+
+namespace korv {
+
+struct AndroidDisplayMetrics {
+    int widthPixels = 0;
+    int heightPixels = 0;
+    float density = 1;
+    int densityDpi = 160;
+};
+
+// An alert built through the platform's alert builder.
+struct AndroidAlert {
+    int theme = 0;
+    std::string title;  // empty: none set
+    std::string message;
+    bool cancelable = true;
+    // Empty texts: the button is not set. `which` is -1 positive, -2 negative, -3 neutral.
+    std::string positiveButton, negativeButton, neutralButton;
+    std::function<void(int which)> onClick;
+};
+
+struct AndroidIntent {
+    std::string action;
+    std::string data;  // the address ("package:com.example")
+    std::vector<std::string> categories;
+    int flags = 0;
+};
+
+class IAndroidBridge {
+public:
+    virtual ~IAndroidBridge() = default;
+    virtual bool IsAndroid() const = 0;
+    virtual int SdkLevel() = 0;
+    virtual bool CheckSelfPermission(const std::string& permission) = 0;
+    virtual bool ShouldShowRequestPermissionRationale(const std::string& permission) = 0;
+    // Answered when the application resumes.
+    virtual void RequestPermissions(const std::vector<std::string>& permissions, int requestCode) = 0;
+    virtual void SetSystemUiVisibility(int flags) = 0;
+    virtual void ShowAlert(const AndroidAlert& alert) = 0;
+    // Throws what the platform throws.
+    virtual void StartActivity(const AndroidIntent& intent) = 0;
+    virtual std::string PackageName() = 0;
+    virtual AndroidDisplayMetrics DisplayMetrics() = 0;
+};
+
+class OffPhoneAndroidBridge : public IAndroidBridge {
+public:
+    bool IsAndroid() const override { return false; }
+    int SdkLevel() override;
+    bool CheckSelfPermission(const std::string&) override;
+    bool ShouldShowRequestPermissionRationale(const std::string&) override;
+    void RequestPermissions(const std::vector<std::string>&, int) override;
+    void SetSystemUiVisibility(int) override;
+    void ShowAlert(const AndroidAlert&) override;
+    void StartActivity(const AndroidIntent&) override;
+    std::string PackageName() override;
+    AndroidDisplayMetrics DisplayMetrics() override;
+};
+
+// A phone for tests: its SDK level, permissions granted, the reply the user
+// gives to each permission's next request, a settings page that may throw.
+class ScriptedAndroidDevice : public IAndroidBridge {
+public:
+    enum class Reply { Grant, Deny, DenyForGood };
+
+    int sdkLevel = 30;
+    std::string packageName = "com.korvane.client";
+    AndroidDisplayMetrics metrics{1080, 1920, 2.625f, 420};
+    bool startActivityThrows = false;
+    korv::HashSet<std::string> granted;
+    korv::Dictionary<std::string, Reply> replies;  // no reply scripted: Deny
+
+    // What the client did.
+    std::vector<std::vector<std::string>> requests;
+    std::vector<AndroidAlert> alerts;
+    std::vector<AndroidIntent> startedActivities;
+    int systemUiVisibility = 0;
+
+    // The application comes back: pending requests get their replies; the
+    // callback (when set) hears each permission and whether it was granted.
+    void Resume();
+    std::function<void(const std::string& permission, bool granted)> onRequestResult;
+
+    bool IsAndroid() const override { return true; }
+    int SdkLevel() override { return sdkLevel; }
+    bool CheckSelfPermission(const std::string& permission) override { return granted.Contains(permission); }
+    bool ShouldShowRequestPermissionRationale(const std::string& permission) override;
+    void RequestPermissions(const std::vector<std::string>& permissions, int requestCode) override;
+    void SetSystemUiVisibility(int flags) override { systemUiVisibility = flags; }
+    void ShowAlert(const AndroidAlert& alert) override { alerts.push_back(alert); }
+    void StartActivity(const AndroidIntent& intent) override;
+    std::string PackageName() override { return packageName; }
+    AndroidDisplayMetrics DisplayMetrics() override { return metrics; }
+
+private:
+    std::vector<std::string> pending_;
+    korv::HashSet<std::string> deniedOnce_;
+    korv::HashSet<std::string> deniedForGood_;
+};
+
+class AndroidBridge {
+public:
+    // The installed bridge (off the phone unless set).
+    static IAndroidBridge& Current();
+    // Installs a bridge (null restores the off-phone one); returns the previous one.
+    static std::shared_ptr<IAndroidBridge> SetCurrent(std::shared_ptr<IAndroidBridge> bridge);
+};
+
+}  // namespace korv

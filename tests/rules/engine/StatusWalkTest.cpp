@@ -1,0 +1,83 @@
+// The status walk of a unit at the start of its turn: a status that adds
+// another during the walk, ended statuses leaving with their event.
+
+#include "EngineFixture.h"
+#include "protocol/messages/events/CardUsedEvent.h"
+#include "protocol/messages/events/RemoveStatusEvent.h"
+#include "rules/cards/Status.h"
+
+namespace korv::testing {
+namespace {
+
+using KorvaneServer::Events::EventId;
+using KorvaneServer::Statuses::Status;
+
+constexpr int32_t ADDING_STATUS = 510;
+constexpr int32_t HEALING_STATUS = 511;
+constexpr auto START = static_cast<uint8_t>(Status::Type::UnitStartTurn);
+
+CardData StatusCard(int32_t id, CardData::ActionType action, std::array<int32_t, 3> parameters) {
+    CardData card = MakeHitCard();
+    card.id = id;
+    card.targetType = CardData::TargetType::Everyone;
+    card.actionType = action;
+    card.actionParameters = parameters;
+    return card;
+}
+
+std::unique_ptr<Status> MakeStatus(ServerUnit& holder, int32_t cardId, int32_t duration) {
+    auto status = std::make_unique<Status>();
+    status->SetData(Status::Type::UnitStartTurn, KorvaneServer::GameData::CardsDB::Get(cardId), 1, duration, false);
+    status->id = holder.GetNextStatusId();
+    return status;
+}
+
+TEST_F(EngineTest, AStatusAddedDuringTheWalkIsHiddenAppliedOnceAndEndsLast) {
+    KorvaneServer::GameData::CardsDB::SetItems(
+        {MakeMoveCard(), MakeHitCard(),
+         StatusCard(ADDING_STATUS, CardData::ActionType::StatusUnitStartTurn, {HEALING_STATUS, 1, 2}),
+         StatusCard(HEALING_STATUS, CardData::ActionType::Heal, {1, 0, 0})});
+    StartBattle();
+    ServerUnit* hero = Current();
+    hero->SetStats(5, -1, -1, -1, -1, -1, -1, -1);
+    hero->AddStatus(MakeStatus(*hero, ADDING_STATUS, 3));
+    engine->ClearDelayedEvents(false);
+    engine->CheckAndApplyStatuses(START, hero);
+    ASSERT_EQ(hero->GetStatuses().size(), 2u);
+    EXPECT_EQ(hero->GetStatuses()[0]->GetCard()->id, ADDING_STATUS);
+    EXPECT_EQ(hero->GetStatuses()[1]->GetCard()->id, HEALING_STATUS);
+    EXPECT_TRUE(hero->GetStatuses()[1]->IsHidden());
+    EXPECT_EQ(hero->health, 6);
+    const auto events = engine->ProcessDelayedEvents();
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), 2u);
+    EXPECT_EQ(static_cast<KorvaneServer::Events::CardUsedEvent&>(*(*events)[0]).cardId, ADDING_STATUS);
+    EXPECT_EQ(static_cast<KorvaneServer::Events::CardUsedEvent&>(*(*events)[1]).cardId, HEALING_STATUS);
+    try {
+        engine->CheckAndApplyStatuses(START, nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const korv::ArgumentNullException&) {
+    }
+}
+
+TEST_F(EngineTest, AnEndedStatusLeavesWithItsEvent) {
+    KorvaneServer::GameData::CardsDB::SetItems(
+        {MakeMoveCard(), MakeHitCard(), StatusCard(HEALING_STATUS, CardData::ActionType::Heal, {1, 0, 0})});
+    StartBattle();
+    ServerUnit* hero = Current();
+    hero->AddStatus(MakeStatus(*hero, HEALING_STATUS, 1));
+    const int32_t statusId = hero->GetStatuses()[0]->id;
+    hero->GetStatuses()[0]->DecreaseDuration();
+    engine->ClearDelayedEvents(false);
+    engine->CheckAndApplyStatuses(START, hero);
+    EXPECT_TRUE(hero->GetStatuses().empty());
+    const auto events = engine->ProcessDelayedEvents();
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), 1u);
+    const auto& removed = static_cast<KorvaneServer::Events::RemoveStatusEvent&>(*(*events)[0]);
+    EXPECT_EQ(removed.statusId, statusId);
+    EXPECT_EQ(removed.unitId, hero->id);
+}
+
+}  // namespace
+}  // namespace korv::testing
