@@ -13,6 +13,7 @@
 #include "protocol/messages/operations/UseCardActionCodes.h"
 #include "rules/board/CellData.h"
 #include "rules/board/LevelData.h"
+#include "rules/cards/Status.h"
 #include "rules/units/Buff.h"
 #include "../engine/EngineFixture.h"
 #include "support/TableFiles.h"
@@ -172,6 +173,28 @@ TEST_F(BuffWiringTest, OverwatchImmunityDrawsOncePerEnemyWalked) {
     engine->CheckAndApplyOverwatch(hero);
     EXPECT_EQ(draws.Remaining(), 0u);
     EXPECT_EQ(enemies[0]->GetEquipment()[0].ammoCapacity, 5);
+}
+
+TEST_F(BuffWiringTest, AUnitKilledByAStatusCreditsTheKillBuffsOfTheStatussUser) {
+    using KorvaneServer::Statuses::Status;
+    CardData burn = MakeHitCard();
+    burn.id = 520;
+    burn.targetType = CardData::TargetType::Everyone;
+    burn.selectionType = CardData::SelectionType::Self;
+    KorvaneServer::GameData::CardsDB::AddCard(burn);
+    auto kill = std::make_unique<Buff>();
+    kill->Setup(Condition::KillEnemy, Event::KillUnits, Use::None, Special::Normal, nullptr, -1, 0);
+    Buff& kills = Add(*hero, std::move(kill));
+    ServerUnit& enemy = *enemies[0];
+    auto status = std::make_unique<Status>();
+    status->SetData(Status::Type::UnitStartTurn, KorvaneServer::GameData::CardsDB::Get(520), 6, 2, false);
+    status->SetUser(hero->id, hero->team);
+    status->id = enemy.GetNextStatusId();
+    enemy.AddStatus(std::move(status));
+    enemy.health = 3;
+    engine->CheckAndApplyStatuses(static_cast<uint8_t>(Status::Type::UnitStartTurn), &enemy);
+    ASSERT_TRUE(enemy.IsDead());
+    EXPECT_EQ(kills.GetUseCounter(), 1);
 }
 
 class SpawnUpgradeTest : public EngineTest {
