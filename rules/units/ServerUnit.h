@@ -348,7 +348,7 @@ public:
     std::vector<const CardData*> GetCardsToReloadCurrentEquip(int32_t equipmentSlotIndex) const;
 
 private:
-    // Every buff, then every armour trait, by index (a card a buff plays may add none, but is free to).
+    // Every buff, then every armour trait, by index: a card a buff plays may add to the lists.
     template <class F>
     void ForEachBuffAndTrait(F&& f) {
         for (size_t i = 0; i < _buffs.size(); ++i) f(*_buffs[i]);
