@@ -19,12 +19,13 @@ std::optional<korv::List<DailyTaskModel>>& AccountData::DailyTasks() { return _d
 const std::optional<korv::List<DailyTaskModel>>& AccountData::DailyTasks() const { return _dailyTasks; }
 void AccountData::SetDailyTasks(std::optional<korv::List<DailyTaskModel>> tasks) { _dailyTasks = std::move(tasks); }
 
-std::optional<korv::List<PersonalTournamentState>>& AccountData::PersonalTournaments() { return _personalTournaments; }
-const std::optional<korv::List<PersonalTournamentState>>& AccountData::PersonalTournaments() const {
+AccountData::PersonalTournamentList& AccountData::PersonalTournaments() { return _personalTournaments; }
+const AccountData::PersonalTournamentList& AccountData::PersonalTournaments() const {
     return _personalTournaments;
 }
 void AccountData::SetPersonalTournaments(std::optional<korv::List<PersonalTournamentState>> tournaments) {
-    _personalTournaments = std::move(tournaments);
+    _personalTournaments =
+        tournaments ? std::make_shared<korv::List<PersonalTournamentState>>(std::move(*tournaments)) : nullptr;
 }
 
 bool AccountData::IsChallengeCompleted(int32_t challengeId) const {

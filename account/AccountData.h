@@ -303,8 +303,10 @@ public:
     const std::optional<korv::List<DailyTaskModel>>& DailyTasks() const;
     void SetDailyTasks(std::optional<korv::List<DailyTaskModel>> tasks);
     // The account's personal tournaments; unset until a server response assigns them.
-    std::optional<korv::List<PersonalTournamentState>>& PersonalTournaments();
-    const std::optional<korv::List<PersonalTournamentState>>& PersonalTournaments() const;
+    // Shared: a local answer hands out this very list.
+    using PersonalTournamentList = std::shared_ptr<korv::List<PersonalTournamentState>>;
+    PersonalTournamentList& PersonalTournaments();
+    const PersonalTournamentList& PersonalTournaments() const;
     void SetPersonalTournaments(std::optional<korv::List<PersonalTournamentState>> tournaments);
 
     // ---- queries ----
@@ -575,7 +577,7 @@ private:
 
     int32_t _dailyTasksReceivedDay = 0;
     std::optional<korv::List<DailyTaskModel>> _dailyTasks;
-    std::optional<korv::List<PersonalTournamentState>> _personalTournaments;
+    PersonalTournamentList _personalTournaments;
 };
 
 }  // namespace KorvaneServer::GameData

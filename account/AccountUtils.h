@@ -185,6 +185,19 @@ public:
     // leaves the one handed out unchanged.
     static std::shared_ptr<const DailyRewardsCalendar> GetDailyRewardsBySeason();
 
+    // ---- the day rules (server days) ----
+
+    // Daily rewards are switched on and the last claim was before today.
+    static bool IsDailyRewardAvailable(const AccountData& account);
+    // With resetDailyRewardAfter24h set, a last claim before yesterday restarts
+    // the season's sequence at day 0 (the season stays).
+    static void CheckAccountLoginSequence(AccountData& account);
+    // The reward ids of the account's season; an index past the calendar gives an
+    // empty list, a negative one throws ArgumentOutOfRangeException.
+    static std::vector<int32_t> GetCurrentDailyRewardsSeasonItems(const AccountData& account);
+    // The reward id due today, or -1 (none due, or the day is outside the season).
+    static int32_t GetCurrentDailyReward(AccountData& account);
+
     // Forgets the calendar and the card caches.
     static void ResetForTests();
 

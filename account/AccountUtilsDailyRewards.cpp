@@ -4,8 +4,10 @@
 
 #include "account/AccountUtils.h"
 #include "core/Exceptions.h"
+#include "core/GameUtilsCore.h"
 #include "core/Log.h"
 #include "data/economy/DailyRewardsDB.h"
+#include "data/tables/GameParameters.h"
 
 namespace KorvaneServer::GameData {
 
@@ -43,6 +45,36 @@ std::shared_ptr<const AccountUtils::DailyRewardsCalendar> AccountUtils::GetDaily
     CheckDailyRewardsAreLoaded();
     std::lock_guard<std::mutex> lock(_dailyRewardsCacheLock);
     return _dailyRewardsBySeason;
+}
+
+bool AccountUtils::IsDailyRewardAvailable(const AccountData& account) {
+    if (GameParameters::isDailyRewardAvailable == 0) return false;
+    return GetAccountRating(account, AccountData::PlayerRating::LastRewardDay) < GameUtilsCore::CurrentServerDay();
+}
+
+void AccountUtils::CheckAccountLoginSequence(AccountData& account) {
+    if (GameParameters::resetDailyRewardAfter24h == 0) return;
+    if (GetAccountRating(account, AccountData::PlayerRating::LastRewardDay) < GameUtilsCore::CurrentServerDay() - 1)
+        SetAccountRating(account, AccountData::PlayerRating::LoginSequenseLength, 0);
+}
+
+std::vector<int32_t> AccountUtils::GetCurrentDailyRewardsSeasonItems(const AccountData& account) {
+    const int32_t season = GetAccountRating(account, AccountData::PlayerRating::LoginRewardSeason);
+    if (season < 0)
+        throw korv::ArgumentOutOfRangeException("Daily rewards: season index " + std::to_string(season) +
+                                                " is negative");
+    const std::shared_ptr<const DailyRewardsCalendar> calendar = GetDailyRewardsBySeason();
+    if (static_cast<size_t>(season) < calendar->size()) return (*calendar)[season];
+    return {};
+}
+
+int32_t AccountUtils::GetCurrentDailyReward(AccountData& account) {
+    if (!IsDailyRewardAvailable(account)) return -1;
+    CheckAccountLoginSequence(account);
+    const std::vector<int32_t> days = GetCurrentDailyRewardsSeasonItems(account);
+    const int32_t day = GetAccountRating(account, AccountData::PlayerRating::LoginSequenseLength);
+    if (day < 0 || static_cast<size_t>(day) >= days.size()) return -1;
+    return days[day];
 }
 
 void AccountUtils::ResetForTests() {

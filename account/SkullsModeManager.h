@@ -11,6 +11,10 @@
 #include "account/AccountData.h"
 #include "account/AccountUtils.h"
 
+namespace KorvaneServer::Operations {
+class UpdateSkullsModeStateResponse;
+}
+
 namespace KorvaneServer::Skulls {
 
 class SkullsModeManager {
@@ -67,6 +71,13 @@ public:
     static bool CanStartMissionByTime(const AccountData& account);
     // Uses a doubling bonus when one is stored, counts the match and pays its PvP wins.
     static void OnMissionStart(AccountData& account);
+
+    // ---- the answer ----
+
+    // Copies the mode's state into the skulls-mode answer (the difficulty through
+    // CalculateCurrentDifficulty, which may store it). Defined with the message
+    // classes, in protocol/messages/SkullsModeResponse.cpp.
+    static void FillResponse(AccountData& account, Operations::UpdateSkullsModeStateResponse& response);
 };
 
 }  // namespace KorvaneServer::Skulls

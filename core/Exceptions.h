@@ -32,6 +32,7 @@ KORV_EXCEPTION_KIND(EndOfStreamException)
 KORV_EXCEPTION_KIND(IOException)
 KORV_EXCEPTION_KIND(InvalidDataException)
 KORV_EXCEPTION_KIND(NotSupportedException)
+KORV_EXCEPTION_KIND(NotImplementedException)
 
 #undef KORV_EXCEPTION_KIND
 

@@ -375,6 +375,24 @@ struct Codec<std::optional<T>> {
     static std::string Debug(const std::optional<T>& v, int level) { return v ? Codec<T>::Debug(*v, level) : "null"; }
 };
 
+// A value shared with its other holder: travels as the value itself; a received
+// value becomes a new shared object.
+template <class T>
+struct Codec<std::shared_ptr<T>, std::enable_if_t<!std::is_base_of_v<Serializable, T>>> {
+    static const char* TypeName() { return Codec<T>::TypeName(); }
+    static Value ToValue(const std::shared_ptr<T>& v) { return v ? Codec<T>::ToValue(*v) : Value(); }
+    static void FromValue(const Value& v, std::shared_ptr<T>& out) {
+        if (v.IsNull()) {
+            out.reset();
+            return;
+        }
+        auto value = std::make_shared<T>();
+        Codec<T>::FromValue(v, *value);
+        out = std::move(value);
+    }
+    static std::string Debug(const std::shared_ptr<T>& v, int level) { return v ? Codec<T>::Debug(*v, level) : "null"; }
+};
+
 namespace detail {
 template <class T>
 Value ToObjectArray(const std::vector<T>& items) {
@@ -603,6 +621,10 @@ bool IsNullField(const T&) {
 }
 template <class T>
 bool IsNullField(const std::unique_ptr<T>& v) {
+    return !v;
+}
+template <class T>
+bool IsNullField(const std::shared_ptr<T>& v) {
     return !v;
 }
 template <class T>

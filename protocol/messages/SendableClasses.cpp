@@ -1,10 +1,12 @@
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/AbstractGameEvent.h"
+#include "protocol/messages/events/AchievementEvent.h"
 #include "protocol/messages/events/CardUsedEvent.h"
 #include "protocol/messages/events/CardsDroppedEvent.h"
 #include "protocol/messages/events/GameEndedEvent.h"
 #include "protocol/messages/events/GameReadyEvent.h"
 #include "protocol/messages/events/KillUnitsEvent.h"
+#include "protocol/messages/events/MessageFromServerEvent.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
 #include "protocol/messages/events/OverwatchUsedEvent.h"
 #include "protocol/messages/events/PlayerReservedQteTimeEvent.h"
@@ -94,6 +96,9 @@ void RegisterSendableClasses() {
     Serializer::RegisterClass(Events::UnitPassedTurnEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::UnitTurnEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::UnitsTurnQueueInitializationEvent::StaticClassInfo());
+    // The operators' messages and the achievements.
+    Serializer::RegisterClass(Events::MessageFromServerEvent::StaticClassInfo());
+    Serializer::RegisterClass(Events::AchievementEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::AbstractEvent::StaticClassInfo());
     Serializer::RegisterClass(Events::AbstractGameEvent::StaticClassInfo());
     // The events that carry a card use.

@@ -10,6 +10,8 @@
 #include "data/tables/StatusesDB.h"
 #include "rules/cards/ActionFactory.h"
 #include "rules/cards/ModifyParamAction.h"
+#include "rules/cards/UseCardProcessor.h"
+#include "rules/units/ServerUnit.h"
 
 namespace KorvaneServer::Statuses {
 
@@ -201,6 +203,18 @@ std::optional<std::vector<int32_t>> Status::GetModifierActionParameters() const 
     if (index == -1) return std::nullopt;
     return Actions::ModifyParamAction::CreateParameters(index + 1, Actions::ModifyParamAction::ModifierType::Replace,
                                                         power);
+}
+
+std::unique_ptr<Utils::UseCardProcessor> Status::CheckAndApply(uint8_t statusType) {
+    if (static_cast<uint8_t>(type) != statusType) return nullptr;
+    if (!_unit || !GetCard()) throw korv::InvalidOperationException("Unit or card missing");
+    if (GetCard()->isTrigger) return nullptr;
+    auto processor = std::make_unique<Utils::UseCardProcessor>();
+    processor->Setup(_unit, GetCard(), -1, _unit->GetCell(), _unit->GetLevelData(), -1, false);
+    if (std::optional<std::vector<int32_t>> modifier = GetModifierActionParameters())
+        processor->AddCustomModifierParameters(&*modifier);
+    processor->Use();
+    return processor;
 }
 
 }  // namespace KorvaneServer::Statuses

@@ -25,6 +25,9 @@ class ServerUnit;
 namespace KorvaneServer::GameData {
 class CardData;
 }
+namespace KorvaneServer::Utils {
+class UseCardProcessor;
+}
 
 namespace KorvaneServer::Statuses {
 
@@ -92,6 +95,10 @@ public:
     // The modifier [status-power index + 1, Replace, power] that puts the power into the
     // status card's main action, or none when that action takes no status power.
     std::optional<std::vector<int32_t>> GetModifierActionParameters() const;
+    // Plays the status at a moment of the given type: its card used by its holder on
+    // the holder's cell, the status power in the card's main action. None for another
+    // moment or a trigger card (those act through the holder's trigger search).
+    std::unique_ptr<Utils::UseCardProcessor> CheckAndApply(uint8_t type);
     // The texts a status icon shows.
     std::vector<std::string> GetStatusValue() const;
 

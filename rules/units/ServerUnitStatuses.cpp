@@ -124,28 +124,10 @@ bool ServerUnit::IsOverwatchUsed() {
 
 namespace KorvaneServer {
 
-namespace {
-
-// The status's moment: its card used by its holder on the holder's cell, with the
-// status power in the card's main parameter; none for another moment or a trigger card.
-std::unique_ptr<Utils::UseCardProcessor> PlayStatus(Status& status, uint8_t statusKind, ServerUnit& holder) {
-    if (static_cast<uint8_t>(status.type) != statusKind) return nullptr;
-    if (!status.GetCard()) throw korv::InvalidOperationException("Unit or card missing");
-    if (status.GetCard()->isTrigger) return nullptr;
-    auto processor = std::make_unique<Utils::UseCardProcessor>();
-    processor->Setup(&holder, status.GetCard(), -1, holder.GetCell(), holder.GetLevelData(), -1, false);
-    if (std::optional<std::vector<int32_t>> modifier = status.GetModifierActionParameters())
-        processor->AddCustomModifierParameters(&*modifier);
-    processor->Use();
-    return processor;
-}
-
-}  // namespace
-
 bool ServerUnit::ApplyWalkedStatus(Status& status, uint8_t statusKind,
                                    std::vector<std::unique_ptr<Events::AbstractGameEvent>>& events) {
     _currentStatus = &status;
-    if (std::unique_ptr<Utils::UseCardProcessor> use = PlayStatus(status, statusKind, *this)) {
+    if (std::unique_ptr<Utils::UseCardProcessor> use = status.CheckAndApply(statusKind)) {
         const CellData* cell = GetCell();
         events.push_back(std::make_unique<Events::CardUsedEvent>(
             id, status.GetCard()->id, cell ? cell->i : 0, cell ? cell->j : 0, std::move(use),

@@ -89,7 +89,7 @@ TEST(AccountItemsTest, DeleteRunesMayGoNegativeAndAddsMissingRunesAtZero) {
 TEST(AccountItemsTest, PersonalKeysAndPointsGoToEveryTournament) {
     AccountData account;
     account.AddPersonalKeys(3);  // unset: nothing
-    EXPECT_FALSE(account.PersonalTournaments().has_value());
+    EXPECT_FALSE(account.PersonalTournaments());
     account.SetPersonalTournaments(korv::List<PersonalTournamentState>(2));
     account.AddPersonalKeys(3);
     account.AddPersonalPoints(40);

@@ -149,7 +149,7 @@ TEST(AccountRecord, EmptyStreamGivesTheDefaultAccount) {
     EXPECT_EQ(read->daysLeftForDelete, -1);
     EXPECT_EQ(read->maxEnergy, 100);
     EXPECT_FALSE(read->DailyTasks().has_value());
-    EXPECT_FALSE(read->PersonalTournaments().has_value());
+    EXPECT_FALSE(read->PersonalTournaments());
 }
 
 // ---- older versions ----

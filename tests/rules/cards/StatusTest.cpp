@@ -17,6 +17,7 @@
 #include "data/tables/StatusesDB.h"
 #include "protocol/messages/events/RemoveStatusEvent.h"
 #include "rules/cards/Status.h"
+#include "rules/cards/UseCardProcessor.h"
 #include "support/BoardFixtures.h"
 #include "support/TableFiles.h"
 #include "support/UnitViews.h"
@@ -327,3 +328,16 @@ TEST(RemoveStatusEventTest, TravelsUnderClassId41) {
 }
 
 }  // namespace
+
+TEST_F(StatusTest, PlayingAStatusNeedsItsMomentAndItsHolder) {
+    std::unique_ptr<Status> status = Make(2, 3, 2);
+    // Another moment plays nothing, even before the holder is checked.
+    EXPECT_EQ(status->CheckAndApply(static_cast<uint8_t>(Status::Type::UnitUseCard)), nullptr);
+    // Its own moment without a holder is refused.
+    try {
+        status->CheckAndApply(static_cast<uint8_t>(Status::Type::UnitStartTurn));
+        FAIL() << "expected the missing holder to be refused";
+    } catch (const korv::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Unit or card missing");
+    }
+}
