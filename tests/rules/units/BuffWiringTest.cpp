@@ -217,7 +217,9 @@ TEST_F(SpawnUpgradeTest, TheAccountsUpgradesLandOnTheSquadAtItsSpawn) {
     StartBattle();
     int32_t mates = 0;
     for (ServerUnit* unit : engine->GetLevel()->units) {
-        if (unit->IsMainHero()) EXPECT_TRUE(unit->GetBuffs().empty());
+        if (unit->IsMainHero()) {
+            EXPECT_TRUE(unit->GetBuffs().empty());
+        }
         if (!unit->IsMate()) continue;
         ++mates;
         ASSERT_EQ(unit->GetBuffs().size(), 1u);
