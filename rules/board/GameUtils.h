@@ -4,6 +4,7 @@
 // rules/board/GameUtilsGrid.cpp.
 
 #include <cstdint>
+#include <vector>
 
 #include "account/GameUtilsAccount.h"
 #include "rules/units/UnitDirection.h"
@@ -36,6 +37,27 @@ public:
                           const KorvaneServer::ServerUnit* enemy, const KorvaneServer::GameData::CardData* card,
                           KorvaneServer::UnitDirection direction, KorvaneServer::GameData::CellData*& enemyCell);
     // The cell distance steps away; null outside the grid, for a hole or an unknown direction.
+    // ---- upgrades of a player's unit (defined in rules/board/GameUtilsUpgrades.cpp) ----
+    using UpgradeData = KorvaneServer::GameData::UpgradeData;
+    using ArmorType = KorvaneServer::GameData::AccountData::ArmorType;
+    // The hero gets its own target's upgrades; a mate its own and then the hero's genes; any
+    // other unit the hero's genes. traits may be null.
+    static void ApplyUpgrades(ArmorType heroArmor, const std::vector<int32_t>& upgrades,
+                              const std::vector<int32_t>* traits, KorvaneServer::ServerUnit* unit);
+    // HeroGenetic first applies the upgrades of the armour's own target.
+    static void ApplyUpgrades(ArmorType heroArmor, const std::vector<int32_t>& upgrades,
+                              UpgradeData::TargetType upgradeType, KorvaneServer::ServerUnit* unit);
+    // The same, with the buffs landing among the unit's armour traits.
+    static void ApplyArmorTraits(ArmorType heroArmor, const std::vector<int32_t>& traits,
+                                 UpgradeData::TargetType upgradeType, KorvaneServer::ServerUnit* unit);
+    // The row targets that type; on a unit other than the main hero, a hero type's only
+    // valid rows are those of bonus type AddHeroBuffOnMates.
+    static bool IsValidFor(const UpgradeData& upgrade, const KorvaneServer::ServerUnit& unit,
+                           UpgradeData::TargetType upgradeType);
+    // The row's accessory and bonus; an upgrade group met again inside itself is applied once
+    // (the repeat is logged).
+    static void Apply(const UpgradeData& upgrade, KorvaneServer::ServerUnit& unit, bool isArmorTrait);
+
     static KorvaneServer::GameData::CellData* GetCellInDirection(const KorvaneServer::GameData::CellMapData& map,
                                                                  const KorvaneServer::GameData::CellData* cell,
                                                                  KorvaneServer::UnitDirection direction,

@@ -192,9 +192,12 @@ public:
     CellData* FindEmptyCell(CellData* startCell, CellData* cell, int32_t depth, int32_t maxDepth,
                             const std::vector<CellData*>& occupiedCells) const;
     // The client's copy of a spawner's spawn.
+    // upgrades and traits (which may be null) are the player's, applied as at the spawn.
     ServerUnit* OnSpawnUnit(int32_t unitId, int32_t spawnerId, int32_t cellIndex, int32_t unitIndex, int32_t deckId,
-                            int32_t unitLevel, ServerUnit::IUnitEventsListener* listener, int64_t turnIndex,
-                            int32_t unitPrefabId, int32_t cellI, int32_t cellJ);
+                            int32_t unitLevel, ServerUnit::IUnitEventsListener* listener,
+                            AccountDataEnums::ArmorType heroArmor, const std::vector<int32_t>& upgrades,
+                            const std::vector<int32_t>* traits, int64_t turnIndex, int32_t unitPrefabId, int32_t cellI,
+                            int32_t cellJ);
     // The client's copy of a unit spawned by the user's card.
     ServerUnit* OnSpawnUnit(ServerUnit* user, int32_t unitId, int32_t unitDataId, int32_t cellI, int32_t cellJ,
                             int32_t deckId, int32_t unitLevel, int32_t team, ServerUnit::Direction direction,

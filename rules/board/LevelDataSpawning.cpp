@@ -8,6 +8,7 @@
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/TextFormat.h"
+#include "data/tables/ArmorTraitsDB.h"
 #include "data/tables/MissionsDB.h"
 #include "data/tables/UnitsDB.h"
 #include "rules/board/GameLogic.h"
@@ -187,6 +188,9 @@ std::unique_ptr<SpawnEvent> LevelData::SpawnUnit(SpawnerData& s, int32_t cellInd
             Log::Error(korv::Format("Current account has no active deck for {0} armor!",
                                     korv::EnumToString(account->selectedArmor)));
     }
+    if (account)
+        GameUtils::ApplyUpgrades(account->selectedArmor, account->upgrades,
+                                 ArmorTraitsDB::GetTraitUpgradesByArmor(account->selectedArmor), unit);
     UnitCreated(unit);
     return std::make_unique<SpawnEvent>(unit->id, unit->deckId, unitLevel, s.id, cellIndex, unitIndex,
                                         unit->TurnIndex(), cell ? cell->i : -1, cell ? cell->j : -1);
@@ -219,7 +223,9 @@ void AddToInitiativeBar(const LevelData& level, ServerUnit* unit) {
 
 ServerUnit* LevelData::OnSpawnUnit(int32_t unitId, int32_t spawnerId, int32_t cellIndex, int32_t unitIndex,
                                    int32_t deckId, int32_t unitLevel, ServerUnit::IUnitEventsListener* listener,
-                                   int64_t turnIndex, int32_t unitPrefabId, int32_t cellI, int32_t cellJ) {
+                                   AccountDataEnums::ArmorType heroArmor, const std::vector<int32_t>& upgrades,
+                                   const std::vector<int32_t>* traits, int64_t turnIndex, int32_t unitPrefabId,
+                                   int32_t cellI, int32_t cellJ) {
     SpawnerData& spawner = spawners.at(static_cast<size_t>(spawnerId));
     const int32_t dataId = spawner.units.at(static_cast<size_t>(unitIndex));
     const UnitData* definition = UnitsDB::Get(dataId);
@@ -233,6 +239,7 @@ ServerUnit* LevelData::OnSpawnUnit(int32_t unitId, int32_t spawnerId, int32_t ce
     built->SetListener(listener);
     built->SetCell(cellI == -1 ? spawner.cells.at(static_cast<size_t>(cellIndex)) : GetCell(cellI, cellJ));
     built->SetDirection(spawner.directions.at(static_cast<size_t>(cellIndex)));
+    GameUtils::ApplyUpgrades(heroArmor, upgrades, traits, built.get());
     ServerUnit* unit = AddRebuiltSpawn(std::move(built));
     if (spawner.isPlayerSpawn && spawner.team == 0) _mainPlayerSpawnerQuestId = spawner.questObjectId;
     AddToInitiativeBar(*this, unit);

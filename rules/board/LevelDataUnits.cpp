@@ -56,8 +56,9 @@ ServerUnit* LevelData::SpawnUnit(ServerUnit* user, int32_t unitDataId, int32_t t
     return unit;
 }
 
-// Reactions to a spawn belong to the user's buffs, which units do not hold yet.
-void LevelData::CheckAndApplySpawnUnit(ServerUnit*, ServerUnit*) {}
+void LevelData::CheckAndApplySpawnUnit(ServerUnit* user, ServerUnit* unit) {
+    if (user) user->CheckAndApplySpawnUnit(unit);
+}
 
 ServerUnit* LevelData::AdoptUnit(std::unique_ptr<ServerUnit> unit) {
     _ownedUnits.push_back(std::move(unit));

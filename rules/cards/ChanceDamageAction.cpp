@@ -22,7 +22,10 @@ void ChanceDamageAction::OnUse() {
     const int32_t damage = Result(DamageParam::Damage);
     if (!IsAlive(unit) || !unit->IsTargetable() || damage == 0) return;
     unit->Damage(damage, _user, _card, -1);
-    if (damage > 0 && !unit->IsDead()) SendUnitEvent(GameEvents::GameEventType::UnitTakeDamage, unit);
+    if (damage > 0) {
+        unit->CheckAndApplyBuffs(ServerUnit::Buff::EventType::TakeDamage);
+        if (!unit->IsDead()) SendUnitEvent(GameEvents::GameEventType::UnitTakeDamage, unit);
+    }
     PlayEffectOn(unit);
 }
 

@@ -96,7 +96,11 @@ void DamageAction::OnUse() {
     const int32_t hits = StoredHits();
     for (int32_t k = 0; k < hits; ++k)
         unit->Damage(Result(kFirstHit + 2 * k), _user, _card, Result(kFirstHit + 2 * k + 1));
-    if (IsDealAtLeastOneDamage() && !unit->IsDead()) SendUnitEvent(GameEvents::GameEventType::UnitTakeDamage, unit);
+    if (IsDealAtLeastOneDamage()) {
+        if (_user && _user->team != unit->team) _user->CheckAndApplyBuffs(ServerUnit::Buff::EventType::DealDamageToEnemy);
+        unit->CheckAndApplyBuffs(ServerUnit::Buff::EventType::TakeDamage);
+        if (!unit->IsDead()) SendUnitEvent(GameEvents::GameEventType::UnitTakeDamage, unit);
+    }
     PlayEffectOn(unit);
 }
 

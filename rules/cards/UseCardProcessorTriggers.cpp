@@ -67,6 +67,17 @@ void UseCardProcessor::CheckTriggerCards(ServerUnit* unit, const std::vector<Cel
     }
     if (unitIsUser && _card->isTrigger)
         CheckTriggerCard(unit, _card, targets, actions, nullptr, false, 0, nullptr, false);
+    unit->CheckAndApplyTriggersUsed(_triggersUsedCounter, _triggersUsedCounterOnlyMove, _triggers);
+    for (const CardData* card : unit->GetBuffsTriggerCards(ServerUnit::Buff::EventType::UnitUseCard))
+        CheckTriggerCard(unit, card, targets, actions, nullptr, false, 0, nullptr, false);
+    // A mine's or grenade's owner lends it the trigger cards of its buffs, as their user.
+    if ((unit->IsMine() || unit->IsGrenade()) && unit->owner) {
+        ServerUnit* const user = _unit;
+        _unit = unit->owner;
+        for (const CardData* card : unit->owner->GetBuffsTriggerCards(ServerUnit::Buff::EventType::UnitUseCard))
+            CheckTriggerCard(unit->owner, card, targets, actions, nullptr, false, 0, nullptr, false);
+        _unit = user;
+    }
 }
 
 void UseCardProcessor::CheckTriggerCard(ServerUnit* unit, const CardData* card,

@@ -35,7 +35,8 @@ void ServerGameLogic::CheckAndApplyOverwatch(ServerUnit* unit) {
     int32_t fired = 0;
     for (size_t n = 0; n < _level->units.size(); ++n) {
         ServerUnit* other = _level->units[n];
-        if (other->team != unit->team && other->CheckAndApplyOverwatch(unit)) ++fired;
+        if (other->team == unit->team || unit->CheckOverwatchImmuneBuff()) continue;
+        if (other->CheckAndApplyOverwatch(unit)) ++fired;
     }
     if (fired < 1) return;
     GameEvents::GameUnitEventWithValue overwatch(GameEvents::GameEventType::AddOverwatchTime, unit, fired);
@@ -48,7 +49,8 @@ bool ServerGameLogic::CheckAndApplyMeleeOverwatch(ServerUnit* unit) {
     int32_t fired = 0;
     for (size_t n = 0; n < _level->units.size(); ++n) {
         ServerUnit* other = _level->units[n];
-        if (other->team != unit->team && other->CheckAndApplyMeleeOverwatch(*this, unit)) ++fired;
+        if (other->team == unit->team || unit->CheckOverwatchImmuneBuff()) continue;
+        if (other->CheckAndApplyMeleeOverwatch(*this, unit)) ++fired;
     }
     if (fired < 1) return false;
     GameEvents::GameUnitEventWithValue overwatch(GameEvents::GameEventType::AddOverwatchTime, unit, fired);

@@ -34,7 +34,7 @@ bool IsMoveKind(const CardData& card) { return card.IsMove() || card.IsJump() ||
 std::unique_ptr<Utils::UseCardProcessor> UseCardRequest::UseCard(ServerUnit* unit, const CardData* card,
                                                                  int32_t cardIndex, CellData* target,
                                                                  ServerGameLogic* serverLogic, int32_t qtePercent,
-                                                                 bool use, bool checkKilledUnits, bool,
+                                                                 bool use, bool checkKilledUnits, bool isOverwatch,
                                                                  const std::vector<int32_t>* additionalParamenetrs) {
     auto processor = std::make_unique<Utils::UseCardProcessor>();
     processor->Setup(unit, card, cardIndex, target, serverLogic->GetLevel(), qtePercent, true);
@@ -42,8 +42,13 @@ std::unique_ptr<Utils::UseCardProcessor> UseCardRequest::UseCard(ServerUnit* uni
         processor->AddCustomModifierParameters(additionalParamenetrs);
     if (!use) return processor;
     processor->Use();
-    // The kill and rage-attack buffs of the credited unit are not part of the units yet.
-    if (checkKilledUnits) serverLogic->ProcessDelayedEvents();
+    if (!checkKilledUnits) return processor;
+    serverLogic->ProcessDelayedEvents();
+    // A mine's or grenade's kills go to its living owner.
+    ServerUnit* credited = unit->owner && !unit->owner->IsDead() ? unit->owner : unit;
+    const std::vector<ServerUnit*> died = serverLogic->GetDiedUnits();
+    credited->CheckAndApplyKillUnitsBuffs(card, died, qtePercent != -1, isOverwatch);
+    if (qtePercent != -1) credited->CheckAndApplyBuffs(ServerUnit::Buff::EventType::RageAttack);
     return processor;
 }
 

@@ -44,6 +44,7 @@ public:
     using UnitType = ServerUnitEnums::UnitType;
 
     using Direction = UnitDirection;
+    using Buff = Buffs::Buff;
 
     // The callbacks through which views follow a unit.
     class IUnitEventsListener {
@@ -185,12 +186,11 @@ public:
     bool IsRageFull() const { return _rage >= MAX_RAGE; }
     // Off in campaign missions of chapter 1 and lower.
     bool IsRageAvailible() const;
-    bool CanUseRage() const { return _rage >= MAX_RAGE; }
+    // Full rage, and no CantUseRageQte buff (armour traits not counted).
+    bool CanUseRage() const { return _rage >= MAX_RAGE && !HasSpecialBuff(Buff::SpecialType::CantUseRageQte); }
     float GetRagePercent() const { return _rage; }
     // Gives the flag and clears it: each filling of the bar is reported once.
     bool IsEnraged();
-    // The unit holds no buffs yet, so it has no special ability.
-    bool HasSpecialBuff(Buffs::Buff::SpecialType) const { return false; }
     void AddTotalDamage(int32_t damage) { _totalDamageThisAction = korv::AddWrapped(_totalDamageThisAction, damage); }
     int32_t GetTotalDamage() const { return _totalDamageThisAction; }
 
@@ -279,6 +279,33 @@ public:
     static int32_t ConvertToEquipmentSlot(int32_t cardIndex) { return cardIndex < 6 ? -1 : cardIndex - 6; }
     static int32_t ConvertEquipmentSlotToCardIndex(int32_t slot) { return slot + 6; }
 
+    // ---- buffs and armour traits ----
+    void AddBuff(std::unique_ptr<Buff> buff) { AddBuffOrTrait(false, std::move(buff)); }
+    void AddArmorTrait(std::unique_ptr<Buff> trait) { AddBuffOrTrait(true, std::move(trait)); }
+    // The unit becomes the buff's owner; null throws ArgumentNullException.
+    void AddBuffOrTrait(bool isTrait, std::unique_ptr<Buff> buff);
+    const std::vector<std::unique_ptr<Buff>>& GetBuffs() const { return _buffs; }
+    const std::vector<std::unique_ptr<Buff>>& GetArmorTraits() const { return _armorTraits; }
+    // The first buff (or trait) of that special type, or null.
+    Buff* FindBuffOrTrait(bool isTrait, Buff::SpecialType specialType) const;
+    Buff* GetSpecialBuff(Buff::SpecialType specialType) const { return FindBuffOrTrait(false, specialType); }
+    Buff* GetSpecialTrait(Buff::SpecialType specialType) const { return FindBuffOrTrait(true, specialType); }
+    bool HasSpecialBuff(Buff::SpecialType specialType) const { return GetSpecialBuff(specialType) != nullptr; }
+    // Each passes the event to every buff, then every armour trait, in the order added.
+    void CheckAndApplyBuffs(Buff::EventType eventType);
+    void CheckAndApplyCardUsedBuffs(const CardData* card, int32_t action);
+    void CheckAndApplyKillUnitsBuffs(const CardData* card, const std::vector<ServerUnit*>& killedUnits,
+                                     bool killWithRage, bool overwatch);
+    void CheckAndApplyTriggersUsed(int32_t triggersNum, int32_t triggersNumOnlyMove,
+                                   const korv::List<std::unique_ptr<Triggers::Trigger>>& triggers);
+    void CheckAndApplySpawnUnit(ServerUnit* spawnedUnit);
+    // The trigger cards of the buffs, then the traits, listening to the event.
+    std::vector<const CardData*> GetBuffsTriggerCards(Buff::EventType eventType) const;
+    bool IsBuffCard(const CardData* card) const;
+    void CheckAndApplyMines() {}
+    // An upgrade's accessory, shown by the views.
+    void AddVisualUpgrade(int32_t accessoryIndex);
+
     // ---- statuses ----
     // Dropped when the unit is immune or holds a more powerful status of the same effect.
     void AddStatus(std::unique_ptr<Statuses::Status> status);
@@ -300,6 +327,8 @@ public:
     bool CheckAndApplyOverwatch(ServerUnit* unit);
     // The same with a melee weapon, before the unit leaves its cell.
     bool CheckAndApplyMeleeOverwatch(ServerGameLogic& serverLogic, ServerUnit* unit);
+    // With an IsOverwatchImmune buff, a draw below its value: this enemy's overwatch is escaped.
+    bool CheckOverwatchImmuneBuff() const;
     // On the engine's board, a living movable unit gets the card of every ooze on its cell.
     void CheckAndApplyOozes();
 
@@ -319,6 +348,12 @@ public:
     std::vector<const CardData*> GetCardsToReloadCurrentEquip(int32_t equipmentSlotIndex) const;
 
 private:
+    // Every buff, then every armour trait, by index: a card a buff plays may add to the lists.
+    template <class F>
+    void ForEachBuffAndTrait(F&& f) {
+        for (size_t i = 0; i < _buffs.size(); ++i) f(*_buffs[i]);
+        for (size_t i = 0; i < _armorTraits.size(); ++i) f(*_armorTraits[i]);
+    }
     bool TryOverwatchShot(ServerGameLogic& engine, ServerUnit* target, bool melee);
     // Plays one status of the walk and queues its card-used event; gives false when the unit died.
     bool ApplyWalkedStatus(Statuses::Status& status, uint8_t statusKind,
@@ -353,6 +388,9 @@ private:
     GameData::LevelData* _levelData = nullptr;
     std::unique_ptr<UnitEventsListener> _listener;
     int64_t _turnIndex = -1;
+
+    std::vector<std::unique_ptr<Buff>> _buffs;
+    std::vector<std::unique_ptr<Buff>> _armorTraits;
 
     std::vector<std::unique_ptr<Statuses::Status>> _statuses;
     int32_t _statusIdCounter = 0;

@@ -43,6 +43,7 @@ int32_t ServerUnit::GrabCardFromDeck() {
     const CardData* card = DrawNextCardFromDeck();
     if (!card) return 0;
     _hand.push_back(card);
+    CheckAndApplyBuffs(Buff::EventType::HandChanged);
     return card->id;
 }
 
@@ -63,6 +64,7 @@ std::vector<int32_t> ServerUnit::FillHand() {
 void ServerUnit::AddCards(const std::vector<int32_t>& cardIds) {
     for (int32_t cardId : cardIds) _hand.push_back(GameData::CardsDB::Get(cardId));
     if (_listener) _listener->OnHandChanged(static_cast<int32_t>(cardIds.size()));
+    CheckAndApplyBuffs(Buff::EventType::HandChanged);
 }
 
 void ServerUnit::SetHand(const std::vector<int32_t>* cardIds) {
@@ -84,6 +86,7 @@ void ServerUnit::DropCardFromHand(int32_t cardIndex) {
     if (cardIndex < 0 || static_cast<size_t>(cardIndex) >= _hand.size()) return;
     _usedCards.push_back(_hand[static_cast<size_t>(cardIndex)]);
     _hand.erase(_hand.begin() + cardIndex);
+    CheckAndApplyBuffs(Buff::EventType::HandChanged);
 }
 
 std::vector<const ServerUnit::CardData*> ServerUnit::TakeCardsFromHand(const std::vector<int32_t>& cardIndexes) {
@@ -122,6 +125,8 @@ void ServerUnit::DropCards(const std::vector<int32_t>* cardsToDrop) {
     _actionsCount = 0;
     IsFirstTurnAction = false;
     _droppedCards = true;
+    CheckAndApplyBuffs(Buff::EventType::HandChanged);
+    CheckAndApplyBuffs(Buff::EventType::DropCards);
 }
 
 bool ServerUnit::CanDropCards() const { return _usedCardsInCurrentTurn == 0 && _hand.size() >= 2 && _actionsCount != 0; }
@@ -151,13 +156,16 @@ void ServerUnit::CardUsed(int32_t cardIndex, int32_t action) {
     AddEffort(card->effort);
     --_actionsCount;
     ++_usedCardsInCurrentTurn;
+    CheckAndApplyCardUsedBuffs(card, action);
     IsFirstTurnAction = false;
 }
 
 void ServerUnit::SendUnitUseCard(int32_t cardId, int32_t action) {
-    if (!_levelData) return;
-    GameEvents::GameUnitUseCardEvent used(GameEvents::GameEventType::UnitUseCard, this, cardId, action);
-    _levelData->SendGameEvent(used);
+    if (_levelData) {
+        GameEvents::GameUnitUseCardEvent used(GameEvents::GameEventType::UnitUseCard, this, cardId, action);
+        _levelData->SendGameEvent(used);
+    }
+    CheckAndApplyBuffs(Buff::EventType::HandChanged);
 }
 
 const ServerUnit::CardData* ServerUnit::GetCard(int32_t cardIndex) const {

@@ -83,20 +83,22 @@ void ServerUnit::Revive() {
     if (_listener) _listener->OnRevived();
 }
 
-void ServerUnit::IncreaseDefence(int32_t val, bool /*checkBuffs: the GainDefence buffs*/) {
+void ServerUnit::IncreaseDefence(int32_t val, bool checkBuffs) {
     val = std::max(val, 0);
     if (val == 0) return;
     defencePoints = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(defencePoints) + val, 0,
                                                               MAX_DEFENCE_POINTS));
     if (_listener) _listener->OnDefenceChange(val);
+    if (checkBuffs) CheckAndApplyBuffs(Buff::EventType::GainDefence);
 }
 
-void ServerUnit::DecreaseDefence(int32_t val, bool /*checkBuffs: the LoseDefence buffs*/) {
+void ServerUnit::DecreaseDefence(int32_t val, bool checkBuffs) {
     val = std::max(val, 0);
     if (val == 0) return;
     defencePoints = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(defencePoints) - val, 0,
                                                               MAX_DEFENCE_POINTS));
     if (_listener) _listener->OnDefenceChange(-val);
+    if (checkBuffs) CheckAndApplyBuffs(Buff::EventType::LoseDefence);
 }
 
 bool ServerUnit::IsRageAvailible() const {
@@ -111,12 +113,14 @@ void ServerUnit::AddRage(float val) {
     _rage = std::clamp(_rage + val, 0.0f, MAX_RAGE);
     if (_listener) _listener->OnRageChanged(_rage);
     if (_rage >= MAX_RAGE) isEnraged = true;
+    CheckAndApplyBuffs(Buff::EventType::RageChanged);
 }
 
 void ServerUnit::ResetRage() {
     _rage = 0;
     isEnraged = false;
     if (_listener) _listener->OnRageChanged(0);
+    CheckAndApplyBuffs(Buff::EventType::RageChanged);
 }
 
 bool ServerUnit::IsEnraged() {

@@ -43,7 +43,9 @@ bool ServerUnit::TryOverwatchShot(ServerGameLogic& engine, ServerUnit* target, b
         if (!card || !equipment.HasAmmo() || card->GetOverwatchPercent() == 0 || !card->weapon) continue;
         if ((card->GetAttackRange() == WeaponData::AttackRange::Melee) != melee) continue;
         const int32_t percent = card->GetOverwatchPercent();
-        const int32_t chance = percent <= 100 ? percent : (percent % 100 == 0 ? 100 : percent % 100);
+        const Buff* bonus = GetSpecialBuff(Buff::SpecialType::IncreaseOverwatchPercent);
+        const int32_t p = bonus ? korv::AddWrapped(percent, bonus->GetValue()) : percent;
+        const int32_t chance = p <= 100 ? p : (p % 100 == 0 ? 100 : p % 100);
         if (GameUtils::Random(100) > chance) continue;
         CellData* targetCell = target->GetCell();
         if (!GameUtils::CanAttack(this, _cell, target, card, direction, targetCell)) continue;
@@ -64,6 +66,11 @@ bool ServerUnit::TryOverwatchShot(ServerGameLogic& engine, ServerUnit* target, b
         return true;
     }
     return false;
+}
+
+bool ServerUnit::CheckOverwatchImmuneBuff() const {
+    const Buff* immunity = GetSpecialBuff(Buff::SpecialType::IsOverwatchImmune);
+    return immunity && GameUtils::Random(100) < immunity->GetValue();
 }
 
 bool ServerUnit::CheckAndApplyOverwatch(ServerUnit* unit) {

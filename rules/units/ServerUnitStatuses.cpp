@@ -91,6 +91,10 @@ void ServerUnit::PrepareForTurn() {
     _overwatchUsed = _meleeOverwatchUsed = false;
     _overwatchUseCount = _meleeOverwatchUseCount = 0;
     _overwatchUseLastCheck = _meleeOverwatchUseLastCheck = 0;
+    ForEachBuffAndTrait([](Buff& buff) { buff.PrepareForTurn(); });
+    CheckAndApplyBuffs(Buff::EventType::UnitTurn);
+    if (_rage <= 0) CheckAndApplyBuffs(Buff::EventType::RageChanged);
+    if (!_firstFill && _hand.empty()) CheckAndApplyBuffs(Buff::EventType::HandChanged);
     _usedCardsInLastTurn = _usedCardsInCurrentTurn;
     _usedCardsInCurrentTurn = 0;
     if (_listener) _listener->OnTurnPreparation(false);
@@ -102,6 +106,7 @@ void ServerUnit::EndTurn() {
     _actionsCount = GetActionsPerTurn();
     IsFirstTurnAction = true;
     _droppedCards = false;
+    CheckAndApplyBuffs(Buff::EventType::UnitEndTurn);
     if (_usedCardsInCurrentTurn < _actionsCount) CheckAndApplyOozes();
     if (_listener) _listener->OnTurnEnd();
 }
@@ -163,7 +168,10 @@ void ServerUnit::CheckAndApplyStatuses(uint8_t statusKind) {
     const std::vector<int32_t> removals = std::move(_statusesToRemove);
     _statusesToRemove.clear();
     for (int32_t statusId : removals) RemoveStatus(statusId);
-    // The kill buffs of the last status's user belong to the units' buffs, which they do not hold yet.
+    if (IsDead() && _currentStatus) {
+        ServerUnit* user = _levelData->GetUnitById(_currentStatus->userId());
+        if (user && !user->IsDead()) user->CheckAndApplyKillUnitsBuffs(nullptr, {this}, false, false);
+    }
     _currentStatus = nullptr;
 }
 

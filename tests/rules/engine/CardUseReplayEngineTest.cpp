@@ -71,7 +71,8 @@ TEST_F(EngineTest, TheClientCopyFollowsTheEngineThroughSpawnedUnitsAndStatusRemo
     for (const auto& e : *turn.triggeredEvents)
         if (const auto* s = dynamic_cast<const KorvaneServer::Events::SpawnEvent*>(e.get()))
             client->OnSpawnUnit(s->unitId, s->spawnerId, s->cellIndex, s->unitIndex, s->deckId, s->unitLevel, nullptr,
-                                s->turnIndex, 0, s->cellI, s->cellJ);
+                                AccountData::ArmorType::PowerArmor, {}, nullptr, s->turnIndex, 0, s->cellI,
+                                s->cellJ);
     ServerUnit* hero = Current();
     ServerUnit* clientHero = client->GetUnitById(hero->id);
     ASSERT_NE(clientHero, nullptr);

@@ -143,7 +143,7 @@ TEST_F(EngineTest, TheClientRebuildsASpawnAndPutsAnActingUnitOnTheBarOnce) {
     auto board = LoadBoard(level);
     {
         RecordingController controller;
-        ServerUnit* unit = board->OnSpawnUnit(40, 0, 1, 0, 0, 2, nullptr, 77, 9, -1, -1);
+        ServerUnit* unit = board->OnSpawnUnit(40, 0, 1, 0, 0, 2, nullptr, KorvaneServer::GameData::AccountData::ArmorType::PowerArmor, {}, nullptr, 77, 9, -1, -1);
         EXPECT_EQ(unit->GetCell(), board->GetCell(2, 2));
         EXPECT_EQ(unit->TurnIndex(), 77);
         EXPECT_EQ(unit->UnitPrefabId, 9);
@@ -151,14 +151,14 @@ TEST_F(EngineTest, TheClientRebuildsASpawnAndPutsAnActingUnitOnTheBarOnce) {
         EXPECT_EQ(board->GetUnitById(40), unit);
     }
     // Without a battle controller the lookup logs its line and the unit is still built.
-    board->OnSpawnUnit(41, 0, 0, 1, 0, 2, nullptr, 78, 9, 1, 0);
+    board->OnSpawnUnit(41, 0, 0, 1, 0, 2, nullptr, KorvaneServer::GameData::AccountData::ArmorType::PowerArmor, {}, nullptr, 78, 9, 1, 0);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Singleton: Can't find object GameLogic"));
     EXPECT_EQ(board->GetUnitById(41)->GetCell(), board->GetCell(1, 0));
 }
 
 TEST_F(EngineTest, AStandingUnaggroedSpawnLooksNoControllerUp) {
     auto board = LoadBoard(SpawnLevel({1, 1, 1}));
-    board->OnSpawnUnit(42, 0, 2, 0, 0, 2, nullptr, 79, 9, -1, -1);
+    board->OnSpawnUnit(42, 0, 2, 0, 0, 2, nullptr, KorvaneServer::GameData::AccountData::ArmorType::PowerArmor, {}, nullptr, 79, 9, -1, -1);
     EXPECT_FALSE(log.Contains(LogLevel::Error, "Singleton"));
 }
 
