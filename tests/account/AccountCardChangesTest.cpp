@@ -40,14 +40,21 @@ protected:
             rows.push_back(row);
         }
         korv::testing::FillTable(cards_, rows);
+        savedMaxDeckSize_ = GameParameters::maxDeckSize;
         GameParameters::maxDeckSize = 6;
         account.customDecks.Add(Armor::PowerArmor, {AccountData::AccountDeck(DECK, "main")});
         account.currentDecks[0] = DECK;
     }
 
+    void TearDown() override {
+        GameParameters::maxDeckSize = savedMaxDeckSize_;
+        CardTablesTest::TearDown();
+    }
+
     AccountData::AccountDeck& Deck(int32_t id = DECK) { return *account.GetDeck(id); }
     void Own(int32_t cardId, int32_t count) { account.cardsOwned.Set(cardId, {cardId, count}); }
     int32_t Owned(int32_t cardId) const { return account.cardsOwned.At(cardId).count; }
+    int32_t savedMaxDeckSize_ = 0;
 
     CardsDB cards_;
     AccountData account;

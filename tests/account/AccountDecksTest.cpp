@@ -72,12 +72,14 @@ TEST_F(AccountDecksTest, FewestCopiesAmongFullDecks) {
         {3, {Deck(1, {{7, 2}, {5, 1}}), Deck(2, {{7, 3}}), Deck(3, {{7, 1}})}, 2},  // 2 and 3; deck 3 not full
         {3, {Deck(1, {{7, 3}}), Deck(2, {{7, 1}, {7, 1}, {4, 1}})}, 2},        // entries summed
     };
+    const int32_t savedMaxDeckSize = GameParameters::maxDeckSize;
     for (const Case& c : cases) {
         GameParameters::maxDeckSize = c.maxDeckSize;
         account.customDecks.Clear();
         account.customDecks[Armor::Scout] = c.decks;
         EXPECT_EQ(account.HowManyCardsUsedMin(7), c.expected) << c.decks.size() << " decks, max " << c.maxDeckSize;
     }
+    GameParameters::maxDeckSize = savedMaxDeckSize;
 }
 
 TEST_F(AccountDecksTest, CurrentDeckByIdAndArmourOfADeck) {

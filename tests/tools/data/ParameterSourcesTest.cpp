@@ -20,12 +20,16 @@ std::span<const uint8_t> Text(const std::string& text) {
 
 TEST(ParameterSourcesTest, BuiltFileHoldsTheNamedParametersInSourceOrder) {
     const std::string source = R"({"max_deck_size": 30, "min_deck_size": -2, "tutorial_mission_id": 2147483647})";
+    // A value no source names, so that whatever an earlier test loaded cannot hide a write.
+    const int32_t loaded = GameParameters::maxDeckSize;
+    GameParameters::maxDeckSize = -7;
     korv::Bytes file = BuildGameParameters(nullptr, Text(source), "GameParameters.json");
     EXPECT_EQ(ReadParameterFile<int32_t>(file),
               (ParameterEntries<int32_t>{{"max_deck_size", 30}, {"min_deck_size", -2}, {"tutorial_mission_id", 2147483647}}));
     EXPECT_EQ(nlohmann::json::parse(DumpGameParameters(nullptr, file, "GameParameters").dump()),
               nlohmann::json::parse(source));
-    EXPECT_EQ(GameParameters::maxDeckSize, 0) << "building sets no parameter";
+    EXPECT_EQ(GameParameters::maxDeckSize, -7) << "building sets no parameter";
+    GameParameters::maxDeckSize = loaded;
 }
 
 TEST(ParameterSourcesTest, TextParametersRoundTrip) {
