@@ -1,5 +1,7 @@
 #include "rules/cards/RewardAction.h"
 
+#include <algorithm>
+
 #include "data/tables/RewardsDB.h"
 #include "rules/board/LevelData.h"
 #include "rules/engine/GameEvents.h"
@@ -38,7 +40,10 @@ void RewardAction::OnUse() {
     const int32_t rewardId = Result(RewardParam::Reward);
     QuestEvents::QuestEventManager::Rows items;
     const int32_t first = static_cast<int32_t>(RewardParam::FirstItem);
-    for (int32_t n = 0; n < Result(RewardParam::RewardsCount); ++n) {
+    // A received count is bounded by the pairs the record holds.
+    const int32_t held = std::max(0, (static_cast<int32_t>(_parameters.size()) - first) / 2);
+    const int32_t count = std::clamp(Result(RewardParam::RewardsCount), 0, held);
+    for (int32_t n = 0; n < count; ++n) {
         GameData::RewardItemData item;
         item.rewardId = rewardId;
         item.type = static_cast<GameData::RewardType>(Result(first + 2 * n));
