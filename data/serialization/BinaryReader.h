@@ -57,6 +57,15 @@ public:
         return true;
     }
 
+    // In-memory input: the bytes not read yet (none for a stream), for a caller
+    // that decodes them on a cursor of its own and then moves past what it used
+    // with Skip(count), count at most their number.
+    std::span<const uint8_t> Unread() const {
+        if (!inPlace_ || position_ >= size_) return {};
+        return std::span<const uint8_t>(data_ + position_, size_ - position_);
+    }
+    void Skip(size_t count) { Advance(count); }
+
     // A count read from the input, checked, both errors naming what: a negative
     // count is malformed (InvalidDataException); more elements of elementSize
     // bytes than are left means the input ends early (EndOfStreamException).

@@ -69,6 +69,7 @@ public:
 };
 
 class BinaryWriter;
+class RowInput;
 struct ClassInfo;
 
 class Serializable {
@@ -108,7 +109,13 @@ struct FieldInfo {
     bool (*fromRow)(Serializable&, const RowValue&) = nullptr;
     // Row record: reads a value of the record's type byte straight into the field;
     // false, with nothing read, for a value of another kind.
-    bool (*readRow)(Serializable&, BinaryReader&, uint8_t type) = nullptr;
+    bool (*readRow)(Serializable&, RowInput&, uint8_t type) = nullptr;
+    // Row record, for a field held as the C++ type of a row value (an enumeration
+    // of int32 counting as int32): that type's byte and the field's storage, for
+    // a reader that fills it in place; kNoRowKind and null for any other field.
+    static constexpr uint8_t kNoRowKind = 0xFF;
+    uint8_t rowKind = kNoRowKind;
+    void* (*rowStorage)(Serializable&) = nullptr;
     // Debug text of the field's value at an indent level.
     std::string (*debug)(const Serializable&, int level) = nullptr;
 };
@@ -152,9 +159,14 @@ void FillObject(Serializable& target, const ClassInfo& declared, const Value& da
 std::string ObjectToString(const Serializable* object, int level);
 std::string MakeSpaces(int level);
 [[noreturn]] void ThrowCast(const Value& from, const char* to);
-// Row-record values that take more than one read.
-void ReadRowIntArray(BinaryReader& reader, std::vector<int32_t>& out);
-DateTime ReadRowDateTime(BinaryReader& reader);
+// Row-record values read straight into a field: false, with nothing read, when
+// the record's type byte is not the field's kind.
+bool ReadRowInto(RowInput& input, uint8_t type, int32_t& out);
+bool ReadRowInto(RowInput& input, uint8_t type, std::string& out);
+bool ReadRowInto(RowInput& input, uint8_t type, bool& out);
+bool ReadRowInto(RowInput& input, uint8_t type, std::vector<int32_t>& out);
+bool ReadRowInto(RowInput& input, uint8_t type, float& out);
+bool ReadRowInto(RowInput& input, uint8_t type, DateTime& out);
 // Fills a class's row-record lookups from its fields.
 void IndexRowFields(ClassInfo& info);
 }  // namespace serialization
@@ -560,16 +572,7 @@ struct RowDirectCodec {
         if (p) out = *p;
         return p != nullptr;
     }
-    static bool Read(BinaryReader& reader, uint8_t type, T& out) {
-        if (type != RowTypeOf<T>()) return false;
-        if constexpr (std::is_same_v<T, int32_t>) out = reader.ReadInt32();
-        else if constexpr (std::is_same_v<T, std::string>) out = reader.ReadString();
-        else if constexpr (std::is_same_v<T, bool>) out = reader.ReadBoolean();
-        else if constexpr (std::is_same_v<T, std::vector<int32_t>>) serialization::ReadRowIntArray(reader, out);
-        else if constexpr (std::is_same_v<T, float>) out = reader.ReadSingle();
-        else out = serialization::ReadRowDateTime(reader);
-        return true;
-    }
+    static bool Read(RowInput& input, uint8_t type, T& out) { return serialization::ReadRowInto(input, type, out); }
 };
 template <>
 struct RowCodec<int32_t> : RowDirectCodec<int32_t> {};
@@ -582,9 +585,9 @@ struct RowEnumCodec {
         if (p) out = static_cast<E>(*p);
         return p != nullptr;
     }
-    static bool Read(BinaryReader& reader, uint8_t type, E& out) {
+    static bool Read(RowInput& input, uint8_t type, E& out) {
         int32_t v = 0;
-        if (!RowDirectCodec<int32_t>::Read(reader, type, v)) return false;
+        if (!RowDirectCodec<int32_t>::Read(input, type, v)) return false;
         out = static_cast<E>(v);
         return true;
     }
@@ -667,10 +670,22 @@ struct FieldOps {
         if constexpr (RowCodecFor<T>::kSupported) return RowCodecFor<T>::From(r, Ref(o));
         else return (void)o, (void)r, false;
     }
-    static bool ReadRow(Serializable& o, BinaryReader& reader, uint8_t type) {
-        if constexpr (RowCodecFor<T>::kSupported) return RowCodecFor<T>::Read(reader, type, Ref(o));
-        else return (void)o, (void)reader, (void)type, false;
+    static bool ReadRow(Serializable& o, RowInput& input, uint8_t type) {
+        if constexpr (RowCodecFor<T>::kSupported) return RowCodecFor<T>::Read(input, type, Ref(o));
+        else return (void)o, (void)input, (void)type, false;
     }
+    // The row value type the field is stored as, if any.
+    static constexpr uint8_t RowKind() {
+        if constexpr (std::is_enum_v<T>) {
+            if constexpr (std::is_same_v<std::underlying_type_t<T>, int32_t>) return RowTypeOf<int32_t>();
+            else return FieldInfo::kNoRowKind;
+        } else if constexpr (RowCodecFor<T>::kSupported) {
+            return RowTypeOf<T>();
+        } else {
+            return FieldInfo::kNoRowKind;
+        }
+    }
+    static void* RowStorage(Serializable& o) { return &Ref(o); }
     static std::string Debug(const Serializable& o, int level) {
         if constexpr (std::is_same_v<T, DateTime>) return Get(o).ToString("yyyy-MM-dd HH:mm:ss");
         else return Codec<T>::Debug(Get(o), level);
@@ -711,6 +726,8 @@ public:
         f.toRow = &Ops::ToRow;
         f.fromRow = &Ops::FromRow;
         f.readRow = &Ops::ReadRow;
+        f.rowKind = Ops::RowKind();
+        if (f.rowKind != FieldInfo::kNoRowKind) f.rowStorage = &Ops::RowStorage;
         f.debug = &Ops::Debug;
         info_.fields.push_back(std::move(f));
         return *this;
