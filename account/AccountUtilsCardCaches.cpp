@@ -1,6 +1,7 @@
 // The card catalogue: the indexes of card ids built from the card table on
 // first use, and the rules of which cards an account or a bot may get.
 
+#include <algorithm>
 #include <string>
 
 #include "account/AccountUtils.h"
@@ -23,6 +24,22 @@ constexpr int MAX_CHAIN_STEPS = 100;
 WeaponData::AttackRange AttackRangeOf(const CardData& card) {
     return card.weapon ? card.weapon->attackRange : WeaponData::AttackRange::None;
 }
+
+// What places a card in the armour index besides its armours.
+struct CardShape {
+    CardData::Type type;
+    WeaponData::AttackRange range;
+    int32_t level;
+    bool operator==(const CardShape&) const = default;
+};
+struct CardShapeHash {
+    size_t operator()(const CardShape& s) const {
+        const uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(s.level)) << 32) ^
+                           (static_cast<uint64_t>(static_cast<uint32_t>(s.type)) << 8) ^
+                           static_cast<uint32_t>(s.range);
+        return static_cast<size_t>(h ^ (h >> 32));
+    }
+};
 
 bool IsCraftLevelLoaded(const korv::Dictionary<int32_t, std::shared_ptr<const AccountUtils::CardsByRarity>>& maps,
                         int32_t craftLevel) {
@@ -50,12 +67,9 @@ void AccountUtils::CheckCardsAreLoaded(int32_t craftLevel) {
 void AccountUtils::ReloadCardsCaches(int32_t craftLevel) {
     {
         std::lock_guard<std::mutex> lock(_cardsCacheLock);
-        auto byArmor = std::make_shared<CardsByArmor>();
+        std::shared_ptr<const CardsByArmor> byArmor = BuildCardsByArmor();
         auto byRarity = std::make_shared<CardsByRarity>();
-        for (const CardData* card : CardsDB::Iterator()) {
-            SortCardByArmor(*card, *byArmor);
-            SortCardByRarity(*card, *byRarity);
-        }
+        for (const CardData* card : CardsDB::Iterator()) SortCardByRarity(*card, *byRarity);
         _cardsByRarity = std::move(byRarity);
         _cardsByArmor = std::move(byArmor);
     }
@@ -96,13 +110,58 @@ std::shared_ptr<const AccountUtils::CardsByArmor> AccountUtils::GetCardsByArmorC
     return _cardsByArmor;
 }
 
-void AccountUtils::SortCardByArmor(const CardData& card, CardsByArmor& cardsByArmor) {
-    if (!card.IsAvailableToPlayer()) return;
-    const int32_t level = card.level();
-    for (size_t i = 0; i < card.armorCompatibility.size(); ++i) {
-        if (!card.armorCompatibility[i]) continue;
-        cardsByArmor[static_cast<int32_t>(i)][card.type][AttackRangeOf(card)][level].push_back(card.id);
+std::shared_ptr<const AccountUtils::CardsByArmor> AccountUtils::BuildCardsByArmor() {
+    constexpr uint32_t kNoList = UINT32_MAX;
+    size_t armours = 0;  // the most armour flags of a card
+    for (const CardData* card : CardsDB::Iterator()) armours = std::max(armours, card->armorCompatibility.size());
+
+    // Lists are numbered in the order of their first card, so that each level of
+    // the index gets its keys in the order of their first card, as one insertion
+    // per card would give them. Cards of one type, range and level share a
+    // shape, looked up once per card; each shape has a list per armour.
+    struct List {
+        uint32_t shape;
+        int32_t armor;
+        uint32_t size;
+    };
+    korv::Dictionary<CardShape, uint32_t, CardShapeHash> shapeNumbers;
+    std::vector<CardShape> shapes;
+    std::vector<uint32_t> listOf;  // shape * armours + armour -> list, or kNoList
+    std::vector<List> lists;
+    std::vector<std::pair<uint32_t, int32_t>> entries;  // list, card id; in card-table order
+    for (const CardData* card : CardsDB::Iterator()) {
+        if (!card->IsAvailableToPlayer()) continue;
+        const CardShape shape{card->type, AttackRangeOf(*card), card->level()};
+        const uint32_t* known = shapeNumbers.Find(shape);
+        const uint32_t number = known ? *known : static_cast<uint32_t>(shapes.size());
+        if (!known) {
+            shapeNumbers.Add(shape, number);
+            shapes.push_back(shape);
+            listOf.resize(listOf.size() + armours, kNoList);
+        }
+        for (size_t i = 0; i < card->armorCompatibility.size(); ++i) {
+            if (!card->armorCompatibility[i]) continue;
+            uint32_t& list = listOf[number * armours + i];
+            if (list == kNoList) {
+                list = static_cast<uint32_t>(lists.size());
+                lists.push_back({number, static_cast<int32_t>(i), 0});
+            }
+            ++lists[list].size;
+            entries.emplace_back(list, card->id);
+        }
     }
+    auto index = std::make_shared<CardsByArmor>();
+    index->ids.resize(entries.size());
+    std::vector<uint32_t> next(lists.size());  // where each list's next id goes
+    for (uint32_t list = 0, at = 0; list < lists.size(); at += lists[list++].size) next[list] = at;
+    for (const auto& [list, id] : entries) index->ids[next[list]++] = id;
+    for (uint32_t list = 0; list < lists.size(); ++list) {
+        const List& l = lists[list];
+        const CardShape& shape = shapes[l.shape];
+        const int32_t* first = index->ids.data() + (next[list] - l.size);
+        (*index)[l.armor][shape.type][shape.range][shape.level] = CardIdList(first, l.size);
+    }
+    return index;
 }
 
 void AccountUtils::SortCardByRarity(const CardData& card, CardsByRarity& cardsByRarity) {
@@ -198,9 +257,9 @@ std::vector<int32_t> AccountUtils::GetAvailableForBotCardsOnly(const std::vector
 int32_t AccountUtils::GetRandomCardForAi(AccountData::ArmorType armor, const CardData& card) {
     const std::shared_ptr<const CardsByArmor> byArmor = GetCardsByArmorCache();
     try {
-        const std::vector<int32_t>& list =
+        const CardIdList& list =
             byArmor->At(static_cast<int32_t>(armor)).At(card.type).At(AttackRangeOf(card)).At(card.level());
-        const std::vector<int32_t> usable = GetAvailableForBotCardsOnly(list);
+        const std::vector<int32_t> usable = GetAvailableForBotCardsOnly(list.ToVector());
         if (usable.empty()) return card.id;
         return usable[static_cast<size_t>(GameUtilsAccount::Random(static_cast<int32_t>(usable.size())))];
     } catch (const korv::KeyNotFoundException& e) {
