@@ -1,7 +1,9 @@
 // Row records: an object's column fields as a counted list of named, typed values.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <typeinfo>
 
 #include "core/DateTimeUtils.h"
 #include "core/EnumNames.h"
@@ -100,8 +102,11 @@ struct Serializer::RowReader::State {
     struct Expected {
         uint32_t column = kNoColumn;  // position in rowFields, or kNoColumn
         uint8_t type = 0;
-        // The field's storage, when the value went straight into it.
-        void* (*storage)(Serializable&) = nullptr;
+        // When the value went straight into its field: how far the field lies
+        // from the object's start (the same for every object of one dynamic
+        // type, which is why the reader starts over when that type changes).
+        bool inPlace = false;
+        std::ptrdiff_t offset = 0;
         std::string bytes;  // the entry's name as written, then its type byte
     };
 
@@ -112,10 +117,18 @@ struct Serializer::RowReader::State {
     // straight into the field's storage.
     bool ReadValueInto(Serializable& o, korv::RowInput& input, uint32_t column, uint8_t type);
     void CheckAllAssigned(const Serializable& o) const;
+    // Sets a column's state, counting the columns assigned.
+    void Mark(uint32_t column, uint8_t state) {
+        if (states[column] == kAssigned) --assigned;
+        if (state == kAssigned) ++assigned;
+        states[column] = state;
+    }
 
     const korv::ClassInfo* info = nullptr;
+    const std::type_info* type = nullptr;  // of the objects read
     std::vector<Expected> expected;  // per entry of a record
     std::vector<uint8_t> states;     // per position in rowFields
+    size_t assigned = 0;             // columns in state kAssigned
     std::string scratch;
 };
 
@@ -155,11 +168,13 @@ void Serializer::RowReader::Load(Serializable& o, korv::BinaryReader& reader) {
 }
 
 void Serializer::RowReader::State::Load(Serializable& o, korv::BinaryReader& reader) {
-    if (info != &o.GetClassInfo()) {
+    if (type != &typeid(o) && (!type || *type != typeid(o))) {
         info = &o.GetClassInfo();
+        type = &typeid(o);
         expected.clear();
     }
     states.assign(info->rowFields.size(), kAbsent);
+    assigned = 0;
     korv::RowInput input(reader);
     const size_t count = static_cast<size_t>(input.ReadCount("row record entries", kMinEntryBytes));
     for (size_t entry = 0; entry < count; ++entry) {
@@ -167,21 +182,21 @@ void Serializer::RowReader::State::Load(Serializable& o, korv::BinaryReader& rea
         // going straight into the field.
         if (entry < expected.size()) {
             const Expected& before = expected[entry];
-            if (before.storage && input.SkipIfNext(before.bytes)) {
-                ReadInPlace(input, before.type, before.storage(o));
-                states[before.column] = kAssigned;
+            if (before.inPlace && input.SkipIfNext(before.bytes)) {
+                ReadInPlace(input, before.type, reinterpret_cast<char*>(&o) + before.offset);
+                Mark(before.column, kAssigned);
                 continue;
             }
         }
         ReadEntry(o, input, entry);
     }
-    CheckAllAssigned(o);
+    if (assigned != states.size()) CheckAllAssigned(o);
 }
 
 void Serializer::RowReader::State::ReadEntry(Serializable& o, korv::RowInput& input, size_t entry) {
     if (entry < expected.size()) {
         const Expected& before = expected[entry];
-        if (!before.storage && input.SkipIfNext(before.bytes)) {
+        if (!before.inPlace && input.SkipIfNext(before.bytes)) {
             ReadValueInto(o, input, before.column, before.type);
             return;
         }
@@ -200,8 +215,9 @@ void Serializer::RowReader::State::ReadEntry(Serializable& o, korv::RowInput& in
     now.bytes.append(name);
     now.type = input.ReadByte();
     now.bytes.push_back(static_cast<char>(now.type));
-    now.storage = nullptr;
-    if (ReadValueInto(o, input, column, now.type)) now.storage = info->fields[info->rowFields[column]].rowStorage;
+    now.inPlace = ReadValueInto(o, input, column, now.type);
+    if (now.inPlace)
+        now.offset = static_cast<char*>(info->fields[info->rowFields[column]].rowStorage(o)) - reinterpret_cast<char*>(&o);
 }
 
 // A first record is expected in field order, as records are written.
@@ -224,14 +240,14 @@ bool Serializer::RowReader::State::ReadValueInto(Serializable& o, korv::RowInput
     if (!info->rowColumnsShared) {
         if (field.rowStorage && field.rowKind == type) {
             ReadInPlace(input, type, field.rowStorage(o));
-            states[column] = kAssigned;
+            Mark(column, kAssigned);
             return true;
         }
         if (field.readRow(o, input, type)) {
-            states[column] = kAssigned;
+            Mark(column, kAssigned);
         } else {
             ReadRowValue(input, type);
-            states[column] = type;
+            Mark(column, type);
         }
         return false;
     }
@@ -239,7 +255,7 @@ bool Serializer::RowReader::State::ReadValueInto(Serializable& o, korv::RowInput
     auto [first, last] = info->FindColumn(field.column);
     const RowValue value = ReadRowValue(input, type);
     for (const uint32_t* at = first; at != last; ++at)
-        states[*at] = info->fields[info->rowFields[*at]].fromRow(o, value) ? kAssigned : type;
+        Mark(*at, info->fields[info->rowFields[*at]].fromRow(o, value) ? kAssigned : type);
     return false;
 }
 
