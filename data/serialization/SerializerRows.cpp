@@ -135,7 +135,21 @@ struct Serializer::RowReader::State {
 namespace {
 
 // A value of the field's own kind into its storage (an int32 also into an
-// enumeration of int32).
+// enumeration of int32): the kinds that need a call of their own.
+void ReadInPlaceByCall(korv::RowInput& input, uint8_t type, void* storage) {
+    switch (static_cast<Serializer::DataTypes>(type)) {
+        case Serializer::DataTypes::String: *static_cast<std::string*>(storage) = input.ReadString(); return;
+        case Serializer::DataTypes::IntArray:
+            korv::serialization::ReadRowInto(input, type, *static_cast<std::vector<int32_t>*>(storage));
+            return;
+        case Serializer::DataTypes::DateTime:
+            korv::serialization::ReadRowInto(input, type, *static_cast<korv::DateTime*>(storage));
+            return;
+        default: return;
+    }
+}
+
+// ... and the fixed-width kinds, on the caller's cursor.
 inline void ReadInPlace(korv::RowInput& input, uint8_t type, void* storage) {
     switch (static_cast<Serializer::DataTypes>(type)) {
         case Serializer::DataTypes::Integer: {
@@ -143,15 +157,9 @@ inline void ReadInPlace(korv::RowInput& input, uint8_t type, void* storage) {
             std::memcpy(storage, &v, sizeof v);
             return;
         }
-        case Serializer::DataTypes::String: *static_cast<std::string*>(storage) = input.ReadString(); return;
         case Serializer::DataTypes::Bool: *static_cast<bool*>(storage) = input.ReadBoolean(); return;
-        case Serializer::DataTypes::IntArray:
-            korv::serialization::ReadRowInto(input, type, *static_cast<std::vector<int32_t>*>(storage));
-            return;
         case Serializer::DataTypes::Float: *static_cast<float*>(storage) = input.ReadSingle(); return;
-        case Serializer::DataTypes::DateTime:
-            korv::serialization::ReadRowInto(input, type, *static_cast<korv::DateTime*>(storage));
-            return;
+        default: ReadInPlaceByCall(input, type, storage); return;
     }
 }
 
