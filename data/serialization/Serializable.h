@@ -69,7 +69,6 @@ public:
 };
 
 class BinaryWriter;
-class RowInput;
 struct ClassInfo;
 
 class Serializable {
@@ -107,12 +106,10 @@ struct FieldInfo {
     // Row record: assigns a value; false (nothing assigned) for a value of another kind
     // or a field type that cannot be a column.
     bool (*fromRow)(Serializable&, const RowValue&) = nullptr;
-    // Row record: reads a value of the record's type byte straight into the field;
-    // false, with nothing read, for a value of another kind.
-    bool (*readRow)(Serializable&, RowInput&, uint8_t type) = nullptr;
     // Row record, for a field held as the C++ type of a row value (an enumeration
     // of int32 counting as int32): that type's byte and the field's storage, for
-    // a reader that fills it in place; kNoRowKind and null for any other field.
+    // a reader that fills it in place; kNoRowKind and null for any other field
+    // (which takes its value through fromRow).
     static constexpr uint8_t kNoRowKind = 0xFF;
     uint8_t rowKind = kNoRowKind;
     void* (*rowStorage)(Serializable&) = nullptr;
@@ -159,14 +156,6 @@ void FillObject(Serializable& target, const ClassInfo& declared, const Value& da
 std::string ObjectToString(const Serializable* object, int level);
 std::string MakeSpaces(int level);
 [[noreturn]] void ThrowCast(const Value& from, const char* to);
-// Row-record values read straight into a field: false, with nothing read, when
-// the record's type byte is not the field's kind.
-bool ReadRowInto(RowInput& input, uint8_t type, int32_t& out);
-bool ReadRowInto(RowInput& input, uint8_t type, std::string& out);
-bool ReadRowInto(RowInput& input, uint8_t type, bool& out);
-bool ReadRowInto(RowInput& input, uint8_t type, std::vector<int32_t>& out);
-bool ReadRowInto(RowInput& input, uint8_t type, float& out);
-bool ReadRowInto(RowInput& input, uint8_t type, DateTime& out);
 // Fills a class's row-record lookups from its fields.
 void IndexRowFields(ClassInfo& info);
 }  // namespace serialization
@@ -572,7 +561,6 @@ struct RowDirectCodec {
         if (p) out = *p;
         return p != nullptr;
     }
-    static bool Read(RowInput& input, uint8_t type, T& out) { return serialization::ReadRowInto(input, type, out); }
 };
 template <>
 struct RowCodec<int32_t> : RowDirectCodec<int32_t> {};
@@ -584,12 +572,6 @@ struct RowEnumCodec {
         auto* p = std::get_if<int32_t>(&r);
         if (p) out = static_cast<E>(*p);
         return p != nullptr;
-    }
-    static bool Read(RowInput& input, uint8_t type, E& out) {
-        int32_t v = 0;
-        if (!RowDirectCodec<int32_t>::Read(input, type, v)) return false;
-        out = static_cast<E>(v);
-        return true;
     }
 };
 template <>
@@ -670,10 +652,6 @@ struct FieldOps {
         if constexpr (RowCodecFor<T>::kSupported) return RowCodecFor<T>::From(r, Ref(o));
         else return (void)o, (void)r, false;
     }
-    static bool ReadRow(Serializable& o, RowInput& input, uint8_t type) {
-        if constexpr (RowCodecFor<T>::kSupported) return RowCodecFor<T>::Read(input, type, Ref(o));
-        else return (void)o, (void)input, (void)type, false;
-    }
     // The row value type the field is stored as, if any.
     static constexpr uint8_t RowKind() {
         if constexpr (std::is_enum_v<T>) {
@@ -725,7 +703,6 @@ public:
         f.fromValue = &Ops::FromValue;
         f.toRow = &Ops::ToRow;
         f.fromRow = &Ops::FromRow;
-        f.readRow = &Ops::ReadRow;
         f.rowKind = Ops::RowKind();
         if (f.rowKind != FieldInfo::kNoRowKind) f.rowStorage = &Ops::RowStorage;
         f.debug = &Ops::Debug;

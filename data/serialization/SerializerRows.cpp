@@ -27,6 +27,16 @@ std::string KindName(const RowValue& value) {
     return korv::EnumToString(static_cast<Serializer::DataTypes>(value.index()));
 }
 
+void ReadRowIntArray(korv::RowInput& input, std::vector<int32_t>& out) {
+    const int32_t count = input.ReadCount("row record int array", sizeof(int32_t));
+    if (input.ReadInt32s(static_cast<size_t>(count), out)) return;
+    out.clear();
+    out.reserve(std::min(static_cast<size_t>(count), kMaxReserve));
+    for (int32_t i = 0; i < count; ++i) out.push_back(input.ReadInt32());
+}
+
+korv::DateTime ReadRowDateTime(korv::RowInput& input) { return DateTimeUtils::FromYYYMMDD_hhmmss(input.ReadString()); }
+
 RowValue ReadRowValue(korv::RowInput& input, uint8_t type) {
     switch (static_cast<Serializer::DataTypes>(type)) {
         case Serializer::DataTypes::Integer: return RowValue(input.ReadInt32());
@@ -34,15 +44,11 @@ RowValue ReadRowValue(korv::RowInput& input, uint8_t type) {
         case Serializer::DataTypes::Bool: return RowValue(input.ReadBoolean());
         case Serializer::DataTypes::IntArray: {
             std::vector<int32_t> values;
-            korv::serialization::ReadRowInto(input, type, values);
+            ReadRowIntArray(input, values);
             return RowValue(std::move(values));
         }
         case Serializer::DataTypes::Float: return RowValue(input.ReadSingle());
-        case Serializer::DataTypes::DateTime: {
-            korv::DateTime value;
-            korv::serialization::ReadRowInto(input, type, value);
-            return RowValue(value);
-        }
+        case Serializer::DataTypes::DateTime: return RowValue(ReadRowDateTime(input));
     }
     throw korv::InvalidDataException("Unexpected data type: " +
                                      korv::EnumToString(static_cast<Serializer::DataTypes>(type)));
@@ -135,16 +141,13 @@ struct Serializer::RowReader::State {
 namespace {
 
 // A value of the field's own kind into its storage (an int32 also into an
-// enumeration of int32): the kinds that need a call of their own.
-void ReadInPlaceByCall(korv::RowInput& input, uint8_t type, void* storage) {
+// enumeration of int32): the kinds that allocate, kept out of line so that the
+// fixed-width reads below stay inline in the record loop, on its cursor.
+[[gnu::noinline]] void ReadInPlaceByCall(korv::RowInput& input, uint8_t type, void* storage) {
     switch (static_cast<Serializer::DataTypes>(type)) {
         case Serializer::DataTypes::String: *static_cast<std::string*>(storage) = input.ReadString(); return;
-        case Serializer::DataTypes::IntArray:
-            korv::serialization::ReadRowInto(input, type, *static_cast<std::vector<int32_t>*>(storage));
-            return;
-        case Serializer::DataTypes::DateTime:
-            korv::serialization::ReadRowInto(input, type, *static_cast<korv::DateTime*>(storage));
-            return;
+        case Serializer::DataTypes::IntArray: ReadRowIntArray(input, *static_cast<std::vector<int32_t>*>(storage)); return;
+        case Serializer::DataTypes::DateTime: *static_cast<korv::DateTime*>(storage) = ReadRowDateTime(input); return;
         default: return;
     }
 }
@@ -245,23 +248,18 @@ bool Serializer::RowReader::State::ReadValueInto(Serializable& o, korv::RowInput
         return false;
     }
     const FieldInfo& field = info->fields[info->rowFields[column]];
+    if (!info->rowColumnsShared && field.rowStorage && field.rowKind == type) {
+        ReadInPlace(input, type, field.rowStorage(o));
+        Mark(column, kAssigned);
+        return true;
+    }
+    // Any other value goes through a row value; fields sharing a column take the one value each.
+    const RowValue value = ReadRowValue(input, type);
     if (!info->rowColumnsShared) {
-        if (field.rowStorage && field.rowKind == type) {
-            ReadInPlace(input, type, field.rowStorage(o));
-            Mark(column, kAssigned);
-            return true;
-        }
-        if (field.readRow(o, input, type)) {
-            Mark(column, kAssigned);
-        } else {
-            ReadRowValue(input, type);
-            Mark(column, type);
-        }
+        Mark(column, field.fromRow(o, value) ? kAssigned : type);
         return false;
     }
-    // Fields sharing a column take the one value each.
     auto [first, last] = info->FindColumn(field.column);
-    const RowValue value = ReadRowValue(input, type);
     for (const uint32_t* at = first; at != last; ++at)
         Mark(*at, info->fields[info->rowFields[*at]].fromRow(o, value) ? kAssigned : type);
     return false;
@@ -309,61 +307,6 @@ void Serializer::SetData(Serializable& o, const ValuesMap& map) {
 }  // namespace KorvaneServer::Utils
 
 namespace korv::serialization {
-
-namespace {
-
-template <class T>
-bool IsKind(uint8_t type) {
-    return type == RowTypeOf<T>();
-}
-
-void ReadRowIntArray(RowInput& input, std::vector<int32_t>& out) {
-    const int32_t count = input.ReadCount("row record int array", sizeof(int32_t));
-    if (input.ReadInt32s(static_cast<size_t>(count), out)) return;
-    out.clear();
-    out.reserve(std::min(static_cast<size_t>(count), KorvaneServer::Utils::kMaxReserve));
-    for (int32_t i = 0; i < count; ++i) out.push_back(input.ReadInt32());
-}
-
-DateTime ReadRowDateTime(RowInput& input) { return KorvaneServer::DateTimeUtils::FromYYYMMDD_hhmmss(input.ReadString()); }
-
-}  // namespace
-
-bool ReadRowInto(RowInput& input, uint8_t type, int32_t& out) {
-    if (!IsKind<int32_t>(type)) return false;
-    out = input.ReadInt32();
-    return true;
-}
-
-bool ReadRowInto(RowInput& input, uint8_t type, std::string& out) {
-    if (!IsKind<std::string>(type)) return false;
-    out = input.ReadString();
-    return true;
-}
-
-bool ReadRowInto(RowInput& input, uint8_t type, bool& out) {
-    if (!IsKind<bool>(type)) return false;
-    out = input.ReadBoolean();
-    return true;
-}
-
-bool ReadRowInto(RowInput& input, uint8_t type, std::vector<int32_t>& out) {
-    if (!IsKind<std::vector<int32_t>>(type)) return false;
-    ReadRowIntArray(input, out);
-    return true;
-}
-
-bool ReadRowInto(RowInput& input, uint8_t type, float& out) {
-    if (!IsKind<float>(type)) return false;
-    out = input.ReadSingle();
-    return true;
-}
-
-bool ReadRowInto(RowInput& input, uint8_t type, DateTime& out) {
-    if (!IsKind<DateTime>(type)) return false;
-    out = ReadRowDateTime(input);
-    return true;
-}
 
 void IndexRowFields(ClassInfo& info) {
     info.rowFields.clear();
