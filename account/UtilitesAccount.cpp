@@ -26,6 +26,8 @@ std::unique_ptr<AccountData> NewAccount() {
         const int32_t slot = item->GetCashIndex();
         if (slot >= 0 && slot < static_cast<int32_t>(cash.size())) cash[static_cast<size_t>(slot)] -= item->value;
     }
+    // A new account's cash is unset, and SetCash fills only the slots there are.
+    account->cash.assign(cash.size(), 0);
     account->SetCash(cash);
     return account;
 }

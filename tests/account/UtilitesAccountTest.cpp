@@ -63,10 +63,13 @@ TEST_F(UtilitesAccountTest, TheOnlineBuildStartsANewAccountWithTheStartingCashLe
     GameParameters::accountCash4 = 10;
     const int32_t credits = static_cast<int32_t>(KorvaneServer::GameData::RewardType::Credits);
     const int32_t boosters = static_cast<int32_t>(KorvaneServer::GameData::RewardType::Boosters);
+    auto row = [](int32_t id, int32_t rewardId, int32_t type, int32_t value) {
+        return ValuesMap{{"id", id},       {"reward_name", std::string("tutorial")}, {"reward_id", rewardId}, {"type", type},
+                               {"value", value}, {"value_max", -1},  {"probability", -1}};
+    };
     korv::testing::FillTable<KorvaneServer::GameData::RewardsDB>(
-        {{{"id", 1}, {"reward_id", Constants::TUTORIAL_REWARD_ID}, {"type", credits}, {"value", 300}},
-         {{"id", 2}, {"reward_id", Constants::TUTORIAL_REWARD_ID}, {"type", boosters}, {"value", 4}},
-         {{"id", 3}, {"reward_id", 13}, {"type", credits}, {"value", 999}}});
+        {row(1, Constants::TUTORIAL_REWARD_ID, credits, 300), row(2, Constants::TUTORIAL_REWARD_ID, boosters, 4),
+         row(3, 13, credits, 999)});
     std::unique_ptr<AccountData> account = UtilitesAccount::LoadAccount();
     GameParameters::accountCash0 = saved[0];
     GameParameters::accountCash1 = saved[1];

@@ -24,6 +24,7 @@
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/engine/GameOperations.h"
+#include "rules/engine/UseCardRequest.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "support/TempDir.h"
 
@@ -186,7 +187,7 @@ TEST_F(ServerRequestLocalTest, WithoutMissionAndAccountTheSceneParametersAndTheL
 }
 
 TEST_F(ServerRequestLocalTest, ASceneNameThatIsNoPlainFileNameIsRefused) {
-    for (const std::string name : {"../up", "a/b", "a\\b", std::string("a\nb")}) {
+    for (const std::string& name : std::vector<std::string>{"../up", "a/b", "a\\b", "a\nb"}) {
         scene.name = name;
         EXPECT_THROW(ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{}), korv::ArgumentException)
             << name;
@@ -195,14 +196,14 @@ TEST_F(ServerRequestLocalTest, ASceneNameThatIsNoPlainFileNameIsRefused) {
 }
 
 TEST_F(ServerRequestLocalTest, DeletingTheSavedBattleLogsWhetherThereWasOne) {
-    korv::CapturingLogSink log;
+    CapturingLogSink log;
     ServerRequest::DeleteSavedGame();
     korv::WriteAllBytes(state.File("SampleChapter1_Mission1_saved_game"), korv::Bytes{1, 2, 3});
     ServerRequest::DeleteSavedGame();
     EXPECT_FALSE(std::filesystem::exists(state.File("SampleChapter1_Mission1_saved_game")));
-    EXPECT_EQ(log.Messages(korv::LogLevel::Error),
+    EXPECT_EQ(log.Messages(LogLevel::Error),
               std::vector<std::string>{"No saved game for level: SampleChapter1_Mission1"});
-    EXPECT_EQ(log.Messages(korv::LogLevel::Info),
+    EXPECT_EQ(log.Messages(LogLevel::Info),
               std::vector<std::string>{"Saved game deleted: SampleChapter1_Mission1_saved_game"});
 }
 

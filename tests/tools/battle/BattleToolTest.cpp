@@ -1,0 +1,128 @@
+// korvane-battle on the sample missions: arguments, command files, the trace
+// and the exit codes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/TempDir.h"
+#include "tools/DataToolRunner.h"
+
+using korv::test::WriteTextFile;
+using korv::testing::Quoted;
+using korv::testing::RunTool;
+using korv::testing::ToolRun;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BattleToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(Export() + "/SampleChapter1_Mission1")) << "build the sample content first";
+    }
+
+    static std::string Export() { return std::string(KORVANE_BINARY_DIR) + "/Export"; }
+
+    ToolRun Run(const std::string& arguments) {
+        return RunTool(KORVANE_BATTLE_TOOL, "--data " + Quoted(Export()) + " " + arguments, scratch_.Path().string());
+    }
+    std::string Commands(const std::string& text) {
+        const std::string path = files_.File("commands-" + std::to_string(++files) + ".txt");
+        WriteTextFile(path, text);
+        return path;
+    }
+    ToolRun RunFile(const std::string& text, const std::string& more = "") {
+        return Run("--mission 1 --ai enemy --commands " + Quoted(Commands(text)) + " " + more);
+    }
+
+    int files = 0;
+    korv::test::TempDir scratch_, files_;
+};
+
+TEST_F(BattleToolTest, BadArgumentsAndInputsExitWithTwoNamingWhatIsWrong) {
+    struct Case {
+        std::string arguments;
+        std::string error;
+    };
+    const std::string missing = files_.File("none.txt");
+    for (const Case& c : std::vector<Case>{
+             {"--mission 99", "error: --mission: unknown mission 99\n"},
+             {"--seed 3", "error: --mission ID is required\n"},
+             {"--mission 1 --ai both --commands", "error: --commands needs a value\n"},
+             {"--mission 1 --ai enemy --commands " + Quoted(missing), "error: " + missing + ": no such file\n"},
+             {"--mission 1 --account " + Quoted(missing), "error: " + missing + ": no such file\n"},
+         }) {
+        ToolRun run = Run(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_EQ(run.err.substr(0, c.error.size()), c.error) << c.arguments << "\n" << run.err;
+    }
+}
+
+TEST_F(BattleToolTest, ALineThatIsNoCommandOrThatTheBattleRefusesIsNamedByFileAndLine) {
+    const std::string unparsed = Commands("# first\nend\nfly\n");
+    ToolRun run = Run("--mission 1 --ai enemy --commands " + Quoted(unparsed));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "error: " + unparsed + ":3: unknown command \"fly\"\n");
+    EXPECT_EQ(run.out, "");
+
+    // A card played on a cell far off the board.
+    const std::string refused = Commands("\nuse 0 99 99\n");
+    run = Run("--mission 1 --ai enemy --commands " + Quoted(refused));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.rfind("error: " + refused + ":2: refused: ", 0), 0u) << run.err;
+    EXPECT_NE(run.out.find("[UseCard],uid=5,,cardIdx=0,move=0\n"), std::string::npos) << run.out;
+}
+
+TEST_F(BattleToolTest, TheFilesEndOrTheCommandLimitWithoutAResultExitsWithThree) {
+    ToolRun run = RunFile("");
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_NE(run.out.find("\n#stop,reason=no result at the end of the command file\n"), std::string::npos);
+    run = RunFile("end\nend\nend\n", "--max-commands 2");
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_NE(run.out.find("\n#stop,reason=no result after 2 commands\n"), std::string::npos) << run.out;
+}
+
+TEST_F(BattleToolTest, TheTraceIsThePlayLogOfTheBattleClient) {
+    ToolRun run = RunFile("end\n");
+    ASSERT_EQ(run.exitCode, 3) << run.err;
+    const std::string& t = run.out;
+    EXPECT_EQ(t.rfind("[Start],Lvl=SampleChapter1_Mission1,fSave=0\ni=0,id=1,Barrel,enemy=1,IJ=(5,5)\n", 0), 0u) << t;
+    // The first turn plays the spawns it triggered, then makes its unit current.
+    EXPECT_NE(t.find("[OnServerEvent],id=UnitTurn\n[HandleServerEvent],id=UnitTurn\n[OnUnitTurn],uid=5,crdDrawed="),
+              std::string::npos);
+    EXPECT_NE(t.find("[OnServerEvent(f)]\n[HandleServerEvent],id=Spawn\n"), std::string::npos);
+    EXPECT_NE(t.find("[SetCurrentUnit](5),before=null,after=5\nAfter OnUnitTurn->AddCards:\n"), std::string::npos);
+    // The next turn's event waits behind the end-turn answer.
+    EXPECT_NE(t.find("[OnEndTurn],currUid=5\n[OnServerEvent],id=UnitTurn,delayed\n[OnServerResponse],code=EndTurn\n"
+                     "[HandleServerEvent],id=UnitTurn\n[OnUnitTurn],uid=6,"),
+              std::string::npos)
+        << t;
+}
+
+TEST_F(BattleToolTest, OneSeedGivesOneTraceAndAnotherSeedAnother) {
+    const std::string commands = "drop 0 1\nend\nend\n";
+    ToolRun first = RunFile(commands, "--seed 5");
+    ToolRun again = RunFile(commands, "--seed 5");
+    ToolRun other = RunFile(commands, "--seed 6");
+    ASSERT_EQ(first.exitCode, 3) << first.err;
+    EXPECT_NE(first.out.find("[DropCards],curr.uid=5,crdToDrop=0|1|\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("cardsDrawed,uid=5,currUid=5,cards="), std::string::npos) << first.out;
+    EXPECT_EQ(first.out, again.out);
+    EXPECT_NE(first.out, other.out);
+}
+
+TEST_F(BattleToolTest, AStaleSavedBattleIsDeletedAndIgnoredWithoutResume) {
+    korv::test::TempDir state;
+    ToolRun fresh = RunFile("end\n", "--state " + Quoted(state.Path().string()));
+    WriteTextFile(state.File("SampleChapter1_Mission1_saved_game"), "not a saved battle");
+    WriteTextFile(state.File("SampleChapter1_Mission1_saved_game.rng"), "stale");
+    ToolRun stale = RunFile("end\n", "--state " + Quoted(state.Path().string()));
+    EXPECT_EQ(stale.exitCode, fresh.exitCode) << stale.err;
+    EXPECT_EQ(stale.out, fresh.out);
+    EXPECT_FALSE(fs::exists(state.File("SampleChapter1_Mission1_saved_game")));
+    EXPECT_FALSE(fs::exists(state.File("SampleChapter1_Mission1_saved_game.rng")));
+}
+
+}  // namespace
