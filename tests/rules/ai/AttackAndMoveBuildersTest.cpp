@@ -74,7 +74,7 @@ TEST_F(AttackAndMoveBuildersTest, AMainHeroCountsOneAndAHalfTimesInPvp) {
     BuilderBehavior ai(unit);
     ServerUnit* best = nullptr;
     EXPECT_FLOAT_EQ(ai.CalculateCellWeightForAttack(CardsDB::Get(SPLASH), best, 1, 0, 0, 0), 60.0f);
-    KorvaneServer::BattleSession::SetPVP(true, KorvaneServer::GameType::PVP);
+    KorvaneServer::BattleSession::SetPVP(true, KorvaneServer::GameType::PVP_STANDARD);
     EXPECT_FLOAT_EQ(ai.CalculateCellWeightForAttack(CardsDB::Get(SPLASH), best, 1, 0, 0, 0), 90.0f);
 }
 
@@ -188,7 +188,7 @@ TEST_F(AttackAndMoveBuildersTest, RunToEnemyStopsWithinAttackDistanceAndTakesThe
 TEST_F(AttackAndMoveBuildersTest, RunSomewhereToAttackMovesIntoAFiringSpot) {
     ServerUnit& unit = Place(0, 0, 1, {WALK, GUN});
     unit.SetDirection(Direction::Up);
-    Place(3, 6, 0);
+    Place(3, 5, 0);
     BuilderBehavior ai(unit);
     EXPECT_TRUE(ai.AttackSomeone(1, 0, 0, 0).empty());
     auto moves = ai.RunSomewhereToAttack(1, 0, 0, 0);
