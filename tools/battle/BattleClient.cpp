@@ -18,7 +18,10 @@
 #include "protocol/messages/responses/DropCardsResponse.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
+#include "protocol/messages/operations/UseCardActionCodes.h"
+#include "rules/ai/Brain.h"
 #include "rules/board/CellData.h"
+#include "rules/engine/UseCardRequest.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "rules/units/ServerUnit.h"
 
@@ -61,7 +64,10 @@ bool IsBattleAnswer(OperationCodes code) {
 BattleClient::BattleClient(const RunnerOptions& options, std::vector<Command> commands, std::ostream& out)
     : _options(options), _commands(std::move(commands)), _out(out) {}
 
-BattleClient::~BattleClient() { ServerRequest::SetPhotonListener(nullptr); }
+BattleClient::~BattleClient() {
+    ServerRequest::SetPhotonListener(nullptr);
+    _brain.reset();
+}
 
 KorvaneServer::ServerGameLogic& BattleClient::Engine() const { return *ServerRequest::LocalGame(); }
 
@@ -69,7 +75,13 @@ ServerUnit* BattleClient::CurrentUnit() const {
     return _currentUnitId != 0 && ServerRequest::LocalGame() ? Engine().GetUnitById(_currentUnitId) : nullptr;
 }
 
-std::string BattleClient::CurrentId() const { return CurrentUnit() ? std::to_string(_currentUnitId) : "null"; }
+bool BattleClient::HasView(int32_t unitId) const {
+    return std::find(_unitIds.begin(), _unitIds.end(), unitId) != _unitIds.end();
+}
+
+std::string BattleClient::CurrentId() const {
+    return _currentUnitId != 0 && HasView(_currentUnitId) ? std::to_string(_currentUnitId) : "null";
+}
 
 void BattleClient::Flush() {
     const std::string& log = Logger::Get();
@@ -84,7 +96,7 @@ void BattleClient::RunnerLine(const std::string& line) {
 }
 
 void BattleClient::AddUnitView(int32_t unitId) {
-    if (std::find(_unitIds.begin(), _unitIds.end(), unitId) == _unitIds.end()) _unitIds.push_back(unitId);
+    if (!HasView(unitId)) _unitIds.push_back(unitId);
 }
 
 void BattleClient::LogUnits() {
@@ -118,13 +130,14 @@ int BattleClient::Play() {
     // controller becomes the scene listener.
     ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
     ServerRequest::SetPhotonListener(this);
+    _brain = std::make_unique<KorvaneServer::AI::Brain>(Engine().GetLevel());
     Logger::Clear();
     _flushed = 0;
     for (const ServerUnit* unit : Engine().GetLevel()->units) AddUnitView(unit->id);
     Record(korv::Format("[Start],Lvl={0},fSave=0", ServerRequest::missionData->sceneName));
     LogUnits();
     ServerRequest::SendGameReady();
-    while (true) {
+    for (int32_t idleFrames = 0;; ++idleFrames) {
         ServerRequest::LocalUpdate(FRAME_SECONDS);
         if (_isWaitingEndTurnResponse || UpdateDelayedEvents()) continue;
         if (!ServerRequest::DelayedRequests().empty() || _waitingAiTurnEnd) continue;
@@ -133,7 +146,13 @@ int BattleClient::Play() {
             return EXIT_NO_RESULT;
         }
         if (Engine().IsGameEnded()) return Finish();
-        if (!CurrentUnit()) continue;
+        if (!CurrentUnit() || CurrentUnit() != Engine().GetCurrentUnit()) {
+            if (idleFrames < MAX_IDLE_FRAMES) continue;
+            RunnerLine(korv::Format("#stop,reason=the battle waits for unit {0}, this side has {1} current",
+                                    Engine().GetCurrentUnit() ? Engine().GetCurrentUnit()->id : 0, CurrentId()));
+            return EXIT_DIFFERENCE;
+        }
+        idleFrames = 0;
         if (_issued >= _options.maxCommands) {
             RunnerLine(korv::Format("#stop,reason=no result after {0} commands", _issued));
             return EXIT_NO_RESULT;
@@ -179,7 +198,6 @@ bool BattleClient::PlayCommand(const Command& c) {
         if (!card) throw CommandRefused{where, korv::Format("unit {0} has no card at index {1}", unit.id, index)};
         return card->id;
     };
-    _running = &c;
     try {
         switch (c.kind) {
             case Command::Kind::Use:
@@ -222,13 +240,49 @@ bool BattleClient::PlayCommand(const Command& c) {
     } catch (const std::exception& e) {
         throw CommandRefused{where, std::string("refused: ") + e.what()};
     }
-    _running = nullptr;
     return true;
 }
 
 bool BattleClient::PlayAi() {
-    throw CommandRefused{"--ai", korv::Format("unit {0} of team {1} needs the AI, which is not built into this runner",
-                                               CurrentUnit()->id, CurrentUnit()->team)};
+    ServerUnit& unit = *CurrentUnit();
+    std::unique_ptr<KorvaneServer::GameOperations::AbstractGameOperation> operation = _brain->Think(false);
+    auto* use = dynamic_cast<KorvaneServer::GameOperations::UseCardRequest*>(operation.get());
+    if (use && use->action == KorvaneServer::Operations::UseCardActionCodes::ACTION_MOVE) {
+        // A move the engine would refuse ends the unit's turn instead.
+        const auto* card = unit.GetCard(use->cardIndex);
+        KorvaneServer::GameData::CellData* target = Engine().GetLevel()->GetCell(use->targetCellI, use->targetCellJ);
+        std::optional<std::string> refusal =
+            !card || !target ? std::optional<std::string>("no such card or cell")
+                             : KorvaneServer::GameOperations::UseCardRequest::CheckMove(&unit, card, target, Engine(),
+                                                                                        false);
+        if (refusal) {
+            RunnerLine(korv::Format("#skip,uid={0},card={1},trgIJ={2},{3},reason={4}", unit.id, use->cardId,
+                                    use->targetCellI, use->targetCellJ, *refusal));
+            operation.reset();
+        }
+    }
+    Logger::Add("[UpdateWaitingForTurn],AI.Think,");
+    if (!operation) {
+        _isAiTurn = false;
+        Record("botAction=null");
+        PassTurn();
+        return true;
+    }
+    std::string line = "botAction=" + korv::EnumToString(operation->operationCode());
+    if (use)
+        line += korv::Format(",card={0},cardIdx={1},trgIJ={2},{3},act={4}", use->cardId, use->cardIndex,
+                             use->targetCellI, use->targetCellJ, static_cast<int32_t>(use->action));
+    Record(line);
+    _waitingAiTurnEnd = true;
+    std::shared_ptr<KorvaneServer::GameOperations::AbstractGameOperation> sent = std::move(operation);
+    try {
+        ServerRequest::ExecuteGameOperation(sent);
+        while (!ServerRequest::DelayedRequests().empty()) ServerRequest::LocalUpdate(FRAME_SECONDS);
+    } catch (const std::exception& e) {
+        throw AiRefused{korv::Format("the battle refused the AI's {0} of unit {1}: {2}",
+                                     korv::EnumToString(sent->operationCode()), unit.id, e.what())};
+    }
+    return true;
 }
 
 void BattleClient::PassTurn() {
@@ -254,18 +308,22 @@ void BattleClient::NoteRound(int32_t unitId) {
 void BattleClient::SetCurrentUnit(int32_t unitId) {
     std::string line = korv::Format("[SetCurrentUnit]({0}),before={1}", unitId, CurrentId());
     _currentUnitId = unitId;
-    ServerUnit* unit = CurrentUnit();
     line += ",after=" + CurrentId();
     Record(line);
-    if (!unit) {
+    if (!HasView(unitId)) {
         Record("ERR:currUnit=null");
         LogUnits();
         throw std::runtime_error(korv::Format("OnUnitTurn: unit with id={0} not found", unitId));
     }
     NoteRound(unitId);
+    ServerUnit* unit = CurrentUnit();
+    // A unit the battle has already lost (a status killed it as its turn began)
+    // stays current on this side until the events that follow move on.
+    if (!unit) return;
     if (PlaysFromFile(*unit)) {
         _waitingForTurn = false;
     } else {
+        _brain->SetUnit(unit);
         _isAiTurn = true;
     }
 }
@@ -356,7 +414,9 @@ void BattleClient::HandleServerEvent(const Events::AbstractEvent& e) {
         case EventId::MissionCompleted: {
             const auto& m = static_cast<const Events::MissionCompletedEvent&>(e);
             _winner = m.winnerTeam;
-            if (m.reward && m.reward->cash) _reward = Ids(*m.reward->cash);
+            if (m.reward)
+                _reward = korv::Format("cash:{0},cards:{1}", m.reward->cash ? Ids(*m.reward->cash) : "",
+                                       m.reward->cards ? m.reward->cards->size() : 0);
             break;
         }
         case EventId::SpawnedUnit:
@@ -388,7 +448,10 @@ void BattleClient::OnServerResponse(std::shared_ptr<KorvaneServer::Operations::A
     if (_waitingForTurn && _isAiTurn) {
         _waitingAiTurnEnd = false;
         Record("aiTurn,ret");
-        return;
+        // A human team's unit played by the AI gets its results in the answer, as
+        // the player's own commands do; another team's come as broadcasts.
+        const ServerUnit* unit = CurrentUnit();
+        if (!unit || !Engine().IsHuman(unit->team)) return;
     }
     if (code == OperationCodes::EndTurn) {
         _isWaitingEndTurnResponse = false;

@@ -22,6 +22,9 @@ class ServerUnit;
 namespace Events {
 class AbstractEvent;
 }
+namespace AI {
+class Brain;
+}
 }  // namespace KorvaneServer
 
 namespace korv::battle {
@@ -31,10 +34,17 @@ public:
     static constexpr float FRAME_SECONDS = 0.05f;
     // Release interval of held-back server events.
     static constexpr float DELAY_TIME = 0.5f;
+    // Frames without a move before the runner gives up on a battle that waits.
+    static constexpr int32_t MAX_IDLE_FRAMES = 200;
 
     // A command of the file that the battle refused; names the file and line.
     struct CommandRefused {
         std::string where;
+        std::string reason;
+    };
+
+    // A command of the AI that the battle refused.
+    struct AiRefused {
         std::string reason;
     };
 
@@ -55,6 +65,7 @@ private:
     KorvaneServer::ServerGameLogic& Engine() const;
     KorvaneServer::ServerUnit* CurrentUnit() const;
     std::string CurrentId() const;
+    bool HasView(int32_t unitId) const;
     void Flush();
     void RunnerLine(const std::string& line);
     void LogUnits();
@@ -97,7 +108,7 @@ private:
     korv::HashSet<int32_t> _actedThisRound;
     std::optional<int32_t> _winner;
     std::string _reward = "none";
-    const Command* _running = nullptr;  // the file command being answered
+    std::unique_ptr<KorvaneServer::AI::Brain> _brain;  // the AI of the engine's board
 };
 
 }  // namespace korv::battle

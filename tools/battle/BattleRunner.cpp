@@ -143,6 +143,11 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         err << "error: " << e.where << ": " << e.reason << "\n";
         KorvaneServer::ServerRequest::ResetForTests();
         return EXIT_BAD_INPUT;
+    } catch (const BattleClient::AiRefused& e) {
+        out.flush();
+        err << "error: --ai: " << e.reason << "\n";
+        KorvaneServer::ServerRequest::ResetForTests();
+        return EXIT_DIFFERENCE;
     } catch (const std::exception& e) {
         out.flush();
         err << "error: " << (options.commandsFile ? *options.commandsFile : std::string("--mission")) << ": "
