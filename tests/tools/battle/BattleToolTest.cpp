@@ -125,4 +125,44 @@ TEST_F(BattleToolTest, AStaleSavedBattleIsDeletedAndIgnoredWithoutResume) {
     EXPECT_FALSE(fs::exists(state.File("SampleChapter1_Mission1_saved_game.rng")));
 }
 
+TEST_F(BattleToolTest, EverySampleMissionPlayedByTheAiEndsWithItsResult) {
+    for (int mission : {1, 2, 3}) {
+        ToolRun run = Run("--mission " + std::to_string(mission));
+        EXPECT_EQ(run.exitCode, 0) << mission << "\n" << run.err;
+        const size_t last = run.out.rfind("\n#result,winner=");
+        ASSERT_NE(last, std::string::npos) << mission;
+        EXPECT_EQ(run.out.find('\n', last + 1), run.out.size() - 1) << "the result is the last line";
+        EXPECT_NE(run.out.find("[UpdateWaitingForTurn],AI.Think,botAction=UseCard,card="), std::string::npos);
+        EXPECT_NE(run.out.find("\naiTurn,ret\n"), std::string::npos);
+    }
+}
+
+TEST_F(BattleToolTest, AnAiMoveTheBattleWouldRefuseIsSkippedAndTheTurnEnded) {
+    ToolRun run = Run("--mission 2 --seed 1");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const size_t skip = run.out.find("\n#skip,uid=");
+    ASSERT_NE(skip, std::string::npos);
+    const size_t next = run.out.find('\n', skip + 1);
+    EXPECT_NE(run.out.substr(skip, next - skip).find(",reason=target cell is too far! path="), std::string::npos);
+    const std::string ended = "[UpdateWaitingForTurn],AI.Think,botAction=null\n[OnEndTurn],currUid=";
+    EXPECT_EQ(run.out.substr(next + 1, ended.size()), ended);
+}
+
+TEST_F(BattleToolTest, AnEnemyOnlyRunPlaysTheFileForTeamZeroThroughTheWrappers) {
+    ToolRun run = RunFile("move 4 0 1 Left\nend\n");
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_NE(run.out.find("[SetCurrentUnit](5),before=null,after=5\n"), std::string::npos);
+    EXPECT_NE(run.out.find("[UseCard],uid=5,,cardIdx=4,move=1\n[OnServerResponse],code=UseCard\n[OnServerEvent(f)]\n"
+                           "[HandleServerEvent],id=UnitChangedDirection\n"
+                           "[OnUnitChangeDirection],curr.uid=5,e.dir=Left\n[OnEndTurn],currUid=5\n"),
+              std::string::npos)
+        << run.out;
+    // Team 0 never plays for itself: with every turn ended, the enemy wins.
+    std::string ends;
+    for (int n = 0; n < 300; ++n) ends += "end\n";
+    run = RunFile(ends);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\n#result,winner=-1,cause=defeat,"), std::string::npos) << run.out.substr(run.out.size() - 200);
+}
+
 }  // namespace
