@@ -104,13 +104,16 @@ public:
     static void LocalUpdate(float frameSeconds);
     // In offline play builds the local battle of the loaded scene from the
     // battle controller's mission parameters, keeping the mission and account
-    // the session already holds.
+    // the session already holds; a saved battle of the scene is restored.
     static void CheckLocalGameCreated(const MissionParams& params);
     static void OnGameAborted();
     static void OnGameRestarted();
     static void OnArenaGameEnded();
     static void OnGameReady();
     static void OnMainHeroRevived();
+    // Writes the local battle to the loaded scene's saved-battle file (replaced
+    // whole); without a local battle logs "Not in local game!" and writes nothing.
+    static void SaveGame();
     // Deletes the loaded scene's saved local battle.
     static void DeleteSavedGame();
     // The local battle's engine, or null.

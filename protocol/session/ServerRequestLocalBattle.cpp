@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/SceneLoading.h"
 #include "core/UtilitesFiles.h"
+#include "data/serialization/BinaryWriter.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/engine/AbstractUser.h"
@@ -49,7 +50,8 @@ void ServerRequest::CheckLocalGameCreated(const MissionParams& params) {
     std::unique_ptr<korv::MemoryStream> level = UtilitesFiles::LoadBinary(levelPath);
     if (!level) throw korv::IOException("No level data found at " + levelPath);
     std::unique_ptr<korv::MemoryStream> script = UtilitesFiles::GetMissionQuestData(sceneName);
-    engine->Init(*level, script.get());
+    std::unique_ptr<korv::Stream> saved = UtilitesFiles::OpenPersistentFileInput(SavedGameFileName(sceneName));
+    engine->Init(*level, script.get(), saved.get());
     _serverGameLogic = std::move(engine);
 
     randomNumbers() = _serverGameLogic->randomNumbers;
@@ -59,6 +61,7 @@ void ServerRequest::CheckLocalGameCreated(const MissionParams& params) {
     calculatedCardActionRewards = _serverGameLogic->GetCalculatedRewards(RewardsType::CardAction).value_or(RewardsByKey());
     level->Close();
     if (script) script->Close();
+    if (saved) saved->Close();
     recievedTeam = 0;
     recievedTeamsHumanity = _serverGameLogic->GetTeamsHumanity();
 }
@@ -88,6 +91,19 @@ void ServerRequest::OnGameReady() {
 void ServerRequest::OnMainHeroRevived() {
     if (!_serverGameLogic) throw korv::InvalidOperationException("OnMainHeroRevived: no local battle");
     _serverGameLogic->ReviveHero();
+}
+
+void ServerRequest::SaveGame() {
+    if (!_serverGameLogic) {
+        Log::Error("Not in local game!");
+        return;
+    }
+    const std::string fileName = SavedGameFileName(LoadedScene::Name());
+    std::unique_ptr<korv::Stream> file = UtilitesFiles::OpenPersistentFileOutput(fileName);
+    korv::BinaryWriter writer(*file);
+    _serverGameLogic->Save(writer);
+    file->Close();  // the new battle replaces the old one only now
+    Log::Debug("Game saved: " + fileName);
 }
 
 void ServerRequest::DeleteSavedGame() {

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/EnumNames.h"
+#include "core/Files.h"
+#include "core/RandomSource.h"
+#include "core/Stream.h"
 #include "core/TextFormat.h"
 #include "data/tables/CardData.h"
 #include "data/tables/MissionsDB.h"
@@ -11,6 +14,7 @@
 #include "protocol/messages/events/CardsDroppedEvent.h"
 #include "protocol/messages/events/GameEndedEvent.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
+#include "protocol/messages/events/OverwatchUsedEvent.h"
 #include "protocol/messages/events/SpawnEvent.h"
 #include "protocol/messages/events/SpawnedUnitEvent.h"
 #include "protocol/messages/events/UnitChangedDirectionEvent.h"
@@ -21,6 +25,8 @@
 #include "protocol/messages/operations/UseCardActionCodes.h"
 #include "rules/ai/Brain.h"
 #include "rules/board/CellData.h"
+#include "rules/board/GameUtils.h"
+#include "rules/units/Buff.h"
 #include "rules/engine/UseCardRequest.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "rules/units/ServerUnit.h"
@@ -61,8 +67,9 @@ bool IsBattleAnswer(OperationCodes code) {
 
 }  // namespace
 
-BattleClient::BattleClient(const RunnerOptions& options, std::vector<Command> commands, std::ostream& out)
-    : _options(options), _commands(std::move(commands)), _out(out) {}
+BattleClient::BattleClient(const RunnerOptions& options, std::vector<Command> commands, std::ostream& out,
+                           std::optional<uint64_t> resumeState)
+    : _options(options), _commands(std::move(commands)), _out(out), _resumeState(resumeState) {}
 
 BattleClient::~BattleClient() {
     ServerRequest::SetPhotonListener(nullptr);
@@ -100,10 +107,14 @@ void BattleClient::AddUnitView(int32_t unitId) {
 }
 
 void BattleClient::LogUnits() {
-    // The views in creation order; a unit the battle no longer has is no view any more.
+    // A unit the battle no longer has is no view any more. The views are listed in
+    // the board's order, which a saved battle keeps (their creation order is not saved).
     std::erase_if(_unitIds, [&](int32_t id) { return Engine().GetUnitById(id) == nullptr; });
-    for (size_t k = 0; k < _unitIds.size(); ++k) {
-        const ServerUnit& u = *Engine().GetUnitById(_unitIds[k]);
+    std::vector<const ServerUnit*> views;
+    for (const ServerUnit* unit : Engine().GetLevel()->units)
+        if (HasView(unit->id)) views.push_back(unit);
+    for (size_t k = 0; k < views.size(); ++k) {
+        const ServerUnit& u = *views[k];
         std::string line = korv::Format("i={0},id={1},{2},enemy={3}", k, u.id, korv::EnumToString(u.GetUnitType()),
                                         u.team != ServerRequest::recievedTeam ? 1 : 0);
         if (const auto* cell = u.GetCell()) line += korv::Format(",IJ=({0},{1})", cell->i, cell->j);
@@ -131,12 +142,21 @@ int BattleClient::Play() {
     ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
     ServerRequest::SetPhotonListener(this);
     _brain = std::make_unique<KorvaneServer::AI::Brain>(Engine().GetLevel());
-    Logger::Clear();
-    _flushed = 0;
     for (const ServerUnit* unit : Engine().GetLevel()->units) AddUnitView(unit->id);
-    Record(korv::Format("[Start],Lvl={0},fSave=0", ServerRequest::missionData->sceneName));
-    LogUnits();
     ServerRequest::SendGameReady();
+    if (_resumeState) {
+        // The generator goes on from where the saved run stood; the saved current
+        // unit is current again before the start is logged.
+        auto* generator = dynamic_cast<korv::SeededRandom*>(&GameUtils::Rnd());
+        if (!generator) throw std::runtime_error("the shared generator keeps no state to restore");
+        generator->SetState(*_resumeState);
+        if (const ServerUnit* current = Engine().GetCurrentUnit()) SetCurrentUnit(current->id);
+    } else {
+        Logger::Clear();
+        _flushed = 0;
+    }
+    Record(korv::Format("[Start],Lvl={0},fSave={1}", ServerRequest::missionData->sceneName, _resumeState ? 1 : 0));
+    LogUnits();
     for (int32_t idleFrames = 0;; ++idleFrames) {
         ServerRequest::LocalUpdate(FRAME_SECONDS);
         if (_isWaitingEndTurnResponse || UpdateDelayedEvents()) continue;
@@ -153,6 +173,7 @@ int BattleClient::Play() {
             return EXIT_DIFFERENCE;
         }
         idleFrames = 0;
+        SaveWhenAtBoundary();
         if (_issued >= _options.maxCommands) {
             RunnerLine(korv::Format("#stop,reason=no result after {0} commands", _issued));
             return EXIT_NO_RESULT;
@@ -171,6 +192,39 @@ int BattleClient::Finish() {
     return EXIT_ENDED;
 }
 
+bool BattleClient::AtBoundary() const {
+    const KorvaneServer::GameData::LevelData& level = *Engine().GetLevel();
+    if (Engine().IsGameEnded() || _movesThisTurn > 0 || !_overwatchShooters.empty()) return false;
+    if (!CurrentUnit() || !CurrentUnit()->GetCell()) return false;
+    using Condition = KorvaneServer::Buffs::Buff::ConditionType;
+    auto holdsCellBound = [](const std::vector<std::unique_ptr<KorvaneServer::Buffs::Buff>>& buffs) {
+        return std::any_of(buffs.begin(), buffs.end(), [](const auto& b) {
+            return b->GetConditionType() == Condition::NoMoveAndNoDefence || b->GetConditionType() == Condition::NoMove;
+        });
+    };
+    for (const ServerUnit* unit : level.units) {
+        if (!unit->GetCell() || holdsCellBound(unit->GetBuffs()) || holdsCellBound(unit->GetArmorTraits())) return false;
+        for (const ServerUnit* ooze : level.oozes)
+            if (ooze != unit && unit->IsMovable() && ooze->GetCell() == unit->GetCell()) return false;
+    }
+    return true;
+}
+
+void BattleClient::SaveWhenAtBoundary() {
+    if (!_options.saveAtRound || _saved || _round < *_options.saveAtRound || !AtBoundary()) return;
+    auto* generator = dynamic_cast<korv::SeededRandom*>(&GameUtils::Rnd());
+    if (!generator) throw std::runtime_error("the shared generator keeps no state to save");
+    ServerRequest::SaveGame();
+    const std::string fileName = ServerRequest::SavedGameFileName(ServerRequest::missionData->sceneName);
+    const korv::Bytes saved = korv::ReadAllBytes(korv::Files::PersistentFile(fileName));
+    const std::string state = korv::Format("1\n{0}\n{1}\n", GameUtilsCore::CalculateMD5HashString(saved),
+                                           std::to_string(generator->State()));
+    korv::WriteAllBytes(korv::Files::PersistentFile(fileName + RNG_SUFFIX),
+                        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(state.data()), state.size()));
+    _saved = true;
+    RunnerLine(korv::Format("#save,round={0},uid={1},file={2}", _round, _currentUnitId, fileName));
+}
+
 bool BattleClient::PlaysFromFile(const ServerUnit& unit) const {
     return _options.aiEnemyOnly && unit.team == ServerRequest::recievedTeam;
 }
@@ -184,6 +238,7 @@ std::vector<int32_t> BattleClient::HandIds(const ServerUnit& unit) const {
 bool BattleClient::Act() {
     ServerUnit& unit = *CurrentUnit();
     ++_issued;
+    ++_movesThisTurn;
     if (!PlaysFromFile(unit)) return PlayAi();
     if (_nextCommand >= _commands.size()) return false;
     return PlayCommand(_commands[_nextCommand++]);
@@ -316,6 +371,8 @@ void BattleClient::SetCurrentUnit(int32_t unitId) {
         throw std::runtime_error(korv::Format("OnUnitTurn: unit with id={0} not found", unitId));
     }
     NoteRound(unitId);
+    _movesThisTurn = 0;
+    _overwatchShooters.Remove(unitId);
     ServerUnit* unit = CurrentUnit();
     // A unit the battle has already lost (a status killed it as its turn began)
     // stays current on this side until the events that follow move on.
@@ -408,6 +465,18 @@ void BattleClient::HandleServerEvent(const Events::AbstractEvent& e) {
                                 Ids(d.cardsDrawed), Ids(d.cardsDroppedIndexes)));
             break;
         }
+        case EventId::OverwatchUsed:
+            Record("logicPrc.OnSrvEv");
+            if (const auto& shot = static_cast<const Events::OverwatchUsedEvent&>(e).cardUsedEvent)
+                _overwatchShooters.Add(shot->unitId);
+            PlayTriggered(e);
+            break;
+        case EventId::MeleeOverwatchUsed:
+            Record("logicPrc.OnSrvEv");
+            if (const auto& shot = static_cast<const Events::MeleeOverwatchUsedEvent&>(e).cardUsedEvent)
+                _overwatchShooters.Add(shot->unitId);
+            PlayTriggered(e);
+            break;
         case EventId::GameEnded:
             _winner = static_cast<const Events::GameEndedEvent&>(e).winnerTeamId;
             break;

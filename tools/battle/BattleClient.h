@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,7 +49,10 @@ public:
         std::string reason;
     };
 
-    BattleClient(const RunnerOptions& options, std::vector<Command> commands, std::ostream& out);
+    // With resumeState the scene's saved battle is played on from where it was
+    // saved, the generator put back to that state.
+    BattleClient(const RunnerOptions& options, std::vector<Command> commands, std::ostream& out,
+                 std::optional<uint64_t> resumeState = std::nullopt);
     ~BattleClient() override;
     BattleClient(const BattleClient&) = delete;
     BattleClient& operator=(const BattleClient&) = delete;
@@ -88,6 +92,10 @@ private:
     bool PlaysFromFile(const KorvaneServer::ServerUnit& unit) const;
     void NoteRound(int32_t unitId);
     int Finish();
+    // Saves the battle (with the generator's state beside it) when --save-at asks
+    // and the unit just made current stands at a boundary a resume can start from.
+    void SaveWhenAtBoundary();
+    bool AtBoundary() const;
 
     const RunnerOptions& _options;
     std::vector<Command> _commands;
@@ -103,6 +111,10 @@ private:
     float _delayedTimer = 0;
     std::vector<std::shared_ptr<KorvaneServer::Events::AbstractEvent>> _delayedEvents;
     std::vector<int32_t> _unitIds;  // the unit views in creation order
+    std::optional<uint64_t> _resumeState;
+    bool _saved = false;
+    int32_t _movesThisTurn = 0;
+    korv::HashSet<int32_t> _overwatchShooters;  // shot since their own turn began
     int32_t _issued = 0;
     int32_t _round = 1;
     korv::HashSet<int32_t> _actedThisRound;

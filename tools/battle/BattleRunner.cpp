@@ -11,6 +11,7 @@
 #include "core/FrameTime.h"
 #include "core/LoadedScene.h"
 #include "core/Stream.h"
+#include "core/GameUtilsCore.h"
 #include "core/UtilitesFiles.h"
 #include "data/tables/Constants.h"
 #include "data/tables/GameDataManager.h"
@@ -77,6 +78,23 @@ std::unique_ptr<KorvaneServer::GameData::AccountData> ReadAccountFile(const std:
     }
 }
 
+// The generator's state kept beside a saved battle, checked against the battle's bytes.
+uint64_t SavedGeneratorState(const std::string& stateDir, const std::string& savedFile) {
+    const std::string saved = (fs::path(stateDir) / savedFile).string();
+    const std::string rng = saved + RNG_SUFFIX;
+    std::optional<korv::Bytes> battle = korv::ReadFileIfExists(saved);
+    if (!battle) throw InputError{"--resume", "no saved battle " + saved};
+    std::optional<korv::Bytes> text = korv::ReadFileIfExists(rng);
+    if (!text) throw InputError{"--resume", "no generator state " + rng};
+    std::istringstream in(std::string(text->begin(), text->end()));
+    std::string format, md5;
+    uint64_t generator = 0;
+    if (!(in >> format >> md5 >> generator) || format != "1") throw InputError{rng, "not a generator state of format 1"};
+    if (md5 != GameUtilsCore::CalculateMD5HashString(*battle))
+        throw InputError{rng, "written for another saved battle than " + saved};
+    return generator;
+}
+
 // Points the resources at the data folder's parent: its files are read as "/Export/...".
 void UseDataFolder(const std::string& dataDir) {
     fs::path dir = fs::path(dataDir).lexically_normal();
@@ -118,10 +136,13 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         FixedLoadedScene scene(mission->sceneName);
         ScopedLoadedScene scopedScene(scene);
         const std::string savedFile = KorvaneServer::ServerRequest::SavedGameFileName(mission->sceneName);
-        if (options.resume) throw InputError{"--resume", "resuming a saved battle is not built yet"};
-        if (options.saveAtRound) throw InputError{"--save-at", "saving a battle is not built yet"};
-        UtilitesFiles::DeletePersistentFile(savedFile);
-        UtilitesFiles::DeletePersistentFile(savedFile + ".rng");
+        std::optional<uint64_t> resumeState;
+        if (options.resume) {
+            resumeState = SavedGeneratorState(state.Path(), savedFile);
+        } else {
+            UtilitesFiles::DeletePersistentFile(savedFile);
+            UtilitesFiles::DeletePersistentFile(savedFile + RNG_SUFFIX);
+        }
 
         GameUtils::Seed(options.seed);
         KorvaneServer::ServerRequest::ResetForTests();
@@ -129,7 +150,7 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         KorvaneServer::ServerRequest::missionData = std::make_shared<KorvaneServer::GameData::MissionData>(*mission);
         if (account) KorvaneServer::ServerRequest::SetAccount(std::move(account));
 
-        BattleClient client(options, std::move(commands), out);
+        BattleClient client(options, std::move(commands), out, resumeState);
         const int code = client.Run();
         KorvaneServer::ServerRequest::ResetForTests();
         return code;

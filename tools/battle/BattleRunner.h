@@ -34,6 +34,10 @@ struct RunnerOptions {
     int32_t maxCommands = 5000;
 };
 
+// The file beside a saved battle that holds the generator's state: "1", the
+// battle's MD5 and the state, a line each.
+constexpr const char* RNG_SUFFIX = ".rng";
+
 // Exit codes.
 constexpr int EXIT_ENDED = 0;
 constexpr int EXIT_DIFFERENCE = 1;  // a client difference or a refused AI command
