@@ -207,6 +207,30 @@ TEST_F(ServerRequestLocalTest, DeletingTheSavedBattleLogsWhetherThereWasOne) {
               std::vector<std::string>{"Saved game deleted: SampleChapter1_Mission1_saved_game"});
 }
 
+TEST_F(ServerRequestLocalTest, ASavedBattleIsWrittenOnlyFromALocalBattleAndRestoredByTheNextOne) {
+    CapturingLogSink log;
+    const std::string saved = state.File("SampleChapter1_Mission1_saved_game");
+    ServerRequest::SaveGame();
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>{"Not in local game!"});
+
+    StartSampleBattle();
+    ServerRequest::SendGameReady();
+    ServerRequest::LocalUpdate(0.05f);
+    const int32_t current = ServerRequest::LocalGame()->GetCurrentUnit()->id;
+    ServerRequest::SaveGame();
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(log.Messages(LogLevel::Info).back(), "Game saved: SampleChapter1_Mission1_saved_game");
+
+    // The next local battle of the scene is the saved one: started, with its current unit.
+    listener.events = 0;
+    ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+    EXPECT_TRUE(ServerRequest::LocalGame()->IsStarted());
+    ASSERT_NE(ServerRequest::LocalGame()->GetCurrentUnit(), nullptr);
+    EXPECT_EQ(ServerRequest::LocalGame()->GetCurrentUnit()->id, current);
+    EXPECT_EQ(listener.events, 0) << "a restored battle sends no game-ready event";
+}
+
 TEST_F(ServerRequestLocalTest, TheBattleRequestsCallTheirHooksOnTheLocalBattle) {
     StartSampleBattle();
     korv::RecordingSceneLoader loader;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "support/TempDir.h"
 #include "tools/DataToolRunner.h"
@@ -53,6 +55,7 @@ TEST_F(BattleToolTest, BadArgumentsAndInputsExitWithTwoNamingWhatIsWrong) {
              {"--mission 1 --ai both --commands", "error: --commands needs a value\n"},
              {"--mission 1 --ai enemy --commands " + Quoted(missing), "error: " + missing + ": no such file\n"},
              {"--mission 1 --account " + Quoted(missing), "error: " + missing + ": no such file\n"},
+             {"--mission 1 --check-client", "error: --check-client: the client's copy of the battle is not built"},
          }) {
         ToolRun run = Run(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
@@ -163,6 +166,68 @@ TEST_F(BattleToolTest, AnEnemyOnlyRunPlaysTheFileForTeamZeroThroughTheWrappers) 
     run = RunFile(ends);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("\n#result,winner=-1,cause=defeat,"), std::string::npos) << run.out.substr(run.out.size() - 200);
+}
+
+// The trace's lines, the result's round count left out (a resumed run counts
+// its rounds from its start).
+std::vector<std::string> Lines(const std::string& trace) {
+    std::vector<std::string> lines;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#result,", 0) == 0) line = line.substr(0, line.find(",rounds=")) + line.substr(line.find(",reward="));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(BattleToolTest, AResumedBattleTracesWhatTheUninterruptedOneTracedAfterTheSave) {
+    korv::test::TempDir state;
+    const std::string stateArg = " --state " + Quoted(state.Path().string());
+    ToolRun full = Run("--mission 2 --save-at 3" + stateArg);
+    ASSERT_EQ(full.exitCode, 0) << full.err;
+    const size_t save = full.out.find("\n#save,round=3,uid=");
+    ASSERT_NE(save, std::string::npos);
+    EXPECT_NE(full.out.find(",file=SampleChapter1_Mission2_saved_game\n", save), std::string::npos);
+    const std::string rng = korv::test::ReadTextFile(state.File("SampleChapter1_Mission2_saved_game.rng"));
+    EXPECT_EQ(rng.rfind("1\n", 0), 0u) << rng;
+
+    ToolRun resumed = Run("--mission 2 --resume" + stateArg);
+    ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
+    // The saved current unit is current again, then the start is logged with its units.
+    const std::string uid = full.out.substr(save + 19, full.out.find(',', save + 19) - save - 19);
+    ASSERT_EQ(resumed.out.rfind("[SetCurrentUnit](" + uid + "),before=null,after=" + uid +
+                                    "\n[Start],Lvl=SampleChapter1_Mission2,fSave=1\n",
+                                0),
+              0u)
+        << resumed.out.substr(0, 200);
+    // After the start block, the resumed run goes on as the uninterrupted one did after its save.
+    std::vector<std::string> after = Lines(resumed.out);
+    size_t k = 2;
+    while (k < after.size() && after[k].rfind("i=", 0) == 0) ++k;
+    after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(k));
+    std::vector<std::string> uninterrupted = Lines(full.out);
+    const auto saveLine = std::find_if(uninterrupted.begin(), uninterrupted.end(),
+                                       [](const std::string& l) { return l.rfind("#save,", 0) == 0; });
+    uninterrupted.erase(uninterrupted.begin(), saveLine + 1);
+    EXPECT_GT(after.size(), 100u);
+    EXPECT_EQ(after, uninterrupted);
+}
+
+TEST_F(BattleToolTest, ResumeNeedsTheSavedBattleAndItsMatchingGeneratorState) {
+    korv::test::TempDir state;
+    const std::string stateArg = " --state " + Quoted(state.Path().string());
+    ToolRun run = Run("--mission 1 --resume" + stateArg);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.rfind("error: --resume: no saved battle ", 0), 0u) << run.err;
+    ASSERT_EQ(Run("--mission 1 --save-at 2" + stateArg).exitCode, 0);
+    WriteTextFile(state.File("SampleChapter1_Mission1_saved_game.rng"), "1\n00000000000000000000000000000000\n7\n");
+    run = Run("--mission 1 --resume" + stateArg);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("_saved_game.rng: written for another saved battle than "), std::string::npos) << run.err;
+    fs::remove(state.File("SampleChapter1_Mission1_saved_game.rng"));
+    run = Run("--mission 1 --resume" + stateArg);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.rfind("error: --resume: no generator state ", 0), 0u) << run.err;
 }
 
 }  // namespace
