@@ -188,9 +188,11 @@ int BattleClient::Play() {
 int BattleClient::Finish() {
     const int32_t winner = _winner.value_or(Engine().WinnerTeam());
     RunnerLine(korv::Format("#result,winner={0},cause={1},rounds={2},reward={3}", winner,
-                            winner == ServerRequest::recievedTeam ? "victory" : "defeat", _round, _reward));
+                            winner == ServerRequest::recievedTeam ? "victory" : "defeat", Round(), _reward));
     return EXIT_ENDED;
 }
+
+int32_t BattleClient::Round() const { return Engine().GetLevel()->currentTurn(); }
 
 bool BattleClient::AtBoundary() const {
     const KorvaneServer::GameData::LevelData& level = *Engine().GetLevel();
@@ -211,7 +213,7 @@ bool BattleClient::AtBoundary() const {
 }
 
 void BattleClient::SaveWhenAtBoundary() {
-    if (!_options.saveAtRound || _saved || _round < *_options.saveAtRound || !AtBoundary()) return;
+    if (!_options.saveAtRound || _saved || Round() < *_options.saveAtRound || !AtBoundary()) return;
     auto* generator = dynamic_cast<korv::SeededRandom*>(&GameUtils::Rnd());
     if (!generator) throw std::runtime_error("the shared generator keeps no state to save");
     ServerRequest::SaveGame();
@@ -222,7 +224,7 @@ void BattleClient::SaveWhenAtBoundary() {
     korv::WriteAllBytes(korv::Files::PersistentFile(fileName + RNG_SUFFIX),
                         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(state.data()), state.size()));
     _saved = true;
-    RunnerLine(korv::Format("#save,round={0},uid={1},file={2}", _round, _currentUnitId, fileName));
+    RunnerLine(korv::Format("#save,round={0},uid={1},file={2}", Round(), _currentUnitId, fileName));
 }
 
 bool BattleClient::PlaysFromFile(const ServerUnit& unit) const {
@@ -352,14 +354,6 @@ void BattleClient::OnEndTurn() {
     _waitingForTurn = true;
 }
 
-void BattleClient::NoteRound(int32_t unitId) {
-    if (!_actedThisRound.Add(unitId)) {
-        ++_round;
-        _actedThisRound.Clear();
-        _actedThisRound.Add(unitId);
-    }
-}
-
 void BattleClient::SetCurrentUnit(int32_t unitId) {
     std::string line = korv::Format("[SetCurrentUnit]({0}),before={1}", unitId, CurrentId());
     _currentUnitId = unitId;
@@ -370,7 +364,6 @@ void BattleClient::SetCurrentUnit(int32_t unitId) {
         LogUnits();
         throw std::runtime_error(korv::Format("OnUnitTurn: unit with id={0} not found", unitId));
     }
-    NoteRound(unitId);
     _movesThisTurn = 0;
     _overwatchShooters.Remove(unitId);
     ServerUnit* unit = CurrentUnit();

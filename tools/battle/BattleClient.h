@@ -90,7 +90,8 @@ private:
     bool PlayAi();
     std::vector<int32_t> HandIds(const KorvaneServer::ServerUnit& unit) const;
     bool PlaysFromFile(const KorvaneServer::ServerUnit& unit) const;
-    void NoteRound(int32_t unitId);
+    // The board's round: one more each time every unit has had its turn.
+    int32_t Round() const;
     int Finish();
     // Saves the battle (with the generator's state beside it) when --save-at asks
     // and the unit just made current stands at a boundary a resume can start from.
@@ -116,8 +117,6 @@ private:
     int32_t _movesThisTurn = 0;
     korv::HashSet<int32_t> _overwatchShooters;  // shot since their own turn began
     int32_t _issued = 0;
-    int32_t _round = 1;
-    korv::HashSet<int32_t> _actedThisRound;
     std::optional<int32_t> _winner;
     std::string _reward = "none";
     std::unique_ptr<KorvaneServer::AI::Brain> _brain;  // the AI of the engine's board

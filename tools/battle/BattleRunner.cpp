@@ -149,6 +149,7 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         GameUtils::Seed(options.seed);
         KorvaneServer::ServerRequest::ResetForTests();
         KorvaneServer::Logger::ResetForTests();
+        if (!options.traced) KorvaneServer::Logger::Off();
         KorvaneServer::ServerRequest::missionData = std::make_shared<KorvaneServer::GameData::MissionData>(*mission);
         if (account) KorvaneServer::ServerRequest::SetAccount(std::move(account));
 

@@ -32,6 +32,8 @@ struct RunnerOptions {
     bool resume = false;
     bool checkClient = false;
     int32_t maxCommands = 5000;
+    // False: the play log stays off, so the trace is only the runner's own lines.
+    bool traced = true;
 };
 
 // The file beside a saved battle that holds the generator's state: "1", the

@@ -140,6 +140,22 @@ TEST_F(BattleToolTest, EverySampleMissionPlayedByTheAiEndsWithItsResult) {
     }
 }
 
+// Twenty seeds of each sample mission: the battle ends, or (a few seeds of the second
+// mission, whose units can reach no enemy) runs out of commands; the AI's commands are
+// never refused and this side never loses track of the current unit.
+TEST_F(BattleToolTest, TwentySeedsOfEverySampleMissionPlayWithoutAFault) {
+    for (int mission : {1, 2, 3}) {
+        int ended = 0;
+        for (int seed = 1; seed <= 20; ++seed) {
+            ToolRun run = Run("--mission " + std::to_string(mission) + " --seed " + std::to_string(seed));
+            EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 3)
+                << "mission " << mission << " seed " << seed << ": " << run.exitCode << "\n" << run.err;
+            ended += run.exitCode == 0;
+        }
+        EXPECT_GE(ended, 15) << "mission " << mission;
+    }
+}
+
 TEST_F(BattleToolTest, AnAiMoveTheBattleWouldRefuseIsSkippedAndTheTurnEnded) {
     ToolRun run = Run("--mission 2 --seed 1");
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -168,15 +184,10 @@ TEST_F(BattleToolTest, AnEnemyOnlyRunPlaysTheFileForTeamZeroThroughTheWrappers) 
     EXPECT_NE(run.out.find("\n#result,winner=-1,cause=defeat,"), std::string::npos) << run.out.substr(run.out.size() - 200);
 }
 
-// The trace's lines, the result's round count left out (a resumed run counts
-// its rounds from its start).
 std::vector<std::string> Lines(const std::string& trace) {
     std::vector<std::string> lines;
     std::istringstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("#result,", 0) == 0) line = line.substr(0, line.find(",rounds=")) + line.substr(line.find(",reward="));
-        lines.push_back(line);
-    }
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
