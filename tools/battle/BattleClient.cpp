@@ -139,7 +139,12 @@ int BattleClient::Run() {
 int BattleClient::Play() {
     // As the battle controller: the local battle is built first, then the
     // controller becomes the scene listener.
-    ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+    try {
+        ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+    } catch (const std::exception& e) {
+        const std::string& scene = ServerRequest::missionData->sceneName;
+        throw CommandRefused{_resumeState ? ServerRequest::SavedGameFileName(scene) : "/Export/" + scene, e.what()};
+    }
     ServerRequest::SetPhotonListener(this);
     _brain = std::make_unique<KorvaneServer::AI::Brain>(Engine().GetLevel());
     for (const ServerUnit* unit : Engine().GetLevel()->units) AddUnitView(unit->id);
@@ -336,7 +341,7 @@ bool BattleClient::PlayAi() {
         ServerRequest::ExecuteGameOperation(sent);
         while (!ServerRequest::DelayedRequests().empty()) ServerRequest::LocalUpdate(FRAME_SECONDS);
     } catch (const std::exception& e) {
-        throw AiRefused{korv::Format("the battle refused the AI's {0} of unit {1}: {2}",
+        throw Fault{korv::Format("the battle refused the AI's {0} of unit {1}: {2}",
                                      korv::EnumToString(sent->operationCode()), unit.id, e.what())};
     }
     return true;
@@ -362,7 +367,7 @@ void BattleClient::SetCurrentUnit(int32_t unitId) {
     if (!HasView(unitId)) {
         Record("ERR:currUnit=null");
         LogUnits();
-        throw std::runtime_error(korv::Format("OnUnitTurn: unit with id={0} not found", unitId));
+        throw Fault{korv::Format("OnUnitTurn: unit with id={0} not found", unitId)};
     }
     _movesThisTurn = 0;
     _overwatchShooters.Remove(unitId);

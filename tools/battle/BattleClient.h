@@ -38,14 +38,16 @@ public:
     // Frames without a move before the runner gives up on a battle that waits.
     static constexpr int32_t MAX_IDLE_FRAMES = 200;
 
-    // A command of the file that the battle refused; names the file and line.
+    // A command of the file that the battle refused, or an input file it could not
+    // read; names the file (and line).
     struct CommandRefused {
         std::string where;
         std::string reason;
     };
 
-    // A command of the AI that the battle refused.
-    struct AiRefused {
+    // A command of the AI that the battle refused, or a turn of a unit this side
+    // does not have.
+    struct Fault {
         std::string reason;
     };
 

@@ -167,9 +167,9 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         err << "error: " << e.where << ": " << e.reason << "\n";
         KorvaneServer::ServerRequest::ResetForTests();
         return EXIT_BAD_INPUT;
-    } catch (const BattleClient::AiRefused& e) {
+    } catch (const BattleClient::Fault& e) {
         out.flush();
-        err << "error: --ai: " << e.reason << "\n";
+        err << "error: " << e.reason << "\n";
         KorvaneServer::ServerRequest::ResetForTests();
         return EXIT_DIFFERENCE;
     } catch (const std::exception& e) {
