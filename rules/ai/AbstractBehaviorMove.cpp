@@ -221,8 +221,9 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
     for (size_t n = 0; n < steps.size(); ++n) {
         CellData* cell = steps[n];
         --countdown;
-        if (moveCard->IsJump() &&
-            (!GameUtils::CanUnitOccupyCell(cell, _unit) || !CanJumpTo(_unit->GetCell(), cell)))
+        // A cell the unit cannot stand on is no place to run to (the run's destination is the
+        // target's own cell when every cell beside it is taken); a jump also needs a clear line.
+        if (!GameUtils::CanUnitOccupyCell(cell, _unit) || (moveCard->IsJump() && !CanJumpTo(_unit->GetCell(), cell)))
             continue;
         const float safety = CalculateCellSafety(cell);
         if (countdown >= 0 && safety >= weight) {

@@ -185,6 +185,23 @@ TEST_F(AttackAndMoveBuildersTest, RunToEnemyStopsWithinAttackDistanceAndTakesThe
     (void)enemy;
 }
 
+TEST_F(AttackAndMoveBuildersTest, ARunNeverEndsOnTheCellOfASurroundedEnemy) {
+    ServerUnit& unit = Place(1, 2, 1, {WALK});
+    ServerUnit& enemy = Place(2, 2, 0);
+    Place(3, 2, 1);
+    Place(2, 1, 1);
+    Place(2, 3, 1);
+    BuilderBehavior ai(unit);
+    // Every cell beside the enemy is taken: the run's destination is the enemy's own cell.
+    float weight = 0;
+    Direction direction = Direction::Up;
+    bool reached = true;
+    EXPECT_EQ(ai.CalculateWeightForRunToEnemy(&enemy, CardsDB::Get(WALK), 0, 0, weight, direction, reached, false),
+              nullptr);
+    EXPECT_FALSE(reached);
+    EXPECT_TRUE(ai.RunToEnemy(0, 0).empty());
+}
+
 TEST_F(AttackAndMoveBuildersTest, RunSomewhereToAttackMovesIntoAFiringSpot) {
     ServerUnit& unit = Place(0, 0, 1, {WALK, GUN});
     unit.SetDirection(Direction::Up);
