@@ -6,11 +6,13 @@
 #include <string>
 
 #include "core/Stream.h"
-#include "data/tables/DataTableRegistry.h"
-#include "data/tables/GameDataManager.h"
+#include "account/ContentBlocker.h"
+#include "rules/ai/AgressiveBehavior.h"
 #include "rules/ai/Brain.h"
+#include "rules/ai/VirelakBehavior.h"
 #include "rules/engine/EngineFixture.h"
-#include "support/TableFiles.h"
+#include "support/SampleBattle.h"
+#include "support/SampleTables.h"
 
 namespace korv::testing {
 namespace {
@@ -78,15 +80,7 @@ class AISampleBattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(folder + "Cards")) << "build the sample content first";
-        for (const auto& table : GameDataManager::Tables()) {
-            const std::string path = folder + table.fileName;
-            if (!std::filesystem::exists(path)) continue;
-            KorvaneServer::GameData::IDatabase& db = *table.database();
-            db.Clear();
-            LoadFromBytes(db, ReadAllBytes(path));
-            loaded.push_back(&db);
-        }
-        for (auto step : DataPostLoadSteps()) step();
+        tables = std::make_unique<SampleTables>(folder);
         MemoryStream accountFile(ReadAllBytes(folder + "fake_account_data"));
         KorvaneServer::BattleSession::SetAccount(std::make_unique<AccountData>(accountFile));
         previousRandom = GameUtilsCore::SetRandomSource(&random);
@@ -94,23 +88,10 @@ protected:
     void TearDown() override {
         GameUtilsCore::SetRandomSource(previousRandom);
         KorvaneServer::BattleSession::ResetForTests();
-        for (auto* db : loaded) db->Clear();
+        tables.reset();
     }
-    // Every cell linked to its grid neighbours, as the AI's reach assumes.
-    static void LinkAsGrid(KorvaneServer::GameData::LevelData& level) {
-        const auto& map = level.map;
-        for (int32_t i = 0; i < map.cellNumI; ++i)
-            for (int32_t j = 0; j < map.cellNumJ; ++j) {
-                KorvaneServer::GameData::CellData* cell = map.GetCellData(i, j);
-                if (!cell) continue;
-                cell->neighbours.clear();
-                for (auto [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                    if (auto* next = map.GetCellData(i + di, j + dj)) cell->neighbours.push_back(next);
-            }
-    }
-
     const std::string folder = std::string(KORVANE_BINARY_DIR) + "/Export/";
-    std::vector<KorvaneServer::GameData::IDatabase*> loaded;
+    std::unique_ptr<SampleTables> tables;
     SeededRandom random{21};
     CapturingLogSink log;
     IRandomSource* previousRandom = nullptr;
@@ -120,19 +101,36 @@ TEST_F(AISampleBattleTest, BothTeamsDrivenByTheBrainReachAResult) {
     const KorvaneServer::GameData::MissionData* mission = KorvaneServer::GameData::MissionsDB::Get(1);
     ASSERT_NE(mission, nullptr);
     ASSERT_EQ(mission->sceneName, "SampleChapter1_Mission1");
-    ServerGameLogic engine(mission, KorvaneServer::GameType::PVE_CAMPAIGN, false, -1);
-    engine.RegisterUser(std::make_shared<KorvaneServer::LocalUser>(), true);
-    engine.RegisterUser(std::make_shared<KorvaneServer::LocalUser>(), false);
-    engine.EndRegistration();
-    MemoryStream level(ReadAllBytes(folder + "SampleChapter1_Mission1"));
-    MemoryStream script(ReadAllBytes(folder + "SampleChapter1_Mission1_events"));
-    engine.Init(level, &script);
-    LinkAsGrid(*engine.GetLevel());
-    engine.Start();
-    const BattleRun run = DriveWithBrain(engine, 400, Aggressive);
+    const auto engine = StartSampleBattle(folder, *mission);
+    const BattleRun run = DriveWithBrain(*engine, 400, Aggressive);
     EXPECT_TRUE(run.refused.empty()) << run.refused.size() << " refused, first: " << run.refused.front();
-    EXPECT_TRUE(engine.IsGameEnded()) << run.commands << " commands";
-    EXPECT_EQ(engine.WinnerTeam(), 0);
+    EXPECT_TRUE(engine->IsGameEnded()) << run.commands << " commands";
+    EXPECT_EQ(engine->WinnerTeam(), 0);
+}
+
+TEST_F(AISampleBattleTest, CampaignMissionsPlaySimplyTheSurvivalNever) {
+    EXPECT_FALSE(ContentBlocker::IsContentAvailable(ContentBlocker::BlockableContent::SmartAI))
+        << "the shipped account lacks the smart-AI challenge";
+    KorvaneServer::AI::New::AgressiveBehavior behavior;
+    for (const auto* mission : {KorvaneServer::GameData::MissionsDB::Get(1), KorvaneServer::GameData::MissionsDB::Get(2),
+                                KorvaneServer::GameData::MissionsDB::Get(3)}) {
+        KorvaneServer::GameData::LevelData board(nullptr, mission, nullptr, -1);
+        ServerUnit* unit = board.CreateUnit(0, 24, 1, 1);
+        behavior.SetUnit(unit);
+        for (int n = 0; n < 20; ++n) EXPECT_EQ(behavior.DrawSimplePlay(), mission->isMainMission) << mission->sceneName;
+    }
+}
+
+TEST_F(AISampleBattleTest, TheHiveSentinelIsASpecialCardBoss) {
+    KorvaneServer::GameData::LevelData board(nullptr, KorvaneServer::GameData::MissionsDB::Get(1), nullptr, -1);
+    ServerUnit* sentinel = board.CreateUnit(0, 24, 1, 1);
+    EXPECT_EQ(sentinel->aiAgressiveBehavior, Brain::AgressiveBehaviorType::SorcererWithAOECard);
+    sentinel->aiBehavior = Brain::BehaviorType::Agressive;
+    Brain brain(&board);
+    brain.SetUnit(sentinel);
+    const auto* boss = dynamic_cast<const KorvaneServer::AI::New::VirelakBehavior*>(brain.behavior());
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->specialCardId(), 1239);
 }
 
 }  // namespace
