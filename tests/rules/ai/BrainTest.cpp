@@ -77,6 +77,19 @@ TEST_F(BrainTest, UnitsOfOneKindShareTheBehaviourObject) {
     EXPECT_EQ(shared->unit(), &second);
 }
 
+TEST_F(BrainTest, AStandingUnitKeepsItsBehaviourForTheTurn) {
+    Brain brain(board.get());
+    ServerUnit& unit = Place(0, 0, 1);
+    unit.creepGroup = 9;
+    brain.SetUnit(&unit);
+    const auto* standing = brain.behavior();
+    board->AddAggredGroup(9);
+    EXPECT_EQ(brain.behavior(), standing);
+    EXPECT_EQ(brain.Think(false), nullptr) << "still standing: nothing to do, no draws";
+    brain.SetUnit(&unit);
+    EXPECT_EQ(typeid(*brain.behavior()), typeid(KorvaneServer::AI::New::AgressiveBehavior));
+}
+
 TEST_F(BrainTest, NoActionPointsGivesNullTwiceAndForgetsTheUnit) {
     Brain brain(board.get());
     ServerUnit& unit = Place(0, 0, 1, {GUN}, 0);
