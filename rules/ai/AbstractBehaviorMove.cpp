@@ -43,17 +43,7 @@ std::vector<GameData::CellData*> AbstractBehavior::StepsWithinReach(const std::v
 }
 
 AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForMoveDictionary() const {
-    CardsByIndex cards;
-    const auto& hand = _unit->GetHand();
-    for (size_t n = 0; n < hand.size(); ++n)
-        if (IsMoveCard(hand[n])) cards.Set(static_cast<int32_t>(n), hand[n]);
-    const auto& equipment = _unit->GetEquipment();
-    for (size_t k = 0; k < equipment.size(); ++k) {
-        const ServerUnit::EquipmentSlot& slot = equipment[k];
-        if (slot.HasCard() && slot.HasAmmo() && slot.card->IsActiveEquip() && IsMoveCard(slot.card))
-            cards.Set(ServerUnit::ConvertEquipmentSlotToCardIndex(static_cast<int32_t>(k)), slot.card);
-    }
-    return cards;
+    return CollectCards(_unit, IsMoveCard, IsMoveCard);
 }
 
 std::vector<AbstractBehavior::CardsToMove> AbstractBehavior::SplitMoveCardsByCat(const CardsByIndex& cards) const {
@@ -208,13 +198,12 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         return nullptr;
     }
     const std::vector<CellData*> all = path->Cells();
-    std::vector<CellData*> steps(all.begin() + 1, all.end());
-    const int32_t length = static_cast<int32_t>(steps.size());
+    const int32_t length = static_cast<int32_t>(all.size()) - 1;  // the path's cells after the start
     if (length >= minAttackRange && length <= maxAttackRange) {
         reachAttackDistance = true;
         return nullptr;
     }
-    steps = StepsWithinReach(all, fallback && !moveCard->IsJump(), reach);
+    const std::vector<CellData*> steps = StepsWithinReach(all, fallback && !moveCard->IsJump(), reach);
 
     CellData* best = nullptr;
     int32_t countdown = reach;
