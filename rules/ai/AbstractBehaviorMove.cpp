@@ -49,7 +49,8 @@ AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForMoveDictionary() con
 std::vector<AbstractBehavior::CardsToMove> AbstractBehavior::SplitMoveCardsByCat(const CardsByIndex& cards) const {
     UnitAndLevelNullCheck();
     std::vector<CardsToMove> groups;
-    for (const auto& [index, card] : cards) {
+    for (const auto& entry : cards) {
+        const CardData* card = entry.second;
         if (!IsMoveCard(card)) continue;
         const int32_t reach = card->GetMovePointsOrJumpRange(*_unit);
         auto group = std::find_if(groups.begin(), groups.end(), [&](const CardsToMove& g) {
