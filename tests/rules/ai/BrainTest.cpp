@@ -54,7 +54,8 @@ TEST_F(BrainTest, ChoosesTheBehaviourOfTheUnitsKinds) {
         ++group;
         brain.SetUnit(&unit);
         ASSERT_NE(brain.behavior(), nullptr);
-        EXPECT_EQ(typeid(*brain.behavior()), c.expected) << EnumToString(c.kind) << " " << EnumToString(c.boss);
+        const auto& chosen = *brain.behavior();
+        EXPECT_EQ(typeid(chosen), c.expected) << EnumToString(c.kind) << " " << EnumToString(c.boss);
         EXPECT_EQ(brain.behavior()->unit(), &unit);
         EXPECT_EQ(brain.behavior()->level(), board.get());
         EXPECT_EQ(brain.unit(), &unit);
@@ -87,7 +88,8 @@ TEST_F(BrainTest, AStandingUnitKeepsItsBehaviourForTheTurn) {
     EXPECT_EQ(brain.behavior(), standing);
     EXPECT_EQ(brain.Think(false), nullptr) << "still standing: nothing to do, no draws";
     brain.SetUnit(&unit);
-    EXPECT_EQ(typeid(*brain.behavior()), typeid(KorvaneServer::AI::New::AgressiveBehavior));
+    const auto& chosen = *brain.behavior();
+    EXPECT_EQ(typeid(chosen), typeid(KorvaneServer::AI::New::AgressiveBehavior));
 }
 
 TEST_F(BrainTest, NoActionPointsGivesNullTwiceAndForgetsTheUnit) {
