@@ -48,24 +48,20 @@ bool AbstractBehavior::IsHuman(const ServerUnit* unit) {
     return unit && unit->GetLevelData() && unit->GetLevelData()->IsHuman(unit->team);
 }
 
-namespace {
-
-std::unique_ptr<UseCardRequest> NewUseCardRequest(const ServerUnit& unit, int32_t action, int32_t cardIndex,
-                                                  int32_t cardId) {
+std::unique_ptr<UseCardRequest> AbstractBehavior::NewUseCardRequest(int32_t action, int32_t cardIndex,
+                                                                   int32_t cardId) const {
     auto request = std::make_unique<UseCardRequest>();
-    request->unitId = unit.id;
-    request->cardsInHand = unit.GetCardsIdsFromHand();
+    request->unitId = _unit->id;
+    request->cardsInHand = _unit->GetCardsIdsFromHand();
     request->action = static_cast<uint8_t>(action);
     request->cardIndex = cardIndex;
     request->cardId = cardId;
     return request;
 }
 
-}  // namespace
-
 AbstractBehavior::Decision AbstractBehavior::CreateUseDecision(float weight, int32_t cardIndex, int32_t cardId,
                                                                const CellData* targetCell) const {
-    auto request = NewUseCardRequest(*_unit, UseCardActionCodes::ACTION_USE, cardIndex, cardId);
+    auto request = NewUseCardRequest(UseCardActionCodes::ACTION_USE, cardIndex, cardId);
     request->targetCellI = targetCell->i;
     request->targetCellJ = targetCell->j;
     const CardData* card = _unit->GetCard(cardIndex);
@@ -76,11 +72,27 @@ AbstractBehavior::Decision AbstractBehavior::CreateUseDecision(float weight, int
 AbstractBehavior::Decision AbstractBehavior::CreateMoveToDecision(float weight, int32_t cardIndex,
                                                                   const CellData* targetCell, Direction direction,
                                                                   const CardData* card) const {
-    auto request = NewUseCardRequest(*_unit, UseCardActionCodes::ACTION_MOVE, cardIndex, card->id);
+    auto request = NewUseCardRequest(UseCardActionCodes::ACTION_MOVE, cardIndex, card->id);
     request->targetCellI = targetCell->i;
     request->targetCellJ = targetCell->j;
     request->moveDirection = static_cast<int32_t>(direction);
     return Decision(weight, std::move(request));
+}
+
+AbstractBehavior::CardsByIndex AbstractBehavior::CollectCards(const ServerUnit* unit,
+                                                              bool (*handTest)(const CardData*),
+                                                              bool (*slotTest)(const CardData*)) {
+    CardsByIndex cards;
+    const auto& hand = unit->GetHand();
+    for (size_t n = 0; n < hand.size(); ++n)
+        if (handTest(hand[n])) cards.Set(static_cast<int32_t>(n), hand[n]);
+    const auto& equipment = unit->GetEquipment();
+    for (size_t k = 0; k < equipment.size(); ++k) {
+        const ServerUnit::EquipmentSlot& slot = equipment[k];
+        if (slot.HasCard() && slot.HasAmmo() && slot.card->IsActiveEquip() && slotTest(slot.card))
+            cards.Set(ServerUnit::ConvertEquipmentSlotToCardIndex(static_cast<int32_t>(k)), slot.card);
+    }
+    return cards;
 }
 
 void AbstractBehavior::Append(Decisions& into, Decisions&& more) {

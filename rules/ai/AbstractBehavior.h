@@ -21,6 +21,9 @@ namespace KorvaneServer::GameData {
 class CellData;
 class LevelData;
 }  // namespace KorvaneServer::GameData
+namespace KorvaneServer::GameOperations {
+class UseCardRequest;
+}
 
 namespace KorvaneServer::AI::New {
 
@@ -153,6 +156,10 @@ public:
     const std::vector<std::unique_ptr<Areas::Area>>& DangerousAreas() const { return _dangerousAreas; }
 
 protected:
+    // A use-card command of the unit from the constructor's values: the unit's id, its hand, the
+    // action, the card index and id.
+    std::unique_ptr<GameOperations::UseCardRequest> NewUseCardRequest(int32_t action, int32_t cardIndex,
+                                                                      int32_t cardId) const;
     // Moves every decision of the list onto the end of `into`.
     static void Append(Decisions& into, Decisions&& more);
     static void Append(Decisions& into, std::unique_ptr<Decision> one);
@@ -170,6 +177,10 @@ protected:
     std::vector<std::unique_ptr<Areas::Area>> _dangerousAreas;
 
 private:
+    // The hand cards that pass handTest at their positions, then each loaded active equipment
+    // that passes slotTest at 6 + its slot (replacing a hand entry of that index in its place).
+    static CardsByIndex CollectCards(const ServerUnit* unit, bool (*handTest)(const CardData*),
+                                     bool (*slotTest)(const CardData*));
     // Whether the enemy counts for the human-team radius rules of the skip tests.
     static bool CountsForSkip(const ServerUnit* unit, bool human, const ServerUnit* enemy);
     // The card's area set up at the cell with that facing and the card's ranges.

@@ -26,17 +26,9 @@ void AddOnce(std::vector<ServerUnit*>* list, ServerUnit* unit) {
 }  // namespace
 
 AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForImmediateAttack(const ServerUnit* unit) {
-    CardsByIndex cards;
-    const auto& hand = unit->GetHand();
-    for (size_t n = 0; n < hand.size(); ++n)
-        if (hand[n]->IsUse() && hand[n]->IsWeapon()) cards.Set(static_cast<int32_t>(n), hand[n]);
-    const auto& equipment = unit->GetEquipment();
-    for (size_t k = 0; k < equipment.size(); ++k) {
-        const ServerUnit::EquipmentSlot& slot = equipment[k];
-        if (slot.HasCard() && slot.HasAmmo() && slot.card->IsActiveEquip() && slot.card->IsWeapon())
-            cards.Set(ServerUnit::ConvertEquipmentSlotToCardIndex(static_cast<int32_t>(k)), slot.card);
-    }
-    return cards;
+    return CollectCards(
+        unit, [](const CardData* card) { return card->IsUse() && card->IsWeapon(); },
+        [](const CardData* card) { return card->IsWeapon(); });
 }
 
 void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t minRange, int32_t maxRange,

@@ -18,23 +18,6 @@ namespace KorvaneServer::AI::New {
 using GameOperations::UseCardRequest;
 using Operations::UseCardActionCodes;
 
-namespace {
-
-std::unique_ptr<AbstractBehavior::Decision> EquipmentDecision(const ServerUnit& unit, float weight, int32_t action,
-                                                              int32_t handPosition, int32_t slot,
-                                                              const GameData::CardData* card) {
-    auto request = std::make_unique<UseCardRequest>();
-    request->unitId = unit.id;
-    request->cardsInHand = unit.GetCardsIdsFromHand();
-    request->action = static_cast<uint8_t>(action);
-    request->cardIndex = handPosition;
-    request->equipSlot = slot;
-    request->cardId = card->id;
-    return std::make_unique<AbstractBehavior::Decision>(weight, std::move(request));
-}
-
-}  // namespace
-
 std::vector<float> AbstractBehavior::CalculateCardsDiscardWeight(const std::vector<const CardData*>& cards) {
     std::vector<float> weights;
     for (const CardData* card : cards) {
@@ -175,9 +158,11 @@ std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::EquipSomething(flo
     }
     if (best < 0) return nullptr;
     for (size_t k = 0; k < equipment.size(); ++k)
-        if (!equipment[k].HasCard())
-            return EquipmentDecision(*_unit, weightCoeff * 100.0f, UseCardActionCodes::ACTION_EQUIP, best,
-                                     static_cast<int32_t>(k), hand[static_cast<size_t>(best)]);
+        if (!equipment[k].HasCard()) {
+            auto request = NewUseCardRequest(UseCardActionCodes::ACTION_EQUIP, best, hand[static_cast<size_t>(best)]->id);
+            request->equipSlot = static_cast<int32_t>(k);
+            return std::make_unique<Decision>(weightCoeff * 100.0f, std::move(request));
+        }
     return nullptr;
 }
 
@@ -202,9 +187,12 @@ std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::ReloadSomething(fl
                 bestScore = score;
             }
         }
-        if (best >= 0)
-            return EquipmentDecision(*_unit, weightCoeff * 100.0f, UseCardActionCodes::ACTION_RELOAD, best,
-                                     static_cast<int32_t>(k), hand[static_cast<size_t>(best)]);
+        if (best >= 0) {
+            auto request =
+                NewUseCardRequest(UseCardActionCodes::ACTION_RELOAD, best, hand[static_cast<size_t>(best)]->id);
+            request->equipSlot = static_cast<int32_t>(k);
+            return std::make_unique<Decision>(weightCoeff * 100.0f, std::move(request));
+        }
     }
     return nullptr;
 }

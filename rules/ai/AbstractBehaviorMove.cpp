@@ -43,23 +43,14 @@ std::vector<GameData::CellData*> AbstractBehavior::StepsWithinReach(const std::v
 }
 
 AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForMoveDictionary() const {
-    CardsByIndex cards;
-    const auto& hand = _unit->GetHand();
-    for (size_t n = 0; n < hand.size(); ++n)
-        if (IsMoveCard(hand[n])) cards.Set(static_cast<int32_t>(n), hand[n]);
-    const auto& equipment = _unit->GetEquipment();
-    for (size_t k = 0; k < equipment.size(); ++k) {
-        const ServerUnit::EquipmentSlot& slot = equipment[k];
-        if (slot.HasCard() && slot.HasAmmo() && slot.card->IsActiveEquip() && IsMoveCard(slot.card))
-            cards.Set(ServerUnit::ConvertEquipmentSlotToCardIndex(static_cast<int32_t>(k)), slot.card);
-    }
-    return cards;
+    return CollectCards(_unit, IsMoveCard, IsMoveCard);
 }
 
 std::vector<AbstractBehavior::CardsToMove> AbstractBehavior::SplitMoveCardsByCat(const CardsByIndex& cards) const {
     UnitAndLevelNullCheck();
     std::vector<CardsToMove> groups;
-    for (const auto& [index, card] : cards) {
+    for (const auto& entry : cards) {
+        const CardData* card = entry.second;
         if (!IsMoveCard(card)) continue;
         const int32_t reach = card->GetMovePointsOrJumpRange(*_unit);
         auto group = std::find_if(groups.begin(), groups.end(), [&](const CardsToMove& g) {
@@ -208,21 +199,21 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         return nullptr;
     }
     const std::vector<CellData*> all = path->Cells();
-    std::vector<CellData*> steps(all.begin() + 1, all.end());
-    const int32_t length = static_cast<int32_t>(steps.size());
+    const int32_t length = static_cast<int32_t>(all.size()) - 1;  // the path's cells after the start
     if (length >= minAttackRange && length <= maxAttackRange) {
         reachAttackDistance = true;
         return nullptr;
     }
-    steps = StepsWithinReach(all, fallback && !moveCard->IsJump(), reach);
+    const std::vector<CellData*> steps = StepsWithinReach(all, fallback && !moveCard->IsJump(), reach);
 
     CellData* best = nullptr;
     int32_t countdown = reach;
     for (size_t n = 0; n < steps.size(); ++n) {
         CellData* cell = steps[n];
         --countdown;
-        if (moveCard->IsJump() &&
-            (!GameUtils::CanUnitOccupyCell(cell, _unit) || !CanJumpTo(_unit->GetCell(), cell)))
+        // A cell the unit cannot stand on is no place to run to (the run's destination is the
+        // target's own cell when every cell beside it is taken); a jump also needs a clear line.
+        if (!GameUtils::CanUnitOccupyCell(cell, _unit) || (moveCard->IsJump() && !CanJumpTo(_unit->GetCell(), cell)))
             continue;
         const float safety = CalculateCellSafety(cell);
         if (countdown >= 0 && safety >= weight) {

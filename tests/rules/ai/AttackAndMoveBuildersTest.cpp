@@ -185,6 +185,51 @@ TEST_F(AttackAndMoveBuildersTest, RunToEnemyStopsWithinAttackDistanceAndTakesThe
     (void)enemy;
 }
 
+TEST_F(AttackAndMoveBuildersTest, ARunNeverEndsOnTheCellOfASurroundedEnemy) {
+    ServerUnit& unit = Place(1, 2, 1, {WALK});
+    ServerUnit& enemy = Place(2, 2, 0);
+    Place(3, 2, 1);
+    Place(2, 1, 1);
+    Place(2, 3, 1);
+    BuilderBehavior ai(unit);
+    // Every cell beside the enemy is taken: the run's destination is the enemy's own cell.
+    float weight = 0;
+    Direction direction = Direction::Up;
+    bool reached = true;
+    EXPECT_EQ(ai.CalculateWeightForRunToEnemy(&enemy, CardsDB::Get(WALK), 0, 0, weight, direction, reached, false),
+              nullptr);
+    EXPECT_FALSE(reached);
+    EXPECT_TRUE(ai.RunToEnemy(0, 0).empty());
+}
+
+TEST_F(AttackAndMoveBuildersTest, ARunToAPowerUpFacesTheLastOfTheNearestEnemies) {
+    ServerUnit& unit = Place(0, 0, 1, {WALK});
+    Place(0, 2, 0, {}, 0, 6);  // the power-up
+    Place(2, 2, 0);  // 2 from it, to the right
+    Place(0, 4, 0);  // 2 from it, ahead
+    BuilderBehavior ai(unit);
+    auto runs = ai.RunToPowerUp(2.0f, true);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(AsUse(runs[0]).targetCellI, 0);
+    EXPECT_EQ(AsUse(runs[0]).targetCellJ, 2);
+    EXPECT_EQ(AsUse(runs[0]).moveDirection, static_cast<int32_t>(Direction::Up));
+    // Safety 100, nothing to wound, one turn: (100 - 2) x 2.
+    EXPECT_FLOAT_EQ(runs[0].weight(), 196.0f);
+}
+
+TEST_F(AttackAndMoveBuildersTest, BeyondSixHandCardsAnEquippedWeaponTakesTheSharedIndex) {
+    CardData rifle = Weapon(717, 4, 5, CardData::AreaType::Line);
+    rifle.type = CardData::Type::ActiveEquip;
+    rifle.ammoCapacity = 2;
+    Store(rifle);
+    ServerUnit& unit = Place(0, 0, 1, {WALK, WALK, WALK, WALK, WALK, WALK, GUN, GUN});
+    unit.Equip(CardsDB::Get(717), 0);
+    const auto cards = AbstractBehavior::GetCardsForImmediateAttack(&unit);
+    std::vector<std::pair<int32_t, int32_t>> entries;
+    for (const auto& [index, card] : cards) entries.emplace_back(index, card->id);
+    EXPECT_EQ(entries, (std::vector<std::pair<int32_t, int32_t>>{{6, 717}, {7, GUN}}));
+}
+
 TEST_F(AttackAndMoveBuildersTest, RunSomewhereToAttackMovesIntoAFiringSpot) {
     ServerUnit& unit = Place(0, 0, 1, {WALK, GUN});
     unit.SetDirection(Direction::Up);

@@ -54,7 +54,8 @@ TEST_F(BrainTest, ChoosesTheBehaviourOfTheUnitsKinds) {
         ++group;
         brain.SetUnit(&unit);
         ASSERT_NE(brain.behavior(), nullptr);
-        EXPECT_EQ(typeid(*brain.behavior()), c.expected) << EnumToString(c.kind) << " " << EnumToString(c.boss);
+        const auto& chosen = *brain.behavior();
+        EXPECT_EQ(typeid(chosen), c.expected) << EnumToString(c.kind) << " " << EnumToString(c.boss);
         EXPECT_EQ(brain.behavior()->unit(), &unit);
         EXPECT_EQ(brain.behavior()->level(), board.get());
         EXPECT_EQ(brain.unit(), &unit);
@@ -75,6 +76,20 @@ TEST_F(BrainTest, UnitsOfOneKindShareTheBehaviourObject) {
     brain.SetUnit(&second);
     EXPECT_EQ(brain.behavior(), shared);
     EXPECT_EQ(shared->unit(), &second);
+}
+
+TEST_F(BrainTest, AStandingUnitKeepsItsBehaviourForTheTurn) {
+    Brain brain(board.get());
+    ServerUnit& unit = Place(0, 0, 1);
+    unit.creepGroup = 9;
+    brain.SetUnit(&unit);
+    const auto* standing = brain.behavior();
+    board->AddAggredGroup(9);
+    EXPECT_EQ(brain.behavior(), standing);
+    EXPECT_EQ(brain.Think(false), nullptr) << "still standing: nothing to do, no draws";
+    brain.SetUnit(&unit);
+    const auto& chosen = *brain.behavior();
+    EXPECT_EQ(typeid(chosen), typeid(KorvaneServer::AI::New::AgressiveBehavior));
 }
 
 TEST_F(BrainTest, NoActionPointsGivesNullTwiceAndForgetsTheUnit) {
