@@ -44,7 +44,7 @@ const std::vector<DataFileKind>& Kinds() {
         {"mission", nullptr, ".events.json", &BuildMission, &DumpMission, nullptr, &IsMissionFile, nullptr,
          &CheckMission, ::GameDataManager::FILENAME_QUEST_EVENTS_SUFFIX, MISSION_CHECK_OPTIONS},
         {"saved", nullptr, ".saved_game.json", &BuildSavedGame, &DumpSavedGame, nullptr, &IsSavedGameFile, nullptr,
-         &CheckSavedGame, "_saved_game", SAVED_CHECK_OPTIONS},
+         &CheckSavedGame, SAVED_GAME_SUFFIX, SAVED_CHECK_OPTIONS},
     };
     return kinds;
 }

@@ -19,8 +19,6 @@ namespace korv::dataexport {
 
 namespace {
 
-constexpr const char* SAVED_GAME_SUFFIX = "_saved_game";
-
 bool Failed(std::ostream& out, const std::string& error) {
     out << "error: " << error << "\n";
     out << "FAILED\n";
@@ -41,10 +39,7 @@ Json DumpSavedGame(const DataTableEntry*, std::span<const uint8_t> bytes, const 
     return SavedGameToJson(bytes);
 }
 
-bool IsSavedGameFile(const std::string& path) {
-    const std::string suffix = SAVED_GAME_SUFFIX;
-    return path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
+bool IsSavedGameFile(const std::string& path) { return path.ends_with(SAVED_GAME_SUFFIX); }
 
 bool CheckSavedGame(std::span<const uint8_t> bytes, const std::string& fileName, const ToolOptions& options,
                     std::ostream& out) {

@@ -18,6 +18,9 @@
 
 namespace korv::dataexport {
 
+// What follows the scene name in a saved battle's file name.
+inline constexpr const char* SAVED_GAME_SUFFIX = "_saved_game";
+
 Bytes BuildSavedGame(const DataTableEntry*, std::span<const uint8_t> source, const std::string& sourceName);
 Json DumpSavedGame(const DataTableEntry*, std::span<const uint8_t> bytes, const std::string&);
 bool IsSavedGameFile(const std::string& path);

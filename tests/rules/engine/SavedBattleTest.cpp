@@ -41,11 +41,13 @@ Bytes EmptyScript() {
 Bytes NotedStartAndVictoryRule() {
     QuestEventManager script(nullptr, nullptr);
     auto noted = std::make_unique<QuestEvent>("noted", 0, nullptr);
+    noted->SetActive(true);
     auto start = std::make_unique<QuestCondition>();
     start->SetType(QuestCondition::Type::MissionStart);
     noted->AddCondition(std::move(start));
     script.AddEvent(std::move(noted));
     auto victory = std::make_unique<QuestEvent>("victory", 1, nullptr);
+    victory->SetActive(true);
     auto none = std::make_unique<QuestCondition>();
     none->SetType(QuestCondition::Type::UnitsOnLevelLessOrEqual);
     none->parameters.Set(9, 1);
@@ -244,6 +246,10 @@ TEST_F(SavedBattleTest, ABattleSavedMidFightDoesNotEndOnLoad) {
     Run(*Play(Current()->id, 2, HIT_CARD, 3, 0));
     ASSERT_FALSE(engine->IsGameEnded());
     auto restored = Restore(Save(*engine));
+    // The hero comes back first (the start puts team 0 first).
+    ASSERT_EQ(restored->GetLevel()->units.front()->team, 0);
+    EXPECT_FALSE(restored->GetLevel()->GetQuestEventManager()->IsWonMission());
+    EXPECT_EQ(restored->GetLevel()->GetQuestEventManager()->GetOrderedCompletedEvents().size(), 1u);
     EXPECT_FALSE(restored->IsGameEnded());
     const auto events = restored->ProcessDelayedEvents();
     if (events) {
