@@ -114,6 +114,7 @@ void ServerRequest::ResetForTests() {
     calculatedCardActionRewards.Clear();
     _serverGameLogic.reset();
     _delayedRequests.clear();
+    korv::Clock::SetServerTimeMillis(0);
     BattleSession::ResetForTests();
 }
 

@@ -15,6 +15,7 @@
 #include "core/SceneLoading.h"
 #include "core/Stream.h"
 #include "data/tables/GameDataManager.h"
+#include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/messages/AbstractResponse.h"
 #include "protocol/messages/IPhotonListener.h"
@@ -63,7 +64,10 @@ protected:
     void TearDown() override {
         ServerRequest::ResetForTests();
         KorvaneServer::Logger::ResetForTests();
-        GameDataManager::ResetForTests();
+        // The sample's tables and parameters go, so that later tests find the defaults.
+        GameDataManager::Unload();
+        GameParameters::ResetForTests();
+        KorvaneServer::GameData::AccountData::ResetForTests();
         korv::Files::ResetForTests();
     }
 

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "account/AccountData.h"
+
 #include <filesystem>
 
 #include "core/Files.h"
 #include "core/LoadedScene.h"
 #include "data/tables/GameDataManager.h"
+#include "data/tables/GameParameters.h"
 #include "protocol/messages/events/GameReadyEvent.h"
 #include "protocol/messages/events/UnitTurnEvent.h"
 #include "protocol/session/ServerRequest.h"
@@ -37,7 +40,10 @@ protected:
     }
     void TearDown() override {
         ServerRequest::ResetForTests();
-        GameDataManager::ResetForTests();
+        // The sample's tables and parameters go, so that later tests find the defaults.
+        GameDataManager::Unload();
+        GameParameters::ResetForTests();
+        KorvaneServer::GameData::AccountData::ResetForTests();
         korv::Files::ResetForTests();
     }
     static KorvaneServer::ServerGameLogic& Engine() { return *ServerRequest::LocalGame(); }
