@@ -2,7 +2,7 @@
 // row per class with its own keyed fields in order (key, name, wire kind,
 // optional flag) and the values its constructor sets, checked against the class's
 // field table and through a round trip of a table that holds a value in every
-// field of a simple kind.
+// field of a simple kind and, where a row names them, nested records.
 
 #include <gtest/gtest.h>
 
