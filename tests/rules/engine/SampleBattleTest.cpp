@@ -14,7 +14,9 @@
 #include "core/Files.h"
 #include "core/Preferences.h"
 #include "core/UtilitesFiles.h"
+#include "data/tables/DecksDB.h"
 #include "data/tables/GameDataManager.h"
+#include "data/tables/UnitsDB.h"
 #include "rules/mission/QuestEventManager.h"
 #include "support/TempDir.h"
 
@@ -197,6 +199,48 @@ TEST_F(SampleMission, TheSameCommandsAndSeedGiveTheSameBattle) {
     ASSERT_TRUE(PlayCommands());
     EXPECT_EQ(team0.text, first);
     EXPECT_NE(first.find("MissionCompletedEvent"), std::string::npos);
+}
+
+// What keeps the sample win ("team 1 has no living unit") reachable: the levels
+// place their objects (barrels, mines) in team 2, and no card of a team-1 unit
+// (placed or brought by a spawner), its death card neither, spawns a unit but by
+// throwing a grenade.
+TEST_F(SampleMission, TheSampleLevelsKeepTheirObjectsOutOfTeamOneAndTeamOneSpawnsNoUnit) {
+    using KorvaneServer::GameData::LevelData;
+    using KorvaneServer::GameData::UnitsDB;
+    const auto spawnsAUnit = [](const CardData* card) {
+        return card && (card->IsSpawnUnit() || card->additionalActionType == CardData::ActionType::SpawnUnit) &&
+               !card->IsThrowGrenade();
+    };
+    for (const char* scene : {"SampleChapter1_Mission1", "SampleChapter1_Mission2", "SampleSurvival"}) {
+        SCOPED_TRACE(scene);
+        LevelData board(nullptr, nullptr, nullptr, -1);
+        const auto level = UtilitesFiles::LoadBinary(std::string("/Export/") + scene);
+        ASSERT_NE(level, nullptr);
+        board.Init(*level, false);
+        int32_t objects = 0;
+        std::vector<int32_t> teamOne;
+        for (const ServerUnit* placed : board.units) {
+            if (placed->team == 1) teamOne.push_back(placed->dataId);
+            if (placed->IsMovable()) continue;  // a fighter may be placed for either side
+            ++objects;
+            EXPECT_EQ(placed->team, 2) << "unit " << placed->dataId;
+        }
+        EXPECT_GT(objects, 0);
+        for (const auto& spawner : board.spawners)
+            if (spawner.team == 1) teamOne.insert(teamOne.end(), spawner.units.begin(), spawner.units.end());
+        EXPECT_FALSE(teamOne.empty());
+        for (int32_t unitId : teamOne) {
+            const auto* unit = UnitsDB::Get(unitId);
+            ASSERT_NE(unit, nullptr) << unitId;
+            if (unit->deathCard) {
+                EXPECT_FALSE(spawnsAUnit(KorvaneServer::GameData::CardsDB::Get(unit->deathCard))) << unitId;
+            }
+            for (int32_t deckId : unit->decks)
+                for (const CardData* card : KorvaneServer::GameData::DecksDB::Get(deckId)->cards)
+                    EXPECT_FALSE(spawnsAUnit(card)) << "unit " << unitId << " card " << card->id;
+        }
+    }
 }
 
 }  // namespace
