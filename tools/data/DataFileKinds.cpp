@@ -12,6 +12,7 @@
 #include "tools/data/LevelFileKind.h"
 #include "tools/data/MissionFileKind.h"
 #include "tools/data/ParameterSources.h"
+#include "tools/data/SavedGameKind.h"
 #include "tools/data/TranslationSource.h"
 #include "tools/data/UnitsFile.h"
 
@@ -21,6 +22,10 @@ namespace {
 
 // The mission script is checked against its level and the data folder it draws rewards from (default "Export/").
 constexpr KindOption MISSION_CHECK_OPTIONS[] = {{"--level", "FILE", true}, {"--data", "DIR"}};
+// A saved battle is restored as a local battle of its mission: on the mission scene's level (default), with the
+// account (default the data folder's "fake_account_data") and the data folder's tables (default "Export/").
+constexpr KindOption SAVED_CHECK_OPTIONS[] = {
+    {"--mission", "ID", true}, {"--level", "FILE"}, {"--account", "FILE"}, {"--data", "DIR"}};
 
 const std::vector<DataFileKind>& Kinds() {
     static const std::vector<DataFileKind> kinds = {
@@ -38,6 +43,8 @@ const std::vector<DataFileKind>& Kinds() {
         {"level", nullptr, ".level.json", &BuildLevel, &DumpLevel, nullptr, nullptr, nullptr, &CheckLevel},
         {"mission", nullptr, ".events.json", &BuildMission, &DumpMission, nullptr, &IsMissionFile, nullptr,
          &CheckMission, ::GameDataManager::FILENAME_QUEST_EVENTS_SUFFIX, MISSION_CHECK_OPTIONS},
+        {"saved", nullptr, ".saved_game.json", &BuildSavedGame, &DumpSavedGame, nullptr, &IsSavedGameFile, nullptr,
+         &CheckSavedGame, SAVED_GAME_SUFFIX, SAVED_CHECK_OPTIONS},
     };
     return kinds;
 }
