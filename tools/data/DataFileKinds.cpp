@@ -92,7 +92,8 @@ std::string CheckOptionsProblem(const DataFileKind& kind, const ToolOptions& opt
         return name == "--kind";
     };
     for (const auto& [name, value] : options.Options())
-        if (!taken(name)) return "check --kind " + std::string(kind.name) + " takes no option " + name + ": " + CheckUsage(kind);
+        if (!taken(name))
+            return "check --kind " + std::string(kind.name) + " takes no option " + name + ": " + CheckUsage(kind);
     for (const KindOption& option : kind.checkOptions)
         if (option.required && !options.Find(option.name))
             return "check --kind " + std::string(kind.name) + " needs " + option.name + " " + option.value + ": " +

@@ -1,7 +1,6 @@
 #include "tools/data/MissionFileKind.h"
 
 #include <memory>
-#include <variant>
 #include <vector>
 
 #include "core/Exceptions.h"
@@ -186,8 +185,7 @@ std::vector<std::string> UncheckedQuestObjects(const QuestEventManager& script) 
             const auto type = effect->type();
             if (type != QuestEffect::Type::ActivateQuestObject && type != QuestEffect::Type::DeactivateQuestObject)
                 continue;
-            const auto* id = effect->parameters.Find(QuestEffect::KEY_QUEST_OBJECT_ID);
-            const int32_t objectId = id && std::holds_alternative<int32_t>(*id) ? std::get<int32_t>(*id) : 0;
+            const int32_t objectId = effect->Int(QuestEffect::KEY_QUEST_OBJECT_ID);
             if (objectId == 0) continue;  // the validation reports it
             notes.push_back("QuestEvent name: " + event->name + " effect: " + korv::EnumToString(type) +
                             ": questObject " + std::to_string(objectId) +
