@@ -77,12 +77,8 @@ public:
         const int32_t* end() const { return first_ + count_; }
         size_t size() const { return count_; }
         bool empty() const { return count_ == 0; }
-        int32_t operator[](size_t at) const { return first_[at]; }
         std::vector<int32_t> ToVector() const { return std::vector<int32_t>(begin(), end()); }
         friend bool operator==(const CardIdList& a, const std::vector<int32_t>& b) {
-            return std::equal(a.begin(), a.end(), b.begin(), b.end());
-        }
-        friend bool operator==(const CardIdList& a, const CardIdList& b) {
             return std::equal(a.begin(), a.end(), b.begin(), b.end());
         }
 
