@@ -180,12 +180,21 @@ TEST(SmallComponentsTest, HideOnStartToggleAndMissionParamsFromSceneData) {
     korv::Preferences::SetCurrent(previous);
 
     MissionParams::RegisterType();
-    const engine::ComponentType* type = engine::ComponentTypes::Find("MissionParams");
-    ASSERT_NE(type, nullptr);
-    std::vector<std::string> names;
-    for (const auto* field : type->AllFields()) names.push_back(field->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"sceneIdReadOnly", "noMates", "minCreepsLevel", "maxCreepsLevel",
-                                               "forcedMateId", "testMate1", "testMate2", "testHeroArmor"}));
+    auto source = std::make_unique<engine::MemorySceneSource>();
+    source->Add("4_01_temple", nlohmann::json::parse(R"({"objects": [{"name": "Level", "components": [
+        {"type": "MissionParams", "fields": {"sceneIdReadOnly": 47, "noMates": true, "maxCreepsLevel": 3,
+                                             "testMate2": 2, "testHeroArmor": 2}}]}]})"));
+    world.sceneManager().AddSource(std::move(source));
+    ASSERT_NE(world.sceneManager().LoadSceneNow("4_01_temple", engine::LoadSceneMode::Single), nullptr);
+    auto* params = world.FindObjectOfType<MissionParams>();
+    ASSERT_NE(params, nullptr);
+    const KorvaneServer::MissionParams& record = params->Params();
+    EXPECT_EQ(record.sceneIdReadOnly, 47);
+    EXPECT_TRUE(record.noMates);
+    EXPECT_EQ(record.minCreepsLevel, 0);
+    EXPECT_EQ(record.maxCreepsLevel, 3);
+    EXPECT_EQ(static_cast<int>(record.testMate2), 2);
+    EXPECT_EQ(record.testHeroArmor, KorvaneServer::MissionParams::ArmorType::Scout);
 }
 
 }  // namespace
