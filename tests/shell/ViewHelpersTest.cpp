@@ -17,6 +17,7 @@
 #include "shell/MissionParams.h"
 #include "shell/ObjectsEnabler.h"
 #include "shell/ScrollRectHelper.h"
+#include "shell/ShellTypes.h"
 #include "shell/TransformUtils.h"
 #include "shell/ViewportRectAnchor.h"
 
@@ -179,11 +180,12 @@ TEST(SmallComponentsTest, HideOnStartToggleAndMissionParamsFromSceneData) {
     EXPECT_EQ(preferences.GetInt("RoundedSegmentedHealth", -1), 0);
     korv::Preferences::SetCurrent(previous);
 
-    MissionParams::RegisterType();
+    ShellTypes::Register();
     auto source = std::make_unique<engine::MemorySceneSource>();
     source->Add("4_01_temple", nlohmann::json::parse(R"({"objects": [{"name": "Level", "components": [
         {"type": "MissionParams", "fields": {"sceneIdReadOnly": 47, "noMates": true, "maxCreepsLevel": 3,
-                                             "testMate2": 2, "testHeroArmor": 2}}]}]})"));
+                                             "testMate2": 2, "testHeroArmor": 2}},
+        {"type": "HideOnStart"}, {"type": "MessageSender"}]}]})"));
     world.sceneManager().AddSource(std::move(source));
     ASSERT_NE(world.sceneManager().LoadSceneNow("4_01_temple", engine::LoadSceneMode::Single), nullptr);
     auto* params = world.FindObjectOfType<MissionParams>();
@@ -195,6 +197,9 @@ TEST(SmallComponentsTest, HideOnStartToggleAndMissionParamsFromSceneData) {
     EXPECT_EQ(record.maxCreepsLevel, 3);
     EXPECT_EQ(static_cast<int>(record.testMate2), 2);
     EXPECT_EQ(record.testHeroArmor, KorvaneServer::MissionParams::ArmorType::Scout);
+    EXPECT_NE(params->GetComponent<MessageSender>(), nullptr);
+    world.Step(0.02f);
+    EXPECT_FALSE(params->gameObject()->activeSelf()) << "HideOnStart placed from data";
 }
 
 }  // namespace
