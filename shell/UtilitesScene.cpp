@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "engine/Time.h"
 #include "engine/maths/Plane.h"
+#include "engine/oldui/OldToolkit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -76,6 +77,15 @@ UtilitesScene::Transform* UtilitesScene::FindChildRecursively(Transform* root, c
     for (Transform* child : root->children())
         if (Transform* found = FindChildRecursively(child, name)) return found;
     return nullptr;
+}
+
+void UtilitesScene::ScrollToChild(engine::UIScrollView* view, const Transform* child) {
+    if (!view || !child || !child->IsChildOf(view->transform())) return;
+    const Vector3 v = view->transform()->localPosition();
+    const Vector3 c = child->localPosition();
+    const float vx = view->canMoveHorizontally() ? v.x : 0.0f;
+    const float vy = view->canMoveVertically() ? v.y : 0.0f;
+    view->MoveRelative(Vector3{-vx - c.x, -vy - c.y, -v.z - c.z});
 }
 
 // ---- timed routines ----

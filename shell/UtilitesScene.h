@@ -15,7 +15,8 @@
 
 namespace korv::engine {
 class Camera;
-}
+class UIScrollView;
+}  // namespace korv::engine
 
 // Where the intro video is streamed from: the base address (scheme and host)
 // in front of INTRO_VIDEO_PATH.
@@ -88,6 +89,9 @@ public:
                 }
         return out;
     }
+    // Moves the older toolkit's scroll view so that the child comes to its origin;
+    // nothing when the child is not inside the view.
+    static void ScrollToChild(korv::engine::UIScrollView* view, const Transform* child);
 
     // ---- timed routines ----
     // Starts WaitWhileGlitches(callback) as a routine of the object's first behaviour

@@ -8,6 +8,7 @@
 
 #include "core/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/oldui/OldToolkit.h"
 #include "engine/render/Camera.h"
 #include "engine/video/VideoPlayer.h"
 #include "shell/UtilitesScene.h"
@@ -81,6 +82,35 @@ TEST(UtilitesSceneTree, ParentLayersAndDestroyingChildren) {
     ASSERT_EQ(parent->transform()->childCount(), 3);
     UtilitesScene::DestroyChildren(parent->transform());
     EXPECT_EQ(parent->transform()->childCount(), 0);
+}
+
+TEST(UtilitesSceneTree, CopiesPlacedUnderAParentAndScrollingToAChild) {
+    engine::ComponentTypes::Register<Marker>("TestMarker").Field("id", &Marker::id);
+    engine::World world;
+    engine::GameObject* parent = world.CreateGameObject("List");
+    engine::GameObject* prefab = world.CreateTemplate("Row");
+    prefab->AddComponent<Marker>()->id = 7;
+    prefab->transform()->SetLocalPosition({4, 4, 4});
+    Marker* row = UtilitesScene::InstatiateAndParent(prefab->GetComponent<Marker>(), parent->transform(), false);
+    EXPECT_EQ(row->id, 7);
+    EXPECT_EQ(row->transform()->parent(), parent->transform());
+    EXPECT_EQ(row->transform()->localPosition(), Vector3{});
+    EXPECT_FALSE(row->gameObject()->activeSelf());
+    engine::GameObject* copy = UtilitesScene::InstatiateAndParentGO(prefab, parent->transform(), true);
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_EQ(parent->transform()->childCount(), 2);
+
+    engine::GameObject* viewObject = world.CreateGameObject("Scroll");
+    auto* view = viewObject->AddComponent<engine::UIScrollView>();
+    view->movement = engine::UIScrollView::Movement::Vertical;
+    viewObject->transform()->SetLocalPosition({10, 20, 0});
+    engine::GameObject* item = world.CreateGameObject("Item");
+    item->transform()->SetParent(viewObject->transform(), false);
+    item->transform()->SetLocalPosition({3, -50, 0});
+    UtilitesScene::ScrollToChild(view, parent->transform());
+    EXPECT_EQ(viewObject->transform()->localPosition(), (Vector3{10, 20, 0})) << "not inside the view";
+    UtilitesScene::ScrollToChild(view, item->transform());
+    EXPECT_EQ(viewObject->transform()->localPosition(), (Vector3{10, 50, 0}));
 }
 
 TEST(UtilitesSceneTree, ArraysDiffCancelsTheSameObjectsOnly) {
