@@ -29,12 +29,15 @@ public:
     // Whether the object exists, searching for it when none is cached; logs nothing.
     static bool IsExists() {
         if (!_instance && _finder) {
-            _instance = _finder();
-            if (_instance) static_cast<SingletonOneScene*>(_instance)->OnSingletonInit();
+            SetInstance(_finder());
+            if (_instance) _instanceBase->OnSingletonInit();
         }
         return _instance != nullptr;
     }
-    static void SetInstance(T* instance) { _instance = instance; }
+    static void SetInstance(T* instance) {
+        _instance = instance;
+        _instanceBase = instance;
+    }
     // Installs the scene search of the type (null: none) and returns the one before.
     static Finder SetFinder(Finder finder) {
         Finder previous = _finder;
@@ -48,12 +51,15 @@ protected:
     // Runs each time the search fills the cache with this object.
     virtual void OnSingletonInit() {}
     // The destroy hook: the cached object is forgotten (the next use searches again).
+    // Compared as the base: the derived part may already be gone.
     void ForgetInstance() {
-        if (_instance == static_cast<T*>(this)) _instance = nullptr;
+        if (_instanceBase == this) SetInstance(nullptr);
     }
 
 private:
     static inline T* _instance = nullptr;
+    // The same object as this base, for the destroy hook.
+    static inline SingletonOneScene* _instanceBase = nullptr;
     static inline Finder _finder = nullptr;
 };
 
