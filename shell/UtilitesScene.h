@@ -55,11 +55,7 @@ public:
     // The transform's own component, else the first depth first among its descendants.
     template <class T>
     static T* GetComponentInChildren(Transform* transform) {
-        if (!transform) return nullptr;
-        if (T* own = transform->GetComponent<T>()) return own;
-        for (Transform* child : transform->children())
-            if (T* found = GetComponentInChildren<T>(child)) return found;
-        return nullptr;
+        return transform ? transform->gameObject()->GetComponentInChildren<T>(true) : nullptr;
     }
     // The components of every descendant (the transform itself left out), depth first, pre-order.
     template <class T>
