@@ -77,19 +77,25 @@ bool HardwareButtonController::HandleEscapeEvent() {
         if (g_screens) g_screens->OpenBattleMenu();
     } else if (std::optional<std::string> screen = g_screens ? g_screens->LobbyScreenName() : std::nullopt) {
         if (*screen == MAIN_LOBBY_SCREEN) {
-            engine::NativeDialogs::ShowQuestion("", engine::Localization::Get("exit_game_text"),
-                                                engine::Localization::Get("button_ok"),
-                                                engine::Localization::Get("button_cancel"),
-                                                [self = engine::Ref<HardwareButtonController>(this)](engine::MNDialogResult result) {
-                                                    if (self) self->OnDialogEvent(result);
-                                                });
+            AskToQuit();
         } else if (const FuncBack* callback = _listeners.Find(*screen); callback && *callback) {
-            (**callback)();
+            const FuncBack run = *callback;  // the callback may change the registrations
+            (*run)();
         } else {
             Log::Error("Window " + *screen + " is null");
         }
     }
     return true;
+}
+
+void HardwareButtonController::AskToQuit() {
+    engine::Ref<HardwareButtonController> self(this);
+    engine::NativeDialogs::ShowQuestion("", engine::Localization::Get("exit_game_text"),
+                                        engine::Localization::Get("button_ok"),
+                                        engine::Localization::Get("button_cancel"),
+                                        [self](engine::MNDialogResult result) {
+                                            if (self) self->OnDialogEvent(result);
+                                        });
 }
 
 void HardwareButtonController::OnDialogEvent(engine::MNDialogResult result) {

@@ -82,6 +82,9 @@ public:
     int backActionCount() const { return static_cast<int>(_back_actions.size()); }
 
 private:
+    // The platform's question whether to quit; its answer goes to OnDialogEvent.
+    void AskToQuit();
+
     korv::Dictionary<std::string, FuncBack> _listeners;
     std::vector<korv::engine::Ref<korv::engine::GameObject>> _popups;
     std::vector<FuncBack> _back_actions;

@@ -24,7 +24,8 @@ const engine::RectTransform* ViewportOf(const engine::ScrollRect* scrollRect) {
 
 }  // namespace
 
-engine::Bounds ScrollRectHelper::TransformBoundsTo(const engine::RectTransform* source, const engine::Transform* target) {
+engine::Bounds ScrollRectHelper::TransformBoundsTo(const engine::RectTransform* source,
+                                                  const engine::Transform* target) {
     if (!source || !target) return engine::Bounds{};
     const auto corners = source->GetWorldCorners();
     engine::Bounds box(target->InverseTransformPoint(corners[0]), engine::Vector3{});
