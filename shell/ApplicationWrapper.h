@@ -11,6 +11,8 @@
 #include "core/SceneLoading.h"
 #include "engine/SceneManager.h"
 #include "engine/maths/Vector.h"
+#include "rules/board/GameLogic.h"
+#include "shell/SceneSingleton.h"
 
 class ApplicationWrapper {
 public:
@@ -60,14 +62,22 @@ public:
     std::string LoadedSceneName() const override { return ApplicationWrapper::loadedLevelName(); }
 };
 
-// Installs both for its lifetime and puts the ones before back.
+// Installs both, and the battle controller's scene search, for its lifetime and
+// puts the ones before back.
 class ShellCoreServices {
 public:
-    ShellCoreServices() : sceneLoader_(&loader_), loadedScene_(loadedSceneProvider_) {}
+    ShellCoreServices()
+        : sceneLoader_(&loader_),
+          loadedScene_(loadedSceneProvider_),
+          previousBattleSearch_(GameLogic::SetFinder(&FindInLoadedScenes<GameLogic>)) {}
+    ~ShellCoreServices() { GameLogic::SetFinder(previousBattleSearch_); }
+    ShellCoreServices(const ShellCoreServices&) = delete;
+    ShellCoreServices& operator=(const ShellCoreServices&) = delete;
 
 private:
     ApplicationSceneLoader loader_;
     ApplicationLoadedScene loadedSceneProvider_;
     korv::ScopedSceneLoader sceneLoader_;
     ScopedLoadedScene loadedScene_;
+    GameLogic::Finder previousBattleSearch_;
 };

@@ -75,14 +75,23 @@ TEST(ApplicationWrapperTest, SceneLists) {
     EXPECT_EQ(ApplicationWrapper::Scenes().back(), "Scenes/Levels/Mission_1_9_bossfight");
 }
 
+class BattleController : public engine::Behaviour, public GameLogic {
+public:
+    IInitiativeBarService* InitiativeBarService() override { return nullptr; }
+};
+
 TEST(ApplicationWrapperTest, CoreSceneServicesGoThroughTheWrapper) {
     shell_test::ShellWorld shell;
     ShellCoreServices services;
     EXPECT_EQ(LoadedScene::Name(), "Lobby");
+    EXPECT_FALSE(GameLogic::IsExists());
+    auto* battle = shell.world.CreateGameObject("Battle")->AddComponent<BattleController>();
+    EXPECT_EQ(GameLogic::Instance(), battle) << "the battle controller found by the scene search";
     korv::SceneLoading::LoadConnectionScene();
     shell.world.Step(0.02f);
     EXPECT_EQ(ApplicationWrapper::loadedLevelName(), "ConnectionScene");
     EXPECT_EQ(LoadedScene::Name(), "ConnectionScene");
+    EXPECT_FALSE(GameLogic::IsExists()) << "the battle scene is gone";
     korv::SceneLoading::LoadScene("Other");
     for (int i = 0; i < 4; ++i) shell.world.Step(0.02f);
     EXPECT_EQ(LoadedScene::Name(), "Other");
