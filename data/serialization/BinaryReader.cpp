@@ -50,9 +50,14 @@ void BinaryReader::ReadExact(void* out, size_t count) {
     }
 }
 
-size_t BinaryReader::Remaining() const {
-    if (!inPlace_) return std::numeric_limits<size_t>::max();
-    return position_ >= size_ ? 0 : size_ - position_;
+void BinaryReader::SkipSlow(size_t count) {
+    if (inPlace_) throw EndOfStreamException("Unable to read beyond the end of the stream.");
+    uint8_t buffer[4096];
+    while (count > 0) {
+        const size_t n = std::min(count, sizeof buffer);
+        ReadExact(buffer, n);
+        count -= n;
+    }
 }
 
 bool BinaryReader::AtEnd() {
