@@ -90,6 +90,8 @@ void BinaryReader::ReadGrowing(Container& out, size_t count) {
     }
 }
 
+template void BinaryReader::ReadGrowing<std::vector<uint8_t>>(std::vector<uint8_t>& out, size_t count);
+
 size_t BinaryReader::ReadStringLength() {
     int32_t length = Read7BitEncodedInt();
     if (length < 0) throw IOException("BinaryReader encountered an invalid string length of " + std::to_string(length) + " characters.");

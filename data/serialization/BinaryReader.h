@@ -48,6 +48,29 @@ public:
         return Read7BitEncodedIntSlow();
     }
     std::vector<uint8_t> ReadBytes(size_t count);
+    // Reads a run of count bytes that use(const uint8_t* at) takes value by value
+    // through GetAt: in place for in-memory input (one bounds check for the run),
+    // else read into a buffer first. Fewer bytes left throws EndOfStreamException
+    // before use runs.
+    template <class Use>
+    void ReadRun(size_t count, Use use) {
+        if (inPlace_ && count <= Remaining()) {
+            const uint8_t* at = data_ + position_;
+            Advance(count);
+            return use(at);
+        }
+        std::vector<uint8_t> run;
+        ReadGrowing(run, count);
+        use(static_cast<const uint8_t*>(run.data()));
+    }
+    // Takes a fixed-width value from a run's cursor and moves the cursor past it.
+    template <class T>
+    static T GetAt(const uint8_t*& at) {
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        at += sizeof value;
+        return value;
+    }
     // Reads exactly count bytes into out.
     void ReadInto(void* out, size_t count) { ReadExact(out, count); }
     // Skips count bytes; fewer left throws EndOfStreamException.
