@@ -28,6 +28,9 @@ class SeededRandom : public IRandomSource {
 public:
     explicit SeededRandom(uint64_t seed);
     void Reseed(uint64_t seed);
+    // The position in the sequence: a generator given another's state draws what that one would next.
+    uint64_t State() const { return state_; }
+    void SetState(uint64_t state) { state_ = state; }
 
     int32_t Next(int32_t maxExclusive) override;
     int32_t Next() override;

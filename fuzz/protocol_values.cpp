@@ -222,6 +222,10 @@
 #include "protocol/messages/responses/UpdateSkullsModeStateResponse.h"
 #include "protocol/messages/responses/UpgradeMateResponse.h"
 #include "protocol/messages/responses/UseCardResponse.h"
+#include "rules/engine/GameOperations.h"
+#include "rules/engine/LevelUpRequest.h"
+#include "rules/engine/SyncGameRequest.h"
+#include "rules/engine/UseCardRequest.h"
 
 namespace {
 
@@ -475,6 +479,18 @@ const std::vector<const ClassInfo*>& Classes() {
                  &E::MeleeOverwatchUsedEvent::StaticClassInfo(),
                  &E::UnitDiedEvent::StaticClassInfo(),
                  &O::UseCardResponse::StaticClassInfo(),
+             })
+            list.push_back(message);
+        // Then the battle's requests.
+        namespace G = KorvaneServer::GameOperations;
+        for (const ClassInfo* message : {
+                 &G::ChangeUnitDirectionRequest::StaticClassInfo(),
+                 &G::DropCardsRequest::StaticClassInfo(),
+                 &G::EndTurnRequest::StaticClassInfo(),
+                 &G::ReserveQteTimeRequest::StaticClassInfo(),
+                 &G::UseCardRequest::StaticClassInfo(),
+                 &G::SyncGameRequest::StaticClassInfo(),
+                 &G::LevelUpRequest::StaticClassInfo(),
              })
             list.push_back(message);
         return list;

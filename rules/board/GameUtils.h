@@ -7,19 +7,40 @@
 #include <vector>
 
 #include "account/GameUtilsAccount.h"
+#include "core/Stream.h"
 #include "rules/units/UnitDirection.h"
 
 namespace KorvaneServer {
+class ServerGameLogic;
 class ServerUnit;
 }  // namespace KorvaneServer
 namespace KorvaneServer::GameData {
 class CardData;
 class CellData;
 class CellMapData;
+class LevelData;
 }  // namespace KorvaneServer::GameData
 
 class GameUtils : public GameUtilsAccount {
 public:
+    // The header of a saved battle (defined in rules/board/GameUtilsSavedGame.cpp).
+    struct SavedGameData {
+        int32_t currentUnitId = 0;
+        // False when the version does not hold it.
+        bool canUnitTurn = false;
+        int32_t diedHeroId = 0;
+        bool isHeroRevived = false;
+        bool isGameEnded = false;
+        int32_t winnerTeam = -1;
+        bool needGenerateGameEndedEvent = false;
+        int32_t version = 0;
+    };
+    // Reads the version, the board's record into the level and the header after it; the
+    // engine's own fields that follow are left in the stream.
+    static SavedGameData LoadSavedGame(korv::Stream& stream, KorvaneServer::GameData::LevelData& level);
+    // The whole saved battle of the engine.
+    static korv::Bytes CreateSaveGame(KorvaneServer::ServerGameLogic& serverLogic);
+
     // A spawner's units aggro together as the creep group spawner id + 100000.
     static int32_t GetCreepGroup(int32_t spawnerId);
     static int32_t GetSpawnerId(int32_t creepGroup);

@@ -23,6 +23,7 @@
 
 namespace korv {
 class BinaryReader;
+class BinaryWriter;
 }
 namespace KorvaneServer {
 class AbstractUser;
@@ -85,6 +86,14 @@ public:
     // when given.
     void Init(korv::Stream& stream, bool isSavedGame, std::vector<std::string>* oddities = nullptr);
 
+    // The board's record in a saved battle, the mission script's record at its end.
+    void Save(korv::BinaryWriter& writer);
+    // Reads the record of a saved battle of that version into a board that read its level
+    // file as a saved game. The loaded units are put on the board before the mission
+    // script's record is read, so the script does not see them arrive. A corrupt record
+    // throws naming what is wrong.
+    void Load(korv::Stream& stream, uint8_t version);
+
     const MissionData* missionData() const { return _missionData; }
     const AccountData* Account() const { return _account; }
     int32_t currentTurn() const { return _currentTurn; }
@@ -106,6 +115,8 @@ public:
     int32_t GetHumanTeam() const;
     void SetTeamsHumanity(korv::Dictionary<int32_t, bool> teamsHumanity) { _teamsHumanity = std::move(teamsHumanity); }
     const korv::Dictionary<int32_t, bool>& GetTeamsHumanity() const { return _teamsHumanity; }
+    // Unit id to whether it acted this round, for the movable units of the round-counting team.
+    const korv::Dictionary<int32_t, bool>& GetUnitTurnFlags() const { return _unitTurnFlags; }
     bool IsUnitAggred(const ServerUnit* unit) const;
     void AddAggredGroup(int32_t groupId) { _aggredGroups.Add(groupId); }
     // The board's mission script (created with the board, its first listener).

@@ -40,16 +40,22 @@ void ServerGameLogic::EndRegistration() {
     _level->SetTeamsHumanity(_teamsHumanity);
 }
 
-void ServerGameLogic::Init(korv::Stream& levelStream, korv::Stream* missionStream) {
-    _level->Init(levelStream, false);
+void ServerGameLogic::Init(korv::Stream& levelStream, korv::Stream* missionStream, korv::Stream* savedGameStream) {
+    _level->Init(levelStream, savedGameStream != nullptr);
     for (int32_t& number : randomNumbers) number = GameUtils::RandomRange(1, 1000);
     // Mission script.
-    if (missionStream) {
+    if (missionStream && !savedGameStream) {
         korv::MemoryStream script(missionStream->ReadToEnd());
         if (script.Length() > 0) {
             _level->GetQuestEventManager()->Load(script);
             _level->GetQuestEventManager()->PrecalculateAllChallengeRewards();
         }
+    } else if (savedGameStream) {
+        // In memory, so that every count is checked against the bytes left.
+        korv::MemoryStream saved(savedGameStream->ReadToEnd());
+        LoadSavedGame(saved);
+        _level->SelectedWave = _selectedWave;
+        return;
     }
     for (const auto& [team, user] : _users) SendEvent(team, CreateGameReadyEvent(team, false));
 }

@@ -25,6 +25,9 @@
 namespace KorvaneServer::GameData {
 class MissionData;
 }  // namespace KorvaneServer::GameData
+namespace korv {
+class BinaryWriter;
+}
 namespace KorvaneServer::Utils {
 class UseCardProcessor;
 }
@@ -59,12 +62,21 @@ public:
     void RegisterUser(std::shared_ptr<AbstractUser> user, bool isHuman);
     // Builds the board from the first non-AI user's account.
     void EndRegistration();
-    // Reads the level and draws the random numbers; a mission script that is given and not
-    // empty is loaded and its challenge rewards drawn; each human team gets its game-ready event.
-    // The saved battle stream is not read here.
-    void Init(korv::Stream& levelStream, korv::Stream* missionStream = nullptr);
+    // Reads the level and draws the random numbers. Without a saved battle, a mission script
+    // that is given and not empty is loaded and its challenge rewards drawn, and each human
+    // team gets its game-ready event. With one, the battle is restored from it (the mission
+    // script stream is not read) and nothing is sent.
+    void Init(korv::Stream& levelStream, korv::Stream* missionStream = nullptr,
+              korv::Stream* savedGameStream = nullptr);
     std::unique_ptr<Events::GameReadyEvent> CreateGameReadyEvent(int32_t team, bool needConsumeTokens);
     void Start();
+
+    // ---- saved battle ----
+    // Writes the whole saved battle; a current unit no longer on the board is forgotten.
+    void Save(korv::BinaryWriter& writer);
+    // Restores the saved battle into this engine, whose board read its level file as a saved
+    // game. A corrupt battle throws naming what is wrong.
+    void LoadSavedGame(korv::Stream& stream);
 
     // ---- queries ----
     LevelData* GetLevel() const { return _level.get(); }

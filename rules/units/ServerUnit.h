@@ -30,6 +30,10 @@ class Status;
 namespace KorvaneServer::Events {
 class AbstractGameEvent;
 }
+namespace korv {
+class BinaryReader;
+class BinaryWriter;
+}  // namespace korv
 
 namespace KorvaneServer {
 
@@ -347,7 +351,18 @@ public:
     void Reload(const CardData* card, int32_t equipSlotId);
     std::vector<const CardData*> GetCardsToReloadCurrentEquip(int32_t equipmentSlotIndex) const;
 
+    // ---- saved record ----
+    // Writes the unit's record; a unit off the board is first put back on its previous cell.
+    void Save(korv::BinaryWriter& writer);
+    // A unit built from the record's definition, then loaded; loadedUnits are the units read
+    // before it, among which its owner is looked up. A corrupt record throws naming the unit.
+    static std::unique_ptr<ServerUnit> LoadUnit(korv::BinaryReader& reader, GameData::LevelData& levelData,
+                                                int32_t version, const std::vector<ServerUnit*>& loadedUnits);
+    // Fields from the defence points on; health is clamped to 1..maxHealth.
+    void Load(korv::BinaryReader& reader, int32_t version, const std::vector<ServerUnit*>& loadedUnits);
+
 private:
+    void LoadBuffs(korv::BinaryReader& reader, bool isTrait);
     // Every buff, then every armour trait, by index: a card a buff plays may add to the lists.
     template <class F>
     void ForEachBuffAndTrait(F&& f) {

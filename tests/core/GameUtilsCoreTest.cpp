@@ -84,6 +84,21 @@ TEST(SeededRandomTest, SequenceIsFixedForASeed) {
     EXPECT_THROW(r.Next(0), korv::ArgumentOutOfRangeException);
 }
 
+TEST(SeededRandomTest, AGivenStateContinuesTheSequenceWhereItWasTaken) {
+    korv::SeededRandom r(42);
+    r.Next(100);
+    r.NextDouble();
+    const uint64_t taken = r.State();
+    std::vector<int32_t> later;
+    for (int i = 0; i < 6; ++i) later.push_back(r.Next(1000));
+    // A generator of another seed, put at the taken state, draws the same numbers.
+    korv::SeededRandom resumed(7);
+    resumed.SetState(taken);
+    EXPECT_EQ(resumed.State(), taken);
+    for (int32_t v : later) EXPECT_EQ(resumed.Next(1000), v);
+    EXPECT_EQ(resumed.State(), r.State());
+}
+
 TEST(ReplaceableRandomTest, EachSourceIsReplacedOnItsOwn) {
     korv::ReplaceableRandom a;
     korv::ReplaceableRandom b;

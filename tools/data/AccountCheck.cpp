@@ -11,7 +11,8 @@ namespace korv::dataexport {
 
 using KorvaneServer::GameData::AccountData;
 
-bool CheckAccount(std::span<const uint8_t> bytes, const std::string& fileName, std::ostream& out) {
+bool CheckAccount(std::span<const uint8_t> bytes, const std::string& fileName, const ToolOptions&,
+                  std::ostream& out) {
     if (bytes.empty()) {
         out << "error: " << fileName << " is empty: the client reads it as an account without cash or mates\n";
         out << "FAILED\n";

@@ -167,14 +167,34 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
     return ok;
 }
 
-bool CheckDataFile(const std::string& path, const std::string& kindName, std::ostream& out) {
+std::vector<std::string> LoadDataFolder(const std::string& dataDir) {
+    CheckFolders folders(dataDir);
+    std::vector<std::string> errors = ErrorsOf([] { GameDataManager::CheckDataIsLoaded(); });
+    const std::string& lastError = GameDataManager::LastLoadError();
+    if (errors.empty() && !lastError.empty()) errors.push_back(lastError);
+    return errors;
+}
+
+namespace {
+
+const DataFileKind& KindWithCheck(const std::string& kindName) {
     const DataFileKind* kind = FindKind(kindName);
     if (!kind || !kind->check)
         throw ArgumentException("Kind \"" + kindName + "\" has no check of one file: give " +
                                 QuotedKindNames([](const DataFileKind& k) { return k.check != nullptr; }) +
                                 ", or check a data folder with `check DIR`");
+    return *kind;
+}
+
+}  // namespace
+
+bool CheckDataFile(const std::string& path, const std::string& kindName, const ToolOptions& options,
+                   std::ostream& out) {
+    const DataFileKind& kind = KindWithCheck(kindName);
+    const std::string problem = CheckOptionsProblem(kind, options);
+    if (!problem.empty()) throw CommandLineError(problem);
     const Bytes bytes = ReadAllBytes(path);
-    return kind->check(bytes, fs::path(path).filename().string(), out);
+    return kind.check(bytes, fs::path(path).filename().string(), options, out);
 }
 
 }  // namespace korv::dataexport

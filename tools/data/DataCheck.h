@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include "tools/data/DataFileKind.h"
 
 namespace korv::dataexport {
 
@@ -22,10 +25,17 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out);
 // The error of a file that holds bytes after its last record.
 std::string LeftoverError(const std::string& fileName, size_t count);
 
+// Loads the data folder as CheckDataFolder does, without reporting on it: the
+// tables stay loaded for a check of one file that needs them. Returns the
+// errors of the load (none when it succeeded).
+std::vector<std::string> LoadDataFolder(const std::string& dataDir);
+
 // Checks one file of a kind that has a check of its own ("account"): reads it as
-// the client does and prints what the kind's check prints. Returns false on an
+// the client does and prints what the kind's check prints. The options are the
+// command line's (--kind and the kind's checkOptions); options the kind does not
+// take, or a required one missing, throw a CommandLineError. Returns false on an
 // error in the file; a kind without such a check, or a file that cannot be read,
-// throws with a message saying which.
-bool CheckDataFile(const std::string& path, const std::string& kind, std::ostream& out);
+// throw with a message saying which.
+bool CheckDataFile(const std::string& path, const std::string& kind, const ToolOptions& options, std::ostream& out);
 
 }  // namespace korv::dataexport

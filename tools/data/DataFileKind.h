@@ -17,11 +17,20 @@
 #include "core/Stream.h"
 #include "data/tables/DataTableRegistry.h"
 #include "tools/data/JsonSource.h"
+#include "tools/data/ToolOptions.h"
 
 namespace korv::dataexport {
 
 // The fileName of a kind that serves every generic table of the registry.
 inline constexpr const char* EVERY_GENERIC_TABLE = "*";
+
+// An option that a kind's `check --kind` takes: its name ("--level"), what its
+// value is ("FILE", for the usage), and whether it must be given.
+struct KindOption {
+    const char* name;
+    const char* value;
+    bool required = false;
+};
 
 struct DataFileKind {
     // The kind's name, as --kind takes it.
@@ -45,10 +54,14 @@ struct DataFileKind {
     const char* fixedFileName = nullptr;
     // `check --kind`: reads one file as the client does and prints what it holds,
     // or the error; false on an error. Null for kinds checked with their folder.
-    bool (*check)(std::span<const uint8_t> bytes, const std::string& fileName, std::ostream& out) = nullptr;
+    // The options are those of checkOptions that were given.
+    bool (*check)(std::span<const uint8_t> bytes, const std::string& fileName, const ToolOptions& options,
+                  std::ostream& out) = nullptr;
     // For a kind that names its outputs after the source: what follows the name
     // ("_events"); none when null.
     const char* outputSuffix = nullptr;
+    // The options `check --kind` takes for this kind, besides --kind itself.
+    std::span<const KindOption> checkOptions = {};
 };
 
 const std::vector<DataFileKind>& DataFileKinds();
@@ -59,6 +72,11 @@ const DataFileKind* KindOfEntry(const DataTableEntry& entry);
 const DataFileKind* FindKind(const std::string& name);
 // The names of the kinds a test picks, quoted and joined for messages: "\"translation\" or \"account\"".
 std::string QuotedKindNames(bool (*picks)(const DataFileKind& kind));
+// The command line of a kind's check: "check --kind mission FILE --level FILE [--data DIR]".
+std::string CheckUsage(const DataFileKind& kind);
+// What is wrong with the options given to a kind's check (one it does not take,
+// a required one missing), or empty when nothing is.
+std::string CheckOptionsProblem(const DataFileKind& kind, const ToolOptions& options);
 // The registry entry of a file name, table class or table name, or null.
 const DataTableEntry* FindEntry(const std::string& fileOrTableName);
 

@@ -12,12 +12,20 @@
 #include "tools/data/LevelFileKind.h"
 #include "tools/data/MissionFileKind.h"
 #include "tools/data/ParameterSources.h"
+#include "tools/data/SavedGameKind.h"
 #include "tools/data/TranslationSource.h"
 #include "tools/data/UnitsFile.h"
 
 namespace korv::dataexport {
 
 namespace {
+
+// The mission script is checked against its level and the data folder it draws rewards from (default "Export/").
+constexpr KindOption MISSION_CHECK_OPTIONS[] = {{"--level", "FILE", true}, {"--data", "DIR"}};
+// A saved battle is restored as a local battle of its mission: on the mission scene's level (default), with the
+// account (default the data folder's "fake_account_data") and the data folder's tables (default "Export/").
+constexpr KindOption SAVED_CHECK_OPTIONS[] = {
+    {"--mission", "ID", true}, {"--level", "FILE"}, {"--account", "FILE"}, {"--data", "DIR"}};
 
 const std::vector<DataFileKind>& Kinds() {
     static const std::vector<DataFileKind> kinds = {
@@ -34,7 +42,9 @@ const std::vector<DataFileKind>& Kinds() {
          &CheckAccount},
         {"level", nullptr, ".level.json", &BuildLevel, &DumpLevel, nullptr, nullptr, nullptr, &CheckLevel},
         {"mission", nullptr, ".events.json", &BuildMission, &DumpMission, nullptr, &IsMissionFile, nullptr,
-         &CheckMission, ::GameDataManager::FILENAME_QUEST_EVENTS_SUFFIX},
+         &CheckMission, ::GameDataManager::FILENAME_QUEST_EVENTS_SUFFIX, MISSION_CHECK_OPTIONS},
+        {"saved", nullptr, ".saved_game.json", &BuildSavedGame, &DumpSavedGame, nullptr, &IsSavedGameFile, nullptr,
+         &CheckSavedGame, SAVED_GAME_SUFFIX, SAVED_CHECK_OPTIONS},
     };
     return kinds;
 }
@@ -64,6 +74,31 @@ std::string QuotedKindNames(bool (*picks)(const DataFileKind& kind)) {
     for (const DataFileKind& kind : DataFileKinds())
         if (picks(kind)) names += std::string(names.empty() ? "" : " or ") + "\"" + kind.name + "\"";
     return names;
+}
+
+std::string CheckUsage(const DataFileKind& kind) {
+    std::string usage = std::string("check --kind ") + kind.name + " FILE";
+    for (const KindOption& option : kind.checkOptions) {
+        const std::string text = std::string(option.name) + " " + option.value;
+        usage += " " + (option.required ? text : "[" + text + "]");
+    }
+    return usage;
+}
+
+std::string CheckOptionsProblem(const DataFileKind& kind, const ToolOptions& options) {
+    const auto taken = [&kind](const std::string& name) {
+        for (const KindOption& option : kind.checkOptions)
+            if (name == option.name) return true;
+        return name == "--kind";
+    };
+    for (const auto& [name, value] : options.Options())
+        if (!taken(name))
+            return "check --kind " + std::string(kind.name) + " takes no option " + name + ": " + CheckUsage(kind);
+    for (const KindOption& option : kind.checkOptions)
+        if (option.required && !options.Find(option.name))
+            return "check --kind " + std::string(kind.name) + " needs " + option.name + " " + option.value + ": " +
+                   CheckUsage(kind);
+    return {};
 }
 
 const DataTableEntry* FindEntry(const std::string& fileOrTableName) {

@@ -19,7 +19,8 @@ Json DumpLevel(const DataTableEntry*, std::span<const uint8_t> bytes, const std:
     return LevelToJson(ReadLevelRecord(bytes));
 }
 
-bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, std::ostream& out) {
+bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, const ToolOptions&,
+                  std::ostream& out) {
     using KorvaneServer::GameData::LevelData;
     CapturingLogSink log;
     LevelData board(nullptr, nullptr, nullptr, -1);

@@ -17,6 +17,7 @@ Json DumpLevel(const DataTableEntry*, std::span<const uint8_t> bytes, const std:
 
 // `check --kind level`: prints the grid, counts and every oddity the reader
 // keeps, or the reader's error; false on an error.
-bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, std::ostream& out);
+bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, const ToolOptions& options,
+                  std::ostream& out);
 
 }  // namespace korv::dataexport

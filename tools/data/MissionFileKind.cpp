@@ -1,11 +1,14 @@
 #include "tools/data/MissionFileKind.h"
 
 #include <memory>
+#include <vector>
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "data/tables/GameDataManager.h"
+#include "rules/board/LevelData.h"
 #include "rules/mission/QuestEventManager.h"
+#include "tools/data/DataCheck.h"
 
 namespace korv::dataexport {
 
@@ -155,14 +158,57 @@ bool IsMissionFile(const std::string& path) {
     return path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool CheckMission(std::span<const uint8_t> bytes, const std::string& fileName, std::ostream& out) {
+namespace {
+
+// Every problem the script's validations find on the board, not only the first.
+std::vector<std::string> ValidationErrors(const QuestEventManager& script) {
+    std::vector<std::string> errors;
+    const auto check = [&errors](const auto& item) {
+        try {
+            item->ChechForPossibleErrors();
+        } catch (const std::exception& e) {
+            errors.push_back(e.what());
+        }
+    };
+    for (const auto& event : script.GetEvents()) {
+        for (const auto& condition : event->GetConditions()) check(condition);
+        for (const auto& effect : event->GetEffects()) check(effect);
+    }
+    return errors;
+}
+
+// The quest objects the script switches, which only a battle scene holds.
+std::vector<std::string> UncheckedQuestObjects(const QuestEventManager& script) {
+    std::vector<std::string> notes;
+    for (const auto& event : script.GetEvents())
+        for (const auto& effect : event->GetEffects()) {
+            const auto type = effect->type();
+            if (type != QuestEffect::Type::ActivateQuestObject && type != QuestEffect::Type::DeactivateQuestObject)
+                continue;
+            const int32_t objectId = effect->Int(QuestEffect::KEY_QUEST_OBJECT_ID);
+            if (objectId == 0) continue;  // the validation reports it
+            notes.push_back("QuestEvent name: " + event->name + " effect: " + korv::EnumToString(type) +
+                            ": questObject " + std::to_string(objectId) +
+                            " not checked: the quest objects are known only in a battle scene");
+        }
+    return notes;
+}
+
+bool Failed(std::ostream& out, const std::string& error) {
+    out << "error: " << error << "\n";
+    out << "FAILED\n";
+    return false;
+}
+
+}  // namespace
+
+bool CheckMission(std::span<const uint8_t> bytes, const std::string& fileName, const ToolOptions& options,
+                  std::ostream& out) {
     std::unique_ptr<QuestEventManager> script;
     try {
         script = Read(bytes);
     } catch (const std::exception& e) {
-        out << "error: " << fileName << ": " << Log::ToString(e) << "\n";
-        out << "FAILED\n";
-        return false;
+        return Failed(out, fileName + ": " + Log::ToString(e));
     }
     out << "version " << static_cast<int>(script->GetVersion()) << "\n";
     out << "events " << script->GetEvents().size() << "\n";
@@ -176,6 +222,36 @@ bool CheckMission(std::span<const uint8_t> bytes, const std::string& fileName, s
             ok = false;
         }
     }
+
+    // The reward groups come from the data folder, the zones and spawners from the level.
+    const std::string dataDir = options.ValueOr("--data", "Export/");
+    std::vector<std::string> loadErrors;
+    try {
+        loadErrors = LoadDataFolder(dataDir);
+    } catch (const std::exception& e) {
+        loadErrors.push_back(Log::ToString(e));
+    }
+    if (!loadErrors.empty()) return Failed(out, "data folder " + dataDir + ": " + loadErrors.front());
+    const std::string levelPath = options.ValueOr("--level", "");
+    KorvaneServer::GameData::LevelData board(nullptr, nullptr, nullptr, -1);
+    try {
+        MemoryStream level(ReadAllBytes(levelPath));
+        board.Init(level, true);
+    } catch (const std::exception& e) {
+        return Failed(out, "level " + levelPath + ": " + Log::ToString(e));
+    }
+    QuestEventManager& onBoard = *board.GetQuestEventManager();
+    try {
+        MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
+        onBoard.Load(stream);
+    } catch (const std::exception& e) {
+        return Failed(out, fileName + " on level " + levelPath + ": " + Log::ToString(e));
+    }
+    for (const std::string& error : ValidationErrors(onBoard)) {
+        out << "error: " << error << "\n";
+        ok = false;
+    }
+    for (const std::string& note : UncheckedQuestObjects(onBoard)) out << "note: " << note << "\n";
     out << (ok ? "OK\n" : "FAILED\n");
     return ok;
 }

@@ -2,7 +2,8 @@
 //   korvane-data build SRC_DIR OUT_DIR   compile JSON sources into data files
 //   korvane-data dump FILE [--kind KIND] print a data file as JSON
 //   korvane-data check DIR               load a data folder as the client does
-//   korvane-data check --kind KIND FILE  read one file (an account record, a level) as the client does
+//   korvane-data check --kind KIND FILE [OPTIONS]  read one file (an account record, a level, a
+//                                        mission script) as the client does; each kind names its options
 // Exit status: 0 on success, 1 on an error in the data, 2 on a wrong command line.
 
 #include <iostream>
@@ -12,18 +13,23 @@
 #include "tools/data/DataBuild.h"
 #include "tools/data/DataCheck.h"
 #include "tools/data/DataDump.h"
+#include "tools/data/DataFileKind.h"
+#include "tools/data/ToolOptions.h"
 
 namespace {
 
-constexpr const char* USAGE =
-    "usage: korvane-data build SRC_DIR OUT_DIR\n"
-    "       korvane-data dump FILE [--kind KIND]\n"
-    "       korvane-data check DIR\n"
-    "       korvane-data check --kind account|level FILE\n";
-
 int Usage() {
-    std::cerr << USAGE;
+    std::cerr << "usage: korvane-data build SRC_DIR OUT_DIR\n"
+                 "       korvane-data dump FILE [--kind KIND]\n"
+                 "       korvane-data check DIR\n";
+    for (const korv::dataexport::DataFileKind& kind : korv::dataexport::DataFileKinds())
+        if (kind.check) std::cerr << "       korvane-data " << korv::dataexport::CheckUsage(kind) << "\n";
     return 2;
+}
+
+int Usage(const std::string& problem) {
+    std::cerr << "error: " << problem << "\n";
+    return Usage();
 }
 
 int Build(const std::vector<std::string>& args) {
@@ -33,29 +39,24 @@ int Build(const std::vector<std::string>& args) {
     return errors.empty() ? 0 : 1;
 }
 
-// A path and an optional "--kind KIND", in either order; false for anything else.
-bool PathAndKind(const std::vector<std::string>& args, std::string& path, std::string& kind) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--kind" && i + 1 < args.size() && kind.empty()) kind = args[++i];
-        else if (path.empty() && args[i].rfind("--", 0) != 0) path = args[i];
-        else return false;
-    }
-    return !path.empty();
-}
-
 int Dump(const std::vector<std::string>& args) {
-    std::string file, kind;
-    if (!PathAndKind(args, file, kind)) return Usage();
-    std::cout << korv::dataexport::DumpDataFile(file, kind).dump(2) << "\n";
+    const auto options = korv::dataexport::ToolOptions::Parse(args);
+    if (options.Arguments().size() != 1 || options.Options().Count() > (options.Find("--kind") ? 1u : 0u))
+        return Usage();
+    std::cout << korv::dataexport::DumpDataFile(options.Arguments()[0], options.ValueOr("--kind", "")).dump(2) << "\n";
     return 0;
 }
 
 int Check(const std::vector<std::string>& args) {
-    std::string path, kind;
-    if (!PathAndKind(args, path, kind)) return Usage();
-    const bool ok = kind.empty() ? korv::dataexport::CheckDataFolder(path, std::cout)
-                                 : korv::dataexport::CheckDataFile(path, kind, std::cout);
-    return ok ? 0 : 1;
+    const auto options = korv::dataexport::ToolOptions::Parse(args);
+    if (options.Arguments().size() != 1) return Usage();
+    const std::string& path = options.Arguments()[0];
+    const std::string* kindName = options.Find("--kind");
+    if (!kindName) {
+        if (options.Options().Count() > 0) return Usage();
+        return korv::dataexport::CheckDataFolder(path, std::cout) ? 0 : 1;
+    }
+    return korv::dataexport::CheckDataFile(path, *kindName, options, std::cout) ? 0 : 1;
 }
 
 }  // namespace
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
         if (command == "build") return Build(args);
         if (command == "dump") return Dump(args);
         if (command == "check") return Check(args);
+    } catch (const korv::dataexport::CommandLineError& e) {
+        return Usage(e.what());
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";
         return 1;

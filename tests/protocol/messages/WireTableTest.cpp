@@ -2,7 +2,7 @@
 // row per class with its own keyed fields in order (key, name, wire kind,
 // optional flag) and the values its constructor sets, checked against the class's
 // field table and through a round trip of a table that holds a value in every
-// field of a simple kind.
+// field of a simple kind and, where a row names them, nested records.
 
 #include <gtest/gtest.h>
 
@@ -14,18 +14,21 @@
 
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/events/AchievementEvent.h"
+#include "protocol/messages/events/CardUsedEvent.h"
 #include "protocol/messages/events/CardsDroppedEvent.h"
 #include "protocol/messages/events/GameEndedEvent.h"
 #include "protocol/messages/events/GameReadyEvent.h"
 #include "protocol/messages/events/KillUnitsEvent.h"
 #include "protocol/messages/events/MessageFromServerEvent.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
+#include "protocol/messages/events/OverwatchUsedEvent.h"
 #include "protocol/messages/events/PlayerReservedQteTimeEvent.h"
 #include "protocol/messages/events/RemoveStatusEvent.h"
 #include "protocol/messages/events/SpawnEvent.h"
 #include "protocol/messages/events/SpawnedUnitEvent.h"
 #include "protocol/messages/events/TurnTimeEndedEvent.h"
 #include "protocol/messages/events/UnitChangedDirectionEvent.h"
+#include "protocol/messages/events/UnitDiedEvent.h"
 #include "protocol/messages/events/UnitPassedTurnEvent.h"
 #include "protocol/messages/events/UnitTurnEvent.h"
 #include "protocol/messages/events/UnitsTurnQueueInitializationEvent.h"
@@ -199,11 +202,18 @@
 #include "protocol/messages/responses/UpdateShopCounterResponse.h"
 #include "protocol/messages/responses/UpdateSkullsModeStateResponse.h"
 #include "protocol/messages/responses/UpgradeMateResponse.h"
+#include "protocol/messages/responses/UseCardResponse.h"
+#include "rules/cards/UseCardProcessor.h"
+#include "rules/engine/GameOperations.h"
+#include "rules/engine/LevelUpRequest.h"
+#include "rules/engine/SyncGameRequest.h"
+#include "rules/engine/UseCardRequest.h"
 
 using KorvaneServer::Operations::OperationCodes;
 using KorvaneServer::Utils::Serializer;
 namespace O = KorvaneServer::Operations;
 namespace E = KorvaneServer::Events;
+namespace G = KorvaneServer::GameOperations;
 
 namespace {
 
@@ -222,6 +232,8 @@ struct WireRow {
     std::vector<FieldRow> fields;
     // Keys and the values the constructor sets there.
     std::vector<std::pair<uint8_t, int32_t>> constructorValues;
+    // Record fields filled for the round trip: the key and a record of the field's class.
+    std::vector<std::pair<uint8_t, std::function<std::unique_ptr<korv::Serializable>()>>> records = {};
 };
 
 template <class T>
@@ -1002,6 +1014,69 @@ const std::vector<WireRow>& Rows() {
           {4, "startSeasonPosterBgKey", "String", true}, {5, "startSeasonPosterTextKey", "String", true},
           {6, "startSeasonPosterRewardId", "Int32", true}},
          {}},
+        {"ChangeUnitDirectionRequest", Make<G::ChangeUnitDirectionRequest>,
+         Code(OperationCodes::ChangeUnitDirection),
+         {{0, "direction", "Enum", false}},
+         {}},
+        {"DropCardsRequest", Make<G::DropCardsRequest>,
+         Code(OperationCodes::DropCards),
+         {{0, "unitId", "Int32", false}, {1, "cardsToDrop", "Array:Int32", false}},
+         {}},
+        {"EndTurnRequest", Make<G::EndTurnRequest>,
+         Code(OperationCodes::EndTurn),
+         {},
+         {}},
+        {"ReserveQteTimeRequest", Make<G::ReserveQteTimeRequest>,
+         Code(OperationCodes::ReserveQteTime),
+         {},
+         {}},
+        {"UseCardRequest", Make<G::UseCardRequest>,
+         Code(OperationCodes::UseCard),
+         {{0, "action", "Byte", false}, {1, "cardIndex", "Int32", false}, {2, "equipSlot", "Int32", true},
+          {3, "targetCellI", "Int32", true}, {4, "targetCellJ", "Int32", true}, {5, "qtePercent", "Int32", true},
+          {6, "moveDirection", "Int32", true}, {7, "cardId", "Int32", true}, {8, "unitId", "Int32", true},
+          {9, "cardsInHand", "Array:Int32", true}, {10, "isAutoRepeat", "Boolean", true}},
+         {{5, -1}, {6, -1}, {7, -1}, {8, -1}}},
+        {"SyncGameRequest", Make<G::SyncGameRequest>,
+         Code(OperationCodes::SyncGame),
+         {{0, "units", "List", true}},
+         {}},
+        {"LevelUpRequest", Make<G::LevelUpRequest>,
+         Code(OperationCodes::Levelup),
+         {{0, "armorType", "Enum", false}},
+         {}},
+        {"UseCardResponse", Make<O::UseCardResponse>,
+         Code(OperationCodes::UseCard),
+         {{0, "useCardProcessor", "Object", true}, {1, "actions", "Int32", false},
+          {2, "delayedRequest", "Object", true}, {3, "isInterruptable", "Boolean", true}},
+         {},
+         {{0, Make<KorvaneServer::Utils::UseCardProcessor>}, {2, Make<G::UseCardRequest>}}},
+        {"CardUsedEvent", Make<E::CardUsedEvent>,
+         -1,
+         {{0, "unitId", "Int32", false}, {1, "cardId", "Int32", false}, {2, "targetI", "Int32", false},
+          {3, "targetJ", "Int32", false}, {4, "equipSlotIndex", "Int32", false},
+          {5, "useCardProcessor", "Object", true}, {6, "action", "Byte", false}, {7, "cardIndex", "Int32", false},
+          {8, "qtePercent", "Int32", true}, {9, "isInterruptor", "Boolean", true},
+          {10, "isIterruptable", "Boolean", true}},
+         {},
+         {{5, Make<KorvaneServer::Utils::UseCardProcessor>}}},
+        {"OverwatchUsedEvent", Make<E::OverwatchUsedEvent>,
+         -1,
+         {{0, "cardUsedEvent", "Object", false}, {1, "equipSlotIndex", "Int32", false},
+          {2, "currentAmmoCapacity", "Int32", false}},
+         {},
+         {{0, Make<E::CardUsedEvent>}}},
+        {"MeleeOverwatchUsedEvent", Make<E::MeleeOverwatchUsedEvent>,
+         -1,
+         {{0, "cardUsedEvent", "Object", false}, {1, "equipSlotIndex", "Int32", false},
+          {2, "currentAmmoCapacity", "Int32", false}},
+         {},
+         {{0, Make<E::CardUsedEvent>}}},
+        {"UnitDiedEvent", Make<E::UnitDiedEvent>,
+         -1,
+         {{0, "cardUsedEvent", "Object", false}},
+         {},
+         {{0, Make<E::CardUsedEvent>}}},
         {"CardsDroppedEvent", Make<E::CardsDroppedEvent>,
          -1,
          {{0, "unitId", "Int32", false}, {1, "cardsDroppedIndexes", "Array:Int32", false},
@@ -1117,13 +1192,19 @@ korv::Value Sample(const FieldRow& f) {
     return korv::Value();
 }
 
-// Same keys with equal values, in any order.
+// Same keys with equal values, in any order; nested tables compared the same way.
 void ExpectSameTable(const korv::DataTable& got, const korv::DataTable& want) {
     EXPECT_EQ(got.Count(), want.Count()) << Serializer::DataToString(&got) << " / " << Serializer::DataToString(&want);
     for (const uint8_t key : want.Keys()) {
+        SCOPED_TRACE("key " + std::to_string(key));
         const korv::Value* value = got.Find(key);
-        ASSERT_NE(value, nullptr) << "key " << int(key);
-        EXPECT_EQ(*value, want.At(key)) << "key " << int(key);
+        ASSERT_NE(value, nullptr);
+        const auto* gotTable = value->As<korv::DataTable>();
+        const auto* wantTable = want.At(key).As<korv::DataTable>();
+        if (gotTable && wantTable)
+            ExpectSameTable(*gotTable, *wantTable);
+        else
+            EXPECT_EQ(*value, want.At(key));
     }
 }
 
@@ -1152,10 +1233,20 @@ TEST_P(WireTable, FieldTableMatchesTheCatalogue) {
         EXPECT_EQ(own[i]->isOptional, want.optional);
     }
     if (row.code >= 0) {
-        if (auto* op = dynamic_cast<O::AbstractOperation*>(object.get()))
+        if (auto* op = dynamic_cast<O::AbstractOperation*>(object.get())) {
             EXPECT_EQ(static_cast<int>(op->operationCode()), row.code);
-        else
+            // Only the battle commands carry the engine's turn counter.
+            const korv::FieldInfo* turn = nullptr;
+            for (const korv::FieldInfo& f : object->GetClassInfo().fields)
+                if (f.code == O::AbstractOperation::KEY_UNIT_TURN_INDEX) turn = &f;
+            ASSERT_EQ(turn != nullptr, dynamic_cast<G::AbstractGameOperation*>(op) != nullptr);
+            if (turn) {
+                EXPECT_EQ(turn->name, "unitTurnIndex");
+                EXPECT_TRUE(turn->isOptional);
+            }
+        } else {
             EXPECT_EQ(static_cast<int>(dynamic_cast<O::AbstractResponse&>(*object).code()), row.code);
+        }
     }
 }
 
@@ -1174,6 +1265,14 @@ TEST_P(WireTable, RoundTripKeepsEveryValue) {
     for (const FieldRow& f : row.fields) {
         korv::Value sample = Sample(f);
         if (!sample.IsNull()) table[f.key] = std::move(sample);
+    }
+    for (const auto& [key, make] : row.records) {
+        const std::unique_ptr<korv::Serializable> record = make();
+        korv::DataTable nested = Serializer::ToData(*record).value_or(korv::DataTable());
+        // A record of a bound class travels with its class id.
+        if (const int id = Serializer::GetClassId(record->GetClassInfo()); id > 0)
+            nested[Serializer::KEY_TYPE] = korv::Value(int32_t{id});
+        table[key] = korv::Value(std::move(nested));
     }
     const std::unique_ptr<korv::Serializable> received = row.make();
     Serializer::FromData(table, *received);

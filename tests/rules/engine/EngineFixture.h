@@ -22,6 +22,7 @@
 #include "protocol/messages/BattleSession.h"
 #include "protocol/messages/IPhotonListener.h"
 #include "rules/cards/UseCardProcessor.h"
+#include "rules/engine/AbstractUser.h"
 #include "rules/engine/GameOperations.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "rules/engine/UseCardRequest.h"
@@ -40,8 +41,21 @@ using KorvaneServer::Utils::Serializer;
 
 constexpr int32_t MATE_DEFINITION = 21;
 constexpr int32_t ENEMY_DEFINITION = 2;
+constexpr int32_t MINE_DEFINITION = 4;
 constexpr int32_t MOVE_CARD = 500;
 constexpr int32_t HIT_CARD = 501;
+
+// A player of another side in this process, keeping every event it receives.
+class RecordingUser : public KorvaneServer::AbstractUser {
+public:
+    std::vector<std::shared_ptr<KorvaneServer::Events::AbstractEvent>> events;
+
+    AccountData* GetAccountData() override { return nullptr; }
+    void SendServerEvent(std::shared_ptr<KorvaneServer::Events::AbstractEvent> e) override {
+        events.push_back(std::move(e));
+    }
+    bool IsAi() override { return false; }
+};
 
 // Everything a scene listener receives, as text, in order.
 class RecordingListener : public KorvaneServer::IPhotonListener {
@@ -125,7 +139,8 @@ protected:
         auto mate = MakeUnitData(MATE_DEFINITION, T::Unit);
         mate.playerUnitType = AccountData::PlayerUnits::Mate1;
         KorvaneServer::GameData::UnitsDB::SetItems(
-            {hero, mate, MakeUnitData(ENEMY_DEFINITION, T::UnitWithAI), MakeUnitData(1, T::Unit), MakeUnitData(3, T::Barrel)});
+            {hero, mate, MakeUnitData(ENEMY_DEFINITION, T::UnitWithAI), MakeUnitData(1, T::Unit), MakeUnitData(3, T::Barrel),
+             MakeUnitData(MINE_DEFINITION, T::Mine)});
         KorvaneServer::GameData::CardsDB::SetItems({MakeMoveCard(), MakeHitCard()});
         auto account = std::make_unique<AccountData>();
         account->selectedMates = {AccountData::PlayerUnits::Mate1};
@@ -153,7 +168,10 @@ protected:
                        bool isPvp = false) {
         engine = std::make_unique<ServerGameLogic>(&mission, type, isPvp, -1);
         engine->RegisterUser(std::make_shared<KorvaneServer::LocalUser>(), true);
-        engine->RegisterUser(std::make_shared<KorvaneServer::LocalUser>(), false);
+        if (team1)
+            engine->RegisterUser(team1, true);
+        else
+            engine->RegisterUser(std::make_shared<KorvaneServer::LocalUser>(), false);
         engine->EndRegistration();
         MemoryStream stream(level.Build());
         engine->Init(stream);
@@ -195,6 +213,8 @@ protected:
     int32_t heroDefinition = 0;
     KorvaneServer::GameData::MissionData mission;
     RecordingListener team0;
+    // When set, team 1 is a second human player with this user (else an AI side).
+    std::shared_ptr<RecordingUser> team1;
     SeededRandom random{18};
     CapturingLogSink log;
     std::unique_ptr<ServerGameLogic> engine;

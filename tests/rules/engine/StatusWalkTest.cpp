@@ -14,6 +14,7 @@ using KorvaneServer::Statuses::Status;
 
 constexpr int32_t ADDING_STATUS = 510;
 constexpr int32_t HEALING_STATUS = 511;
+constexpr int32_t BURNING_STATUS = 513;
 constexpr auto START = static_cast<uint8_t>(Status::Type::UnitStartTurn);
 
 CardData StatusCard(int32_t id, CardData::ActionType action, std::array<int32_t, 3> parameters) {
@@ -77,6 +78,36 @@ TEST_F(EngineTest, AnEndedStatusLeavesWithItsEvent) {
     const auto& removed = static_cast<KorvaneServer::Events::RemoveStatusEvent&>(*(*events)[0]);
     EXPECT_EQ(removed.statusId, statusId);
     EXPECT_EQ(removed.unitId, hero->id);
+}
+
+TEST_F(EngineTest, ABurningDeathCountsForTheTeamOfTheStatusesUser) {
+    CardData burning = StatusCard(BURNING_STATUS, CardData::ActionType::Damage, {1, 0, 0});
+    burning._customTags = static_cast<int32_t>(CardData::CustomTag::BurningStatus);
+    KorvaneServer::GameData::CardsDB::SetItems({MakeMoveCard(), MakeHitCard(), burning});
+    // A team-1 unit that dies with nobody credited would count for team 0; the
+    // status's team takes the kill whichever it is.
+    for (const int32_t statusTeam : {0, 1}) {
+        SCOPED_TRACE(statusTeam);
+        StartBattle();
+        KorvaneServer::GameData::LevelData* board = engine->GetLevel();
+        // A soldier of team 1 (the spawned AI soldiers' kills are not counted).
+        ServerUnit* enemy = board->CreateUnit(0, 1, 1, 1);
+        enemy->SetCell(board->GetCell(5, 5));
+        board->UnitCreated(enemy);
+        const int32_t enemyId = enemy->id;
+        enemy->SetStats(1, -1, -1, -1, -1, -1, -1, -1);
+        auto status = MakeStatus(*enemy, BURNING_STATUS, 2);
+        status->SetUser(statusTeam == 0 ? Current()->id : 1, statusTeam);
+        enemy->AddStatus(std::move(status));
+        const int32_t killsBefore[2] = {board->GetEnemyKilledForTeam(0), board->GetEnemyKilledForTeam(1)};
+        engine->CheckAndApplyStatuses(START, enemy);
+        EXPECT_TRUE(enemy->IsDead());
+        EXPECT_EQ(enemy->killedByTeam, statusTeam);
+        engine->ProcessDelayedEvents();  // the dead unit leaves the board and its kill is counted
+        EXPECT_EQ(engine->GetUnitById(enemyId), nullptr);
+        EXPECT_EQ(board->GetEnemyKilledForTeam(statusTeam), killsBefore[statusTeam] + 1);
+        EXPECT_EQ(board->GetEnemyKilledForTeam(1 - statusTeam), killsBefore[1 - statusTeam]);
+    }
 }
 
 }  // namespace

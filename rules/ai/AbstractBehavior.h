@@ -1,0 +1,190 @@
+#pragma once
+// The base of the AI behaviours: a behaviour lists weighted candidate commands
+// (decisions) for its unit and Think plays the heaviest. The shared decision
+// builders live here: attacks, moves and facing (AbstractBehaviorAttack.cpp,
+// AbstractBehaviorMove.cpp) and card housekeeping (AbstractBehaviorCards.cpp).
+// Card indexes follow the unit's rule: a hand card by its position, an
+// equipment card by 6 plus its slot.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/Dictionary.h"
+#include "data/tables/CardData.h"
+#include "rules/ai/Brain.h"
+#include "rules/board/Area.h"
+#include "rules/engine/AbstractGameOperation.h"
+#include "rules/units/ServerUnit.h"
+
+namespace KorvaneServer::GameData {
+class CellData;
+class LevelData;
+}  // namespace KorvaneServer::GameData
+namespace KorvaneServer::GameOperations {
+class UseCardRequest;
+}
+
+namespace KorvaneServer::AI::New {
+
+class AbstractBehavior {
+public:
+    using CardData = GameData::CardData;
+    using CellData = GameData::CellData;
+    using LevelData = GameData::LevelData;
+    using Direction = ServerUnit::Direction;
+    using Operation = GameOperations::AbstractGameOperation;
+    // Card index -> card; a replaced key keeps its place.
+    using CardsByIndex = korv::Dictionary<int32_t, const CardData*>;
+
+    static constexpr float DEFENCE_DECREASE_COEFF = 0.7f;
+    static constexpr int32_t EFFORT_SKIP_DISTANCE = 7;
+    static constexpr float EQUIP_MELEE_WEAPON_WEIGHT_DECREASE_COEFF = 0.75f;
+    static constexpr float MAIN_HERO_PVP_WEIGHT_INCREASE_COEFF = 1.5f;
+    static constexpr float CARD_TO_MOVE_PENALTY = 2.0f;
+    // The order in which the builders try facings.
+    static constexpr Direction FACINGS[] = {Direction::Up, Direction::Down, Direction::Right, Direction::Left};
+
+    // A candidate command; a higher weight is better (weights may be negative).
+    class Decision {
+    public:
+        Decision(float weight, std::unique_ptr<Operation> operation)
+            : _weight(weight), _operation(std::move(operation)) {}
+        float weight() const { return _weight; }
+        const Operation* operation() const { return _operation.get(); }
+        std::unique_ptr<Operation> TakeOperation() { return std::move(_operation); }
+
+    private:
+        float _weight;
+        std::unique_ptr<Operation> _operation;
+    };
+    using Decisions = std::vector<Decision>;
+
+    // Move cards of one reach and kind.
+    struct CardsToMove {
+        int32_t movePoints = 0;
+        bool isJump = false;
+        std::vector<const CardData*> cards;
+    };
+
+    AbstractBehavior() = default;
+    virtual ~AbstractBehavior() = default;
+    AbstractBehavior(const AbstractBehavior&) = delete;
+    AbstractBehavior& operator=(const AbstractBehavior&) = delete;
+
+    virtual Brain::BehaviorType GetAggredBehaviorType() const { return Brain::BehaviorType::Agressive; }
+    virtual Decisions CalculateDecisions() = 0;
+    // One weight per card, for at most the first six.
+    virtual std::vector<float> CalculateCardsDiscardWeight(const std::vector<const CardData*>& cards);
+    virtual const CardData* ChooseBestCardForMove(const std::vector<const CardData*>& cards) const;
+    virtual const CardData* ChooseBestCardForMove(const CardsByIndex& cards) const;
+
+    // The command of the heaviest decision; null without action points or decisions.
+    std::unique_ptr<Operation> Think();
+    // Sets the unit, and the board when the unit is not null.
+    void SetUnit(ServerUnit* unit);
+    // What the brain sets directly.
+    void SetUnitAndLevel(ServerUnit* unit, LevelData* level) {
+        _unit = unit;
+        _level = level;
+    }
+    ServerUnit* unit() const { return _unit; }
+    LevelData* level() const { return _level; }
+
+    static std::vector<ServerUnit*> GetEnemies(const ServerUnit* unit);
+    // Throw "AbstractBehavior : Unit is null" / "AbstractBehavior : Level is null".
+    void UnitAndLevelNullCheck() const;
+    static void UnitNullCheck(const ServerUnit* unit);
+    bool CanSkipTurn() const { return UnitCanSkipTurn(_unit); }
+    static bool IsHuman(const ServerUnit* unit);
+
+    Decision CreateUseDecision(float weight, int32_t cardIndex, int32_t cardId, const CellData* targetCell) const;
+    Decision CreateMoveToDecision(float weight, int32_t cardIndex, const CellData* targetCell, Direction direction,
+                                  const CardData* card) const;
+
+    // ---- attacks, moves and facing ----
+    static CardsByIndex GetCardsForImmediateAttack(const ServerUnit* unit);
+    CardsByIndex GetCardsForMoveDictionary() const;
+    std::vector<CardsToMove> SplitMoveCardsByCat(const CardsByIndex& cards) const;
+    int32_t GetBestMoveCardIndex(const CardData* bestMoveCard, const CardsByIndex& cards) const;
+    std::vector<CellData*> GetReachableCells(const CardData* card) const;
+    // enemies and allies may be null (not wanted).
+    void GetUnitsInUseArea(CardData::AreaType areaType, int32_t minRange, int32_t maxRange, const CellData* cell,
+                           Direction direction, std::vector<ServerUnit*>* enemies, std::vector<ServerUnit*>* allies,
+                           bool checkShootable) const;
+    void GetUnitsInUseArea(CardData::AreaType areaType, int32_t minRange, int32_t maxRange,
+                           std::vector<ServerUnit*>* enemies, std::vector<ServerUnit*>* allies, bool checkShootable);
+    void GetUnitsInCardUseArea(const CardData* card, const CellData* cell, Direction direction,
+                               std::vector<ServerUnit*>* enemies, std::vector<ServerUnit*>* allies) const;
+    void GetUnitsInCardUseArea(const CardData* card, std::vector<ServerUnit*>* enemies,
+                               std::vector<ServerUnit*>* allies) const;
+    void BuildDangerousAreas();
+    static const CardData* GetCardWithLargestAttackArea(const ServerUnit* unit);
+    float CalculateCellSafety(const CellData* cell) const;
+    float GetFatalWoundPercent(const CardData* card, const ServerUnit* target) const;
+    float CalculateCellWeightForAttack(const CardData* card, const CellData* cell, Direction direction,
+                                       ServerUnit*& bestEnemy, float woundWeightCoeff, float cellSafetyWeightCoeff,
+                                       float keepDistanceToEnemyWeightCoeff,
+                                       float enemiesInUseAreaWeightCoeff) const;
+    float CalculateCellWeightForAttack(const CardData* card, ServerUnit*& bestEnemy, float woundWeightCoeff,
+                                       float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
+                                       float enemiesInUseAreaWeightCoeff) const;
+    void CalculateCellWeightForAttack(const CellData* cell, const CardsByIndex& cards, float& weight,
+                                      Direction& direction, float woundWeightCoeff, float cellSafetyWeightCoeff,
+                                      float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
+    Decisions AttackSomeone(float woundWeightCoeff, float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
+                            float enemiesInUseAreaWeightCoeff) const;
+    Decisions RunSomewhereToAttack(float woundWeightCoeff, float cellSafetyWeightCoeff,
+                                   float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
+    static void GetCurrentAttackRage(const ServerUnit* unit, int32_t& minAttackRange, int32_t& maxAttackRange);
+    CellData* CalculateWeightForRunToEnemy(const ServerUnit* enemy, const CardData* moveCard, int32_t minAttackRange,
+                                           int32_t maxAttackRange, float& weight, Direction& direction,
+                                           bool& reachAttackDistance, bool needToReachInOneTurn) const;
+    Decisions RunToEnemy(int32_t minAttackDist, int32_t maxAttackDist) const;
+    Decisions RunToPowerUp(float weightCoeff, bool needToReachInOneTurn) const;
+
+    // ---- discarding, skipping, defence, area effects, equipment ----
+    std::unique_ptr<Decision> DiscardSomeCards(float weightCoeff);
+    static bool UnitCanSkipTurn(const ServerUnit* unit);
+    std::unique_ptr<Decision> CanSkipTurnByUseEffortCard(float weightCoeff) const;
+    std::unique_ptr<Decision> UseDefence(float weightCoeff) const;
+    Decisions UseAoeBuffsDebuffs(float weightPerTarget) const;
+    std::unique_ptr<Decision> EquipSomething(float weightCoeff) const;
+    std::unique_ptr<Decision> ReloadSomething(float weightCoeff) const;
+    std::unique_ptr<Decision> UseSpecialCard(int32_t cardId) const;
+
+    const std::vector<std::unique_ptr<Areas::Area>>& DangerousAreas() const { return _dangerousAreas; }
+
+protected:
+    // A use-card command of the unit from the constructor's values: the unit's id, its hand, the
+    // action, the card index and id.
+    std::unique_ptr<GameOperations::UseCardRequest> NewUseCardRequest(int32_t action, int32_t cardIndex,
+                                                                      int32_t cardId) const;
+    // Moves every decision of the list onto the end of `into`.
+    static void Append(Decisions& into, Decisions&& more);
+    static void Append(Decisions& into, std::unique_ptr<Decision> one);
+    // The enemies of the unit, as GetEnemies(_unit).
+    std::vector<ServerUnit*> Enemies() const { return GetEnemies(_unit); }
+    // The jump line from one cell to the other is clear.
+    bool CanJumpTo(const CellData* from, const CellData* to) const;
+    // A path's cells after its start; with cutAtBlocked cut before the first cell the
+    // unit cannot stand on; then at most reach cells.
+    std::vector<CellData*> StepsWithinReach(const std::vector<CellData*>& path, bool cutAtBlocked,
+                                            int32_t reach) const;
+
+    ServerUnit* _unit = nullptr;
+    LevelData* _level = nullptr;
+    std::vector<std::unique_ptr<Areas::Area>> _dangerousAreas;
+
+private:
+    // The hand cards that pass handTest at their positions, then each loaded active equipment
+    // that passes slotTest at 6 + its slot (replacing a hand entry of that index in its place).
+    static CardsByIndex CollectCards(const ServerUnit* unit, bool (*handTest)(const CardData*),
+                                     bool (*slotTest)(const CardData*));
+    // Whether the enemy counts for the human-team radius rules of the skip tests.
+    static bool CountsForSkip(const ServerUnit* unit, bool human, const ServerUnit* enemy);
+    // The card's area set up at the cell with that facing and the card's ranges.
+    static std::unique_ptr<Areas::Area> CardAreaAt(const CardData* card, const CellData* cell, Direction direction);
+};
+
+}  // namespace KorvaneServer::AI::New

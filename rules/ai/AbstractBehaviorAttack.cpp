@@ -1,0 +1,250 @@
+// The attack side of the decision builders: the cards a unit can shoot with,
+// who stands in a card's area, danger areas and cell safety, the expected
+// wound and the weight of an attack from a cell.
+
+#include <algorithm>
+#include <limits>
+
+#include "core/Exceptions.h"
+#include "core/GameUtilsCore.h"
+#include "data/tables/CardData.h"
+#include "rules/ai/AIUtils.h"
+#include "rules/ai/AbstractBehavior.h"
+#include "rules/board/AreaFactory.h"
+#include "rules/board/BulletTracer.h"
+#include "rules/board/GameUtils.h"
+#include "rules/board/LevelData.h"
+
+namespace KorvaneServer::AI::New {
+
+namespace {
+
+void AddOnce(std::vector<ServerUnit*>* list, ServerUnit* unit) {
+    if (list && std::find(list->begin(), list->end(), unit) == list->end()) list->push_back(unit);
+}
+
+}  // namespace
+
+AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForImmediateAttack(const ServerUnit* unit) {
+    return CollectCards(
+        unit, [](const CardData* card) { return card->IsUse() && card->IsWeapon(); },
+        [](const CardData* card) { return card->IsWeapon(); });
+}
+
+void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t minRange, int32_t maxRange,
+                                         const CellData* cell, Direction direction, std::vector<ServerUnit*>* enemies,
+                                         std::vector<ServerUnit*>* allies, bool checkShootable) const {
+    UnitAndLevelNullCheck();
+    if (enemies) enemies->clear();
+    if (allies) allies->clear();
+    if (!cell) return;
+    std::unique_ptr<Areas::Area> area = Areas::AreaFactory::Create(areaType);
+    if (!area) return;
+    const GameData::CellMapData& map = _level->map;
+    const auto shootable = [&map](int32_t i, int32_t j) { return map.IsShootable(i, j); };
+    for (const CellData* front : _unit->GetFrontCells(cell)) {
+        if (!front) continue;
+        area->Init(front->i, front->j, direction, minRange, maxRange, false);
+        area->PrepareForIterate();
+        int32_t i = 0, j = 0;
+        while (area->GetNextCell(i, j)) {
+            const CellData* position = map.GetCellData(i, j);
+            ServerUnit* occupant = position ? position->occupant() : nullptr;
+            if (!occupant || occupant == _unit || !occupant->IsTargetable() || occupant->IsDead() ||
+                !occupant->CanInteractWithAI())
+                continue;
+            if (checkShootable && !BulletTracer::Trace(cell->i, cell->j, i, j, shootable)) continue;
+            AddOnce(occupant->team != _unit->team ? enemies : allies, occupant);
+        }
+    }
+}
+
+void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t minRange, int32_t maxRange,
+                                         std::vector<ServerUnit*>* enemies, std::vector<ServerUnit*>* allies,
+                                         bool checkShootable) {
+    UnitAndLevelNullCheck();
+    if (!_unit->GetCell()) _unit->RestoreCell();
+    GetUnitsInUseArea(areaType, minRange, maxRange, _unit->GetCell(), _unit->direction, enemies, allies,
+                      checkShootable);
+}
+
+void AbstractBehavior::GetUnitsInCardUseArea(const CardData* card, const CellData* cell, Direction direction,
+                                             std::vector<ServerUnit*>* enemies,
+                                             std::vector<ServerUnit*>* allies) const {
+    GetUnitsInUseArea(card->areaType, card->MinRange(), card->MaxRange(), cell, direction, enemies, allies,
+                      card->HasDamage());
+}
+
+void AbstractBehavior::GetUnitsInCardUseArea(const CardData* card, std::vector<ServerUnit*>* enemies,
+                                             std::vector<ServerUnit*>* allies) const {
+    UnitAndLevelNullCheck();
+    GetUnitsInCardUseArea(card, _unit->GetCell(), _unit->direction, enemies, allies);
+}
+
+std::unique_ptr<Areas::Area> AbstractBehavior::CardAreaAt(const CardData* card, const CellData* cell,
+                                                          Direction direction) {
+    std::unique_ptr<Areas::Area> area = Areas::AreaFactory::Create(card->areaType);
+    if (area) area->Init(cell->i, cell->j, direction, card->MinRange(), card->MaxRange(), false);
+    return area;
+}
+
+void AbstractBehavior::BuildDangerousAreas() {
+    UnitAndLevelNullCheck();
+    _dangerousAreas.clear();
+    auto add = [this](std::unique_ptr<Areas::Area> area) {
+        if (area) _dangerousAreas.push_back(std::move(area));
+    };
+    for (const ServerUnit* enemy : Enemies()) {
+        const CardData* card = GetCardWithLargestAttackArea(enemy);
+        if (card && enemy->GetCell()) add(CardAreaAt(card, enemy->GetCell(), enemy->direction));
+    }
+    const std::vector<ServerUnit*>& units = _level->units;
+    for (const ServerUnit* grenade : units)
+        if (grenade->IsGrenade() && grenade->team != _unit->team && grenade->deathCard &&
+            grenade->deathCard->IsWeapon() && grenade->GetCell())
+            add(CardAreaAt(grenade->deathCard, grenade->GetCell(), grenade->direction));
+    for (const ServerUnit* mine : units)
+        if (mine->IsMine() && mine->team == _unit->team && mine->deathCard && mine->deathCard->IsWeapon() &&
+            mine->GetCell())
+            add(CardAreaAt(mine->deathCard, mine->GetCell(), mine->direction));
+    for (const ServerUnit* ooze : units) {
+        if (!ooze->IsOoze() || !ooze->GetCell()) continue;
+        auto line = Areas::AreaFactory::Create(CardData::AreaType::Line);
+        line->Init(ooze->GetCell()->i, ooze->GetCell()->j, ooze->direction, 0, 1, false);
+        add(std::move(line));
+    }
+}
+
+const GameData::CardData* AbstractBehavior::GetCardWithLargestAttackArea(const ServerUnit* unit) {
+    const CardData* taken = nullptr;
+    for (const auto& [index, card] : GetCardsForImmediateAttack(unit)) {
+        if (!card->IsUse() || !card->IsWeapon()) continue;
+        if (!taken) {
+            taken = card;
+            continue;
+        }
+        const bool wider = card->MaxRange() - card->MinRange() > taken->MaxRange() - taken->MinRange() &&
+                           (card->areaType == taken->areaType || card->areaType == CardData::AreaType::RangedLine);
+        const bool lineOverFlamer =
+            taken->areaType == CardData::AreaType::Flamer && card->areaType == CardData::AreaType::RangedLine;
+        if (wider || lineOverFlamer) taken = card;
+    }
+    return taken;
+}
+
+float AbstractBehavior::CalculateCellSafety(const CellData* cell) const {
+    if (_dangerousAreas.empty()) return 100.0f;
+    const float share = 100.0f / static_cast<float>(_dangerousAreas.size());
+    float safety = 100.0f;
+    for (const auto& area : _dangerousAreas)
+        if (area->IsInside(cell->i, cell->j)) safety -= share;
+    return GameUtilsCore::Clamp(safety, 0.0f, 100.0f);
+}
+
+float AbstractBehavior::GetFatalWoundPercent(const CardData* card, const ServerUnit* target) const {
+    UnitAndLevelNullCheck();
+    if (!card->HasDamage() || !card->IsValidTarget<ServerUnit>(_unit, target) || target->IsDead()) return 0.0f;
+    float x = static_cast<float>(card->accuracy) / 100.0f * static_cast<float>(card->GetDamage());
+    if (target->HasDefence() && !card->IsIgnoreDefence()) x *= DEFENCE_DECREASE_COEFF;
+    return x / static_cast<float>(target->health) * 100.0f;
+}
+
+float AbstractBehavior::CalculateCellWeightForAttack(const CardData* card, const CellData* cell, Direction direction,
+                                                     ServerUnit*& bestEnemy, float woundWeightCoeff,
+                                                     float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
+                                                     float enemiesInUseAreaWeightCoeff) const {
+    bestEnemy = nullptr;
+    if (!card->IsWeapon()) throw korv::InvalidOperationException("Card " + card->ToString() + " not for attack!");
+    std::vector<ServerUnit*> enemies, allies;
+    GetUnitsInCardUseArea(card, cell, direction, &enemies, &allies);
+    if (allies.size() > enemies.size()) return 0.0f;
+    const bool pvp = _level->IsPvp();
+    float wound = 0.0f;
+    for (ServerUnit* enemy : enemies) {
+        float w = GetFatalWoundPercent(card, enemy);
+        if (pvp && enemy->IsMainHero()) w *= MAIN_HERO_PVP_WEIGHT_INCREASE_COEFF;
+        if (card->AffectAllTargets()) {
+            wound += w;
+            bestEnemy = enemy;
+        } else if (w > wound) {
+            wound = w;
+            bestEnemy = enemy;
+        }
+    }
+    const float woundWeight = wound * woundWeightCoeff;
+    if (woundWeight == 0.0f) {
+        bestEnemy = nullptr;
+        return 0.0f;
+    }
+    const float safety = CalculateCellSafety(cell);
+    float keepDistance = 100.0f;
+    if (card->MaxRange() != 0) {
+        int32_t nearest = std::numeric_limits<int32_t>::max();
+        for (const ServerUnit* enemy : enemies) nearest = std::min(nearest, AIUtils::Distance(cell, enemy->GetCell()));
+        keepDistance = GameUtilsCore::Clamp(
+            static_cast<float>(nearest) / static_cast<float>(card->MaxRange()) * 100.0f, 0.0f, 100.0f);
+    }
+    return woundWeight + safety * cellSafetyWeightCoeff + keepDistance * keepDistanceToEnemyWeightCoeff +
+           static_cast<float>(enemies.size()) * enemiesInUseAreaWeightCoeff + (card->IsActiveEquip() ? 1.0f : 0.0f);
+}
+
+float AbstractBehavior::CalculateCellWeightForAttack(const CardData* card, ServerUnit*& bestEnemy,
+                                                     float woundWeightCoeff, float cellSafetyWeightCoeff,
+                                                     float keepDistanceToEnemyWeightCoeff,
+                                                     float enemiesInUseAreaWeightCoeff) const {
+    return CalculateCellWeightForAttack(card, _unit->GetCell(), _unit->direction, bestEnemy, woundWeightCoeff,
+                                        cellSafetyWeightCoeff, keepDistanceToEnemyWeightCoeff,
+                                        enemiesInUseAreaWeightCoeff);
+}
+
+void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const CardsByIndex& cards, float& weight,
+                                                    Direction& direction, float woundWeightCoeff,
+                                                    float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
+                                                    float enemiesInUseAreaWeightCoeff) const {
+    weight = 0.0f;
+    direction = Direction::Down;
+    const ServerUnit* target = nullptr;
+    bool taken = false;
+    for (const auto& [index, card] : cards) {
+        for (Direction facing : FACINGS) {
+            ServerUnit* enemy = nullptr;
+            const float w = CalculateCellWeightForAttack(card, cell, facing, enemy, woundWeightCoeff,
+                                                         cellSafetyWeightCoeff, keepDistanceToEnemyWeightCoeff,
+                                                         enemiesInUseAreaWeightCoeff);
+            if (w > weight) {
+                weight = w;
+                direction = facing;
+                target = enemy;
+                taken = true;
+            }
+        }
+    }
+    if (taken && target && target->GetCell()) direction = GameUtils::GetDirection(cell, target->GetCell());
+}
+
+AbstractBehavior::Decisions AbstractBehavior::AttackSomeone(float woundWeightCoeff, float cellSafetyWeightCoeff,
+                                                            float keepDistanceToEnemyWeightCoeff,
+                                                            float enemiesInUseAreaWeightCoeff) const {
+    Decisions decisions;
+    for (const auto& [index, card] : GetCardsForImmediateAttack(_unit)) {
+        ServerUnit* enemy = nullptr;
+        const float weight = CalculateCellWeightForAttack(card, enemy, woundWeightCoeff, cellSafetyWeightCoeff,
+                                                          keepDistanceToEnemyWeightCoeff, enemiesInUseAreaWeightCoeff);
+        if (enemy) decisions.push_back(CreateUseDecision(weight, index, card->id, enemy->GetCell()));
+    }
+    return decisions;
+}
+
+void AbstractBehavior::GetCurrentAttackRage(const ServerUnit* unit, int32_t& minAttackRange,
+                                            int32_t& maxAttackRange) {
+    minAttackRange = 0;
+    maxAttackRange = 0;
+    bool any = false;
+    for (const auto& [index, card] : GetCardsForImmediateAttack(unit)) {
+        minAttackRange = any ? std::min(minAttackRange, card->MinRange()) : card->MinRange();
+        maxAttackRange = any ? std::max(maxAttackRange, card->MaxRange()) : card->MaxRange();
+        any = true;
+    }
+}
+
+}  // namespace KorvaneServer::AI::New

@@ -1,0 +1,327 @@
+// The moving side of the decision builders: move cards and their groups, the
+// cells a card reaches, moves into firing positions, runs towards enemies and
+// power-ups, and turning on the spot.
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/tables/CardData.h"
+#include "rules/ai/AIUtils.h"
+#include "rules/ai/AbstractBehavior.h"
+#include "rules/board/AreaFactory.h"
+#include "rules/board/BulletTracer.h"
+#include "rules/board/GameUtils.h"
+#include "rules/board/LevelData.h"
+#include "rules/board/PathFinder.h"
+
+namespace KorvaneServer::AI::New {
+
+namespace {
+
+bool IsMoveCard(const GameData::CardData* card) { return card->CanBeUsedAsMove() || card->IsJump(); }
+
+}  // namespace
+
+bool AbstractBehavior::CanJumpTo(const CellData* from, const CellData* to) const {
+    const GameData::CellMapData& map = _level->map;
+    return BulletTracer::TraceNullAndJumpOver(from->i, from->j, to->i, to->j, [&map](int32_t i, int32_t j) {
+        return map.IsExistAndCanJumpOver(i, j);
+    });
+}
+
+std::vector<GameData::CellData*> AbstractBehavior::StepsWithinReach(const std::vector<CellData*>& path,
+                                                                    bool cutAtBlocked, int32_t reach) const {
+    std::vector<CellData*> steps(path.begin() + (path.empty() ? 0 : 1), path.end());
+    if (cutAtBlocked) {
+        auto blocked = std::find_if(steps.begin(), steps.end(),
+                                    [this](const CellData* c) { return !GameUtils::CanUnitOccupyCell(c, _unit); });
+        steps.erase(blocked, steps.end());
+    }
+    const size_t most = static_cast<size_t>(std::max(reach, 0));
+    if (steps.size() > most) steps.resize(most);
+    return steps;
+}
+
+AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForMoveDictionary() const {
+    return CollectCards(_unit, IsMoveCard, IsMoveCard);
+}
+
+std::vector<AbstractBehavior::CardsToMove> AbstractBehavior::SplitMoveCardsByCat(const CardsByIndex& cards) const {
+    UnitAndLevelNullCheck();
+    std::vector<CardsToMove> groups;
+    for (const auto& entry : cards) {
+        const CardData* card = entry.second;
+        if (!IsMoveCard(card)) continue;
+        const int32_t reach = card->GetMovePointsOrJumpRange(*_unit);
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const CardsToMove& g) {
+            return g.movePoints == reach && g.isJump == card->IsJump();
+        });
+        if (group == groups.end()) {
+            groups.push_back(CardsToMove{reach, card->IsJump(), {card}});
+            continue;
+        }
+        const bool present = std::any_of(group->cards.begin(), group->cards.end(),
+                                         [&](const CardData* c) { return c->id == card->id; });
+        if (!present) group->cards.push_back(card);
+    }
+    return groups;
+}
+
+const GameData::CardData* AbstractBehavior::ChooseBestCardForMove(const std::vector<const CardData*>& cards) const {
+    const CardData* taken = nullptr;
+    for (const CardData* card : cards) {
+        if (!card->IsMove() && !card->IsJump()) continue;
+        if (!taken || card->effort < taken->effort || card->IsJump()) taken = card;
+    }
+    if (taken) return taken;
+    for (const CardData* card : cards) {
+        if (!card->CanBeUsedAsMove()) continue;
+        if (!taken || card->effort < taken->effort) taken = card;
+    }
+    return taken;
+}
+
+const GameData::CardData* AbstractBehavior::ChooseBestCardForMove(const CardsByIndex& cards) const {
+    std::vector<const CardData*> values;
+    for (const auto& [index, card] : cards) values.push_back(card);
+    return ChooseBestCardForMove(values);
+}
+
+int32_t AbstractBehavior::GetBestMoveCardIndex(const CardData* bestMoveCard, const CardsByIndex& cards) const {
+    for (const auto& [index, card] : cards)
+        if (card == bestMoveCard && (index < ServerUnit::HAND_SIZE || card->IsActiveEquip())) return index;
+    return -1;
+}
+
+std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardData* card) const {
+    UnitAndLevelNullCheck();
+    const int32_t reach = card->GetMovePointsOrJumpRange(*_unit);
+    CellData* start = _unit->GetCell();
+    std::vector<CellData*> result{start};
+    if (!start) return result;
+    const GameData::CellMapData& map = _level->map;
+    if (card->IsJump()) {
+        std::unique_ptr<Areas::Area> area = Areas::AreaFactory::Create(card->areaType);
+        if (!area) return result;
+        area->Init(start->i, start->j, _unit->direction, 0, reach, false);
+        area->PrepareForIterate();
+        int32_t i = 0, j = 0;
+        while (area->GetNextCell(i, j)) {
+            CellData* cell = map.GetCellData(i, j);
+            if (cell && GameUtils::CanUnitOccupyCell(cell, _unit) && CanJumpTo(start, cell))
+                result.push_back(cell);
+        }
+        return result;
+    }
+    // Breadth-first over the grid: a cell the unit cannot stand on is a dead end.
+    std::vector<bool> visited(static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0), false);
+    auto mark = [&](const CellData* cell) { visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j] = true; };
+    auto seen = [&](const CellData* cell) { return visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j]; };
+    std::vector<std::pair<CellData*, int32_t>> queue{{start, 0}};
+    if (!map.OutOfMap(start)) mark(start);
+    for (size_t head = 0; head < queue.size(); ++head) {
+        auto [cell, distance] = queue[head];
+        if (head > 0) {
+            if (!GameUtils::CanUnitOccupyCell(cell, _unit)) continue;
+            result.push_back(cell);
+        }
+        if (distance >= reach) continue;
+        const int32_t around[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& d : around) {
+            CellData* next = map.GetCellData(cell->i + d[0], cell->j + d[1]);
+            if (!next || seen(next)) continue;
+            mark(next);
+            queue.emplace_back(next, distance + 1);
+        }
+    }
+    return result;
+}
+
+AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWeightCoeff, float cellSafetyWeightCoeff,
+                                                                   float keepDistanceToEnemyWeightCoeff,
+                                                                   float enemiesInUseAreaWeightCoeff) const {
+    Decisions decisions;
+    const CardsByIndex moveCards = GetCardsForMoveDictionary();
+    const std::vector<CardsToMove> groups = SplitMoveCardsByCat(moveCards);
+    if (groups.empty()) return decisions;
+    const CardsByIndex attackCards = GetCardsForImmediateAttack(_unit);
+    if (attackCards.empty()) return decisions;
+    for (const CardsToMove& group : groups) {
+        const CellData* bestCell = nullptr;
+        float bestWeight = 0.0f;
+        Direction bestFacing = _unit->direction;
+        for (const CellData* cell : GetReachableCells(group.cards.front())) {
+            float weight = 0.0f;
+            Direction facing = Direction::Down;
+            CalculateCellWeightForAttack(cell, attackCards, weight, facing, woundWeightCoeff, cellSafetyWeightCoeff,
+                                         keepDistanceToEnemyWeightCoeff, enemiesInUseAreaWeightCoeff);
+            if (weight > bestWeight) {
+                bestCell = cell;
+                bestWeight = weight;
+                bestFacing = facing;
+            }
+        }
+        if (!bestCell || (bestCell == _unit->GetCell() && bestFacing == _unit->direction)) continue;
+        const CardData* card = ChooseBestCardForMove(group.cards);
+        const int32_t index = GetBestMoveCardIndex(card, moveCards);
+        if (index < 0) continue;
+        decisions.push_back(CreateMoveToDecision(bestWeight, index, bestCell, bestFacing, card));
+    }
+    return decisions;
+}
+
+GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerUnit* enemy, const CardData* moveCard,
+                                                                   int32_t minAttackRange, int32_t maxAttackRange,
+                                                                   float& weight, Direction& direction,
+                                                                   bool& reachAttackDistance,
+                                                                   bool needToReachInOneTurn) const {
+    weight = 0.0f;
+    direction = Direction::Down;
+    reachAttackDistance = false;
+    CellData* destination = AIUtils::GetNearestFreeCell(_unit, enemy);
+    if (!destination) destination = enemy->GetCell();
+    // Without move points the turns a run needs have no meaning: no run.
+    if (!destination || !_unit->GetCell() || _unit->movePoints == 0) return nullptr;
+    PathFind::CellPath::Ptr path =
+        PathFind::PathFinder::FindPath(*_level, _unit, _unit->GetCell(), destination, false, -1, false);
+    bool fallback = false;
+    if (!path) {
+        path = PathFind::PathFinder::FindPath(*_level, _unit, _unit->GetCell(), destination, moveCard->IsJump(), -1,
+                                              true);
+        fallback = true;
+    }
+    if (!path) return nullptr;
+    const int32_t reach = moveCard->GetMovePointsOrJumpRange(*_unit);
+    const float turns = (reach > 0 ? 1.0f : 0.0f) + std::ceil(static_cast<float>(path->TotalCost() - reach) /
+                                                              static_cast<float>(_unit->movePoints));
+    if (needToReachInOneTurn && (turns > static_cast<float>(_unit->GetActionsCount()) || fallback)) {
+        weight = 0.0f;
+        return nullptr;
+    }
+    const std::vector<CellData*> all = path->Cells();
+    const int32_t length = static_cast<int32_t>(all.size()) - 1;  // the path's cells after the start
+    if (length >= minAttackRange && length <= maxAttackRange) {
+        reachAttackDistance = true;
+        return nullptr;
+    }
+    const std::vector<CellData*> steps = StepsWithinReach(all, fallback && !moveCard->IsJump(), reach);
+
+    CellData* best = nullptr;
+    int32_t countdown = reach;
+    for (size_t n = 0; n < steps.size(); ++n) {
+        CellData* cell = steps[n];
+        --countdown;
+        // A cell the unit cannot stand on is no place to run to (the run's destination is the
+        // target's own cell when every cell beside it is taken); a jump also needs a clear line.
+        if (!GameUtils::CanUnitOccupyCell(cell, _unit) || (moveCard->IsJump() && !CanJumpTo(_unit->GetCell(), cell)))
+            continue;
+        const float safety = CalculateCellSafety(cell);
+        if (countdown >= 0 && safety >= weight) {
+            best = cell;
+            weight = safety;
+        }
+        size_t inLine = 0;
+        Direction lineFacing = Direction::Up;
+        if (maxAttackRange >= 1) {
+            for (Direction facing : FACINGS) {
+                std::vector<ServerUnit*> enemies;
+                GetUnitsInUseArea(CardData::AreaType::RangedLine, minAttackRange, maxAttackRange, cell, facing,
+                                  &enemies, nullptr, true);
+                if (enemies.size() > inLine) {
+                    inLine = enemies.size();
+                    lineFacing = facing;
+                }
+            }
+        }
+        if (countdown != 0 && inLine == 0) continue;
+        if (!best) break;
+        direction = lineFacing;
+        if (inLine > 0) break;
+        if (_unit->GetActionsCount() >= 2) {
+            auto at = std::find(steps.begin(), steps.end(), best);
+            const CellData* before = (at == steps.begin() || steps.size() == 1) ? _unit->GetCell() : *(at - 1);
+            direction = GameUtils::GetDirection(before, best);
+        } else {
+            const size_t position = static_cast<size_t>(std::find(all.begin(), all.end(), best) - all.begin());
+            const int32_t remaining = static_cast<int32_t>(all.size() - position);
+            if (remaining <= enemy->movePoints || remaining <= _unit->movePoints)
+                direction = GameUtils::GetDirection(best, destination);
+            else
+                direction = GameUtils::GetDirection(best, all[position + static_cast<size_t>(_unit->movePoints)]);
+        }
+        break;
+    }
+    if (!best) return nullptr;
+    float wound = 0.0f;
+    for (const CardData* card : _unit->GetHand()) wound = std::max(wound, GetFatalWoundPercent(card, enemy));
+    weight += wound;
+    weight -= turns * CARD_TO_MOVE_PENALTY;
+    return best;
+}
+
+AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, int32_t maxAttackDist) const {
+    Decisions decisions;
+    const CardsByIndex moveCards = GetCardsForMoveDictionary();
+    const CardData* card = ChooseBestCardForMove(moveCards);
+    if (!card) return decisions;
+    if (maxAttackDist > 0) {
+        for (Direction facing : FACINGS) {
+            std::vector<ServerUnit*> enemies;
+            GetUnitsInUseArea(CardData::AreaType::RangedLine, minAttackDist, maxAttackDist, _unit->GetCell(), facing,
+                              &enemies, nullptr, true);
+            if (enemies.empty()) continue;
+            if (facing == _unit->direction) return decisions;
+            const int32_t index = GetBestMoveCardIndex(card, moveCards);
+            if (index >= 0)
+                decisions.push_back(CreateMoveToDecision(CalculateCellSafety(_unit->GetCell()), index,
+                                                         _unit->GetCell(), facing, card));
+            return decisions;
+        }
+    }
+    for (const ServerUnit* enemy : Enemies()) {
+        float weight = 0.0f;
+        Direction direction = Direction::Down;
+        bool reached = false;
+        CellData* cell = CalculateWeightForRunToEnemy(enemy, card, minAttackDist, maxAttackDist, weight, direction,
+                                                      reached, false);
+        if (reached) return {};
+        const int32_t index = GetBestMoveCardIndex(card, moveCards);
+        if (cell && index >= 0) decisions.push_back(CreateMoveToDecision(weight, index, cell, direction, card));
+    }
+    return decisions;
+}
+
+AbstractBehavior::Decisions AbstractBehavior::RunToPowerUp(float weightCoeff, bool needToReachInOneTurn) const {
+    UnitAndLevelNullCheck();
+    Decisions decisions;
+    const CardsByIndex moveCards = GetCardsForMoveDictionary();
+    const CardData* card = ChooseBestCardForMove(moveCards);
+    if (!card) return decisions;
+    const std::vector<ServerUnit*> enemies = Enemies();
+    for (const ServerUnit* powerUp : _level->units) {
+        if (!powerUp->IsPowerUp()) continue;
+        float weight = 0.0f;
+        Direction facing = Direction::Down;
+        bool reached = false;
+        CellData* cell = CalculateWeightForRunToEnemy(powerUp, card, 0, 0, weight, facing, reached,
+                                                      needToReachInOneTurn);
+        weight *= weightCoeff;
+        if (!cell) continue;
+        const ServerUnit* nearest = nullptr;
+        int32_t nearestDistance = 0;
+        for (const ServerUnit* enemy : enemies) {
+            if (!enemy->GetCell()) continue;
+            const int32_t distance = AIUtils::Distance(cell, enemy->GetCell());
+            if (!nearest || distance <= nearestDistance) {
+                nearest = enemy;
+                nearestDistance = distance;
+            }
+        }
+        if (nearest) facing = GameUtils::GetDirection(cell, nearest->GetCell());
+        const int32_t index = GetBestMoveCardIndex(card, moveCards);
+        if (index >= 0) decisions.push_back(CreateMoveToDecision(weight, index, cell, facing, card));
+    }
+    return decisions;
+}
+
+}  // namespace KorvaneServer::AI::New

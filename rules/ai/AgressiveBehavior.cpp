@@ -1,0 +1,64 @@
+#include "rules/ai/AgressiveBehavior.h"
+
+#include <algorithm>
+
+#include "account/ContentBlocker.h"
+#include "core/GameUtilsCore.h"
+#include "data/tables/GameParameters.h"
+#include "data/tables/MissionsDB.h"
+#include "rules/board/LevelData.h"
+
+namespace KorvaneServer::AI::New {
+
+bool AgressiveBehavior::DrawSimplePlay() const {
+    const int32_t r = GameUtilsCore::Random(100);
+    if (r >= _unit->aiDifficulty && ContentBlocker::IsContentAvailable(ContentBlocker::BlockableContent::SmartAI))
+        return true;
+    const GameData::MissionData* mission = _level->missionData();
+    return !_level->IsPvp() && mission && mission->isMainMission &&
+           GameParameters::stupidAiPveMinChapter <= mission->chapter &&
+           mission->chapter <= GameParameters::stupidAiPveMaxChapter &&
+           mission->id != GameParameters::newTutorialMissionId &&
+           mission->id != GameParameters::newSecondTutorialMissionId;
+}
+
+AbstractBehavior::Decisions AgressiveBehavior::CalculateDecisions() {
+    BuildDangerousAreas();
+    const bool simple = DrawSimplePlay();
+    const bool human = IsHuman(_unit);
+    if (!simple) {
+        if (UnitCanSkipTurn(_unit)) return {};
+        std::unique_ptr<Decision> effortCard = CanSkipTurnByUseEffortCard(1.0f);
+        const int32_t r2 = GameUtilsCore::Random(100);
+        if (effortCard && (r2 < 10 || human)) {
+            Decisions only;
+            only.push_back(std::move(*effortCard));
+            return only;
+        }
+    }
+    const float woundCoeff = _unit->GetActionsCount() > 1 ? 1.5f : 1.0f;
+    Decisions kills = AttackSomeone(woundCoeff, 0.0f, 0.0f, 0.0f);
+    if (std::any_of(kills.begin(), kills.end(), [](const Decision& d) { return d.weight() > 80.0f; })) return kills;
+
+    Decisions decisions;
+    const float keepDistance = human ? 0.1f : (GameUtilsCore::Random(100) >= 50 ? 0.1f : 0.0f);
+    const float safety = simple ? 0.0f : 1.0f;
+    Append(decisions, AttackSomeone(woundCoeff, safety, keepDistance, 1.0f));
+    if (simple && !decisions.empty()) return decisions;
+    if (_unit->GetActionsCount() > 1 || decisions.empty())
+        Append(decisions, RunSomewhereToAttack(1.0f, safety, keepDistance, 1.0f));
+    Append(decisions, UseDefence(1.4f));
+    Append(decisions, UseAoeBuffsDebuffs(75.0f));
+    Append(decisions, RunToPowerUp(2.0f, true));
+    if (!decisions.empty()) return decisions;
+    Append(decisions, EquipSomething(2.0f));
+    Append(decisions, ReloadSomething(2.1f));
+    int32_t minRange = 0, maxRange = 0;
+    GetCurrentAttackRage(_unit, minRange, maxRange);
+    Append(decisions, RunToEnemy(minRange, maxRange));
+    if (!decisions.empty()) return decisions;
+    Append(decisions, DiscardSomeCards(1.0f));
+    return decisions;
+}
+
+}  // namespace KorvaneServer::AI::New

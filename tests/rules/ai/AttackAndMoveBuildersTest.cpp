@@ -1,0 +1,251 @@
+// The decision builders that aim, move and turn: attack weights, danger areas
+// and safety, reach, move cards and the runs towards enemies.
+
+#include <algorithm>
+#include <cmath>
+
+#include "protocol/messages/BattleSession.h"
+#include "rules/ai/AIUtils.h"
+#include "rules/board/PathFinder.h"
+#include "support/AIBoard.h"
+
+namespace korv::testing {
+namespace {
+
+using KorvaneServer::AI::AIUtils;
+using KorvaneServer::GameData::CardsDB;
+
+class AttackAndMoveBuildersTest : public AIBoard {
+protected:
+    static constexpr int32_t SPLASH = 710;  // a round card of range 3 hitting one target
+    static constexpr int32_t BLAST = 711;   // the same, hitting every target
+    void SetUp() override {
+        AIBoard::SetUp();
+        Store(Weapon(SPLASH, 6, 3, CardData::AreaType::Round));
+        Store(Weapon(BLAST, 6, 3, CardData::AreaType::Round, CardData::TargetsNum::All));
+    }
+    void TearDown() override {
+        KorvaneServer::BattleSession::ResetForTests();
+        AIBoard::TearDown();
+    }
+    static bool Holds(const std::vector<CellData*>& cells, const CellData* cell) {
+        return std::find(cells.begin(), cells.end(), cell) != cells.end();
+    }
+};
+
+TEST_F(AttackAndMoveBuildersTest, MoreAlliesThanEnemiesInTheAreaWeighNothing) {
+    ServerUnit& unit = Place(2, 2, 1, {SPLASH});
+    Place(2, 3, 1);
+    Place(3, 2, 1);
+    Place(1, 2, 0);
+    BuilderBehavior ai(unit);
+    ServerUnit* best = nullptr;
+    EXPECT_EQ(ai.CalculateCellWeightForAttack(CardsDB::Get(SPLASH), best, 1, 1, 1, 1), 0.0f);
+    EXPECT_EQ(best, nullptr);
+    EXPECT_TRUE(ai.AttackSomeone(1, 1, 1, 1).empty());
+}
+
+TEST_F(AttackAndMoveBuildersTest, SingleTargetKeepsTheGreatestWoundAllTargetsSumThem) {
+    ServerUnit& unit = Place(2, 2, 1, {SPLASH, BLAST});
+    ServerUnit& sturdy = Place(1, 2, 0);
+    sturdy.health = 15;  // 6 of 15: 40
+    ServerUnit& weak = Place(3, 2, 0);  // 6 of 10: 60
+    BuilderBehavior ai(unit);
+    ServerUnit* best = nullptr;
+    EXPECT_FLOAT_EQ(ai.CalculateCellWeightForAttack(CardsDB::Get(SPLASH), best, 1, 0, 0, 0), 60.0f);
+    EXPECT_EQ(best, &weak);
+    EXPECT_FLOAT_EQ(ai.CalculateCellWeightForAttack(CardsDB::Get(BLAST), best, 1, 0, 0, 0), 100.0f);
+    std::vector<ServerUnit*> enemies;
+    ai.GetUnitsInCardUseArea(CardsDB::Get(BLAST), &enemies, nullptr);
+    ASSERT_EQ(enemies.size(), 2u);
+    EXPECT_EQ(best, enemies.back());
+    // The area term and the keep-distance term: both at distance 1 of range 3.
+    EXPECT_FLOAT_EQ(ai.CalculateCellWeightForAttack(CardsDB::Get(SPLASH), best, 1, 0, 1, 10), 60 + 100.0f / 3 + 20);
+    // Defence lowers the expected wound.
+    weak.defencePoints = 2;
+    EXPECT_FLOAT_EQ(ai.GetFatalWoundPercent(CardsDB::Get(SPLASH), &weak), 6 * 0.7f / 10 * 100);
+    EXPECT_EQ(ai.GetFatalWoundPercent(CardsDB::Get(WALK), &weak), 0.0f);
+    EXPECT_THROW(ai.CalculateCellWeightForAttack(CardsDB::Get(WALK), best, 1, 0, 0, 0), korv::Exception);
+}
+
+TEST_F(AttackAndMoveBuildersTest, AMainHeroCountsOneAndAHalfTimesInPvp) {
+    ServerUnit& unit = Place(2, 2, 1, {SPLASH});
+    Place(1, 2, 0, {}, 2, HERO);
+    BuilderBehavior ai(unit);
+    ServerUnit* best = nullptr;
+    EXPECT_FLOAT_EQ(ai.CalculateCellWeightForAttack(CardsDB::Get(SPLASH), best, 1, 0, 0, 0), 60.0f);
+    KorvaneServer::BattleSession::SetPVP(true, KorvaneServer::GameType::PVP_STANDARD);
+    EXPECT_FLOAT_EQ(ai.CalculateCellWeightForAttack(CardsDB::Get(SPLASH), best, 1, 0, 0, 0), 90.0f);
+}
+
+TEST_F(AttackAndMoveBuildersTest, CellSafetyFallsByAShareForEachDangerArea) {
+    Store(Weapon(712, 1, 1, CardData::AreaType::Round));
+    ServerUnit& unit = Place(4, 4, 1);
+    BuilderBehavior ai(unit);
+    ai.BuildDangerousAreas();
+    EXPECT_EQ(ai.CalculateCellSafety(board->GetCell(0, 1)), 100.0f);
+    for (auto [i, j] : {std::pair{0, 0}, {0, 7}, {7, 0}, {7, 7}}) Place(i, j, 0, {712});
+    ai.BuildDangerousAreas();
+    ASSERT_EQ(ai.DangerousAreas().size(), 4u);
+    EXPECT_EQ(ai.CalculateCellSafety(board->GetCell(0, 1)), 75.0f);
+    EXPECT_EQ(ai.CalculateCellSafety(board->GetCell(4, 4)), 100.0f);
+}
+
+TEST_F(AttackAndMoveBuildersTest, ABlockedNeighbourCutsTheWalk) {
+    ServerUnit& unit = Place(2, 2, 1, {WALK});
+    unit.movePoints = 2;
+    BuilderBehavior ai(unit);
+    auto cells = ai.GetReachableCells(CardsDB::Get(WALK));
+    EXPECT_EQ(cells.front(), unit.GetCell());
+    EXPECT_EQ(cells.size(), 13u);
+    EXPECT_TRUE(Holds(cells, board->GetCell(4, 2)));
+    Place(3, 2, 0, {}, 0, 3);  // a barrel
+    cells = ai.GetReachableCells(CardsDB::Get(WALK));
+    EXPECT_FALSE(Holds(cells, board->GetCell(3, 2)));
+    EXPECT_FALSE(Holds(cells, board->GetCell(4, 2)));
+    EXPECT_TRUE(Holds(cells, board->GetCell(3, 3)));
+    for (const CellData* cell : cells) EXPECT_LE(AIUtils::Distance(cell, unit.GetCell()), 2);
+}
+
+TEST_F(AttackAndMoveBuildersTest, AJumpReachesTheFreeCellsOfItsArea) {
+    Store(Jump(713, 2));
+    ServerUnit& unit = Place(2, 2, 1, {713});
+    Place(2, 3, 0);
+    BuilderBehavior ai(unit);
+    const auto cells = ai.GetReachableCells(CardsDB::Get(713));
+    EXPECT_EQ(cells.front(), unit.GetCell());
+    EXPECT_FALSE(Holds(cells, board->GetCell(2, 3)));
+    EXPECT_TRUE(Holds(cells, board->GetCell(2, 4)));
+    for (const CellData* cell : cells) EXPECT_LE(AIUtils::Distance(cell, unit.GetCell()), 2);
+    // The diamond of radius 2 holds 13 positions; one is taken, the unit's own is listed first and in the area.
+    EXPECT_EQ(cells.size(), 13u);
+}
+
+TEST_F(AttackAndMoveBuildersTest, ChoosingAMoveCard) {
+    Store(Walk(714, 3));
+    Store(Walk(715, 1));
+    CardData gunAsMove = Weapon(716, 1, 1, CardData::AreaType::Line);
+    gunAsMove.effort = 1;
+    Store(gunAsMove);
+    ServerUnit& unit = Place(2, 2, 1);
+    BuilderBehavior ai(unit);
+    auto choose = [&](std::vector<int32_t> ids) {
+        std::vector<const CardData*> cards;
+        for (int32_t id : ids) cards.push_back(CardsDB::Get(id));
+        const CardData* card = ai.ChooseBestCardForMove(cards);
+        return card ? card->id : 0;
+    };
+    EXPECT_EQ(choose({WALK, 714}), WALK);
+    EXPECT_EQ(choose({WALK, 715}), 715);
+    EXPECT_EQ(choose({715, JUMP, WALK}), JUMP);
+    EXPECT_EQ(choose({GUN, 716}), 716);
+    EXPECT_EQ(choose({}), 0);
+    // Groups by reach and kind, one card of an id per group.
+    const std::vector<int32_t> hand{WALK, WALK, JUMP, 714, GUN};
+    unit.SetHand(&hand);
+    const auto groups = ai.SplitMoveCardsByCat(ai.GetCardsForMoveDictionary());
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].movePoints, 3);
+    EXPECT_FALSE(groups[0].isJump);
+    EXPECT_EQ(groups[0].cards.size(), 3u);  // WALK, 714, GUN
+    EXPECT_TRUE(groups[1].isJump);
+}
+
+TEST_F(AttackAndMoveBuildersTest, RunToEnemyTurnsOnTheSpotOrGivesWay) {
+    ServerUnit& unit = Place(2, 2, 1, {WALK, GUN});
+    unit.SetDirection(Direction::Up);
+    ServerUnit& enemy = Place(0, 2, 0);  // to the left
+    BuilderBehavior ai(unit);
+    auto turn = ai.RunToEnemy(0, 5);
+    ASSERT_EQ(turn.size(), 1u);
+    EXPECT_EQ(AsUse(turn[0]).moveDirection, static_cast<int32_t>(Direction::Left));
+    EXPECT_EQ(AsUse(turn[0]).targetCellI, 2);
+    EXPECT_EQ(AsUse(turn[0]).targetCellJ, 2);
+    EXPECT_EQ(turn[0].weight(), 100.0f);
+    unit.SetDirection(Direction::Left);
+    EXPECT_TRUE(ai.RunToEnemy(0, 5).empty());
+    (void)enemy;
+}
+
+TEST_F(AttackAndMoveBuildersTest, RunToEnemyStopsWithinAttackDistanceAndTakesTheFarthestSafeCell) {
+    ServerUnit& unit = Place(0, 0, 1, {WALK, GUN});
+    ServerUnit& enemy = Place(5, 5, 0);
+    BuilderBehavior ai(unit);
+    // The nearest free cell beside the enemy lies 9 steps away: within 0..9 nothing runs.
+    EXPECT_TRUE(ai.RunToEnemy(0, 9).empty());
+    auto runs = ai.RunToEnemy(0, 1);
+    ASSERT_EQ(runs.size(), 1u);
+    const UseCardRequest& run = AsUse(runs[0]);
+    EXPECT_EQ(run.action, KorvaneServer::Operations::UseCardActionCodes::ACTION_MOVE);
+    EXPECT_EQ(AIUtils::Distance(board->GetCell(run.targetCellI, run.targetCellJ), unit.GetCell()), 3);
+    // Safety 100, the gun's expected wound 50, and 2 per turn of the 9-step run with reach 3 and 3 per turn.
+    EXPECT_FLOAT_EQ(runs[0].weight(), 100 + 50 - 2 * (1 + std::ceil(6.0f / 3)));
+    unit.movePoints = 0;
+    EXPECT_TRUE(ai.RunToEnemy(0, 1).empty());
+    (void)enemy;
+}
+
+TEST_F(AttackAndMoveBuildersTest, ARunNeverEndsOnTheCellOfASurroundedEnemy) {
+    ServerUnit& unit = Place(1, 2, 1, {WALK});
+    ServerUnit& enemy = Place(2, 2, 0);
+    Place(3, 2, 1);
+    Place(2, 1, 1);
+    Place(2, 3, 1);
+    BuilderBehavior ai(unit);
+    // Every cell beside the enemy is taken: the run's destination is the enemy's own cell.
+    float weight = 0;
+    Direction direction = Direction::Up;
+    bool reached = true;
+    EXPECT_EQ(ai.CalculateWeightForRunToEnemy(&enemy, CardsDB::Get(WALK), 0, 0, weight, direction, reached, false),
+              nullptr);
+    EXPECT_FALSE(reached);
+    EXPECT_TRUE(ai.RunToEnemy(0, 0).empty());
+}
+
+TEST_F(AttackAndMoveBuildersTest, ARunToAPowerUpFacesTheLastOfTheNearestEnemies) {
+    ServerUnit& unit = Place(0, 0, 1, {WALK});
+    Place(0, 2, 0, {}, 0, 6);  // the power-up
+    Place(2, 2, 0);  // 2 from it, to the right
+    Place(0, 4, 0);  // 2 from it, ahead
+    BuilderBehavior ai(unit);
+    auto runs = ai.RunToPowerUp(2.0f, true);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(AsUse(runs[0]).targetCellI, 0);
+    EXPECT_EQ(AsUse(runs[0]).targetCellJ, 2);
+    EXPECT_EQ(AsUse(runs[0]).moveDirection, static_cast<int32_t>(Direction::Up));
+    // Safety 100, nothing to wound, one turn: (100 - 2) x 2.
+    EXPECT_FLOAT_EQ(runs[0].weight(), 196.0f);
+}
+
+TEST_F(AttackAndMoveBuildersTest, BeyondSixHandCardsAnEquippedWeaponTakesTheSharedIndex) {
+    CardData rifle = Weapon(717, 4, 5, CardData::AreaType::Line);
+    rifle.type = CardData::Type::ActiveEquip;
+    rifle.ammoCapacity = 2;
+    Store(rifle);
+    ServerUnit& unit = Place(0, 0, 1, {WALK, WALK, WALK, WALK, WALK, WALK, GUN, GUN});
+    unit.Equip(CardsDB::Get(717), 0);
+    const auto cards = AbstractBehavior::GetCardsForImmediateAttack(&unit);
+    std::vector<std::pair<int32_t, int32_t>> entries;
+    for (const auto& [index, card] : cards) entries.emplace_back(index, card->id);
+    EXPECT_EQ(entries, (std::vector<std::pair<int32_t, int32_t>>{{6, 717}, {7, GUN}}));
+}
+
+TEST_F(AttackAndMoveBuildersTest, RunSomewhereToAttackMovesIntoAFiringSpot) {
+    ServerUnit& unit = Place(0, 0, 1, {WALK, GUN});
+    unit.SetDirection(Direction::Up);
+    Place(3, 5, 0);
+    BuilderBehavior ai(unit);
+    EXPECT_TRUE(ai.AttackSomeone(1, 0, 0, 0).empty());
+    auto moves = ai.RunSomewhereToAttack(1, 0, 0, 0);
+    ASSERT_EQ(moves.size(), 1u);
+    const UseCardRequest& move = AsUse(moves[0]);
+    EXPECT_EQ(move.cardId, WALK);
+    EXPECT_EQ(moves[0].weight(), 50.0f);
+    // From there the gun's line covers the enemy along the chosen facing.
+    unit.SetCell(board->GetCell(move.targetCellI, move.targetCellJ));
+    unit.SetDirection(static_cast<Direction>(move.moveDirection));
+    EXPECT_EQ(ai.AttackSomeone(1, 0, 0, 0).size(), 1u);
+}
+
+}  // namespace
+}  // namespace korv::testing

@@ -1,0 +1,106 @@
+#include "tools/data/SavedGameKind.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "account/AccountData.h"
+#include "core/Exceptions.h"
+#include "core/Log.h"
+#include "core/TextUtils.h"
+#include "data/tables/Constants.h"
+#include "data/tables/MissionsDB.h"
+#include "protocol/messages/BattleSession.h"
+#include "rules/engine/AbstractUser.h"
+#include "rules/engine/ServerGameLogic.h"
+#include "tools/data/DataCheck.h"
+#include "tools/data/SavedGameRecord.h"
+
+namespace korv::dataexport {
+
+namespace {
+
+bool Failed(std::ostream& out, const std::string& error) {
+    out << "error: " << error << "\n";
+    out << "FAILED\n";
+    return false;
+}
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+    return (std::filesystem::path(folder) / name).string();
+}
+
+}  // namespace
+
+Bytes BuildSavedGame(const DataTableEntry*, std::span<const uint8_t> source, const std::string& sourceName) {
+    return SavedGameFromJson(ParseJsonSource(source, sourceName), sourceName);
+}
+
+Json DumpSavedGame(const DataTableEntry*, std::span<const uint8_t> bytes, const std::string&) {
+    return SavedGameToJson(bytes);
+}
+
+bool IsSavedGameFile(const std::string& path) { return path.ends_with(SAVED_GAME_SUFFIX); }
+
+bool CheckSavedGame(std::span<const uint8_t> bytes, const std::string& fileName, const ToolOptions& options,
+                    std::ostream& out) {
+    using KorvaneServer::GameData::AccountData;
+    const std::string dataDir = options.ValueOr("--data", "Export/");
+    std::vector<std::string> loadErrors;
+    try {
+        loadErrors = LoadDataFolder(dataDir);
+    } catch (const std::exception& e) {
+        loadErrors.push_back(Log::ToString(e));
+    }
+    if (!loadErrors.empty()) return Failed(out, "data folder " + dataDir + ": " + loadErrors.front());
+
+    const std::string missionText = options.ValueOr("--mission", "");
+    const KorvaneServer::GameData::MissionData* mission = nullptr;
+    try {
+        mission = KorvaneServer::GameData::MissionsDB::TryGet(ParseInt32(missionText));
+    } catch (const std::exception& e) {
+        return Failed(out, "--mission " + missionText + ": " + Log::ToString(e));
+    }
+    if (!mission) return Failed(out, "mission " + missionText + " is not in the missions table of " + dataDir);
+
+    const std::string accountPath = options.ValueOr("--account", InFolder(dataDir, Constants::FAKE_ACCOUNT_FILE));
+    try {
+        MemoryStream account(ReadAllBytes(accountPath));
+        KorvaneServer::BattleSession::SetAccount(std::make_unique<AccountData>(account));
+    } catch (const std::exception& e) {
+        return Failed(out, "account " + accountPath + ": " + Log::ToString(e));
+    }
+
+    // As a local battle: the player and the enemies, the level of the mission's scene.
+    const std::string levelPath = options.ValueOr("--level", InFolder(dataDir, mission->sceneName));
+    KorvaneServer::ServerGameLogic engine(mission, KorvaneServer::GameType::UNDEFINED, false, -1);
+    engine.RegisterUser(std::make_shared<KorvaneServer::LocalUser>(), true);
+    engine.RegisterUser(std::make_shared<KorvaneServer::LocalUser>(), false);
+    engine.EndRegistration();
+    Bytes levelBytes;
+    try {
+        levelBytes = ReadAllBytes(levelPath);
+    } catch (const std::exception& e) {
+        return Failed(out, "level " + levelPath + ": " + Log::ToString(e));
+    }
+    try {
+        MemoryStream level(std::move(levelBytes));
+        MemoryStream saved(Bytes(bytes.begin(), bytes.end()));
+        engine.Init(level, nullptr, &saved);
+    } catch (const std::exception& e) {
+        return Failed(out, fileName + " on level " + levelPath + ": " + Log::ToString(e));
+    }
+
+    const auto* board = engine.GetLevel();
+    out << "version " << (bytes.empty() ? 0 : static_cast<int>(bytes[0])) << "\n";
+    out << "mission " << mission->id << " (" << mission->sceneName << ")\n";
+    out << "units " << board->units.size() << "\n";
+    out << "round " << board->currentTurn() << "\n";
+    const KorvaneServer::ServerUnit* current = engine.GetCurrentUnit();
+    out << "current unit " << (current ? std::to_string(current->id) : std::string("none")) << "\n";
+    out << "started " << (engine.IsStarted() ? "yes" : "no") << "\n";
+    if (engine.IsGameEnded()) out << "ended, winner team " << engine.WinnerTeam() << "\n";
+    out << "OK\n";
+    return true;
+}
+
+}  // namespace korv::dataexport
