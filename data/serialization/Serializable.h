@@ -177,7 +177,9 @@ DateTime ReadRowDateTime(BinaryReader& reader);
 void IndexRowFields(ClassInfo& info);
 // An object as wire bytes and back, as the serializer's values of it travel
 // (WriteValue of SerializeObject; DeserializeObject and FillObject of ReadValue),
-// without the value. The readers take checked bytes, positioned at the table's tag.
+// without the value. The writer throws an exception of its own for an object
+// only the value path writes exactly (Serializer::WriteWireTable then takes that
+// path). The readers take checked bytes, positioned at the table's tag.
 void WriteObjectWire(Bytes& out, const Serializable& object, int depth);
 std::unique_ptr<Serializable> DeserializeObjectWire(const ClassInfo& declared, BinaryReader& reader, int depth);
 void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReader& reader, int depth);

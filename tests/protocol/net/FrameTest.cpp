@@ -73,7 +73,8 @@ TEST(Frame, ObjectsTravelAsTheirTables) {
     sent.text = "hi";
     sent.values = {1, 2, 3};
     const Bytes wire = EncodeRequest(19, 2, 1, sent);
-    EXPECT_EQ(wire, EncodeRequest(19, 2, 1, &*Serializer::ToData(sent)));
+    const std::optional<DataTable> table = Serializer::ToData(sent);
+    EXPECT_EQ(wire, EncodeRequest(19, 2, 1, &*table));
 
     const std::span<const uint8_t> kindAndBody(wire.data() + kFrameHeaderBytes, wire.size() - kFrameHeaderBytes);
     Note received;
