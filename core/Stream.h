@@ -70,8 +70,8 @@ public:
         if (count == 0) return;
         std::memcpy(AppendRoom(count), buffer, count);
     }
-    // Writes count bytes at the position for the caller to fill in place: where
-    // they go (zeros until filled). Position and length are already past them.
+    // Makes room for count bytes at the position, for the caller to fill in
+    // place: where they go. Position and length are already past them.
     uint8_t* AppendRoom(size_t count) {
         const size_t at = position_;
         if (count > data_.size() - std::min(at, data_.size())) Grow(count);
