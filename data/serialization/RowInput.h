@@ -149,7 +149,7 @@ private:
         start_ = at_;
     }
     void Refill() {
-        const std::span<const uint8_t> unread = reader_.Unread();
+        const std::span<const uint8_t> unread = reader_.UnreadBytes();
         start_ = at_ = unread.data();
         end_ = unread.data() + unread.size();
     }
