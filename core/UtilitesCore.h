@@ -38,6 +38,11 @@ public:
     // The bytes in mebibytes with one decimal, written with the device culture's decimal mark.
     static std::string BytesToMbString(float bytes);
 
+    // The device identifier that some devices give for every device.
+    static inline const std::string BROKEN_DEVICE_ID = "cd9e459ea708a948d5c2f5a6ca8838cf";
+    // Whether the id is that unusable one.
+    static bool IsBrokenDeviceUniqueIdentifier(const std::string& id) { return id == BROKEN_DEVICE_ID; }
+
     // Whether the legacy tutorial is complete: preference tutorialId + "_tutorial" is 1.
     static bool IsTutorialComplete(const std::string& tutorialId);
     // Stores that preference (1 or 0) and saves the preferences.
