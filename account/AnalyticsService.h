@@ -23,6 +23,10 @@ public:
     virtual void OnAccountRatingChange(PlayerRating ratingId) = 0;
     // The completion point of the tutorial was reached.
     virtual void OnTutorialCompletePointReached() = 0;
+    // The player left a level (abort) or started it again (restart); isMainMission is
+    // false in PvP. Nothing by default.
+    virtual void OnLevelAbort(bool isMainMission) { (void)isMainMission; }
+    virtual void OnLevelRestart(bool isMainMission) { (void)isMainMission; }
 };
 
 // The service the account rules report to. Until one is installed, reports go
@@ -49,8 +53,12 @@ public:
     }
     void OnAccountRatingChange(PlayerRating ratingId) override { ratingChanges.push_back(ratingId); }
     void OnTutorialCompletePointReached() override { ++tutorialCompletePoints; }
+    void OnLevelAbort(bool isMainMission) override { levelAborts.push_back(isMainMission); }
+    void OnLevelRestart(bool isMainMission) override { levelRestarts.push_back(isMainMission); }
 
     std::vector<ChargeCashCall> chargeCashCalls;
+    std::vector<bool> levelAborts;
+    std::vector<bool> levelRestarts;
     std::vector<PlayerRating> ratingChanges;
     int tutorialCompletePoints = 0;
 };

@@ -1,9 +1,11 @@
 #pragma once
-// The part of the client's everyday helpers (Utilites) that reads or changes an
-// account: the random-missions places, the session account's tutorial forms,
-// the furthest campaign mission and the selected upgrades of a target.
+// The part of the client's everyday helpers (Utilites) that reads, makes or
+// changes an account: the account the session starts with, the random-missions
+// places, the session account's tutorial forms, the furthest campaign mission
+// and the selected upgrades of a target.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,11 @@
 
 class UtilitesAccount : public Utilites {
 public:
+    // Offline build: the persistent file "account" when it exists and is not
+    // empty, else the shipped "/Export/fake_account_data", else null. Online
+    // build: a new account holding the starting cash less the tutorial reward's cash.
+    static std::unique_ptr<KorvaneServer::GameData::AccountData> LoadAccount();
+
     // Keeps "random_missions_list" (one place per random mission of the account,
     // joined with ":") in step with the account: unchanged when as long as the
     // account's list; else the entry at completedIndex (unless -1) removed and

@@ -30,6 +30,9 @@ public:
     std::unique_ptr<Operations::AbstractResponse> Execute() override;
 
 protected:
+    // The abort command answers without the engine's queued events (it drops the engine).
+    virtual bool IsAbort() const { return false; }
+
     ServerGameLogic* serverLogic = nullptr;
 };
 

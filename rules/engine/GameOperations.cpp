@@ -14,8 +14,11 @@ namespace KorvaneServer::GameOperations {
 std::unique_ptr<Operations::AbstractResponse> AbstractGameOperation::Execute(ServerGameLogic& engine) {
     serverLogic = &engine;
     std::unique_ptr<Operations::AbstractResponse> answer = Execute();
-    answer->triggeredEvents = engine.ProcessDelayedEvents();
-    engine.ClearDelayedEvents(true);
+    // An abort has dropped the engine: its queue is not read.
+    if (!IsAbort()) {
+        answer->triggeredEvents = engine.ProcessDelayedEvents();
+        engine.ClearDelayedEvents(true);
+    }
     return answer;
 }
 

@@ -116,14 +116,49 @@ void UseCardRequest::ExecuteImpl() {
         cardIndex, qtePercent, equipSlot, false, interruptable));
 }
 
+std::optional<std::string> UseCardRequest::CheckMove(ServerUnit* unit, const CardData* card, CellData* target,
+                                                     ServerGameLogic& engine, bool ignorePathLength,
+                                                     PathFind::CellPath::Ptr* pathFound) {
+    ServerUnit* occupant = target->occupant();
+    if (target->isBusy() && occupant && occupant != unit)
+        return korv::Format("Target cell ({0} : {1}) is busy! Occupant = {2}, Card = {3}", target->i, target->j,
+                            UnitText(*occupant), card->name);
+    if (target == unit->GetCell()) return std::nullopt;
+    const bool isJump = card->IsJump();
+    const bool isTeleport = card->IsTeleport();
+    const int32_t maxLength = card->GetMovePointsOrJumpRange(*unit);
+    CellData* start = unit->GetCell();
+    const GameData::CellMapData& map = engine.GetLevel()->map;
+    if (isJump || isTeleport) {
+        const bool clear = BulletTracer::TraceNullAndJumpOver(start->i, start->j, target->i, target->j,
+                                                              [&](int32_t i, int32_t j) {
+                                                                  return isTeleport ? map.IsExist(i, j)
+                                                                                    : map.IsExistAndCanJumpOver(i, j);
+                                                              });
+        if (!clear) return "Target cell is unreachable for jump! " + target->ToString();
+    }
+    PathFind::CellPath::Ptr path =
+        PathFind::PathFinder::FindPath(*engine.GetLevel(), unit, start, target, isJump, maxLength, false);
+    if (!ignorePathLength && (!path || path->TotalCost() > maxLength)) {
+        const int32_t missionId = engine.GetMission() ? engine.GetMission()->id : -1;
+        const bool pvp = missionId >= 1 && engine.IsPvpGame();
+        return "target cell is too far! path=" + (path ? std::to_string(path->TotalCost()) : std::string("null")) +
+               ";card_id: " + std::to_string(card->id) + "; mission: " + std::to_string(missionId) +
+               "; is_pvp: " + (pvp ? "True" : "False") + "; start_cell: " + start->ToString() +
+               "; end_cell: " + target->ToString() + "; isJump: " + (isJump ? "True" : "False") +
+               "; move_points: " + std::to_string(maxLength) + ";";
+    }
+    if (pathFound) *pathFound = std::move(path);
+    return std::nullopt;
+}
+
 void UseCardRequest::Move(ServerUnit* unit, const CardData* card, CellData* target) {
     if (!target)
         throw korv::InvalidOperationException("UseCardRequest: target cell (" + std::to_string(targetCellI) + ", " +
                                               std::to_string(targetCellJ) + ") is not on the board");
-    ServerUnit* occupant = target->occupant();
-    if (target->isBusy() && occupant && occupant != unit)
-        throw korv::InvalidOperationException(korv::Format("Target cell ({0} : {1}) is busy! Occupant = {2}, Card = {3}",
-                                                           target->i, target->j, UnitText(*occupant), card->name));
+    PathFind::CellPath::Ptr path;
+    if (std::optional<std::string> refusal = CheckMove(unit, card, target, *serverLogic, _isApplyMeleeOverwatch, &path))
+        throw korv::InvalidOperationException(*refusal);
     if (target == unit->GetCell()) {
         if (IsMoveKind(*card) && !card->IsPowerJump()) {
             ChechMoveAdditionalEffects(unit, card, target);
@@ -131,29 +166,7 @@ void UseCardRequest::Move(ServerUnit* unit, const CardData* card, CellData* targ
         }
     } else {
         const bool isJump = card->IsJump();
-        const bool isTeleport = card->IsTeleport();
-        const int32_t maxLength = card->GetMovePointsOrJumpRange(*unit);
         CellData* start = unit->GetCell();
-        const GameData::CellMapData& map = serverLogic->GetLevel()->map;
-        if (isJump || isTeleport) {
-            const bool clear = BulletTracer::TraceNullAndJumpOver(
-                start->i, start->j, target->i, target->j, [&](int32_t i, int32_t j) {
-                    return isTeleport ? map.IsExist(i, j) : map.IsExistAndCanJumpOver(i, j);
-                });
-            if (!clear) throw korv::InvalidOperationException("Target cell is unreachable for jump! " + target->ToString());
-        }
-        PathFind::CellPath::Ptr path =
-            PathFind::PathFinder::FindPath(*serverLogic->GetLevel(), unit, start, target, isJump, maxLength, false);
-        if (!_isApplyMeleeOverwatch && (!path || path->TotalCost() > maxLength)) {
-            const int32_t missionId = serverLogic->GetMission() ? serverLogic->GetMission()->id : -1;
-            const bool pvp = missionId >= 1 && serverLogic->IsPvpGame();
-            throw korv::InvalidOperationException(
-                "target cell is too far! path=" + (path ? std::to_string(path->TotalCost()) : std::string("null")) +
-                ";card_id: " + std::to_string(card->id) + "; mission: " + std::to_string(missionId) +
-                "; is_pvp: " + (pvp ? "True" : "False") + "; start_cell: " + start->ToString() +
-                "; end_cell: " + target->ToString() + "; isJump: " + (isJump ? "True" : "False") +
-                "; move_points: " + std::to_string(maxLength) + ";");
-        }
         GameData::LevelData* level = serverLogic->GetLevel();
         std::vector<CellData*> cells = path ? path->Cells() : std::vector<CellData*>{start, target};
         CellData* endCell = target;

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "rules/board/CellPath.h"
 
 #include "protocol/messages/operations/UseCardActionCodes.h"
 #include "rules/engine/AbstractGameOperation.h"
@@ -53,6 +56,12 @@ public:
                                                      int32_t qtePercent, bool use, bool checkKilledUnits,
                                                      bool isOverwatch,
                                                      const std::vector<int32_t>* additionalParamenetrs);
+    // The checks of a move before it runs: the target held by another unit, a jump's
+    // or teleport's clear line, a path within the card's reach (unless ignorePathLength).
+    // The refusal's text, or none; the path found goes to pathFound.
+    static std::optional<std::string> CheckMove(ServerUnit* unit, const CardData* card, CellData* target,
+                                                ServerGameLogic& engine, bool ignorePathLength,
+                                                PathFind::CellPath::Ptr* pathFound = nullptr);
     // A move whose card's additional action plays another card.
     static bool CheckActionIsInterruptable(const CardData& card);
     static bool AdditionalMoveEffectWithoutMovingIsAcceptable(const CardData& card);

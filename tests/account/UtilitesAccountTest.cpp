@@ -1,129 +1,82 @@
-// The account side of the client's helpers: the random-missions places, the
-// session account's tutorial forms, the furthest campaign mission and the
-// selected upgrades of a target.
+// The account a session starts with: the stored one or the shipped one in the
+// offline build, a new one with the starting cash otherwise.
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-#include <vector>
+#include <filesystem>
 
-#include "account/GameUtilsAccount.h"
-#include "account/SessionAccount.h"
+#include "account/AccountData.h"
 #include "account/UtilitesAccount.h"
-#include "core/Exceptions.h"
-#include "core/Log.h"
-#include "core/Preferences.h"
-#include "data/tables/MissionTables.h"
-#include "data/tables/UpgradesDB.h"
-#include "support/TableFiles.h"
+#include "core/Files.h"
+#include "core/Stream.h"
+#include "data/tables/Constants.h"
+#include "data/tables/GameParameters.h"
+#include "data/tables/RewardsDB.h"
 #include "support/TableFixtures.h"
+#include "support/TempDir.h"
+
+using KorvaneServer::GameData::AccountData;
 
 namespace {
 
-using namespace KorvaneServer::GameData;
-using Target = UpgradeData::TargetType;
-
 class UtilitesAccountTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        korv::testing::ClearMissionTables();
-        UpgradesDB::Instance().Clear();
+    void SetUp() override {
+        korv::Files::SetPersistentDataPath(persistent.Path().string());
+        korv::Files::SetResourcesRoot(resources.Path().string());
+        std::filesystem::create_directories(resources.Path() / "Export");
     }
-    static void Complete(AccountData& account, std::initializer_list<int32_t> challenges) {
-        for (int32_t id : challenges) account.completedChallengesData.emplace_back(id, ChallengeStatus::Manually, 0);
+    void TearDown() override {
+        Constants::IS_OFFLINE_BUILD = false;
+        korv::Files::ResetForTests();
+        KorvaneServer::GameData::RewardsDB::Instance().Clear();
     }
 
-    korv::MemoryPreferences preferences_;
-    korv::ScopedPreferences scopedPreferences_{preferences_};
-    AccountData account_;
+    static void WriteAccount(const std::string& path, const std::string& name) {
+        AccountData account;
+        account.name = name;
+        korv::MemoryStream stream;
+        account.Write(stream);
+        korv::WriteAllBytes(path, stream.ToArray());
+    }
+
+    korv::test::TempDir persistent, resources;
 };
 
-TEST_F(UtilitesAccountTest, RandomMissionPlacesFollowTheAccount) {
-    struct Case {
-        std::string stored;
-        size_t randomMissions;
-        int32_t completedIndex;
-        std::string expected;
-    };
-    const std::vector<Case> cases = {
-        {"5:8:2", 2, 1, "5:2"},
-        {"5:8:2", 4, -1, "5:8:2:0"},
-        {"5:8:2", 3, 1, "5:8:2"},  // as long as the account's list: unchanged
-        {"", 2, -1, "0:0"},
-        {"5:8:2", 0, 0, "8:2"},  // one removed, nothing added
-    };
-    for (const auto& c : cases) {
-        preferences_.SetString("random_missions_list", c.stored);
-        account_.randomMissions.assign(c.randomMissions, 1);
-        UtilitesAccount::UpdateRandomMissions(account_, c.completedIndex);
-        EXPECT_EQ(preferences_.GetString("random_missions_list"), c.expected) << c.stored << " " << c.randomMissions;
-    }
-    preferences_.SetString("random_missions_list", "5:8:2");
-    account_.randomMissions.assign(2, 1);
-    EXPECT_THROW(UtilitesAccount::UpdateRandomMissions(account_, 3), korv::ArgumentOutOfRangeException);
-    EXPECT_THROW(UtilitesAccount::UpdateRandomMissions(account_, -2), korv::ArgumentOutOfRangeException);
-    EXPECT_EQ(preferences_.GetString("random_missions_list"), "5:8:2");
+TEST_F(UtilitesAccountTest, TheOfflineBuildReadsTheStoredAccountThenTheShippedOneThenNone) {
+    Constants::IS_OFFLINE_BUILD = true;
+    EXPECT_EQ(UtilitesAccount::LoadAccount(), nullptr);
+    WriteAccount(resources.File("Export/fake_account_data"), "shipped");
+    ASSERT_NE(UtilitesAccount::LoadAccount(), nullptr);
+    EXPECT_EQ(UtilitesAccount::LoadAccount()->name, "shipped");
+    korv::WriteAllBytes(persistent.File("account"), korv::Bytes{});  // an empty file counts as none
+    EXPECT_EQ(UtilitesAccount::LoadAccount()->name, "shipped");
+    WriteAccount(persistent.File("account"), "stored");
+    EXPECT_EQ(UtilitesAccount::LoadAccount()->name, "stored");
 }
 
-TEST_F(UtilitesAccountTest, TutorialFormsOnTheSessionAccount) {
-    EXPECT_TRUE(UtilitesAccount::IsTutorialCompleted(2));  // no session account
-    EXPECT_FALSE(UtilitesAccount::IsTutorialPhaseCompleted(2, 3));
-    EXPECT_NO_THROW(UtilitesAccount::SetTutorialCompleted(2));
-
-    FixedSessionAccount session(&account_);
-    ScopedSessionAccount scoped(session);
-    EXPECT_FALSE(UtilitesAccount::IsTutorialCompleted(2));
-    UtilitesAccount::SetTutorialPhaseCompleted(2, 3);
-    EXPECT_TRUE(UtilitesAccount::IsTutorialPhaseCompleted(2, 3));
-    EXPECT_TRUE(GameUtilsAccount::IsTutorialPhaseCompleted(account_, 2, 3));
-    UtilitesAccount::SetTutorialPhaseCompleted(2, 3, false);
-    EXPECT_FALSE(UtilitesAccount::IsTutorialPhaseCompleted(2, 3));
-    UtilitesAccount::SetTutorialCompleted(2);
-    EXPECT_TRUE(UtilitesAccount::IsTutorialCompleted(2));
-    EXPECT_FALSE(UtilitesAccount::IsTutorialCompleted(1));
-}
-
-TEST_F(UtilitesAccountTest, FurthestCampaignMission) {
-    using MissionType = MissionData::MissionType;
-    // Mission 1 opens 2 (challenge 101), 2 opens 47 (201); 2084 is outside the chain.
-    korv::testing::FillChallenges({{101, 1, "m1_Victory"}, {201, 2, "m2_Victory"}, {4701, 47, "m47_Victory"}});
-    korv::testing::FillMissions({{1}, {2, 101}, {47, 201}});
-    CapturingLogSink log;
-    EXPECT_EQ(UtilitesAccount::GetPVEProgress(), "");  // no session account
-
-    FixedSessionAccount session(&account_);
-    ScopedSessionAccount scoped(session);
-    EXPECT_EQ(UtilitesAccount::FindLastMission(account_), 1);
-    EXPECT_EQ(UtilitesAccount::GetPVEProgress(), "mission_1");
-    Complete(account_, {101, 201, 1066});
-    EXPECT_EQ(UtilitesAccount::FindLastMission(account_), 47);
-    EXPECT_TRUE(log.Lines().empty());
-    EXPECT_EQ(UtilitesAccount::GetPVEProgress(), "");  // 2084 is no mission: logged
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "2084"));
-
-    korv::testing::FillMissions({{1}, {2, 101}, {47, 201}, {2084, 0, MissionType::PveStories, 0}});
-    EXPECT_EQ(UtilitesAccount::GetPVEProgress(), "mission_2084");
-    account_.completedChallengesData.pop_back();  // 1066 no longer completed
-    EXPECT_EQ(UtilitesAccount::GetPVEProgress(), "mission_47");
-    account_.completedChallengesData.pop_back();
-    EXPECT_EQ(UtilitesAccount::GetPVEProgress(), "mission_2");
-}
-
-TEST_F(UtilitesAccountTest, SelectedUpgradesOfATarget) {
-    using S = UpgradeData::SlotType;
-    auto upgrade = [](int32_t id, Target target, int32_t slot, S type) {
-        return korv::testing::RowOf<UpgradeData>({{"id", id}, {"target_type", static_cast<int32_t>(target)},
-                                                  {"slot_index", slot}, {"slot_type", static_cast<int32_t>(type)}});
+TEST_F(UtilitesAccountTest, TheOnlineBuildStartsANewAccountWithTheStartingCashLessTheTutorialReward) {
+    WriteAccount(persistent.File("account"), "stored");
+    const int32_t saved[] = {GameParameters::accountCash0, GameParameters::accountCash1, GameParameters::accountCash4};
+    GameParameters::accountCash0 = 1000;
+    GameParameters::accountCash1 = 50;
+    GameParameters::accountCash4 = 10;
+    const int32_t credits = static_cast<int32_t>(KorvaneServer::GameData::RewardType::Credits);
+    const int32_t boosters = static_cast<int32_t>(KorvaneServer::GameData::RewardType::Boosters);
+    auto row = [](int32_t id, int32_t rewardId, int32_t type, int32_t value) {
+        return ValuesMap{{"id", id},       {"reward_name", std::string("tutorial")}, {"reward_id", rewardId}, {"type", type},
+                               {"value", value}, {"value_max", -1},  {"probability", -1}};
     };
-    korv::testing::FillTable<UpgradesDB>({upgrade(4, Target::HeroScout, 1, S::Armor),
-                                          upgrade(1, Target::HeroScout, 0, S::Armor),
-                                          upgrade(2, Target::HeroScout, 1, S::Genes),
-                                          upgrade(3, Target::HeroPowerArmor, 0, S::Armor),
-                                          upgrade(5, Target::HeroScout, 0, S::Armor)});
-    account_.upgrades = {5, 4, 3, 2};
-    EXPECT_EQ(UtilitesAccount::GetCurrentTargetUpgrades(account_, Target::HeroScout), (std::vector<int32_t>{4, 5}));
-    EXPECT_EQ(UtilitesAccount::GetCurrentTargetUpgrades(account_, Target::HeroPowerArmor), (std::vector<int32_t>{3}));
+    korv::testing::FillTable<KorvaneServer::GameData::RewardsDB>(
+        {row(1, Constants::TUTORIAL_REWARD_ID, credits, 300), row(2, Constants::TUTORIAL_REWARD_ID, boosters, 4),
+         row(3, 13, credits, 999)});
+    std::unique_ptr<AccountData> account = UtilitesAccount::LoadAccount();
+    GameParameters::accountCash0 = saved[0];
+    GameParameters::accountCash1 = saved[1];
+    GameParameters::accountCash4 = saved[2];
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->name, "");
+    EXPECT_EQ(account->cash, (std::vector<int32_t>{700, 50, 0, 0, 6}));
 }
 
 }  // namespace

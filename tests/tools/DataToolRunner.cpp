@@ -14,9 +14,14 @@ std::string Quoted(const std::string& path) {
 }
 
 ToolRun RunDataTool(const std::string& arguments, const std::string& scratchDir, const std::string& environment) {
+    return RunTool(KORVANE_DATA_TOOL, arguments, scratchDir, environment);
+}
+
+ToolRun RunTool(const std::string& tool, const std::string& arguments, const std::string& scratchDir,
+                const std::string& environment) {
     const std::string outFile = scratchDir + "/tool.out";
     const std::string errFile = scratchDir + "/tool.err";
-    const std::string command = environment + (environment.empty() ? "" : " ") + Quoted(KORVANE_DATA_TOOL) + " " +
+    const std::string command = environment + (environment.empty() ? "" : " ") + Quoted(tool) + " " +
                                 arguments + " >" + Quoted(outFile) + " 2>" + Quoted(errFile);
     int status = std::system(command.c_str());
     ToolRun run;

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the built korvane-data executable and collects what it printed.
+// Runs a built tool executable (korvane-data, korvane-battle) and collects what it printed.
 
 #include <string>
 
@@ -15,6 +15,9 @@ struct ToolRun {
 // with `environment` ("NAME=value ...") put before the command; the two output
 // streams are caught in files of scratchDir.
 ToolRun RunDataTool(const std::string& arguments, const std::string& scratchDir, const std::string& environment = "");
+// The same for any built executable.
+ToolRun RunTool(const std::string& tool, const std::string& arguments, const std::string& scratchDir,
+                const std::string& environment = "");
 
 // A path quoted for the shell.
 std::string Quoted(const std::string& path);

@@ -1,0 +1,13 @@
+#pragma once
+// The connection flow's state that the request wrappers touch.
+
+namespace KorvaneServer {
+
+class ConnectionLogic {
+public:
+    // A battle has been loaded from the server's game-ready data; a new start or
+    // restart clears it.
+    static inline bool IsLoadedGame = false;
+};
+
+}  // namespace KorvaneServer

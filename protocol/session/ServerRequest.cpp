@@ -1,0 +1,121 @@
+#include "protocol/session/ServerRequest.h"
+
+#include "core/Clock.h"
+#include "core/Exceptions.h"
+#include "core/FrameTime.h"
+#include "core/TextFormat.h"
+#include "data/serialization/Serializer.h"
+#include "protocol/messages/LocalBattle.h"
+#include "rules/engine/AbstractGameOperation.h"
+
+namespace KorvaneServer {
+
+namespace {
+
+// The facade's answers to the battle commands' hooks.
+class SessionLocalBattle : public ILocalBattle {
+public:
+    void OnGameAborted() override { ServerRequest::OnGameAborted(); }
+    void OnGameRestarted() override { ServerRequest::OnGameRestarted(); }
+    void OnArenaGameEnded() override { ServerRequest::OnArenaGameEnded(); }
+    void OnGameReady() override { ServerRequest::OnGameReady(); }
+    void OnMainHeroRevived() override { ServerRequest::OnMainHeroRevived(); }
+    void ExecuteGameOperation(std::shared_ptr<GameOperations::AbstractGameOperation> request) override {
+        ServerRequest::ExecuteGameOperation(std::move(request));
+    }
+};
+
+SessionLocalBattle g_localBattle;
+
+// A new object of the operation's class filled from its protocol table: what a
+// server would have received. The UID travels in the table.
+std::shared_ptr<Operations::AbstractOperation> CopyThroughWire(const Operations::AbstractOperation& operation) {
+    const korv::ClassInfo& info = operation.GetClassInfo();
+    if (!info.create)
+        throw korv::InvalidOperationException(
+            korv::Format("{0} has no parameterless constructor and cannot run in-process", info.name));
+    std::unique_ptr<korv::Serializable> copy = info.create();
+    Utils::Serializer::FromData(operation.ToClientRequest().parameters, *copy);
+    return std::shared_ptr<Operations::AbstractOperation>(static_cast<Operations::AbstractOperation*>(copy.release()));
+}
+
+}  // namespace
+
+void ServerRequest::InstallLocalBattleHooks() { LocalBattle::Set(&g_localBattle); }
+
+void ServerRequest::Execute(std::shared_ptr<AbstractOperation> operation, ResponseListener listener) {
+    (void)listener;  // offline only the scene listener sees the answer
+    if (!operation) throw korv::ArgumentNullException("Execute: the operation is null");
+    if (!isOfflinePlay)
+        throw korv::InvalidOperationException(korv::Format(
+            "Can't execute {0}: not connected", korv::EnumToString(operation->operationCode())));
+    InstallLocalBattleHooks();
+    _delayedRequests.push_back({LOCAL_REQUEST_DELAY, std::move(operation), _parkedCount++});
+}
+
+void ServerRequest::ExecuteGameOperation(std::shared_ptr<GameOperations::AbstractGameOperation> request) {
+    if (!request) throw korv::ArgumentNullException("ExecuteGameOperation: the request is null");
+    request->unitTurnIndex = unitTurnIndex;
+    Execute(std::move(request));
+}
+
+void ServerRequest::HandleServerResponse(std::shared_ptr<AbstractResponse> response) {
+    korv::Clock::SetServerTimeMillis(response->serverTimestampUTC);
+    if (response->code() == Operations::OperationCodes::LogEvent) return;
+    if (IPhotonListener* listener = PhotonListener()) listener->OnServerResponse(std::move(response));
+}
+
+void ServerRequest::LocalUpdate() { LocalUpdate(korv::FrameTime::Next()); }
+
+void ServerRequest::LocalUpdate(float frameSeconds) {
+    const uint64_t parkedBeforeWalk = _parkedCount;
+    for (size_t i = 0; i < _delayedRequests.size();) {
+        DelayedRequest& entry = _delayedRequests[i];
+        if (entry.order >= parkedBeforeWalk) break;  // parked during this walk: next frame
+        entry.time -= frameSeconds;
+        if (entry.time > 0) {
+            ++i;
+            continue;
+        }
+        std::shared_ptr<AbstractOperation> parked = std::move(entry.request);
+        _delayedRequests.erase(_delayedRequests.begin() + static_cast<std::ptrdiff_t>(i));
+        std::shared_ptr<AbstractOperation> copy = CopyThroughWire(*parked);
+        std::shared_ptr<AbstractResponse> response;
+        auto* command = dynamic_cast<GameOperations::AbstractGameOperation*>(copy.get());
+        if (command && _serverGameLogic) {
+            std::shared_ptr<ServerGameLogic> engine = _serverGameLogic;  // an abort drops the session's hold
+            response = command->Execute(*engine);
+        } else {
+            response = copy->ExecuteLocal();
+        }
+        HandleServerResponse(std::move(response));
+        // The execution may have emptied or grown the list; the walk goes on from
+        // the entry now at i.
+    }
+}
+
+std::string ServerRequest::SavedGameFileName(const std::string& sceneName) {
+    bool refused = sceneName.find("..") != std::string::npos;
+    for (unsigned char c : sceneName) refused = refused || c == '/' || c == '\\' || c < 0x20 || c == 0x7F;
+    if (refused)
+        throw korv::ArgumentException(
+            korv::Format("The scene name \"{0}\" is not a plain file name (a path separator, \"..\" or a "
+                         "control character)",
+                         sceneName));
+    return sceneName + "_saved_game";
+}
+
+void ServerRequest::ResetForTests() {
+    isOfflinePlay = true;
+    recievedTeam = 0;
+    recievedTeamsHumanity.Clear();
+    missionData.reset();
+    unitTurnIndex = 0;
+    calculatedCardActionRewards.Clear();
+    _serverGameLogic.reset();
+    _delayedRequests.clear();
+    korv::Clock::SetServerTimeMillis(0);
+    BattleSession::ResetForTests();
+}
+
+}  // namespace KorvaneServer

@@ -1,0 +1,345 @@
+// The offline session: parked operations answered in-process, the local battle
+// built from the loaded scene's files, its hooks, the saved battle's deletion
+// and the battle wrappers.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "account/AccountData.h"
+#include "account/AnalyticsService.h"
+#include "core/AdsService.h"
+#include "core/Files.h"
+#include "core/LoadedScene.h"
+#include "core/Log.h"
+#include "core/SceneLoading.h"
+#include "core/Stream.h"
+#include "data/tables/GameDataManager.h"
+#include "data/tables/GameParameters.h"
+#include "data/tables/MissionsDB.h"
+#include "protocol/messages/AbstractResponse.h"
+#include "protocol/messages/IPhotonListener.h"
+#include "protocol/messages/operations/BattleSessionRequests.h"
+#include "protocol/messages/operations/ClientIsAFKRequest.h"
+#include "protocol/session/ConnectionLogic.h"
+#include "protocol/session/Logger.h"
+#include "protocol/session/ServerRequest.h"
+#include "rules/engine/GameOperations.h"
+#include "rules/engine/UseCardRequest.h"
+#include "rules/engine/ServerGameLogic.h"
+#include "support/TempDir.h"
+
+using KorvaneServer::ServerRequest;
+using KorvaneServer::Operations::AbstractResponse;
+using KorvaneServer::Operations::OperationCodes;
+
+namespace {
+
+struct Answer {
+    OperationCodes code;
+    int64_t requestUID;
+    bool hasTriggeredEvents;
+};
+
+class AnswerListener : public KorvaneServer::IPhotonListener {
+public:
+    std::vector<Answer> answers;
+    int events = 0;
+
+    void OnServerEvent(std::shared_ptr<KorvaneServer::Events::AbstractEvent>) override { ++events; }
+    void OnServerResponse(std::shared_ptr<AbstractResponse> r) override {
+        answers.push_back({r->code(), r->requestUID, r->triggeredEvents.has_value()});
+    }
+    void OnPhotonStateChanged(KorvaneServer::PhotonClientState) override {}
+};
+
+class ServerRequestLocalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ServerRequest::ResetForTests();
+        KorvaneServer::Logger::ResetForTests();
+        ServerRequest::SetPhotonListener(&listener);
+        korv::Files::SetPersistentDataPath(state.Path().string());
+    }
+    void TearDown() override {
+        ServerRequest::ResetForTests();
+        KorvaneServer::Logger::ResetForTests();
+        // The sample's tables and parameters go, so that later tests find the defaults.
+        GameDataManager::Unload();
+        GameParameters::ResetForTests();
+        KorvaneServer::GameData::AccountData::ResetForTests();
+        korv::Files::ResetForTests();
+    }
+
+    // The sample game's tables and files, as the build exports them.
+    void UseSampleData() {
+        ASSERT_TRUE(std::filesystem::exists(std::string(KORVANE_BINARY_DIR) + "/Export/SampleChapter1_Mission1"))
+            << "build the sample content first";
+        korv::Files::SetResourcesRoot(KORVANE_BINARY_DIR);
+        GameDataManager::CheckDataIsLoaded();
+    }
+
+    void StartSampleBattle() {
+        UseSampleData();
+        ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+        ASSERT_NE(ServerRequest::LocalGame(), nullptr);
+    }
+
+    template <class Op>
+    std::shared_ptr<Op> Send() {
+        auto op = std::make_shared<Op>();
+        ServerRequest::Execute(op);
+        return op;
+    }
+
+    AnswerListener listener;
+    korv::test::TempDir state;
+    FixedLoadedScene scene{"SampleChapter1_Mission1"};
+    ScopedLoadedScene scopedScene{scene};
+};
+
+TEST_F(ServerRequestLocalTest, ParkedOperationsAreAnsweredAfterTheirDelayInOrderAndWithoutTheirCallback) {
+    int callbacks = 0;
+    auto first = std::make_shared<KorvaneServer::Operations::ClientIsAFKRequest>();
+    auto second = std::make_shared<KorvaneServer::Operations::ClientIsAFKRequest>();
+    ServerRequest::Execute(first, [&](std::shared_ptr<AbstractResponse>) { ++callbacks; });
+    ServerRequest::Execute(second, [&](std::shared_ptr<AbstractResponse>) { ++callbacks; });
+    ServerRequest::LocalUpdate(0.03f);
+    EXPECT_TRUE(listener.answers.empty());
+    ServerRequest::LocalUpdate(0.03f);
+    ASSERT_EQ(listener.answers.size(), 2u);
+    EXPECT_EQ(listener.answers[0].requestUID, first->requestUID);
+    EXPECT_EQ(listener.answers[1].requestUID, second->requestUID);
+    EXPECT_EQ(listener.answers[0].code, OperationCodes::ClientIsAFK);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_TRUE(ServerRequest::DelayedRequests().empty());
+}
+
+TEST_F(ServerRequestLocalTest, AnOperationParkedWhileTheWalkRunsWaitsForTheNextFrame) {
+    // The scene listener answers the first answer by parking another operation.
+    class Chaining : public AnswerListener {
+    public:
+        void OnServerResponse(std::shared_ptr<AbstractResponse> r) override {
+            AnswerListener::OnServerResponse(r);
+            if (answers.size() == 1) ServerRequest::Execute(std::make_shared<KorvaneServer::Operations::ClientIsAFKRequest>());
+        }
+    } chaining;
+    ServerRequest::SetPhotonListener(&chaining);
+    Send<KorvaneServer::Operations::ClientIsAFKRequest>();
+    ServerRequest::LocalUpdate(0.05f);
+    EXPECT_EQ(chaining.answers.size(), 1u);
+    ServerRequest::LocalUpdate(0.05f);
+    EXPECT_EQ(chaining.answers.size(), 2u);
+}
+
+TEST_F(ServerRequestLocalTest, OnlineExecuteWithoutATransportIsRefused) {
+    ServerRequest::isOfflinePlay = false;
+    try {
+        Send<KorvaneServer::Operations::ClientIsAFKRequest>();
+        FAIL() << "sent without a connection";
+    } catch (const korv::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("not connected"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ServerRequestLocalTest, AbortDropsTheOperationsParkedBeforeIt) {
+    RecordingAnalyticsService analytics;
+    ScopedAnalyticsService scopedAnalytics(analytics);
+    Send<KorvaneServer::Operations::ClientIsAFKRequest>();
+    ServerRequest::AbortGame();
+    ServerRequest::LocalUpdate(0.05f);
+    ASSERT_EQ(listener.answers.size(), 1u);
+    EXPECT_EQ(listener.answers[0].code, OperationCodes::AbortGame);
+    EXPECT_EQ(analytics.levelAborts, std::vector<bool>{true});
+}
+
+TEST_F(ServerRequestLocalTest, TheLocalBattleKeepsTheSessionsMissionAndAccountAndFillsWhatIsMissing) {
+    UseSampleData();
+    auto held = std::make_shared<KorvaneServer::GameData::MissionData>(*KorvaneServer::GameData::MissionsDB::Get(1));
+    held->minCreepsLevel = 7;
+    ServerRequest::missionData = held;
+    auto account = std::make_unique<KorvaneServer::GameData::AccountData>();
+    account->name = "held";
+    ServerRequest::SetAccount(std::move(account));
+    ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+    EXPECT_EQ(ServerRequest::missionData, held);
+    EXPECT_EQ(ServerRequest::account()->name, "held");
+    ASSERT_NE(ServerRequest::LocalGame(), nullptr);
+    EXPECT_EQ(ServerRequest::LocalGame()->GetMission(), held.get());
+    EXPECT_EQ(ServerRequest::randomNumbers(), ServerRequest::LocalGame()->randomNumbers);
+    EXPECT_EQ(ServerRequest::recievedTeam, 0);
+    EXPECT_EQ(ServerRequest::recievedTeamsHumanity, ServerRequest::LocalGame()->GetTeamsHumanity());
+    EXPECT_TRUE(ServerRequest::recievedTeamsHumanity.At(0));
+    EXPECT_FALSE(ServerRequest::recievedTeamsHumanity.At(1));
+}
+
+TEST_F(ServerRequestLocalTest, WithoutMissionAndAccountTheSceneParametersAndTheLocalAccountAreUsed) {
+    UseSampleData();
+    KorvaneServer::MissionParams params;
+    params.sceneIdReadOnly = 42;
+    params.minCreepsLevel = 2;
+    params.maxCreepsLevel = 3;
+    params.testHeroArmor = KorvaneServer::MissionParams::ArmorType::Scout;
+    ServerRequest::CheckLocalGameCreated(params);
+    ASSERT_TRUE(ServerRequest::missionData);
+    EXPECT_EQ(ServerRequest::missionData->sceneName, "SampleChapter1_Mission1");
+    EXPECT_EQ(ServerRequest::missionData->id, 42);
+    EXPECT_EQ(ServerRequest::missionData->maxCreepsLevel, 3);
+    EXPECT_TRUE(ServerRequest::missionData->isMainMission);
+    ASSERT_NE(ServerRequest::account(), nullptr);
+    EXPECT_EQ(ServerRequest::account()->selectedArmor, KorvaneServer::MissionParams::ArmorType::Scout);
+}
+
+TEST_F(ServerRequestLocalTest, ASceneNameThatIsNoPlainFileNameIsRefused) {
+    for (const std::string& name : std::vector<std::string>{"../up", "a/b", "a\\b", "a\nb"}) {
+        scene.name = name;
+        EXPECT_THROW(ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{}), korv::ArgumentException)
+            << name;
+        EXPECT_THROW(ServerRequest::DeleteSavedGame(), korv::ArgumentException) << name;
+    }
+}
+
+TEST_F(ServerRequestLocalTest, DeletingTheSavedBattleLogsWhetherThereWasOne) {
+    CapturingLogSink log;
+    ServerRequest::DeleteSavedGame();
+    korv::WriteAllBytes(state.File("SampleChapter1_Mission1_saved_game"), korv::Bytes{1, 2, 3});
+    ServerRequest::DeleteSavedGame();
+    EXPECT_FALSE(std::filesystem::exists(state.File("SampleChapter1_Mission1_saved_game")));
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              std::vector<std::string>{"No saved game for level: SampleChapter1_Mission1"});
+    EXPECT_EQ(log.Messages(LogLevel::Info),
+              std::vector<std::string>{"Saved game deleted: SampleChapter1_Mission1_saved_game"});
+}
+
+TEST_F(ServerRequestLocalTest, ASavedBattleIsWrittenOnlyFromALocalBattleAndRestoredByTheNextOne) {
+    CapturingLogSink log;
+    const std::string saved = state.File("SampleChapter1_Mission1_saved_game");
+    ServerRequest::SaveGame();
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>{"Not in local game!"});
+
+    StartSampleBattle();
+    ServerRequest::SendGameReady();
+    ServerRequest::LocalUpdate(0.05f);
+    const int32_t current = ServerRequest::LocalGame()->GetCurrentUnit()->id;
+    ServerRequest::SaveGame();
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(log.Messages(LogLevel::Info).back(), "Game saved: SampleChapter1_Mission1_saved_game");
+
+    // The next local battle of the scene is the saved one: started, with its current unit.
+    listener.events = 0;
+    ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+    EXPECT_TRUE(ServerRequest::LocalGame()->IsStarted());
+    ASSERT_NE(ServerRequest::LocalGame()->GetCurrentUnit(), nullptr);
+    EXPECT_EQ(ServerRequest::LocalGame()->GetCurrentUnit()->id, current);
+    EXPECT_EQ(listener.events, 0) << "a restored battle sends no game-ready event";
+}
+
+TEST_F(ServerRequestLocalTest, TheBattleRequestsCallTheirHooksOnTheLocalBattle) {
+    StartSampleBattle();
+    korv::RecordingSceneLoader loader;
+    korv::ScopedSceneLoader scopedLoader(&loader);
+    ServerRequest::SendGameReady();
+    ServerRequest::LocalUpdate(0.05f);
+    EXPECT_TRUE(ServerRequest::LocalGame()->IsStarted());
+    EXPECT_GT(listener.events, 0);  // the first turn reached the scene listener
+
+    const auto ready = Send<KorvaneServer::Operations::PlayerReadyForTurn>();
+    const auto reconnect = Send<KorvaneServer::Operations::ReconnectGameRequest>();
+    ServerRequest::LocalUpdate(0.05f);
+    ASSERT_EQ(listener.answers.size(), 3u);
+    EXPECT_EQ(listener.answers[0].code, OperationCodes::ClientReady);
+    EXPECT_EQ(listener.answers[1].code, OperationCodes::PlayerReadyForTurn);
+    EXPECT_EQ(listener.answers[1].requestUID, ready->requestUID);
+    EXPECT_EQ(listener.answers[2].requestUID, reconnect->requestUID);
+
+    // An abort drops the engine and answers without its queue.
+    Send<KorvaneServer::Operations::AbortGameRequest>();
+    ServerRequest::LocalUpdate(0.05f);
+    EXPECT_EQ(ServerRequest::LocalGame(), nullptr);
+    EXPECT_EQ(listener.answers.back().code, OperationCodes::AbortGame);
+    EXPECT_FALSE(listener.answers.back().hasTriggeredEvents);
+
+    // A restart builds nothing itself: it loads the scene again.
+    StartSampleBattle();
+    Send<KorvaneServer::Operations::RestartGameRequest>();
+    ServerRequest::LocalUpdate(0.05f);
+    EXPECT_EQ(ServerRequest::LocalGame(), nullptr);
+    EXPECT_EQ(loader.loadedScenes, std::vector<std::string>{"SampleChapter1_Mission1"});
+}
+
+TEST_F(ServerRequestLocalTest, HeroRevivalNeedsALocalBattle) {
+    Send<KorvaneServer::Operations::ReviveMainHeroRequest>();
+    EXPECT_THROW(ServerRequest::LocalUpdate(0.05f), korv::InvalidOperationException);
+    EXPECT_TRUE(ServerRequest::DelayedRequests().empty());  // off the list, unanswered
+    EXPECT_TRUE(listener.answers.empty());
+}
+
+TEST_F(ServerRequestLocalTest, BattleWrappersStampTheTurnIndexAndTheUseCardWrapperTracesItsLine) {
+    ServerRequest::unitTurnIndex = 17;
+    ServerRequest::UseCard(2, 5030, 3, 4, true, -1, 9, {11, 12});
+    ServerRequest::UseCard(0, 7, 1, 1, false, 50, 9, {});
+    EXPECT_EQ(KorvaneServer::Logger::Get(),
+              "[ServerRequest.UseCard],cardIdx=2,cardId=5030,trgIJ=3,4,actMove=1,uId=9,hand(2)=11|12|/"
+              "[ServerRequest.UseCard],cardIdx=0,cardId=7,trgIJ=1,1,actMove=0,uId=9,hand(0)=/");
+    ASSERT_EQ(ServerRequest::DelayedRequests().size(), 2u);
+    const auto* use = dynamic_cast<const KorvaneServer::GameOperations::UseCardRequest*>(
+        ServerRequest::DelayedRequests()[1].request.get());
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(use->unitTurnIndex, 17);
+    EXPECT_EQ(use->qtePercent, 50);
+    EXPECT_EQ(use->action, 2);
+
+    ServerRequest::UseCardAsMove(1, 8, 2, 2, KorvaneServer::UnitDirection::Left, 9, {});
+    ServerRequest::EquipCard(3, 9, 1, true, 9, {});
+    const auto& parked = ServerRequest::DelayedRequests();
+    const auto* move = dynamic_cast<const KorvaneServer::GameOperations::UseCardRequest*>(parked[2].request.get());
+    const auto* reload = dynamic_cast<const KorvaneServer::GameOperations::UseCardRequest*>(parked[3].request.get());
+    EXPECT_EQ(move->action, 1);
+    EXPECT_EQ(move->moveDirection, 3);
+    EXPECT_EQ(move->qtePercent, -1);
+    EXPECT_EQ(reload->action, 4);
+    EXPECT_EQ(reload->equipSlot, 1);
+    EXPECT_EQ(reload->targetCellI, 0);
+}
+
+TEST_F(ServerRequestLocalTest, RestartShowsAnInterstitialOrCountsOneForAPlayerWhoNeverPaid) {
+    RecordingAnalyticsService analytics;
+    ScopedAnalyticsService scopedAnalytics(analytics);
+    korv::RecordingAdsService ads;
+    korv::ScopedAdsService scopedAds(ads);
+    ServerRequest::SetAccount(std::make_unique<KorvaneServer::GameData::AccountData>());
+    korv::AdsService::_winsAfterInterstitial = 0;
+    KorvaneServer::ConnectionLogic::IsLoadedGame = true;
+    Send<KorvaneServer::Operations::ClientIsAFKRequest>();
+
+    ServerRequest::RestartGame();
+    EXPECT_EQ(korv::AdsService::_winsAfterInterstitial, 1);
+    EXPECT_FALSE(KorvaneServer::ConnectionLogic::IsLoadedGame);
+    ASSERT_EQ(ServerRequest::DelayedRequests().size(), 1u);  // the earlier request is gone
+    EXPECT_EQ(ServerRequest::DelayedRequests()[0].request->operationCode(), OperationCodes::RestartGame);
+
+    ads.canShow = true;
+    ServerRequest::RestartGame();
+    EXPECT_EQ(ads.shown, 1);
+    EXPECT_EQ(korv::AdsService::_winsAfterInterstitial, 1);
+    EXPECT_EQ(analytics.levelRestarts, (std::vector<bool>{true, true}));
+    korv::AdsService::_winsAfterInterstitial = 0;
+}
+
+TEST(LoggerTest, SwitchedOffItKeepsNothingButStillClears) {
+    using KorvaneServer::Logger;
+    Logger::ResetForTests();
+    Logger::Add("[Start]");
+    Logger::CR();
+    EXPECT_EQ(Logger::Get(), "[Start]/");
+    Logger::Off();
+    Logger::Add("more");
+    Logger::CR();
+    EXPECT_EQ(Logger::Get(), "[Start]/");
+    Logger::Clear();
+    EXPECT_EQ(Logger::Get(), "");
+    Logger::ResetForTests();
+}
+
+}  // namespace

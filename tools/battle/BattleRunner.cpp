@@ -1,0 +1,184 @@
+#include "tools/battle/BattleRunner.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "account/AccountData.h"
+#include "core/Clock.h"
+#include "core/EnumNames.h"
+#include "core/Exceptions.h"
+#include "core/Files.h"
+#include "core/FrameTime.h"
+#include "core/LoadedScene.h"
+#include "core/Stream.h"
+#include "core/GameUtilsCore.h"
+#include "core/UtilitesFiles.h"
+#include "data/tables/Constants.h"
+#include "data/tables/GameDataManager.h"
+#include "data/tables/MissionsDB.h"
+#include "protocol/session/Logger.h"
+#include "protocol/session/ServerRequest.h"
+#include "rules/board/GameUtils.h"
+#include "rules/engine/ServerGameLogic.h"
+#include "tools/battle/BattleClient.h"
+
+namespace korv::battle {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The device clock of every run: 2022-09-27 00:00 UTC, fixed.
+constexpr int64_t FIXED_CLOCK_TICKS = 637998624000000000LL;
+
+struct InputError {
+    std::string where;
+    std::string reason;
+};
+
+// A persistent folder that is removed at the end when the runner made it.
+class StateFolder {
+public:
+    explicit StateFolder(const std::optional<std::string>& given) {
+        if (given) {
+            path_ = *given;
+            fs::create_directories(path_);
+            return;
+        }
+        std::string pattern = (fs::temp_directory_path() / "korvane-battle-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw InputError{pattern, "cannot make a temporary state folder"};
+        path_ = pattern;
+        owned_ = true;
+    }
+    ~StateFolder() {
+        std::error_code ignored;
+        if (owned_) fs::remove_all(path_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    bool owned_ = false;
+};
+
+std::string ReadText(const std::string& path) {
+    std::optional<korv::Bytes> bytes = korv::ReadFileIfExists(path);
+    if (!bytes) throw InputError{path, "no such file"};
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::unique_ptr<KorvaneServer::GameData::AccountData> ReadAccountFile(const std::string& path) {
+    std::optional<korv::Bytes> bytes = korv::ReadFileIfExists(path);
+    if (!bytes) throw InputError{path, "no such file"};
+    try {
+        korv::MemoryStream stream(std::move(*bytes));
+        return std::make_unique<KorvaneServer::GameData::AccountData>(stream);
+    } catch (const std::exception& e) {
+        throw InputError{path, std::string("not an account record: ") + e.what()};
+    }
+}
+
+// The generator's state kept beside a saved battle, checked against the battle's bytes.
+uint64_t SavedGeneratorState(const std::string& stateDir, const std::string& savedFile) {
+    const std::string saved = (fs::path(stateDir) / savedFile).string();
+    const std::string rng = saved + RNG_SUFFIX;
+    std::optional<korv::Bytes> battle = korv::ReadFileIfExists(saved);
+    if (!battle) throw InputError{"--resume", "no saved battle " + saved};
+    std::optional<korv::Bytes> text = korv::ReadFileIfExists(rng);
+    if (!text) throw InputError{"--resume", "no generator state " + rng};
+    std::istringstream in(std::string(text->begin(), text->end()));
+    std::string format, md5;
+    uint64_t generator = 0;
+    if (!(in >> format >> md5 >> generator) || format != "1") throw InputError{rng, "not a generator state of format 1"};
+    if (md5 != GameUtilsCore::CalculateMD5HashString(*battle))
+        throw InputError{rng, "written for another saved battle than " + saved};
+    return generator;
+}
+
+// Points the resources at the data folder's parent: its files are read as "/Export/...".
+void UseDataFolder(const std::string& dataDir) {
+    fs::path dir = fs::path(dataDir).lexically_normal();
+    if (dir.filename().empty()) dir = dir.parent_path();
+    if (!fs::is_directory(dir)) throw InputError{dataDir, "no such folder"};
+    if (dir.filename() != "Export") throw InputError{dataDir, "the data folder must be named Export"};
+    fs::path root = fs::absolute(dir).parent_path();
+    korv::Files::SetResourcesRoot(root.string());
+    GameDataManager::CheckDataIsLoaded();
+    if (!GameDataManager::LastLoadError().empty()) throw InputError{dataDir, GameDataManager::LastLoadError()};
+}
+
+}  // namespace
+
+int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+    try {
+        Constants::IS_OFFLINE_BUILD = true;
+        korv::ManualClock clock(FIXED_CLOCK_TICKS);
+        korv::ScopedClock scopedClock(clock);
+        korv::FixedFrameTimeSource frames(BattleClient::FRAME_SECONDS);
+        korv::ScopedFrameTimeSource scopedFrames(frames);
+
+        if (options.checkClient)
+            throw InputError{"--check-client", "the client's copy of the battle is not built into this runner yet"};
+        UseDataFolder(options.dataDir);
+        const KorvaneServer::GameData::MissionData* mission = KorvaneServer::GameData::MissionsDB::TryGet(options.missionId);
+        if (!mission) throw InputError{"--mission", "unknown mission " + std::to_string(options.missionId)};
+        std::vector<Command> commands;
+        if (options.commandsFile) {
+            try {
+                commands = ParseCommands(ReadText(*options.commandsFile));
+            } catch (const CommandFileError& e) {
+                throw InputError{*options.commandsFile + ":" + std::to_string(e.line), e.reason};
+            }
+        }
+        std::unique_ptr<KorvaneServer::GameData::AccountData> account;
+        if (options.accountFile) account = ReadAccountFile(*options.accountFile);
+
+        StateFolder state(options.stateDir);
+        korv::Files::SetPersistentDataPath(state.Path());
+        FixedLoadedScene scene(mission->sceneName);
+        ScopedLoadedScene scopedScene(scene);
+        const std::string savedFile = KorvaneServer::ServerRequest::SavedGameFileName(mission->sceneName);
+        std::optional<uint64_t> resumeState;
+        if (options.resume) {
+            resumeState = SavedGeneratorState(state.Path(), savedFile);
+        } else {
+            UtilitesFiles::DeletePersistentFile(savedFile);
+            UtilitesFiles::DeletePersistentFile(savedFile + RNG_SUFFIX);
+        }
+
+        GameUtils::Seed(options.seed);
+        KorvaneServer::ServerRequest::ResetForTests();
+        KorvaneServer::Logger::ResetForTests();
+        if (!options.traced) KorvaneServer::Logger::Off();
+        KorvaneServer::ServerRequest::missionData = std::make_shared<KorvaneServer::GameData::MissionData>(*mission);
+        if (account) KorvaneServer::ServerRequest::SetAccount(std::move(account));
+
+        BattleClient client(options, std::move(commands), out, resumeState);
+        const int code = client.Run();
+        KorvaneServer::ServerRequest::ResetForTests();
+        return code;
+    } catch (const InputError& e) {
+        out.flush();
+        err << "error: " << e.where << ": " << e.reason << "\n";
+        KorvaneServer::ServerRequest::ResetForTests();
+        return EXIT_BAD_INPUT;
+    } catch (const BattleClient::CommandRefused& e) {
+        out.flush();
+        err << "error: " << e.where << ": " << e.reason << "\n";
+        KorvaneServer::ServerRequest::ResetForTests();
+        return EXIT_BAD_INPUT;
+    } catch (const BattleClient::Fault& e) {
+        out.flush();
+        err << "error: " << e.reason << "\n";
+        KorvaneServer::ServerRequest::ResetForTests();
+        return EXIT_DIFFERENCE;
+    } catch (const std::exception& e) {
+        out.flush();
+        err << "error: " << (options.commandsFile ? *options.commandsFile : std::string("--mission")) << ": "
+            << e.what() << "\n";
+        KorvaneServer::ServerRequest::ResetForTests();
+        return EXIT_BAD_INPUT;
+    }
+}
+
+}  // namespace korv::battle
