@@ -40,4 +40,35 @@ TEST(SingletonOneSceneTest, LookupWithoutAfterSetAndAfterDestruction) {
     EXPECT_FALSE(GameLogic::IsExists());
 }
 
+// A manager found by an installed search, counting its fills.
+struct SearchedLogic : korv::SingletonOneScene<SearchedLogic> {
+    static constexpr const char* SINGLETON_NAME = "KorvaneCommon.AccountEnergyManager";
+    void OnSingletonInit() override { ++inits; }
+    int inits = 0;
+};
+
+SearchedLogic* g_placed = nullptr;
+SearchedLogic* FindPlaced() { return g_placed; }
+
+TEST(SingletonOneSceneTest, TheInstalledSearchFillsTheCacheAndTheHookRunsOncePerFill) {
+    EXPECT_FALSE(SearchedLogic::IsExists());
+    SearchedLogic::SetFinder(&FindPlaced);
+    EXPECT_FALSE(SearchedLogic::IsExists()) << "nothing placed";
+    {
+        SearchedLogic first;
+        g_placed = &first;
+        EXPECT_EQ(SearchedLogic::Instance(), &first);
+        EXPECT_TRUE(SearchedLogic::IsExists());
+        EXPECT_EQ(first.inits, 1);
+        g_placed = nullptr;
+    }
+    EXPECT_FALSE(SearchedLogic::IsExists()) << "forgotten when destroyed";
+    SearchedLogic second;
+    g_placed = &second;
+    EXPECT_EQ(SearchedLogic::Instance(), &second);
+    EXPECT_EQ(second.inits, 1);
+    g_placed = nullptr;
+    SearchedLogic::SetFinder(nullptr);
+}
+
 }  // namespace
