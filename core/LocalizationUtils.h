@@ -6,10 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "core/TextFormat.h"
 
