@@ -175,6 +175,16 @@ std::vector<std::string> LoadDataFolder(const std::string& dataDir) {
     return errors;
 }
 
+std::string DataFolderProblem(const std::string& dataDir) {
+    std::vector<std::string> errors;
+    try {
+        errors = LoadDataFolder(dataDir);
+    } catch (const std::exception& e) {
+        errors.push_back(Log::ToString(e));
+    }
+    return errors.empty() ? std::string() : "data folder " + dataDir + ": " + errors.front();
+}
+
 namespace {
 
 const DataFileKind& KindWithCheck(const std::string& kindName) {

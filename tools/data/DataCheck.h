@@ -30,6 +30,10 @@ std::string LeftoverError(const std::string& fileName, size_t count);
 // errors of the load (none when it succeeded).
 std::vector<std::string> LoadDataFolder(const std::string& dataDir);
 
+// Loads the data folder for a check of one file: empty when it loaded, else
+// "data folder DIR: " and the first error.
+std::string DataFolderProblem(const std::string& dataDir);
+
 // Checks one file of a kind that has a check of its own ("account"): reads it as
 // the client does and prints what the kind's check prints. The options are the
 // command line's (--kind and the kind's checkOptions); options the kind does not

@@ -225,13 +225,8 @@ bool CheckMission(std::span<const uint8_t> bytes, const std::string& fileName, c
 
     // The reward groups come from the data folder, the zones and spawners from the level.
     const std::string dataDir = options.ValueOr("--data", "Export/");
-    std::vector<std::string> loadErrors;
-    try {
-        loadErrors = LoadDataFolder(dataDir);
-    } catch (const std::exception& e) {
-        loadErrors.push_back(Log::ToString(e));
-    }
-    if (!loadErrors.empty()) return Failed(out, "data folder " + dataDir + ": " + loadErrors.front());
+    const std::string dataProblem = DataFolderProblem(dataDir);
+    if (!dataProblem.empty()) return Failed(out, dataProblem);
     const std::string levelPath = options.ValueOr("--level", "");
     KorvaneServer::GameData::LevelData board(nullptr, nullptr, nullptr, -1);
     try {

@@ -45,13 +45,8 @@ bool CheckSavedGame(std::span<const uint8_t> bytes, const std::string& fileName,
                     std::ostream& out) {
     using KorvaneServer::GameData::AccountData;
     const std::string dataDir = options.ValueOr("--data", "Export/");
-    std::vector<std::string> loadErrors;
-    try {
-        loadErrors = LoadDataFolder(dataDir);
-    } catch (const std::exception& e) {
-        loadErrors.push_back(Log::ToString(e));
-    }
-    if (!loadErrors.empty()) return Failed(out, "data folder " + dataDir + ": " + loadErrors.front());
+    const std::string dataProblem = DataFolderProblem(dataDir);
+    if (!dataProblem.empty()) return Failed(out, dataProblem);
 
     const std::string missionText = options.ValueOr("--mission", "");
     const KorvaneServer::GameData::MissionData* mission = nullptr;
