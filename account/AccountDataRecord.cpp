@@ -33,10 +33,10 @@ constexpr size_t DECK_MIN_SIZE = 4 + 4 + 1 + 4;  // armour, id, empty name, card
 constexpr size_t CURRENT_DECK_SIZE = 4 + 4;
 constexpr size_t BOOST_SIZE = 4 + 4 + 8;
 
-// A count of the record item: negative is malformed; more elements than the
-// bytes left can hold means the record ends early.
+// A count of the record item (what names it): negative is malformed; more
+// elements than the bytes left can hold means the record ends early.
 int32_t ReadCount(korv::BinaryReader& reader, const char* what, size_t elementSize) {
-    return reader.ReadCount(std::string("account record item ") + what, elementSize);
+    return reader.ReadCount(what, elementSize);
 }
 
 void CheckAtMost(int32_t count, int32_t most, const char* what) {
@@ -68,7 +68,7 @@ void WriteIntList(korv::BinaryWriter& writer, const std::vector<int32_t>& list) 
 // card-count version an entry is an index into the card ids read before.
 void SkipLegacyDeck(korv::BinaryReader& reader, int32_t version, const std::vector<int32_t>& legacyCardIds) {
     const bool withCounts = version >= VERSION_CARD_COUNTS;
-    const int32_t m = ReadCount(reader, "legacy deck cards", withCounts ? CARD_PAIR_SIZE : INT32_SIZE);
+    const int32_t m = ReadCount(reader, "account record item legacy deck cards", withCounts ? CARD_PAIR_SIZE : INT32_SIZE);
     reader.ReadString();
     for (int32_t j = 0; j < m; ++j) {
         if (withCounts) {
@@ -87,14 +87,14 @@ void SkipLegacyDeck(korv::BinaryReader& reader, int32_t version, const std::vect
 // ---- the record's items, read and written one by one ----
 
 void ReadCash(korv::BinaryReader& reader, AccountData& a) {
-    const int32_t n = ReadCount(reader, "cash", INT32_SIZE);
+    const int32_t n = ReadCount(reader, "account record item cash", INT32_SIZE);
     CheckAtMost(n, 5, "cash values");
     a.cash.assign(5, 0);
     for (int32_t i = 0; i < n; ++i) a.cash[i] = reader.ReadInt32();
 }
 
 void ReadMates(korv::BinaryReader& reader, AccountData& a) {
-    const int32_t n = ReadCount(reader, "matesData", MATE_SIZE);
+    const int32_t n = ReadCount(reader, "account record item matesData", MATE_SIZE);
     CheckAtMost(n, AccountData::MATES_COUNT, "mates");
     a.matesData.assign(AccountData::MATES_COUNT, AccountData::MateConfig(1, 0));
     for (int32_t i = 0; i < n; ++i) a.matesData[i] = AccountData::MateConfig::Read(reader);
@@ -105,15 +105,17 @@ void ReadMates(korv::BinaryReader& reader, AccountData& a) {
 std::vector<int32_t> ReadOwnedCards(korv::BinaryReader& reader, int32_t version, AccountData& a) {
     std::vector<int32_t> legacyCardIds;
     if (version >= VERSION_CARD_COUNTS) {
-        const int32_t n = ReadCount(reader, "cardsOwned", CARD_PAIR_SIZE);
+        const int32_t n = ReadCount(reader, "account record item cardsOwned", CARD_PAIR_SIZE);
         a.cardsOwned.Reserve(a.cardsOwned.Count() + static_cast<size_t>(n));
-        for (int32_t i = 0; i < n; ++i) {
-            const int32_t cardId = reader.ReadInt32();
-            const int32_t count = reader.ReadInt32();
-            a.cardsOwned.Set(cardId, AccountData::AccountCard(cardId, count));
-        }
+        reader.ReadRun(static_cast<size_t>(n) * CARD_PAIR_SIZE, [&a, n](const uint8_t* at) {
+            for (int32_t i = 0; i < n; ++i) {
+                const auto cardId = korv::BinaryReader::GetAt<int32_t>(at);
+                const auto count = korv::BinaryReader::GetAt<int32_t>(at);
+                a.cardsOwned.Set(cardId, AccountData::AccountCard(cardId, count));
+            }
+        });
     } else {
-        const int32_t n = ReadCount(reader, "cardsOwned", INT32_SIZE);
+        const int32_t n = ReadCount(reader, "account record item cardsOwned", INT32_SIZE);
         for (int32_t i = 0; i < n; ++i) legacyCardIds.push_back(reader.ReadInt32());
         for (int32_t cardId : legacyCardIds) AccountUtils::AddAccountCard(a, cardId, 1);
     }
@@ -121,63 +123,68 @@ std::vector<int32_t> ReadOwnedCards(korv::BinaryReader& reader, int32_t version,
 }
 
 void SkipLegacyArmourDecks(korv::BinaryReader& reader, int32_t version, const std::vector<int32_t>& legacyCardIds) {
-    const int32_t n = ReadCount(reader, "legacy armour decks", 1);
+    const int32_t n = ReadCount(reader, "account record item legacy armour decks", 1);
     for (int32_t i = 0; i < n; ++i)
         if (reader.ReadBoolean()) SkipLegacyDeck(reader, version, legacyCardIds);
 }
 
 void ReadSelectedMates(korv::BinaryReader& reader, AccountData& a) {
-    const int32_t n = ReadCount(reader, "selectedMates", 1);
+    const int32_t n = ReadCount(reader, "account record item selectedMates", 1);
     a.selectedMates.assign(n, AccountData::PlayerUnits::Hero);
     for (int32_t i = 0; i < n; ++i) a.selectedMates[i] = static_cast<AccountData::PlayerUnits>(reader.ReadByte());
 }
 
 void ReadPrefs(korv::BinaryReader& reader, AccountData& a) {
-    const int32_t n = ReadCount(reader, "prefs", 1);
+    const int32_t n = ReadCount(reader, "account record item prefs", 1);
     CheckAtMost(n, AccountData::PREFS_SIZE, "preference bytes");
     for (int32_t i = 0; i < n; ++i) a.prefs[i] = reader.ReadByte();
 }
 
 // An empty list keeps the account's default craft groups.
 void ReadCraftGroups(korv::BinaryReader& reader, AccountData& a) {
-    const int32_t n = ReadCount(reader, "craftGroups", INT32_SIZE);
+    const int32_t n = ReadCount(reader, "account record item craftGroups", INT32_SIZE);
     if (n == 0) return;
     a.craftGroups.clear();
     for (int32_t i = 0; i < n; ++i) a.craftGroups.push_back(reader.ReadInt32());
 }
 
 void ReadCompletedChallengesData(korv::BinaryReader& reader, AccountData& a) {
-    const int32_t n = ReadCount(reader, "completedChallengesData", CHALLENGE_SIZE);
+    const int32_t n = ReadCount(reader, "account record item completedChallengesData", CHALLENGE_SIZE);
     a.completedChallengesData = korv::List<AccountData::ChallengeAccountData>();
     a.completedChallengesData.reserve(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t challengeId = reader.ReadInt32();
-        const auto buyStatus = static_cast<ChallengeStatus>(static_cast<uint8_t>(reader.ReadInt32() & 0xFF));
-        const int64_t accomplished = reader.ReadInt64();
-        a.completedChallengesData.emplace_back(challengeId, buyStatus, accomplished);
-    }
+    reader.ReadRun(static_cast<size_t>(n) * CHALLENGE_SIZE, [&a, n](const uint8_t* at) {
+        for (int32_t i = 0; i < n; ++i) {
+            const auto challengeId = korv::BinaryReader::GetAt<int32_t>(at);
+            const auto buyStatus =
+                static_cast<ChallengeStatus>(static_cast<uint8_t>(korv::BinaryReader::GetAt<int32_t>(at) & 0xFF));
+            const auto accomplished = korv::BinaryReader::GetAt<int64_t>(at);
+            a.completedChallengesData.emplace_back(challengeId, buyStatus, accomplished);
+        }
+    });
 }
 
 void ReadCustomDecks(korv::BinaryReader& reader, AccountData& a) {
-    const int32_t n = ReadCount(reader, "customDecks", DECK_MIN_SIZE);
+    const int32_t n = ReadCount(reader, "account record item customDecks", DECK_MIN_SIZE);
     for (int32_t i = 0; i < n; ++i) {
         const AccountData::ArmorType armor = CheckedArmor(reader.ReadInt32(), "customDecks");
         AccountData::AccountDeck deck;
         deck.id = reader.ReadInt32();
         deck.name = reader.ReadString();
-        const int32_t m = ReadCount(reader, "deck cards", CARD_PAIR_SIZE);
+        const int32_t m = ReadCount(reader, "account record item deck cards", CARD_PAIR_SIZE);
         deck.cards.reserve(static_cast<size_t>(m));
-        for (int32_t j = 0; j < m; ++j) {
-            const int32_t cardId = reader.ReadInt32();
-            const int32_t count = reader.ReadInt32();
-            deck.cards.emplace_back(cardId, count);
-        }
+        reader.ReadRun(static_cast<size_t>(m) * CARD_PAIR_SIZE, [&deck, m](const uint8_t* at) {
+            for (int32_t j = 0; j < m; ++j) {
+                const auto cardId = korv::BinaryReader::GetAt<int32_t>(at);
+                const auto count = korv::BinaryReader::GetAt<int32_t>(at);
+                deck.cards.emplace_back(cardId, count);
+            }
+        });
         a.customDecks[armor].push_back(std::move(deck));
     }
 }
 
 void ReadCurrentDecks(korv::BinaryReader& reader, AccountData& a) {
-    const int32_t n = ReadCount(reader, "currentDecks", CURRENT_DECK_SIZE);
+    const int32_t n = ReadCount(reader, "account record item currentDecks", CURRENT_DECK_SIZE);
     for (int32_t i = 0; i < n; ++i) {
         const AccountData::ArmorType armor = CheckedArmor(reader.ReadInt32(), "currentDecks");
         a.currentDecks[static_cast<size_t>(armor)] = reader.ReadInt32();
@@ -211,7 +218,7 @@ void ReadLevelsAndStanding(korv::BinaryReader& reader, AccountData& a) {
 }
 
 void ReadTempBoosts(korv::BinaryReader& reader, AccountData& a) {
-    const int32_t n = ReadCount(reader, "tempBoosts", BOOST_SIZE);
+    const int32_t n = ReadCount(reader, "account record item tempBoosts", BOOST_SIZE);
     korv::List<AccountData::TempBoostData> boosts;
     for (int32_t i = 0; i < n; ++i) {
         const auto type = static_cast<BoostTypes>(reader.ReadInt32());
@@ -222,12 +229,27 @@ void ReadTempBoosts(korv::BinaryReader& reader, AccountData& a) {
     a.tempBoosts = std::move(boosts);
 }
 
+// The card of an owned-cards entry or of a deck's card.
+const AccountData::AccountCard& CardOf(const std::pair<const int32_t, AccountData::AccountCard>& entry) {
+    return entry.second;
+}
+const AccountData::DeckCard& CardOf(const AccountData::DeckCard& card) { return card; }
+
+// A run of card id and count pairs.
+template <class Cards>
+void WriteCardPairs(korv::BinaryWriter& writer, size_t count, const Cards& cards) {
+    WriteCount(writer, count);
+    writer.WriteRun(count * CARD_PAIR_SIZE, [&cards](uint8_t* at) {
+        for (const auto& entry : cards) {
+            const auto& card = CardOf(entry);
+            at = korv::BinaryWriter::PutAt(at, card.cardId);
+            at = korv::BinaryWriter::PutAt(at, card.count);
+        }
+    });
+}
+
 void WriteOwnedCards(korv::BinaryWriter& writer, const AccountData& a) {
-    WriteCount(writer, a.cardsOwned.Count());
-    for (const auto& [cardId, card] : a.cardsOwned) {
-        writer.Write(card.cardId);
-        writer.Write(card.count);
-    }
+    WriteCardPairs(writer, a.cardsOwned.Count(), a.cardsOwned);
 }
 
 // No legacy armour deck is written: the count and one absent flag per armour.
@@ -249,11 +271,13 @@ void WritePrefs(korv::BinaryWriter& writer, const AccountData& a) {
 
 void WriteCompletedChallengesData(korv::BinaryWriter& writer, const AccountData& a) {
     WriteCount(writer, a.completedChallengesData.size());
-    for (const AccountData::ChallengeAccountData& challenge : a.completedChallengesData) {
-        writer.Write(challenge.challengeId);
-        writer.Write(static_cast<int32_t>(challenge.buyStatus));
-        writer.Write(challenge.accomplishmentDatetime);
-    }
+    writer.WriteRun(a.completedChallengesData.size() * CHALLENGE_SIZE, [&a](uint8_t* at) {
+        for (const AccountData::ChallengeAccountData& challenge : a.completedChallengesData) {
+            at = korv::BinaryWriter::PutAt(at, challenge.challengeId);
+            at = korv::BinaryWriter::PutAt(at, static_cast<int32_t>(challenge.buyStatus));
+            at = korv::BinaryWriter::PutAt(at, challenge.accomplishmentDatetime);
+        }
+    });
 }
 
 void WriteCustomDecks(korv::BinaryWriter& writer, const AccountData& a) {
@@ -265,11 +289,7 @@ void WriteCustomDecks(korv::BinaryWriter& writer, const AccountData& a) {
             writer.Write(static_cast<int32_t>(armor));
             writer.Write(deck.id);
             writer.Write(deck.name);
-            WriteCount(writer, deck.cards.size());
-            for (const AccountData::DeckCard& card : deck.cards) {
-                writer.Write(card.cardId);
-                writer.Write(card.count);
-            }
+            WriteCardPairs(writer, deck.cards.size(), deck.cards);
         }
 }
 
@@ -356,13 +376,13 @@ void AccountData::ReadRecord(korv::BinaryReader& reader) {
     isVexiteAddonPurchased = reader.ReadBoolean();
     ReadCash(reader, *this);
     ReadMates(reader, *this);
-    ReadIntList(reader, completedChallenges, "completedChallenges");
-    ReadIntList(reader, upgrades, "upgrades");
+    ReadIntList(reader, completedChallenges, "account record item completedChallenges");
+    ReadIntList(reader, upgrades, "account record item upgrades");
     const std::vector<int32_t> legacyCardIds = ReadOwnedCards(reader, version, *this);
     SkipLegacyArmourDecks(reader, version, legacyCardIds);
     ReadSelectedMates(reader, *this);
     reader.ReadInt32();  // reserved
-    ReadIntList(reader, randomMissions, "randomMissions");
+    ReadIntList(reader, randomMissions, "account record item randomMissions");
     if (version < VERSION_PREFS) return;
 
     ReadPrefs(reader, *this);

@@ -112,8 +112,27 @@ void BM_ProtocolRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_ProtocolRoundTrip);
 
 // The same message through its wire bytes, as the network carries it: object,
-// table, request frame, table, object.
+// request frame, object, through the frame codec's object path.
 void BM_WireRoundTrip(benchmark::State& state) {
+    const BenchMessage m = MakeMessage();
+    const uint64_t allocations = korv::bench::AllocationCount();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const korv::Bytes wire = korv::net::EncodeRequest(1, korv::net::RequestFlags::Reliable, 0, m);
+        bytes = wire.size();
+        BenchMessage back;
+        korv::net::DecodeFrame(std::span(wire).subspan(korv::net::kFrameHeaderBytes), back);
+        benchmark::DoNotOptimize(back.items.size());
+    }
+    korv::bench::ReportAllocations(state, allocations);
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WireRoundTrip);
+
+// The same bytes through the frame's value table: object, table, request frame,
+// table, object.
+void BM_WireRoundTripThroughTables(benchmark::State& state) {
     const BenchMessage m = MakeMessage();
     const uint64_t allocations = korv::bench::AllocationCount();
     size_t bytes = 0;
@@ -130,7 +149,7 @@ void BM_WireRoundTrip(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_WireRoundTrip);
+BENCHMARK(BM_WireRoundTripThroughTables);
 
 // The peer: the same logical message as msgpack-c structs, packed into bytes,
 // unpacked and converted back. Map form names every field; array form does not.

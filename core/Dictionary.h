@@ -108,6 +108,17 @@ public:
 
     // Adds or replaces; a replaced key keeps its place.
     void Set(const K& key, V value) {
+        if (!buckets_.empty() && BucketsFor(count_ + 1) <= buckets_.size()) {
+            // One probe finds the key or the empty bucket a new entry takes.
+            size_t b = Home(key);
+            for (int slot; (slot = buckets_[b]) >= 0; b = (b + 1) & Mask())
+                if (Eq{}(slots_[slot].entry->first, key)) {
+                    slots_[slot].entry->second = std::move(value);
+                    return;
+                }
+            buckets_[b] = NewSlot(key, std::move(value));
+            return;
+        }
         const int slot = Locate(key);
         if (slot >= 0) {
             slots_[slot].entry->second = std::move(value);
@@ -213,7 +224,8 @@ public:
     }
 
 private:
-    V& Insert(const K& key, V value) {
+    // Stores a new entry in the free slot first used, else at the end; not indexed yet.
+    int NewSlot(const K& key, V value) {
         int slot;
         if (freeList_ >= 0) {
             slot = freeList_;
@@ -225,6 +237,11 @@ private:
         }
         slots_[slot].entry.emplace(key, std::move(value));
         ++count_;
+        return slot;
+    }
+
+    V& Insert(const K& key, V value) {
+        const int slot = NewSlot(key, std::move(value));
         if (!buckets_.empty()) {
             if (BucketsFor(count_) > buckets_.size()) Rehash(buckets_.size() * 2);
             else Place(slot);

@@ -68,12 +68,16 @@ public:
     // Write without the virtual call, for writers that know the stream is in memory.
     void Append(const void* buffer, size_t count) {
         if (count == 0) return;
+        std::memcpy(AppendRoom(count), buffer, count);
+    }
+    // Makes room for count bytes at the position, for the caller to fill in
+    // place: where they go. Position and length are already past them.
+    uint8_t* AppendRoom(size_t count) {
         const size_t at = position_;
         if (count > data_.size() - std::min(at, data_.size())) Grow(count);
-        // Position and length first: the copy may alias them, the next append need not reload them.
         position_ = at + count;
         length_ = std::max(length_, position_);
-        std::memcpy(data_.data() + at, buffer, count);
+        return data_.data() + at;
     }
 
     size_t Position() const { return position_; }

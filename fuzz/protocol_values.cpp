@@ -4,9 +4,12 @@
 // What a received object sends must be received the same again (classes whose
 // fields share a key are skipped there: one field's value overwrites the
 // other's), and an account held from a received value must be one the account
-// record can store.
+// record can store. The table's wire bytes read straight into an object must
+// give what the table gives (error, logs, object), and an object written
+// straight to wire bytes the bytes of its table.
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,10 +26,12 @@
 #include "account/rating/RatingCounterIncrement.h"
 #include "account/rating/TableRating.h"
 #include "core/Exceptions.h"
+#include "core/Log.h"
 #include "data/economy/AchievementState.h"
 #include "data/economy/PersonalTournamentState.h"
 #include "data/economy/SuggestionState.h"
 #include "data/serialization/Serializer.h"
+#include "data/serialization/ValueWire.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzValues.h"
 #include "protocol/messages/events/CardUsedEvent.h"
@@ -54,6 +59,7 @@
 #include "protocol/messages/operations/AddCashRequest.h"
 #include "protocol/messages/operations/AddDeckRequest.h"
 #include "protocol/messages/operations/AuthorizationRequest.h"
+#include "protocol/messages/operations/BattleSessionRequests.h"
 #include "protocol/messages/operations/BuyPiggybankRequest.h"
 #include "protocol/messages/operations/BuyRewardForCashRequest.h"
 #include "protocol/messages/operations/BuySubsOfferRequest.h"
@@ -488,6 +494,17 @@ const std::vector<const ClassInfo*>& Classes() {
                  &G::LevelUpRequest::StaticClassInfo(),
              })
             list.push_back(message);
+        // Then the battle's session commands.
+        for (const ClassInfo* message : {
+                 &O::AbortGameRequest::StaticClassInfo(),
+                 &O::ClientReadyRequest::StaticClassInfo(),
+                 &O::PlayerReadyForTurn::StaticClassInfo(),
+                 &O::ReconnectGameRequest::StaticClassInfo(),
+                 &O::RestartGameRequest::StaticClassInfo(),
+                 &O::ReviveMainHeroRequest::StaticClassInfo(),
+                 &O::EndArenaGameRequest::StaticClassInfo(),
+             })
+            list.push_back(message);
         return list;
     }();
     return classes;
@@ -514,6 +531,78 @@ void ExpectStorableAccount(const AccountData& account) {
 
 }  // namespace
 
+namespace {
+
+// What receiving into a fresh object of a class gave: the error, the logged
+// errors and what the object then sends.
+struct Received {
+    std::string error;
+    std::vector<std::string> logs;
+    std::string sent;
+    bool operator==(const Received&) const = default;
+};
+
+template <class Fill>
+Received Receive(const ClassInfo& type, Fill fill) {
+    CapturingLogSink log;
+    Received received;
+    const std::unique_ptr<korv::Serializable> object = type.create();
+    try {
+        fill(*object);
+    } catch (const std::exception& e) {
+        received.error = e.what();
+    }
+    received.logs = log.Messages(LogLevel::Error);
+    try {
+        const std::optional<korv::DataTable> sent = Serializer::ToData(*object);
+        received.sent = sent ? korv::fuzz::Fingerprint(korv::Value(*sent)) : "none";
+    } catch (const std::exception& e) {
+        received.sent = std::string("unsendable: ") + e.what();
+    }
+    return received;
+}
+
+void ExpectWireReadAsTable(const ClassInfo& type, const korv::DataTable& table) {
+    if (!type.create) return;
+    korv::Bytes bytes;
+    try {
+        korv::wire::WriteTable(bytes, table);
+        korv::BinaryReader check{std::span<const uint8_t>(bytes)};
+        korv::wire::SkipTableAt(check, 1);
+    } catch (const korv::wire::WireFormatException&) {
+        return;  // the table cannot travel
+    }
+    korv::BinaryReader reader{std::span<const uint8_t>(bytes)};
+    const korv::DataTable travelled = korv::wire::ReadTable(reader);
+    const Received viaTable = Receive(type, [&](korv::Serializable& o) { Serializer::FromData(travelled, o); });
+    const Received direct = Receive(type, [&](korv::Serializable& o) { Serializer::FromCheckedWireTable(bytes, o); });
+    korv::fuzz::Expect(direct == viaTable, "wire bytes read straight into " + type.name + " give another object");
+}
+
+std::string Written(korv::Bytes& out, const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const std::exception& e) {
+        out.clear();
+        return e.what();
+    }
+    return "";
+}
+
+void ExpectWireWriteAsTable(const korv::Serializable& object) {
+    korv::Bytes direct, viaTable;
+    const std::string directError = Written(direct, [&] { Serializer::WriteWireTable(direct, object); });
+    const std::string tableError = Written(viaTable, [&] {
+        const std::optional<korv::DataTable> table = Serializer::ToData(object);
+        if (table) korv::wire::WriteTable(viaTable, *table);
+        else korv::wire::WriteVarint(viaTable, 0);
+    });
+    korv::fuzz::Expect(directError == tableError && direct == viaTable,
+                       object.GetClassInfo().name + " written straight gives other bytes than its table");
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     korv::fuzz::QuietLog quiet;
@@ -527,6 +616,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const ClassInfo& type = *Classes()[index % Classes().size()];
     const korv::Value received(korv::fuzz::ValueInput(data + skip, size - skip).ReadTable());
+    ExpectWireReadAsTable(type, *received.As<korv::DataTable>());
 
     std::unique_ptr<korv::Serializable> object;
     try {
@@ -535,6 +625,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;  // refused
     }
     korv::fuzz::Expect(object != nullptr, "a table received as no object");
+    ExpectWireWriteAsTable(*object);
     if (&type == &AccountData::StaticClassInfo()) ExpectStorableAccount(static_cast<const AccountData&>(*object));
     if (HasSharedKeys(object->GetClassInfo())) return 0;
 

@@ -50,9 +50,14 @@ void BinaryReader::ReadExact(void* out, size_t count) {
     }
 }
 
-size_t BinaryReader::Remaining() const {
-    if (!inPlace_) return std::numeric_limits<size_t>::max();
-    return position_ >= size_ ? 0 : size_ - position_;
+void BinaryReader::SkipSlow(size_t count) {
+    if (inPlace_) throw EndOfStreamException("Unable to read beyond the end of the stream.");
+    uint8_t buffer[4096];
+    while (count > 0) {
+        const size_t n = std::min(count, sizeof buffer);
+        ReadExact(buffer, n);
+        count -= n;
+    }
 }
 
 bool BinaryReader::AtEnd() {
@@ -84,6 +89,8 @@ void BinaryReader::ReadGrowing(Container& out, size_t count) {
         ReadExact(reinterpret_cast<uint8_t*>(out.data()) + at, n);
     }
 }
+
+template void BinaryReader::ReadGrowing<std::vector<uint8_t>>(std::vector<uint8_t>& out, size_t count);
 
 size_t BinaryReader::ReadStringLength() {
     int32_t length = Read7BitEncodedInt();

@@ -48,6 +48,42 @@ public:
         return Read7BitEncodedIntSlow();
     }
     std::vector<uint8_t> ReadBytes(size_t count);
+    // Reads a run of count bytes that use(const uint8_t* at) takes value by value
+    // through GetAt: in place for in-memory input (one bounds check for the run),
+    // else read into a buffer first. Fewer bytes left throws EndOfStreamException
+    // before use runs.
+    template <class Use>
+    void ReadRun(size_t count, Use use) {
+        if (inPlace_ && count <= Remaining()) {
+            const uint8_t* at = data_ + position_;
+            Advance(count);
+            return use(at);
+        }
+        std::vector<uint8_t> run;
+        ReadGrowing(run, count);
+        use(static_cast<const uint8_t*>(run.data()));
+    }
+    // Takes a fixed-width value from a run's cursor and moves the cursor past it.
+    template <class T>
+    static T GetAt(const uint8_t*& at) {
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        at += sizeof value;
+        return value;
+    }
+    // Reads exactly count bytes into out.
+    void ReadInto(void* out, size_t count) { ReadExact(out, count); }
+    // Skips count bytes; fewer left throws EndOfStreamException.
+    void Skip(size_t count) {
+        if (inPlace_ && count <= Remaining()) Advance(count);
+        else SkipSlow(count);
+    }
+    // The next byte of in-memory input without reading it; -1 at the end and for a stream.
+    int Peek() const { return inPlace_ && position_ < size_ ? data_[position_] : -1; }
+    // The unread bytes of in-memory input (valid while they live); empty for a stream.
+    std::span<const uint8_t> UnreadBytes() const {
+        return inPlace_ ? std::span<const uint8_t>(data_ + position_, Remaining()) : std::span<const uint8_t>();
+    }
     // In-memory input whose next bytes are exactly these: skips them and returns
     // true. Otherwise, and always for a stream, reads nothing and returns false.
     bool SkipIfNext(std::string_view bytes) {
@@ -63,7 +99,10 @@ public:
     int32_t ReadCount(std::string_view what, size_t elementSize = 1);
 
     // Bytes left, when the reader knows (in-memory input); SIZE_MAX otherwise.
-    size_t Remaining() const;
+    size_t Remaining() const {
+        if (!inPlace_) return SIZE_MAX;
+        return position_ >= size_ ? 0 : size_ - position_;
+    }
     bool AtEnd();
 
 private:
@@ -102,6 +141,7 @@ private:
         else if (span_) span_->Skip(count);
     }
     int32_t Read7BitEncodedIntSlow();
+    void SkipSlow(size_t count);
     size_t ReadStringLength();
     void ReadExact(void* out, size_t count);
     template <class Container>

@@ -3,8 +3,10 @@
 // memory stream the bytes are appended in place, without a virtual call.
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/Stream.h"
 
@@ -30,6 +32,23 @@ public:
     void Write(const char* v) { Write(std::string(v)); }
     void Write7BitEncodedInt(int32_t value);
     void WriteBytes(std::span<const uint8_t> bytes) { Raw(bytes.data(), bytes.size()); }
+    // Writes a run of count bytes that fill(uint8_t* at) puts in place, value by
+    // value through PutAt: straight into a memory stream's buffer (one bounds
+    // check for the run, the cursor a local pointer), else through a buffer.
+    template <class Fill>
+    void WriteRun(size_t count, Fill fill) {
+        if (count == 0) return;
+        if (memory_) return fill(memory_->AppendRoom(count));
+        std::vector<uint8_t> run(count);
+        fill(run.data());
+        stream_.Write(run.data(), count);
+    }
+    // Puts a fixed-width value's bytes at a run's cursor; returns the cursor past them.
+    template <class T>
+    static uint8_t* PutAt(uint8_t* at, T value) {
+        std::memcpy(at, &value, sizeof value);
+        return at + sizeof value;
+    }
 
     Stream& BaseStream() { return stream_; }
 

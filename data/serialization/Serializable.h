@@ -39,7 +39,9 @@
 // Row records take int32 and enumerations, std::string, bool, std::vector<int32_t>,
 // float and korv::DateTime only.
 
+#include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +57,7 @@
 #include "core/Exceptions.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/Value.h"
+#include "data/serialization/ValueWire.h"
 #include "data/serialization/ValuesMap.h"
 
 namespace korv {
@@ -111,6 +114,18 @@ struct FieldInfo {
     bool (*readRow)(Serializable&, BinaryReader&, uint8_t type) = nullptr;
     // Debug text of the field's value at an indent level.
     std::string (*debug)(const Serializable&, int level) = nullptr;
+    // Protocol, straight between the field and wire bytes (ValueWire.h): toWire
+    // appends the tagged value that toValue's value encodes to, at a depth;
+    // fromWire reads a tagged value from checked bytes as fromValue takes that
+    // value. They stand for wireToValue and wireFromValue, the conversions the
+    // field table set: a table that replaces a conversion leaves them unused.
+    void (*toWire)(const Serializable&, Bytes&, int depth) = nullptr;
+    void (*fromWire)(Serializable&, BinaryReader&, int depth) = nullptr;
+    Value (*wireToValue)(const Serializable&) = nullptr;
+    void (*wireFromValue)(Serializable&, const Value&) = nullptr;
+
+    bool WritesWire() const { return toWire && toValue == wireToValue; }
+    bool ReadsWire() const { return fromWire && fromValue == wireFromValue; }
 };
 
 struct ClassInfo {
@@ -125,6 +140,9 @@ struct ClassInfo {
     std::vector<uint32_t> rowFields;
     std::vector<uint32_t> rowFieldsByName;
     bool rowColumnsShared = false;  // whether two fields share a column
+    // Protocol: whether the fields' keys are distinct and none is the class-id
+    // key, so that objects go straight to and from wire bytes in field order.
+    bool wireDirect = false;
 
     // The column fields named so, as positions into rowFields: [first, last).
     std::pair<const uint32_t*, const uint32_t*> FindColumn(std::string_view column) const;
@@ -157,6 +175,14 @@ void ReadRowIntArray(BinaryReader& reader, std::vector<int32_t>& out);
 DateTime ReadRowDateTime(BinaryReader& reader);
 // Fills a class's row-record lookups from its fields.
 void IndexRowFields(ClassInfo& info);
+// An object as wire bytes and back, as the serializer's values of it travel
+// (WriteValue of SerializeObject; DeserializeObject and FillObject of ReadValue),
+// without the value. The writer throws an exception of its own for an object
+// only the value path writes exactly (Serializer::WriteWireTable then takes that
+// path). The readers take checked bytes, positioned at the table's tag.
+void WriteObjectWire(Bytes& out, const Serializable& object, int depth);
+std::unique_ptr<Serializable> DeserializeObjectWire(const ClassInfo& declared, BinaryReader& reader, int depth);
+void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReader& reader, int depth);
 }  // namespace serialization
 
 // ---- codecs -------------------------------------------------------------------
@@ -538,6 +564,266 @@ struct Codec<DateTime> {
     static const char* TypeName() { return "DateTime"; }
 };
 
+// ---- wire side of a field -----------------------------------------------------
+// WireCodec<T>::Write appends the wire bytes of the value Codec<T>::ToValue gives
+// (the same bytes WriteValue writes for it); Read takes a tagged value from
+// checked wire bytes into a default T as Codec<T>::FromValue takes the value
+// those bytes hold. Each handles the form its Codec gives in place and passes
+// any other form to its Codec as a Value.
+
+namespace detail {
+template <class T>
+constexpr Value::Kind WireKindOf() {
+    if constexpr (std::is_same_v<T, bool>) return Value::Kind::Bool;
+    else if constexpr (std::is_same_v<T, uint8_t>) return Value::Kind::Byte;
+    else if constexpr (std::is_same_v<T, int16_t>) return Value::Kind::Short;
+    else if constexpr (std::is_same_v<T, int32_t>) return Value::Kind::Int;
+    else if constexpr (std::is_same_v<T, int64_t>) return Value::Kind::Long;
+    else if constexpr (std::is_same_v<T, float>) return Value::Kind::Float;
+    else return Value::Kind::Double;
+}
+template <class T>
+inline constexpr bool IsWireScalar = std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> ||
+                                     std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> ||
+                                     std::is_same_v<T, int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double>;
+// Typed arrays: numbers but bool (a bool array is not a copy of its bytes).
+template <class T>
+inline constexpr bool IsWireArrayElement = IsWireScalar<T> && !std::is_same_v<T, bool>;
+// Dictionary keys whose distinct values stay distinct on the wire (floats need not).
+template <class K>
+inline constexpr bool IsWireKey = std::is_integral_v<K> || std::is_enum_v<K> || std::is_same_v<K, std::string>;
+
+inline void PutTag(Bytes& out, Value::Kind kind) { out.push_back(static_cast<uint8_t>(kind)); }
+template <class T>
+void PutRaw(Bytes& out, const T* values, size_t count) {
+    const size_t at = out.size();
+    out.resize(at + count * sizeof(T));
+    if (count) std::memcpy(out.data() + at, values, count * sizeof(T));
+}
+// The next value's tag; the bytes are checked, so there is one.
+inline Value::Kind PeekKind(const BinaryReader& reader) { return static_cast<Value::Kind>(reader.Peek()); }
+inline size_t ReadWireCount(BinaryReader& reader) { return static_cast<size_t>(reader.Read7BitEncodedInt()); }
+}  // namespace detail
+
+// The general form, through a Value; WireCodec<T, int> always names it.
+template <class T, class = void>
+struct WireCodec {
+    static void Write(Bytes& out, const T& v, int depth) { wire::WriteValue(out, Codec<T>::ToValue(v), depth); }
+    static void Read(BinaryReader& reader, int depth, T& out) { Codec<T>::FromValue(wire::ReadValue(reader, depth), out); }
+};
+template <class T>
+using WireThroughValue = WireCodec<T, int>;
+
+template <class T>
+struct WireCodec<T, std::enable_if_t<detail::IsWireScalar<T>>> {
+    static void Write(Bytes& out, const T& v, int) {
+        detail::PutTag(out, detail::WireKindOf<T>());
+        if constexpr (std::is_same_v<T, bool>) out.push_back(v ? 1 : 0);
+        else detail::PutRaw(out, &v, 1);
+    }
+    static void Read(BinaryReader& reader, int depth, T& out) {
+        if (detail::PeekKind(reader) != detail::WireKindOf<T>()) return WireThroughValue<T>::Read(reader, depth, out);
+        reader.Skip(1);
+        if constexpr (std::is_same_v<T, bool>) out = reader.ReadByte() == 1;
+        else reader.ReadInto(&out, sizeof out);
+    }
+};
+
+template <class T>
+struct WireCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static void Write(Bytes& out, const T& v, int depth) { WireCodec<int32_t>::Write(out, static_cast<int32_t>(v), depth); }
+    static void Read(BinaryReader& reader, int depth, T& out) {
+        if (detail::PeekKind(reader) != Value::Kind::Int) return WireThroughValue<T>::Read(reader, depth, out);
+        reader.Skip(1);
+        out = static_cast<T>(reader.ReadInt32());
+    }
+};
+
+template <>
+struct WireCodec<std::string> {
+    static void Write(Bytes& out, const std::string& v, int) {
+        detail::PutTag(out, Value::Kind::String);
+        wire::WriteText(out, v);
+    }
+    static void Read(BinaryReader& reader, int depth, std::string& out) {
+        if (detail::PeekKind(reader) != Value::Kind::String) return WireThroughValue<std::string>::Read(reader, depth, out);
+        reader.Skip(1);
+        std::string scratch;
+        const std::string_view text = wire::ReadTextView(reader, scratch);
+        out.assign(text.data(), text.size());
+    }
+};
+
+template <>
+struct WireCodec<Value> {
+    static void Write(Bytes& out, const Value& v, int depth) { wire::WriteValue(out, v, depth); }
+    static void Read(BinaryReader& reader, int depth, Value& out) { out = wire::ReadValue(reader, depth); }
+};
+
+// Nested objects, held by value or by pointer.
+template <class T>
+struct WireCodec<T, std::enable_if_t<std::is_base_of_v<Serializable, T>>> {
+    static void Write(Bytes& out, const T& v, int depth) { serialization::WriteObjectWire(out, v, depth); }
+    static void Read(BinaryReader& reader, int depth, T& out) {
+        if (detail::PeekKind(reader) != Value::Kind::Table) return WireThroughValue<T>::Read(reader, depth, out);
+        serialization::FillObjectWire(out, T::StaticClassInfo(), reader, depth);
+    }
+};
+
+template <class T>
+struct WireCodec<std::unique_ptr<T>, std::enable_if_t<std::is_base_of_v<Serializable, T>>> {
+    static void Write(Bytes& out, const std::unique_ptr<T>& v, int depth) {
+        if (v) serialization::WriteObjectWire(out, *v, depth);
+        else detail::PutTag(out, Value::Kind::Null);
+    }
+    static void Read(BinaryReader& reader, int depth, std::unique_ptr<T>& out) {
+        if (detail::PeekKind(reader) != Value::Kind::Table)
+            return WireThroughValue<std::unique_ptr<T>>::Read(reader, depth, out);
+        std::unique_ptr<Serializable> made = serialization::DeserializeObjectWire(T::StaticClassInfo(), reader, depth);
+        T* typed = dynamic_cast<T*>(made.get());
+        if (!typed) serialization::ThrowCast(Value(DataTable()), T::StaticClassInfo().name.c_str());
+        made.release();
+        out.reset(typed);
+    }
+};
+
+template <class T>
+struct WireCodec<std::optional<T>> {
+    static void Write(Bytes& out, const std::optional<T>& v, int depth) {
+        if (v) WireCodec<T>::Write(out, *v, depth);
+        else detail::PutTag(out, Value::Kind::Null);
+    }
+    static void Read(BinaryReader& reader, int depth, std::optional<T>& out) {
+        if (detail::PeekKind(reader) == Value::Kind::Null) return WireThroughValue<std::optional<T>>::Read(reader, depth, out);
+        T value{};
+        WireCodec<T>::Read(reader, depth, value);
+        out = std::move(value);
+    }
+};
+
+namespace detail {
+template <class T, class Items>
+void WriteWireArray(Bytes& out, const Items& items, int depth) {
+    wire::CheckDepth(depth + 1);
+    PutTag(out, Value::Kind::Array);
+    wire::WriteCount(out, items.size(), Value::Kind::Array);
+    for (const auto& item : items) WireCodec<T>::Write(out, item, depth + 1);
+}
+// An array of values read into items (a default container); false, with nothing
+// read, for another form.
+template <class T, class Items>
+bool ReadWireArray(BinaryReader& reader, int depth, Items& items) {
+    if (PeekKind(reader) != Value::Kind::Array) return false;
+    reader.Skip(1);
+    const size_t count = ReadWireCount(reader);
+    items.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        T item{};
+        WireCodec<T>::Read(reader, depth + 1, item);
+        items.push_back(std::move(item));
+    }
+    return true;
+}
+}  // namespace detail
+
+template <class T>
+struct WireCodec<std::vector<T>> {
+    static constexpr Value::Kind kTyped = std::is_enum_v<T> ? Value::Kind::IntArray
+                                          : detail::IsWireArrayElement<T>
+                                              ? static_cast<Value::Kind>(static_cast<int>(Value::Kind::BoolArray) +
+                                                                         static_cast<int>(detail::WireKindOf<T>()) -
+                                                                         static_cast<int>(Value::Kind::Bool))
+                                              : Value::Kind::Null;
+    static void Write(Bytes& out, const std::vector<T>& v, int depth) {
+        if constexpr (std::is_enum_v<T>) {
+            detail::PutTag(out, kTyped);
+            wire::WriteCount(out, v.size(), kTyped);
+            for (T e : v) {
+                const int32_t n = static_cast<int32_t>(e);
+                detail::PutRaw(out, &n, 1);
+            }
+        } else if constexpr (detail::IsWireArrayElement<T>) {
+            detail::PutTag(out, kTyped);
+            wire::WriteCount(out, v.size(), kTyped);
+            detail::PutRaw(out, v.data(), v.size());
+        } else if constexpr (IsPrimitiveElement<T>) {
+            WireThroughValue<std::vector<T>>::Write(out, v, depth);
+        } else {
+            detail::WriteWireArray<T>(out, v, depth);
+        }
+    }
+    static void Read(BinaryReader& reader, int depth, std::vector<T>& out) {
+        if constexpr (std::is_enum_v<T> || detail::IsWireArrayElement<T>) {
+            if (detail::PeekKind(reader) != kTyped) return WireThroughValue<std::vector<T>>::Read(reader, depth, out);
+            reader.Skip(1);
+            out.resize(detail::ReadWireCount(reader));
+            if constexpr (std::is_enum_v<T>)
+                for (T& e : out) e = static_cast<T>(reader.ReadInt32());
+            else
+                reader.ReadInto(out.data(), out.size() * sizeof(T));
+        } else if constexpr (IsPrimitiveElement<T>) {
+            WireThroughValue<std::vector<T>>::Read(reader, depth, out);
+        } else {
+            if (!detail::ReadWireArray<T>(reader, depth, out)) WireThroughValue<std::vector<T>>::Read(reader, depth, out);
+        }
+    }
+};
+
+template <class T>
+struct WireCodec<List<T>> {
+    static void Write(Bytes& out, const List<T>& v, int depth) { detail::WriteWireArray<T>(out, v, depth); }
+    static void Read(BinaryReader& reader, int depth, List<T>& out) {
+        if (!detail::ReadWireArray<T>(reader, depth, out)) WireThroughValue<List<T>>::Read(reader, depth, out);
+    }
+};
+
+template <class K, class V>
+struct WireCodec<Dictionary<K, V>> {
+    static constexpr bool kSimple = Codec<Dictionary<K, V>>::kSimple;
+    // A simple dictionary goes in place when its keys stay distinct on the wire
+    // and its values are scalars or strings.
+    static constexpr bool kDirect = !kSimple || (detail::IsWireKey<K> && !std::is_same_v<V, Value>);
+    static void Write(Bytes& out, const Dictionary<K, V>& d, int depth) {
+        if constexpr (!kDirect) {
+            WireThroughValue<Dictionary<K, V>>::Write(out, d, depth);
+        } else if constexpr (kSimple) {
+            wire::CheckDepth(depth + 1);
+            detail::PutTag(out, Value::Kind::Dictionary);
+            wire::WriteCount(out, d.Count(), Value::Kind::Dictionary);
+            for (const auto& [k, v] : d) {
+                WireCodec<K>::Write(out, k, depth + 2);
+                WireCodec<V>::Write(out, v, depth + 2);
+            }
+        } else {
+            wire::CheckDepth(depth + 1);
+            detail::PutTag(out, Value::Kind::Array);
+            wire::WriteCount(out, d.Count() * 2, Value::Kind::Array);
+            for (const auto& [k, v] : d) {
+                WireCodec<K>::Write(out, k, depth + 1);
+                WireCodec<V>::Write(out, v, depth + 1);
+            }
+        }
+    }
+    static void Read(BinaryReader& reader, int depth, Dictionary<K, V>& out) {
+        constexpr Value::Kind kForm = kSimple ? Value::Kind::Dictionary : Value::Kind::Array;
+        if (!kDirect || detail::PeekKind(reader) != kForm) return WireThroughValue<Dictionary<K, V>>::Read(reader, depth, out);
+        reader.Skip(1);
+        const size_t count = detail::ReadWireCount(reader);
+        // An entry's key and value: a simple dictionary's at two levels in, an array's at one.
+        const int inner = kSimple ? depth + 2 : depth + 1;
+        const size_t entries = kSimple ? count : count / 2;
+        if constexpr (kSimple) out.Reserve(entries);
+        for (size_t i = 0; i < entries; ++i) {
+            K key{};
+            V value{};
+            WireCodec<K>::Read(reader, inner, key);
+            WireCodec<V>::Read(reader, inner, value);
+            out.Add(key, std::move(value));  // a repeated key throws
+        }
+        if (!kSimple && count % 2 != 0) wire::SkipValue(reader, inner);
+    }
+};
+
 // ---- row-record side of a field -------------------------------------------------
 
 // The record's type byte of a row value type: its index in RowValue.
@@ -671,6 +957,12 @@ struct FieldOps {
         if constexpr (RowCodecFor<T>::kSupported) return RowCodecFor<T>::Read(reader, type, Ref(o));
         else return (void)o, (void)reader, (void)type, false;
     }
+    static void ToWire(const Serializable& o, Bytes& out, int depth) { WireCodec<T>::Write(out, Get(o), depth); }
+    static void FromWire(Serializable& o, BinaryReader& reader, int depth) {
+        T fresh{};
+        WireCodec<T>::Read(reader, depth, fresh);
+        Ref(o) = std::move(fresh);
+    }
     static std::string Debug(const Serializable& o, int level) {
         if constexpr (std::is_same_v<T, DateTime>) return Get(o).ToString("yyyy-MM-dd HH:mm:ss");
         else return Codec<T>::Debug(Get(o), level);
@@ -712,6 +1004,12 @@ public:
         f.fromRow = &Ops::FromRow;
         f.readRow = &Ops::ReadRow;
         f.debug = &Ops::Debug;
+        if constexpr (!std::is_same_v<typename Ops::T, DateTime>) {
+            f.toWire = &Ops::ToWire;
+            f.fromWire = &Ops::FromWire;
+        }
+        f.wireToValue = f.toValue;
+        f.wireFromValue = f.fromValue;
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -724,6 +1022,12 @@ public:
         if (info_.base)
             for (const FieldInfo& f : info_.base->fields) info_.fields.push_back(f);
         serialization::IndexRowFields(info_);
+        std::bitset<256> keys;
+        info_.wireDirect = true;
+        for (const FieldInfo& f : info_.fields) {
+            if (f.code == 255 || keys.test(f.code)) info_.wireDirect = false;
+            keys.set(f.code);
+        }
         return std::move(info_);
     }
 

@@ -3,6 +3,7 @@
 #include "data/serialization/Serializer.h"
 
 #include "core/Log.h"
+#include "data/serialization/SerializerProtocol.h"
 
 namespace KorvaneServer::Utils {
 using korv::ClassInfo;
@@ -12,14 +13,33 @@ using korv::SendableMarker;
 using korv::Serializable;
 using korv::Value;
 
-namespace {
+namespace protocol {
 
+namespace {
 const std::string kNotSendableTail =
     ", but is not marked as 'Sendable'. Are you sure you have marked all required fields for serialization?";
+constexpr int kMaxObjectDepth = 64;
+thread_local int tObjectDepth = 0;
+}  // namespace
 
-// The class a received table asks for: the declared one, or the one its class id names.
-const ClassInfo& ResolveClass(const ClassInfo& declared, const DataTable& table) {
-    const Value* idValue = table.Find(Serializer::KEY_TYPE);
+NestingGuard::NestingGuard() {
+    if (tObjectDepth >= kMaxObjectDepth)
+        throw korv::InvalidDataException("Serializer: objects nested deeper than " + std::to_string(kMaxObjectDepth) +
+                                         " levels");
+    ++tObjectDepth;
+}
+
+NestingGuard::~NestingGuard() { --tObjectDepth; }
+
+void LogIfNotSendable(const ClassInfo& type) {
+    if (!type.IsSendable()) Log::Error("Class " + type.name + " is deserialized" + kNotSendableTail);
+}
+
+void LogNotSendableOnSend(const ClassInfo& type) {
+    Log::Error("Class " + type.name + " is serialized" + kNotSendableTail);
+}
+
+const ClassInfo& ResolveClass(const ClassInfo& declared, const Value* idValue) {
     if (!idValue || idValue->IsNull()) return declared;
     int32_t id = 0;
     if (!korv::detail::Widen(*idValue, id)) korv::serialization::ThrowCast(*idValue, "Int32");
@@ -30,32 +50,38 @@ const ClassInfo& ResolveClass(const ClassInfo& declared, const DataTable& table)
     return received;
 }
 
+std::unique_ptr<Serializable> Create(const ClassInfo& actual) {
+    if (!actual.create)
+        throw korv::InvalidOperationException("Serializer: cannot create an object of abstract class " +
+                                              actual.fullName);
+    return actual.create();
+}
+
+void CheckHeldByValue(const ClassInfo& declared, const ClassInfo& actual) {
+    if (&actual != &declared)
+        throw korv::InvalidCastException("Received class id names class " + actual.fullName +
+                                         ", but the field holds a " + declared.fullName + " by value");
+}
+
+void ThrowMissingField(const FieldInfo& field) {
+    throw korv::InvalidDataException("Recieved data does not contain required field: " + field.name +
+                                     "(Code=" + std::to_string(field.code) + ")");
+}
+
+void LogUnsetField(const ClassInfo& info, const FieldInfo& field, const std::string& valueText,
+                   const std::string& dataText, const std::exception& failure) {
+    Log::Error("Unable to set deserialized value: class=" + info.name + ", field=" + field.name + ", value=" +
+               valueText + ". " + dataText + "\n" + Log::ToString(failure));
+}
+
+}  // namespace protocol
+
+namespace {
+
 const DataTable& TableOf(const Value& data, const ClassInfo& declared) {
     const DataTable* table = data.As<DataTable>();
     if (!table) korv::serialization::ThrowCast(data, declared.name.c_str());
     return *table;
-}
-
-// Nested objects are converted by recursion; it stops at the depth that values
-// from the network can have, so that no object exhausts the stack.
-constexpr int kMaxObjectDepth = 64;
-thread_local int tObjectDepth = 0;
-
-class NestingGuard {
-public:
-    NestingGuard() {
-        if (tObjectDepth >= kMaxObjectDepth)
-            throw korv::InvalidDataException("Serializer: objects nested deeper than " +
-                                             std::to_string(kMaxObjectDepth) + " levels");
-        ++tObjectDepth;
-    }
-    ~NestingGuard() { --tObjectDepth; }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-};
-
-void LogIfNotSendable(const ClassInfo& type) {
-    if (!type.IsSendable()) Log::Error("Class " + type.name + " is deserialized" + kNotSendableTail);
 }
 
 }  // namespace
@@ -81,21 +107,17 @@ void Serializer::FromData(const DataTable* data, Serializable& target) {
     for (const FieldInfo& field : info.fields) {
         const Value* entry = data->Find(field.code);
         const bool missing = !entry || entry->IsNull();
-        if (missing && !field.isOptional)
-            throw korv::InvalidDataException("Recieved data does not contain required field: " + field.name +
-                                             "(Code=" + std::to_string(field.code) + ")");
+        if (missing && !field.isOptional) protocol::ThrowMissingField(field);
         try {
             field.fromValue(target, missing ? kNull : *entry);
         } catch (const std::exception& e) {
-            Log::Error("Unable to set deserialized value: class=" + info.name + ", field=" + field.name +
-                       ", value=" + (entry ? entry->ToString() : std::string()) + ". " + DataToString(data) + "\n" +
-                       Log::ToString(e));
+            protocol::LogUnsetField(info, field, entry ? entry->ToString() : std::string(), DataToString(data), e);
         }
     }
 }
 
 Value Serializer::SerializeValue(const Serializable& value) {
-    NestingGuard nesting;
+    protocol::NestingGuard nesting;
     const ClassInfo& info = value.GetClassInfo();
     std::optional<DataTable> table = ToData(value);
     switch (info.marker) {
@@ -116,7 +138,7 @@ Value Serializer::SerializeValue(const Serializable& value) {
             break;
         }
         case SendableMarker::None:
-            Log::Error("Class " + info.name + " is serialized" + kNotSendableTail);
+            protocol::LogNotSendableOnSend(info);
             break;
     }
     return table ? Value(std::move(*table)) : Value();
@@ -124,14 +146,11 @@ Value Serializer::SerializeValue(const Serializable& value) {
 
 std::unique_ptr<Serializable> Serializer::DeserializeValue(const ClassInfo& type, const Value& data) {
     if (data.IsNull()) return nullptr;
-    NestingGuard nesting;
-    LogIfNotSendable(type);
+    protocol::NestingGuard nesting;
+    protocol::LogIfNotSendable(type);
     const DataTable& table = TableOf(data, type);
-    const ClassInfo& actual = ResolveClass(type, table);
-    if (!actual.create)
-        throw korv::InvalidOperationException("Serializer: cannot create an object of abstract class " +
-                                              actual.fullName);
-    std::unique_ptr<Serializable> object = actual.create();
+    const ClassInfo& actual = protocol::ResolveClass(type, table.Find(KEY_TYPE));
+    std::unique_ptr<Serializable> object = protocol::Create(actual);
     FromData(&table, *object);
     return object;
 }
@@ -154,15 +173,12 @@ std::unique_ptr<Serializable> DeserializeObject(const ClassInfo& declared, const
 
 void FillObject(Serializable& target, const ClassInfo& declared, const Value& data) {
     if (data.IsNull()) return;
-    KorvaneServer::Utils::NestingGuard nesting;
-    KorvaneServer::Utils::LogIfNotSendable(declared);
+    namespace protocol = KorvaneServer::Utils::protocol;
+    protocol::NestingGuard nesting;
+    protocol::LogIfNotSendable(declared);
     const DataTable& table = KorvaneServer::Utils::TableOf(data, declared);
-    // An object held by value cannot become a subclass: a class id naming any
-    // other class than the declared one is a failed conversion.
-    const ClassInfo& actual = KorvaneServer::Utils::ResolveClass(declared, table);
-    if (&actual != &declared)
-        throw InvalidCastException("Received class id names class " + actual.fullName + ", but the field holds a " +
-                                   declared.fullName + " by value");
+    // A class id naming any other class than the declared one is a failed conversion.
+    protocol::CheckHeldByValue(declared, protocol::ResolveClass(declared, table.Find(Serializer::KEY_TYPE)));
     Serializer::FromData(&table, target);
 }
 

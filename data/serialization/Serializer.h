@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,15 @@ public:
     // of a class that is not the declared one) is logged and skipped.
     static void FromData(const korv::DataTable* data, korv::Serializable& target);
     static void FromData(const korv::DataTable& data, korv::Serializable& target) { FromData(&data, target); }
+    // ---- protocol table as wire bytes (data/serialization/ValueWire.h) ----
+    // Appends the wire form of ToData(source) without its tag (a null table as an
+    // empty one) straight from the object: the same bytes, and the same errors.
+    static void WriteWireTable(korv::Bytes& out, const korv::Serializable& source);
+    // Fills target from a table's wire form (count and entries, no tag) that
+    // korv::wire::SkipTableAt(reader, 1) accepted, as FromData of the table those
+    // bytes hold would, with the same errors and logs, without building the table.
+    static void FromCheckedWireTable(std::span<const uint8_t> table, korv::Serializable& target);
+
     // An object as a value ready for a table: its table, with the class id under
     // KEY_TYPE when the class inherits the sendable marker (such an object with no
     // field to send is a table of the class id alone); Null for an object of a

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/serialization/BinaryReader.h"
+#include "data/serialization/Serializer.h"
 #include "protocol/net/ValueCodec.h"
 
 namespace korv::net {
@@ -134,6 +135,13 @@ Bytes EncodeRequest(uint8_t code, uint8_t flags, uint8_t channel, const DataTabl
     return Finish(std::move(out), FrameKind::Request, maxFrameBytes);
 }
 
+Bytes EncodeRequest(uint8_t code, uint8_t flags, uint8_t channel, const Serializable& object, uint32_t maxFrameBytes) {
+    Bytes out = Begin(FrameKind::Request);
+    out.insert(out.end(), {code, flags, channel});
+    KorvaneServer::Utils::Serializer::WriteWireTable(out, object);
+    return Finish(std::move(out), FrameKind::Request, maxFrameBytes);
+}
+
 Bytes EncodeFrame(const Frame& frame, uint32_t maxFrameBytes) {
     Bytes out = Begin(frame.kind);
     switch (frame.kind) {
@@ -166,7 +174,19 @@ Bytes EncodeFrame(const Frame& frame, uint32_t maxFrameBytes) {
     return Finish(std::move(out), frame.kind, maxFrameBytes);
 }
 
-Frame DecodeFrame(std::span<const uint8_t> kindAndBody) {
+namespace {
+
+// A frame's table: built into the frame, or (checkedTable given) only checked,
+// its bytes handed out.
+DataTable ReadFrameTable(BinaryReader& reader, std::span<const uint8_t>* checkedTable) {
+    if (!checkedTable) return ReadTable(reader);
+    const std::span<const uint8_t> rest = reader.UnreadBytes();
+    wire::SkipTableAt(reader, 1);
+    *checkedTable = rest.first(rest.size() - reader.Remaining());
+    return DataTable();
+}
+
+Frame Decode(std::span<const uint8_t> kindAndBody, std::span<const uint8_t>* checkedTable) {
     if (kindAndBody.empty()) Fail("an empty frame");
     const uint8_t kindByte = kindAndBody[0];
     if (kindByte < static_cast<uint8_t>(FrameKind::Hello) || kindByte > static_cast<uint8_t>(FrameKind::Close))
@@ -190,17 +210,17 @@ Frame DecodeFrame(std::span<const uint8_t> kindAndBody) {
             frame.code = reader.ReadByte();
             frame.flags = reader.ReadByte();
             frame.channel = reader.ReadByte();
-            frame.table = ReadTable(reader);
+            frame.table = ReadFrameTable(reader, checkedTable);
             break;
         case FrameKind::Response:
             Need(reader, 3, frame.kind);
             frame.code = reader.ReadByte();
             frame.returnCode = reader.ReadInt16();
             frame.debugMessage = ReadText(reader);
-            frame.table = ReadTable(reader);
+            frame.table = ReadFrameTable(reader, checkedTable);
             break;
         case FrameKind::Event:
-            frame.table = ReadTable(reader);
+            frame.table = ReadFrameTable(reader, checkedTable);
             break;
         case FrameKind::Ping:
         case FrameKind::Pong:
@@ -210,6 +230,18 @@ Frame DecodeFrame(std::span<const uint8_t> kindAndBody) {
     }
     if (reader.Remaining() != 0)
         Fail(std::to_string(reader.Remaining()) + " bytes after the body of a " + KindName(frame.kind) + " frame");
+    return frame;
+}
+
+}  // namespace
+
+Frame DecodeFrame(std::span<const uint8_t> kindAndBody) { return Decode(kindAndBody, nullptr); }
+
+Frame DecodeFrame(std::span<const uint8_t> kindAndBody, Serializable& target) {
+    std::span<const uint8_t> table;
+    Frame frame = Decode(kindAndBody, &table);
+    if (frame.kind == FrameKind::Request || frame.kind == FrameKind::Response || frame.kind == FrameKind::Event)
+        KorvaneServer::Utils::Serializer::FromCheckedWireTable(table, target);
     return frame;
 }
 

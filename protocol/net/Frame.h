@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/Stream.h"
+#include "data/serialization/Serializable.h"
 #include "data/serialization/Value.h"
 
 namespace korv::net {
@@ -68,9 +69,19 @@ Bytes EncodeFrame(const Frame& frame, uint32_t maxFrameBytes = kDefaultMaxFrameB
 Bytes EncodeRequest(uint8_t code, uint8_t flags, uint8_t channel, const DataTable* table,
                     uint32_t maxFrameBytes = kDefaultMaxFrameBytes);
 
+// A REQUEST frame's bytes with an object's table, written straight from the
+// object: the bytes EncodeRequest gives for Serializer::ToData(object).
+Bytes EncodeRequest(uint8_t code, uint8_t flags, uint8_t channel, const Serializable& object,
+                    uint32_t maxFrameBytes = kDefaultMaxFrameBytes);
+
 // A frame from its kind byte and body (the bytes after the length prefix);
 // anything malformed, including bytes after the body, throws WireFormatException.
 Frame DecodeFrame(std::span<const uint8_t> kindAndBody);
+// DecodeFrame, with the table of a REQUEST, RESPONSE or EVENT frame read
+// straight into target as Serializer::FromData takes that table (the frame's
+// table stays empty; other kinds leave target as it is). Malformed bytes are
+// refused before target is touched.
+Frame DecodeFrame(std::span<const uint8_t> kindAndBody, Serializable& target);
 
 // Cuts a byte stream into frames: bytes go in as they arrive, whole frames come
 // out. A length of 0 or beyond the limit throws WireFormatException, as soon

@@ -1,60 +1,24 @@
 #pragma once
-// The wire form of protocol values. A value is its tag (the Value::Kind number)
-// and its content: Bool one byte 0 or 1; Byte, Short, Int, Long, Float, Double
-// little-endian (floats keep their bits); String a length and UTF-8 bytes; a
-// typed array a count and its elements; Array a count and tagged values; Table
-// a count (at most 256), then per entry a key byte and a tagged value, keys
-// distinct; Dictionary a count, then per entry a tagged key (Bool to String) and
-// a tagged value (Bool to String, or Null), keys distinct. Counts and lengths are
-// 7-bit varints of at most 5 bytes and 2^31-1.
-//
-// Values come from the network: every malformed input is refused with a
-// WireFormatException naming what is wrong, and nesting is bounded (a scalar
-// is depth 0, each array, table or dictionary around it adds one level).
+// The wire form of protocol values, as the network layer names it. The form
+// itself (and every check on received values) is in
+// data/serialization/ValueWire.h, where the serializer also writes and reads
+// objects in it without building a value tree.
 
-#include <cstddef>
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
-
-#include "core/Exceptions.h"
-#include "core/Stream.h"
-#include "data/serialization/BinaryReader.h"
-#include "data/serialization/Value.h"
+#include "data/serialization/ValueWire.h"
 
 namespace korv::net {
 
-// The deepest nesting of arrays, tables and dictionaries that travels.
-constexpr int kMaxValueDepth = 64;
+using wire::kMaxValueDepth;
+using wire::WireFormatException;
 
-// Malformed or unencodable wire data.
-class WireFormatException : public InvalidDataException {
-public:
-    explicit WireFormatException(const std::string& message) : InvalidDataException(message) {}
-    const char* TypeName() const override { return "WireFormatException"; }
-};
-
-// Appends the wire form of a value; a value nested too deep, a dictionary with a
-// key or value of a kind that cannot travel, or with a repeated key, throws
-// WireFormatException (and what was appended is incomplete).
-void WriteValue(Bytes& out, const Value& value, int depth = 0);
-// A table without its tag: the count and the entries; at depth 1.
-void WriteTable(Bytes& out, const DataTable& table);
-// A count or length.
-void WriteVarint(Bytes& out, uint32_t value);
-// A string's content: its length and UTF-8 bytes.
-void WriteText(Bytes& out, std::string_view text);
-// The whole wire form of one value.
-Bytes EncodeValue(const Value& value);
-
-// Reads one tagged value at the given depth (0 for a value of its own).
-Value ReadValue(BinaryReader& reader, int depth = 0);
-// Reads a table without its tag (count and entries); at depth 1.
-DataTable ReadTable(BinaryReader& reader);
-// Reads a string's content (length and bytes).
-std::string ReadText(BinaryReader& reader);
-// Exactly one value: bytes left after it are refused too.
-Value DecodeValue(std::span<const uint8_t> bytes);
+using wire::DecodeValue;
+using wire::EncodeValue;
+using wire::ReadTable;
+using wire::ReadText;
+using wire::ReadValue;
+using wire::WriteTable;
+using wire::WriteText;
+using wire::WriteValue;
+using wire::WriteVarint;
 
 }  // namespace korv::net

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/serialization/Serializer.h"
 #include "protocol/net/Frame.h"
 #include "protocol/net/ValueCodec.h"
 
@@ -47,6 +48,65 @@ TEST(Frame, GoldenBytesOfEachKind) {
     const DataTable table = OneEntry();
     EXPECT_EQ(EncodeRequest(19, 3, 0, &table), cases[2].second);
     EXPECT_EQ(EncodeRequest(1, 2, 0, nullptr), (Bytes{5, 0, 0, 0, 3, 1, 2, 0, 0}));
+}
+
+// A message read straight from a frame's table.
+struct Note : Serializable {
+    int32_t number = 0;
+    std::string text;
+    std::vector<int32_t> values;
+    KORV_SERIALIZABLE(Note)
+};
+const ClassInfo& Note::StaticClassInfo() {
+    static const ClassInfo info = ClassBuilder<Note>("Note", "Tests.Note", SendableMarker::Own)
+                                      .Field<&Note::number>("number", 0)
+                                      .Optional<&Note::text>("text", 1)
+                                      .Optional<&Note::values>("values", 2)
+                                      .Build();
+    return info;
+}
+
+TEST(Frame, ObjectsTravelAsTheirTables) {
+    using KorvaneServer::Utils::Serializer;
+    Note sent;
+    sent.number = -4;
+    sent.text = "hi";
+    sent.values = {1, 2, 3};
+    const Bytes wire = EncodeRequest(19, 2, 1, sent);
+    const std::optional<DataTable> table = Serializer::ToData(sent);
+    EXPECT_EQ(wire, EncodeRequest(19, 2, 1, &*table));
+
+    const std::span<const uint8_t> kindAndBody(wire.data() + kFrameHeaderBytes, wire.size() - kFrameHeaderBytes);
+    Note received;
+    const Frame frame = DecodeFrame(kindAndBody, received);
+    EXPECT_EQ(frame.code, 19);
+    EXPECT_EQ(frame.channel, 1);
+    EXPECT_EQ(frame.table.Count(), 0u);
+    EXPECT_EQ(Serializer::ToData(received), Serializer::ToData(sent));
+
+    // Each cut of the frame is refused as the table path refuses it, before the object is touched.
+    for (size_t length = 0; length < kindAndBody.size(); ++length) {
+        const Bytes cut(kindAndBody.begin(), kindAndBody.begin() + static_cast<std::ptrdiff_t>(length));
+        Note target;
+        target.number = 77;
+        std::string refusal;
+        try {
+            DecodeFrame(cut, target);
+        } catch (const WireFormatException& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(refusal, RefusalOf(cut)) << length;
+        EXPECT_EQ(target.number, 77) << length;
+    }
+    // A frame without a table leaves the object as it is; a table without the required field throws.
+    Note untouched;
+    untouched.number = 5;
+    const Bytes ping = EncodeFrame(Frame::Ping(3));
+    DecodeFrame({ping.data() + kFrameHeaderBytes, ping.size() - kFrameHeaderBytes}, untouched);
+    EXPECT_EQ(untouched.number, 5);
+    const Bytes empty = EncodeFrame(Frame::Event(DataTable()));
+    EXPECT_THROW(DecodeFrame({empty.data() + kFrameHeaderBytes, empty.size() - kFrameHeaderBytes}, untouched),
+                 InvalidDataException);
 }
 
 TEST(Frame, MalformedFramesAreRefused) {

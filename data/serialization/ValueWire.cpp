@@ -1,5 +1,7 @@
-#include "protocol/net/ValueCodec.h"
+#include "data/serialization/ValueWire.h"
 
+#include <array>
+#include <bitset>
 #include <cstring>
 #include <type_traits>
 #include <variant>
@@ -7,7 +9,7 @@
 
 #include "core/Dictionary.h"
 
-namespace korv::net {
+namespace korv::wire {
 
 namespace {
 
@@ -47,10 +49,6 @@ const char* KindName(Kind kind) {
 // The first allocation of an encoding's buffer.
 constexpr size_t kEncodeReserve = 256;
 
-void CheckDepth(int depth) {
-    if (depth > kMaxValueDepth) Fail("nesting deeper than " + std::to_string(kMaxValueDepth) + " levels");
-}
-
 bool IsDictionaryKey(Kind kind) { return kind >= Kind::Bool && kind <= Kind::String; }
 bool IsDictionaryValue(Kind kind) { return kind <= Kind::String; }
 
@@ -75,14 +73,19 @@ bool SameKey(const Value& a, const Value& b) {
     return a == b;
 }
 
+// Whether two of the count keys that key(i) gives are the same, comparing each pair.
+template <class Key>
+bool PairwiseRepeated(size_t count, Key key) {
+    for (size_t i = 1; i < count; ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (SameKey(key(i), key(j))) return true;
+    return false;
+}
+
 bool HasRepeatedKey(const ValueDictionary& dictionary) {
     const auto& entries = dictionary.entries;
-    if (entries.size() <= kPairwiseKeys) {
-        for (size_t i = 1; i < entries.size(); ++i)
-            for (size_t j = 0; j < i; ++j)
-                if (SameKey(entries[i].first, entries[j].first)) return true;
-        return false;
-    }
+    if (entries.size() <= kPairwiseKeys)
+        return PairwiseRepeated(entries.size(), [&entries](size_t i) -> const Value& { return entries[i].first; });
     HashSet<std::string> seen;
     for (const auto& entry : entries)
         if (!seen.Add(KeyBits(entry.first))) return true;
@@ -99,11 +102,6 @@ void Put(Bytes& out, T value) {
 void PutBytes(Bytes& out, const void* bytes, size_t count) {
     const auto* p = static_cast<const uint8_t*>(bytes);
     out.insert(out.end(), p, p + count);
-}
-
-void WriteCount(Bytes& out, size_t count, Kind kind) {
-    if (count > static_cast<size_t>(INT32_MAX)) Fail(std::string("a ") + KindName(kind) + " too long to travel");
-    WriteVarint(out, static_cast<uint32_t>(count));
 }
 
 template <class T>
@@ -138,6 +136,8 @@ void WriteTableEntries(Bytes& out, const DataTable& table, int depth) {
 }
 
 // ---- reading ----
+// Each reader either builds the value (Keep) or only checks and skips it, with
+// the same checks in the same order, so that both refuse an input alike.
 
 void Need(BinaryReader& reader, size_t bytes, Kind inside) {
     if (reader.Remaining() < bytes) Fail(std::string("truncated value: the input ends inside a ") + KindName(inside));
@@ -168,54 +168,159 @@ bool ReadBool(BinaryReader& reader, Kind inside) {
     return b == 1;
 }
 
-template <class T, class Read>
-Value ReadElements(BinaryReader& reader, Kind kind, Read read) {
-    const size_t count = ReadCount(reader, kind, sizeof(T));
-    std::vector<T> elements(count);
-    for (T& element : elements) element = (reader.*read)();
-    return Value(std::move(elements));
+// What a reader gives: the value, or nothing when it only checks and skips.
+struct Skipped {};
+template <bool Keep>
+using Read = std::conditional_t<Keep, Value, Skipped>;
+template <bool Keep, class T>
+Read<Keep> Give(T&& held) {
+    if constexpr (Keep) return Value(std::forward<T>(held));
+    else return (void)held, Skipped{};
 }
 
-template <class T, class Read>
-T ReadScalar(BinaryReader& reader, Kind kind, Read read) {
+template <bool Keep>
+Read<Keep> ReadOrSkip(BinaryReader& reader, int depth);
+
+template <class T, bool Keep, class ReadOne>
+Read<Keep> ReadElements(BinaryReader& reader, Kind kind, ReadOne read) {
+    const size_t count = ReadCount(reader, kind, sizeof(T));
+    if constexpr (!Keep) {
+        (void)read;
+        reader.Skip(count * sizeof(T));
+        return Skipped{};
+    } else {
+        std::vector<T> elements(count);
+        for (T& element : elements) element = (reader.*read)();
+        return Value(std::move(elements));
+    }
+}
+
+template <class T, class ReadOne>
+T ReadScalar(BinaryReader& reader, Kind kind, ReadOne read) {
     Need(reader, sizeof(T), kind);
     return (reader.*read)();
 }
 
-Value ReadDictionary(BinaryReader& reader, int depth) {
+// Without Keep, a dictionary of up to kPairwiseKeys entries keeps only its keys,
+// on the stack, to find a repeated one; a larger one is built.
+template <bool Keep>
+std::conditional_t<Keep, ValueDictionary, Skipped> ReadDictionary(BinaryReader& reader, int depth) {
     // Each entry is at least a key tag and content and a value tag.
     const size_t count = ReadCount(reader, Kind::Dictionary, 3);
+    const bool keysOnly = !Keep && count <= kPairwiseKeys;
+    std::array<Value, kPairwiseKeys> keys;
     ValueDictionary dictionary;
-    dictionary.entries.reserve(count);
+    if (!keysOnly) dictionary.entries.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         Value key = ReadValue(reader, depth + 1);
         if (!IsDictionaryKey(key.GetKind())) Fail(std::string("a dictionary key of kind ") + KindName(key.GetKind()));
         Value value = ReadValue(reader, depth + 1);
         if (!IsDictionaryValue(value.GetKind()))
             Fail(std::string("a dictionary value of kind ") + KindName(value.GetKind()));
-        dictionary.entries.emplace_back(std::move(key), std::move(value));
+        if (keysOnly) keys[i] = std::move(key);
+        else dictionary.entries.emplace_back(std::move(key), std::move(value));
     }
-    if (HasRepeatedKey(dictionary)) Fail("a repeated key in a dictionary");
-    return Value(std::move(dictionary));
+    const bool repeated = keysOnly ? PairwiseRepeated(count, [&keys](size_t i) -> const Value& { return keys[i]; })
+                                   : HasRepeatedKey(dictionary);
+    if (repeated) Fail("a repeated key in a dictionary");
+    if constexpr (Keep) return dictionary;
+    else return Skipped{};
 }
 
-DataTable ReadTableAt(BinaryReader& reader, int depth) {
+template <bool Keep>
+std::conditional_t<Keep, DataTable, bool> ReadTableEntries(BinaryReader& reader, int depth) {
     CheckDepth(depth);
     // Each entry is at least a key byte and a tag.
     const size_t count = ReadCount(reader, Kind::Table, 2);
     if (count > kMaxTableEntries) Fail("a table of " + std::to_string(count) + " entries (at most 256)");
-    DataTable table;
-    table.Reserve(count);
+    std::conditional_t<Keep, DataTable, std::bitset<256>> table;
+    if constexpr (Keep) table.Reserve(count);
     for (size_t i = 0; i < count; ++i) {
         Need(reader, 1, Kind::Table);
         const uint8_t key = reader.ReadByte();
-        Value value = ReadValue(reader, depth + 1);
-        if (!table.TryAdd(key, std::move(value))) Fail("a repeated key " + std::to_string(key) + " in a table");
+        auto value = ReadOrSkip<Keep>(reader, depth + 1);
+        bool added;
+        if constexpr (Keep) {
+            added = table.TryAdd(key, std::move(value));
+        } else {
+            added = !table.test(key);
+            table.set(key);
+        }
+        if (!added) Fail("a repeated key " + std::to_string(key) + " in a table");
     }
-    return table;
+    if constexpr (Keep) return table;
+    else return true;
+}
+
+template <bool Keep>
+Read<Keep> ReadOrSkip(BinaryReader& reader, int depth) {
+    if (reader.Remaining() == 0) Fail("truncated value: the input ends before a value's tag");
+    const uint8_t tag = reader.ReadByte();
+    if (tag > static_cast<uint8_t>(Kind::Dictionary)) Fail("unknown value tag " + std::to_string(tag));
+    const Kind kind = static_cast<Kind>(tag);
+    if (kind >= Kind::Array) CheckDepth(depth + 1);
+    switch (kind) {
+        case Kind::Null: return Read<Keep>();
+        case Kind::Bool: return Give<Keep>(ReadBool(reader, kind));
+        case Kind::Byte: return Give<Keep>(ReadScalar<uint8_t>(reader, kind, &BinaryReader::ReadByte));
+        case Kind::Short: return Give<Keep>(ReadScalar<int16_t>(reader, kind, &BinaryReader::ReadInt16));
+        case Kind::Int: return Give<Keep>(ReadScalar<int32_t>(reader, kind, &BinaryReader::ReadInt32));
+        case Kind::Long: return Give<Keep>(ReadScalar<int64_t>(reader, kind, &BinaryReader::ReadInt64));
+        case Kind::Float: return Give<Keep>(ReadScalar<float>(reader, kind, &BinaryReader::ReadSingle));
+        case Kind::Double: return Give<Keep>(ReadScalar<double>(reader, kind, &BinaryReader::ReadDouble));
+        case Kind::String: {
+            std::string scratch;
+            const std::string_view text = ReadTextView(reader, scratch);
+            if constexpr (Keep) return Value(std::string(text));
+            else return Skipped{};
+        }
+        case Kind::BoolArray: {
+            const size_t count = ReadCount(reader, kind, 1);
+            std::vector<bool> elements(Keep ? count : 0);
+            for (size_t i = 0; i < count; ++i) {
+                const bool element = ReadBool(reader, kind);
+                if constexpr (Keep) elements[i] = element;
+            }
+            return Give<Keep>(std::move(elements));
+        }
+        case Kind::ByteArray: {
+            const size_t count = ReadCount(reader, kind, 1);
+            if constexpr (Keep) return Value(reader.ReadBytes(count));
+            else return reader.Skip(count), Skipped{};
+        }
+        case Kind::ShortArray: return ReadElements<int16_t, Keep>(reader, kind, &BinaryReader::ReadInt16);
+        case Kind::IntArray: return ReadElements<int32_t, Keep>(reader, kind, &BinaryReader::ReadInt32);
+        case Kind::LongArray: return ReadElements<int64_t, Keep>(reader, kind, &BinaryReader::ReadInt64);
+        case Kind::FloatArray: return ReadElements<float, Keep>(reader, kind, &BinaryReader::ReadSingle);
+        case Kind::DoubleArray: return ReadElements<double, Keep>(reader, kind, &BinaryReader::ReadDouble);
+        case Kind::Array: {
+            const size_t count = ReadCount(reader, kind, 1);
+            ObjectArray array;
+            if constexpr (Keep) array.reserve(count);
+            for (size_t i = 0; i < count; ++i) {
+                auto element = ReadOrSkip<Keep>(reader, depth + 1);
+                if constexpr (Keep) array.push_back(std::move(element));
+            }
+            return Give<Keep>(std::move(array));
+        }
+        case Kind::Table:
+            if constexpr (Keep) return Value(ReadTableEntries<true>(reader, depth + 1));
+            else return ReadTableEntries<false>(reader, depth + 1), Skipped{};
+        case Kind::Dictionary: return Give<Keep>(ReadDictionary<Keep>(reader, depth + 1));
+    }
+    return Read<Keep>();
 }
 
 }  // namespace
+
+void CheckDepth(int depth) {
+    if (depth > kMaxValueDepth) Fail("nesting deeper than " + std::to_string(kMaxValueDepth) + " levels");
+}
+
+void WriteCount(Bytes& out, size_t count, Kind kind) {
+    if (count > static_cast<size_t>(INT32_MAX)) Fail(std::string("a ") + KindName(kind) + " too long to travel");
+    WriteVarint(out, static_cast<uint32_t>(count));
+}
 
 void WriteVarint(Bytes& out, uint32_t value) {
     while (value >= 0x80) {
@@ -271,10 +376,9 @@ Bytes EncodeValue(const Value& value) {
     return out;
 }
 
-std::string ReadText(BinaryReader& reader) {
-    std::string scratch;
+std::string_view ReadTextView(BinaryReader& reader, std::string& scratch) {
     try {
-        return std::string(reader.ReadStringView(scratch));
+        return reader.ReadStringView(scratch);
     } catch (const EndOfStreamException&) {
         Fail("truncated value: a string's length runs past the end of the input");
     } catch (const IOException&) {
@@ -284,46 +388,55 @@ std::string ReadText(BinaryReader& reader) {
     }
 }
 
-Value ReadValue(BinaryReader& reader, int depth) {
-    if (reader.Remaining() == 0) Fail("truncated value: the input ends before a value's tag");
-    const uint8_t tag = reader.ReadByte();
-    if (tag > static_cast<uint8_t>(Kind::Dictionary)) Fail("unknown value tag " + std::to_string(tag));
-    const Kind kind = static_cast<Kind>(tag);
-    if (kind >= Kind::Array) CheckDepth(depth + 1);
-    switch (kind) {
-        case Kind::Null: return Value();
-        case Kind::Bool: return Value(ReadBool(reader, kind));
-        case Kind::Byte: return Value(ReadScalar<uint8_t>(reader, kind, &BinaryReader::ReadByte));
-        case Kind::Short: return Value(ReadScalar<int16_t>(reader, kind, &BinaryReader::ReadInt16));
-        case Kind::Int: return Value(ReadScalar<int32_t>(reader, kind, &BinaryReader::ReadInt32));
-        case Kind::Long: return Value(ReadScalar<int64_t>(reader, kind, &BinaryReader::ReadInt64));
-        case Kind::Float: return Value(ReadScalar<float>(reader, kind, &BinaryReader::ReadSingle));
-        case Kind::Double: return Value(ReadScalar<double>(reader, kind, &BinaryReader::ReadDouble));
-        case Kind::String: return Value(ReadText(reader));
-        case Kind::BoolArray: {
-            const size_t count = ReadCount(reader, kind, 1);
-            std::vector<bool> elements(count);
-            for (size_t i = 0; i < count; ++i) elements[i] = ReadBool(reader, kind);
-            return Value(std::move(elements));
-        }
-        case Kind::ByteArray: return Value(reader.ReadBytes(ReadCount(reader, kind, 1)));
-        case Kind::ShortArray: return ReadElements<int16_t>(reader, kind, &BinaryReader::ReadInt16);
-        case Kind::IntArray: return ReadElements<int32_t>(reader, kind, &BinaryReader::ReadInt32);
-        case Kind::LongArray: return ReadElements<int64_t>(reader, kind, &BinaryReader::ReadInt64);
-        case Kind::FloatArray: return ReadElements<float>(reader, kind, &BinaryReader::ReadSingle);
-        case Kind::DoubleArray: return ReadElements<double>(reader, kind, &BinaryReader::ReadDouble);
-        case Kind::Array: {
-            const size_t count = ReadCount(reader, kind, 1);
-            ObjectArray array;
-            array.reserve(count);
-            for (size_t i = 0; i < count; ++i) array.push_back(ReadValue(reader, depth + 1));
-            return Value(std::move(array));
-        }
-        case Kind::Table: return Value(ReadTableAt(reader, depth + 1));
-        case Kind::Dictionary: return ReadDictionary(reader, depth + 1);
-    }
-    return Value();
+std::string ReadText(BinaryReader& reader) {
+    std::string scratch;
+    return std::string(ReadTextView(reader, scratch));
 }
+
+Value ReadValue(BinaryReader& reader, int depth) { return ReadOrSkip<true>(reader, depth); }
+
+void SkipValue(BinaryReader& reader, int depth) { ReadOrSkip<false>(reader, depth); }
+
+void SkipCheckedValue(BinaryReader& reader) {
+    const Kind kind = static_cast<Kind>(reader.ReadByte());
+    switch (kind) {
+        case Kind::Null: return;
+        case Kind::Bool:
+        case Kind::Byte: return reader.Skip(1);
+        case Kind::Short: return reader.Skip(2);
+        case Kind::Int:
+        case Kind::Float: return reader.Skip(4);
+        case Kind::Long:
+        case Kind::Double: return reader.Skip(8);
+        case Kind::String:
+        case Kind::BoolArray:
+        case Kind::ByteArray: return reader.Skip(static_cast<size_t>(reader.Read7BitEncodedInt()));
+        case Kind::ShortArray: return reader.Skip(2 * static_cast<size_t>(reader.Read7BitEncodedInt()));
+        case Kind::IntArray:
+        case Kind::FloatArray: return reader.Skip(4 * static_cast<size_t>(reader.Read7BitEncodedInt()));
+        case Kind::LongArray:
+        case Kind::DoubleArray: return reader.Skip(8 * static_cast<size_t>(reader.Read7BitEncodedInt()));
+        case Kind::Array:
+            for (size_t n = static_cast<size_t>(reader.Read7BitEncodedInt()); n > 0; --n) SkipCheckedValue(reader);
+            return;
+        case Kind::Table:
+            for (size_t n = static_cast<size_t>(reader.Read7BitEncodedInt()); n > 0; --n) {
+                reader.Skip(1);
+                SkipCheckedValue(reader);
+            }
+            return;
+        case Kind::Dictionary:
+            for (size_t n = static_cast<size_t>(reader.Read7BitEncodedInt()); n > 0; --n) {
+                SkipCheckedValue(reader);
+                SkipCheckedValue(reader);
+            }
+            return;
+    }
+}
+
+DataTable ReadTableAt(BinaryReader& reader, int depth) { return ReadTableEntries<true>(reader, depth); }
+
+void SkipTableAt(BinaryReader& reader, int depth) { ReadTableEntries<false>(reader, depth); }
 
 DataTable ReadTable(BinaryReader& reader) { return ReadTableAt(reader, 1); }
 
@@ -334,4 +447,4 @@ Value DecodeValue(std::span<const uint8_t> bytes) {
     return value;
 }
 
-}  // namespace korv::net
+}  // namespace korv::wire

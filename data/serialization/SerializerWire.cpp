@@ -1,0 +1,219 @@
+// Objects straight to and from the wire form of their protocol tables
+// (ValueWire.h): the bytes and the objects the value-table path gives, and its
+// checks, errors and logs, without building its tables.
+
+#include <cstring>
+#include <vector>
+
+#include "data/serialization/Serializer.h"
+#include "data/serialization/SerializerProtocol.h"
+
+namespace KorvaneServer::Utils {
+using korv::BinaryReader;
+using korv::Bytes;
+using korv::ClassInfo;
+using korv::DataTable;
+using korv::FieldInfo;
+using korv::SendableMarker;
+using korv::Serializable;
+using korv::Value;
+using Kind = korv::Value::Kind;
+
+namespace {
+
+// Thrown by the direct writer where only the value-table path gives the exact
+// outcome: a class without the sendable marker (it logs while serialized), a
+// class whose fields share a key or use the class-id key, a field whose
+// conversion its table replaced, a marked class without an id.
+struct UseValueTables {};
+
+// The fields of an object that travel; their entries go in field order.
+size_t CountSent(const Serializable& source, const ClassInfo& info) {
+    size_t count = 0;
+    for (const FieldInfo& field : info.fields)
+        if (!field.isNull(source)) {
+            if (!field.WritesWire()) throw UseValueTables{};
+            ++count;
+        }
+    return count;
+}
+
+void WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth) {
+    for (const FieldInfo& field : info.fields) {
+        if (field.isNull(source)) continue;
+        out.push_back(field.code);
+        field.toWire(source, out, entryDepth);
+    }
+}
+
+// Where each entry's value starts in a table's checked bytes. One stack serves
+// a thread's nested tables, each table's entries above its caller's.
+struct WireEntry {
+    uint8_t key;
+    uint32_t offset;
+};
+thread_local std::vector<WireEntry> tEntries;
+constexpr uint32_t kNoEntry = UINT32_MAX;
+
+class WireTable {
+public:
+    // Reads the table's entries from its count on; leaves the reader after the table.
+    WireTable(BinaryReader& reader, int depth) : depth_(depth), first_(tEntries.size()) {
+        const std::span<const uint8_t> bytes = reader.UnreadBytes();
+        const size_t count = static_cast<size_t>(reader.Read7BitEncodedInt());
+        for (size_t i = 0; i < count; ++i) {
+            const uint8_t key = reader.ReadByte();
+            tEntries.push_back({key, static_cast<uint32_t>(bytes.size() - reader.Remaining())});
+            korv::wire::SkipCheckedValue(reader);
+        }
+        bytes_ = bytes.first(bytes.size() - reader.Remaining());
+    }
+    ~WireTable() { tEntries.resize(first_); }
+    WireTable(const WireTable&) = delete;
+    WireTable& operator=(const WireTable&) = delete;
+
+    // Where the value of a key starts, or kNoEntry. The search starts at hint and
+    // moves it past the entry found: a table mostly holds its entries in field order.
+    uint32_t Find(uint8_t key, size_t& hint) const {
+        const size_t n = tEntries.size() - first_;
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = (hint + k) % n;
+            if (tEntries[first_ + i].key == key) {
+                hint = i + 1;
+                return tEntries[first_ + i].offset;
+            }
+        }
+        return kNoEntry;
+    }
+    bool IsNull(uint32_t at) const { return bytes_[at] == static_cast<uint8_t>(Kind::Null); }
+    std::span<const uint8_t> From(uint32_t at) const { return bytes_.subspan(at); }
+    int EntryDepth() const { return depth_ + 1; }
+    Value ValueAt(uint32_t at) const {
+        BinaryReader reader(From(at));
+        return korv::wire::ReadValue(reader, EntryDepth());
+    }
+    DataTable Whole() const {
+        BinaryReader reader(bytes_);
+        return korv::wire::ReadTableAt(reader, depth_);
+    }
+    // The class id a received table carries, or null.
+    std::optional<Value> ClassId() const {
+        size_t hint = 0;
+        const uint32_t at = Find(Serializer::KEY_TYPE, hint);
+        if (at == kNoEntry) return std::nullopt;
+        return ValueAt(at);
+    }
+
+private:
+    std::span<const uint8_t> bytes_;
+    int depth_;
+    size_t first_;
+};
+
+// Serializer::FromData over a table's checked bytes.
+void Fill(const WireTable& table, Serializable& target) {
+    static const Value kNull;
+    const ClassInfo& info = target.GetClassInfo();
+    size_t hint = 0;
+    for (const FieldInfo& field : info.fields) {
+        const uint32_t at = table.Find(field.code, hint);
+        const bool missing = at == kNoEntry || table.IsNull(at);
+        if (missing && !field.isOptional) protocol::ThrowMissingField(field);
+        try {
+            if (missing) {
+                field.fromValue(target, kNull);
+            } else if (field.ReadsWire()) {
+                BinaryReader reader(table.From(at));
+                field.fromWire(target, reader, table.EntryDepth());
+            } else {
+                field.fromValue(target, table.ValueAt(at));
+            }
+        } catch (const std::exception& e) {
+            const DataTable whole = table.Whole();
+            protocol::LogUnsetField(info, field, at == kNoEntry ? std::string() : table.ValueAt(at).ToString(),
+                                    Serializer::DataToString(&whole), e);
+        }
+    }
+}
+
+const ClassInfo& ResolveClass(const ClassInfo& declared, const WireTable& table) {
+    const std::optional<Value> id = table.ClassId();
+    return protocol::ResolveClass(declared, id ? &*id : nullptr);
+}
+
+}  // namespace
+
+void Serializer::WriteWireTable(Bytes& out, const Serializable& source) {
+    const size_t start = out.size();
+    try {
+        const ClassInfo& info = source.GetClassInfo();
+        if (!info.wireDirect) throw UseValueTables{};
+        korv::wire::WriteCount(out, CountSent(source, info), Kind::Table);
+        WriteEntries(out, source, info, 2);
+        return;
+    } catch (...) {
+        // Any failure: the value-table path gives the outcome, its error included.
+        out.resize(start);
+    }
+    const std::optional<DataTable> table = ToData(source);
+    if (table) korv::wire::WriteTable(out, *table);
+    else korv::wire::WriteVarint(out, 0);
+}
+
+void Serializer::FromCheckedWireTable(std::span<const uint8_t> table, Serializable& target) {
+    BinaryReader reader(table);
+    const WireTable entries(reader, 1);
+    Fill(entries, target);
+}
+
+}  // namespace KorvaneServer::Utils
+
+namespace korv::serialization {
+using KorvaneServer::Utils::Serializer;
+namespace protocol = KorvaneServer::Utils::protocol;
+using Kind = Value::Kind;
+
+void WriteObjectWire(Bytes& out, const Serializable& object, int depth) {
+    const ClassInfo& info = object.GetClassInfo();
+    if (info.marker == SendableMarker::None || !info.wireDirect) throw KorvaneServer::Utils::UseValueTables{};
+    protocol::NestingGuard nesting;
+    const bool withId = info.marker == SendableMarker::Inherited;
+    const int id = withId ? Serializer::GetClassId(info) : -1;
+    if (withId && id < 0) throw KorvaneServer::Utils::UseValueTables{};
+    const size_t count = KorvaneServer::Utils::CountSent(object, info) + (withId ? 1 : 0);
+    // A marked class with nothing to send travels as null.
+    if (count == 0) return out.push_back(static_cast<uint8_t>(Kind::Null));
+    wire::CheckDepth(depth + 1);
+    out.push_back(static_cast<uint8_t>(Kind::Table));
+    wire::WriteCount(out, count, Kind::Table);
+    KorvaneServer::Utils::WriteEntries(out, object, info, depth + 2);
+    if (withId) {
+        const int32_t id32 = id;
+        out.push_back(Serializer::KEY_TYPE);
+        out.push_back(static_cast<uint8_t>(Kind::Int));
+        const size_t at = out.size();
+        out.resize(at + sizeof id32);
+        std::memcpy(out.data() + at, &id32, sizeof id32);
+    }
+}
+
+std::unique_ptr<Serializable> DeserializeObjectWire(const ClassInfo& declared, BinaryReader& reader, int depth) {
+    protocol::NestingGuard nesting;
+    protocol::LogIfNotSendable(declared);
+    reader.Skip(1);  // the table's tag
+    const KorvaneServer::Utils::WireTable table(reader, depth + 1);
+    std::unique_ptr<Serializable> object = protocol::Create(KorvaneServer::Utils::ResolveClass(declared, table));
+    KorvaneServer::Utils::Fill(table, *object);
+    return object;
+}
+
+void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReader& reader, int depth) {
+    protocol::NestingGuard nesting;
+    protocol::LogIfNotSendable(declared);
+    reader.Skip(1);  // the table's tag
+    const KorvaneServer::Utils::WireTable table(reader, depth + 1);
+    protocol::CheckHeldByValue(declared, KorvaneServer::Utils::ResolveClass(declared, table));
+    KorvaneServer::Utils::Fill(table, target);
+}
+
+}  // namespace korv::serialization
