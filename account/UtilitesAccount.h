@@ -1,15 +1,46 @@
 #pragma once
-// The part of the client's everyday helpers (Utilites) that reads or makes the
-// account the session starts with.
+// The part of the client's everyday helpers (Utilites) that reads, makes or
+// changes an account: the account the session starts with, the random-missions
+// places, the session account's tutorial forms, the furthest campaign mission
+// and the selected upgrades of a target.
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "account/AccountData.h"
+#include "data/tables/Utilites.h"
 
-class UtilitesAccount {
+class UtilitesAccount : public Utilites {
 public:
     // Offline build: the persistent file "account" when it exists and is not
     // empty, else the shipped "/Export/fake_account_data", else null. Online
     // build: a new account holding the starting cash less the tutorial reward's cash.
     static std::unique_ptr<KorvaneServer::GameData::AccountData> LoadAccount();
+
+    // Keeps "random_missions_list" (one place per random mission of the account,
+    // joined with ":") in step with the account: unchanged when as long as the
+    // account's list; else the entry at completedIndex (unless -1) removed and
+    // zeros added up to the account's count, stored and saved. An index outside
+    // the stored list throws ArgumentOutOfRangeException.
+    static void UpdateRandomMissions(const KorvaneServer::GameData::AccountData& account, int32_t completedIndex);
+
+    // The tutorial operations of GameUtils on the session account. Without one
+    // the setters do nothing, IsTutorialCompleted is true and IsTutorialPhaseCompleted false.
+    static void SetTutorialCompleted(int32_t tutorialIndex);
+    static void SetTutorialPhaseCompleted(int32_t tutorialIndex, int32_t phaseIndex, bool complete = true);
+    static bool IsTutorialCompleted(int32_t tutorialIndex);
+    static bool IsTutorialPhaseCompleted(int32_t tutorialIndex, int32_t phaseIndex);
+
+    // The last mission of the campaign chain that is available to the account; 0 when none.
+    static int32_t FindLastMission(const KorvaneServer::GameData::AccountData& account);
+    // The scene name of the session account's furthest campaign mission (mission
+    // 47 counts as 2084 once the last campaign challenge is completed); the empty
+    // text without a session account, or on a failure, which is logged.
+    static std::string GetPVEProgress();
+    // The ids of the target's upgrades that the account has selected, slot by slot.
+    static std::vector<int32_t> GetCurrentTargetUpgrades(
+        const KorvaneServer::GameData::AccountData& account,
+        KorvaneServer::GameData::UpgradeData::TargetType targetType);
 };

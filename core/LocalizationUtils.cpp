@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/LocalizationStore.h"
+#include "core/Log.h"
+#include "core/TextUtils.h"
+
 namespace {
 
 LocalizationUtils::SystemLanguageProvider& Provider() {
@@ -15,6 +19,81 @@ bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
+
+std::string LocalizationUtils::GetText(const std::string& key) {
+    const std::string* text = korv::LocalizationStore::CurrentTexts().Find(key);
+    return text ? *text : key;
+}
+
+std::string LocalizationUtils::LocalizeText(const std::string& key,
+                                            std::optional<std::span<const korv::FormatArg>> args) {
+    std::string text = GetText(key);
+    if (args) text = korv::FormatArgs(text, *args);
+    for (int expansions = 0;; ++expansions) {
+        const size_t close = text.find('>');
+        if (close == std::string::npos || close == 0) break;
+        const size_t open = text.rfind('<', close);
+        if (open == std::string::npos) {
+            Log::Error("No matching opening brace in text: " + text);
+            break;
+        }
+        if (expansions == MAX_NESTED_REFERENCES) {
+            Log::Error("Too many nested references in text: " + text);
+            break;
+        }
+        text = text.substr(0, open) + GetText(text.substr(open + 1, close - open - 1)) + text.substr(close + 1);
+    }
+    return text;
+}
+
+std::string LocalizationUtils::LocalizeTextToUpper(const std::string& key,
+                                                   std::optional<std::span<const korv::FormatArg>> args) {
+    return korv::ToUpperText(LocalizeText(key, args));
+}
+
+std::string LocalizationUtils::ReplaceBracedNames(const std::string& text,
+                                                  const std::function<std::string(const std::string&)>& value) {
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t close = std::string::npos;
+        if (text[i] == '{' && i + 1 < text.size() && text[i + 1] != '\n') {
+            for (size_t j = i + 2; j < text.size(); ++j) {
+                if (text[j] == '\n') break;
+                if (text[j] == '}') {
+                    close = j;
+                    break;
+                }
+            }
+        }
+        if (close == std::string::npos) {
+            out += text[i++];
+            continue;
+        }
+        out += value(text.substr(i + 1, close - i - 1));
+        i = close + 1;
+    }
+    return out;
+}
+
+int32_t LocalizationUtils::ConvertLastCharToInt(const std::string& text) {
+    if (text.empty()) return -1;
+    const char last = text.back();
+    return last >= '0' && last <= '9' ? last - '0' : -1;
+}
+
+bool LocalizationUtils::IndexInsideRange(int32_t index, std::span<const int32_t> array) {
+    return index >= 0 && static_cast<size_t>(index) < array.size();
+}
+
+int32_t LocalizationUtils::FindMaxLoadingHintId() {
+    int32_t id = 0;
+    for (;; ++id) {
+        const std::string key = "loading_hint_" + std::to_string(id);
+        if (GetText(key) == key) break;
+    }
+    return id - 1;
+}
 
 std::string LocalizationUtils::GetDefaultLanguageName() {
     static const std::array<const char*, 8> known = {"Chinese", "French",  "German",  "Italian",

@@ -319,7 +319,7 @@ std::string Aligned(std::string text, int width, bool left) {
 
 }  // namespace
 
-std::string FormatArgs(const std::string& format, std::initializer_list<FormatArg> args) {
+std::string FormatArgs(const std::string& format, std::span<const FormatArg> args) {
     std::string out;
     const size_t n = format.size();
     size_t i = 0;
@@ -338,7 +338,7 @@ std::string FormatArgs(const std::string& format, std::initializer_list<FormatAr
             const Placeholder p = ReadPlaceholder(format, i);
             if (p.index >= args.size())
                 throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-            out += Aligned(FormatValue(*(args.begin() + p.index), p.format), p.width, p.left);
+            out += Aligned(FormatValue(args[p.index], p.format), p.width, p.left);
         }
     }
     return out;

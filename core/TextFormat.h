@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <concepts>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -45,7 +46,10 @@ private:
 std::string FormatValue(const FormatArg& value, const std::string& format);
 
 // A composite format filled with the arguments.
-std::string FormatArgs(const std::string& format, std::initializer_list<FormatArg> args);
+std::string FormatArgs(const std::string& format, std::span<const FormatArg> args);
+inline std::string FormatArgs(const std::string& format, std::initializer_list<FormatArg> args) {
+    return FormatArgs(format, std::span<const FormatArg>(args.begin(), args.size()));
+}
 
 template <class... Args>
 std::string Format(const std::string& format, const Args&... args) {

@@ -96,6 +96,27 @@ std::string TrimWhiteSpace(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
+std::string ToUpperText(std::string_view text) {
+    std::string out(text);
+    for (size_t i = 0; i < out.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (i + 1 < out.size() && (c == 0xC3 || c == 0xD0 || c == 0xD1)) {
+            // Two-byte letters: U+00E0..U+00FE (not U+00F7), U+0430..U+044F, U+0450..U+045F.
+            const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(out[i + 1]) & 0x3Fu);
+            unsigned upper = code;
+            if (code >= 0xE0 && code <= 0xFE && code != 0xF7) upper = code - 0x20;
+            else if (code >= 0x430 && code <= 0x44F) upper = code - 0x20;
+            else if (code >= 0x450 && code <= 0x45F) upper = code - 0x50;
+            out[i] = static_cast<char>(0xC0 | (upper >> 6));
+            out[i + 1] = static_cast<char>(0x80 | (upper & 0x3F));
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::string HexText(std::span<const uint8_t> bytes, bool upperCase) {
     const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string text;

@@ -23,6 +23,10 @@ std::string TrimWhiteSpace(std::string_view text);
 // (with a message that tells the two apart).
 int32_t ParseInt32(std::string_view text);
 
+// The text in upper case: ASCII, Latin-1 and Cyrillic letters (UTF-8); other
+// characters unchanged.
+std::string ToUpperText(std::string_view text);
+
 // Two hexadecimal digits per byte, lower-case unless upperCase: {0xAB, 0x01} gives "ab01".
 std::string HexText(std::span<const uint8_t> bytes, bool upperCase = false);
 

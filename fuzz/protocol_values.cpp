@@ -59,6 +59,7 @@
 #include "protocol/messages/operations/AddCashRequest.h"
 #include "protocol/messages/operations/AddDeckRequest.h"
 #include "protocol/messages/operations/AuthorizationRequest.h"
+#include "protocol/messages/operations/BattleSessionRequests.h"
 #include "protocol/messages/operations/BuyPiggybankRequest.h"
 #include "protocol/messages/operations/BuyRewardForCashRequest.h"
 #include "protocol/messages/operations/BuySubsOfferRequest.h"
@@ -491,6 +492,17 @@ const std::vector<const ClassInfo*>& Classes() {
                  &G::UseCardRequest::StaticClassInfo(),
                  &G::SyncGameRequest::StaticClassInfo(),
                  &G::LevelUpRequest::StaticClassInfo(),
+             })
+            list.push_back(message);
+        // Then the battle's session commands.
+        for (const ClassInfo* message : {
+                 &O::AbortGameRequest::StaticClassInfo(),
+                 &O::ClientReadyRequest::StaticClassInfo(),
+                 &O::PlayerReadyForTurn::StaticClassInfo(),
+                 &O::ReconnectGameRequest::StaticClassInfo(),
+                 &O::RestartGameRequest::StaticClassInfo(),
+                 &O::ReviveMainHeroRequest::StaticClassInfo(),
+                 &O::EndArenaGameRequest::StaticClassInfo(),
              })
             list.push_back(message);
         return list;

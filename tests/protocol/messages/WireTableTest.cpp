@@ -37,6 +37,7 @@
 #include "protocol/messages/operations/AddCashRequest.h"
 #include "protocol/messages/operations/AddDeckRequest.h"
 #include "protocol/messages/operations/AuthorizationRequest.h"
+#include "protocol/messages/operations/BattleSessionRequests.h"
 #include "protocol/messages/operations/BuyPiggybankRequest.h"
 #include "protocol/messages/operations/BuyRewardForCashRequest.h"
 #include "protocol/messages/operations/BuySubsOfferRequest.h"
@@ -1044,6 +1045,34 @@ const std::vector<WireRow>& Rows() {
         {"LevelUpRequest", Make<G::LevelUpRequest>,
          Code(OperationCodes::Levelup),
          {{0, "armorType", "Enum", false}},
+         {}},
+        {"AbortGameRequest", Make<O::AbortGameRequest>,
+         Code(OperationCodes::AbortGame),
+         {},
+         {}},
+        {"ClientReadyRequest", Make<O::ClientReadyRequest>,
+         Code(OperationCodes::ClientReady),
+         {},
+         {}},
+        {"PlayerReadyForTurn", Make<O::PlayerReadyForTurn>,
+         Code(OperationCodes::PlayerReadyForTurn),
+         {{0, "clientTime", "Int64", true}},
+         {}},
+        {"ReconnectGameRequest", Make<O::ReconnectGameRequest>,
+         Code(OperationCodes::ReconnectGame),
+         {{0, "forceRestart", "Boolean", true}},
+         {}},
+        {"RestartGameRequest", Make<O::RestartGameRequest>,
+         Code(OperationCodes::RestartGame),
+         {},
+         {}},
+        {"ReviveMainHeroRequest", Make<O::ReviveMainHeroRequest>,
+         Code(OperationCodes::ReviveMainHero),
+         {},
+         {}},
+        {"EndArenaGameRequest", Make<O::EndArenaGameRequest>,
+         Code(OperationCodes::EndArenaGame),
+         {},
          {}},
         {"UseCardResponse", Make<O::UseCardResponse>,
          Code(OperationCodes::UseCard),
