@@ -84,15 +84,6 @@ public:
     std::span<const uint8_t> UnreadBytes() const {
         return inPlace_ ? std::span<const uint8_t>(data_ + position_, Remaining()) : std::span<const uint8_t>();
     }
-    // In-memory input whose next bytes are exactly these: skips them and returns
-    // true. Otherwise, and always for a stream, reads nothing and returns false.
-    bool SkipIfNext(std::string_view bytes) {
-        if (!inPlace_ || position_ + bytes.size() > size_ || !SameBytes(data_ + position_, bytes.data(), bytes.size()))
-            return false;
-        Advance(bytes.size());
-        return true;
-    }
-
     // A count read from the input, checked, both errors naming what: a negative
     // count is malformed (InvalidDataException); more elements of elementSize
     // bytes than are left means the input ends early (EndOfStreamException).
@@ -117,23 +108,6 @@ private:
             ReadExact(&v, sizeof v);
         }
         return v;
-    }
-    // Equality of short byte runs in word loads, without a call.
-    static bool SameBytes(const uint8_t* a, const char* b, size_t n) {
-        if (n < 8) {
-            for (size_t i = 0; i < n; ++i)
-                if (a[i] != static_cast<uint8_t>(b[i])) return false;
-            return true;
-        }
-        uint64_t x, y;
-        for (size_t i = 0; i + 8 < n; i += 8) {
-            std::memcpy(&x, a + i, 8);
-            std::memcpy(&y, b + i, 8);
-            if (x != y) return false;
-        }
-        std::memcpy(&x, a + n - 8, 8);  // the last eight bytes, overlapping the words before
-        std::memcpy(&y, b + n - 8, 8);
-        return x == y;
     }
     void Advance(size_t count) {
         position_ += count;
