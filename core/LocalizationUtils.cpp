@@ -55,16 +55,22 @@ std::string LocalizationUtils::ReplaceBracedNames(const std::string& text,
                                                   const std::function<std::string(const std::string&)>& value) {
     std::string out;
     size_t i = 0;
+    // A scan for a closing brace that reached a line end or the text's end
+    // without one: no brace opened before that point closes either, so later
+    // braces there are not scanned again (the walk stays linear).
+    size_t unclosedUntil = 0;
     while (i < text.size()) {
         size_t close = std::string::npos;
-        if (text[i] == '{' && i + 1 < text.size() && text[i + 1] != '\n') {
-            for (size_t j = i + 2; j < text.size(); ++j) {
+        if (text[i] == '{' && i >= unclosedUntil && i + 1 < text.size() && text[i + 1] != '\n') {
+            size_t j = i + 2;
+            for (; j < text.size(); ++j) {
                 if (text[j] == '\n') break;
                 if (text[j] == '}') {
                     close = j;
                     break;
                 }
             }
+            if (close == std::string::npos) unclosedUntil = j;
         }
         if (close == std::string::npos) {
             out += text[i++];

@@ -34,6 +34,7 @@
 #include "data/serialization/ValueWire.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzValues.h"
+#include "protocol/messages/AbstractOperation.h"
 #include "protocol/messages/events/CardUsedEvent.h"
 #include "protocol/messages/events/CardsDroppedEvent.h"
 #include "protocol/messages/events/OverwatchUsedEvent.h"
@@ -547,6 +548,10 @@ Received Receive(const ClassInfo& type, Fill fill) {
     CapturingLogSink log;
     Received received;
     const std::unique_ptr<korv::Serializable> object = type.create();
+    // A request takes the process's next UID when built: both objects compared
+    // start from the same one, so that only what was received tells them apart.
+    if (auto* operation = dynamic_cast<KorvaneServer::Operations::AbstractOperation*>(object.get()))
+        operation->requestUID = 0;
     try {
         fill(*object);
     } catch (const std::exception& e) {
