@@ -5,6 +5,12 @@
 #include "shell/MissionParams.h"
 #include "shell/ObjectsEnabler.h"
 #include "shell/ViewportRectAnchor.h"
+#include "shell/DOColorTweener.h"
+#include "shell/DOMoveTweener.h"
+#include "shell/DOScaleTweener.h"
+#include "shell/SmoothValue.h"
+#include "shell/Spline.h"
+#include "shell/SplineDrawer.h"
 
 namespace engine = korv::engine;
 
@@ -25,4 +31,20 @@ void ShellTypes::Register() {
     engine::ComponentTypes::Register<NewBehaviourScript>("NewBehaviourScript");
     engine::ComponentTypes::Register<OfferRewardScrollItem>("OfferRewardScrollItem");
     engine::ComponentTypes::Register<NewUpgradeScreenUI>("NewUpgradeScreenUI");
+    SmoothValue::RegisterType();
+    Spline::RegisterType();
+    engine::ComponentTypes::Register<SplineDrawer>("SplineDrawer");
+    engine::ComponentTypes::Register<DOColorTweener>("DOColorTweener")
+        .Field("_isStartOnAwake", &DOColorTweener::_isStartOnAwake)
+        .Field("_duration", &DOColorTweener::_duration)
+        .Field("_loops", &DOColorTweener::_loops);
+    engine::ComponentTypes::Register<DOMoveTweener>("DOMoveTweener")
+        .Field("moveValue", &DOMoveTweener::moveValue)
+        .Field("duration", &DOMoveTweener::duration)
+        .Field("loops", &DOMoveTweener::loops)
+        .Field("delay", &DOMoveTweener::delay)
+        .Field("immediatlyIfDisabled", &DOMoveTweener::immediatlyIfDisabled);
+    engine::ComponentTypes::Register<DOScaleTweener>("DOScaleTweener")
+        .Field("duration", &DOScaleTweener::duration)
+        .Field("loops", &DOScaleTweener::loops);
 }
