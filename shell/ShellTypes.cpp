@@ -9,6 +9,12 @@
 #include "shell/DOMoveTweener.h"
 #include "shell/DOScaleTweener.h"
 #include "shell/SmoothValue.h"
+#include "shell/SettingsConfig.h"
+#include "shell/ColorGradingEffects.h"
+#include "shell/Quality.h"
+#include "shell/QualityComponents.h"
+#include "shell/QualityDependedObject.h"
+#include "shell/QualityReflectionsMaterial.h"
 #include "shell/Spline.h"
 #include "shell/SplineDrawer.h"
 
@@ -32,6 +38,16 @@ void ShellTypes::Register() {
     engine::ComponentTypes::Register<OfferRewardScrollItem>("OfferRewardScrollItem");
     engine::ComponentTypes::Register<NewUpgradeScreenUI>("NewUpgradeScreenUI");
     SmoothValue::RegisterType();
+    SettingsConfig::RegisterType();
+    Quality::RegisterType();
+    QualityDependedObject::RegisterType();
+    QualityReflectionsMaterial::RegisterType();
+    QualityComponents::RegisterTypes();
+    ColorGradingBase::RegisterType();
+    ColorGradingEffect::RegisterType();
+    ColorGradingVolumeBase::RegisterType();
+    ColorGradingVolume::RegisterType();
+    ColorGradingTriggerProxy::RegisterType();
     Spline::RegisterType();
     engine::ComponentTypes::Register<SplineDrawer>("SplineDrawer");
     engine::ComponentTypes::Register<DOColorTweener>("DOColorTweener")
