@@ -20,6 +20,11 @@
 #include "shell/Quality.h"
 #include "shell/QualityComponents.h"
 #include "shell/QualityDependedObject.h"
+#include "shell/QualityReflectionsMaterial.h"
+#include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "shell/SettingsConfig.h"
 
 namespace {
@@ -177,6 +182,61 @@ TEST(QualityTest, WithoutQualityObjectsKeepTheirAuthoredState) {
     world.Step(0.02f);
     EXPECT_TRUE(rain->activeSelf());
     EXPECT_FALSE(Quality::IsExists());
+}
+
+TEST(QualityTest, ReflectiveMaterialsGiveWayToPlainCopies) {
+    QualityScene scene(Level::Low);
+    engine::Texture2D gloss(4, 4);
+    engine::Material reflective;
+    reflective.SetTexture("_MetallicGlossMap", &gloss);
+    reflective.EnableKeyword("_METALLICGLOSSMAP");
+    engine::GameObject* hero = scene.world.CreateGameObject("Hero");
+    engine::GameObject* body = scene.world.CreateGameObject("Body");
+    body->transform()->SetParent(hero->transform());
+    auto* renderer = body->AddComponent<engine::SkinnedMeshRenderer>();
+    renderer->SetMaterial(&reflective);
+    hero->AddComponent<QualityReflectionsMaterial>()->availabilityFlags = {false, false, true};
+    scene.world.Step(0.02f);
+    engine::Material* plain = renderer->material();
+    ASSERT_NE(plain, &reflective);
+    EXPECT_EQ(plain->GetTexture("_MetallicGlossMap"), nullptr);
+    EXPECT_FALSE(plain->IsKeywordEnabled("_METALLICGLOSSMAP"));
+    Quality::SetQualityLevel(Level::High);
+    EXPECT_EQ(renderer->material(), &reflective);
+    EXPECT_EQ(reflective.GetTexture("_MetallicGlossMap"), &gloss) << "the reflective one is untouched";
+    Quality::SetQualityLevel(Level::Medium);
+    EXPECT_EQ(renderer->material(), plain);
+}
+
+TEST(QualityComponentsTest, MipMapBiasRenderQueueAndEffectSwitch) {
+    engine::World world;
+    engine::Texture2D texture(4, 4);
+    engine::Material material;
+    material.SetMainTexture(&texture);
+    engine::GameObject* unit = world.CreateGameObject("Unit");
+    unit->SetActive(false);
+    unit->AddComponent<engine::SkinnedMeshRenderer>()->SetMaterial(&material);
+    unit->AddComponent<MipMapBiasModifier>();
+    unit->AddComponent<RenderQueueChanger>()->renderQueue = 3100;
+    unit->SetActive(true);
+    EXPECT_FLOAT_EQ(texture.mipMapBias, -0.5f);
+    EXPECT_EQ(material.renderQueue(), 3100);
+
+    engine::GameObject* camera = world.CreateGameObject("Camera");
+    camera->SetActive(false);
+    auto* first = camera->AddComponent<engine::GrayscaleEffect>();
+    auto* second = camera->AddComponent<ColorGradingEffect>();
+    auto* switcher = camera->AddComponent<ImageEffectSwitcher>();
+    switcher->firsteffect = first;
+    switcher->secondEffect = second;
+    camera->SetActive(true);
+    EXPECT_TRUE(first->enabled());
+    EXPECT_FALSE(second->enabled());
+    world.Step(0.02f);
+    engine::Input::queue().Click({10, 10});
+    world.Step(0.02f);
+    EXPECT_FALSE(first->enabled());
+    EXPECT_TRUE(second->enabled());
 }
 
 TEST(SettingsConfigTest, LabelKeysOfPanelsAndQualityButtons) {
