@@ -32,7 +32,9 @@ void Spline::PrepareInterpolator(engine::SplineInterpolator* interpolator,
     interpolator->Reset();
     const int count = static_cast<int>(_transforms.size());
     const int first = startPosition != nullptr ? 1 : 0;
-    const float segmentTime = moveTime / static_cast<float>(count + first + (autoClose ? 1 : 0) - 1);
+    // A lone node (no start, no return) is a path of no segments: it sits at time 0.
+    const int segments = count + first + (autoClose ? 1 : 0) - 1;
+    const float segmentTime = segments > 0 ? moveTime / static_cast<float>(segments) : 0.0f;
     if (startPosition != nullptr) AddPoint(interpolator, startPosition, 0);
     for (int k = 0; k < count; ++k)
         AddPoint(interpolator, _transforms[k].get(), segmentTime * static_cast<float>(k + first));

@@ -218,6 +218,18 @@ TEST(SplineTest, NodesByNameSpreadOverTheTime) {
     EXPECT_THROW(spline->PrepareInterpolatorForce(), korv::InvalidOperationException);
 }
 
+TEST(SplineTest, ALoneNodeSitsAtTimeZero) {
+    engine::World world;
+    engine::GameObject* path = world.CreateGameObject("Path");
+    world.CreateGameObject("only")->transform()->SetParent(path->transform());
+    auto* spline = path->AddComponent<Spline>();
+    spline->moveTime = 2;
+    auto* interpolator = world.CreateGameObject("Camera")->AddComponent<engine::SplineInterpolator>();
+    spline->PrepareInterpolator(interpolator, nullptr);
+    ASSERT_EQ(interpolator->Nodes().size(), 1u);
+    EXPECT_EQ(interpolator->Nodes()[0].time, 0.0f) << "not 0 x infinity";
+}
+
 TEST(SplineTest, WithoutNodesItLogs) {
     CapturingLogSink log;
     engine::World world;
