@@ -5,6 +5,18 @@
 #include "shell/MissionParams.h"
 #include "shell/ObjectsEnabler.h"
 #include "shell/ViewportRectAnchor.h"
+#include "shell/DOColorTweener.h"
+#include "shell/DOMoveTweener.h"
+#include "shell/DOScaleTweener.h"
+#include "shell/SmoothValue.h"
+#include "shell/SettingsConfig.h"
+#include "shell/ColorGradingEffects.h"
+#include "shell/Quality.h"
+#include "shell/QualityComponents.h"
+#include "shell/QualityDependedObject.h"
+#include "shell/QualityReflectionsMaterial.h"
+#include "shell/Spline.h"
+#include "shell/SplineDrawer.h"
 
 namespace engine = korv::engine;
 
@@ -25,4 +37,30 @@ void ShellTypes::Register() {
     engine::ComponentTypes::Register<NewBehaviourScript>("NewBehaviourScript");
     engine::ComponentTypes::Register<OfferRewardScrollItem>("OfferRewardScrollItem");
     engine::ComponentTypes::Register<NewUpgradeScreenUI>("NewUpgradeScreenUI");
+    SmoothValue::RegisterType();
+    SettingsConfig::RegisterType();
+    Quality::RegisterType();
+    QualityDependedObject::RegisterType();
+    QualityReflectionsMaterial::RegisterType();
+    QualityComponents::RegisterTypes();
+    ColorGradingBase::RegisterType();
+    ColorGradingEffect::RegisterType();
+    ColorGradingVolumeBase::RegisterType();
+    ColorGradingVolume::RegisterType();
+    ColorGradingTriggerProxy::RegisterType();
+    Spline::RegisterType();
+    engine::ComponentTypes::Register<SplineDrawer>("SplineDrawer");
+    engine::ComponentTypes::Register<DOColorTweener>("DOColorTweener")
+        .Field("_isStartOnAwake", &DOColorTweener::_isStartOnAwake)
+        .Field("_duration", &DOColorTweener::_duration)
+        .Field("_loops", &DOColorTweener::_loops);
+    engine::ComponentTypes::Register<DOMoveTweener>("DOMoveTweener")
+        .Field("moveValue", &DOMoveTweener::moveValue)
+        .Field("duration", &DOMoveTweener::duration)
+        .Field("loops", &DOMoveTweener::loops)
+        .Field("delay", &DOMoveTweener::delay)
+        .Field("immediatlyIfDisabled", &DOMoveTweener::immediatlyIfDisabled);
+    engine::ComponentTypes::Register<DOScaleTweener>("DOScaleTweener")
+        .Field("duration", &DOScaleTweener::duration)
+        .Field("loops", &DOScaleTweener::loops);
 }

@@ -1,0 +1,25 @@
+#include "shell/ColorGradingEffects.h"
+
+#include "engine/ComponentType.h"
+
+namespace engine = korv::engine;
+
+void ColorGradingBase::RegisterType() {
+    engine::ComponentTypes::Register<ColorGradingBase>("ColorGradingBase")
+        .Field("lutTexture", &ColorGradingBase::lutTexture)
+        .Field("blendAmount", &ColorGradingBase::blendAmount);
+}
+
+void ColorGradingEffect::RegisterType() { engine::ComponentTypes::Register<ColorGradingEffect>("ColorGradingEffect"); }
+
+void ColorGradingVolumeBase::RegisterType() {
+    engine::ComponentTypes::Register<ColorGradingVolumeBase>("ColorGradingVolumeBase")
+        .Field("enterBlendTime", &ColorGradingVolumeBase::enterBlendTime)
+        .Field("exitBlendTime", &ColorGradingVolumeBase::exitBlendTime);
+}
+
+void ColorGradingVolume::RegisterType() { engine::ComponentTypes::Register<ColorGradingVolume>("ColorGradingVolume"); }
+
+void ColorGradingTriggerProxy::RegisterType() {
+    engine::ComponentTypes::Register<ColorGradingTriggerProxy>("ColorGradingTriggerProxy");
+}
