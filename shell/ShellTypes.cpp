@@ -4,6 +4,7 @@
 #include "shell/HardwareButtonIntercept.h"
 #include "shell/MissionParams.h"
 #include "shell/ObjectsEnabler.h"
+#include "shell/RateUs.h"
 #include "shell/ViewportRectAnchor.h"
 
 namespace engine = korv::engine;
@@ -25,4 +26,7 @@ void ShellTypes::Register() {
     engine::ComponentTypes::Register<NewBehaviourScript>("NewBehaviourScript");
     engine::ComponentTypes::Register<OfferRewardScrollItem>("OfferRewardScrollItem");
     engine::ComponentTypes::Register<NewUpgradeScreenUI>("NewUpgradeScreenUI");
+    engine::ComponentTypes::Register<RateUs>("RateUs")
+        .Field("appleAppId", &RateUs::appleAppId)
+        .Field("androidAppUrl", &RateUs::androidAppUrl);
 }
