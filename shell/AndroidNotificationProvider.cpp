@@ -1,7 +1,7 @@
 #include "shell/AndroidNotificationProvider.h"
 
-#include <charconv>
-
+#include "core/Exceptions.h"
+#include "core/TextUtils.h"
 #include "engine/platform/LocalNotifications.h"
 
 namespace engine = korv::engine;
@@ -29,10 +29,12 @@ std::string AndroidNotificationProvider::SetLocalNotifications(const std::string
 }
 
 void AndroidNotificationProvider::DisableNotification(const std::string& id) {
-    int value = 0;
-    const char* end = id.data() + id.size();
-    auto [at, error] = std::from_chars(id.data(), end, value);
-    if (error != std::errc() || at != end) return;
+    int32_t value = 0;
+    try {
+        value = korv::ParseInt32(id);
+    } catch (const korv::FormatException&) {
+        return;
+    }
     engine::LocalNotifications::Cancel(value);
 }
 

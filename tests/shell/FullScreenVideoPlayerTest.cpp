@@ -97,15 +97,22 @@ TEST(FullScreenVideoPlayer, ANaturalEndReportsAllWatched) {
 }
 
 TEST(FullScreenVideoPlayer, StopBeforeTheVideoIsPreparedReportsNothingWatched) {
+    // Before preparing, the player's frame is -1 and its frame count 0.
+    {
+        IntroWorld w;
+        w.intro->Play(nullptr, true);
+        w.intro->player()->Stop();
+        ASSERT_EQ(w.intro->player()->frameCount(), 0u);
+        w.intro->Stop();
+        EXPECT_EQ(w.intro->currentPercent(), 0.0f);
+        EXPECT_EQ(w.analytics.introActions.back(), (Intro{false, 0.0f, std::nullopt}));
+    }
+    // A clip that failed to prepare, then the skip control.
     IntroWorld w;
-    w.intro->_videoClip = nullptr;
-    w.intro->player()->SetClip(nullptr);
     w.intro->player()->source = engine::VideoSource::Url;
-    w.intro->player()->SetUrl("https://content.test/video/intro.mp4");
-    w.intro->player()->Stop();  // nothing prepared: the frame count is 0
-    ASSERT_EQ(w.intro->player()->frameCount(), 0u);
+    w.intro->player()->SetUrl("https://content.test/video/missing.mp4");
     w.intro->Play(nullptr, true);
-    w.intro->player()->Stop();
+    ASSERT_EQ(w.intro->player()->frameCount(), 0u);
     w.intro->Stop();
     EXPECT_EQ(w.intro->currentPercent(), 0.0f);
     EXPECT_EQ(w.analytics.introActions.back(), (Intro{false, 0.0f, std::nullopt}));

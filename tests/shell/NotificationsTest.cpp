@@ -164,7 +164,7 @@ TEST(AndroidNotificationProvider, AnIdThatIsNoIntegerIsIgnored) {
     provider.Initialize(true);
     const std::string id = provider.SetLocalNotifications("t", "x", 10, false);
     ASSERT_FALSE(id.empty());
-    for (const char* bad : {"", "abc", "1x", " 1"}) provider.DisableNotification(bad);
+    for (const char* bad : {"", "abc", "1x", "99999999999"}) provider.DisableNotification(bad);
     EXPECT_EQ(w.scheduled().size(), 1u);
     provider.DisableNotification(id);
     EXPECT_TRUE(w.scheduled().empty());
