@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Dictionary.h"
 #include "shell/AbstractNotificationProvider.h"
