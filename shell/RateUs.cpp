@@ -76,8 +76,8 @@ bool RateUs::IsTimeToRate() {
 }
 
 void RateUs::OpenRateAppDialog() {
-    // The store pages (androidAppUrl, appleAppId) belong to the device's own rating page; the
-    // dialog here only asks.
+    // The engine's rating dialog takes no store page: androidAppUrl and appleAppId stay with the
+    // component for a platform whose dialog opens one.
     engine::Ref<RateUs> self(this);
     engine::NativeDialogs::ShowRateDialog(
         LocalizationUtils::LocalizeText("rate_us_header"), LocalizationUtils::LocalizeText("rate_us_text"),
