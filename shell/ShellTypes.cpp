@@ -4,6 +4,7 @@
 #include "shell/HardwareButtonIntercept.h"
 #include "shell/MissionParams.h"
 #include "shell/ObjectsEnabler.h"
+#include "shell/RateUs.h"
 #include "shell/ViewportRectAnchor.h"
 #include "shell/DOColorTweener.h"
 #include "shell/DOMoveTweener.h"
@@ -63,4 +64,7 @@ void ShellTypes::Register() {
     engine::ComponentTypes::Register<DOScaleTweener>("DOScaleTweener")
         .Field("duration", &DOScaleTweener::duration)
         .Field("loops", &DOScaleTweener::loops);
+    engine::ComponentTypes::Register<RateUs>("RateUs")
+        .Field("appleAppId", &RateUs::appleAppId)
+        .Field("androidAppUrl", &RateUs::androidAppUrl);
 }
