@@ -17,6 +17,9 @@ struct AndroidDisplayMetrics {
     int heightPixels = 0;
     float density = 1;
     int densityDpi = 160;
+    // The physical pixels per inch across and down.
+    float xdpi = 160;
+    float ydpi = 160;
 };
 
 // An alert built through the platform's alert builder.
