@@ -85,7 +85,7 @@ void CooldownManager::ShowCooldownFinishOffer(const std::string& key, int32_t pr
     const std::string priceText = UtilitesCore::CashToString(cash);
     LobbyServices::Current().ShowMessage(
         LocalizationUtils::LocalizeText("dialog_text_finish_arena_cooldown", {priceText}), priceText,
-        LocalizationUtils::LocalizeText("button_cancel"),
+        LocalizationUtils::GetText("button_cancel"),
         [this, key, price, cash] {
             LobbyServices::Current().CheckEnoughCash(cash, [this, key, price] { OnSurvivalCooldownConfirmed(key, price); });
         },

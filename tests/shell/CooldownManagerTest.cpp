@@ -111,7 +111,7 @@ TEST_F(CooldownManagerTest, PricesOfNineOrLessAreRaisedToTenAndWrittenBack) {
         EXPECT_EQ(services.messages[0].text,
                   LocalizationUtils::LocalizeText("dialog_text_finish_arena_cooldown", {priceText}));
         EXPECT_EQ(services.messages[0].leftButton, priceText);
-        EXPECT_EQ(services.messages[0].rightButton, LocalizationUtils::LocalizeText("button_cancel"));
+        EXPECT_EQ(services.messages[0].rightButton, LocalizationUtils::GetText("button_cancel"));
     }
 }
 
