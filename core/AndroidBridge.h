@@ -79,7 +79,7 @@ public:
 
     int sdkLevel = 30;
     std::string packageName = "com.korvane.client";
-    AndroidDisplayMetrics metrics{1080, 1920, 2.625f, 420};
+    AndroidDisplayMetrics metrics{1080, 1920, 2.625f, 420, 420, 420};
     bool startActivityThrows = false;
     korv::HashSet<std::string> granted;
     korv::Dictionary<std::string, Reply> replies;  // no reply scripted: Deny

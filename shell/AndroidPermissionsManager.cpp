@@ -23,6 +23,15 @@ void RunOnce(AndroidPermissionsManager::Action& slot) {
 
 }  // namespace
 
+// The stored handlers outlive a scene: each holds the manager by handle and
+// does nothing once it is gone.
+template <class F>
+AndroidPermissionsManager::Action AndroidPermissionsManager::Bound(F step) {
+    return [self = korv::engine::Ref<AndroidPermissionsManager>(this), step] {
+        if (AndroidPermissionsManager* manager = self.get()) step(*manager);
+    };
+}
+
 AndroidPermissionsManager::AndroidPermissionsManager(std::vector<AndroidPermission> designerList) {
     for (AndroidPermission id : designerList) nesessaryPermissions_.push_back({id, 0});
 }
@@ -84,14 +93,15 @@ void AndroidPermissionsManager::ShowExplanation(const std::string& textKey, cons
 }
 
 void AndroidPermissionsManager::ShowSimpleExplanation() {
-    ShowExplanation("perm_storage", "perm_ok", [this] { OnPermitionGranted(); });
+    ShowExplanation("perm_storage", "perm_ok", Bound([](AndroidPermissionsManager& m) { m.OnPermitionGranted(); }));
 }
 
 void AndroidPermissionsManager::ShowSettingsExplanation() {
-    ShowExplanation("perm_msg_add", "perm_settings", [this] {
+    ShowExplanation("perm_msg_add", "perm_settings", Bound([](AndroidPermissionsManager& m) {
         if (!AndroidNativeFunctions::GotoSettings()) return;  // logged there; nothing further happens
-        _onReturnFromSettings = [this] { AskForNecessaryPermissions(_onSuccessCallback); };
-    });
+        _onReturnFromSettings =
+            m.Bound([](AndroidPermissionsManager& again) { again.AskForNecessaryPermissions(_onSuccessCallback); });
+    }));
 }
 
 void AndroidPermissionsManager::OnPermitionGranted() {
@@ -105,8 +115,8 @@ void AndroidPermissionsManager::OnPermitionGranted() {
         const AndroidPermission id = permission.id;
         ShellAnalytics::Current().OnPermissionAction(PermissionAction::Request, NameOf(id));
         AndroidNativeFunctions::RequestPermission(GetPermissionStr(id));
-        _permitCallBack = [this] { OnPermitionGranted(); };
-        _notPermitCallBack = [this, id] { OnPermitionDenied(id); };
+        _permitCallBack = Bound([](AndroidPermissionsManager& m) { m.OnPermitionGranted(); });
+        _notPermitCallBack = Bound([id](AndroidPermissionsManager& m) { m.OnPermitionDenied(id); });
         _currentAskedPermission = id;
         return;
     }

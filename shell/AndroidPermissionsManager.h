@@ -56,6 +56,8 @@ public:
     static void ResetForTests();
 
 private:
+    template <class F>
+    Action Bound(F step);
     void OnPermitionGranted();
     void OnPermitionDenied(AndroidPermission permission);
     void RunSuccess();

@@ -156,6 +156,14 @@ TEST_F(PermissionsTest, ASettingsPageThatCannotOpenLeavesNoReturnHandler) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No Activity found"));
 }
 
+TEST_F(PermissionsTest, AnAlertAnsweredAfterItsSceneWasUnloadedDoesNothing) {
+    Ask(Make({Permission::READ_PHONE_STATE}));
+    shell.world.sceneManager().LoadSceneNow("Other", korv::engine::LoadSceneMode::Single);
+    PressAlert();
+    EXPECT_TRUE(device->requests.empty());
+    EXPECT_EQ(successes, 0);
+}
+
 TEST_F(PermissionsTest, AddingIsOnceAndARunTimePermissionStartsAtZeroWhateverIsStored) {
     prefs.SetInt("READ_PHONE_STATE", 2);
     auto* manager = Make({});
