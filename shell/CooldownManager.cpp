@@ -16,6 +16,7 @@
 using KorvaneServer::GameData::OperationsCalculator;
 using KorvaneServer::Operations::GetCoolDownResponse;
 
+
 const std::string CooldownManager::SURVIVAL_MODE_KEY = CooldownManager::GetMissionKey(Constants::DEFAULT_PVE_ARENA_ID);
 
 void CooldownManager::SetSurvivalCooldownListener(Label* label) {
@@ -47,9 +48,13 @@ bool CooldownManager::SetButtonPressedKey(const std::string& key) {
     return true;
 }
 
+// Answers and button presses may come after the manager is gone: every
+// callback holds it by handle and does nothing then.
 void CooldownManager::RequestCooldowns() {
     LobbyServices::Current().RequestUserCooldowns(
-        [this](GetCoolDownResponse& response) { OnReceiveCooldownResponse(response); });
+        [self = korv::engine::Ref<CooldownManager>(this)](GetCoolDownResponse& response) {
+            if (self) self->OnReceiveCooldownResponse(response);
+        });
 }
 
 void CooldownManager::OnSurvivalCooldownButtonClick() {
@@ -86,15 +91,21 @@ void CooldownManager::ShowCooldownFinishOffer(const std::string& key, int32_t pr
     LobbyServices::Current().ShowMessage(
         LocalizationUtils::LocalizeText("dialog_text_finish_arena_cooldown", {priceText}), priceText,
         LocalizationUtils::GetText("button_cancel"),
-        [this, key, price, cash] {
-            LobbyServices::Current().CheckEnoughCash(cash, [this, key, price] { OnSurvivalCooldownConfirmed(key, price); });
+        [self = korv::engine::Ref<CooldownManager>(this), key, price, cash] {
+            LobbyServices::Current().CheckEnoughCash(cash, [self, key, price] {
+                if (self) self->OnSurvivalCooldownConfirmed(key, price);
+            });
         },
-        [this] { OnSurvivalCooldownCanceled(); });
+        [self = korv::engine::Ref<CooldownManager>(this)] {
+            if (self) self->OnSurvivalCooldownCanceled();
+        });
 }
 
 void CooldownManager::OnSurvivalCooldownConfirmed(const std::string& key, int32_t price) {
     const std::vector<int32_t> cash = OperationsCalculator::CreateCashArray(0, 0, 0, 0, price);
-    LobbyServices::Current().FinishCooldown(key, cash, [this] { OnReceiveFinishCooldownResponse(); });
+    LobbyServices::Current().FinishCooldown(key, cash, [self = korv::engine::Ref<CooldownManager>(this)] {
+        if (self) self->OnReceiveFinishCooldownResponse();
+    });
     LobbyServices::Current().HideMessage();
     if (Label* label = Registered(key)) {
         label->SetTimeWhenIsOver(0);
