@@ -5,8 +5,10 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "core/AndroidBridge.h"
+#include "core/HttpSettings.h"
 #include "core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/SystemInfo.h"
@@ -26,6 +28,7 @@ protected:
         DeviceInfo::ResetForTests();
         engine::ApplicationInfo::ResetForTests();
         korv::AndroidBridge::SetCurrent(nullptr);
+        korv::HttpSettings::ResetForTests();
     }
     shell_test::ShellWorld shell;
 };
@@ -132,6 +135,29 @@ TEST_F(DeviceInfoTest, ProbeClassifiesTheConnection) {
         EXPECT_TRUE(log.Contains(LogLevel::Info, "InternetStatus: " + korv::EnumToString(row.status)));
     }
     EXPECT_EQ(server.RequestCount("/probe"), 2) << "no request without a network";
+}
+
+TEST_F(DeviceInfoTest, TwoProbesAtOnceTheLastToFinishSetsTheStatusAndATimeoutFails) {
+    korv::test::LoopbackServer server;
+    const std::string success = DeviceInfo::settings().probeExpectedBody;
+    server.Serve("/probe", korv::Bytes(success.begin(), success.end()));
+    korv::HttpSettings::SetTimeoutSeconds(0.3);
+    engine::ApplicationInfo::settings().reachability = engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+    auto* prober = shell.world.CreateGameObject("Prober")->AddComponent<Prober>();
+    std::vector<Status> heard;
+    auto record = [&](Status status, const std::string&) { heard.push_back(status); };
+    DeviceInfo::settings().probeUrl = server.Url("/slow");
+    prober->StartCoroutine(DeviceInfo::CheckInternetConnection(record));
+    DeviceInfo::settings().probeUrl = server.Url("/probe");
+    prober->StartCoroutine(DeviceInfo::CheckInternetConnection(record));
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (heard.size() < 2 && std::chrono::steady_clock::now() < until) {
+        shell.world.Step(0.016f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(heard, (std::vector<Status>{Status::InternetByCellular, Status::HasCellularButServerUnavailable}));
+    EXPECT_EQ(DeviceInfo::GetCurrentInternetStatus(), Status::HasCellularButServerUnavailable);
+    EXPECT_NE(DeviceInfo::GetConnectionError().find("Timeout"), std::string::npos) << DeviceInfo::GetConnectionError();
 }
 
 }  // namespace
