@@ -3,6 +3,7 @@
 // mutator has a short form and a form with persistence hooks (db...), which get
 // the changed records after the change; the client uses the short forms.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,10 +63,40 @@ public:
     using CardsByGroup = korv::Dictionary<int32_t, std::vector<int32_t>>;
     // Rarity -> craft group -> card ids (the rarity index, and one craft level's map).
     using CardsByRarity = korv::Dictionary<CardData::Rarity, CardsByGroup>;
-    // Armour index -> card type -> attack range -> card level -> card ids.
-    using CardsByArmor = korv::Dictionary<
-        int32_t, korv::Dictionary<CardData::Type,
-                                  korv::Dictionary<WeaponData::AttackRange, korv::Dictionary<int32_t, std::vector<int32_t>>>>>;
+    // The card ids of one list of the armour index, in card-table order, held in
+    // the block of ids that all lists of the index share.
+    class CardIdList {
+    public:
+        using value_type = int32_t;
+        using const_iterator = const int32_t*;
+        using iterator = const_iterator;
+
+        CardIdList() = default;
+        CardIdList(const int32_t* first, size_t count) : first_(first), count_(count) {}
+        const int32_t* begin() const { return first_; }
+        const int32_t* end() const { return first_ + count_; }
+        size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        std::vector<int32_t> ToVector() const { return std::vector<int32_t>(begin(), end()); }
+        friend bool operator==(const CardIdList& a, const std::vector<int32_t>& b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end());
+        }
+
+    private:
+        const int32_t* first_ = nullptr;
+        size_t count_ = 0;
+    };
+    // Armour index -> card type -> attack range -> card level -> card ids; the
+    // index owns the ids of its lists (so it is not copied).
+    struct CardsByArmor
+        : korv::Dictionary<int32_t,
+                           korv::Dictionary<CardData::Type,
+                                            korv::Dictionary<WeaponData::AttackRange, korv::Dictionary<int32_t, CardIdList>>>> {
+        CardsByArmor() = default;
+        CardsByArmor(const CardsByArmor&) = delete;
+        CardsByArmor& operator=(const CardsByArmor&) = delete;
+        std::vector<int32_t> ids;
+    };
     // The craft level that asks for no craft-level map.
     static constexpr int32_t NO_CRAFT_LEVEL = -2;
 
@@ -79,7 +110,9 @@ public:
     // The map of a craft level, or null when there is none (always for -2).
     static std::shared_ptr<const CardsByRarity> GetCardsByCraftLevel(int32_t craftLevel);
     static std::shared_ptr<const CardsByArmor> GetCardsByArmorCache();
-    static void SortCardByArmor(const CardData& card, CardsByArmor& cardsByArmor);
+    // The armour index of the cards available to players, built in two passes:
+    // the lists with their sizes, then their ids into the index's one block.
+    static std::shared_ptr<const CardsByArmor> BuildCardsByArmor();
     static void SortCardByRarity(const CardData& card, CardsByRarity& cardsByRarity);
     static void SortCardByCardGroup(const CardData& card, const CraftChanceData* craftChance,
                                     const std::vector<const CardTypesGroupedData*>* cardTypes,

@@ -1,6 +1,7 @@
 // The card catalogue: the indexes of card ids built from the card table on
 // first use, and the rules of which cards an account or a bot may get.
 
+#include <algorithm>
 #include <string>
 
 #include "account/AccountUtils.h"
@@ -22,6 +23,109 @@ constexpr int MAX_CHAIN_STEPS = 100;
 
 WeaponData::AttackRange AttackRangeOf(const CardData& card) {
     return card.weapon ? card.weapon->attackRange : WeaponData::AttackRange::None;
+}
+
+// What places a card in the armour index besides its armours.
+struct CardShape {
+    CardData::Type type;
+    WeaponData::AttackRange range;
+    int32_t level;
+    bool operator==(const CardShape&) const = default;
+};
+struct CardShapeHash {
+    size_t operator()(const CardShape& s) const {
+        const uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(s.level)) << 32) ^
+                           (static_cast<uint64_t>(static_cast<uint32_t>(s.type)) << 8) ^
+                           static_cast<uint32_t>(s.range);
+        return static_cast<size_t>(h ^ (h >> 32));
+    }
+};
+
+// The lists of the armour index before they are filed. Lists are numbered in
+// the order of their first card, and so are their groups (the lists of one
+// armour, type and range): filed group by group, in that order, each level of
+// the index gets its keys in the order of their first card, as one insertion
+// per card would give them. Cards of one type, range and level share a shape,
+// looked up once per card; a shape has a list per armour.
+struct ArmorLists {
+    struct List {
+        uint32_t shape;
+        uint32_t group;
+        uint32_t size;
+    };
+    struct Group {
+        int32_t armor;
+        uint32_t lists;
+    };
+    std::vector<CardShape> shapes;
+    std::vector<List> lists;
+    std::vector<Group> groups;
+    std::vector<std::pair<uint32_t, int32_t>> entries;  // list, card id; in card-table order
+};
+
+ArmorLists CollectArmorLists() {
+    constexpr uint32_t kNone = UINT32_MAX;
+    size_t armours = 0;  // the most armour flags of a card
+    for (const CardData* card : CardsDB::Iterator()) armours = std::max(armours, card->armorCompatibility.size());
+    ArmorLists out;
+    korv::Dictionary<CardShape, uint32_t, CardShapeHash> shapeNumbers;
+    korv::Dictionary<CardShape, uint32_t, CardShapeHash> groupNumbers;  // type, range and (as level) armour
+    std::vector<uint32_t> listOf;  // shape * armours + armour -> list
+    for (const CardData* card : CardsDB::Iterator()) {
+        if (!card->IsAvailableToPlayer()) continue;
+        const CardShape shape{card->type, AttackRangeOf(*card), card->level()};
+        const uint32_t* known = shapeNumbers.Find(shape);
+        const uint32_t number = known ? *known : static_cast<uint32_t>(out.shapes.size());
+        if (!known) {
+            shapeNumbers.Add(shape, number);
+            out.shapes.push_back(shape);
+            listOf.resize(listOf.size() + armours, kNone);
+        }
+        for (size_t i = 0; i < card->armorCompatibility.size(); ++i) {
+            if (!card->armorCompatibility[i]) continue;
+            uint32_t& list = listOf[number * armours + i];
+            if (list == kNone) {
+                const CardShape groupKey{shape.type, shape.range, static_cast<int32_t>(i)};
+                const uint32_t* knownGroup = groupNumbers.Find(groupKey);
+                const uint32_t group = knownGroup ? *knownGroup : static_cast<uint32_t>(out.groups.size());
+                if (!knownGroup) {
+                    groupNumbers.Add(groupKey, group);
+                    out.groups.push_back({static_cast<int32_t>(i), 0});
+                }
+                ++out.groups[group].lists;
+                list = static_cast<uint32_t>(out.lists.size());
+                out.lists.push_back({number, group, 0});
+            }
+            ++out.lists[list].size;
+            out.entries.emplace_back(list, card->id);
+        }
+    }
+    return out;
+}
+
+// The ids into the index's block, list after list, and the lists into the
+// index group after group, each group's levels in one reserved dictionary.
+void FileArmorLists(const ArmorLists& in, AccountUtils::CardsByArmor& index) {
+    index.ids.resize(in.entries.size());
+    std::vector<uint32_t> next(in.lists.size());  // where each list's next id goes
+    for (uint32_t list = 0, at = 0; list < in.lists.size(); at += in.lists[list++].size) next[list] = at;
+    for (const auto& [list, id] : in.entries) index.ids[next[list]++] = id;
+
+    std::vector<uint32_t> groupStart(in.groups.size() + 1, 0);
+    for (uint32_t g = 0; g < in.groups.size(); ++g) groupStart[g + 1] = groupStart[g] + in.groups[g].lists;
+    std::vector<uint32_t> byGroup(in.lists.size());  // the lists in group order, each group's in list order
+    std::vector<uint32_t> fill(groupStart.begin(), groupStart.end() - 1);
+    for (uint32_t list = 0; list < in.lists.size(); ++list) byGroup[fill[in.lists[list].group]++] = list;
+    for (uint32_t g = 0; g < in.groups.size(); ++g) {
+        const CardShape& kind = in.shapes[in.lists[byGroup[groupStart[g]]].shape];
+        auto& levels = index[in.groups[g].armor][kind.type][kind.range];
+        levels.Reserve(in.groups[g].lists);
+        for (uint32_t at = groupStart[g]; at < groupStart[g + 1]; ++at) {
+            const ArmorLists::List& list = in.lists[byGroup[at]];
+            const int32_t* first = index.ids.data() + (next[byGroup[at]] - list.size);
+            levels[in.shapes[list.shape].level] = AccountUtils::CardIdList(first, list.size);
+        }
+    }
 }
 
 bool IsCraftLevelLoaded(const korv::Dictionary<int32_t, std::shared_ptr<const AccountUtils::CardsByRarity>>& maps,
@@ -50,12 +154,9 @@ void AccountUtils::CheckCardsAreLoaded(int32_t craftLevel) {
 void AccountUtils::ReloadCardsCaches(int32_t craftLevel) {
     {
         std::lock_guard<std::mutex> lock(_cardsCacheLock);
-        auto byArmor = std::make_shared<CardsByArmor>();
+        std::shared_ptr<const CardsByArmor> byArmor = BuildCardsByArmor();
         auto byRarity = std::make_shared<CardsByRarity>();
-        for (const CardData* card : CardsDB::Iterator()) {
-            SortCardByArmor(*card, *byArmor);
-            SortCardByRarity(*card, *byRarity);
-        }
+        for (const CardData* card : CardsDB::Iterator()) SortCardByRarity(*card, *byRarity);
         _cardsByRarity = std::move(byRarity);
         _cardsByArmor = std::move(byArmor);
     }
@@ -96,13 +197,11 @@ std::shared_ptr<const AccountUtils::CardsByArmor> AccountUtils::GetCardsByArmorC
     return _cardsByArmor;
 }
 
-void AccountUtils::SortCardByArmor(const CardData& card, CardsByArmor& cardsByArmor) {
-    if (!card.IsAvailableToPlayer()) return;
-    const int32_t level = card.level();
-    for (size_t i = 0; i < card.armorCompatibility.size(); ++i) {
-        if (!card.armorCompatibility[i]) continue;
-        cardsByArmor[static_cast<int32_t>(i)][card.type][AttackRangeOf(card)][level].push_back(card.id);
-    }
+std::shared_ptr<const AccountUtils::CardsByArmor> AccountUtils::BuildCardsByArmor() {
+    const ArmorLists lists = CollectArmorLists();
+    auto index = std::make_shared<CardsByArmor>();
+    FileArmorLists(lists, *index);
+    return index;
 }
 
 void AccountUtils::SortCardByRarity(const CardData& card, CardsByRarity& cardsByRarity) {
@@ -198,9 +297,9 @@ std::vector<int32_t> AccountUtils::GetAvailableForBotCardsOnly(const std::vector
 int32_t AccountUtils::GetRandomCardForAi(AccountData::ArmorType armor, const CardData& card) {
     const std::shared_ptr<const CardsByArmor> byArmor = GetCardsByArmorCache();
     try {
-        const std::vector<int32_t>& list =
+        const CardIdList& list =
             byArmor->At(static_cast<int32_t>(armor)).At(card.type).At(AttackRangeOf(card)).At(card.level());
-        const std::vector<int32_t> usable = GetAvailableForBotCardsOnly(list);
+        const std::vector<int32_t> usable = GetAvailableForBotCardsOnly(list.ToVector());
         if (usable.empty()) return card.id;
         return usable[static_cast<size_t>(GameUtilsAccount::Random(static_cast<int32_t>(usable.size())))];
     } catch (const korv::KeyNotFoundException& e) {

@@ -109,9 +109,13 @@ struct FieldInfo {
     // Row record: assigns a value; false (nothing assigned) for a value of another kind
     // or a field type that cannot be a column.
     bool (*fromRow)(Serializable&, const RowValue&) = nullptr;
-    // Row record: reads a value of the record's type byte straight into the field;
-    // false, with nothing read, for a value of another kind.
-    bool (*readRow)(Serializable&, BinaryReader&, uint8_t type) = nullptr;
+    // Row record, for a field held as the C++ type of a row value (an enumeration
+    // of int32 counting as int32): that type's byte and the field's storage, for
+    // a reader that fills it in place; kNoRowKind and null for any other field
+    // (which takes its value through fromRow).
+    static constexpr uint8_t kNoRowKind = 0xFF;
+    uint8_t rowKind = kNoRowKind;
+    void* (*rowStorage)(Serializable&) = nullptr;
     // Debug text of the field's value at an indent level.
     std::string (*debug)(const Serializable&, int level) = nullptr;
     // Protocol, straight between the field and wire bytes (ValueWire.h): toWire
@@ -170,9 +174,6 @@ void FillObject(Serializable& target, const ClassInfo& declared, const Value& da
 std::string ObjectToString(const Serializable* object, int level);
 std::string MakeSpaces(int level);
 [[noreturn]] void ThrowCast(const Value& from, const char* to);
-// Row-record values that take more than one read.
-void ReadRowIntArray(BinaryReader& reader, std::vector<int32_t>& out);
-DateTime ReadRowDateTime(BinaryReader& reader);
 // Fills a class's row-record lookups from its fields.
 void IndexRowFields(ClassInfo& info);
 // An object as wire bytes and back, as the serializer's values of it travel
@@ -846,16 +847,6 @@ struct RowDirectCodec {
         if (p) out = *p;
         return p != nullptr;
     }
-    static bool Read(BinaryReader& reader, uint8_t type, T& out) {
-        if (type != RowTypeOf<T>()) return false;
-        if constexpr (std::is_same_v<T, int32_t>) out = reader.ReadInt32();
-        else if constexpr (std::is_same_v<T, std::string>) out = reader.ReadString();
-        else if constexpr (std::is_same_v<T, bool>) out = reader.ReadBoolean();
-        else if constexpr (std::is_same_v<T, std::vector<int32_t>>) serialization::ReadRowIntArray(reader, out);
-        else if constexpr (std::is_same_v<T, float>) out = reader.ReadSingle();
-        else out = serialization::ReadRowDateTime(reader);
-        return true;
-    }
 };
 template <>
 struct RowCodec<int32_t> : RowDirectCodec<int32_t> {};
@@ -867,12 +858,6 @@ struct RowEnumCodec {
         auto* p = std::get_if<int32_t>(&r);
         if (p) out = static_cast<E>(*p);
         return p != nullptr;
-    }
-    static bool Read(BinaryReader& reader, uint8_t type, E& out) {
-        int32_t v = 0;
-        if (!RowDirectCodec<int32_t>::Read(reader, type, v)) return false;
-        out = static_cast<E>(v);
-        return true;
     }
 };
 template <>
@@ -953,10 +938,18 @@ struct FieldOps {
         if constexpr (RowCodecFor<T>::kSupported) return RowCodecFor<T>::From(r, Ref(o));
         else return (void)o, (void)r, false;
     }
-    static bool ReadRow(Serializable& o, BinaryReader& reader, uint8_t type) {
-        if constexpr (RowCodecFor<T>::kSupported) return RowCodecFor<T>::Read(reader, type, Ref(o));
-        else return (void)o, (void)reader, (void)type, false;
+    // The row value type the field is stored as, if any.
+    static constexpr uint8_t RowKind() {
+        if constexpr (std::is_enum_v<T>) {
+            if constexpr (std::is_same_v<std::underlying_type_t<T>, int32_t>) return RowTypeOf<int32_t>();
+            else return FieldInfo::kNoRowKind;
+        } else if constexpr (RowCodecFor<T>::kSupported) {
+            return RowTypeOf<T>();
+        } else {
+            return FieldInfo::kNoRowKind;
+        }
     }
+    static void* RowStorage(Serializable& o) { return &Ref(o); }
     static void ToWire(const Serializable& o, Bytes& out, int depth) { WireCodec<T>::Write(out, Get(o), depth); }
     static void FromWire(Serializable& o, BinaryReader& reader, int depth) {
         T fresh{};
@@ -1002,7 +995,8 @@ public:
         f.fromValue = &Ops::FromValue;
         f.toRow = &Ops::ToRow;
         f.fromRow = &Ops::FromRow;
-        f.readRow = &Ops::ReadRow;
+        f.rowKind = Ops::RowKind();
+        if (f.rowKind != FieldInfo::kNoRowKind) f.rowStorage = &Ops::RowStorage;
         f.debug = &Ops::Debug;
         if constexpr (!std::is_same_v<typename Ops::T, DateTime>) {
             f.toWire = &Ops::ToWire;

@@ -93,33 +93,20 @@ public:
 
     // Reads row records, as Load does, each value straight into its field. Within a
     // file the columns come in the same order from record to record, so the reader
-    // expects each entry's column where the record before had it and looks the name
-    // up only when it differs. One reader serves the records of one file.
+    // expects each entry's column where the record before had it (the first record
+    // in field order, as records are written) and looks the name up only when it
+    // differs. One reader serves the records of one file.
     class RowReader {
     public:
+        RowReader();
+        ~RowReader();
+        RowReader(RowReader&&) noexcept;
+        RowReader& operator=(RowReader&&) noexcept;
         void Load(korv::Serializable& o, korv::BinaryReader& reader);
 
     private:
-        // A column field's state within the record being read.
-        static constexpr uint8_t kAbsent = 0xFF, kAssigned = 0xFE;  // else the type byte of a refused value
-        static constexpr uint32_t kNoColumn = UINT32_MAX;
-
-        // What the entry at one place of a record held in the record before.
-        struct Expected {
-            uint32_t column = kNoColumn;  // position in rowFields, or kNoColumn
-            uint8_t type = 0;
-            std::string bytes;  // the entry's name as written, then its type byte
-        };
-
-        void ReadEntry(korv::Serializable& o, korv::BinaryReader& reader, size_t entry);
-        uint32_t Column(std::string_view name, size_t entry) const;
-        void ReadValueInto(korv::Serializable& o, korv::BinaryReader& reader, uint32_t column, uint8_t type);
-        void CheckAllAssigned(const korv::Serializable& o) const;
-
-        const korv::ClassInfo* info_ = nullptr;
-        std::vector<Expected> expected_;  // per entry of a record
-        std::vector<uint8_t> state_;      // per position in rowFields
-        std::string scratch_;
+        struct State;
+        std::unique_ptr<State> state_;
     };
 };
 

@@ -1,9 +1,13 @@
 // Row records: an object's column fields as a counted list of named, typed values.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <typeinfo>
 
 #include "core/DateTimeUtils.h"
 #include "core/EnumNames.h"
+#include "data/serialization/RowInput.h"
 #include "data/serialization/Serializer.h"
 
 namespace KorvaneServer::Utils {
@@ -21,6 +25,33 @@ constexpr size_t kMaxReserve = 4096;
 
 std::string KindName(const RowValue& value) {
     return korv::EnumToString(static_cast<Serializer::DataTypes>(value.index()));
+}
+
+void ReadRowIntArray(korv::RowInput& input, std::vector<int32_t>& out) {
+    const int32_t count = input.ReadCount("row record int array", sizeof(int32_t));
+    if (input.ReadInt32s(static_cast<size_t>(count), out)) return;
+    out.clear();
+    out.reserve(std::min(static_cast<size_t>(count), kMaxReserve));
+    for (int32_t i = 0; i < count; ++i) out.push_back(input.ReadInt32());
+}
+
+korv::DateTime ReadRowDateTime(korv::RowInput& input) { return DateTimeUtils::FromYYYMMDD_hhmmss(input.ReadString()); }
+
+RowValue ReadRowValue(korv::RowInput& input, uint8_t type) {
+    switch (static_cast<Serializer::DataTypes>(type)) {
+        case Serializer::DataTypes::Integer: return RowValue(input.ReadInt32());
+        case Serializer::DataTypes::String: return RowValue(input.ReadString());
+        case Serializer::DataTypes::Bool: return RowValue(input.ReadBoolean());
+        case Serializer::DataTypes::IntArray: {
+            std::vector<int32_t> values;
+            ReadRowIntArray(input, values);
+            return RowValue(std::move(values));
+        }
+        case Serializer::DataTypes::Float: return RowValue(input.ReadSingle());
+        case Serializer::DataTypes::DateTime: return RowValue(ReadRowDateTime(input));
+    }
+    throw korv::InvalidDataException("Unexpected data type: " +
+                                     korv::EnumToString(static_cast<Serializer::DataTypes>(type)));
 }
 
 }  // namespace
@@ -67,103 +98,193 @@ void Serializer::WriteValue(korv::BinaryWriter& writer, const RowValue& value) {
 
 void Serializer::Load(Serializable& o, korv::BinaryReader& reader) { RowReader().Load(o, reader); }
 
-void Serializer::RowReader::Load(Serializable& o, korv::BinaryReader& reader) {
-    if (info_ != &o.GetClassInfo()) {
-        info_ = &o.GetClassInfo();
-        expected_.clear();
+// The reader's state over the records of one file.
+struct Serializer::RowReader::State {
+    // A column field's state within the record being read.
+    static constexpr uint8_t kAbsent = 0xFF, kAssigned = 0xFE;  // else the type byte of a refused value
+    static constexpr uint32_t kNoColumn = UINT32_MAX;
+
+    // What the entry at one place of a record held in the record before.
+    struct Expected {
+        uint32_t column = kNoColumn;  // position in rowFields, or kNoColumn
+        uint8_t type = 0;
+        // When the value went straight into its field: how far the field lies
+        // from the object's start (the same for every object of one dynamic
+        // type, which is why the reader starts over when that type changes).
+        bool inPlace = false;
+        std::ptrdiff_t offset = 0;
+        std::string bytes;  // the entry's name as written, then its type byte
+    };
+
+    void Load(Serializable& o, korv::BinaryReader& reader);
+    void ReadEntry(Serializable& o, korv::RowInput& input, size_t entry);
+    uint32_t Column(std::string_view name, size_t entry) const;
+    // Reads the value and records the column's state; true when the value went
+    // straight into the field's storage.
+    bool ReadValueInto(Serializable& o, korv::RowInput& input, uint32_t column, uint8_t type);
+    void CheckAllAssigned(const Serializable& o) const;
+    // Sets a column's state, counting the columns assigned.
+    void Mark(uint32_t column, uint8_t state) {
+        if (states[column] == kAssigned) --assigned;
+        if (state == kAssigned) ++assigned;
+        states[column] = state;
     }
-    state_.assign(info_->rowFields.size(), kAbsent);
-    const int32_t count = reader.ReadCount("row record entries", kMinEntryBytes);
-    for (int32_t i = 0; i < count; ++i) ReadEntry(o, reader, static_cast<size_t>(i));
-    CheckAllAssigned(o);
+
+    const korv::ClassInfo* info = nullptr;
+    const std::type_info* type = nullptr;  // of the objects read
+    std::vector<Expected> expected;  // per entry of a record
+    std::vector<uint8_t> states;     // per position in rowFields
+    size_t assigned = 0;             // columns in state kAssigned
+    std::string scratch;
+};
+
+namespace {
+
+// A value of the field's own kind into its storage (an int32 also into an
+// enumeration of int32): the kinds that allocate, kept out of line so that the
+// fixed-width reads below stay inline in the record loop, on its cursor.
+[[gnu::noinline]] void ReadInPlaceByCall(korv::RowInput& input, uint8_t type, void* storage) {
+    switch (static_cast<Serializer::DataTypes>(type)) {
+        case Serializer::DataTypes::String: *static_cast<std::string*>(storage) = input.ReadString(); return;
+        case Serializer::DataTypes::IntArray: ReadRowIntArray(input, *static_cast<std::vector<int32_t>*>(storage)); return;
+        case Serializer::DataTypes::DateTime: *static_cast<korv::DateTime*>(storage) = ReadRowDateTime(input); return;
+        default: return;
+    }
 }
 
-void Serializer::RowReader::ReadEntry(Serializable& o, korv::BinaryReader& reader, size_t entry) {
-    if (entry < expected_.size()) {
-        const Expected& expected = expected_[entry];
-        if (reader.SkipIfNext(expected.bytes)) {
-            ReadValueInto(o, reader, expected.column, expected.type);
+// ... and the fixed-width kinds, on the caller's cursor.
+inline void ReadInPlace(korv::RowInput& input, uint8_t type, void* storage) {
+    switch (static_cast<Serializer::DataTypes>(type)) {
+        case Serializer::DataTypes::Integer: {
+            const int32_t v = input.ReadInt32();
+            std::memcpy(storage, &v, sizeof v);
+            return;
+        }
+        case Serializer::DataTypes::Bool: *static_cast<bool*>(storage) = input.ReadBoolean(); return;
+        case Serializer::DataTypes::Float: *static_cast<float*>(storage) = input.ReadSingle(); return;
+        default: ReadInPlaceByCall(input, type, storage); return;
+    }
+}
+
+}  // namespace
+
+Serializer::RowReader::RowReader() = default;
+Serializer::RowReader::~RowReader() = default;
+Serializer::RowReader::RowReader(RowReader&&) noexcept = default;
+Serializer::RowReader& Serializer::RowReader::operator=(RowReader&&) noexcept = default;
+
+void Serializer::RowReader::Load(Serializable& o, korv::BinaryReader& reader) {
+    if (!state_) state_ = std::make_unique<State>();
+    state_->Load(o, reader);
+}
+
+void Serializer::RowReader::State::Load(Serializable& o, korv::BinaryReader& reader) {
+    if (type != &typeid(o) && (!type || *type != typeid(o))) {
+        info = &o.GetClassInfo();
+        type = &typeid(o);
+        expected.clear();
+    }
+    states.assign(info->rowFields.size(), kAbsent);
+    assigned = 0;
+    korv::RowInput input(reader);
+    const size_t count = static_cast<size_t>(input.ReadCount("row record entries", kMinEntryBytes));
+    for (size_t entry = 0; entry < count; ++entry) {
+        // The common case: the entry the record before had here, its value
+        // going straight into the field.
+        if (entry < expected.size()) {
+            const Expected& before = expected[entry];
+            if (before.inPlace && input.SkipIfNext(before.bytes)) {
+                ReadInPlace(input, before.type, reinterpret_cast<char*>(&o) + before.offset);
+                Mark(before.column, kAssigned);
+                continue;
+            }
+        }
+        ReadEntry(o, input, entry);
+    }
+    if (assigned != states.size()) CheckAllAssigned(o);
+}
+
+void Serializer::RowReader::State::ReadEntry(Serializable& o, korv::RowInput& input, size_t entry) {
+    if (entry < expected.size()) {
+        const Expected& before = expected[entry];
+        if (!before.inPlace && input.SkipIfNext(before.bytes)) {
+            ReadValueInto(o, input, before.column, before.type);
             return;
         }
     } else {
-        expected_.resize(entry + 1);
+        expected.resize(entry + 1);
     }
-    const std::string_view name = reader.ReadStringView(scratch_);
+    const std::string_view name = input.ReadStringView(scratch);
     const uint32_t column = Column(name, entry);
-    Expected& expected = expected_[entry];
-    expected.column = column;
-    expected.bytes.clear();
+    Expected& now = expected[entry];
+    now.column = column;
+    now.bytes.clear();
     for (uint32_t length = static_cast<uint32_t>(name.size());; length >>= 7) {
-        expected.bytes.push_back(static_cast<char>((length & 0x7F) | (length > 0x7F ? 0x80 : 0)));
+        now.bytes.push_back(static_cast<char>((length & 0x7F) | (length > 0x7F ? 0x80 : 0)));
         if (length <= 0x7F) break;
     }
-    expected.bytes.append(name);
-    expected.type = reader.ReadByte();
-    expected.bytes.push_back(static_cast<char>(expected.type));
-    ReadValueInto(o, reader, column, expected.type);
+    now.bytes.append(name);
+    now.type = input.ReadByte();
+    now.bytes.push_back(static_cast<char>(now.type));
+    now.inPlace = ReadValueInto(o, input, column, now.type);
+    if (now.inPlace)
+        now.offset = static_cast<char*>(info->fields[info->rowFields[column]].rowStorage(o)) - reinterpret_cast<char*>(&o);
 }
 
-uint32_t Serializer::RowReader::Column(std::string_view name, size_t entry) const {
-    const uint32_t before = expected_[entry].column;
-    if (before != kNoColumn && info_->fields[info_->rowFields[before]].column == name) return before;
-    auto [first, last] = info_->FindColumn(name);
+// A first record is expected in field order, as records are written.
+uint32_t Serializer::RowReader::State::Column(std::string_view name, size_t entry) const {
+    uint32_t guess = expected[entry].column;
+    if (guess == kNoColumn && entry < info->rowFields.size()) guess = static_cast<uint32_t>(entry);
+    if (guess != kNoColumn && info->fields[info->rowFields[guess]].column == name) return guess;
+    auto [first, last] = info->FindColumn(name);
     return first == last ? kNoColumn : *first;
 }
 
 // A value for no column is read and dropped; a repeated column keeps the last value.
-void Serializer::RowReader::ReadValueInto(Serializable& o, korv::BinaryReader& reader, uint32_t column, uint8_t type) {
+bool Serializer::RowReader::State::ReadValueInto(Serializable& o, korv::RowInput& input, uint32_t column,
+                                                 uint8_t type) {
     if (column == kNoColumn) {
-        ReadValue(reader, type);
-        return;
+        ReadRowValue(input, type);
+        return false;
     }
-    const FieldInfo& field = info_->fields[info_->rowFields[column]];
-    if (!info_->rowColumnsShared) {
-        if (field.readRow(o, reader, type)) {
-            state_[column] = kAssigned;
-        } else {
-            ReadValue(reader, type);
-            state_[column] = type;
-        }
-        return;
+    const FieldInfo& field = info->fields[info->rowFields[column]];
+    if (!info->rowColumnsShared && field.rowStorage && field.rowKind == type) {
+        ReadInPlace(input, type, field.rowStorage(o));
+        Mark(column, kAssigned);
+        return true;
     }
-    // Fields sharing a column take the one value each.
-    auto [first, last] = info_->FindColumn(field.column);
-    const RowValue value = ReadValue(reader, type);
+    // Any other value goes through a row value; fields sharing a column take the one value each.
+    const RowValue value = ReadRowValue(input, type);
+    if (!info->rowColumnsShared) {
+        Mark(column, field.fromRow(o, value) ? kAssigned : type);
+        return false;
+    }
+    auto [first, last] = info->FindColumn(field.column);
     for (const uint32_t* at = first; at != last; ++at)
-        state_[*at] = info_->fields[info_->rowFields[*at]].fromRow(o, value) ? kAssigned : type;
+        Mark(*at, info->fields[info->rowFields[*at]].fromRow(o, value) ? kAssigned : type);
+    return false;
 }
 
-void Serializer::RowReader::CheckAllAssigned(const Serializable& o) const {
-    for (size_t at = 0; at < state_.size(); ++at) {
-        if (state_[at] == kAssigned) continue;
-        const FieldInfo& field = info_->fields[info_->rowFields[at]];
-        if (state_[at] == kAbsent)
+void Serializer::RowReader::State::CheckAllAssigned(const Serializable& o) const {
+    for (size_t at = 0; at < states.size(); ++at) {
+        if (states[at] == kAssigned) continue;
+        const FieldInfo& field = info->fields[info->rowFields[at]];
+        if (states[at] == kAbsent)
             throw korv::InvalidDataException("Serializer.SetData(): Not found value for: " + field.column +
-                                             ", class: " + info_->fullName);
+                                             ", class: " + info->fullName);
         std::optional<RowValue> current = field.toRow(o);
-        throw korv::ArgumentException("Serializer.SetData(): field " + field.name + " of class " + info_->fullName +
+        throw korv::ArgumentException("Serializer.SetData(): field " + field.name + " of class " + info->fullName +
                                       " takes " + (current ? KindName(*current) : std::string("no row value")) +
                                       ", the record holds " +
-                                      korv::EnumToString(static_cast<DataTypes>(state_[at])));
+                                      korv::EnumToString(static_cast<DataTypes>(states[at])));
     }
 }
 
 RowValue Serializer::ReadValue(korv::BinaryReader& reader) { return ReadValue(reader, reader.ReadByte()); }
 
 RowValue Serializer::ReadValue(korv::BinaryReader& reader, uint8_t type) {
-    switch (static_cast<DataTypes>(type)) {
-        case DataTypes::Integer: return RowValue(reader.ReadInt32());
-        case DataTypes::String: return RowValue(reader.ReadString());
-        case DataTypes::Bool: return RowValue(reader.ReadBoolean());
-        case DataTypes::IntArray: {
-            std::vector<int32_t> values;
-            korv::serialization::ReadRowIntArray(reader, values);
-            return RowValue(std::move(values));
-        }
-        case DataTypes::Float: return RowValue(reader.ReadSingle());
-        case DataTypes::DateTime: return RowValue(korv::serialization::ReadRowDateTime(reader));
-    }
-    throw korv::InvalidDataException("Unexpected data type: " + korv::EnumToString(static_cast<DataTypes>(type)));
+    korv::RowInput input(reader);
+    return ReadRowValue(input, type);
 }
 
 void Serializer::SetData(Serializable& o, const ValuesMap& map) {
@@ -186,15 +307,6 @@ void Serializer::SetData(Serializable& o, const ValuesMap& map) {
 }  // namespace KorvaneServer::Utils
 
 namespace korv::serialization {
-
-void ReadRowIntArray(BinaryReader& reader, std::vector<int32_t>& out) {
-    const int32_t count = reader.ReadCount("row record int array", sizeof(int32_t));
-    out.clear();
-    out.reserve(std::min(static_cast<size_t>(count), KorvaneServer::Utils::kMaxReserve));
-    for (int32_t i = 0; i < count; ++i) out.push_back(reader.ReadInt32());
-}
-
-DateTime ReadRowDateTime(BinaryReader& reader) { return KorvaneServer::DateTimeUtils::FromYYYMMDD_hhmmss(reader.ReadString()); }
 
 void IndexRowFields(ClassInfo& info) {
     info.rowFields.clear();

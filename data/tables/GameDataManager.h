@@ -87,6 +87,11 @@ public:
     static void ResetForTests();
 
 private:
+    // Translation files by name, each read once (null: no file of that name).
+    using TranslationFiles = korv::Dictionary<std::string, std::unique_ptr<korv::MemoryStream>>;
+    static bool SetCurrentLanguage(const std::string& langName, TranslationFiles& files);
+    static std::optional<Translations> GetLanguageDictionary(const std::string& langName, TranslationFiles& files);
+
     static void LoadAllTables();
     static void ForgetLoadState();
     static void DeleteDownloadedDataFiles();

@@ -16,8 +16,11 @@ constexpr const char* AUTO_LANGUAGE_KEY = "auto_language";
 }  // namespace
 
 void GameDataManager::LoadTranslations() {
-    // Reading every translation file records its digest for the server.
-    for (const LanguageData* language : LanguagesDB::Iterator()) ReadFile(language->name);
+    // Reading every translation file records its digest for the server; the
+    // files stay at hand for the choice of language below.
+    TranslationFiles files;
+    for (const LanguageData* language : LanguagesDB::Iterator())
+        if (!files.ContainsKey(language->name)) files.Set(language->name, ReadFile(language->name));
 
     auto& preferences = korv::Preferences::Current();
     std::string device = LocalizationUtils::GetDefaultLanguageName();
@@ -28,14 +31,19 @@ void GameDataManager::LoadTranslations() {
         preferences.SetInt(AUTO_LANGUAGE_KEY, 1);
         preferences.Save();
     }
-    if (!SetCurrentLanguage(chosen)) SetCurrentLanguage(LocalizationUtils::DEFAULT_LANGUAGE);
+    if (!SetCurrentLanguage(chosen, files)) SetCurrentLanguage(LocalizationUtils::DEFAULT_LANGUAGE, files);
 }
 
 bool GameDataManager::SetCurrentLanguage(const std::string& langName) {
+    TranslationFiles files;
+    return SetCurrentLanguage(langName, files);
+}
+
+bool GameDataManager::SetCurrentLanguage(const std::string& langName, TranslationFiles& files) {
     if (langName.empty()) return false;
-    std::optional<Translations> texts = GetLanguageDictionary(langName);
+    std::optional<Translations> texts = GetLanguageDictionary(langName, files);
     if (!texts) return false;
-    std::optional<Translations> fallback = GetLanguageDictionary(LocalizationUtils::DEFAULT_LANGUAGE);
+    std::optional<Translations> fallback = GetLanguageDictionary(LocalizationUtils::DEFAULT_LANGUAGE, files);
     if (!fallback) return false;
     for (const auto& [key, text] : *fallback) texts->TryAdd(key, text);
 
@@ -47,9 +55,16 @@ bool GameDataManager::SetCurrentLanguage(const std::string& langName) {
 }
 
 std::optional<GameDataManager::Translations> GameDataManager::GetLanguageDictionary(const std::string& langName) {
+    TranslationFiles files;
+    return GetLanguageDictionary(langName, files);
+}
+
+std::optional<GameDataManager::Translations> GameDataManager::GetLanguageDictionary(const std::string& langName,
+                                                                                   TranslationFiles& files) {
     const LanguageData* language = LanguagesDB::GetLanguageData(langName);
     if (!language) return std::nullopt;
-    std::unique_ptr<korv::MemoryStream> file = ReadFile(language->name);
+    if (!files.ContainsKey(language->name)) files.Set(language->name, ReadFile(language->name));
+    const std::unique_ptr<korv::MemoryStream>& file = files.At(language->name);
     if (!file) return std::nullopt;
     return KorvaneServer::GameData::TranslationFile::Parse(file->Buffer());
 }

@@ -127,6 +127,18 @@ TEST_F(AccountCardCachesTest, ArmourIndexFilesEveryLevelUnderEachCompatibleArmou
     EXPECT_FALSE(byArmor->ContainsKey(3));
 }
 
+// Each level of the armour index has its keys in the order of their first card.
+TEST_F(AccountCardCachesTest, ArmourIndexKeysComeInTheOrderOfTheirFirstCard) {
+    const auto byArmor = AccountUtils::GetCardsByArmorCache();
+    using T = CardData::Type;
+    const auto none = WeaponData::AttackRange::None;
+    EXPECT_EQ(byArmor->Keys(), (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(byArmor->At(0).Keys(), (std::vector<T>{T::Use, T::Move}));
+    EXPECT_EQ(byArmor->At(2).Keys(), (std::vector<T>{T::Use, T::Move}));
+    EXPECT_EQ(byArmor->At(1).At(T::Use).At(none).Keys(), (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(byArmor->At(2).At(T::Use).At(none).At(2), (std::vector<int32_t>{3}));
+}
+
 TEST_F(AccountCardCachesTest, RarityIndexAndCraftLevelMapsHoldTheBaseCardsThatPassTheRow) {
     EXPECT_EQ(Text(*AccountUtils::GetCardsByRarityCache(AccountUtils::NO_CRAFT_LEVEL)),
               "Rare{0:[1]} Common{1:[4]} Epic{2:[6]} ");
