@@ -17,6 +17,9 @@ struct AndroidDisplayMetrics {
     int heightPixels = 0;
     float density = 1;
     int densityDpi = 160;
+    // The physical pixels per inch across and down.
+    float xdpi = 160;
+    float ydpi = 160;
 };
 
 // An alert built through the platform's alert builder.
@@ -76,7 +79,7 @@ public:
 
     int sdkLevel = 30;
     std::string packageName = "com.korvane.client";
-    AndroidDisplayMetrics metrics{1080, 1920, 2.625f, 420};
+    AndroidDisplayMetrics metrics{1080, 1920, 2.625f, 420, 420, 420};
     bool startActivityThrows = false;
     korv::HashSet<std::string> granted;
     korv::Dictionary<std::string, Reply> replies;  // no reply scripted: Deny
