@@ -5,7 +5,9 @@
 #include "core/LocalizationUtils.h"
 #include "core/Log.h"
 #include "core/TextFormat.h"
+#include "engine/World.h"
 #include "shell/AndroidNotificationProvider.h"
+#include "shell/CooldownManager.h"
 
 void Notifications::SetSurvivalCooldownSource(SurvivalCooldownSource source) { survivalCooldown_ = std::move(source); }
 
@@ -43,7 +45,12 @@ void Notifications::DropLocalNotification(NotificationTags tag) {
     for (const std::string& id : *ids) _notificationProvider->DisableNotification(id);
 }
 
-int64_t Notifications::GetSurvivalCooldownTime() const { return survivalCooldown_ ? survivalCooldown_() : 0; }
+int64_t Notifications::GetSurvivalCooldownTime() const {
+    if (survivalCooldown_) return survivalCooldown_();
+    if (!korv::engine::World::CurrentOrNull()) return 0;
+    CooldownManager* cooldowns = CooldownManager::Instance();
+    return cooldowns ? cooldowns->GetSurvivalModeCooldownTime() : 0;
+}
 
 void Notifications::SetLocalNotificationByTimeInMs(int64_t serverTime, int64_t notiTime, NotificationTags tag,
                                                    const std::string& messageId, const std::string& titleId) {

@@ -27,7 +27,8 @@ public:
 
     // Tells the end of the survival cooldown in server-clock milliseconds, 0 when none runs.
     using SurvivalCooldownSource = std::function<int64_t()>;
-    // Installs the source (the cooldown manager's survival timer); none reads as 0.
+    // Installs another source in place of the cooldown manager's survival timer
+    // (which is read when none is installed); for tests of the reminders alone.
     static void SetSurvivalCooldownSource(SurvivalCooldownSource source);
 
     // Once: makes the device's provider and initialises it with notifications allowed.

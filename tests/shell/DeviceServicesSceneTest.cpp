@@ -9,10 +9,14 @@
 #include "core/Files.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/Time.h"
+#include "protocol/messages/responses/GetCoolDownResponse.h"
 #include "shell/AnalyticsHelper.h"
+#include "shell/CooldownManager.h"
+#include "shell/LobbyServices.h"
 #include "shell/FullScreenVideoPlayer.h"
 #include "shell/Notifications.h"
 #include "shell/ShellWorld.h"
+#include "ui/CooldownUI.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,8 +58,17 @@ TEST(DeviceServicesScene, IntroStoppedAtFrame300ThenFocusLostAt2100WithSurvivalI
         EXPECT_TRUE(tutorialLoaded);
         EXPECT_EQ(analytics.introActions, (std::vector<Intro>{{true, 0, std::nullopt}, {false, 0.25f, std::nullopt}}));
 
-        const int64_t survivalEnd = korv::Clock::ServerTimeMillis() + 90 * 60000;
-        Notifications::SetSurvivalCooldownSource([survivalEnd] { return survivalEnd; });
+        // The survival cooldown as the lobby learns it: the server's answer for its label.
+        RecordingLobbyServices lobby;
+        ILobbyServices* previousLobby = LobbyServices::SetCurrent(&lobby);
+        auto* label = world.CreateGameObject("SurvivalCooldown")->AddComponent<KorvaneCommon::UI::CooldownUI>();
+        label->_timeContainer = world.CreateGameObject("Time");
+        CooldownManager::Instance()->SetSurvivalCooldownListener(label);
+        KorvaneServer::Operations::GetCoolDownResponse cooldowns;
+        cooldowns.Add(CooldownManager::SURVIVAL_MODE_KEY, 90 * 60, 20);
+        CooldownManager::Instance()->OnReceiveCooldownResponse(cooldowns);
+        ASSERT_EQ(CooldownManager::Instance()->GetSurvivalModeCooldownTime(),
+                  korv::Clock::ServerTimeMillis() + 90 * 60000);
         Notifications::Instance();
         world.ApplicationFocus(false);
         const auto& scheduled = engine::LocalNotifications::scheduled();
@@ -63,6 +76,7 @@ TEST(DeviceServicesScene, IntroStoppedAtFrame300ThenFocusLostAt2100WithSurvivalI
         EXPECT_EQ(scheduled[0].notification.fireInSeconds, 86400);
         EXPECT_EQ(scheduled[1].notification.fireInSeconds, 5400);
         for (const auto& s : scheduled) EXPECT_EQ(s.notification.channel, "velmora_night_notifications");
+        LobbyServices::SetCurrent(previousLobby);
     }
     Notifications::ResetForTests();
     engine::LocalNotifications::ResetForTests();
