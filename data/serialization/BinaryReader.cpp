@@ -37,6 +37,7 @@ void BinaryReader::Sync() {
 void BinaryReader::ReadExact(void* out, size_t count) {
     if (inPlace_) {
         if (count > Remaining()) throw EndOfStreamException("Unable to read beyond the end of the stream.");
+        if (count == 0) return;  // an empty run: its buffer may be null
         std::memcpy(out, data_ + position_, count);
         Advance(count);
         return;
