@@ -25,6 +25,7 @@
 #include "account/rating/RatingColumn.h"
 #include "account/rating/RatingCounterIncrement.h"
 #include "account/rating/TableRating.h"
+#include "core/Clock.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "data/economy/AchievementState.h"
@@ -577,10 +578,15 @@ void ExpectWireReadAsTable(const ClassInfo& type, const korv::DataTable& table) 
     } catch (const korv::wire::WireFormatException&) {
         return;  // the table cannot travel
     }
+    // Answers stamp the device's time when built: both objects compared are
+    // built at the same moment of a stopped clock.
+    korv::ManualClock clock(638000000000000000);
+    const korv::IClock* previousClock = korv::Clock::SetDevice(&clock);
     korv::BinaryReader reader{std::span<const uint8_t>(bytes)};
     const korv::DataTable travelled = korv::wire::ReadTable(reader);
     const Received viaTable = Receive(type, [&](korv::Serializable& o) { Serializer::FromData(travelled, o); });
     const Received direct = Receive(type, [&](korv::Serializable& o) { Serializer::FromCheckedWireTable(bytes, o); });
+    korv::Clock::SetDevice(previousClock);
     korv::fuzz::Expect(direct == viaTable, "wire bytes read straight into " + type.name + " give another object");
 }
 
