@@ -17,13 +17,13 @@
 #include "rules/engine/GameOperations.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "rules/engine/UseCardRequest.h"
+#include "bench/BattleTables.h"
 #include "tests/support/LevelBytes.h"
 
 using KorvaneServer::ServerGameLogic;
 using KorvaneServer::ServerUnit;
 using KorvaneServer::GameData::CardData;
 using KorvaneServer::GameData::CardsDB;
-using KorvaneServer::GameData::UnitData;
 using KorvaneServer::GameData::UnitsDB;
 using KorvaneServer::Utils::Serializer;
 
@@ -36,29 +36,9 @@ constexpr int32_t CARD = 1;
 
 struct Tables {
     Tables() {
-        UnitData soldier;
-        soldier.id = 1;
-        soldier.type = ServerUnit::UnitType::Unit;
-        soldier.health = 10;
-        soldier.size = 1;
-        soldier.movePoints = 3;
-        soldier.visibilityRange = 3;
-        soldier.maxHealthCoeff2 = 1.0f;
-        UnitsDB::SetItems({soldier});
-        CardData card;
-        card.id = CARD;
-        card.type = CardData::Type::Use;
-        card.selectionType = CardData::SelectionType::Unit;
-        card.targetType = CardData::TargetType::Enemy;
-        card.targetsNum = CardData::TargetsNum::One;
-        card.areaType = CardData::AreaType::Round;
-        card.actionType = CardData::ActionType::Damage;
-        card.actionParameters = {0, 0, 0};
-        card.accuracy = 100;
-        card.range = 64;
-        card.amountRestriction = 1;
+        UnitsDB::SetItems({korv::bench::BenchSoldier()});
+        CardData card = korv::bench::ZeroDamageCard(CARD, CardData::TargetsNum::One);
         card.effort = 5;
-        card.armorCompatibility = {true};
         CardsDB::SetItems({card});
     }
 };

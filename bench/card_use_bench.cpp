@@ -15,6 +15,7 @@
 #include "data/tables/UnitsDB.h"
 #include "rules/board/LevelData.h"
 #include "rules/cards/UseCardProcessor.h"
+#include "bench/BattleTables.h"
 #include "tests/support/LevelBytes.h"
 
 using KorvaneServer::ServerUnit;
@@ -43,20 +44,7 @@ struct Tables {
         soldier.movePoints = 3;
         soldier.maxHealthCoeff2 = 1.0f;
         UnitsDB::SetItems({soldier});
-        CardData card;
-        card.id = CARD;
-        card.type = CardData::Type::Use;
-        card.selectionType = CardData::SelectionType::Unit;
-        card.targetType = CardData::TargetType::Enemy;
-        card.targetsNum = CardData::TargetsNum::All;
-        card.areaType = CardData::AreaType::Round;
-        card.actionType = CardData::ActionType::Damage;
-        card.actionParameters = {0, 0, 0};
-        card.accuracy = 100;
-        card.range = 64;
-        card.amountRestriction = 1;
-        card.armorCompatibility = {true};
-        CardsDB::SetItems({card});
+        CardsDB::SetItems({korv::bench::ZeroDamageCard(CARD, CardData::TargetsNum::All)});
         GameUtilsCore::Seed(7);
     }
     ~Tables() {

@@ -14,12 +14,12 @@
 #include "rules/board/GameUtils.h"
 #include "rules/cards/Status.h"
 #include "rules/engine/ServerGameLogic.h"
+#include "bench/BattleTables.h"
 #include "tests/support/LevelBytes.h"
 
 using KorvaneServer::ServerGameLogic;
 using KorvaneServer::ServerUnit;
 using KorvaneServer::GameData::CardData;
-using KorvaneServer::GameData::UnitData;
 
 namespace {
 
@@ -29,15 +29,7 @@ constexpr int32_t CARD = 1;
 
 struct Tables {
     Tables() {
-        UnitData soldier;
-        soldier.id = 1;
-        soldier.type = ServerUnit::UnitType::Unit;
-        soldier.health = 10;
-        soldier.size = 1;
-        soldier.movePoints = 3;
-        soldier.visibilityRange = 3;
-        soldier.maxHealthCoeff2 = 1.0f;
-        KorvaneServer::GameData::UnitsDB::SetItems({soldier});
+        KorvaneServer::GameData::UnitsDB::SetItems({korv::bench::BenchSoldier()});
         CardData card;
         card.id = CARD;
         card.type = CardData::Type::Use;
