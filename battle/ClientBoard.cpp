@@ -23,8 +23,9 @@ using KorvaneServer::Operations::SyncGameResponse;
 
 ClientBoard::ClientBoard(const KorvaneServer::GameData::AccountData* account,
                          const KorvaneServer::GameData::MissionData* mission,
-                         korv::Dictionary<int32_t, bool> teamsHumanity, int32_t team)
-    : _account(account), _team(team) {
+                         korv::Dictionary<int32_t, bool> teamsHumanity)
+    : _account(account) {
+    if (!GameLogic::IsExists()) GameLogic::SetInstance(this);
     _level = std::make_unique<LevelData>(account, mission, nullptr, -1);
     _level->SetTeamsHumanity(std::move(teamsHumanity));
     const std::string scene = LoadedScene::Name();
@@ -52,7 +53,7 @@ ClientBoard::ClientBoard(const KorvaneServer::GameData::AccountData* account,
         script->Close();
     }
     _level->AddGameEventsListener(this);
-    BindPlacedUnits(header.has_value());
+    BindPlacedUnits();
     if (header) {
         // A restored battle starts where it was saved: the mission is running, the
         // saved unit is current and a died hero is remembered.
@@ -66,10 +67,9 @@ ClientBoard::~ClientBoard() {
     if (_level) _level->RemoveGameEventsListener(this);
 }
 
-void ClientBoard::BindPlacedUnits(bool restored) {
+void ClientBoard::BindPlacedUnits() {
     // Without a scene, every unit the level (or the saved battle) holds has its view,
     // in the board's order.
-    (void)restored;
     const std::vector<ServerUnit*> units = _level->units;
     for (ServerUnit* unit : units) UnitCreated(unit);
 }

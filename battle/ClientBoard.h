@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/Dictionary.h"
+#include "rules/board/GameLogic.h"
 #include "rules/board/LevelData.h"
 #include "rules/engine/GameEvents.h"
 #include "rules/units/ServerUnit.h"
@@ -42,7 +43,9 @@ class UseCardProcessor;
 
 namespace korv::client {
 
-class ClientBoard : public KorvaneServer::GameEvents::IGameEventsListener {
+// It is the battle scene's controller as the rules see it (the scene's GameLogic)
+// while it lives, unless the scene has one already.
+class ClientBoard : public GameLogic, public KorvaneServer::GameEvents::IGameEventsListener {
 public:
     using ServerUnit = KorvaneServer::ServerUnit;
     using LevelData = KorvaneServer::GameData::LevelData;
@@ -50,11 +53,10 @@ public:
     using AbstractResponse = KorvaneServer::Operations::AbstractResponse;
 
     // Builds the board of the loaded scene for the session's account and mission
-    // (both may be null), with the session's humanity of the teams and this
-    // side's team. A scene without level file throws "No level data found at ".
+    // (both may be null), with the session's humanity of the teams. A scene
+    // without level file throws "No level data found at ".
     ClientBoard(const KorvaneServer::GameData::AccountData* account,
-                const KorvaneServer::GameData::MissionData* mission, korv::Dictionary<int32_t, bool> teamsHumanity,
-                int32_t team);
+                const KorvaneServer::GameData::MissionData* mission, korv::Dictionary<int32_t, bool> teamsHumanity);
     ~ClientBoard() override;
     ClientBoard(const ClientBoard&) = delete;
     ClientBoard& operator=(const ClientBoard&) = delete;
@@ -91,6 +93,8 @@ public:
     std::optional<std::string> Difference(const LevelData& battle) const;
 
     void OnGameEvent(KorvaneServer::GameEvents::GameEvent& e) override;
+    // The board has no HUD, so no initiative bar.
+    IInitiativeBarService* InitiativeBarService() override { return nullptr; }
 
     // A fault for the tests of the check: the board leaves out the nth adding of
     // drawn cards from now on (1 is the next).
@@ -100,7 +104,7 @@ private:
     // A logic's work: one replay or one call of the queue, played in order.
     using Work = std::function<void()>;
 
-    void BindPlacedUnits(bool restored);
+    void BindPlacedUnits();
     void UnitCreated(ServerUnit* unit);
     void RemoveUnit(ServerUnit* unit);
     ServerUnit* GetUnitById(int32_t id) const;
@@ -155,7 +159,6 @@ private:
     };
 
     const KorvaneServer::GameData::AccountData* _account;
-    int32_t _team;
     std::unique_ptr<LevelData> _level;
     std::vector<ServerUnit*> _units;
     ServerUnit* _currentUnit = nullptr;

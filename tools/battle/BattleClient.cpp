@@ -182,8 +182,7 @@ int BattleClient::Play() {
     if (_options.checkClient) {
         try {
             _board = std::make_unique<korv::client::ClientBoard>(
-                ServerRequest::account(), ServerRequest::missionData.get(), ServerRequest::recievedTeamsHumanity,
-                ServerRequest::recievedTeam);
+                ServerRequest::account(), ServerRequest::missionData.get(), ServerRequest::recievedTeamsHumanity);
             if (_options.onClientBoard) _options.onClientBoard(*_board);
         } catch (const std::exception& e) {
             throw Fault{std::string("the client board could not be built: ") + e.what()};

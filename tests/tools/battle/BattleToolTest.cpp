@@ -179,6 +179,10 @@ TEST_F(BattleToolTest, AnEnemyOnlyRunPlaysTheFileForTeamZeroThroughTheWrappers) 
                            "[OnUnitChangeDirection],curr.uid=5,e.dir=Left\n[OnEndTurn],currUid=5\n"),
               std::string::npos)
         << run.out;
+    // The client's board follows team 0's answers as the player's logics apply them.
+    ToolRun checked = RunFile("move 4 0 1 Left\nend\n", "--check-client");
+    EXPECT_EQ(checked.exitCode, run.exitCode) << checked.err;
+    EXPECT_EQ(checked.out, run.out);
     // Team 0 never plays for itself: with every turn ended, the enemy wins.
     std::string ends;
     for (int n = 0; n < 300; ++n) ends += "end\n";
@@ -225,6 +229,10 @@ TEST_F(BattleToolTest, AResumedBattleTracesWhatTheUninterruptedOneTracedAfterThe
     uninterrupted.erase(uninterrupted.begin(), saveLine + 1);
     EXPECT_GT(after.size(), 100u);
     EXPECT_EQ(after, uninterrupted);
+    // The client's board of the resumed battle is built from the saved battle too.
+    ToolRun checked = Run("--mission 2 --resume --check-client" + stateArg);
+    EXPECT_EQ(checked.exitCode, 0) << checked.err;
+    EXPECT_EQ(checked.out, resumed.out);
 }
 
 TEST_F(BattleToolTest, ResumeNeedsTheSavedBattleAndItsMatchingGeneratorState) {
