@@ -394,7 +394,7 @@ bool BattleClient::PlayAi() {
                              use->targetCellI, use->targetCellJ, static_cast<int32_t>(use->action));
     Record(line);
     _waitingAiTurnEnd = true;
-    if (Engine().IsHuman(unit.team)) RecordOwnCommand(unit, *operation);
+    if (Engine().IsHuman(unit.team) && !unit.IsControllerByAi()) RecordOwnCommand(unit, *operation);
     std::shared_ptr<KorvaneServer::GameOperations::AbstractGameOperation> sent = std::move(operation);
     try {
         ServerRequest::ExecuteGameOperation(sent);
@@ -588,6 +588,7 @@ void BattleClient::OnServerResponse(std::shared_ptr<KorvaneServer::Operations::A
         return;
     if (!IsBattleAnswer(code)) return;
     Record("[OnServerResponse],code=" + korv::EnumToString(code));
+    bool broadcastToo = false;
     if (_waitingForTurn && _isAiTurn) {
         _waitingAiTurnEnd = false;
         Record("aiTurn,ret");
@@ -595,8 +596,10 @@ void BattleClient::OnServerResponse(std::shared_ptr<KorvaneServer::Operations::A
         // the player's own commands do; another team's come as broadcasts.
         const ServerUnit* unit = CurrentUnit();
         if (!unit || !Engine().IsHuman(unit->team)) return;
+        // An AI-controlled unit's results are broadcast to every side, this one too.
+        broadcastToo = unit->IsControllerByAi();
     }
-    OnBoard([&](auto& board) { board.OnServerResponse(*response); });
+    if (!broadcastToo) OnBoard([&](auto& board) { board.OnServerResponse(*response); });
     if (code == OperationCodes::EndTurn) {
         _isWaitingEndTurnResponse = false;
     } else if (code == OperationCodes::DropCards) {
