@@ -1,5 +1,6 @@
 // Whole local battles of a sample mission, the AI playing both teams, as the
-// battle runner plays them without its trace: battles per second.
+// battle runner plays them without its trace, without and with the check of the
+// client's copy of the battle: battles per second.
 
 #include <benchmark/benchmark.h>
 
@@ -17,10 +18,12 @@ public:
     void Write(LogLevel, const std::string&) override {}
 };
 
+// state.range(0): 1 plays the battle with the client's copy checked (--check-client).
 void BM_LocalBattleAiAgainstAi(benchmark::State& state) {
     DroppingLogSink quiet;
     ILogSink* previous = Log::SetSink(&quiet);
     korv::battle::RunnerOptions options;
+    options.checkClient = state.range(0) == 1;
     options.missionId = 1;
     options.dataDir = KORVANE_SAMPLE_EXPORT;
     options.traced = false;
@@ -36,7 +39,7 @@ void BM_LocalBattleAiAgainstAi(benchmark::State& state) {
     state.counters["battles"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["ended"] = ended;
 }
-BENCHMARK(BM_LocalBattleAiAgainstAi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocalBattleAiAgainstAi)->ArgName("check")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 #endif

@@ -338,6 +338,8 @@ public:
 
     // ---- equipment ----
     const std::array<EquipmentSlot, EQUIPMENT_SIZE>& GetEquipment() const { return _equipment; }
+    // The client's copy of a unit writes a slot's ammunition from the overwatch shots it is told of.
+    std::array<EquipmentSlot, EQUIPMENT_SIZE>& GetEquipment() { return _equipment; }
     bool CanEquipWithReplace(const CardData* card, int32_t equipSlotId) const;
     bool CanEquip(const CardData* card, int32_t equipSlotId) const;
     void Equip(const CardData* card, int32_t equipSlotId);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/ClientBoard.h"
+
 #include "core/EnumNames.h"
 #include "core/Files.h"
 #include "core/RandomSource.h"
@@ -27,6 +29,7 @@
 #include "rules/board/CellData.h"
 #include "rules/board/GameUtils.h"
 #include "rules/units/Buff.h"
+#include "rules/engine/GameOperations.h"
 #include "rules/engine/UseCardRequest.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "rules/units/ServerUnit.h"
@@ -73,7 +76,37 @@ BattleClient::BattleClient(const RunnerOptions& options, std::vector<Command> co
 
 BattleClient::~BattleClient() {
     ServerRequest::SetPhotonListener(nullptr);
+    _board.reset();
     _brain.reset();
+}
+
+template <class F>
+void BattleClient::OnBoard(F&& step) {
+    if (!_board) return;
+    auto* generator = dynamic_cast<korv::SeededRandom*>(&GameUtils::Rnd());
+    const uint64_t state = generator ? generator->State() : 0;
+    struct Restore {
+        korv::SeededRandom* generator;
+        uint64_t state;
+        ~Restore() {
+            if (generator) generator->SetState(state);
+        }
+    } restore{generator, state};
+    try {
+        step(*_board);
+    } catch (const Fault&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Fault{std::string("the client board failed: ") + e.what()};
+    }
+}
+
+bool BattleClient::ClientDiffers() {
+    if (!_board || !_board->IsIdle()) return false;
+    std::optional<std::string> difference = _board->Difference(*Engine().GetLevel());
+    if (!difference) return false;
+    RunnerLine("#diff," + *difference);
+    return true;
 }
 
 KorvaneServer::ServerGameLogic& BattleClient::Engine() const { return *ServerRequest::LocalGame(); }
@@ -146,6 +179,15 @@ int BattleClient::Play() {
         throw CommandRefused{_resumeState ? ServerRequest::SavedGameFileName(scene) : "/Export/" + scene, e.what()};
     }
     ServerRequest::SetPhotonListener(this);
+    if (_options.checkClient) {
+        try {
+            _board = std::make_unique<korv::client::ClientBoard>(
+                ServerRequest::account(), ServerRequest::missionData.get(), ServerRequest::recievedTeamsHumanity);
+            if (_options.onClientBoard) _options.onClientBoard(*_board);
+        } catch (const std::exception& e) {
+            throw Fault{std::string("the client board could not be built: ") + e.what()};
+        }
+    }
     _brain = std::make_unique<KorvaneServer::AI::Brain>(Engine().GetLevel());
     for (const ServerUnit* unit : Engine().GetLevel()->units) AddUnitView(unit->id);
     ServerRequest::SendGameReady();
@@ -170,7 +212,7 @@ int BattleClient::Play() {
             RunnerLine("#stop,reason=the battle was dropped");
             return EXIT_NO_RESULT;
         }
-        if (Engine().IsGameEnded()) return Finish();
+        if (Engine().IsGameEnded()) return ClientDiffers() ? EXIT_DIFFERENCE : Finish();
         if (!CurrentUnit() || CurrentUnit() != Engine().GetCurrentUnit()) {
             if (idleFrames < MAX_IDLE_FRAMES) continue;
             RunnerLine(korv::Format("#stop,reason=the battle waits for unit {0}, this side has {1} current",
@@ -178,6 +220,7 @@ int BattleClient::Play() {
             return EXIT_DIFFERENCE;
         }
         idleFrames = 0;
+        if (ClientDiffers()) return EXIT_DIFFERENCE;
         SaveWhenAtBoundary();
         if (_issued >= _options.maxCommands) {
             RunnerLine(korv::Format("#stop,reason=no result after {0} commands", _issued));
@@ -271,6 +314,12 @@ bool BattleClient::PlayCommand(const Command& c) {
                     Record(korv::Format("[UseCard],uid={0},,cardIdx={1},move={2}", CurrentId(), c.index, move ? 1 : 0));
                 }
                 const int32_t cardId = cardAt(c.index);
+                OnBoard([&](auto& board) {
+                    board.UseCard(unit.id, c.index, c.second, c.j,
+                                  move ? KorvaneServer::Operations::UseCardActionCodes::ACTION_MOVE
+                                       : KorvaneServer::Operations::UseCardActionCodes::ACTION_USE,
+                                  -1);
+                });
                 if (move && c.direction)
                     ServerRequest::UseCardAsMove(c.index, cardId, c.second, c.j, *c.direction, unit.id, hand);
                 else
@@ -282,14 +331,23 @@ bool BattleClient::PlayCommand(const Command& c) {
                 const bool reload = c.kind == Command::Kind::Reload;
                 Record(korv::Format("[EquipCard],currUid={0},cardIdx={1},slotIdx={2},reload={3}", CurrentId(), c.index,
                                     c.second, reload ? "1" : "0"));
-                ServerRequest::EquipCard(c.index, cardAt(c.index), c.second, reload, unit.id, hand);
+                const int32_t cardId = cardAt(c.index);
+                OnBoard([&](auto& board) {
+                    board.UseCard(unit.id, c.index, 0, 0,
+                                  reload ? KorvaneServer::Operations::UseCardActionCodes::ACTION_RELOAD
+                                         : KorvaneServer::Operations::UseCardActionCodes::ACTION_EQUIP,
+                                  c.second);
+                });
+                ServerRequest::EquipCard(c.index, cardId, c.second, reload, unit.id, hand);
                 break;
             }
             case Command::Kind::Drop:
                 Record(korv::Format("[DropCards],curr.uid={0},crdToDrop={1}", CurrentId(), Ids({c.index, c.second})));
+                OnBoard([&](auto& board) { board.DropCards(unit.id, {c.index, c.second}); });
                 ServerRequest::DropCards(unit.id, {c.index, c.second});
                 break;
             case Command::Kind::Turn:
+                OnBoard([&](auto& board) { board.SetUnitDirection(*c.direction); });
                 ServerRequest::SetUnitDirection(*c.direction);
                 break;
             case Command::Kind::End:
@@ -336,6 +394,7 @@ bool BattleClient::PlayAi() {
                              use->targetCellI, use->targetCellJ, static_cast<int32_t>(use->action));
     Record(line);
     _waitingAiTurnEnd = true;
+    if (Engine().IsHuman(unit.team) && !unit.IsControllerByAi()) RecordOwnCommand(unit, *operation);
     std::shared_ptr<KorvaneServer::GameOperations::AbstractGameOperation> sent = std::move(operation);
     try {
         ServerRequest::ExecuteGameOperation(sent);
@@ -347,9 +406,24 @@ bool BattleClient::PlayAi() {
     return true;
 }
 
+void BattleClient::RecordOwnCommand(const ServerUnit& unit,
+                                    const KorvaneServer::GameOperations::AbstractGameOperation& operation) {
+    // The AI playing a unit of this side's human team sends what the player's logics send.
+    namespace Ops = KorvaneServer::GameOperations;
+    OnBoard([&](auto& board) {
+        if (const auto* use = dynamic_cast<const Ops::UseCardRequest*>(&operation))
+            board.UseCard(unit.id, use->cardIndex, use->targetCellI, use->targetCellJ, use->action, use->equipSlot);
+        else if (const auto* drop = dynamic_cast<const Ops::DropCardsRequest*>(&operation))
+            board.DropCards(unit.id, drop->cardsToDrop);
+        else if (const auto* turn = dynamic_cast<const Ops::ChangeUnitDirectionRequest*>(&operation))
+            board.SetUnitDirection(turn->direction);
+    });
+}
+
 void BattleClient::PassTurn() {
     _isWaitingEndTurnResponse = true;
     OnEndTurn();
+    OnBoard([](auto& board) { board.OnEndTurn(); });
     ServerRequest::EndTurn();
 }
 
@@ -404,6 +478,7 @@ void BattleClient::OnServerEvent(std::shared_ptr<Events::AbstractEvent> e) {
     if (!_isWaitingEndTurnResponse && !_eventsLock && _delayedEvents.empty()) {
         Logger::CR();
         HandleServerEvent(*e);
+        OnBoard([&](auto& board) { board.HandleServerEvent(*e); });
         return;
     }
     _delayedEvents.push_back(std::move(e));
@@ -420,6 +495,7 @@ bool BattleClient::UpdateDelayedEvents() {
         std::shared_ptr<Events::AbstractEvent> e = std::move(_delayedEvents.front());
         _delayedEvents.erase(_delayedEvents.begin());
         HandleServerEvent(*e);
+        OnBoard([&](auto& board) { board.HandleServerEvent(*e); });
     }
     return true;
 }
@@ -512,6 +588,7 @@ void BattleClient::OnServerResponse(std::shared_ptr<KorvaneServer::Operations::A
         return;
     if (!IsBattleAnswer(code)) return;
     Record("[OnServerResponse],code=" + korv::EnumToString(code));
+    bool broadcastToo = false;
     if (_waitingForTurn && _isAiTurn) {
         _waitingAiTurnEnd = false;
         Record("aiTurn,ret");
@@ -519,7 +596,10 @@ void BattleClient::OnServerResponse(std::shared_ptr<KorvaneServer::Operations::A
         // the player's own commands do; another team's come as broadcasts.
         const ServerUnit* unit = CurrentUnit();
         if (!unit || !Engine().IsHuman(unit->team)) return;
+        // An AI-controlled unit's results are broadcast to every side, this one too.
+        broadcastToo = unit->IsControllerByAi();
     }
+    if (!broadcastToo) OnBoard([&](auto& board) { board.OnServerResponse(*response); });
     if (code == OperationCodes::EndTurn) {
         _isWaitingEndTurnResponse = false;
     } else if (code == OperationCodes::DropCards) {

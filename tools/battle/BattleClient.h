@@ -26,7 +26,14 @@ class AbstractEvent;
 namespace AI {
 class Brain;
 }
+namespace GameOperations {
+class AbstractGameOperation;
+}
 }  // namespace KorvaneServer
+
+namespace korv::client {
+class ClientBoard;
+}
 
 namespace korv::battle {
 
@@ -80,6 +87,9 @@ private:
     void SetCurrentUnit(int32_t unitId);
     void OnEndTurn();
     void PassTurn();
+    // Tells the client board of a command the AI sends for a unit of this side's human team.
+    void RecordOwnCommand(const KorvaneServer::ServerUnit& unit,
+                          const KorvaneServer::GameOperations::AbstractGameOperation& operation);
     // The event gate's release, each frame: true when the rest of the frame waits.
     bool UpdateDelayedEvents();
     // Plays the events an event triggered, in order, past the gate.
@@ -95,6 +105,13 @@ private:
     // The board's round: one more each time every unit has had its turn.
     int32_t Round() const;
     int Finish();
+    // With --check-client: the client board's difference to the battle's board at an
+    // idle moment, written as the runner's "#diff" line; false when they are equal.
+    bool ClientDiffers();
+    // Runs a step of the client board without touching the battle's generator (the
+    // board is another process's in a real battle).
+    template <class F>
+    void OnBoard(F&& step);
     // Saves the battle (with the generator's state beside it) when --save-at asks
     // and the unit just made current stands at a boundary a resume can start from.
     void SaveWhenAtBoundary();
@@ -122,6 +139,7 @@ private:
     std::optional<int32_t> _winner;
     std::string _reward = "none";
     std::unique_ptr<KorvaneServer::AI::Brain> _brain;  // the AI of the engine's board
+    std::unique_ptr<korv::client::ClientBoard> _board;  // --check-client: the client's own board
 };
 
 }  // namespace korv::battle

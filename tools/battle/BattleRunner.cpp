@@ -117,8 +117,6 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         korv::FixedFrameTimeSource frames(BattleClient::FRAME_SECONDS);
         korv::ScopedFrameTimeSource scopedFrames(frames);
 
-        if (options.checkClient)
-            throw InputError{"--check-client", "the client's copy of the battle is not built into this runner yet"};
         UseDataFolder(options.dataDir);
         const KorvaneServer::GameData::MissionData* mission = KorvaneServer::GameData::MissionsDB::TryGet(options.missionId);
         if (!mission) throw InputError{"--mission", "unknown mission " + std::to_string(options.missionId)};

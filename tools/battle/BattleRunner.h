@@ -4,6 +4,7 @@
 // Team 0's units play a command file (or the AI), every other unit the AI.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -17,6 +18,10 @@ namespace KorvaneServer {
 class ServerGameLogic;
 class ServerUnit;
 }  // namespace KorvaneServer
+
+namespace korv::client {
+class ClientBoard;
+}
 
 namespace korv::battle {
 
@@ -34,6 +39,8 @@ struct RunnerOptions {
     int32_t maxCommands = 5000;
     // False: the play log stays off, so the trace is only the runner's own lines.
     bool traced = true;
+    // Tests: called with the client board (--check-client) once it is built.
+    std::function<void(korv::client::ClientBoard&)> onClientBoard;
 };
 
 // The file beside a saved battle that holds the generator's state: "1", the

@@ -55,7 +55,6 @@ TEST_F(BattleToolTest, BadArgumentsAndInputsExitWithTwoNamingWhatIsWrong) {
              {"--mission 1 --ai both --commands", "error: --commands needs a value\n"},
              {"--mission 1 --ai enemy --commands " + Quoted(missing), "error: " + missing + ": no such file\n"},
              {"--mission 1 --account " + Quoted(missing), "error: " + missing + ": no such file\n"},
-             {"--mission 1 --check-client", "error: --check-client: the client's copy of the battle is not built"},
          }) {
         ToolRun run = Run(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
@@ -140,19 +139,23 @@ TEST_F(BattleToolTest, EverySampleMissionPlayedByTheAiEndsWithItsResult) {
     }
 }
 
-// Twenty seeds of each sample mission: the battle ends, or (a few seeds of the second
-// mission, whose units can reach no enemy) runs out of commands; the AI's commands are
-// never refused and this side never loses track of the current unit.
-TEST_F(BattleToolTest, TwentySeedsOfEverySampleMissionPlayWithoutAFault) {
+// Twenty seeds of each sample mission: the battle ends, or (seeds 9, 17 and 20 of the
+// second mission, whose units can reach no enemy) runs out of commands; the AI's
+// commands are never refused and this side never loses track of the current unit.
+// With --check-client the client's own board equals the battle's at every idle
+// moment, and the trace is the same as without the check.
+TEST_F(BattleToolTest, TwentySeedsOfEverySampleMissionPlayWithoutAFaultAndPassTheClientCheck) {
     for (int mission : {1, 2, 3}) {
-        int ended = 0;
         for (int seed = 1; seed <= 20; ++seed) {
-            ToolRun run = Run("--mission " + std::to_string(mission) + " --seed " + std::to_string(seed));
-            EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 3)
-                << "mission " << mission << " seed " << seed << ": " << run.exitCode << "\n" << run.err;
-            ended += run.exitCode == 0;
+            const std::string arguments = "--mission " + std::to_string(mission) + " --seed " + std::to_string(seed);
+            const bool noPath = mission == 2 && (seed == 9 || seed == 17 || seed == 20);
+            ToolRun run = Run(arguments);
+            EXPECT_EQ(run.exitCode, noPath ? 3 : 0) << arguments << "\n" << run.err;
+            ToolRun checked = Run(arguments + " --check-client");
+            EXPECT_EQ(checked.exitCode, run.exitCode) << arguments << "\n" << checked.err;
+            EXPECT_EQ(checked.out.find("\n#diff,"), std::string::npos) << arguments;
+            EXPECT_EQ(checked.out, run.out) << arguments;
         }
-        EXPECT_GE(ended, 15) << "mission " << mission;
     }
 }
 
@@ -176,6 +179,10 @@ TEST_F(BattleToolTest, AnEnemyOnlyRunPlaysTheFileForTeamZeroThroughTheWrappers) 
                            "[OnUnitChangeDirection],curr.uid=5,e.dir=Left\n[OnEndTurn],currUid=5\n"),
               std::string::npos)
         << run.out;
+    // The client's board follows team 0's answers as the player's logics apply them.
+    ToolRun checked = RunFile("move 4 0 1 Left\nend\n", "--check-client");
+    EXPECT_EQ(checked.exitCode, run.exitCode) << checked.err;
+    EXPECT_EQ(checked.out, run.out);
     // Team 0 never plays for itself: with every turn ended, the enemy wins.
     std::string ends;
     for (int n = 0; n < 300; ++n) ends += "end\n";
@@ -222,6 +229,10 @@ TEST_F(BattleToolTest, AResumedBattleTracesWhatTheUninterruptedOneTracedAfterThe
     uninterrupted.erase(uninterrupted.begin(), saveLine + 1);
     EXPECT_GT(after.size(), 100u);
     EXPECT_EQ(after, uninterrupted);
+    // The client's board of the resumed battle is built from the saved battle too.
+    ToolRun checked = Run("--mission 2 --resume --check-client" + stateArg);
+    EXPECT_EQ(checked.exitCode, 0) << checked.err;
+    EXPECT_EQ(checked.out, resumed.out);
 }
 
 TEST_F(BattleToolTest, ResumeNeedsTheSavedBattleAndItsMatchingGeneratorState) {

@@ -1,0 +1,86 @@
+// The runner's check of the client's copy of the battle: a board that misses a
+// change is found at the next idle moment, named on a "#diff" line, and the run
+// exits with 1.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "battle/ClientBoard.h"
+#include "rules/units/ServerUnit.h"
+#include "tools/battle/BattleRunner.h"
+
+namespace {
+
+using korv::battle::RunnerOptions;
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+Outcome Play(const std::function<void(korv::client::ClientBoard&)>& fault, int32_t mission = 1) {
+    RunnerOptions options;
+    options.missionId = mission;
+    options.seed = 3;
+    options.dataDir = std::string(KORVANE_BINARY_DIR) + "/Export";
+    options.checkClient = true;
+    options.onClientBoard = fault;
+    std::ostringstream out, err;
+    Outcome o;
+    o.code = korv::battle::RunBattle(options, out, err);
+    o.out = out.str();
+    o.err = err.str();
+    return o;
+}
+
+std::string DiffLine(const std::string& trace) {
+    const size_t at = trace.find("\n#diff,");
+    if (at == std::string::npos) return "";
+    return trace.substr(at + 1, trace.find('\n', at + 1) - at - 1);
+}
+
+TEST(ClientCheckTest, AnUntouchedBoardFollowsTheBattleToItsEnd) {
+    const Outcome o = Play(nullptr);
+    EXPECT_EQ(o.code, korv::battle::EXIT_ENDED) << o.err;
+    EXPECT_EQ(DiffLine(o.out), "");
+    EXPECT_NE(o.out.find("\n#result,winner="), std::string::npos);
+}
+
+TEST(ClientCheckTest, ABoardThatLeavesOutOneAddingOfDrawnCardsDiffersInThatHand) {
+    const Outcome o = Play([](korv::client::ClientBoard& board) { board.SkipAddCardsForTests(3); });
+    EXPECT_EQ(o.code, korv::battle::EXIT_DIFFERENCE) << o.err;
+    const std::string diff = DiffLine(o.out);
+    ASSERT_NE(diff, "") << o.out.substr(0, 2000);
+    EXPECT_EQ(diff.rfind("#diff,unit ", 0), 0u) << diff;
+    EXPECT_NE(diff.find(";hand:("), std::string::npos) << diff;
+    // The run stops at the difference: no result follows.
+    EXPECT_EQ(o.out.find("\n#result,"), std::string::npos);
+    EXPECT_EQ(o.out.substr(o.out.size() - diff.size() - 1), diff + "\n");
+}
+
+TEST(ClientCheckTest, EveryComparedPartOfTheBoardIsNamedWhenItDiffers) {
+    struct Case {
+        const char* name;
+        std::function<void(korv::client::ClientBoard&)> fault;
+        std::string expected;
+    };
+    auto firstUnit = [](korv::client::ClientBoard& board) {
+        return const_cast<KorvaneServer::ServerUnit*>(board.Level().units.front());
+    };
+    for (const Case& c : std::vector<Case>{
+             {"health", [&](auto& board) { firstUnit(board)->health -= 1; }, "#diff,unit 1: client UnitInfo{id:1; "},
+             {"facing", [&](auto& board) {
+                  auto* unit = firstUnit(board);
+                  unit->SetDirection(unit->direction == KorvaneServer::UnitDirection::Up ? KorvaneServer::UnitDirection::Down
+                                                                                          : KorvaneServer::UnitDirection::Up);
+              },
+              "#diff,unit 1: client UnitInfo{id:1; "},
+         }) {
+        const Outcome o = Play(c.fault);
+        EXPECT_EQ(o.code, korv::battle::EXIT_DIFFERENCE) << c.name << "\n" << o.err;
+        EXPECT_EQ(DiffLine(o.out).rfind(c.expected, 0), 0u) << c.name << ": " << DiffLine(o.out);
+    }
+}
+
+}  // namespace
