@@ -6,7 +6,10 @@
 
 #include "data/tables/GameParameters.h"
 #include "protocol/messages/operations/ClientIsAFKRequest.h"
+#include "protocol/session/ProtocolConverter.h"
 #include "protocol/session/ServerRequest.h"
+#include "protocol/session/json/LoginMessages.h"
+#include "protocol/session/json/MessageSerializer.h"
 
 namespace {
 
@@ -28,5 +31,24 @@ void BM_ServerRequestUpdate1000Pending(benchmark::State& state) {
     ServerRequest::ResetForTests();
 }
 BENCHMARK(BM_ServerRequestUpdate1000Pending);
+
+// A JSON-layer login answer as the transport receives it: the bytes under key
+// 127 read into the message, then converted into the protocol's Login answer.
+void BM_DecodeJsonLoginAnswer(benchmark::State& state) {
+    namespace Json = KorvaneCommon::Protocol;
+    Json::MessageSerializer::Init();
+    KorvaneCommon::Login::LoginResponse login(42);
+    login.Error = KorvaneCommon::Login::LoginError::None;
+    login.GameServerAdress = "game-server.example:4530";
+    korv::DataTable table;
+    table.Add(KorvaneServer::ProtocolConverter::FAKE_CODE, korv::Value(Json::MessageSerializer().Serialize(login)));
+    for (auto _ : state) {
+        auto message = KorvaneServer::ProtocolConverter::GetMessage(table);
+        auto converted = KorvaneServer::ProtocolConverter::ConvertResponse(
+            dynamic_cast<const Json::Responses::IResponse&>(*message));
+        benchmark::DoNotOptimize(converted);
+    }
+}
+BENCHMARK(BM_DecodeJsonLoginAnswer);
 
 }  // namespace

@@ -227,7 +227,23 @@ void PhotonClient::OnOperationResponse(uint8_t code, int16_t returnCode, const s
 }
 
 void PhotonClient::OnEvent(const korv::DataTable& parameters) {
-    Enqueue([this, parameters] { HandleEvent(parameters); });
+    if (!ProtocolConverter::HasMessage(parameters)) {
+        Enqueue([this, parameters] { HandleEvent(parameters); });
+        return;
+    }
+    // A JSON-layer message: converted here; a response goes on as an operation response.
+    std::unique_ptr<KorvaneCommon::Protocol::IMessage> message = ProtocolConverter::GetMessage(parameters);
+    if (auto* response = dynamic_cast<KorvaneCommon::Protocol::Responses::IResponse*>(message.get())) {
+        if (std::optional<ProtocolConverter::OperationResponse> converted = ProtocolConverter::ConvertResponse(*response))
+            OnOperationResponse(converted->operationCode, converted->returnCode, converted->debugMessage,
+                                converted->parameters);
+    } else if (auto* e = dynamic_cast<KorvaneCommon::Protocol::IEvent*>(message.get())) {
+        korv::DataTable converted = ProtocolConverter::ConvertEvent(*e);
+        Enqueue([this, converted] { HandleEvent(converted); });
+    } else if (message) {
+        Log::Error("PhotonClient: dropped a JSON-layer message that is neither a response nor an event: " +
+                   std::string(message->ClassName()));
+    }
 }
 
 void PhotonClient::OnStatusChanged(StatusCode status) {

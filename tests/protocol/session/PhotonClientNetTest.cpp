@@ -22,7 +22,12 @@
 #include "protocol/messages/operations/LoginRequest.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ConnectionLogic.h"
+#include "protocol/messages/responses/LoginResponse.h"
 #include "protocol/session/PhotonClient.h"
+#include "protocol/session/ProtocolConverter.h"
+#include "protocol/session/json/LoginMessages.h"
+#include "protocol/session/json/MessageSerializer.h"
+#include "protocol/session/json/ProtocolMessages.h"
 #include "protocol/session/ServerRequest.h"
 #include "protocol/session/SessionTestSupport.h"
 #include "support/FakePeer.h"
@@ -551,6 +556,67 @@ TEST_F(GameReadyTest, AGameReadyEventOfAnUnknownMissionIsLoggedAndChangesNothing
     EXPECT_EQ(ServerRequest::missionData, nullptr);
     EXPECT_TRUE(scenes.loadedScenes.empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "PhotonClient: dropped a server event"));
+}
+
+// ---- JSON-layer messages under key 127 ----
+
+korv::DataTable JsonTable(const KorvaneCommon::Protocol::IMessage& message) {
+    KorvaneCommon::Protocol::MessageSerializer::Init();
+    korv::DataTable table;
+    table.Add(ProtocolConverter::FAKE_CODE, korv::Value(KorvaneCommon::Protocol::MessageSerializer().Serialize(message)));
+    return table;
+}
+
+TEST_F(PhotonClientTest, AJsonSuccessAnswerBecomesAnAnswerOfItsRequestsCode) {
+    ProtocolConverter::ResetForTests();
+    ConnectEncrypted();
+    ProtocolConverter::PutOperationCode(77, OperationCodes::ClientIsAFK);
+    Peer().Event(JsonTable(KorvaneCommon::Protocol::Responses::SuccessResponse(77)));
+    Peer().Event(JsonTable(KorvaneCommon::Protocol::Responses::ErrorResponse(78, "no such request")));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no request awaits an answer with UID 78"));
+    ASSERT_EQ(client->QueuedActions(), 1u);
+    client->Update();
+    ASSERT_EQ(listener.ResponseCount(), 1u);
+    EXPECT_EQ(listener.responses[0]->code(), OperationCodes::ClientIsAFK);
+    EXPECT_EQ(listener.responses[0]->requestUID, 0);
+    EXPECT_EQ(ProtocolConverter::PopOperationCode(77), std::nullopt);
+}
+
+TEST_F(PhotonClientTest, AJsonLoginAnswerBecomesTheLoginAnswer) {
+    ConnectEncrypted();
+    KorvaneCommon::Login::LoginResponse login(5);
+    login.Error = KorvaneCommon::Login::LoginError::Maintenance;
+    login.GameServerAdress = "game.example:4530";
+    Peer().Event(JsonTable(login));
+    client->Update();
+    ASSERT_EQ(listener.ResponseCount(), 1u);
+    auto* answer = dynamic_cast<Operations::LoginResponse*>(listener.responses[0].get());
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->error, Operations::LoginResponse::LoginError::Maintenance);
+    EXPECT_EQ(answer->gameServerAdress, "game.example:4530");
+}
+
+TEST_F(PhotonClientTest, UndecodableJsonIsLoggedAndDropped) {
+    for (const korv::Value& value : {korv::Value(std::vector<uint8_t>{'x', 'y'}), korv::Value(int32_t{4})}) {
+        korv::DataTable table;
+        table.Add(ProtocolConverter::FAKE_CODE, value);
+        Peer().Event(table);
+    }
+    EXPECT_EQ(client->QueuedActions(), 0u);
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
+}
+
+TEST_F(ServerMessageTest, AJsonMaintenanceNoticeIsShownAsAServerMessage) {
+    KorvaneCommon::Game::Maintenace::MaintenanceEvent notice;
+    notice.MinutesBeforeServerStop = 20;
+    const korv::DataTable converted = ProtocolConverter::ConvertEvent(notice);
+    EXPECT_EQ(*converted.Find(254)->As<int32_t>(), 3);
+    EXPECT_EQ(*converted.Find(255)->As<int32_t>(), 36);
+    Peer().Event(JsonTable(notice));
+    client->Update();
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, "Maintenance in 20 minutes");
+    EXPECT_EQ(listener.events.size(), 1u);
 }
 
 }  // namespace
