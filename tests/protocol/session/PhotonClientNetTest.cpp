@@ -502,11 +502,7 @@ protected:
         korv::testing::FillTable<GameData::MissionsDB>({korv::testing::RowOf<GameData::MissionData>(
             {{"id", 7}, {"scene_name", std::string("ArenaScene")}})});
     }
-    void TearDown() override {
-        GameData::MissionsDB::Instance().Clear();
-        PhotonClientTest::TearDown();
-    }
-    korv::testing::ClearedTables cleared{{&GameData::MissionsDB::Instance()}};
+    korv::testing::ClearedTables cleared{&GameData::MissionsDB::Instance()};
 };
 
 TEST_F(GameReadyTest, AGameReadyEventSetsTheSessionAndLoadsTheMissionWithoutTheListener) {
