@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Clock.h"
@@ -267,6 +268,39 @@ TEST_F(ServerRequestOnlineTest, QueriesAndQuit) {
     ServerRequest::OnCriticalError();
     EXPECT_EQ(Peer().disconnects.load(), 2);
     EXPECT_EQ(scenes.loadedLevels, (std::vector<std::string>{"ConnectionScene"}));
+}
+
+TEST_F(ServerRequestOnlineTest, AReauthorisationReachesTheSceneListenerOnTheNetworkThread) {
+    auto afk = std::make_shared<Operations::ClientIsAFKRequest>();
+    ServerRequest::Execute(afk);
+    Peer().Status(StatusCode::ConnectionLost);
+    host.Frame();
+    ASSERT_EQ(ServerRequest::GetConnectionState(), PhotonClientState::ConnectionError);
+    ServerRequest::Transport()->SetState(PhotonClientState::EncryptionEstablished);
+    auto reconnect = std::make_shared<Operations::AuthorizationRequest>();
+    reconnect->isRecconecting = true;
+    ServerRequest::Execute(reconnect);
+    scene.stateThreads.clear();
+    scene.states.clear();
+    std::thread network([&] { Peer().Respond(static_cast<uint8_t>(OperationCodes::Authorize), 0); });
+    const std::thread::id networkId = network.get_id();
+    network.join();
+    ASSERT_EQ(scene.states, std::vector<PhotonClientState>{PhotonClientState::Authorized});
+    EXPECT_EQ(scene.stateThreads[0], networkId);
+    EXPECT_EQ(SentUids(kAfk), (std::vector<int64_t>{afk->requestUID, afk->requestUID}));  // the failed one again
+    EXPECT_EQ(scene.ResponseCount(), 0u);
+    EXPECT_TRUE(ServerRequest::IsPending(reconnect->requestUID));  // that answer goes no further
+}
+
+TEST_F(ServerRequestOnlineTest, LaterConnectionsReuseTheTransport) {
+    PhotonClient* transport = ServerRequest::Transport();
+    korv::test::RecordingPhotonListener other;
+    ServerRequest::Transport()->SetState(PhotonClientState::EncryptionEstablished);
+    ServerRequest::ConnectToServer("localhost:2", &other, true, 10000, true);
+    EXPECT_EQ(ServerRequest::Transport(), transport);
+    EXPECT_EQ(ServerRequest::PhotonListener(), &other);
+    EXPECT_EQ(Peer().Connects().at(0).application, "KorvaneLoginServer");
+    ServerRequest::StopNetworkThread();
 }
 
 TEST(ServerRequestWithoutTransportTest, QueriesAnswerForNoConnection) {
