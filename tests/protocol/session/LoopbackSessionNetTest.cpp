@@ -113,5 +113,30 @@ TEST_F(LoopbackSessionTest, TheServerClosingIsAConnectionError) {
     EXPECT_FALSE(ServerRequest::IsConnected());
 }
 
+TEST_F(LoopbackSessionTest, AfterAReconnectionTheFailedRequestGoesOutOnceReauthorised) {
+    GameParameters::serverRequestRepeatPeriod = 1000;  // no re-sends while disconnected
+    Authorize();
+    server.CloseAll();
+    ASSERT_TRUE(host.FramesUntil(
+        [] { return ServerRequest::GetConnectionState() == PhotonClientState::ConnectionError; }));
+    auto afk = std::make_shared<Operations::ClientIsAFKRequest>();
+    int callbacks = 0;
+    ServerRequest::Execute(afk, [&](std::shared_ptr<AbstractResponse>) { ++callbacks; });
+    ASSERT_EQ(ServerRequest::Transport()->FailedRequest(), afk);
+
+    ServerRequest::ConnectToServer(server.LocalhostAddress(), &scene, true, 10000, false);
+    ASSERT_TRUE(host.FramesUntil(
+        [] { return ServerRequest::GetConnectionState() == PhotonClientState::EncryptionEstablished; }));
+    auto reconnect = std::make_shared<Operations::AuthorizationRequest>();
+    reconnect->isRecconecting = true;
+    ServerRequest::Execute(reconnect);
+    ASSERT_TRUE(host.FramesUntil([&] { return callbacks == 1; }));
+    EXPECT_TRUE(ServerRequest::IsAuthorized());
+    EXPECT_EQ(ServerRequest::Transport()->FailedRequest(), nullptr);
+    int copies = 0;
+    for (const auto& request : server.Requests()) copies += request.code == kAfk ? 1 : 0;
+    EXPECT_EQ(copies, 1);
+}
+
 }  // namespace
 }  // namespace KorvaneServer
