@@ -245,7 +245,9 @@ TEST_F(ServerRequestOnlineTest, TheWatchdogDisconnectsAfterTheBlockTime) {
     ServerRequest::WaitForResponse(OperationCodes::ClientIsAFK, "Lobby");
     EXPECT_EQ(progress.shown, std::vector<std::string>{"Connecting..."});
     EXPECT_TRUE(log.Contains("Lobby:ClientIsAFK: waiting for response from server..."));
+    Answer(0);  // the awaited answer does not disarm it
     host.Frames(3);
+    EXPECT_EQ(scene.ResponseCount(), 1u);
     EXPECT_EQ(Peer().disconnects.load(), 0);
     host.Frame();
     EXPECT_EQ(Peer().disconnects.load(), 1);
