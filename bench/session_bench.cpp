@@ -1,0 +1,54 @@
+// The session's frame update with many requests waiting for their answers.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "data/tables/GameParameters.h"
+#include "protocol/messages/operations/ClientIsAFKRequest.h"
+#include "protocol/session/ProtocolConverter.h"
+#include "protocol/session/ServerRequest.h"
+#include "protocol/session/json/LoginMessages.h"
+#include "protocol/session/json/MessageSerializer.h"
+
+namespace {
+
+using KorvaneServer::ServerRequest;
+
+// One frame's walk of the pending table: every entry's timer counts down, none is due.
+void BM_ServerRequestUpdate1000Pending(benchmark::State& state) {
+    ServerRequest::ResetForTests();
+    const int32_t savedPeriod = GameParameters::serverRequestRepeatPeriod;
+    GameParameters::serverRequestRepeatPeriod = 1'000'000;
+    ServerRequest::isOfflinePlay = false;
+    for (int i = 0; i < 1000; ++i) {
+        auto request = std::make_shared<KorvaneServer::Operations::ClientIsAFKRequest>();
+        ServerRequest::LocalSetOneTimeResponseListener({}, request->requestUID, request);
+    }
+    for (auto _ : state) ServerRequest::Update(0.016f);
+    state.counters["pending"] = static_cast<double>(ServerRequest::PendingRequestsCount());
+    GameParameters::serverRequestRepeatPeriod = savedPeriod;
+    ServerRequest::ResetForTests();
+}
+BENCHMARK(BM_ServerRequestUpdate1000Pending);
+
+// A JSON-layer login answer as the transport receives it: the bytes under key
+// 127 read into the message, then converted into the protocol's Login answer.
+void BM_DecodeJsonLoginAnswer(benchmark::State& state) {
+    namespace Json = KorvaneCommon::Protocol;
+    Json::MessageSerializer::Init();
+    KorvaneCommon::Login::LoginResponse login(42);
+    login.Error = KorvaneCommon::Login::LoginError::None;
+    login.GameServerAdress = "game-server.example:4530";
+    korv::DataTable table;
+    table.Add(KorvaneServer::ProtocolConverter::FAKE_CODE, korv::Value(Json::MessageSerializer().Serialize(login)));
+    for (auto _ : state) {
+        auto message = KorvaneServer::ProtocolConverter::GetMessage(table);
+        auto converted = KorvaneServer::ProtocolConverter::ConvertResponse(
+            dynamic_cast<const Json::Responses::IResponse&>(*message));
+        benchmark::DoNotOptimize(converted);
+    }
+}
+BENCHMARK(BM_DecodeJsonLoginAnswer);
+
+}  // namespace
