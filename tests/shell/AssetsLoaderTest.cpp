@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "shell/ApplicationWrapper.h"
+#include "shell/AssetAsyncLoader.h"
 #include "shell/BundleWorld.h"
 
 namespace {
@@ -170,6 +171,45 @@ TEST_F(AssetsLoaderTest, InstantiatesABackgroundFromItsBundle) {
     EXPECT_NE(AssetsLoader::Instance()->InstantiateGameObjectSync("lobby_backgrounds", "LobbyBackground"), nullptr);
     EXPECT_EQ(AssetsLoader::Instance()->InstantiateGameObjectSync("lobby_backgrounds", "Nothing"), nullptr);
     EXPECT_EQ(AssetsLoader::Instance()->InstantiateGameObjectSync("cards/hero_strike", "Hero Strike"), nullptr);
+}
+
+struct CountingListener : AssetAsyncLoader::IListener {
+    void OnAssetLoad(engine::GameObject*) override { ++loads; }
+    void OnAssetUnload(engine::GameObject*) override { ++unloads; }
+    int loads = 0, unloads = 0;
+};
+
+TEST_F(AssetsLoaderTest, AsyncLoaderWaitsForItsObjectToBeEnabled) {
+    AssetsLoader::SetAssetBundlesURLS({w.ServerBase(), w.ServerBase()});
+    engine::GameObject* holder = w.shell.world.CreateGameObject("Holder");
+    holder->SetActive(false);
+    auto* loader = holder->AddComponent<AssetAsyncLoader>();
+    loader->assetBundle = "lobby_backgrounds";
+    loader->assetName = "LobbyBackground";
+    CountingListener listener;
+    loader->AddListener(&listener);
+    loader->AddListener(&listener);
+    loader->Load();
+    w.Frames(20);
+    EXPECT_EQ(loader->asset(), nullptr) << "inactive: nothing starts";
+    holder->SetActive(true);
+    ASSERT_TRUE(w.StepUntil([&] { return loader->asset() != nullptr; }));
+    EXPECT_EQ(loader->asset()->transform()->parent(), holder->transform());
+    EXPECT_EQ(listener.loads, 1) << "a listener added twice is told once";
+    engine::GameObject* first = loader->asset();
+    loader->Load();
+    w.Frames(20);
+    EXPECT_EQ(loader->asset(), first);
+    loader->Unload();
+    EXPECT_EQ(loader->asset(), nullptr);
+    EXPECT_EQ(listener.unloads, 1);
+}
+
+TEST(PreloadBundlesConfigTest, MatchesSceneNamesIgnoringCase) {
+    PreloadBundlesConfig config;
+    config.configs = {{"Lobby", {"a", "b"}}, {"lobby", {"c"}}};
+    EXPECT_EQ(config.GetBundlesForScene("lobby"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(config.GetBundlesForScene("Arena").empty());
 }
 
 }  // namespace
