@@ -40,6 +40,12 @@ const std::vector<OptionRow>& Rows() {
              o.dataDir = v;
              return true;
          }},
+        {"--bundles", "DIR",
+         "serve DIR over HTTP on 127.0.0.1 under \"/res/games/korvane/bundles\" (its address is the second line)",
+         [](ServerOptions& o, const std::string& v, std::string&) {
+             o.bundlesDir = v;
+             return true;
+         }},
     };
     return rows;
 }

@@ -13,6 +13,7 @@ struct ServerOptions {
     uint16_t port = 0;                  // --port N (0: one the system picks)
     std::optional<std::string> caFile;  // --ca FILE: where the authority's certificate is written
     std::string dataDir;                // --data DIR: the Export folder holding "fake_account_data"
+    std::optional<std::string> bundlesDir;  // --bundles DIR: served over HTTP under "/res/games/korvane/bundles"
 };
 
 // The options, or nullopt with `error` naming the fault; `defaultDataDir` is

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
+#include "tools/testserver/BundleFileServer.h"
 #include "tools/testserver/ClientScript.h"
 #include "tools/testserver/RequestPrinter.h"
 #include "tools/testserver/ServerOptions.h"
@@ -52,7 +54,10 @@ int main(int argc, char** argv) {
         InstallClientScript(server, {server.Address(), ReadFile(account), CurrentRegistrationDate()});
         if (options->caFile) std::filesystem::copy_file(server.CaFile(), *options->caFile,
                                                         std::filesystem::copy_options::overwrite_existing);
+        std::unique_ptr<BundleFileServer> bundles;
+        if (options->bundlesDir) bundles = std::make_unique<BundleFileServer>(*options->bundlesDir);
         std::cout << server.Port() << std::endl;
+        if (bundles) std::cout << "bundles " << bundles->BaseUrl() << std::endl;
         RequestPrinter printer(server, std::cout);
         while (!stopRequested) printer.PrintNew(std::chrono::milliseconds(50));
         printer.PrintNew(std::chrono::milliseconds(0));
