@@ -93,10 +93,13 @@ std::vector<std::string> AssetBundleManifest::GetAllAssetBundlesWithVariant() co
     return names;
 }
 
+AssetBundleManifest::AssetBundleManifest(ManifestData data) : data_(std::move(data)) {
+    for (size_t i = 0; i < data_.bundles.size(); ++i) index_.TryAdd(data_.bundles[i].name, i);
+}
+
 const ManifestEntry* AssetBundleManifest::Find(const std::string& bundle) const {
-    for (const ManifestEntry& e : data_.bundles)
-        if (e.name == bundle) return &e;
-    return nullptr;
+    const size_t* at = index_.Find(bundle);
+    return at ? &data_.bundles[*at] : nullptr;
 }
 
 Hash128 AssetBundleManifest::GetAssetBundleHash(const std::string& bundle) const {
