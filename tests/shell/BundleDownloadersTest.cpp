@@ -7,6 +7,7 @@
 #include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
 #include "shell/ApplicationWrapper.h"
+#include "shell/AssetBundlesDownloader.h"
 #include "engine/platform/SystemInfo.h"
 #include "shell/BundleWorld.h"
 #include "shell/GlobalAssetBundlesDownloader.h"
@@ -203,6 +204,32 @@ TEST_F(BundleDownloadersTest, BackgroundGivesASceneUpAtItsFirstFailedBundle) {
     ASSERT_TRUE(w.StepUntil([&] { return global->currentSceneDownload().empty(); }));
     EXPECT_TRUE(global->loadedBundles().empty());
     EXPECT_TRUE(w.log.Contains("GLOBAL_BUNDLE_MANAGER: Error with global bundles downloading: "));
+}
+
+TEST_F(BundleDownloadersTest, TheOlderTwinDownloadsOnItsOwnWidgets) {
+    AssetsLoader::SetAssetBundlesURLS({w.ServerBase(), w.ServerBase()});
+    ASSERT_TRUE(w.InitLoader());
+    engine::GameObject* object = w.shell.world.CreateGameObject("Old downloader");
+    auto* twin = object->AddComponent<AssetBundlesDownloader>();
+    engine::GameObject* panel = w.shell.world.CreateGameObject("Old panel");
+    auto* bar = panel->AddComponent<engine::UISlider>();
+    auto* label = w.shell.world.CreateGameObject("Old percent")->AddComponent<engine::UILabel>();
+    twin->progressParent = panel;
+    twin->progressBarUI = bar;
+    twin->downloadProgressLabel = label;
+    bool done = false;
+    auto routine = [](AssetBundlesDownloader* d, bool* flag) -> engine::Routine {
+        co_await d->CheckForSceneBundles("Lobby");
+        *flag = true;
+    };
+    twin->StartCoroutine(routine(twin, &done));
+    EXPECT_TRUE(panel->activeSelf());
+    ASSERT_TRUE(w.StepUntil([&] { return done; }));
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(bar->value(), 1.0f);
+    EXPECT_EQ(label->text, "100.00 %");
+    EXPECT_FALSE(twin->NeedToDownloadBundlesForScene("Lobby"));
+    EXPECT_FALSE(GlobalAssetBundlesDownloader::Instance()->IsInitialized()) << "no background downloader";
 }
 
 // The whole path: korvane-testserver serves the built sample bundles; the
