@@ -17,7 +17,15 @@ public:
     virtual void OnIntroAction(bool play, float percent, const std::optional<std::string>& error) = 0;
     // Event "RateUs" with "result" = the result's name.
     virtual void OnRateUs(korv::engine::MNDialogResult result) = 0;
+    // A bundle that could not be downloaded ("Initialization" for the asset loader's start).
+    virtual void OnApplicationLoadBundleError(const std::string&) {}
+    // A step of a scene's bundle download: Asked 0, Confirmed 1, Start 2, End 3, Busy 4; the size in bytes.
+    virtual void OnBundlesDownloadEvent(const std::string&, float, int) {}
+    // The application gained or lost focus while bundles were downloading.
+    virtual void OnApplicationFocusWhileLoadingBundles(const std::string&, float, float, bool, float) {}
 };
+
+enum class BundlesDownloadEvent { Asked = 0, Confirmed = 1, Start = 2, End = 3, Busy = 4 };
 
 class AnalyticsHelper {
 public:
@@ -26,6 +34,16 @@ public:
     }
     static void OnRateUs(korv::engine::MNDialogResult result) {
         if (current_) current_->OnRateUs(result);
+    }
+    static void OnApplicationLoadBundleError(const std::string& bundleName) {
+        if (current_) current_->OnApplicationLoadBundleError(bundleName);
+    }
+    static void OnBundlesDownloadEvent(const std::string& scene, float size, BundlesDownloadEvent event) {
+        if (current_) current_->OnBundlesDownloadEvent(scene, size, static_cast<int>(event));
+    }
+    static void OnApplicationFocusWhileLoadingBundles(const std::string& scene, float size, float progress, bool focus,
+                                                      float seconds) {
+        if (current_) current_->OnApplicationFocusWhileLoadingBundles(scene, size, progress, focus, seconds);
     }
     // Installs a service the caller keeps alive (null: reports go nowhere); returns the previous one.
     static IClientAnalytics* SetCurrent(IClientAnalytics* service) {
@@ -51,6 +69,22 @@ public:
         introActions.push_back({play, percent, error});
     }
     void OnRateUs(korv::engine::MNDialogResult result) override { rateResults.push_back(result); }
+    struct BundlesEvent {
+        std::string scene;
+        float size = 0;
+        BundlesDownloadEvent event = BundlesDownloadEvent::Asked;
+        bool operator==(const BundlesEvent&) const = default;
+    };
+    void OnApplicationLoadBundleError(const std::string& bundleName) override { bundleErrors.push_back(bundleName); }
+    void OnBundlesDownloadEvent(const std::string& scene, float size, int event) override {
+        bundlesEvents.push_back({scene, size, static_cast<BundlesDownloadEvent>(event)});
+    }
+    void OnApplicationFocusWhileLoadingBundles(const std::string& scene, float, float, bool focus, float) override {
+        focusWhileLoading.emplace_back(scene, focus);
+    }
+    std::vector<std::string> bundleErrors;
+    std::vector<BundlesEvent> bundlesEvents;
+    std::vector<std::pair<std::string, bool>> focusWhileLoading;
 
     std::vector<IntroAction> introActions;
     std::vector<korv::engine::MNDialogResult> rateResults;

@@ -1,5 +1,8 @@
 #include "shell/ApplicationWrapper.h"
 
+#include "shell/AssetsLoader.h"
+#include "shell/BundlesData.h"
+
 #include <cmath>
 
 #include "engine/World.h"
@@ -81,10 +84,14 @@ void ApplicationWrapper::LoadLevel(const std::string& name) {
 }
 
 engine::AsyncOperation* ApplicationWrapper::LoadLevelAsync(const std::string& sceneName) {
+    const std::string bundle = BundlesData::Instance().GetSceneBundleName(sceneName);
+    if (!bundle.empty()) return AssetsLoader::Instance()->LoadLevelAsync(bundle, sceneName, false);
     return engine::World::Current().sceneManager().LoadSceneAsync(sceneName, engine::LoadSceneMode::Single);
 }
 
 engine::AsyncOperation* ApplicationWrapper::LoadLevelAdditiveAsync(const std::string& sceneName) {
+    const std::string bundle = BundlesData::Instance().GetSceneBundleName(sceneName);
+    if (!bundle.empty()) return AssetsLoader::Instance()->LoadLevelAsync(bundle, sceneName, true);
     return engine::World::Current().sceneManager().LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
 }
 

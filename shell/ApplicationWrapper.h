@@ -36,7 +36,9 @@ public:
     static void LoadConnectionScene() { LoadLevel("ConnectionScene"); }
     // Replaces the loaded scenes with the named one (at the end of the frame).
     static void LoadLevel(const std::string& name);
-    // Starts an asynchronous single load; null (logged) when no source has the scene.
+    // Starts an asynchronous single load; null (logged) when no source has the
+    // scene. A scene that lies in a content bundle is loaded from it by the
+    // asset loader, and none comes back (the load starts a frame later).
     static korv::engine::AsyncOperation* LoadLevelAsync(const std::string& sceneName);
     // The same, added to the loaded scenes.
     static korv::engine::AsyncOperation* LoadLevelAdditiveAsync(const std::string& sceneName);

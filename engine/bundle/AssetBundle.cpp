@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneData.h"
 #include "engine/World.h"
+#include "engine/render/Texture.h"
 
 namespace korv::engine {
 
@@ -20,6 +21,7 @@ const char* TypeName(std::type_index type) {
     if (type == std::type_index(typeid(TextAsset))) return "TextAsset";
     if (type == std::type_index(typeid(GameObject))) return "GameObject";
     if (type == std::type_index(typeid(AssetBundleManifest))) return kManifestAssetName;
+    if (type == std::type_index(typeid(Texture2D)) || type == std::type_index(typeid(Texture))) return "Texture2D";
     return "";
 }
 
@@ -91,10 +93,13 @@ std::vector<std::string> AssetBundleManifest::GetAllAssetBundlesWithVariant() co
     return names;
 }
 
+AssetBundleManifest::AssetBundleManifest(ManifestData data) : data_(std::move(data)) {
+    for (size_t i = 0; i < data_.bundles.size(); ++i) index_.TryAdd(data_.bundles[i].name, i);
+}
+
 const ManifestEntry* AssetBundleManifest::Find(const std::string& bundle) const {
-    for (const ManifestEntry& e : data_.bundles)
-        if (e.name == bundle) return &e;
-    return nullptr;
+    const size_t* at = index_.Find(bundle);
+    return at ? &data_.bundles[*at] : nullptr;
 }
 
 Hash128 AssetBundleManifest::GetAssetBundleHash(const std::string& bundle) const {
@@ -180,6 +185,11 @@ Object* AssetBundle::LoadAsset(const std::string& name, std::type_index type) {
         std::string where = index_.name + "/" + entry->file;
         if (entry->type == "TextAsset") {
             loaded.owned = std::make_unique<TextAsset>(LastPart(name), std::string(bytes.begin(), bytes.end()));
+        } else if (entry->type == "Texture2D") {
+            auto texture = std::make_unique<Texture2D>();
+            texture->LoadImage(bytes);
+            texture->name = LastPart(name);
+            loaded.owned = std::move(texture);
         } else if (entry->type == kManifestAssetName) {
             loaded.owned = std::make_unique<AssetBundleManifest>(ManifestData::FromJson(ParseJson(bytes, where), where));
         } else {

@@ -24,7 +24,7 @@ class World;
 
 class AssetBundleManifest : public Object {
 public:
-    explicit AssetBundleManifest(ManifestData data) : data_(std::move(data)) {}
+    explicit AssetBundleManifest(ManifestData data);
     std::vector<std::string> GetAllAssetBundles() const;
     std::vector<std::string> GetAllAssetBundlesWithVariant() const;
     // An all-zero hash for a bundle the manifest lacks.
@@ -36,6 +36,8 @@ public:
 private:
     const ManifestEntry* Find(const std::string& bundle) const;
     ManifestData data_;
+    // Bundle name to its entry's position (the first one, should a name repeat).
+    korv::Dictionary<std::string, size_t> index_;
 };
 
 class AssetBundle;

@@ -31,6 +31,7 @@ public:
     float progress() const;
     // Empty on success.
     const std::string& error() const { return error_; }
+    const std::string& url() const { return url_; }
     // Whether a web request was made.
     bool madeRequest() const { return request_ != nullptr; }
     // The bundle once done without error (the caller takes it).

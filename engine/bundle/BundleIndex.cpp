@@ -42,7 +42,7 @@ std::vector<std::string> Names(const json& object, const char* key, const std::s
 }  // namespace
 
 bool BundleIndex::IsKnownAssetType(const std::string& type) {
-    return type == "TextAsset" || type == "GameObject" || type == kManifestAssetName;
+    return type == "TextAsset" || type == "GameObject" || type == "Texture2D" || type == kManifestAssetName;
 }
 
 BundleIndex BundleIndex::FromJson(const json& data, const std::string& where) {

@@ -4,7 +4,8 @@
 //    "assets": [{"name": "Door", "type": "GameObject", "file": "door.template.json"}],
 //    "scenes": [{"name": "Arena", "file": "arena.scene.json"}]}
 // Asset types: "TextAsset" (the file's bytes), "GameObject" (a template, see
-// SceneData.h) and "AssetBundleManifest" (see AssetBundleManifest.h).
+// SceneData.h), "Texture2D" (a PNG picture) and "AssetBundleManifest" (see
+// AssetBundleManifest.h).
 // And the manifest's data:
 //   {"bundles": [{"name": "units.hd", "variant": "hd", "hash": "<32 hex digits>",
 //                 "dependencies": ["shared"], "allDependencies": ["shared"]}]}

@@ -31,7 +31,7 @@ public:
     static SystemInfoSettings& settings();
 };
 
-enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, OSXPlayer, WindowsPlayer };
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
 // Screen sleep timeouts: never dim, or as the system sets it.
 inline constexpr int kSleepTimeoutNeverSleep = -1;

@@ -7,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/SystemInfo.h"
 #include "shell/ApplicationWrapper.h"
+#include "shell/BundlesData.h"
 #include "shell/ShellWorld.h"
 
 namespace {
@@ -82,6 +83,7 @@ public:
 
 TEST(ApplicationWrapperTest, CoreSceneServicesGoThroughTheWrapper) {
     shell_test::ShellWorld shell;
+    BundlesData::Install(BundlesData());  // no scene lies in a content bundle here
     ShellCoreServices services;
     EXPECT_EQ(LoadedScene::Name(), "Lobby");
     EXPECT_FALSE(GameLogic::IsExists());

@@ -23,6 +23,8 @@ Bytes ReadFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, const Bytes& bytes) {
+    // A bundle name may hold folders ("cards/hero").
+    fs::create_directories(fs::path(path).parent_path());
     AtomicFileOutputStream output(path);
     output.Write(bytes);
     output.Close();

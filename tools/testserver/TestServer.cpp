@@ -20,14 +20,13 @@ using net::Frame;
 using net::FrameKind;
 using net::HelloResult;
 
-namespace {
-
-// Milliseconds since 0001-01-01 UTC.
 int64_t ServerTimeMillis() {
     using namespace std::chrono;
     const int64_t unixMillis = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     return unixMillis + 62135596800000LL;
 }
+
+namespace {
 
 std::string ScriptKey(const std::string& role, uint8_t code) { return role + "/" + std::to_string(code); }
 std::string UidKey(const std::string& role, int64_t uid) { return role + "#" + std::to_string(uid); }
@@ -82,8 +81,9 @@ TestServer::TestServer(TestServerSettings settings) : settings_(std::move(settin
     io_->tls.use_certificate_chain(asio::buffer(credentials.serverCertificate));
     io_->tls.use_private_key(asio::buffer(credentials.serverKey), asio::ssl::context::pem);
 
-    const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+    const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), settings_.port);
     io_->acceptor.open(endpoint.protocol());
+    if (settings_.port != 0) io_->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
     io_->acceptor.bind(endpoint);
     io_->acceptor.listen();
     port_ = io_->acceptor.local_endpoint().port();

@@ -34,6 +34,9 @@ inline const std::string kGameRole = "KorvaneServer";
 constexpr uint8_t kRequestUidKey = 250;
 constexpr uint8_t kServerTimeKey = 249;
 
+// The server's clock: milliseconds since 0001-01-01 UTC, from the system clock.
+int64_t ServerTimeMillis();
+
 struct ServerAnswer {
     int16_t returnCode = 0;
     std::string debugMessage;
@@ -62,12 +65,14 @@ using AnswerHandler = std::function<ServerAnswer(const RecordedRequest&)>;
 struct TestServerSettings {
     // The names the server's certificate is made for.
     std::vector<std::string> certificateNames = {"localhost", "127.0.0.1"};
+    // The loopback port to listen on; 0: one the system picks.
+    uint16_t port = 0;
     uint32_t maxFrameBytes = net::kDefaultMaxFrameBytes;
 };
 
 class TestServer {
 public:
-    // Starts listening on an ephemeral port.
+    // Starts listening on the settings' port (an ephemeral one for 0).
     explicit TestServer(TestServerSettings settings = {});
     // Stops: closes every connection and joins the thread.
     ~TestServer();

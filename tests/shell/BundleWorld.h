@@ -1,0 +1,116 @@
+#pragma once
+// A client world with the sample content bundles built into a fresh folder
+// (bundles/1.4.44/RELEASE under it), served by a loopback HTTP server and
+// readable as file:// addresses; fresh persistent folder and preferences;
+// the bundle manager, asset loader and bundle data reset before and after.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "core/Files.h"
+#include "core/Log.h"
+#include "core/Preferences.h"
+#include "engine/platform/NativeDialogs.h"
+#include "shell/AnalyticsHelper.h"
+#include "shell/AssetBundleManager.h"
+#include "shell/AssetsLoader.h"
+#include "shell/BundlesData.h"
+#include "shell/ConnectionManager.h"
+#include "shell/ShellWorld.h"
+#include "support/LoopbackServer.h"
+#include "support/TempDir.h"
+#include "tools/bundle/BundleTool.h"
+
+namespace shell_test {
+
+inline constexpr const char* kBundlesPath = "/res/games/korvane/bundles";
+inline constexpr const char* kRelease = "/1.4.44/RELEASE";
+
+inline void ResetBundleState() {
+    AssetBundles::AssetBundleManager::ResetForTests();
+    AssetsLoader::ResetForTests();
+    BundlesData::ResetForTests();
+    BuildSettings::ResetForTests();
+    ConnectionManager::ResetForTests();
+    korv::engine::NativeDialogs::ResetForTests();
+}
+
+inline korv::Bytes ReadFileBytes(const std::string& path) {
+    korv::FileInputStream input(path);
+    return input.ReadToEnd();
+}
+
+inline BundlesData SampleBundlesData() {
+    BundlesData data;
+    data.sceneBundles = {BundleInfo("scenes/lobby", {"Lobby"})};
+    data.firstLoadBundles = {"first_load"};
+    data.mandatoryBundles = {"mandatory"};
+    data.preloadAssets = {BundleInfo("lobby_backgrounds", {"LobbyBackground"})};
+    return data;
+}
+
+struct BundleWorld {
+    korv::test::TempDir dir;
+    korv::Files::ScopedFolders folders{dir.File("res"), dir.File("data")};
+    korv::MemoryPreferences preferences;
+    korv::Preferences* previousPreferences = korv::Preferences::SetCurrent(&preferences);
+    CapturingLogSink log;
+    RecordingClientAnalytics analytics;
+    ScopedClientAnalytics scopedAnalytics{analytics};
+    ShellWorld shell{{"Start"}};
+    korv::test::LoopbackServer server;
+
+    BundleWorld() {
+        ResetBundleState();
+        korv::bundletool::BuildPlan(std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/plan.json",
+                                    Folder(), "StandaloneLinux64", korv::bundletool::SizeTable{"info", "AssetBundlesFileSize"});
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder()))
+            if (entry.is_regular_file()) {
+                const std::string name = std::filesystem::relative(entry.path(), Folder()).string();
+                if (name.find(".tmp") == std::string::npos) Serve(name, ReadFileBytes(entry.path().string()));
+            }
+        BuildSettings settings;
+        settings.BuildType = "Release";
+        BuildSettings::Install(settings);
+        BundlesData::Install(SampleBundlesData());
+    }
+    ~BundleWorld() {
+        ResetBundleState();
+        korv::Preferences::SetCurrent(previousPreferences);
+    }
+    std::string Folder() const { return dir.File("out") + kRelease; }
+    void Serve(const std::string& bundle, korv::Bytes bytes) {
+        server.Serve(std::string(kBundlesPath) + kRelease + "/" + bundle, std::move(bytes));
+    }
+    int Requests(const std::string& bundle) const {
+        return server.RequestCount(std::string(kBundlesPath) + kRelease + "/" + bundle);
+    }
+    std::string ServerBase() const { return server.Url(kBundlesPath); }
+    std::string FileBase() const { return "file://" + dir.File("out"); }
+    static std::string DeadBase() { return std::string("http://127.0.0.1:1") + kBundlesPath; }
+    // The manager's base address for the served folder.
+    std::string ServedRelease() const { return ServerBase() + kRelease; }
+
+    // Steps frames (sleeping a little for the network) until done or about 5 seconds passed.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 5000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            shell.world.Step(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) shell.world.Step(1.0f / 60);
+    }
+    // Starts the asset loader's initialisation and waits for its end.
+    bool InitLoader() {
+        AssetsLoader::Instance()->StartCoroutine(AssetsLoader::Instance()->Init());
+        return StepUntil([] { return AssetsLoader::IsInited(); });
+    }
+};
+
+}  // namespace shell_test

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "data/serialization/Serializer.h"
+#include "protocol/messages/responses/AuthorizationResponse.h"
+#include "protocol/messages/responses/LoginResponse.h"
+#include "protocol/net/Peer.h"
+#include "support/TempDir.h"
+#include "support/ToolProcess.h"
+#include "tools/testserver/RequestPrinter.h"
+#include "tools/testserver/ServerOptions.h"
+
+namespace korv::testserver {
+namespace {
+
+using namespace std::chrono_literals;
+using KorvaneServer::Utils::Serializer;
+
+constexpr auto kDeadline = 5s;
+
+TEST(ServerOptionsTest, ParsesEveryOptionAndNamesTheFaults) {
+    std::string error;
+    auto options = ParseServerOptions({"--port", "4100", "--ca", "ca.pem", "--data", "d/Export"}, "def", error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->port, 4100);
+    EXPECT_EQ(options->caFile, "ca.pem");
+    EXPECT_EQ(options->dataDir, "d/Export");
+    options = ParseServerOptions({}, "def", error);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->port, 0);
+    EXPECT_FALSE(options->caFile);
+    EXPECT_EQ(options->dataDir, "def");
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> faults = {
+        {{"--port", "70000"}, "--port: \"70000\" is not a port number (0 to 65535)"},
+        {{"--port", "-1"}, "--port: \"-1\" is not a port number (0 to 65535)"},
+        {{"--port", "12x"}, "--port: \"12x\" is not a port number (0 to 65535)"},
+        {{"--ca"}, "--ca needs a value"},
+        {{"--verbose"}, "unknown argument \"--verbose\""},
+    };
+    for (const auto& [args, message] : faults) {
+        EXPECT_FALSE(ParseServerOptions(args, "def", error));
+        EXPECT_EQ(error, message);
+    }
+}
+
+TEST(RequestLineTest, NamesRoleConnectionCodeAndUidOnly) {
+    RecordedRequest request;
+    request.role = kLoginRole;
+    request.connection = 3;
+    request.code = 19;
+    request.uid = 42;
+    request.table.Add(0, Value(std::string("secret-login")));
+    EXPECT_EQ(RequestLine(request), "request KorvaneLoginServer connection 3 code 19 Login uid 42");
+    request.uid.reset();
+    request.code = 200;
+    EXPECT_EQ(RequestLine(request), "request KorvaneLoginServer connection 3 code 200 200");
+}
+
+class Answers : public net::IPeerListener {
+public:
+    void DebugReturn(const std::string&) override {}
+    void OnOperationResponse(uint8_t code, int16_t returnCode, const std::string&, const DataTable& table) override {
+        codes.push_back(code);
+        returnCodes.push_back(returnCode);
+        tables.push_back(table);
+    }
+    void OnStatusChanged(net::StatusCode status) override { statuses.push_back(status); }
+    void OnEvent(const DataTable&) override {}
+
+    std::vector<uint8_t> codes;
+    std::vector<int16_t> returnCodes;
+    std::vector<DataTable> tables;
+    std::vector<net::StatusCode> statuses;
+};
+
+// The tool as a process, and one client connection to it.
+class TestServerToolTest : public ::testing::Test {
+protected:
+    void Start() {
+        tool.emplace(KORVANE_TESTSERVER_TOOL,
+                     std::vector<std::string>{"--ca", ca(), "--data", std::string(KORVANE_BINARY_DIR) + "/Export"});
+        std::optional<std::string> line = tool->ReadLine(kDeadline);
+        ASSERT_TRUE(line);
+        port = std::stoi(*line);
+        ASSERT_GT(port, 0);
+        ASSERT_TRUE(std::filesystem::exists(ca()));
+    }
+    std::string ca() const { return folder.File("ca.pem"); }
+    bool ServiceUntil(net::Peer& peer, const std::function<bool()>& condition) {
+        const auto end = std::chrono::steady_clock::now() + kDeadline;
+        while (std::chrono::steady_clock::now() < end) {
+            peer.Service();
+            if (condition()) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+    // Sends each code with its UID (1, 2, ...) as the role and returns the answers.
+    Answers Exchange(const std::string& role, const std::vector<uint8_t>& codes) {
+        Answers answers;
+        net::PeerSettings settings;
+        settings.caFile = ca();
+        net::Peer peer(answers, settings);
+        peer.Connect("127.0.0.1:" + std::to_string(port), role, true, 10000, 1);
+        EXPECT_TRUE(ServiceUntil(peer, [&] { return !answers.statuses.empty(); }));
+        int64_t uid = 0;
+        for (uint8_t code : codes) {
+            DataTable table;
+            table.Add(kRequestUidKey, Value(++uid));
+            EXPECT_TRUE(peer.Send(code, &table, true, 0, true));
+        }
+        EXPECT_TRUE(ServiceUntil(peer, [&] { return answers.codes.size() == codes.size(); }));
+        return answers;
+    }
+
+    test::TempDir folder;
+    std::optional<test::ToolProcess> tool;
+    int port = 0;
+};
+
+TEST_F(TestServerToolTest, AnswersTheClientScriptAndPrintsEachRequest) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Answers login = Exchange(kLoginRole, {19});
+    ASSERT_EQ(login.codes, std::vector<uint8_t>{19});
+    KorvaneServer::Operations::LoginResponse loginAnswer;
+    Serializer::FromData(login.tables[0], loginAnswer);
+    EXPECT_EQ(loginAnswer.error, KorvaneServer::Operations::LoginResponse::LoginError::None);
+    EXPECT_EQ(loginAnswer.gameServerAdress, "127.0.0.1:" + std::to_string(port));
+    EXPECT_EQ(loginAnswer.requestUID, 1);
+
+    Answers game = Exchange(kGameRole, {13, 104, 40});
+    ASSERT_EQ(game.codes, (std::vector<uint8_t>{13, 104, 40}));
+    EXPECT_EQ(game.returnCodes, (std::vector<int16_t>{0, 0, 0}));
+    KorvaneServer::Operations::AuthorizationResponse authorization;
+    Serializer::FromData(game.tables[0], authorization);
+    ASSERT_NE(authorization.account, nullptr);
+    EXPECT_GT(authorization.account->id, 0);
+    EXPECT_EQ(authorization.account->registrationDate.size(), 19u);  // "yyyy-MM-dd HH:mm:ss"
+    EXPECT_EQ(authorization.country, "__");
+    EXPECT_EQ(*game.tables[2].Find(kRequestUidKey)->As<int64_t>(), 3);
+
+    const std::vector<std::string> expected = {
+        "request KorvaneLoginServer connection 1 code 19 Login uid 1",
+        "request KorvaneServer connection 2 code 13 Authorize uid 1",
+        "request KorvaneServer connection 2 code 104 GetPersonalTournaments uid 2",
+        "request KorvaneServer connection 2 code 40 " + EnumToString(KorvaneServer::Operations::OperationCodes(40)) +
+            " uid 3",
+    };
+    for (const std::string& line : expected) EXPECT_EQ(tool->ReadLine(kDeadline), line);
+    const int status = tool->Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(TestServerToolTest, RefusesAMissingAccountFile) {
+    tool.emplace(KORVANE_TESTSERVER_TOOL, std::vector<std::string>{"--data", folder.Path().string()});
+    EXPECT_FALSE(tool->ReadLine(kDeadline));
+    const int status = tool->Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+}  // namespace
+}  // namespace korv::testserver

@@ -1,0 +1,76 @@
+#include "tools/testserver/ClientScript.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "account/AccountData.h"
+#include "core/DateTime.h"
+#include "core/DateTimeUtils.h"
+#include "data/serialization/Serializer.h"
+#include "protocol/messages/responses/AuthorizationResponse.h"
+#include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
+#include "protocol/messages/responses/LoginResponse.h"
+
+namespace korv::testserver {
+
+namespace {
+
+using KorvaneServer::Operations::AbstractResponse;
+using KorvaneServer::Operations::OperationCodes;
+
+DataTable TableOf(const AbstractResponse& response) {
+    std::optional<DataTable> table = KorvaneServer::Utils::Serializer::ToData(response);
+    return table ? std::move(*table) : DataTable();
+}
+
+DataTable LoginTable(const std::string& gameServerAddress) {
+    KorvaneServer::Operations::LoginResponse response;
+    response.gameServerAdress = gameServerAddress;
+    return TableOf(response);
+}
+
+DataTable AuthorizationTable(const ClientScript& script) {
+    KorvaneServer::Operations::AuthorizationResponse response;
+    try {
+        MemoryStream stream(script.accountRecord);
+        response.account = std::make_unique<KorvaneServer::GameData::AccountData>(stream);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("the account record cannot be read: ") + e.what());
+    }
+    if (response.account->registrationDate.empty()) response.account->registrationDate = script.registrationDate;
+    response.country = "__";
+    return TableOf(response);
+}
+
+DataTable PersonalTournamentsTable() { return TableOf(KorvaneServer::Operations::GetPersonalTournamentsResponse()); }
+
+// Answers with the table, stamped with the request's UID and the server time.
+AnswerHandler Stamped(DataTable table) {
+    return [table = std::move(table)](const RecordedRequest& request) {
+        ServerAnswer answer;
+        answer.table = table;
+        answer.table.Set(kServerTimeKey, Value(ServerTimeMillis()));
+        if (request.uid) answer.table.Set(kRequestUidKey, Value(*request.uid));
+        else answer.table.Remove(kRequestUidKey);
+        return answer;
+    };
+}
+
+uint8_t Code(OperationCodes code) { return static_cast<uint8_t>(code); }
+
+}  // namespace
+
+void InstallClientScript(TestServer& server, const ClientScript& script) {
+    server.SetHandler(kLoginRole, Code(OperationCodes::Login), Stamped(LoginTable(script.gameServerAddress)));
+    server.SetHandler(kGameRole, Code(OperationCodes::Authorize), Stamped(AuthorizationTable(script)));
+    server.SetHandler(kGameRole, Code(OperationCodes::GetPersonalTournaments), Stamped(PersonalTournamentsTable()));
+}
+
+std::string CurrentRegistrationDate() {
+    using namespace std::chrono;
+    const int64_t unixTicks = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count() * 10;
+    return KorvaneServer::DateTimeUtils::ToYYYYMMDD_HHMMSS(
+        DateTime::FromTicks(DateTime::UNIX_EPOCH_TICKS + unixTicks, DateTimeKind::Utc));
+}
+
+}  // namespace korv::testserver

@@ -1,0 +1,82 @@
+#include "tools/testserver/ServerOptions.h"
+
+#include <charconv>
+#include <functional>
+
+namespace korv::testserver {
+
+namespace {
+
+struct OptionRow {
+    const char* name;
+    const char* value;
+    const char* help;
+    // Takes the option's value; false with `error` set when it is unusable.
+    std::function<bool(ServerOptions&, const std::string&, std::string&)> apply;
+};
+
+bool ParsePort(ServerOptions& o, const std::string& text, std::string& error) {
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value > 65535) {
+        error = "--port: \"" + text + "\" is not a port number (0 to 65535)";
+        return false;
+    }
+    o.port = static_cast<uint16_t>(value);
+    return true;
+}
+
+const std::vector<OptionRow>& Rows() {
+    static const std::vector<OptionRow> rows = {
+        {"--port", "N", "the loopback port to listen on (default 0: one the system picks)", ParsePort},
+        {"--ca", "FILE", "write the server's certificate authority (PEM) to FILE",
+         [](ServerOptions& o, const std::string& v, std::string&) {
+             o.caFile = v;
+             return true;
+         }},
+        {"--data", "DIR", "the Export folder whose \"fake_account_data\" Authorize answers with",
+         [](ServerOptions& o, const std::string& v, std::string&) {
+             o.dataDir = v;
+             return true;
+         }},
+        {"--bundles", "DIR",
+         "serve DIR over HTTP on 127.0.0.1 under \"/res/games/korvane/bundles\" (its address is the second line)",
+         [](ServerOptions& o, const std::string& v, std::string&) {
+             o.bundlesDir = v;
+             return true;
+         }},
+    };
+    return rows;
+}
+
+}  // namespace
+
+std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& args,
+                                                const std::string& defaultDataDir, std::string& error) {
+    ServerOptions options;
+    options.dataDir = defaultDataDir;
+    for (size_t k = 0; k < args.size(); ++k) {
+        const OptionRow* row = nullptr;
+        for (const OptionRow& candidate : Rows())
+            if (args[k] == candidate.name) row = &candidate;
+        if (!row) {
+            error = "unknown argument \"" + args[k] + "\"";
+            return std::nullopt;
+        }
+        if (k + 1 >= args.size()) {
+            error = args[k] + " needs a value";
+            return std::nullopt;
+        }
+        if (!row->apply(options, args[++k], error)) return std::nullopt;
+    }
+    return options;
+}
+
+std::string ServerOptionsUsage() {
+    std::string text;
+    for (const OptionRow& row : Rows()) text += std::string("  ") + row.name + " " + row.value + "  " + row.help + "\n";
+    return text;
+}
+
+}  // namespace korv::testserver

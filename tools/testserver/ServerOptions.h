@@ -1,0 +1,27 @@
+#pragma once
+// The arguments of korvane-testserver. Each option is one row of a table
+// (name, value placeholder, what it sets), so a new option is one more row.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korv::testserver {
+
+struct ServerOptions {
+    uint16_t port = 0;                  // --port N (0: one the system picks)
+    std::optional<std::string> caFile;  // --ca FILE: where the authority's certificate is written
+    std::string dataDir;                // --data DIR: the Export folder holding "fake_account_data"
+    std::optional<std::string> bundlesDir;  // --bundles DIR: served over HTTP under "/res/games/korvane/bundles"
+};
+
+// The options, or nullopt with `error` naming the fault; `defaultDataDir` is
+// used when --data is not given.
+std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& args,
+                                                const std::string& defaultDataDir, std::string& error);
+
+// One line per option, for the usage text.
+std::string ServerOptionsUsage();
+
+}  // namespace korv::testserver

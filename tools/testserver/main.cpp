@@ -1,0 +1,69 @@
+// korvane-testserver: the loopback message server with the client's script,
+// run until SIGTERM or SIGINT. Prints the port first, then one line per request.
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "tools/testserver/BundleFileServer.h"
+#include "tools/testserver/ClientScript.h"
+#include "tools/testserver/RequestPrinter.h"
+#include "tools/testserver/ServerOptions.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void OnSignal(int) { stopRequested = true; }
+
+std::string DefaultDataDir(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0);
+    return (self.parent_path() / "Export").string();
+}
+
+korv::Bytes ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+    return korv::Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace korv::testserver;
+    std::string error;
+    std::optional<ServerOptions> options =
+        ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc), DefaultDataDir(argv[0]), error);
+    if (!options) {
+        std::cerr << "korvane-testserver: " << error << "\nusage: korvane-testserver [options]\n"
+                  << ServerOptionsUsage();
+        return 2;
+    }
+    try {
+        std::signal(SIGTERM, OnSignal);
+        std::signal(SIGINT, OnSignal);
+        TestServerSettings settings;
+        settings.port = options->port;
+        TestServer server(settings);
+        const std::filesystem::path account = std::filesystem::path(options->dataDir) / "fake_account_data";
+        InstallClientScript(server, {server.Address(), ReadFile(account), CurrentRegistrationDate()});
+        if (options->caFile) std::filesystem::copy_file(server.CaFile(), *options->caFile,
+                                                        std::filesystem::copy_options::overwrite_existing);
+        std::unique_ptr<BundleFileServer> bundles;
+        if (options->bundlesDir) bundles = std::make_unique<BundleFileServer>(*options->bundlesDir);
+        std::cout << server.Port() << std::endl;
+        if (bundles) std::cout << "bundles " << bundles->BaseUrl() << std::endl;
+        RequestPrinter printer(server, std::cout);
+        while (!stopRequested) printer.PrintNew(std::chrono::milliseconds(50));
+        printer.PrintNew(std::chrono::milliseconds(0));
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "korvane-testserver: " << e.what() << "\n";
+        return 1;
+    }
+}
