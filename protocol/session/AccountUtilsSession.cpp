@@ -107,4 +107,18 @@ void AccountUtilsSession::UpdateBattlePassPremiumFromResponse(const std::shared_
                                                          answer->premiumBattlePassLastDay);
 }
 
+bool AccountUtilsSession::IsVeteranByDate(bool isEnemy, const std::string& date) {
+    if (isEnemy) return ServerRequest::opponentData && IsRegisteredBy(ServerRequest::opponentData->registrationDate, date);
+    const AccountData* account = ServerRequest::account();
+    return account && IsRegisteredBy(account->registrationDate, date);
+}
+
+bool AccountUtilsSession::IsOldVeteran(bool isEnemy) { return IsVeteranByDate(isEnemy, OLD_VETERAN_DATE); }
+
+bool AccountUtilsSession::IsNewVeteran(bool isEnemy) { return IsVeteranByDate(isEnemy, GetNewVeteranDate()); }
+
+bool AccountUtilsSession::IsVeteran(bool isEnemy) { return IsNewVeteran(isEnemy) || IsOldVeteran(isEnemy); }
+
+bool AccountUtilsSession::ShouldNotifyAboutVeteran() { return IsNewVeteran(false) && !IsOldVeteran(false); }
+
 }  // namespace KorvaneServer::GameData

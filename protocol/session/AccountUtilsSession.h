@@ -44,6 +44,18 @@ public:
     // record when it has none) from a GetAccountBattlePassProgressResponse; any
     // other answer logs "Wrong response for OnAccountBattlePassProgressResponse".
     static void UpdateBattlePassPremiumFromResponse(const std::shared_ptr<AbstractResponse>& response);
+
+    // Whether the signed-in player (the PvP opponent when isEnemy) registered on
+    // or before the "yyyy-MM-dd" date; false without the account or the
+    // opponent's data, or without a registration date.
+    static bool IsVeteranByDate(bool isEnemy, const std::string& date);
+    // Registered by 2015-10-28.
+    static bool IsOldVeteran(bool isEnemy);
+    // Registered veteranDaysInGame days before the device's local date, or earlier.
+    static bool IsNewVeteran(bool isEnemy);
+    static bool IsVeteran(bool isEnemy);
+    // The signed-in player is a new veteran but not an old one.
+    static bool ShouldNotifyAboutVeteran();
 };
 
 }  // namespace KorvaneServer::GameData

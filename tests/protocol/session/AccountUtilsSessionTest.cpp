@@ -11,6 +11,7 @@
 #include "account/BattlePassAccountData.h"
 #include "account/EventCountersService.h"
 #include "core/Clock.h"
+#include "core/DateTime.h"
 #include "core/Log.h"
 #include "data/tables/CardFixtures.h"
 #include "data/tables/CardsDB.h"
@@ -19,6 +20,7 @@
 #include "protocol/messages/responses/GetAccountBattlePassProgressResponse.h"
 #include "protocol/messages/responses/GetArmorDeckIdsResponse.h"
 #include "protocol/session/AccountUtilsSession.h"
+#include "protocol/session/ServerRequest.h"
 
 namespace {
 
@@ -167,6 +169,43 @@ TEST_F(AccountUtilsSessionTest, TheProgressAnswerSetsThePremiumOfTheSignedInAcco
     // The switch ignores its arguments and asks for the progress.
     AccountUtils::SwitchBattlePassPremiumStatus(account, false);
     EXPECT_EQ(session.battlePassProgressRequests, 1);
+}
+
+// The signed-in player and the opponent by their registration dates, on a
+// fixed local clock (2026-03-10 local) with veteranDaysInGame 100 (2025-11-30).
+TEST_F(AccountUtilsSessionTest, VeteransByRegistrationDate) {
+    korv::ManualClock clock(korv::DateTime::FromParts(2026, 3, 10, 12).ticks);
+    korv::ScopedClock scope(clock);
+    GameParameters::veteranDaysInGame = 100;
+    struct Case {
+        std::string player;
+        std::optional<std::string> opponent;
+        bool playerOld, playerNew, opponentOld, opponentNew, notify;
+    };
+    const std::vector<Case> cases = {
+        {"2015-10-28", std::string("2015-10-29"), true, true, false, true, false},
+        {"2025-11-30", std::string("2025-12-01"), false, true, false, false, true},
+        {"", std::nullopt, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto player = std::make_unique<AccountData>();
+        player->registrationDate = c.player;
+        KorvaneServer::ServerRequest::SetAccount(std::move(player));
+        KorvaneServer::ServerRequest::opponentData.reset();
+        if (c.opponent) {
+            KorvaneServer::ServerRequest::opponentData.emplace();
+            KorvaneServer::ServerRequest::opponentData->registrationDate = *c.opponent;
+        }
+        EXPECT_EQ(AccountUtilsSession::IsOldVeteran(false), c.playerOld) << c.player;
+        EXPECT_EQ(AccountUtilsSession::IsNewVeteran(false), c.playerNew) << c.player;
+        EXPECT_EQ(AccountUtilsSession::IsVeteran(false), c.playerOld || c.playerNew) << c.player;
+        EXPECT_EQ(AccountUtilsSession::IsOldVeteran(true), c.opponentOld) << c.player;
+        EXPECT_EQ(AccountUtilsSession::IsNewVeteran(true), c.opponentNew) << c.player;
+        EXPECT_EQ(AccountUtilsSession::ShouldNotifyAboutVeteran(), c.notify) << c.player;
+    }
+    KorvaneServer::ServerRequest::opponentData.reset();
+    KorvaneServer::BattleSession::ResetForTests();
+    EXPECT_FALSE(AccountUtilsSession::IsVeteranByDate(false, "2030-01-01"));
 }
 
 }  // namespace
