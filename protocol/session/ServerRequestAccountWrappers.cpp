@@ -1,0 +1,47 @@
+// The connection and account wrappers.
+
+#include "account/UtilitesAccount.h"
+#include "protocol/messages/operations/CancelAccountDeletionRequest.h"
+#include "protocol/messages/operations/DeleteAccountRequest.h"
+#include "protocol/messages/operations/LoginRequest.h"
+#include "protocol/messages/operations/ResetAccountProgressRequest.h"
+#include "protocol/messages/operations/RevokeRefreshTokenRequest.h"
+#include "protocol/messages/operations/SaveRefreshTokenRequest.h"
+#include "protocol/session/WrapperSupport.h"
+
+namespace KorvaneServer {
+
+using namespace Operations;
+using Wrappers::Send;
+
+namespace {
+constexpr const char* CLIENT_VERSION = "1.4.44";
+}
+
+void ServerRequest::Login(const std::string& login, const std::string& deviceId, bool tutorialStarting) {
+    Send<LoginRequest>({}, [&](LoginRequest& r) {
+        r.login = login;
+        r.deviceId = deviceId;
+        r.isTutorialStarting = tutorialStarting;
+        r.provider = UtilitesAccount::GetPlatformProvider();
+        r.clientVersion = CLIENT_VERSION;
+    });
+}
+
+void ServerRequest::SendAuthToken(const std::vector<uint8_t>& authToken) {
+    Send<SaveRefreshTokenRequest>({}, [&](SaveRefreshTokenRequest& r) { r.authenticationToken = authToken; });
+}
+
+void ServerRequest::RevokeToken(ResponseListener listener) { Send<RevokeRefreshTokenRequest>(std::move(listener)); }
+
+void ServerRequest::DeleteAccountRequest(const std::string& email) {
+    Send<Operations::DeleteAccountRequest>({}, [&](Operations::DeleteAccountRequest& r) { r.email = email; });
+}
+
+void ServerRequest::CancelAccountDeletion() { Send<CancelAccountDeletionRequest>({}); }
+
+void ServerRequest::ResetAccountProgress(ResponseListener listener) {
+    Send<ResetAccountProgressRequest>(std::move(listener));
+}
+
+}  // namespace KorvaneServer
