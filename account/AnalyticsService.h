@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "account/AccountData.h"
@@ -27,6 +29,14 @@ public:
     // false in PvP. Nothing by default.
     virtual void OnLevelAbort(bool isMainMission) { (void)isMainMission; }
     virtual void OnLevelRestart(bool isMainMission) { (void)isMainMission; }
+    // The connection to the server was lost: the transport's status name and the
+    // name of the connection state before it. Nothing by default.
+    virtual void OnConnectionLost(const std::string& status, const std::string& previousState) {
+        (void)status;
+        (void)previousState;
+    }
+    // The server announced a maintenance. Nothing by default.
+    virtual void OnReceiveServerMaintenanceMessage() {}
 };
 
 // The service the account rules report to. Until one is installed, reports go
@@ -36,6 +46,10 @@ public:
     static IAnalyticsService& Current();
     // Installs a service (null restores the silent one); returns the previous one.
     static IAnalyticsService* SetCurrent(IAnalyticsService* service);
+
+    // Set by the connection controller when it handles a lost connection itself;
+    // cleared by the transport just before it reports a lost connection.
+    static inline bool isConnectionLostHandled = false;
 };
 
 // A service that keeps every report, in order, for tests to inspect.
@@ -55,12 +69,18 @@ public:
     void OnTutorialCompletePointReached() override { ++tutorialCompletePoints; }
     void OnLevelAbort(bool isMainMission) override { levelAborts.push_back(isMainMission); }
     void OnLevelRestart(bool isMainMission) override { levelRestarts.push_back(isMainMission); }
+    void OnConnectionLost(const std::string& status, const std::string& previousState) override {
+        connectionsLost.push_back({status, previousState});
+    }
+    void OnReceiveServerMaintenanceMessage() override { ++maintenanceMessages; }
 
     std::vector<ChargeCashCall> chargeCashCalls;
     std::vector<bool> levelAborts;
     std::vector<bool> levelRestarts;
     std::vector<PlayerRating> ratingChanges;
     int tutorialCompletePoints = 0;
+    std::vector<std::pair<std::string, std::string>> connectionsLost;  // status, previous state
+    int maintenanceMessages = 0;
 };
 
 // Installs a service for the lifetime of a scope.

@@ -8,6 +8,9 @@ public:
     // A battle has been loaded from the server's game-ready data; a new start or
     // restart clears it.
     static inline bool IsLoadedGame = false;
+    // When set, the next start of the connection scene drops the session's
+    // account (set after the server deauthorised the client).
+    static inline bool shouldClearAccount = false;
 };
 
 }  // namespace KorvaneServer
