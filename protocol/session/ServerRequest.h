@@ -261,6 +261,12 @@ public:
 
     // Connection and account.
     static void Login(const std::string& login, const std::string& deviceId, bool tutorialStarting);
+    // Keeps _lastAuthorizationTime on a reconnection; describes the device and
+    // sends the data files' digests (after making sure they are loaded).
+    static void Authorize(const std::string& login, const std::string& deviceId, const std::string& userName,
+                          const std::string& oldGameCenterId, bool isReconnecting);
+    // The device description the authorisation sends (the build type from AuthorizationSettings).
+    static std::string DeviceDescription();
     static void SendAuthToken(const std::vector<uint8_t>& authToken);
     static void RevokeToken(ResponseListener listener);
     static void DeleteAccountRequest(const std::string& email);
@@ -268,6 +274,16 @@ public:
     static void ResetAccountProgress(ResponseListener listener);
 
     // Games.
+    // Without CanSendRequest or an account: disconnects and loads the
+    // connection scene, sending nothing. Otherwise the account takes the squad
+    // and the mission.
+    static void StartGame(int32_t missionId, const std::vector<Enums::PlayerUnits>& selectedMates,
+                          Enums::ArmorType selectedArmor, bool isPvp, ResponseListener listener,
+                          bool isWaitForRealOpponent, int32_t selectedWave);
+    static void StartPVPDuel(int32_t unitId, ResponseListener listener);
+    // False without an account. A restart sends ReconnectGameRequest (forceRestart) for the
+    // tutorial mission; otherwise StartGame of it with PowerArmor and no mates.
+    static bool StartTutorialMission(bool isRestart);
     // Sends ReconnectGameRequest for the mission row of the account's savedMissionId.
     static void ReconnectGame();
     static void AbortMatchMaking(bool playWithBot, ResponseListener listener);
@@ -393,6 +409,9 @@ public:
     static void BuyPiggybank(const std::vector<int32_t>& piggiesId, ResponseListener listener);
     static void ClaimBattlePassReward(int32_t level, bool isPremium, ResponseListener listener);
     static void GetAccountBattlePassProgress(ResponseListener listener);
+    // BattlePassData and the account's battlePass take the answer's (the record moves
+    // to the account); then the listener.
+    static void GetCurrentBattlePassData(TypedListener<Operations::GetCurrentBattlePassDataResponse> listener);
     // The account takes the tasks and the server day; then the listener.
     static void GetDailyTasks(TypedListener<Operations::DailyTaskResponse> listener);
     static void ClaimDailyTaskReward(int32_t taskId, ResponseListener listener);

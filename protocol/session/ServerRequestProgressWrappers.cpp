@@ -9,6 +9,8 @@
 #include "protocol/messages/operations/ClaimDailyTaskRewardRequest.h"
 #include "protocol/messages/operations/DailyTasksRequest.h"
 #include "protocol/messages/operations/GetAccountBattlePassProgressRequest.h"
+#include "protocol/messages/operations/GetCurrentBattlePassDataRequest.h"
+#include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
 #include "protocol/messages/operations/OpenHeroPathSlotRequest.h"
 #include "protocol/messages/operations/SetPiggybankEndTimeRequest.h"
 #include "protocol/messages/operations/ToggleAccountPiggybanksActivationRequest.h"
@@ -83,6 +85,18 @@ void ServerRequest::ClaimBattlePassReward(int32_t level, bool isPremium, Respons
 
 void ServerRequest::GetAccountBattlePassProgress(ResponseListener listener) {
     Send<GetAccountBattlePassProgressRequest>(std::move(listener));
+}
+
+void ServerRequest::GetCurrentBattlePassData(TypedListener<GetCurrentBattlePassDataResponse> listener) {
+    Send<GetCurrentBattlePassDataRequest>([listener = std::move(listener)](std::shared_ptr<AbstractResponse> response) {
+        auto answer = std::dynamic_pointer_cast<GetCurrentBattlePassDataResponse>(response);
+        if (!answer) return;
+        BattlePassData = answer->battlePassData;
+        // The account takes the answer's record itself (it has one owner): the
+        // listener finds it on the account.
+        if (GameData::AccountData* holder = account()) holder->battlePass = std::move(answer->battlePassAccountData);
+        if (listener) listener(answer);
+    });
 }
 
 void ServerRequest::GetDailyTasks(TypedListener<DailyTaskResponse> listener) {
