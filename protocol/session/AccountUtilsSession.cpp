@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "account/AccountSessionRequests.h"
 #include "account/BattlePassAccountData.h"
 #include "account/EventCountersService.h"
 #include "core/GameUtilsCore.h"
@@ -38,6 +39,37 @@ void RecordChallengesDone(AccountData& account, const std::vector<int32_t>& chal
 }
 
 }  // namespace
+
+namespace {
+
+// The account rules' requests, sent by the request facade.
+class FacadeAccountRequests : public IAccountSessionRequests {
+public:
+    void GetDecksIdForArmor(AccountData& account, ArmorType armor, UnlockArmorHook dbUnlockArmor) override {
+        ServerRequest::GetDecksIdForArmor(armor, [&account, armor, hook = std::move(dbUnlockArmor)](
+                                                     std::shared_ptr<Operations::AbstractResponse> response) {
+            AccountUtilsSession::OnDeckIdsResponse(response, account, armor, hook);
+        });
+    }
+    void GetAccountBattlePassProgress() override {
+        ServerRequest::GetAccountBattlePassProgress(
+            [](std::shared_ptr<Operations::AbstractResponse> response) {
+                AccountUtilsSession::UpdateBattlePassPremiumFromResponse(response);
+            });
+    }
+    std::optional<int64_t> BattlePassLastDay() const override {
+        if (!ServerRequest::BattlePassData) return std::nullopt;
+        return ServerRequest::BattlePassData->lastDay;
+    }
+};
+
+FacadeAccountRequests g_facadeRequests;
+// The account rules send through the facade from the start of the process.
+const bool g_facadeInstalled = (AccountSessionRequests::SetCurrent(&g_facadeRequests), true);
+
+}  // namespace
+
+IAccountSessionRequests& AccountUtilsSession::FacadeRequests() { return g_facadeRequests; }
 
 void AccountUtilsSession::GrantReward(AccountData& account, const MissionReward* reward) {
     GrantReward(account, reward, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, CashOperationType::CompleteMission);

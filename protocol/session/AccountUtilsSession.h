@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountSessionRequests.h"
 #include "account/AccountUtils.h"
 #include "protocol/messages/AbstractResponse.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
@@ -44,6 +45,12 @@ public:
     // record when it has none) from a GetAccountBattlePassProgressResponse; any
     // other answer logs "Wrong response for OnAccountBattlePassProgressResponse".
     static void UpdateBattlePassPremiumFromResponse(const std::shared_ptr<AbstractResponse>& response);
+
+    // The account rules' requests sent through the request facade (installed
+    // for the account rules when the process starts): the deck-id answer
+    // finishes the unlock, the progress answer sets the premium status, and the
+    // boosts take the season end of the session's battle-pass data.
+    static IAccountSessionRequests& FacadeRequests();
 
     // Whether the signed-in player (the PvP opponent when isEnemy) registered on
     // or before the "yyyy-MM-dd" date; false without the account or the
