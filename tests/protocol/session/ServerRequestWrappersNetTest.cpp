@@ -15,6 +15,7 @@
 #include "account/UtilitesAccount.h"
 #include "account/OperationsCalculator.h"
 #include "core/Clock.h"
+#include "core/Files.h"
 #include "core/DeviceInfo.h"
 #include "core/GameUtilsCore.h"
 #include "core/Log.h"
@@ -26,6 +27,7 @@
 #include "data/economy/PvpGroupsDB.h"
 #include "data/economy/RevolverSuggestionsDB.h"
 #include "data/serialization/Serializer.h"
+#include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/messages/ResponseFactory.h"
@@ -132,6 +134,7 @@
 #include "protocol/session/SessionTestSupport.h"
 #include "support/FakePeer.h"
 #include "support/SessionHost.h"
+#include "support/TempDir.h"
 
 namespace KorvaneServer {
 namespace {
@@ -153,6 +156,10 @@ protected:
     void SetUp() override {
         ServerRequest::ResetForTests();
         UtilitesAccount::ResetForTests();
+        // Authorize loads the data first: from an empty folder here, never the machine's.
+        korv::Files::SetResourcesRoot(data.Path().string());
+        korv::Files::SetPersistentDataPath((data.Path() / "persistent").string());
+        GameDataManager::ResetForTests();
         ServerRequest::SetTransportPeerFactory(peers.Factory());
         ServerRequest::ConnectToServer("localhost:1", &scene, true, 10000, false);
         ServerRequest::StopNetworkThread();  // the test plays the network thread
@@ -170,6 +177,8 @@ protected:
     void TearDown() override {
         ServerRequest::ResetForTests();
         UtilitesAccount::ResetForTests();
+        GameDataManager::ResetForTests();
+        korv::Files::ResetForTests();
         GameData::MissionsDB::Instance().Clear();
         GameData::PiggybanksDB::Instance().Clear();
         GameData::PiggybankItemsDB::Instance().Clear();
@@ -234,6 +243,7 @@ protected:
         host.Frame();
     }
 
+    korv::test::TempDir data;
     korv::test::FakePeerFactory peers;
     korv::test::RecordingPhotonListener scene;
     korv::test::SessionHost host{kFrame};
@@ -291,7 +301,10 @@ TEST_F(WrappersOnlineTest, EveryWrapperSendsItsRequestWithItsFields) {
         {"Login", [](Listener) { ServerRequest::Login("player", "dev", true); }, OperationCodes::Login, INFO(LoginRequest),
          {{"login", "player"}, {"deviceId", "dev"}, {"isTutorialStarting", true}, {"clientVersion", "1.4.44"},
           {"provider", e(Store::GooglePlay)}}, false},
-        {"Authorize", [](Listener) { ServerRequest::Authorize("player", "dev", "Name", "gc", false); },
+        {"Authorize", [](Listener) {
+             ServerRequest::Authorize("player", "dev", "Name", "gc", false);
+             FillTables();  // the data load emptied them
+         },
          OperationCodes::Authorize, INFO(AuthorizationRequest),
          {{"login", "player"}, {"deviceId", "dev"}, {"userName", "Name"}, {"isRecconecting", false},
           {"oldGameCenterId", "gc"}, {"provider", e(Store::GooglePlay)}, {"buildType", "Release"}}, false},
