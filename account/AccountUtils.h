@@ -13,10 +13,13 @@
 
 #include "account/AccountData.h"
 #include "account/CashOperationType.h"
+#include "account/GameUtilsAccount.h"
 #include "core/Dictionary.h"
 #include "core/EnumNames.h"
 #include "data/tables/CardData.h"
+#include "data/tables/UpgradeData.h"
 #include "data/tables/WeaponsDB.h"
+#include "protocol/messages/responses/LevelUpState.h"
 
 namespace KorvaneServer::GameData {
 
@@ -230,6 +233,136 @@ public:
     static std::vector<int32_t> GetCurrentDailyRewardsSeasonItems(const AccountData& account);
     // The reward id due today, or -1 (none due, or the day is outside the season).
     static int32_t GetCurrentDailyReward(AccountData& account);
+
+    // ---- the claim of a daily reward and the counters that do nothing ----
+
+    // After a claim: the next day of the season, or day 0 of the next season
+    // (the last season repeats); the last reward day becomes today (server day).
+    static void OnDailyReward(AccountData& account);
+    static void ChangeBuyCounter(AccountData& account, int32_t id, int32_t delta);
+    static void ChangeLootboxCounter(AccountData& account, int32_t id, int32_t delta);
+    static void ChangeShardsCounter(AccountData& account, int32_t id, int32_t delta);
+
+    // ---- veteran dates ----
+
+    // The date old veterans registered by.
+    static inline const std::string OLD_VETERAN_DATE = "2015-10-28";
+    // Whether a "yyyy-MM-dd" registration date orders at or before date (plain
+    // text order); an empty registration date is never a veteran's.
+    static bool IsRegisteredBy(const std::string& registrationDate, const std::string& date);
+    // The device's local date veteranDaysInGame days ago, as "yyyy-MM-dd".
+    static std::string GetNewVeteranDate();
+
+    // ---- granting rewards ----
+
+    using CashAndCardsReward = GameUtilsAccount::CashAndCardsReward;
+    using TempBoosts = std::vector<AccountData::TempBoostData>;
+    using CraftGroupHook = std::function<void(const AccountData&, int32_t craftGroupId)>;
+    using ChallengesHook = std::function<void(const CashAndCardsReward&)>;
+    using ExtraMatesHook = std::function<void(const AccountData&, AccountData::Mate mate, int32_t level,
+                                              const std::vector<int32_t>& upgradesAdded)>;
+    using UnlockArmorHook = std::function<void(const AccountData::AccountDeck&, AccountData::ArmorType)>;
+    using ActionHook = std::function<void()>;
+    using IntHook = std::function<void(int32_t)>;
+    using BoolHook = std::function<void(bool)>;
+    using TempBoostsHook = std::function<void(const TempBoosts&)>;
+    using IdsHook = std::function<void(const std::vector<int32_t>&)>;
+
+    // Applies a bundle (nothing for null): cash, cards, craft groups, mates with
+    // levels and upgrades, skulls counters, boxes, runes, shards, pass points and
+    // premium, armours (unlocked when the server answers the deck-id request),
+    // the beginners' deck fill, boosts, personal keys and points, and completed
+    // challenges (recorded as bought), each hook after its change; then the
+    // received cash and skulls go to the event counters. A failing step stops
+    // the grant and keeps the steps before it. The boosts of the bundle get their
+    // last day set.
+    static void GrantReward(AccountData& account, CashAndCardsReward* reward);
+    static void GrantReward(AccountData& account, CashAndCardsReward* reward, const CardHook& dbModifyAccountCard,
+                            const CardHook& dbAddAccountCard, const CashHook& dbModifyAccountCash,
+                            const CraftGroupHook& dbModifyAccountCraftGroup,
+                            const ChallengesHook& dbModifyAccountChallenges,
+                            const ExtraMatesHook& dbModifyAccountExtraMates, const DeckHook& dbDeckAddChangeCards,
+                            const UnlockArmorHook& dbUnlockArmor, const ActionHook& dbAccountSavedCard,
+                            const IntHook& dbModifyAccountBattlePassPoints,
+                            const BoolHook& dbModifyAccountBattlePassPremiumStatus,
+                            const TempBoostsHook& dbModifyTempBoosts, const ActionHook& dbModifyPersonalKeysAndPoints,
+                            CashOperationType cashOperationType);
+
+    // The steps that both reward forms share.
+    // Adds the whole cash array, then dbModifyAccountCash.
+    static void GrantCash(AccountData& account, const std::vector<int32_t>& cash, const CashHook& dbModifyAccountCash,
+                          CashOperationType cashOperationType);
+    // One copy per entry.
+    static void GrantCards(AccountData& account, const std::vector<int32_t>& cards, const CardHook& dbModifyAccountCard,
+                           const CardHook& dbAddAccountCard, CashOperationType cashOperationType);
+    // Sends the deck-id request of every armour the account has not unlocked.
+    static void RequestArmorUnlocks(AccountData& account, const std::vector<int32_t>& armors,
+                                    const UnlockArmorHook& dbUnlockArmor);
+    // While noDeckFillChallenge is not completed, plans the won cards (first in
+    // the plan, within each deck's limits) into every non-full deck of every
+    // unlocked armour, each deck on its own, and rewrites those decks.
+    static void FillDecksForBeginners(AccountData& account, const std::vector<int32_t>& cards,
+                                      const DeckHook& dbDeckAddChangeCards);
+    // Appends the mate unless the account has it; a level of 1 or more replaces
+    // the mate's level, and from 2 the upgrade of each level up to it is added
+    // unless it or an alternative of its slot is owned. Returns the upgrades added.
+    static std::vector<int32_t> GrantExtraMate(AccountData& account, AccountData::Mate mate, int32_t level);
+    // The armour's first deck from the deck ids of the server's answer (ids the
+    // armour has and ids of 0 or less dropped): the armour is unlocked, its
+    // first deck takes the first id left and becomes current when the armour has
+    // no current deck, then dbUnlockArmor. An armour already unlocked is logged
+    // as a warning and changes nothing.
+    static void UnlockArmorWithDeckIds(AccountData& account, AccountData::ArmorType armor,
+                                       const std::vector<int32_t>& deckIds, const UnlockArmorHook& dbUnlockArmor);
+    // The account's battle-pass record, a new empty one when it has none.
+    static KorvaneCommon::BattlePassAccountData& GetOrCreateBattlePass(AccountData& account);
+    // Asks the server for the battle-pass progress, whose answer sets the premium
+    // status of the signed-in account; both arguments are ignored.
+    static void SwitchBattlePassPremiumStatus(AccountData& account, bool isPremium);
+
+    // ---- levels, unlocks and mate rest ----
+
+    using LevelUpState = Operations::LevelUpState;
+    using ArmorHook = std::function<void(AccountData::ArmorType)>;
+    using MateHook = std::function<void(AccountData::Mate)>;
+    using CreateDeckHook = UnlockArmorHook;
+
+    // Raises the armour's level for the price of its level row (the armour's own
+    // rows, else the shared ones); a row kind without a cash price gives NO_PRICE,
+    // a missing row throws. A non-zero upgrade id is appended to upgrades.
+    static void LevelUpArmor(AccountData& account, AccountData::ArmorType armor, int32_t upgradeId);
+    static LevelUpState LevelUpArmor(AccountData& account, AccountData::ArmorType armor, int32_t upgradeId,
+                                     const CashHook& dbModifyAccountCash, const ArmorHook& dbArmorLevelChanged,
+                                     const IntHook& dbAddAccountUpgrade);
+    // Raises the mate's level: level x mateLevelUpPriceCoeff credits, or the
+    // cash price of the mates' level row; free when isFree.
+    static LevelUpState LevelUpMate(AccountData& account, AccountData::Mate mate, int32_t upgradeId);
+    static LevelUpState LevelUpMate(AccountData& account, AccountData::Mate mate, int32_t upgradeId,
+                                    const CashHook& dbModifyAccountCash, const MateHook& dbMateLevelChanged,
+                                    const IntHook& dbAddAccountUpgrade, bool isFree);
+    // Charges the slot's price (the balance is the caller's to test) and adds the
+    // upgrade unless it is owned.
+    static void UnlockUpgradeSlot(AccountData& account, UpgradeData::TargetType targetType, int32_t slotIndex,
+                                  int32_t upgradeId);
+    static void UnlockUpgradeSlot(AccountData& account, UpgradeData::TargetType targetType, int32_t slotIndex,
+                                  int32_t upgradeId, const CashHook& dbModifyAccountCash,
+                                  const IntHook& dbAddAccountUpgrade);
+    // UnlockArmorForCash without hooks, with the free cards and deck.
+    static void UnlockArmor(AccountData& account, AccountData::ArmorType armor);
+    // Charges the unlock price and sends the deck-id request (the armour unlocks
+    // with the answer). With isAddCardsAndDeck the free cards are added at once,
+    // and the free deck is written into the armour's current deck once the answer
+    // has unlocked the armour.
+    static void UnlockArmorForCash(AccountData& account, AccountData::ArmorType armor,
+                                   const CashHook& dbModifyAccountCash, const CreateDeckHook& dbCreateDeck,
+                                   const CardsBatchHook& dbAddChangeAccountCards, const DeckHook& dbDeckAddChangeCards,
+                                   bool isAddCardsAndDeck);
+    // Every selected mate rests from now (device time) for its rest time.
+    static void RetireMates(AccountData& account);
+    static void RetireMates(AccountData& account, const ActionHook& dbMatesTired);
+    // Per mate: the highest slot index among its upgrades + 2, 1 without upgrades;
+    // every entry -1 without an account.
+    static std::vector<int32_t> CalculateMatesLevelByUpgrades(const AccountData* account);
 
     // Forgets the calendar and the card caches.
     static void ResetForTests();

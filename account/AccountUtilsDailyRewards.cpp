@@ -1,5 +1,6 @@
 // The daily-reward calendar of AccountUtils.
 
+#include <algorithm>
 #include <string>
 
 #include "account/AccountUtils.h"
@@ -76,6 +77,28 @@ int32_t AccountUtils::GetCurrentDailyReward(AccountData& account) {
     if (day < 0 || static_cast<size_t>(day) >= days.size()) return -1;
     return days[day];
 }
+
+void AccountUtils::OnDailyReward(AccountData& account) {
+    using Rating = AccountData::PlayerRating;
+    const int32_t next = GetAccountRating(account, Rating::LoginSequenseLength) + 1;
+    const int32_t season = GetAccountRating(account, Rating::LoginRewardSeason);
+    const std::shared_ptr<const DailyRewardsCalendar> calendar = GetDailyRewardsBySeason();
+    const auto seasons = static_cast<int32_t>(calendar->size());
+    const auto seasonLength =
+        season >= 0 && season < seasons ? static_cast<int32_t>((*calendar)[static_cast<size_t>(season)].size()) : 0;
+    if (next < seasonLength) {
+        SetAccountRating(account, Rating::LoginSequenseLength, next);
+    } else {
+        // The last season repeats; without a calendar the season stays at 0.
+        SetAccountRating(account, Rating::LoginSequenseLength, 0);
+        SetAccountRating(account, Rating::LoginRewardSeason, season + 1 < seasons ? season + 1 : std::max(seasons - 1, 0));
+    }
+    SetAccountRating(account, Rating::LastRewardDay, GameUtilsCore::CurrentServerDay());
+}
+
+void AccountUtils::ChangeBuyCounter(AccountData&, int32_t, int32_t) {}
+void AccountUtils::ChangeLootboxCounter(AccountData&, int32_t, int32_t) {}
+void AccountUtils::ChangeShardsCounter(AccountData&, int32_t, int32_t) {}
 
 void AccountUtils::ResetForTests() {
     std::lock_guard<std::mutex> lock(_dailyRewardsCacheLock);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     virtual void StartActivity(const AndroidIntent& intent) = 0;
     virtual std::string PackageName() = 0;
     virtual AndroidDisplayMetrics DisplayMetrics() = 0;
+    // The package manager's installer package of an application; nullopt: none recorded.
+    virtual std::optional<std::string> GetInstallerPackageName(const std::string& packageName) = 0;
 };
 
 class OffPhoneAndroidBridge : public IAndroidBridge {
@@ -69,6 +72,7 @@ public:
     void StartActivity(const AndroidIntent&) override;
     std::string PackageName() override;
     AndroidDisplayMetrics DisplayMetrics() override;
+    std::optional<std::string> GetInstallerPackageName(const std::string&) override;
 };
 
 // A phone for tests: its SDK level, permissions granted, the reply the user
@@ -81,6 +85,7 @@ public:
     std::string packageName = "com.korvane.client";
     AndroidDisplayMetrics metrics{1080, 1920, 2.625f, 420, 420, 420};
     bool startActivityThrows = false;
+    std::optional<std::string> installerPackageName;  // none: installed by no store
     korv::HashSet<std::string> granted;
     korv::Dictionary<std::string, Reply> replies;  // no reply scripted: Deny
 
@@ -89,6 +94,7 @@ public:
     std::vector<AndroidAlert> alerts;
     std::vector<AndroidIntent> startedActivities;
     int systemUiVisibility = 0;
+    std::vector<std::string> installerQueries;  // the package names asked about
 
     // The application comes back: pending requests get their replies; the
     // callback (when set) hears each permission and whether it was granted.
@@ -105,6 +111,10 @@ public:
     void StartActivity(const AndroidIntent& intent) override;
     std::string PackageName() override { return packageName; }
     AndroidDisplayMetrics DisplayMetrics() override { return metrics; }
+    std::optional<std::string> GetInstallerPackageName(const std::string& packageName) override {
+        installerQueries.push_back(packageName);
+        return installerPackageName;
+    }
 
 private:
     std::vector<std::string> pending_;

@@ -75,6 +75,12 @@ DeviceFacts LocalDeviceInfoProvider::Facts() {
     }
     facts.processor = ProcValue("/proc/cpuinfo", "model name");
     facts.graphicsDevice = "Software renderer";
+    facts.graphicsDeviceVendor = "Korvane";
+    facts.graphicsDeviceVersion = "Software 1.0";
+    facts.graphicsMemorySize = 0;
+    facts.maxTextureSize = 8192;
+    const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+    facts.processorCount = processors > 0 ? static_cast<int>(processors) : 1;
     facts.deviceIdentifier = HashedIdentifier(FirstLine("/etc/machine-id"));
     return facts;
 }

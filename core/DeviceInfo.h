@@ -19,6 +19,12 @@ struct DeviceFacts {
     std::string graphicsDevice;
     // A stable identifier of this machine that does not reveal it (a hash of its machine id).
     std::string deviceIdentifier;
+    int processorCount = 0;
+    std::string graphicsDeviceVendor;
+    std::string graphicsDeviceVersion;
+    // In MB.
+    int graphicsMemorySize = 0;
+    int maxTextureSize = 0;
 };
 
 struct NetworkInterfaceFacts {
@@ -34,11 +40,23 @@ public:
     virtual std::vector<NetworkInterfaceFacts> NetworkInterfaces() = 0;
 };
 
-// This Linux machine.
+// This Linux machine: the system from uname, the model where the firmware
+// names it (else the machine type), memory and processor from /proc, the
+// processors online; the graphics fields are those of the headless build's
+// software renderer.
 class LocalDeviceInfoProvider : public IDeviceInfoProvider {
 public:
     DeviceFacts Facts() override;
     std::vector<NetworkInterfaceFacts> NetworkInterfaces() override;
+};
+
+// Facts given in advance (tests, tools).
+class FixedDeviceInfoProvider : public IDeviceInfoProvider {
+public:
+    DeviceFacts facts;
+    std::vector<NetworkInterfaceFacts> interfaces;
+    DeviceFacts Facts() override { return facts; }
+    std::vector<NetworkInterfaceFacts> NetworkInterfaces() override { return interfaces; }
 };
 
 class DeviceInfo {
