@@ -63,13 +63,13 @@ public:
     }
 };
 
-FacadeAccountRequests g_facadeRequests;
-// The account rules send through the facade from the start of the process.
-const bool g_facadeInstalled = (AccountSessionRequests::SetCurrent(&g_facadeRequests), true);
 
 }  // namespace
 
-IAccountSessionRequests& AccountUtilsSession::FacadeRequests() { return g_facadeRequests; }
+IAccountSessionRequests& AccountUtilsSession::FacadeRequests() {
+    static FacadeAccountRequests requests;
+    return requests;
+}
 
 void AccountUtilsSession::GrantReward(AccountData& account, const MissionReward* reward) {
     GrantReward(account, reward, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, CashOperationType::CompleteMission);

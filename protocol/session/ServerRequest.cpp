@@ -6,12 +6,19 @@
 #include "core/TextFormat.h"
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/LocalBattle.h"
+#include "protocol/session/AccountUtilsSession.h"
 #include "protocol/session/PhotonClient.h"
 #include "rules/engine/AbstractGameOperation.h"
 
 namespace KorvaneServer {
 
 namespace {
+
+// The account rules send through this facade from the start of any program
+// that holds the session (installed here, so no program links the facade
+// without its requests).
+[[maybe_unused]] const bool g_accountRequestsInstalled =
+    (AccountSessionRequests::SetCurrent(&GameData::AccountUtilsSession::FacadeRequests()), true);
 
 // The facade's answers to the battle commands' hooks.
 class SessionLocalBattle : public ILocalBattle {
