@@ -5,10 +5,23 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "account/AccountData.h"
 #include "account/AccountUtils.h"
+
+// What the player did with the user agreement.
+enum class EULAAction {
+    ShowScreen = 0,
+    ShowMyId = 1,
+    ShowPrivacy = 2,
+    ClosePrivacy = 3,
+    Check = 4,
+    Uncheck = 5,
+    ClickButtonNotAccepted = 6,
+    ClickButtonAccepted = 7,
+};
 
 class IAnalyticsService {
 public:
@@ -27,6 +40,19 @@ public:
     // false in PvP. Nothing by default.
     virtual void OnLevelAbort(bool isMainMission) { (void)isMainMission; }
     virtual void OnLevelRestart(bool isMainMission) { (void)isMainMission; }
+
+    // ---- the connection flow and the user agreement (nothing by default) ----
+    virtual void OnEULAAction(EULAAction action) { (void)action; }
+    // The game server's sign-in answer was handled.
+    virtual void OnHandleAuthorizationResponse() {}
+    // The user's data (account, progress) changed and is sent again.
+    virtual void UpdateUserData() {}
+    // Event "FirstIntroStart".
+    virtual void OnFirstIntroStart() {}
+    // Event "user_returns": a player who completed challenges on a new install.
+    virtual void OnUserReturns() {}
+    // Event "AuthSocial" with "LastMission" = the scene of the player's last mission.
+    virtual void OnUserAuthInService(const std::string& lastSavedMission) { (void)lastSavedMission; }
 };
 
 // The service the account rules report to. Until one is installed, reports go
@@ -55,12 +81,23 @@ public:
     void OnTutorialCompletePointReached() override { ++tutorialCompletePoints; }
     void OnLevelAbort(bool isMainMission) override { levelAborts.push_back(isMainMission); }
     void OnLevelRestart(bool isMainMission) override { levelRestarts.push_back(isMainMission); }
+    void OnEULAAction(EULAAction action) override { eulaActions.push_back(action); }
+    void OnHandleAuthorizationResponse() override { reports.push_back("OnHandleAuthorizationResponse"); }
+    void UpdateUserData() override { reports.push_back("UpdateUserData"); }
+    void OnFirstIntroStart() override { reports.push_back("OnFirstIntroStart"); }
+    void OnUserReturns() override { reports.push_back("OnUserReturns"); }
+    void OnUserAuthInService(const std::string& lastSavedMission) override {
+        reports.push_back("OnUserAuthInService " + lastSavedMission);
+    }
 
     std::vector<ChargeCashCall> chargeCashCalls;
     std::vector<bool> levelAborts;
     std::vector<bool> levelRestarts;
     std::vector<PlayerRating> ratingChanges;
     int tutorialCompletePoints = 0;
+    std::vector<EULAAction> eulaActions;
+    // The connection flow's other reports by name, in order ("OnUserAuthInService " + the mission scene).
+    std::vector<std::string> reports;
 };
 
 // Installs a service for the lifetime of a scope.

@@ -5,12 +5,21 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Dictionary.h"
+#include "core/Exceptions.h"
 
 namespace korv {
+
+// A platform call refused for lack of a permission.
+class SecurityException : public Exception {
+public:
+    explicit SecurityException(const std::string& message) : Exception(message) {}
+    const char* TypeName() const override { return "SecurityException"; }
+};
 
 struct AndroidDisplayMetrics {
     int widthPixels = 0;
@@ -55,6 +64,11 @@ public:
     virtual void StartActivity(const AndroidIntent& intent) = 0;
     virtual std::string PackageName() = 0;
     virtual AndroidDisplayMetrics DisplayMetrics() = 0;
+    // The telephony service's device id (nullopt: the platform gave none);
+    // SecurityException without the phone-state permission.
+    virtual std::optional<std::string> TelephonyDeviceId() = 0;
+    // Settings.Secure's ANDROID_ID (nullopt: none).
+    virtual std::optional<std::string> SecureAndroidId() = 0;
 };
 
 class OffPhoneAndroidBridge : public IAndroidBridge {
@@ -69,6 +83,8 @@ public:
     void StartActivity(const AndroidIntent&) override;
     std::string PackageName() override;
     AndroidDisplayMetrics DisplayMetrics() override;
+    std::optional<std::string> TelephonyDeviceId() override;
+    std::optional<std::string> SecureAndroidId() override;
 };
 
 // A phone for tests: its SDK level, permissions granted, the reply the user
@@ -81,6 +97,8 @@ public:
     std::string packageName = "com.korvane.client";
     AndroidDisplayMetrics metrics{1080, 1920, 2.625f, 420, 420, 420};
     bool startActivityThrows = false;
+    std::optional<std::string> telephonyDeviceId;
+    std::optional<std::string> androidId;
     korv::HashSet<std::string> granted;
     korv::Dictionary<std::string, Reply> replies;  // no reply scripted: Deny
 
@@ -89,6 +107,8 @@ public:
     std::vector<AndroidAlert> alerts;
     std::vector<AndroidIntent> startedActivities;
     int systemUiVisibility = 0;
+    // The identity calls, in order: "getDeviceId", "ANDROID_ID".
+    std::vector<std::string> identityCalls;
 
     // The application comes back: pending requests get their replies; the
     // callback (when set) hears each permission and whether it was granted.
@@ -105,6 +125,12 @@ public:
     void StartActivity(const AndroidIntent& intent) override;
     std::string PackageName() override { return packageName; }
     AndroidDisplayMetrics DisplayMetrics() override { return metrics; }
+    // Throws SecurityException unless READ_PHONE_STATE is granted.
+    std::optional<std::string> TelephonyDeviceId() override;
+    std::optional<std::string> SecureAndroidId() override {
+        identityCalls.push_back("ANDROID_ID");
+        return androidId;
+    }
 
 private:
     std::vector<std::string> pending_;
