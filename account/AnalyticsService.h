@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/AccountData.h"
@@ -53,6 +54,14 @@ public:
     virtual void OnUserReturns() {}
     // Event "AuthSocial" with "LastMission" = the scene of the player's last mission.
     virtual void OnUserAuthInService(const std::string& lastSavedMission) { (void)lastSavedMission; }
+    // The connection to the server was lost: the transport's status name and the
+    // name of the connection state before it. Nothing by default.
+    virtual void OnConnectionLost(const std::string& status, const std::string& previousState) {
+        (void)status;
+        (void)previousState;
+    }
+    // The server announced a maintenance. Nothing by default.
+    virtual void OnReceiveServerMaintenanceMessage() {}
 };
 
 // The service the account rules report to. Until one is installed, reports go
@@ -62,6 +71,10 @@ public:
     static IAnalyticsService& Current();
     // Installs a service (null restores the silent one); returns the previous one.
     static IAnalyticsService* SetCurrent(IAnalyticsService* service);
+
+    // Set by the connection controller when it handles a lost connection itself;
+    // cleared by the transport just before it reports a lost connection.
+    static inline bool isConnectionLostHandled = false;
 };
 
 // A service that keeps every report, in order, for tests to inspect.
@@ -89,6 +102,10 @@ public:
     void OnUserAuthInService(const std::string& lastSavedMission) override {
         reports.push_back("OnUserAuthInService " + lastSavedMission);
     }
+    void OnConnectionLost(const std::string& status, const std::string& previousState) override {
+        connectionsLost.push_back({status, previousState});
+    }
+    void OnReceiveServerMaintenanceMessage() override { ++maintenanceMessages; }
 
     std::vector<ChargeCashCall> chargeCashCalls;
     std::vector<bool> levelAborts;
@@ -98,6 +115,8 @@ public:
     std::vector<EULAAction> eulaActions;
     // The connection flow's other reports by name, in order ("OnUserAuthInService " + the mission scene).
     std::vector<std::string> reports;
+    std::vector<std::pair<std::string, std::string>> connectionsLost;  // status, previous state
+    int maintenanceMessages = 0;
 };
 
 // Installs a service for the lifetime of a scope.

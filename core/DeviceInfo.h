@@ -55,6 +55,10 @@ public:
     static IDeviceInfoProvider& Provider();
     // Installs a provider (null restores the local one); returns the previous one.
     static std::shared_ptr<IDeviceInfoProvider> SetProvider(std::shared_ptr<IDeviceInfoProvider> provider);
+
+    // True while the application is paused and for 5 seconds of frames after it
+    // resumes; the session writes it, the connection-lost report reads it.
+    static inline bool deviceWakeupFromSleep = false;
 };
 
 }  // namespace korv

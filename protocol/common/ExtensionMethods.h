@@ -11,6 +11,8 @@ class ExtensionMethods {
 public:
     using Ints = std::optional<std::vector<int32_t>>;
 
+    static bool IsEven(int32_t value) { return value % 2 == 0; }
+
     // Element-wise sum as long as the longer array, a missing element counting
     // as 0; when one side is missing the other is returned as it is.
     static Ints SumWithValuesOf(const Ints& first, const Ints& second);

@@ -6,6 +6,7 @@
 #include "core/TextFormat.h"
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/LocalBattle.h"
+#include "protocol/session/PhotonClient.h"
 #include "rules/engine/AbstractGameOperation.h"
 
 namespace KorvaneServer {
@@ -44,13 +45,20 @@ std::shared_ptr<Operations::AbstractOperation> CopyThroughWire(const Operations:
 void ServerRequest::InstallLocalBattleHooks() { LocalBattle::Set(&g_localBattle); }
 
 void ServerRequest::Execute(std::shared_ptr<AbstractOperation> operation, ResponseListener listener) {
-    (void)listener;  // offline only the scene listener sees the answer
     if (!operation) throw korv::ArgumentNullException("Execute: the operation is null");
-    if (!isOfflinePlay)
+    if (isOfflinePlay) {
+        // Offline only the scene listener sees the answer.
+        InstallLocalBattleHooks();
+        _delayedRequests.push_back({LOCAL_REQUEST_DELAY, std::move(operation), _parkedCount++});
+        return;
+    }
+    PhotonClient* transport = Transport();
+    if (!transport)
         throw korv::InvalidOperationException(korv::Format(
             "Can't execute {0}: not connected", korv::EnumToString(operation->operationCode())));
-    InstallLocalBattleHooks();
-    _delayedRequests.push_back({LOCAL_REQUEST_DELAY, std::move(operation), _parkedCount++});
+    if (operation->operationCode() != Operations::OperationCodes::LogEvent)
+        LocalSetOneTimeResponseListener(std::move(listener), operation->requestUID, operation);
+    transport->ExecuteRequest(std::move(operation));
 }
 
 void ServerRequest::ExecuteGameOperation(std::shared_ptr<GameOperations::AbstractGameOperation> request) {
@@ -60,9 +68,45 @@ void ServerRequest::ExecuteGameOperation(std::shared_ptr<GameOperations::Abstrac
 }
 
 void ServerRequest::HandleServerResponse(std::shared_ptr<AbstractResponse> response) {
-    korv::Clock::SetServerTimeMillis(response->serverTimestampUTC);
+    if (!response) return;
+    // An answer without the server's time carries 0: the clock keeps its estimate.
+    if (response->serverTimestampUTC > 0) korv::Clock::SetServerTimeMillis(response->serverTimestampUTC);
     if (response->code() == Operations::OperationCodes::LogEvent) return;
+    ResponseListener callback;
+    {
+        std::lock_guard lock(_requestsMapLock);
+        if (RequestResponse* entry = _requestsMap.Find(response->requestUID)) {
+            callback = std::move(entry->callback);
+            _requestsMap.Remove(response->requestUID);
+        }
+    }
+    if (callback) callback(response);
     if (IPhotonListener* listener = PhotonListener()) listener->OnServerResponse(std::move(response));
+}
+
+void ServerRequest::LocalSetOneTimeResponseListener(ResponseListener callback, int64_t requestUID,
+                                                    std::shared_ptr<AbstractOperation> request) {
+    if (requestUID == -1) return;
+    std::lock_guard lock(_requestsMapLock);
+    if (_requestsMap.ContainsKey(requestUID)) return;
+    RequestResponse entry{std::move(request), std::move(callback), 0};
+    entry.ResetTimer();
+    _requestsMap.Add(requestUID, std::move(entry));
+}
+
+void ServerRequest::ClearOneTimeResponseListener() {
+    std::lock_guard lock(_requestsMapLock);
+    _requestsMap.Clear();
+}
+
+size_t ServerRequest::PendingRequestsCount() {
+    std::lock_guard lock(_requestsMapLock);
+    return _requestsMap.Count();
+}
+
+bool ServerRequest::IsPending(int64_t requestUID) {
+    std::lock_guard lock(_requestsMapLock);
+    return _requestsMap.ContainsKey(requestUID);
 }
 
 void ServerRequest::LocalUpdate() { LocalUpdate(korv::FrameTime::Next()); }
@@ -115,6 +159,7 @@ void ServerRequest::ResetForTests() {
     _serverGameLogic.reset();
     _delayedRequests.clear();
     korv::Clock::SetServerTimeMillis(0);
+    ResetOnlineForTests();
     BattleSession::ResetForTests();
 }
 

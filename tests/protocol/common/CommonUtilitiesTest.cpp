@@ -16,6 +16,7 @@
 #include "protocol/common/CommonUtils.h"
 #include "protocol/common/Constants.h"
 #include "protocol/common/DateTimeUtils.h"
+#include "protocol/common/ExtensionMethods.h"
 #include "protocol/common/JsonUtils.h"
 #include "protocol/common/ProbabilityUtils.h"
 #include "protocol/common/PromocodeUtils.h"
@@ -23,6 +24,11 @@
 namespace {
 
 using namespace KorvaneCommon::Utils;
+
+TEST(CommonExtensionMethods, IsEven) {
+    for (int32_t value : {0, 2, -4, 2147483646, -2147483647 - 1}) EXPECT_TRUE(KorvaneCommon::ExtensionMethods::IsEven(value)) << value;
+    for (int32_t value : {1, -1, 3, 2147483647}) EXPECT_FALSE(KorvaneCommon::ExtensionMethods::IsEven(value)) << value;
+}
 
 TEST(CommonChapterUtils, FixedTable) {
     EXPECT_EQ(ChapterUtils::GetMaxChapter(), 3);

@@ -25,16 +25,14 @@ public:
 
 class EULAManagerTest : public ::testing::Test {
 protected:
-    EULAManagerTest() : scopedPreferences(preferences), scopedAnalytics(analytics), manager(view) {
+    EULAManagerTest()
+        : scopedPreferences(preferences), scopedAnalytics(analytics), scopedTexts(services), scopedUrls(services),
+          manager(view) {
         view.texts = {"eula_title", "eula_unknown"};
-        services.texts.Set("eula_title", "User agreement");
-        ClientServices::SetLocalTexts(&services);
-        ClientServices::SetUrlOpener(&services);
+        services.texts.push_back({"eula_title", "User agreement"});
         korv::DeviceInfo::SetProvider(std::make_shared<FixedIdentifier>());
     }
     ~EULAManagerTest() override {
-        ClientServices::SetLocalTexts(nullptr);
-        ClientServices::SetUrlOpener(nullptr);
         korv::DeviceInfo::SetProvider(nullptr);
         EULAManager::webHost.clear();
     }
@@ -49,7 +47,9 @@ protected:
     korv::ScopedPreferences scopedPreferences;
     RecordingAnalyticsService analytics;
     ScopedAnalyticsService scopedAnalytics;
-    RecordingClientServices services;
+    RecordingTextsAndUrls services;
+    ScopedLocalTexts scopedTexts;
+    ScopedUrlOpener scopedUrls;
     RecordingEulaView view;
     EULAManager manager;
     int accepted = 0;

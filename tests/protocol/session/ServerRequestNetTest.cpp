@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Clock.h"
+#include "core/DeviceInfo.h"
+#include "core/LocalizationStore.h"
+#include "core/Log.h"
+#include "core/SceneLoading.h"
+#include "data/serialization/Serializer.h"
+#include "data/tables/GameParameters.h"
+#include "protocol/messages/GameType.h"
+#include "protocol/messages/operations/AuthorizationRequest.h"
+#include "protocol/messages/operations/ClientIsAFKRequest.h"
+#include "protocol/messages/operations/LogEventRequest.h"
+#include "protocol/messages/operations/LoginRequest.h"
+#include "protocol/messages/operations/BattleSessionRequests.h"
+#include "protocol/session/ClientServices.h"
+#include "protocol/session/PhotonClient.h"
+#include "protocol/session/ServerRequest.h"
+#include "protocol/session/SessionTestSupport.h"
+#include "support/FakePeer.h"
+#include "support/SessionHost.h"
+
+namespace KorvaneServer {
+namespace {
+
+using korv::net::StatusCode;
+using korv::test::FakePeer;
+using Operations::AbstractOperation;
+using Operations::AbstractResponse;
+using Operations::OperationCodes;
+
+constexpr uint8_t kAfk = static_cast<uint8_t>(OperationCodes::ClientIsAFK);
+constexpr float kFrame = 0.25f;
+
+class ServerRequestOnlineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ServerRequest::ResetForTests();
+        savedRepeatPeriod = GameParameters::serverRequestRepeatPeriod;
+        savedBlockTime = GameParameters::applicationBlockTime;
+        GameParameters::serverRequestRepeatPeriod = 1;  // seconds
+        ServerRequest::SetTransportPeerFactory(peers.Factory());
+        ServerRequest::ConnectToServer("localhost:1", &scene, true, 10000, false);
+        ServerRequest::StopNetworkThread();  // the test plays the network thread
+        Peer().Status(StatusCode::Connected);
+        Peer().Status(StatusCode::EncryptionEstablished);
+        host.Frames(2);
+        ServerRequest::Transport()->SetState(PhotonClientState::Authorized);
+        ServerRequest::isOfflinePlay = false;
+    }
+    void TearDown() override {
+        GameParameters::serverRequestRepeatPeriod = savedRepeatPeriod;
+        GameParameters::applicationBlockTime = savedBlockTime;
+        ServerRequest::ResetForTests();
+    }
+
+    FakePeer& Peer() { return *peers.Current(); }
+    void Answer(int64_t uid, uint8_t code = kAfk, int64_t serverTime = 5'000'000) {
+        AbstractResponse answer(static_cast<OperationCodes>(code), uid);
+        answer.serverTimestampUTC = serverTime;
+        Peer().Respond(code, 0, *Utils::Serializer::ToData(answer));
+    }
+    std::vector<int64_t> SentUids(uint8_t code) {
+        std::vector<int64_t> uids;
+        for (const FakePeer::Sent& sent : Peer().Sends())
+            if (sent.code == code) uids.push_back(*sent.table.Find(AbstractOperation::KEY_REQUEST_UID)->As<int64_t>());
+        return uids;
+    }
+
+    int32_t savedRepeatPeriod = 0;
+    int32_t savedBlockTime = 0;
+    korv::test::FakePeerFactory peers;
+    korv::test::RecordingPhotonListener scene;
+    korv::test::SessionHost host{kFrame};
+    CapturingLogSink log;
+    korv::RecordingSceneLoader scenes;
+    korv::ScopedSceneLoader scopedScenes{&scenes};
+};
+
+TEST_F(ServerRequestOnlineTest, AnAnswerRunsItsCallbackOnceAndReachesTheSceneListener) {
+    auto afk = std::make_shared<Operations::ClientIsAFKRequest>();
+    int callbacks = 0;
+    ServerRequest::Execute(afk, [&](std::shared_ptr<AbstractResponse> r) {
+        ++callbacks;
+        EXPECT_EQ(r->requestUID, afk->requestUID);
+    });
+    EXPECT_TRUE(ServerRequest::IsPending(afk->requestUID));
+    EXPECT_EQ(SentUids(kAfk), std::vector<int64_t>{afk->requestUID});
+    Answer(afk->requestUID, kAfk, 7'000'000);
+    host.Frame();
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(ServerRequest::IsPending(afk->requestUID));
+    EXPECT_EQ(scene.ResponseCount(), 1u);
+    EXPECT_EQ(ServerRequest::GetCurrentServerTimeInMillisUTC(), 7'000'000 + 250);  // then one frame's time
+}
+
+TEST_F(ServerRequestOnlineTest, TwoExecutesOfOneOperationRegisterOneEntryWithTheFirstCallback) {
+    auto afk = std::make_shared<Operations::ClientIsAFKRequest>();
+    std::vector<int> called;
+    ServerRequest::Execute(afk, [&](std::shared_ptr<AbstractResponse>) { called.push_back(1); });
+    ServerRequest::Execute(afk, [&](std::shared_ptr<AbstractResponse>) { called.push_back(2); });
+    EXPECT_EQ(ServerRequest::PendingRequestsCount(), 1u);
+    Answer(afk->requestUID);
+    host.Frame();
+    EXPECT_EQ(called, std::vector<int>{1});
+}
+
+TEST_F(ServerRequestOnlineTest, AnAnswerHeldPastTheRepeatPeriodIsSentTwiceAndCalledBackOnce) {
+    auto afk = std::make_shared<Operations::ClientIsAFKRequest>();
+    int callbacks = 0;
+    ServerRequest::Execute(afk, [&](std::shared_ptr<AbstractResponse>) { ++callbacks; });
+    host.Frames(3);  // 0.75 s
+    EXPECT_EQ(SentUids(kAfk).size(), 1u);
+    host.Frame();  // 1 s: due
+    EXPECT_EQ(SentUids(kAfk), (std::vector<int64_t>{afk->requestUID, afk->requestUID}));
+    Answer(afk->requestUID);
+    Answer(afk->requestUID);
+    host.Frames(2);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(scene.ResponseCount(), 2u);
+    EXPECT_EQ(ServerRequest::PendingRequestsCount(), 0u);
+}
+
+TEST_F(ServerRequestOnlineTest, ARequestWithoutACallbackIsResentUntilAnswered) {
+    auto afk = std::make_shared<Operations::ClientIsAFKRequest>();
+    ServerRequest::Execute(afk);
+    host.Frames(12);  // 3 s
+    EXPECT_EQ(SentUids(kAfk).size(), 4u);
+    Answer(afk->requestUID);
+    host.Frames(8);
+    EXPECT_EQ(SentUids(kAfk).size(), 4u);
+    EXPECT_EQ(scene.ResponseCount(), 1u);
+}
+
+TEST_F(ServerRequestOnlineTest, ReconnectAuthorizeAndLoginAreNeverResentAndLogEventNeverRegistered) {
+    const std::vector<std::shared_ptr<AbstractOperation>> once = {
+        std::make_shared<Operations::ReconnectGameRequest>(), std::make_shared<Operations::AuthorizationRequest>(),
+        std::make_shared<Operations::LoginRequest>()};
+    for (const auto& request : once) ServerRequest::Execute(request);
+    EXPECT_EQ(ServerRequest::PendingRequestsCount(), 3u);
+    auto logEvent = std::make_shared<Operations::LogEventRequest>();
+    ServerRequest::Execute(logEvent);
+    EXPECT_EQ(ServerRequest::PendingRequestsCount(), 3u);
+    const size_t sent = Peer().Sends().size();
+    host.Frames(12);
+    EXPECT_EQ(Peer().Sends().size(), sent);
+    // A LogEvent answer sets the clock and goes nowhere else.
+    Answer(logEvent->requestUID, static_cast<uint8_t>(OperationCodes::LogEvent), 9'000'000);
+    ServerRequest::Update(0);
+    EXPECT_EQ(ServerRequest::GetCurrentServerTimeInMillisUTC(), 9'000'000);
+    EXPECT_EQ(scene.ResponseCount(), 0u);
+}
+
+TEST_F(ServerRequestOnlineTest, AnAnswerOfAnUnknownUidRunsNoCallbackButReachesTheSceneListener) {
+    int callbacks = 0;
+    ServerRequest::Execute(std::make_shared<Operations::ClientIsAFKRequest>(),
+                           [&](std::shared_ptr<AbstractResponse>) { ++callbacks; });
+    Answer(0);
+    host.Frame();
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(scene.ResponseCount(), 1u);
+    EXPECT_EQ(ServerRequest::PendingRequestsCount(), 1u);
+}
+
+TEST_F(ServerRequestOnlineTest, AnAnswerWithoutTheServerTimeLeavesTheClockAlone) {
+    korv::Clock::SetServerTimeMillis(4'000'000);
+    auto response = std::make_shared<AbstractResponse>(OperationCodes::ClientIsAFK, 0);
+    response->serverTimestampUTC = 0;
+    ServerRequest::HandleServerResponse(response);
+    EXPECT_EQ(ServerRequest::GetCurrentServerTimeInMillisUTC(), 4'000'000);
+    EXPECT_EQ(scene.ResponseCount(), 1u);
+}
+
+TEST_F(ServerRequestOnlineTest, ANonZeroReturnCodeDropsEveryPendingRequestAndLoadsTheConnectionScene) {
+    int callbacks = 0;
+    auto first = std::make_shared<Operations::ClientIsAFKRequest>();
+    ServerRequest::Execute(first, [&](std::shared_ptr<AbstractResponse>) { ++callbacks; });
+    ServerRequest::Execute(std::make_shared<Operations::ClientIsAFKRequest>(),
+                           [&](std::shared_ptr<AbstractResponse>) { ++callbacks; });
+    Peer().Respond(kAfk, 4);
+    host.Frame();
+    EXPECT_EQ(ServerRequest::PendingRequestsCount(), 0u);
+    Answer(first->requestUID);
+    Peer().Status(StatusCode::Disconnected);
+    host.Frames(2);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(ServerRequest::GetConnectionState(), PhotonClientState::Disconnected);
+    EXPECT_EQ(scenes.loadedLevels, (std::vector<std::string>{"ConnectionScene"}));
+}
+
+TEST_F(ServerRequestOnlineTest, AThrowingCallbackEndsTheSessionAndKeepsTheOtherRequests) {
+    auto throwing = std::make_shared<Operations::ClientIsAFKRequest>();
+    ServerRequest::Execute(throwing,
+                           [](std::shared_ptr<AbstractResponse>) { throw korv::InvalidOperationException("bad"); });
+    ServerRequest::Execute(std::make_shared<Operations::ClientIsAFKRequest>());
+    Answer(throwing->requestUID);
+    host.Frame();
+    EXPECT_EQ(ServerRequest::PendingRequestsCount(), 1u);
+    EXPECT_EQ(Peer().disconnects.load(), 1);
+    Peer().Status(StatusCode::Disconnected);
+    host.Frame();
+    EXPECT_EQ(scenes.loadedLevels, (std::vector<std::string>{"ConnectionScene"}));
+}
+
+TEST_F(ServerRequestOnlineTest, CanSendRequestNeedsAnUnpausedAuthorisedConnection) {
+    EXPECT_TRUE(ServerRequest::CanSendRequest());
+    ServerRequest::isTutorial = true;  // pausing changes only the flag
+    ServerRequest::OnApplicationPause(true);
+    EXPECT_TRUE(ServerRequest::IsPaused());
+    EXPECT_FALSE(ServerRequest::CanSendRequest());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Can't send request! Paused: True, Connected: True, Authorized: True"));
+    EXPECT_FALSE(korv::DeviceInfo::deviceWakeupFromSleep);
+    ServerRequest::OnApplicationPause(false);
+    ServerRequest::Transport()->SetState(PhotonClientState::EncryptionEstablished);
+    EXPECT_FALSE(ServerRequest::CanSendRequest());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Can't send request! Paused: False, Connected: True, Authorized: False"));
+}
+
+TEST_F(ServerRequestOnlineTest, PausingInPvpSendsOneClientIsAfkAndTheWakeUpFlagLastsFiveSeconds) {
+    GameParameters::serverRequestRepeatPeriod = 1000;  // no re-sends in this test
+    ServerRequest::SetPVP(true, GameType::UNDEFINED);
+    ServerRequest::OnApplicationPause(true);
+    EXPECT_EQ(SentUids(kAfk).size(), 1u);
+    EXPECT_TRUE(korv::DeviceInfo::deviceWakeupFromSleep);
+    host.Frames(40);  // paused: the flag stays
+    EXPECT_TRUE(korv::DeviceInfo::deviceWakeupFromSleep);
+    ServerRequest::OnApplicationPause(false);
+    EXPECT_EQ(SentUids(kAfk).size(), 1u);  // resuming sends nothing
+    host.Frames(19);  // 4.75 s
+    EXPECT_TRUE(korv::DeviceInfo::deviceWakeupFromSleep);
+    host.Frame();  // 5 s
+    EXPECT_FALSE(korv::DeviceInfo::deviceWakeupFromSleep);
+}
+
+TEST_F(ServerRequestOnlineTest, TheWatchdogDisconnectsAfterTheBlockTime) {
+    korv::LocalizationStore::SetCurrent("English", {{"label_status_connecting", "Connecting..."}});
+    RecordingProgressDialog progress;
+    ScopedProgressDialog scopedProgress(progress);
+    GameParameters::applicationBlockTime = 1000;
+    ServerRequest::WaitForResponse(OperationCodes::ClientIsAFK, "Lobby");
+    EXPECT_EQ(progress.shown, std::vector<std::string>{"Connecting..."});
+    EXPECT_TRUE(log.Contains("Lobby:ClientIsAFK: waiting for response from server..."));
+    host.Frames(3);
+    EXPECT_EQ(Peer().disconnects.load(), 0);
+    host.Frame();
+    EXPECT_EQ(Peer().disconnects.load(), 1);
+    EXPECT_EQ(scenes.loadedLevels, (std::vector<std::string>{"ConnectionScene"}));
+    korv::LocalizationStore::ResetForTests();
+}
+
+TEST_F(ServerRequestOnlineTest, QueriesAndQuit) {
+    EXPECT_TRUE(ServerRequest::IsConnected());
+    EXPECT_TRUE(ServerRequest::IsAuthorized());
+    EXPECT_EQ(ServerRequest::GetPing(), 1000);
+    ServerRequest::currentDiscounts = korv::Dictionary<int32_t, int32_t>{};
+    ServerRequest::currentDiscounts->Add(3, 25);
+    EXPECT_EQ(ServerRequest::GetDiscount(3), 25);
+    EXPECT_EQ(ServerRequest::GetDiscount(4), 0);
+    ServerRequest::currentDiscounts.reset();
+    EXPECT_EQ(ServerRequest::GetDiscount(3), 0);
+    ServerRequest::OnApplicationQuit();
+    EXPECT_EQ(Peer().disconnects.load(), 1);
+    ServerRequest::OnCriticalError();
+    EXPECT_EQ(Peer().disconnects.load(), 2);
+    EXPECT_EQ(scenes.loadedLevels, (std::vector<std::string>{"ConnectionScene"}));
+}
+
+TEST(ServerRequestWithoutTransportTest, QueriesAnswerForNoConnection) {
+    ServerRequest::ResetForTests();
+    EXPECT_FALSE(ServerRequest::IsConnected());
+    EXPECT_FALSE(ServerRequest::IsAuthorized());
+    EXPECT_EQ(ServerRequest::GetConnectionState(), PhotonClientState::None);
+    EXPECT_EQ(ServerRequest::GetPing(), 0);
+    ServerRequest::OnApplicationPause(true);  // no transport: only the flag
+    EXPECT_TRUE(ServerRequest::IsPaused());
+    EXPECT_FALSE(korv::DeviceInfo::deviceWakeupFromSleep);
+    ServerRequest::ResetForTests();
+}
+
+}  // namespace
+}  // namespace KorvaneServer
