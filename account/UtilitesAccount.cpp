@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "account/SessionAccount.h"
+#include "core/AndroidBridge.h"
+#include "core/Exceptions.h"
 #include "core/UtilitesFiles.h"
 #include "data/tables/Constants.h"
 #include "data/tables/GameParameters.h"
@@ -45,4 +48,35 @@ std::unique_ptr<AccountData> UtilitesAccount::LoadAccount() {
             UtilitesFiles::LoadBinary(std::string("/Export/") + Constants::FAKE_ACCOUNT_FILE))
         return ReadAccount(std::move(shipped));
     return nullptr;
+}
+
+void UtilitesAccount::SaveAccount(bool fromEditor) {
+    SaveAccount(UtilitesFiles::OpenPersistentFileOutput(UtilitesFiles::ACCOUNT_FILE_NAME), false, fromEditor);
+}
+
+void UtilitesAccount::SaveAccount(std::unique_ptr<korv::Stream> stream, bool testAccount, bool fromEditor) {
+    if (!stream) throw korv::ArgumentNullException("SaveAccount: the stream is null");
+    if (Constants::IS_OFFLINE_BUILD || testAccount || fromEditor) {
+        const AccountData* account = SessionAccount::Get();
+        if (!account) throw korv::InvalidOperationException("SaveAccount: there is no session account to save");
+        // A failed write throws past the Close: the stream is dropped, and a file keeps its old content.
+        if (!account->name.empty()) account->Write(*stream);
+    }
+    stream->Close();
+}
+
+KorvaneServer::Store UtilitesAccount::GetPlatformProvider() {
+    using KorvaneServer::Store;
+    if (_store != Store::Undefined) return _store;
+    std::optional<std::string> installer;
+    try {
+        korv::IAndroidBridge& android = korv::AndroidBridge::Current();
+        installer = android.GetInstallerPackageName(android.PackageName());
+    } catch (const korv::NotSupportedException&) {
+        installer.reset();  // not on a phone: installed by no store
+    }
+    if (installer == "com.amazon.venezia") _store = Store::Amazon;
+    else if (installer == "com.sec.android.app.samsungapps") _store = Store::SamsungApps;
+    else _store = Store::GooglePlay;
+    return _store;
 }

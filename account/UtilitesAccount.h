@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "account/AccountData.h"
+#include "core/Stream.h"
+#include "data/economy/Store.h"
 #include "data/tables/Utilites.h"
 
 class UtilitesAccount : public Utilites {
@@ -18,6 +20,19 @@ public:
     // empty, else the shipped "/Export/fake_account_data", else null. Online
     // build: a new account holding the starting cash less the tutorial reward's cash.
     static std::unique_ptr<KorvaneServer::GameData::AccountData> LoadAccount();
+    // SaveAccount(the persistent file "account" opened for writing, false, fromEditor).
+    static void SaveAccount(bool fromEditor);
+    // In the offline build, for a test account or from the editor, writes the
+    // session account to the stream when it has a name; closes the stream in
+    // every case. When a write is due and there is no session account, or the
+    // write fails, the stream is dropped unclosed (a persistent file keeps its old
+    // content) and InvalidOperationException (or the write's exception) is thrown.
+    static void SaveAccount(std::unique_ptr<korv::Stream> stream, bool testAccount, bool fromEditor);
+    // The store this installation came from, asked of the Android package
+    // manager once per process: "com.amazon.venezia" Amazon,
+    // "com.sec.android.app.samsungapps" SamsungApps, anything else or none
+    // (also off a phone) GooglePlay.
+    static KorvaneServer::Store GetPlatformProvider();
 
     // Keeps "random_missions_list" (one place per random mission of the account,
     // joined with ":") in step with the account: unchanged when as long as the
@@ -43,4 +58,10 @@ public:
     static std::vector<int32_t> GetCurrentTargetUpgrades(
         const KorvaneServer::GameData::AccountData& account,
         KorvaneServer::GameData::UpgradeData::TargetType targetType);
+
+    // Forgets the store asked (tests).
+    static void ResetForTests() { _store = KorvaneServer::Store::Undefined; }
+
+private:
+    static inline KorvaneServer::Store _store = KorvaneServer::Store::Undefined;
 };

@@ -25,6 +25,7 @@ void OffPhoneAndroidBridge::SetSystemUiVisibility(int) { NotOnAndroid(); }
 void OffPhoneAndroidBridge::ShowAlert(const AndroidAlert&) { NotOnAndroid(); }
 void OffPhoneAndroidBridge::StartActivity(const AndroidIntent&) { NotOnAndroid(); }
 std::string OffPhoneAndroidBridge::PackageName() { NotOnAndroid(); }
+std::optional<std::string> OffPhoneAndroidBridge::GetInstallerPackageName(const std::string&) { NotOnAndroid(); }
 AndroidDisplayMetrics OffPhoneAndroidBridge::DisplayMetrics() { NotOnAndroid(); }
 std::optional<std::string> OffPhoneAndroidBridge::TelephonyDeviceId() { NotOnAndroid(); }
 std::optional<std::string> OffPhoneAndroidBridge::SecureAndroidId() { NotOnAndroid(); }

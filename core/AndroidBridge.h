@@ -69,6 +69,8 @@ public:
     virtual std::optional<std::string> TelephonyDeviceId() = 0;
     // Settings.Secure's ANDROID_ID (nullopt: none).
     virtual std::optional<std::string> SecureAndroidId() = 0;
+    // The package manager's installer package of an application; nullopt: none recorded.
+    virtual std::optional<std::string> GetInstallerPackageName(const std::string& packageName) = 0;
 };
 
 class OffPhoneAndroidBridge : public IAndroidBridge {
@@ -85,6 +87,7 @@ public:
     AndroidDisplayMetrics DisplayMetrics() override;
     std::optional<std::string> TelephonyDeviceId() override;
     std::optional<std::string> SecureAndroidId() override;
+    std::optional<std::string> GetInstallerPackageName(const std::string&) override;
 };
 
 // A phone for tests: its SDK level, permissions granted, the reply the user
@@ -99,6 +102,7 @@ public:
     bool startActivityThrows = false;
     std::optional<std::string> telephonyDeviceId;
     std::optional<std::string> androidId;
+    std::optional<std::string> installerPackageName;  // none: installed by no store
     korv::HashSet<std::string> granted;
     korv::Dictionary<std::string, Reply> replies;  // no reply scripted: Deny
 
@@ -109,6 +113,7 @@ public:
     int systemUiVisibility = 0;
     // The identity calls, in order: "getDeviceId", "ANDROID_ID".
     std::vector<std::string> identityCalls;
+    std::vector<std::string> installerQueries;  // the package names asked about
 
     // The application comes back: pending requests get their replies; the
     // callback (when set) hears each permission and whether it was granted.
@@ -130,6 +135,9 @@ public:
     std::optional<std::string> SecureAndroidId() override {
         identityCalls.push_back("ANDROID_ID");
         return androidId;
+    std::optional<std::string> GetInstallerPackageName(const std::string& packageName) override {
+        installerQueries.push_back(packageName);
+        return installerPackageName;
     }
 
 private:

@@ -98,6 +98,12 @@ DeviceFacts LocalDeviceInfoProvider::Facts() {
     facts.processor = ProcValue("/proc/cpuinfo", "model name");
     facts.graphicsDevice = "Software renderer";
     facts.deviceIdentifier = ApplicationSpecificMachineId(FirstLine("/etc/machine-id"));
+    facts.graphicsDeviceVendor = "Korvane";
+    facts.graphicsDeviceVersion = "Software 1.0";
+    facts.graphicsMemorySize = 0;
+    facts.maxTextureSize = 8192;
+    const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+    facts.processorCount = processors > 0 ? static_cast<int>(processors) : 1;
     return facts;
 }
 

@@ -20,6 +20,12 @@ struct DeviceFacts {
     // A stable identifier of this machine that does not reveal it: the
     // application-specific id of its machine id (ApplicationSpecificMachineId).
     std::string deviceIdentifier;
+    int processorCount = 0;
+    std::string graphicsDeviceVendor;
+    std::string graphicsDeviceVersion;
+    // In MB.
+    int graphicsMemorySize = 0;
+    int maxTextureSize = 0;
 };
 
 struct NetworkInterfaceFacts {
@@ -35,7 +41,10 @@ public:
     virtual std::vector<NetworkInterfaceFacts> NetworkInterfaces() = 0;
 };
 
-// This Linux machine.
+// This Linux machine: the system from uname, the model where the firmware
+// names it (else the machine type), memory and processor from /proc, the
+// processors online; the graphics fields are those of the headless build's
+// software renderer.
 class LocalDeviceInfoProvider : public IDeviceInfoProvider {
 public:
     DeviceFacts Facts() override;
@@ -48,6 +57,14 @@ public:
 // hexadecimal digits (systemd's rule). The unusable device id for a text that
 // is no machine id (the file missing or unreadable).
 std::string ApplicationSpecificMachineId(const std::string& machineIdText);
+// Facts given in advance (tests, tools).
+class FixedDeviceInfoProvider : public IDeviceInfoProvider {
+public:
+    DeviceFacts facts;
+    std::vector<NetworkInterfaceFacts> interfaces;
+    DeviceFacts Facts() override { return facts; }
+    std::vector<NetworkInterfaceFacts> NetworkInterfaces() override { return interfaces; }
+};
 
 class DeviceInfo {
 public:

@@ -22,6 +22,7 @@ public:
     std::string CurrentScreenName() override { return {}; }
     std::string PvpSearchScreenName() override { return {}; }
     void OnGameReady(const Events::GameReadyEvent&) override {}
+    void SetCurrentlyRequestedGameType(GameType) override {}
 };
 
 class SilentGameServices : public IGameServices {

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "protocol/messages/GameType.h"
+
 namespace KorvaneServer::Events {
 class GameReadyEvent;
 }
@@ -46,6 +48,8 @@ public:
     virtual std::string PvpSearchScreenName() = 0;
     // A game was found while the lobby is loaded.
     virtual void OnGameReady(const Events::GameReadyEvent& e) = 0;
+    // The kind of game the lobby last asked the server for.
+    virtual void SetCurrentlyRequestedGameType(GameType type) = 0;
 };
 
 class IGameServices {
@@ -120,10 +124,12 @@ public:
     std::string CurrentScreenName() override { return currentScreen; }
     std::string PvpSearchScreenName() override { return pvpSearchScreen; }
     void OnGameReady(const Events::GameReadyEvent&) override { ++gamesReady; }
+    void SetCurrentlyRequestedGameType(GameType type) override { requestedGameTypes.push_back(type); }
     bool exists = true;
     std::string currentScreen = "MainScreen";
     std::string pvpSearchScreen = "PvpSearchScreen";
     int gamesReady = 0;
+    std::vector<GameType> requestedGameTypes;
 };
 
 // Answers at once on the calling thread unless told to keep the answers.

@@ -14,8 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "account/AccountData.h"
 #include "account/AccountDataEnums.h"
+#include "account/AccountUtils.h"
+#include "data/tables/UpgradeData.h"
 #include "protocol/messages/AbstractOperation.h"
+#include "protocol/messages/operations/ConvertCashRequestEnums.h"
+#include "protocol/messages/responses/SyncGameResponse.h"
 #include "protocol/messages/BattleSession.h"
 #include "protocol/messages/IPhotonListener.h"
 #include "protocol/messages/OperationCodes.h"
@@ -37,6 +42,14 @@ class AbstractGameOperation;
 namespace KorvaneServer {
 class ServerGameLogic;
 class PhotonClient;
+}
+namespace KorvaneServer::GameData {
+class Piggybank;
+}
+namespace KorvaneServer::Operations {
+class DailyTaskResponse;
+class GetCurrentBattlePassDataResponse;
+class GetPersonalTournamentsResponse;
 }
 
 namespace KorvaneServer {
@@ -237,6 +250,172 @@ public:
     static void DropCards(int32_t unitId, const std::vector<int32_t>& cardsToDrop);
     static void AbortGame();
     static void RestartGame();
+
+    // ---- operation wrappers (ServerRequest*Wrappers.cpp) ----
+    // Each builds its request, fills it from the arguments and the session and
+    // sends it with the listener; those without a listener argument send none.
+    using Enums = GameData::AccountDataEnums;
+    using Account = GameData::AccountData;
+    template <class Response>
+    using TypedListener = std::function<void(std::shared_ptr<Response>)>;
+
+    // Connection and account.
+    static void Login(const std::string& login, const std::string& deviceId, bool tutorialStarting);
+    // Keeps _lastAuthorizationTime on a reconnection; describes the device and
+    // sends the data files' digests (after making sure they are loaded).
+    static void Authorize(const std::string& login, const std::string& deviceId, const std::string& userName,
+                          const std::string& oldGameCenterId, bool isReconnecting);
+    // The device description the authorisation sends (the build type from AuthorizationSettings).
+    static std::string DeviceDescription();
+    static void SendAuthToken(const std::vector<uint8_t>& authToken);
+    static void RevokeToken(ResponseListener listener);
+    static void DeleteAccountRequest(const std::string& email);
+    static void CancelAccountDeletion();
+    static void ResetAccountProgress(ResponseListener listener);
+
+    // Games.
+    // Without CanSendRequest or an account: disconnects and loads the
+    // connection scene, sending nothing. Otherwise the account takes the squad
+    // and the mission.
+    static void StartGame(int32_t missionId, const std::vector<Enums::PlayerUnits>& selectedMates,
+                          Enums::ArmorType selectedArmor, bool isPvp, ResponseListener listener,
+                          bool isWaitForRealOpponent, int32_t selectedWave);
+    static void StartPVPDuel(int32_t unitId, ResponseListener listener);
+    // False without an account. A restart sends ReconnectGameRequest (forceRestart) for the
+    // tutorial mission; otherwise StartGame of it with PowerArmor and no mates.
+    static bool StartTutorialMission(bool isRestart);
+    // Sends ReconnectGameRequest for the mission row of the account's savedMissionId.
+    static void ReconnectGame();
+    static void AbortMatchMaking(bool playWithBot, ResponseListener listener);
+    static void EndArenaGame();
+    static void ReviveMainHero();
+    // Only while in PvP; clientTime is the device clock.
+    static void PlayerReadyForTurn();
+    // Only while in PvP.
+    static void ReserveQteTime();
+    static void SendSyncGameRequest(const korv::List<Operations::SyncGameResponse::UnitInfo>& units);
+
+    // Cards, decks, armours and mates.
+    static void ModifyDeck(int32_t deckId, const korv::Dictionary<int32_t, int32_t>& deckCards,
+                           const std::string& deckName);
+    static void AddDeck(const std::string& deckName, Enums::ArmorType armorType, ResponseListener listener);
+    static void RemoveDeck(int32_t deckId, ResponseListener listener);
+    static void SelectCurrentDeck(int32_t deckId, ResponseListener listener);
+    static void GetDecksIdForArmor(Enums::ArmorType armor, ResponseListener listener);
+    static void UnlockUpgradeSlot(int32_t slotIndex, GameData::UpgradeData::TargetType targetType, int32_t upgradeId);
+    static void ApplyUpgrades(const std::vector<int32_t>& upgradesIds);
+    static void DisassembleCard(int32_t cardId, int32_t cardsCount, ResponseListener listener,
+                                bool cardsUseCheckIsSkipped);
+    static void UpgradeCard(int32_t cardId, int32_t upgradesCount, bool cardsUseCheckIsSkipped);
+    // Both forms first clear the account's saved broken card.
+    static void CraftCard(GameData::AccountUtils::CraftLevel craftLevel, bool useCraftEnhancer, ResponseListener listener);
+    // With runes: the game parameter craftLevel, never the enhancer.
+    static void CraftCard(const korv::HashSet<int32_t>& usedRunes, ResponseListener listener);
+    static void SaveBrokenCard(ResponseListener listener);
+    static void LogSaveBrokenCard(int32_t cardId, int32_t rarity, bool isPurchase);
+    static void MergeShards(int32_t cardId, ResponseListener listener);
+    static void LevelUp(Enums::ArmorType armorType, ResponseListener listener);
+    static void UpgradeMate(Account::Mate mate, ResponseListener listener);
+    // Ends the mate's rest and charges the price on the account at once (saved), then sends.
+    static void FinishMateRest(Enums::PlayerUnits mate, const std::vector<int32_t>& price);
+    static void UnlockArmor(Enums::ArmorType armorType);
+
+    // Shop, offers and currency.
+    static void OpenBooster(ResponseListener listener);
+    static void UnlockAddon(ResponseListener listener, const std::vector<int32_t>& price, int32_t rewardId);
+    static void ConvertCash(Operations::ConvertCashRequestEnums::CashConversionPack pack);
+    static void BuyRewardForCash(const std::vector<int32_t>& price, int32_t rewardId, int32_t shopResourceId,
+                                 int32_t offerId, int32_t offerVarId, ResponseListener listener);
+    static void AddCash(const std::vector<int32_t>& cash, ResponseListener listener);
+    // Nothing is sent (and the listener never runs) for an unknown offer.
+    static void GetFreeOffer(const std::string& freeOfferId, ResponseListener listener);
+    static void UpdateShopCounter(int32_t id, ResponseListener listener);
+    static void UpdateDiscounts(ResponseListener listener);
+    static void RequestSuggestions(ResponseListener listener);
+    static void ReportShowedSuggestion(const std::string& strId, ResponseListener listener);
+    static void MarkSuggestionAsCompleted(const std::string& strId, ResponseListener listener);
+    static void OpenOwnedLootbox(int32_t lootboxId, ResponseListener listener);
+    static void GetAccountSubsOffers(ResponseListener listener);
+    static void RecieveNextRewardOfSubsOffer(int32_t subsOfferId, ResponseListener listener);
+    static void BuySubsOffer(const std::vector<int32_t>& cash, int32_t subsOfferId, ResponseListener listener);
+
+    // Rewards, cooldowns, counters and lobby data.
+    static void GetDailyReward(ResponseListener listener);
+    static void RedeemPromoCode(const std::string& promoCode, ResponseListener listener);
+    // Nothing is sent when both flags are false.
+    static void RedeemPromoSite(bool facebook, bool twitter, ResponseListener listener);
+    static void GetRewardById(int32_t rewardId, ResponseListener listener);
+    static void CheckPendingRewards(ResponseListener listener);
+    static void ClaimPendingRewards(ResponseListener listener);
+    static void GetAlterRewards(bool isGetOnlyLast, ResponseListener listener);
+    static void RequestAltRewards(bool isOnlyLast, ResponseListener listener) { GetAlterRewards(isOnlyLast, std::move(listener)); }
+    static void CheckCompletedAlterRewards(ResponseListener listener);
+    static void ChooseAltRewardItem(int32_t choosenId, ResponseListener listener);
+    static void MarkAppRated(int32_t stars, ResponseListener listener);
+    static void RequestRewardedVideo(ResponseListener listener);
+    static void RequestRewardedVideoWatched(ResponseListener listener);
+    static void RequestADV(bool isPvp, bool isUserWin, ResponseListener listener);
+    // A server log event: no callback, no pending entry, never re-sent.
+    static void LogEvent(const std::string& eventName, korv::Dictionary<std::string, std::string> parameters);
+    static void RequestInfoEvents(ResponseListener listener);
+    static void RequestSpecialMessages(ResponseListener listener);
+    static void RequestUserCooldowns(ResponseListener listener);
+    static void StartCooldown(const std::string& key, ResponseListener listener);
+    // Charges the price on the account first (not saved).
+    static void FinishCooldown(const std::string& key, const std::vector<int32_t>& price, ResponseListener listener);
+    static void UpdateEventsCounter(int32_t counterId, int32_t deltaValue, ResponseListener listener);
+    static void CheckTokens(ResponseListener listener);
+    static void CheckEnergy(ResponseListener listener);
+
+    // Ratings, tournaments and skulls mode.
+    // Only with an account whose pvpRating reaches PvP group 0; the answer sets its legendaryLadderPlace.
+    static void UpdateLegendaryPlace();
+    static void RequestPlayerRatingByRatingId(int32_t ratingId, ResponseListener listener);
+    static void RequestPlayerRatingTable(ResponseListener listener);
+    // Does nothing.
+    static void RequestPlayerRatingTableAtRange(ResponseListener listener) { (void)listener; }
+    static void IncrementPlayerRating(int32_t ratingId, int32_t delta, ResponseListener listener);
+    // One increment per position of the shorter list; nothing when either is missing.
+    static void IncrementPlayerRatings(const std::vector<int32_t>* ratingIds, const std::vector<int32_t>* deltas,
+                                       ResponseListener listener);
+    // Charges the rating's price on the account at once (saved), then sends.
+    static void PurchaseRatingCounter(Account::PlayerRating rating, ResponseListener listener);
+    static void GetAccountRankData(ResponseListener listener);
+    static void RequestNewAccountsRatingTable(ResponseListener listener);
+    static void GetLeaguesSeasonData(ResponseListener listener);
+    static void ClaimPvpSeasonRewards(ResponseListener listener);
+    static void RequestCurrentTournaments(ResponseListener listener);
+    static void RequestLocalTournamentRating(int32_t tournamentId, int32_t groupId, int32_t subgroup,
+                                             ResponseListener listener);
+    static void RequestGlobalTournamentRating(int32_t tournamentId, int32_t currentTournamentId,
+                                              ResponseListener listener);
+    static void GetEarnedTournamentRewards(int32_t tournamentId, ResponseListener listener);
+    static void ClaimTournamentRewardByPoints(int32_t rewardId, int32_t tournamentId, ResponseListener listener);
+    static void ClaimTournamentRewardByPlace(int32_t rewardId, int32_t currentTournamentId, int32_t tournamentId,
+                                             int32_t groupId, int32_t subgroup, bool isGlobal,
+                                             ResponseListener listener);
+    // The account takes the states (an empty list for none), each with its rules; then the listener.
+    static void GetPersonalTournaments(TypedListener<Operations::GetPersonalTournamentsResponse> listener);
+    static void UpdateSkullsModeState(ResponseListener listener);
+    static void OpenSkullsBox(int32_t boxIndex, ResponseListener listener);
+    static void StartSkullsMission(ResponseListener listener);
+
+    // Piggybanks, battle pass, daily tasks and hero path.
+    static void ActivateAppropriatePiggyIds(int32_t piggiesAmount, ResponseListener listener);
+    static void SetPiggybankEndTime(int32_t piggyId, ResponseListener listener);
+    static void CheckPiggybankFilling(const GameData::Piggybank& piggy, int32_t multiplier, ResponseListener listener);
+    static void ToggleAccountPiggybanksActivation(const std::vector<int32_t>& piggiesId, bool areActive,
+                                                  ResponseListener listener);
+    static void BuyPiggybank(const std::vector<int32_t>& piggiesId, ResponseListener listener);
+    static void ClaimBattlePassReward(int32_t level, bool isPremium, ResponseListener listener);
+    static void GetAccountBattlePassProgress(ResponseListener listener);
+    // BattlePassData and the account's battlePass take the answer's (the record moves
+    // to the account); then the listener.
+    static void GetCurrentBattlePassData(TypedListener<Operations::GetCurrentBattlePassDataResponse> listener);
+    // The account takes the tasks and the server day; then the listener.
+    static void GetDailyTasks(TypedListener<Operations::DailyTaskResponse> listener);
+    static void ClaimDailyTaskReward(int32_t taskId, ResponseListener listener);
+    static void OpenHeroPathSlot(ResponseListener listener, int32_t slotId);
 
     // Back to a fresh offline session (tests, tools).
     static void ResetForTests();
