@@ -135,6 +135,7 @@ public:
     std::optional<std::string> SecureAndroidId() override {
         identityCalls.push_back("ANDROID_ID");
         return androidId;
+    }
     std::optional<std::string> GetInstallerPackageName(const std::string& packageName) override {
         installerQueries.push_back(packageName);
         return installerPackageName;
