@@ -14,9 +14,6 @@ const std::string kTutorialFinishedKey = "tutorial_finished_";
 
 }  // namespace
 
-ConnectionLogic::ConnectionLogic(IConnectionSceneView& scene, IConnectionServices& services)
-    : scene_(scene), services_(services), mainThread_(std::this_thread::get_id()) {}
-
 ConnectionLogic::~ConnectionLogic() {
     if (_instance == this) _instance = nullptr;
     if (ServerRequest::PhotonListener() == this) ServerRequest::SetPhotonListener(nullptr);
@@ -103,9 +100,28 @@ void ConnectionLogic::DeliverQueuedEvents() {
 // ---- the frame ----
 
 void ConnectionLogic::Update(float deltaSeconds) {
+    if (stopped_) return;
+    UpdateSignInRetry(deltaSeconds);
+    ServerRequest::Update(deltaSeconds);
     UpdateLogoWait();
+    UpdateTimers(deltaSeconds);
+    UpdateWaitForAuthorizationData();
     UpdateCountryLookup(deltaSeconds);
     DeliverQueuedEvents();
+}
+
+void ConnectionLogic::UpdateTimers(float deltaSeconds) {
+    if (gameServerWait_ >= 0) {
+        gameServerWait_ -= deltaSeconds;
+        if (gameServerWait_ <= 0) ConnectToGameServerNow();
+    }
+    if (connectionErrorWait_ >= 0) {
+        connectionErrorWait_ -= deltaSeconds;
+        if (connectionErrorWait_ <= 0) {
+            connectionErrorWait_ = -1;
+            if (!ServerRequest::IsConnected()) ActivateDialog(ConnectionDialog::connectionFailedDialog);
+        }
+    }
 }
 
 void ConnectionLogic::ResetForTests() {
@@ -116,6 +132,15 @@ void ConnectionLogic::ResetForTests() {
     isNeedToLogAuth = false;
     IsLoadedGame = false;
     _gameServerAdress.clear();
+    _isConnectingToGameServer = false;
+    _login.clear();
+    _deviceId.clear();
+    _userName.clear();
+    _oldGameCenterId.clear();
+    _authorizationTimer = 0;
+    _authorizationTry = 0;
+    _isCheckedUserEnter = false;
+    _authCodeToSave.clear();
     _instance = nullptr;
     _isLogoShown = false;
     std::lock_guard lock(_eventsStackLock);

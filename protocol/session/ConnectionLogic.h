@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/HttpGet.h"
 #include "protocol/messages/IPhotonListener.h"
@@ -53,8 +54,14 @@ public:
     // restart clears it.
     static inline bool IsLoadedGame = false;
 
-    // The scene's view and the client's services are not owned and must outlive the controller.
+    // Creation: the scene's view and the client's services are not owned and
+    // must outlive the controller. Activates the game services and connects the
+    // offer wall when it is not connected.
     ConnectionLogic(IConnectionSceneView& scene, IConnectionServices& services);
+    // The scene has started: this controller replaces the one before (which
+    // stops: it does nothing more and may be deleted), then sign-in begins.
+    void Start();
+    bool IsStopped() const { return stopped_; }
     ~ConnectionLogic() override;
     ConnectionLogic(const ConnectionLogic&) = delete;
     ConnectionLogic& operator=(const ConnectionLogic&) = delete;
@@ -86,6 +93,21 @@ public:
     // The lookup address of an IP.
     static std::string CountryLookupUrl(const std::string& ip);
 
+    // ---- sign-in and connections ----
+    void AuthorizeSocial(bool skipSocialAuthorization);
+    void SocialUserAuthorized(bool isSuccess);
+    // Connects to the login server.
+    void Connect();
+    void LoginOrAuthorize();
+    static void LoadLobbyOrGame();
+    static void LoadTutorial();
+
+    // ---- the scene's buttons ----
+    void OnReconnectClick();
+    void ReconectClicked() { Connect(); }
+    void OnReloginClick() { AuthorizeSocial(false); }
+    void OnDownloadButtonClick() { services_.OpenGameStorePage(); }
+
     // ---- dialogs ----
     void ActivateDialog(ConnectionDialog dialog);
     std::optional<ConnectionDialog> CurrentDialog() const { return currentDialog_; }
@@ -105,6 +127,24 @@ private:
     };
 
     void AppendStatus(const std::string& line);
+    void HandleResponse(const std::shared_ptr<Operations::AbstractResponse>& response);
+    void HandleLoginResponse(const Operations::LoginResponse& response);
+    void HandleAuthorizationResponse(Operations::AuthorizationResponse& response);
+    void HandleReconnectGameResponse(const Operations::ReconnectGameResponse& response);
+    void OnConnectionErrorState();
+    void OnDisconnectedState();
+    void OnEulaAccepted();
+    void StartConnectToGameServer(bool waitDelay);
+    void ConnectToGameServerNow();
+    void StartSignInAttempt();
+    void OnSuccessAuth();
+    void OnFailAuth();
+    void StopRoutines();
+    void UpdateSignInRetry(float deltaSeconds);
+    void UpdateTimers(float deltaSeconds);
+    void UpdateWaitForAuthorizationData();
+    void RunTutorialSequence();
+    static void ReportSignIn(const std::string& lastMission);
     void CheckLogoShown(std::function<void()> callback);
     void UpdateLogoWait();
     void DeliverQueuedEvents();
@@ -112,6 +152,19 @@ private:
 
     IConnectionSceneView& scene_;
     IConnectionServices& services_;
+    bool stopped_ = false;
+    bool waitingForDisconnectToAuthorize_ = false;
+    bool isReconnecting_ = false;
+    int reconnectionAtempt_ = 0;
+    bool isLoginFailed_ = false;
+    int connectionAttempt_ = 0;
+    bool canAuth_ = false;
+    bool isNewUser_ = false;
+    // The failure routine: seconds until connectionFailedDialog (negative: none).
+    float connectionErrorWait_ = -1;
+    // The game-server connection waiting its delay (negative: none).
+    float gameServerWait_ = -1;
+    bool waitingForAuthorizationData_ = false;
     std::thread::id mainThread_;
     std::optional<ConnectionDialog> currentDialog_;
     // The one pending wait for the logo: what runs once it has been shown.
@@ -119,6 +172,12 @@ private:
     CountryLookup country_;
 
     static inline std::string _gameServerAdress;
+    static inline bool _isConnectingToGameServer = false;
+    static inline std::string _login, _deviceId, _userName, _oldGameCenterId;
+    static inline float _authorizationTimer = 0;
+    static inline int _authorizationTry = 0;
+    static inline bool _isCheckedUserEnter = false;
+    static inline std::vector<uint8_t> _authCodeToSave;
     static inline ConnectionLogic* _instance = nullptr;
     static inline IPhotonListener* _gameLogicListener = nullptr;
     static inline std::mutex _eventsStackLock;

@@ -12,6 +12,7 @@
 #include "core/Preferences.h"
 #include "core/SceneLoading.h"
 #include "data/tables/GameDataManager.h"
+#include "data/economy/PersonalTournamentState.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
@@ -319,7 +320,8 @@ void ConnectionLogic::LoadLobbyOrGame() {
         return;
     }
     if (UtilitesAccount::FindLastMission(*account) == GameParameters::newSecondTutorialMissionId) {
-        ServerRequest::StartGame({}, GameData::AccountDataEnums::ArmorType::PowerArmor, false, {}, false, -1);
+        ServerRequest::StartGame(GameParameters::newSecondTutorialMissionId, {}, GameData::AccountDataEnums::ArmorType::PowerArmor,
+                                 false, {}, false, -1);
         return;
     }
     korv::SceneLoading::LoadScene("Lobby");

@@ -1,0 +1,157 @@
+// The connection flow end to end on the loopback servers: a returning player
+// from the start to the lobby, against the server in-process and against
+// korvane-testserver started as a process.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/DeviceInfo.h"
+#include "core/Files.h"
+#include "core/Preferences.h"
+#include "data/serialization/Serializer.h"
+#include "data/tables/GameDataManager.h"
+#include "data/tables/GameParameters.h"
+#include "account/AccountData.h"
+#include "protocol/messages/operations/AuthorizationRequest.h"
+#include "protocol/messages/operations/LoginRequest.h"
+#include "protocol/session/ConnectionLogic.h"
+#include "protocol/session/ServerRequest.h"
+#include "protocol/session/TransportPeer.h"
+#include "support/ConnectionHost.h"
+#include "support/TempDir.h"
+#include "support/ToolProcess.h"
+#include "tools/testserver/ClientScript.h"
+#include "tools/testserver/TestServer.h"
+
+namespace KorvaneServer {
+namespace {
+
+using korv::testserver::RecordedRequest;
+using korv::testserver::TestServer;
+using Operations::OperationCodes;
+using namespace std::chrono_literals;
+
+korv::Bytes FakeAccountRecord() {
+    std::ifstream in(std::string(KORVANE_BINARY_DIR) + "/Export/fake_account_data", std::ios::binary);
+    return korv::Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+class ConnectionFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ServerRequest::ResetForTests();
+        ConnectionLogic::ResetForTests();
+        korv::Files::SetResourcesRoot(KORVANE_BINARY_DIR);
+        korv::Files::SetPersistentDataPath(state.Path().string());
+        auto device = std::make_shared<korv::FixedDeviceInfoProvider>();
+        device->facts.model = "Test rig";
+        device->facts.deviceIdentifier = "0123456789abcdef0123456789abcdef";
+        korv::DeviceInfo::SetProvider(device);
+        // A returning player: agreement accepted, tutorial passed, no sign-in service.
+        preferences.SetInt("user_accepted_eula", 1);
+        preferences.SetInt("tutorial_finished_", 1);
+        preferences.SetInt("should_login_to_gps", 0);
+    }
+    void TearDown() override {
+        ServerRequest::ResetForTests();
+        ConnectionLogic::ResetForTests();
+        GameDataManager::Unload();
+        GameParameters::ResetForTests();
+        GameData::AccountData::ResetForTests();
+        korv::DeviceInfo::SetProvider(nullptr);
+        korv::Files::ResetForTests();
+    }
+    void UseServer(const std::string& address, const std::string& caFile) {
+        korv::net::PeerSettings settings;
+        settings.caFile = caFile;
+        ServerRequest::SetTransportPeerFactory(NetPeerFactory(settings));
+        host.scene.serverAdress = address;
+    }
+    // From the start of the scene, with the logo shown, to the lobby's load.
+    void RunToLobby() {
+        host.StartConnectionScene();
+        host.ShowLogo();
+        ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }, 15s))
+            << "status: " << host.scene.statusText;
+        EXPECT_EQ(host.loadedScenes, std::vector<std::string>{"Lobby"});
+        ASSERT_NE(ServerRequest::account(), nullptr);
+        EXPECT_EQ(host.scene.idLabel, "ID: " + std::to_string(ServerRequest::account()->id));
+        EXPECT_FALSE(ServerRequest::isOfflinePlay);
+    }
+    void CheckSignInKeys(const std::vector<std::pair<uint8_t, korv::DataTable>>& requests) {
+        const korv::DataTable* login = nullptr;
+        const korv::DataTable* authorize = nullptr;
+        for (const auto& [code, table] : requests) {
+            if (code == static_cast<uint8_t>(OperationCodes::Login)) login = &table;
+            if (code == static_cast<uint8_t>(OperationCodes::Authorize)) authorize = &table;
+        }
+        ASSERT_NE(login, nullptr);
+        ASSERT_NE(authorize, nullptr);
+        Operations::LoginRequest loginRequest;
+        Utils::Serializer::FromData(*login, loginRequest);
+        EXPECT_EQ(loginRequest.clientVersion, "1.4.44");
+        EXPECT_FALSE(loginRequest.isTutorialStarting);
+        EXPECT_EQ(loginRequest.login, "0123456789abcdef0123456789abcdef");
+        Operations::AuthorizationRequest authorizeRequest;
+        Utils::Serializer::FromData(*authorize, authorizeRequest);
+        ASSERT_TRUE(authorizeRequest.dataHashes);
+        EXPECT_FALSE(authorizeRequest.dataHashes->empty());
+        EXPECT_EQ(authorizeRequest.dataHashes->Count(), GameDataManager::GetDataHashes().Count());
+        for (const auto& [name, digest] : GameDataManager::GetDataHashes()) {
+            const auto* sent = authorizeRequest.dataHashes->Find(name);
+            ASSERT_NE(sent, nullptr) << name;
+            EXPECT_EQ(*sent, digest) << name;
+        }
+        ASSERT_TRUE(authorizeRequest.deviceModel);
+        EXPECT_EQ(authorizeRequest.deviceModel->rfind("Test rig[graphicsDeviceName: ", 0), 0u) << *authorizeRequest.deviceModel;
+        EXPECT_FALSE(authorizeRequest.isRecconecting);
+    }
+
+    korv::test::TempDir state;
+    korv::MemoryPreferences preferences;
+    korv::ScopedPreferences scopedPreferences{preferences};
+    korv::test::ConnectionHost host{0.05f};
+};
+
+TEST_F(ConnectionFlowTest, AReturningPlayerReachesTheLobbyOnTheLoopbackServer) {
+    TestServer server;
+    korv::testserver::InstallClientScript(server, {server.Address(), FakeAccountRecord(), "2021-03-04 05:06:07"});
+    UseServer(server.Address(), server.CaFile().string());
+    ASSERT_NO_FATAL_FAILURE(RunToLobby());
+    std::vector<std::pair<uint8_t, korv::DataTable>> requests;
+    std::vector<std::string> roles;
+    for (const RecordedRequest& request : server.Requests()) {
+        requests.push_back({request.code, request.table});
+        roles.push_back(request.role + " " + std::to_string(request.code));
+    }
+    ASSERT_GE(roles.size(), 2u);
+    EXPECT_EQ(roles[0], "KorvaneLoginServer 19");
+    EXPECT_EQ(roles[1], "KorvaneServer 13");
+    CheckSignInKeys(requests);
+    EXPECT_EQ(ServerRequest::account()->registrationDate, "2021-03-04 05:06:07");
+}
+
+TEST_F(ConnectionFlowTest, AReturningPlayerReachesTheLobbyOnTheTestServerProcess) {
+    const std::string ca = state.File("server-ca.pem");
+    korv::test::ToolProcess tool(KORVANE_TESTSERVER_TOOL,
+                                 {"--ca", ca, "--data", std::string(KORVANE_BINARY_DIR) + "/Export"});
+    const std::optional<std::string> port = tool.ReadLine(5s);
+    ASSERT_TRUE(port);
+    UseServer("127.0.0.1:" + *port, ca);
+    ASSERT_NO_FATAL_FAILURE(RunToLobby());
+    const std::optional<std::string> first = tool.ReadLine(5s);
+    const std::optional<std::string> second = tool.ReadLine(5s);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->rfind("request KorvaneLoginServer connection 1 code 19 Login", 0), 0u) << *first;
+    EXPECT_EQ(second->rfind("request KorvaneServer connection 2 code 13 Authorize", 0), 0u) << *second;
+    ServerRequest::ResetForTests();
+    EXPECT_EQ(tool.Stop(), 0);
+}
+
+}  // namespace
+}  // namespace KorvaneServer
