@@ -192,6 +192,9 @@ void ConnectionLogic::OnConnectionErrorState() {
         preferences.DeleteKey("account_reset_in_progress");
         Operations::LoginResponse empty;
         HandleLoginResponse(empty);
+        // A failed connection has nothing to disconnect, so no Disconnected
+        // state follows: go on as it would.
+        if (!ServerRequest::IsConnected() && waitingForDisconnectToAuthorize_) OnDisconnectedState();
         return;
     }
     if (scene_.HasStatusLabel()) scene_.SetStatusText("Couldn't connect to server");

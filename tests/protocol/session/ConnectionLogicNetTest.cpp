@@ -17,6 +17,9 @@
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
 #include "account/AccountData.h"
+#include "account/AnalyticsService.h"
+#include "core/Log.h"
+#include "protocol/messages/responses/LoginResponse.h"
 #include "protocol/messages/operations/AuthorizationRequest.h"
 #include "protocol/messages/operations/LoginRequest.h"
 #include "protocol/session/ConnectionLogic.h"
@@ -151,6 +154,170 @@ TEST_F(ConnectionFlowTest, AReturningPlayerReachesTheLobbyOnTheTestServerProcess
     EXPECT_EQ(second->rfind("request KorvaneServer connection 2 code 13 Authorize", 0), 0u) << *second;
     ServerRequest::ResetForTests();
     EXPECT_EQ(tool.Stop(), 0);
+}
+
+// A server with the client's script whose Login answer is the given one.
+class ScriptedFlowTest : public ConnectionFlowTest {
+protected:
+    void SetUp() override {
+        ConnectionFlowTest::SetUp();
+        korv::testserver::InstallClientScript(server, {server.Address(), FakeAccountRecord(), registrationDate});
+        UseServer(server.Address(), server.CaFile().string());
+    }
+    void AnswerLogin(const Operations::LoginResponse& answer) {
+        server.SetHandler(korv::testserver::kLoginRole, static_cast<uint8_t>(OperationCodes::Login),
+                          [error = answer.error, address = answer.gameServerAdress,
+                           isNew = answer.isNewUser](const RecordedRequest& request) {
+                              Operations::LoginResponse copy;
+                              copy.error = error;
+                              copy.gameServerAdress = address;
+                              copy.isNewUser = isNew;
+                              copy.requestUID = request.uid.value_or(0);
+                              return korv::testserver::ServerAnswer{0, "", *Utils::Serializer::ToData(copy)};
+                          });
+    }
+    size_t Count(OperationCodes code) {
+        size_t n = 0;
+        for (const RecordedRequest& request : server.Requests()) n += request.code == static_cast<uint8_t>(code);
+        return n;
+    }
+    void Start() {
+        host.StartConnectionScene();
+        host.ShowLogo();
+    }
+
+    std::string registrationDate = "2021-03-04 05:06:07";
+    TestServer server;
+    RecordingAnalyticsService analytics;
+    ScopedAnalyticsService scopedAnalytics{analytics};
+};
+
+TEST_F(ScriptedFlowTest, ANewUserAcceptsTheAgreementBeforeTheGameServer) {
+    preferences.DeleteKey("user_accepted_eula");
+    Operations::LoginResponse answer;
+    answer.gameServerAdress = server.Address();
+    answer.isNewUser = true;
+    AnswerLogin(answer);
+    Start();
+    ASSERT_TRUE(host.FramesUntil([&] { return host.EulaView().IsDialogActive(); }));
+    host.Frames(20);
+    EXPECT_EQ(Count(OperationCodes::Authorize), 0u) << "no game server before the agreement";
+    EXPECT_TRUE(host.loadedScenes.empty());
+    host.eulas.back()->OnAcceptButtonPressed();
+    ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }));
+    EXPECT_EQ(host.loadedScenes, std::vector<std::string>{"Lobby"});
+    EXPECT_EQ(preferences.GetInt("user_accepted_eula"), 1);
+}
+
+TEST_F(ScriptedFlowTest, AnEmptyAddressIsANewUserWhoLogsInAgainWithTheTutorialPassed) {
+    preferences.DeleteKey("user_accepted_eula");
+    preferences.DeleteKey("tutorial_finished_");
+    AnswerLogin(Operations::LoginResponse());
+    Start();
+    ASSERT_TRUE(host.FramesUntil([&] { return host.EulaView().IsDialogActive(); }));
+    Operations::LoginResponse withAddress;
+    withAddress.gameServerAdress = server.Address();
+    AnswerLogin(withAddress);
+    host.eulas.back()->OnAcceptButtonPressed();
+    EXPECT_TRUE(ConnectionLogic::IsTutorialPassed());
+    ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }));
+    EXPECT_EQ(Count(OperationCodes::Login), 2u);
+    EXPECT_EQ(host.loadedScenes, std::vector<std::string>{"Lobby"});
+}
+
+TEST_F(ScriptedFlowTest, LoginErrorsShowTheirDialogs) {
+    using Error = Operations::LoginResponse::LoginError;
+    const std::vector<std::pair<Error, ConnectionDialog>> cases = {
+        {Error::Maintenance, ConnectionDialog::serversUnavailableDialog},
+        {Error::ClientOutdated, ConnectionDialog::wrongBuildDialog},
+        {static_cast<Error>(9), ConnectionDialog::serversUnavailableDialog},
+    };
+    for (const auto& [error, dialog] : cases) {
+        Operations::LoginResponse answer;
+        answer.error = error;
+        AnswerLogin(answer);
+        CapturingLogSink log;
+        host.StartConnectionScene();
+        host.ShowLogo();
+        ASSERT_TRUE(host.FramesUntil([&, d = dialog] { return host.scene.IsDialogActive(d); }));
+        ASSERT_TRUE(host.FramesUntil([] { return !ServerRequest::IsConnected(); }));
+        host.Frames(10);
+        EXPECT_TRUE(host.scene.IsDialogActive(dialog)) << "the next Disconnected only clears the failure";
+        EXPECT_FALSE(host.scene.IsDialogActive(ConnectionDialog::disconnectedFromServerDialog));
+        EXPECT_EQ(log.Contains(LogLevel::Error, "Unknown authorization error: 9"), error == static_cast<Error>(9));
+        host.scene.activeDialogs.Clear();
+    }
+    EXPECT_EQ(Count(OperationCodes::Authorize), 0u);
+}
+
+TEST_F(ScriptedFlowTest, RegistrationFromTheFifteenthOfSeptember2020IsReported) {
+    for (const std::string date : {"2020-09-14 23:59:59", "2020-09-15 00:00:00"}) {
+        korv::testserver::InstallClientScript(server, {server.Address(), FakeAccountRecord(), date});
+        preferences.DeleteKey("should_log_auth");
+        preferences.SetInt("should_login_to_gps", 1);
+        host.services.gameServicesAuthenticated = true;
+        host.services.gameServicesUserId = "gp-17";
+        host.services.gameServicesUserName = "Player";
+        host.loadedScenes.clear();
+        analytics.reports.clear();
+        Start();
+        ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }));
+        EXPECT_TRUE(ConnectionLogic::isUserAuthorized);
+        EXPECT_EQ(preferences.GetInt("should_log_auth", 1), 0);
+        bool reported = false;
+        for (const std::string& report : analytics.reports) reported |= report.rfind("OnUserAuthInService ", 0) == 0;
+        EXPECT_EQ(reported, date[9] == '5') << date;
+        ServerRequest::Disconnect();
+        ASSERT_TRUE(host.FramesUntil([] { return !ServerRequest::IsConnected(); }));
+    }
+    Operations::LoginRequest login;
+    for (const RecordedRequest& request : server.Requests())
+        if (request.code == static_cast<uint8_t>(OperationCodes::Login)) Utils::Serializer::FromData(request.table, login);
+    EXPECT_EQ(login.login, "gp-17");
+}
+
+TEST_F(ScriptedFlowTest, SilentSignInGivesUpAfterThreeMinutesForTheDeviceId) {
+    preferences.DeleteKey("should_login_to_gps");
+    host.StartConnectionScene();
+    host.ShowLogo();
+    EXPECT_EQ(host.services.calls.back(), "AuthenticateGameServices silent");
+    for (int second = 0; second < 179; ++second) host.Frames(20);
+    size_t attempts = 0;
+    for (const std::string& call : host.services.calls) attempts += call.rfind("AuthenticateGameServices", 0) == 0;
+    EXPECT_EQ(attempts, 3u);
+    EXPECT_EQ(server.Requests().size(), 0u);
+    ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }));
+    EXPECT_EQ(preferences.GetInt("should_login_to_gps", -1), 0);
+    Operations::LoginRequest login;
+    Utils::Serializer::FromData(server.Requests().at(0).table, login);
+    EXPECT_EQ(login.login, "0123456789abcdef0123456789abcdef");
+}
+
+// A loopback port that nothing listens on.
+std::string ClosedAddress() {
+    TestServer gone;
+    return gone.Address();
+}
+
+TEST_F(ConnectionFlowTest, ALoginServerThatCannotBeReachedIsRetriedOnceThenReported) {
+    UseServer(ClosedAddress(), "");
+    host.StartConnectionScene();
+    host.ShowLogo();
+    ASSERT_TRUE(host.FramesUntil([&] { return host.scene.IsDialogActive(ConnectionDialog::connectionFailedDialog); }));
+    EXPECT_EQ(host.scene.statusText.rfind("Couldn't connect to server"), 0u) << host.scene.statusText;
+    size_t connects = 0;
+    for (const std::string& call : host.scene.dialogCalls) connects += call == "show statusDialog";
+    EXPECT_EQ(connects, 2u) << "the first attempt and one retry";
+}
+
+TEST_F(ConnectionFlowTest, AnAccountResetUnderWayIsAnEmptyLoginAnswer) {
+    preferences.DeleteKey("user_accepted_eula");
+    preferences.SetInt("account_reset_in_progress", 1);
+    UseServer(ClosedAddress(), "");
+    host.StartConnectionScene();
+    host.ShowLogo();
+    ASSERT_TRUE(host.FramesUntil([&] { return host.EulaView().IsDialogActive(); }));
+    EXPECT_FALSE(preferences.HasKey("account_reset_in_progress"));
 }
 
 }  // namespace
