@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,10 @@
 #include "account/AccountData.h"
 #include "account/AnalyticsService.h"
 #include "core/Log.h"
+#include "protocol/messages/responses/AuthorizationResponse.h"
 #include "protocol/messages/responses/LoginResponse.h"
+#include "protocol/messages/responses/ReconnectGameResponse.h"
+#include "rules/board/GameLogic.h"
 #include "protocol/messages/operations/AuthorizationRequest.h"
 #include "protocol/messages/operations/LoginRequest.h"
 #include "protocol/session/ConnectionLogic.h"
@@ -83,6 +87,10 @@ protected:
             << "status: " << host.scene.statusText;
         EXPECT_EQ(host.loadedScenes, std::vector<std::string>{"Lobby"});
         ASSERT_NE(ServerRequest::account(), nullptr);
+        // The personal tournaments asked for on the way are answered without ending the session.
+        host.Frames(20);
+        EXPECT_TRUE(host.loadedLevels.empty()) << "the session ended: " << host.loadedLevels.size();
+        EXPECT_TRUE(ServerRequest::IsConnected());
         EXPECT_EQ(host.scene.idLabel, "ID: " + std::to_string(ServerRequest::account()->id));
         EXPECT_FALSE(ServerRequest::isOfflinePlay);
     }
@@ -174,6 +182,22 @@ protected:
                               copy.isNewUser = isNew;
                               copy.requestUID = request.uid.value_or(0);
                               return korv::testserver::ServerAnswer{0, "", *Utils::Serializer::ToData(copy)};
+                          });
+    }
+    // Authorize answers with the fake account as the edit leaves it.
+    void AnswerAuthorize(const std::function<void(GameData::AccountData&)>& edit) {
+        korv::MemoryStream stream(FakeAccountRecord());
+        Operations::AuthorizationResponse answer;
+        answer.account = std::make_unique<GameData::AccountData>(stream);
+        answer.account->registrationDate = registrationDate;
+        edit(*answer.account);
+        answer.country = "__";
+        const korv::DataTable table = *Utils::Serializer::ToData(answer);
+        server.SetHandler(korv::testserver::kGameRole, static_cast<uint8_t>(OperationCodes::Authorize),
+                          [table](const RecordedRequest& request) {
+                              korv::testserver::ServerAnswer out{0, "", table};
+                              out.table.Set(korv::testserver::kRequestUidKey, korv::Value(request.uid.value_or(0)));
+                              return out;
                           });
     }
     size_t Count(OperationCodes code) {
@@ -291,6 +315,36 @@ TEST_F(ScriptedFlowTest, SilentSignInGivesUpAfterThreeMinutesForTheDeviceId) {
     Operations::LoginRequest login;
     Utils::Serializer::FromData(server.Requests().at(0).table, login);
     EXPECT_EQ(login.login, "0123456789abcdef0123456789abcdef");
+}
+
+TEST_F(ScriptedFlowTest, ASavedBattleIsResumedThroughReconnectGame) {
+    AnswerAuthorize([](GameData::AccountData& account) { account.savedMissionId = 1; });
+    server.SetHandler(korv::testserver::kGameRole, static_cast<uint8_t>(OperationCodes::ReconnectGame),
+                      [](const RecordedRequest& request) {
+                          Operations::ReconnectGameResponse answer;
+                          answer.savedGame = {7, 7};
+                          answer.turnIndex = 3;
+                          answer.requestUID = request.uid.value_or(0);
+                          return korv::testserver::ServerAnswer{0, "", *Utils::Serializer::ToData(answer)};
+                      });
+    Start();
+    ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }));
+    EXPECT_EQ(host.loadedScenes, std::vector<std::string>{"SampleChapter1_Mission1"});
+    EXPECT_EQ(GameLogic::savedGame, (std::vector<uint8_t>{7, 7}));
+    EXPECT_EQ(ServerRequest::unitTurnIndex, 3);
+    EXPECT_TRUE(ConnectionLogic::IsLoadedGame);
+    EXPECT_EQ(Count(OperationCodes::ReconnectGame), 1u);
+    EXPECT_NE(host.scene.statusText.find("\nLoading saved game"), std::string::npos);
+}
+
+TEST_F(ScriptedFlowTest, ASavedTutorialMissionIsRestartedNotResumed) {
+    AnswerAuthorize([](GameData::AccountData& account) { account.savedMissionId = GameParameters::newTutorialMissionId; });
+    Start();
+    ASSERT_TRUE(host.FramesUntil([&] { return Count(OperationCodes::RestartGame) == 1; }));
+    host.Frames(10);
+    EXPECT_EQ(Count(OperationCodes::ReconnectGame), 0u);
+    EXPECT_FALSE(ConnectionLogic::IsLoadedGame);
+    EXPECT_TRUE(host.loadedScenes.empty());
 }
 
 // A loopback port that nothing listens on.
