@@ -133,6 +133,7 @@ private:
     void HandleReconnectGameResponse(const Operations::ReconnectGameResponse& response);
     void OnConnectionErrorState();
     void OnDisconnectedState();
+    void DisconnectAfterError();
     void OnEulaAccepted();
     void StartConnectToGameServer(bool waitDelay);
     void ConnectToGameServerNow();

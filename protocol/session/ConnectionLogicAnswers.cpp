@@ -184,16 +184,14 @@ void ConnectionLogic::OnConnectionErrorState() {
         AnalyticsService::isConnectionLostHandled = true;
         waitingForDisconnectToAuthorize_ = true;
         isReconnecting_ = true;
-        ServerRequest::Disconnect();
+        DisconnectAfterError();
         return;
     }
     korv::Preferences& preferences = korv::Preferences::Current();
     if (preferences.GetInt("account_reset_in_progress", 0) != 0) {
         preferences.DeleteKey("account_reset_in_progress");
         Operations::LoginResponse empty;
-        HandleLoginResponse(empty);
-        // A failed connection has nothing to disconnect, so no Disconnected
-        // state follows: go on as it would.
+        HandleLoginResponse(empty);  // disconnects
         if (!ServerRequest::IsConnected() && waitingForDisconnectToAuthorize_) OnDisconnectedState();
         return;
     }
@@ -204,6 +202,13 @@ void ConnectionLogic::OnConnectionErrorState() {
     }
     scene_.SetDialogActive(ConnectionDialog::statusScreen, true);
     connectionErrorWait_ = FAILED_CONNECTION_DIALOG_DELAY;
+}
+
+void ConnectionLogic::DisconnectAfterError() {
+    ServerRequest::Disconnect();
+    // A failed or lost connection has nothing left to close, so the transport
+    // reports no Disconnected state: go on as that state would.
+    if (!ServerRequest::IsConnected()) OnDisconnectedState();
 }
 
 void ConnectionLogic::OnDisconnectedState() {

@@ -347,6 +347,49 @@ TEST_F(ScriptedFlowTest, ASavedTutorialMissionIsRestartedNotResumed) {
     EXPECT_TRUE(host.loadedScenes.empty());
 }
 
+TEST_F(ScriptedFlowTest, AConnectionLostInTheLobbyReconnectsAtOnceAndReauthorises) {
+    Start();
+    ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }));
+    host.Frames(10);
+    struct Sent {
+        bool isRecconecting;
+        int64_t lastAuthorizationTime;
+    };
+    const auto authorizations = [&] {
+        std::vector<Sent> out;
+        for (const RecordedRequest& request : server.Requests())
+            if (request.code == static_cast<uint8_t>(OperationCodes::Authorize)) {
+                Operations::AuthorizationRequest read;
+                Utils::Serializer::FromData(request.table, read);
+                out.push_back({read.isRecconecting, read.lastAuthorizationTime});
+            }
+        return out;
+    };
+    server.CloseAll();
+    ASSERT_TRUE(host.FramesUntil([&] { return authorizations().size() == 2; }));
+    ASSERT_TRUE(host.FramesUntil([] { return ServerRequest::IsAuthorized(); }));
+    const auto sent = authorizations();
+    EXPECT_FALSE(sent[0].isRecconecting);
+    EXPECT_TRUE(sent[1].isRecconecting);
+    EXPECT_EQ(sent[1].lastAuthorizationTime, sent[0].lastAuthorizationTime);
+    host.Frames(10);
+    EXPECT_EQ(host.loadedScenes, std::vector<std::string>{"Lobby"}) << "the scene carries on";
+    EXPECT_TRUE(host.loadedLevels.empty());
+}
+
+TEST_F(ScriptedFlowTest, AConnectionLostInAPvpGameGoesBackToTheConnectionScene) {
+    Start();
+    ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }));
+    host.Frames(10);
+    ServerRequest::SetPVP(true, GameType::UNDEFINED);
+    server.CloseAll();
+    ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedLevels.empty(); }));
+    EXPECT_EQ(host.loadedLevels, std::vector<std::string>{"ConnectionScene"});
+    EXPECT_EQ(host.controllers.size(), 2u);
+    EXPECT_TRUE(host.controllers.front()->IsStopped()) << "the new controller replaces the old one";
+    ServerRequest::SetPVP(false, GameType::UNDEFINED);
+}
+
 // A loopback port that nothing listens on.
 std::string ClosedAddress() {
     TestServer gone;
