@@ -19,6 +19,7 @@
 #include "data/tables/GameParameters.h"
 #include "account/AccountData.h"
 #include "account/AnalyticsService.h"
+#include "account/CraftUtils.h"
 #include "core/Log.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
 #include "protocol/messages/responses/LoginResponse.h"
@@ -29,7 +30,9 @@
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/ServerRequest.h"
 #include "protocol/session/TransportPeer.h"
+#include "protocol/session/SessionTestSupport.h"
 #include "support/ConnectionHost.h"
+#include "support/ZipBuilder.h"
 #include "support/TempDir.h"
 #include "support/ToolProcess.h"
 #include "tools/testserver/ClientScript.h"
@@ -233,6 +236,24 @@ TEST_F(ScriptedFlowTest, ANewUserAcceptsTheAgreementBeforeTheGameServer) {
     EXPECT_EQ(preferences.GetInt("user_accepted_eula"), 1);
 }
 
+TEST_F(ScriptedFlowTest, ASignInButtonOnTheAgreementRestartsTheSceneWithAClearedAccount) {
+    preferences.DeleteKey("user_accepted_eula");
+    Operations::LoginResponse answer;
+    answer.gameServerAdress = server.Address();
+    answer.isNewUser = true;
+    AnswerLogin(answer);
+    Start();
+    ASSERT_TRUE(host.FramesUntil([&] { return host.EulaView().IsDialogActive(); }));
+    host.services.gameServicesAuthenticated = true;  // the new sign-in succeeds
+    host.services.gameServicesUserId = "gp-3";
+    host.eulas.back()->OnAuthButtonPressed();
+    EXPECT_EQ(host.loadedLevels, std::vector<std::string>{"ConnectionScene"});
+    EXPECT_FALSE(ConnectionLogic::shouldClearAccount) << "the new start has dropped the account";
+    EXPECT_TRUE(host.controllers.front()->IsStopped());
+    EXPECT_EQ(preferences.GetInt("should_login_to_gps"), 1);
+    ASSERT_TRUE(host.FramesUntil([&] { return Count(OperationCodes::Login) == 2; }));
+}
+
 TEST_F(ScriptedFlowTest, AnEmptyAddressIsANewUserWhoLogsInAgainWithTheTutorialPassed) {
     preferences.DeleteKey("user_accepted_eula");
     preferences.DeleteKey("tutorial_finished_");
@@ -388,6 +409,56 @@ TEST_F(ScriptedFlowTest, AConnectionLostInAPvpGameGoesBackToTheConnectionScene) 
     EXPECT_EQ(host.controllers.size(), 2u);
     EXPECT_TRUE(host.controllers.front()->IsStopped()) << "the new controller replaces the old one";
     ServerRequest::SetPVP(false, GameType::UNDEFINED);
+}
+
+TEST_F(ScriptedFlowTest, ARestartOverALiveDeauthorisedConnectionShowsTheDeauthorisedDialog) {
+    korv::test::RecordingPhotonListener earlier;
+    ServerRequest::ConnectToServer(server.Address(), &earlier, true, 10000, false);
+    ASSERT_TRUE(host.FramesUntil([] {
+        ServerRequest::Update(0.05f);
+        return ServerRequest::GetConnectionState() == PhotonClientState::EncryptionEstablished;
+    }));
+    host.StartConnectionScene();
+    EXPECT_TRUE(host.scene.IsDialogActive(ConnectionDialog::deauthorizedDialog));
+    EXPECT_EQ(ServerRequest::PhotonListener(), &host.Controller());
+    EXPECT_EQ(host.scene.logoStarts, 0) << "the start stops at the dialog";
+}
+
+TEST_F(ScriptedFlowTest, ReplacedDataFilesRebuildTheCraftCaches) {
+    for (const bool replace : {false, true}) {
+        GameDataManager::CheckDataIsLoaded();
+        const auto before = GameData::CraftUtils::GetWeightedCardsByCraftLevel(1);
+        ASSERT_NE(before, nullptr);
+        std::ifstream in(std::string(KORVANE_BINARY_DIR) + "/Export/CraftChancesDB", std::ios::binary);
+        const korv::Bytes file{std::istreambuf_iterator<char>(in), {}};
+        const korv::Bytes zip = korv::testing::ZipArchive({{"CraftChancesDB", file}});
+        AnswerAuthorize([](GameData::AccountData&) {});
+        if (replace) {
+            korv::MemoryStream stream(FakeAccountRecord());
+            Operations::AuthorizationResponse answer;
+            answer.account = std::make_unique<GameData::AccountData>(stream);
+            answer.account->registrationDate = registrationDate;
+            answer.country = "__";
+            answer.dataBytes.emplace();
+            answer.dataBytes->Set("CraftChancesDB", zip);
+            const korv::DataTable table = *Utils::Serializer::ToData(answer);
+            server.SetHandler(korv::testserver::kGameRole, static_cast<uint8_t>(OperationCodes::Authorize),
+                              [table](const RecordedRequest& request) {
+                                  korv::testserver::ServerAnswer out{0, "", table};
+                                  out.table.Set(korv::testserver::kRequestUidKey, korv::Value(request.uid.value_or(0)));
+                                  return out;
+                              });
+        }
+        host.loadedScenes.clear();
+        Start();
+        ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }));
+        const auto after = GameData::CraftUtils::GetWeightedCardsByCraftLevel(1);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after != before, replace) << (replace ? "rebuilt after the tables were replaced" : "kept");
+        EXPECT_EQ(std::filesystem::exists(state.File("CraftChancesDB.bytes")), replace);
+        ServerRequest::Disconnect();
+        ASSERT_TRUE(host.FramesUntil([] { return !ServerRequest::IsConnected(); }));
+    }
 }
 
 // A loopback port that nothing listens on.
