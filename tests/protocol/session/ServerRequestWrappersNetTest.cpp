@@ -130,8 +130,10 @@
 #include "protocol/session/PhotonClient.h"
 #include "protocol/session/ServerRequest.h"
 #include "protocol/session/SessionTestSupport.h"
+#include "core/Files.h"
 #include "support/FakePeer.h"
 #include "support/SessionHost.h"
+#include "support/TempDir.h"
 
 namespace KorvaneServer {
 namespace {
@@ -153,6 +155,8 @@ protected:
     void SetUp() override {
         ServerRequest::ResetForTests();
         UtilitesAccount::ResetForTests();
+        // No shipped tables: Authorize's data check must not load the sample's over the fixtures.
+        korv::Files::SetResourcesRoot(noResources.Path().string());
         ServerRequest::SetTransportPeerFactory(peers.Factory());
         ServerRequest::ConnectToServer("localhost:1", &scene, true, 10000, false);
         ServerRequest::StopNetworkThread();  // the test plays the network thread
@@ -170,6 +174,7 @@ protected:
     void TearDown() override {
         ServerRequest::ResetForTests();
         UtilitesAccount::ResetForTests();
+        korv::Files::ResetForTests();
         GameData::MissionsDB::Instance().Clear();
         GameData::PiggybanksDB::Instance().Clear();
         GameData::PiggybankItemsDB::Instance().Clear();
@@ -234,6 +239,7 @@ protected:
         host.Frame();
     }
 
+    korv::test::TempDir noResources;
     korv::test::FakePeerFactory peers;
     korv::test::RecordingPhotonListener scene;
     korv::test::SessionHost host{kFrame};
