@@ -161,7 +161,7 @@ void ConnectionLogic::HandleReconnectGameResponse(const Operations::ReconnectGam
 
 void ConnectionLogic::OnPhotonStateChanged(PhotonClientState state) {
     // A re-authorisation's Authorized comes from the network thread: nothing here touches the scene.
-    if (stopped_ || std::this_thread::get_id() != mainThread_) return;
+    if (std::this_thread::get_id() != mainThread_ || stopped_) return;
     AppendStatus("\n" + korv::EnumToString(state));
     switch (state) {
         case PhotonClientState::Connected: reconnectionAtempt_ = 0; return;
