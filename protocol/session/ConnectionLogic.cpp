@@ -102,6 +102,7 @@ void ConnectionLogic::DeliverQueuedEvents() {
 void ConnectionLogic::Update(float deltaSeconds) {
     if (stopped_) return;
     UpdateSignInRetry(deltaSeconds);
+    if (appleAuthManager) appleAuthManager->Update();
     ServerRequest::Update(deltaSeconds);
     UpdateLogoWait();
     UpdateTimers(deltaSeconds);
@@ -141,6 +142,7 @@ void ConnectionLogic::ResetForTests() {
     _authorizationTry = 0;
     _isCheckedUserEnter = false;
     _authCodeToSave.clear();
+    appleAuthManager = nullptr;
     _instance = nullptr;
     _isLogoShown = false;
     std::lock_guard lock(_eventsStackLock);

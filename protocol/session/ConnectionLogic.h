@@ -96,6 +96,11 @@ public:
     // ---- sign-in and connections ----
     void AuthorizeSocial(bool skipSocialAuthorization);
     void SocialUserAuthorized(bool isSuccess);
+    // The Apple ID sign-in's results.
+    void SuccessLoginWithAppleID(const AppleIdCredential& credential);
+    void FailLoginWithAppleID(const AppleIdError& error);
+    // The Apple ID sign-in manager updated each frame (not owned; null: none).
+    static inline IAppleIdSignIn* appleAuthManager = nullptr;
     // Connects to the login server.
     void Connect();
     void LoginOrAuthorize();

@@ -150,6 +150,37 @@ void ConnectionLogic::OnFailAuth() {
     SetPreferenceInt("should_login_to_gps", 0);
 }
 
+void ConnectionLogic::SuccessLoginWithAppleID(const AppleIdCredential& credential) {
+    _authorizationTry = -1;
+    if (!scene_.HasDialog(ConnectionDialog::noSocialDataDialog) || ServerRequest::IsAuthorized()) return;
+    korv::Preferences& preferences = korv::Preferences::Current();
+    if (PreferenceInt("should_log_auth", 1) == 1) {
+        isNeedToLogAuth = true;
+        SetPreferenceInt("should_log_auth", 0);
+    }
+    if (preferences.GetString("stored_apple_id").empty()) preferences.SetString("stored_apple_id", credential.user);
+    isUserAuthorized = true;
+    _login = credential.user;
+    if (PreferenceInt("should_login_to_gps", 0) == 3 && !preferences.GetString("apple_id_username").empty()) {
+        _userName = preferences.GetString("apple_id_username");
+    } else {
+        if (credential.hasFullName) _userName = credential.nickname;
+        if (!_userName.empty()) preferences.SetString("apple_id_username", _userName);
+        preferences.SetInt("should_login_to_gps", 3);
+        preferences.Save();
+    }
+    if (!credential.authorizationCode.empty()) _authCodeToSave = credential.authorizationCode;
+    Connect();
+}
+
+void ConnectionLogic::FailLoginWithAppleID(const AppleIdError& error) {
+    _authorizationTry = -1;
+    if (!scene_.HasDialog(ConnectionDialog::noSocialDataDialog) || ServerRequest::IsAuthorized()) return;
+    Log::Warning("Quick Login Failed " + error.codeName + " " + error.text);
+    AuthorizeSocial(true);
+    SetPreferenceInt("should_login_to_gps", 0);
+}
+
 // ---- connections ----
 
 void ConnectionLogic::Connect() {

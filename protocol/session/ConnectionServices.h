@@ -70,6 +70,26 @@ public:
     virtual void OpenGameStorePage() = 0;
 };
 
+// What an Apple ID sign-in gives back.
+struct AppleIdCredential {
+    std::string user;
+    bool hasFullName = false;
+    std::string nickname;
+    std::vector<uint8_t> authorizationCode;  // empty: none
+};
+struct AppleIdError {
+    std::string codeName;
+    std::string text;
+};
+
+// An Apple ID sign-in manager, updated every frame while one exists (this
+// client creates none; a platform that has one installs it).
+class IAppleIdSignIn {
+public:
+    virtual ~IAppleIdSignIn() = default;
+    virtual void Update() = 0;
+};
+
 // The scene's state and every call, for tests and the headless host.
 class RecordingConnectionSceneView : public IConnectionSceneView {
 public:

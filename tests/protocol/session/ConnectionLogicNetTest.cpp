@@ -461,6 +461,30 @@ TEST_F(ScriptedFlowTest, ReplacedDataFilesRebuildTheCraftCaches) {
     }
 }
 
+TEST_F(ScriptedFlowTest, AnAppleIdSignInLogsInWithItsUserAndSendsItsCodeAfterAuthorize) {
+    preferences.SetInt("should_login_to_gps", 1);
+    Start();
+    EXPECT_EQ(host.services.calls.back(), "AuthenticateGameServices silent");
+    AppleIdCredential credential;
+    credential.user = "apple-1";
+    credential.hasFullName = true;
+    credential.nickname = "Ann";
+    credential.authorizationCode = {1, 2, 3};
+    host.Controller().SuccessLoginWithAppleID(credential);
+    ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }));
+    ASSERT_TRUE(host.FramesUntil([&] { return Count(OperationCodes::SaveRefreshToken) == 1; }));
+    EXPECT_EQ(preferences.GetString("stored_apple_id"), "apple-1");
+    EXPECT_EQ(preferences.GetString("apple_id_username"), "Ann");
+    EXPECT_EQ(preferences.GetInt("should_login_to_gps"), 3);
+    Operations::LoginRequest login;
+    Utils::Serializer::FromData(server.Requests().at(0).table, login);
+    EXPECT_EQ(login.login, "apple-1");
+    host.Frames(int(ConnectionLogic::maxAuthorizationDelay * 20) + 5);
+    size_t attempts = 0;
+    for (const std::string& call : host.services.calls) attempts += call.rfind("AuthenticateGameServices", 0) == 0;
+    EXPECT_EQ(attempts, 1u) << "the Apple ID result stopped the retries";
+}
+
 // A loopback port that nothing listens on.
 std::string ClosedAddress() {
     TestServer gone;
