@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/DeviceInfo.h"
@@ -188,13 +189,15 @@ protected:
                           });
     }
     // Authorize answers with the fake account as the edit leaves it.
-    void AnswerAuthorize(const std::function<void(GameData::AccountData&)>& edit) {
+    void AnswerAuthorize(const std::function<void(GameData::AccountData&)>& edit,
+                         const std::optional<korv::Dictionary<std::string, std::vector<uint8_t>>>& dataBytes = {}) {
         korv::MemoryStream stream(FakeAccountRecord());
         Operations::AuthorizationResponse answer;
         answer.account = std::make_unique<GameData::AccountData>(stream);
         answer.account->registrationDate = registrationDate;
         edit(*answer.account);
         answer.country = "__";
+        answer.dataBytes = dataBytes;
         const korv::DataTable table = *Utils::Serializer::ToData(answer);
         server.SetHandler(korv::testserver::kGameRole, static_cast<uint8_t>(OperationCodes::Authorize),
                           [table](const RecordedRequest& request) {
@@ -432,23 +435,9 @@ TEST_F(ScriptedFlowTest, ReplacedDataFilesRebuildTheCraftCaches) {
         std::ifstream in(std::string(KORVANE_BINARY_DIR) + "/Export/CraftChancesDB", std::ios::binary);
         const korv::Bytes file{std::istreambuf_iterator<char>(in), {}};
         const korv::Bytes zip = korv::testing::ZipArchive({{"CraftChancesDB", file}});
-        AnswerAuthorize([](GameData::AccountData&) {});
-        if (replace) {
-            korv::MemoryStream stream(FakeAccountRecord());
-            Operations::AuthorizationResponse answer;
-            answer.account = std::make_unique<GameData::AccountData>(stream);
-            answer.account->registrationDate = registrationDate;
-            answer.country = "__";
-            answer.dataBytes.emplace();
-            answer.dataBytes->Set("CraftChancesDB", zip);
-            const korv::DataTable table = *Utils::Serializer::ToData(answer);
-            server.SetHandler(korv::testserver::kGameRole, static_cast<uint8_t>(OperationCodes::Authorize),
-                              [table](const RecordedRequest& request) {
-                                  korv::testserver::ServerAnswer out{0, "", table};
-                                  out.table.Set(korv::testserver::kRequestUidKey, korv::Value(request.uid.value_or(0)));
-                                  return out;
-                              });
-        }
+        std::optional<korv::Dictionary<std::string, std::vector<uint8_t>>> files;
+        if (replace) files.emplace().Set("CraftChancesDB", zip);
+        AnswerAuthorize([](GameData::AccountData&) {}, files);
         host.loadedScenes.clear();
         Start();
         ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }));
