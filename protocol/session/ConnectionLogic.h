@@ -165,6 +165,7 @@ private:
     bool isLoginFailed_ = false;
     int connectionAttempt_ = 0;
     bool canAuth_ = false;
+    bool inFailAuth_ = false;
     bool isNewUser_ = false;
     // The failure routine: seconds until connectionFailedDialog (negative: none).
     float connectionErrorWait_ = -1;

@@ -81,7 +81,9 @@ void ConnectionLogic::AuthorizeSocial(bool skipSocialAuthorization) {
     _oldGameCenterId.clear();
     canAuth_ = PreferenceInt("should_login_to_gps", 1) == 1;
     _deviceId = UtilitesCore::GenerateAndStoreDeviceId();
-    if (services_.IsGameServicesAuthenticated()) {
+    // From the failure branch an authenticated platform without a player id
+    // would fail again, round and round: that branch logs in with the device id.
+    if (services_.IsGameServicesAuthenticated() && !inFailAuth_) {
         // The result step connects; the login connection is started once.
         SocialUserAuthorized(true);
         isUserAuthorized = true;
@@ -146,7 +148,9 @@ void ConnectionLogic::OnSuccessAuth() {
 }
 
 void ConnectionLogic::OnFailAuth() {
+    inFailAuth_ = true;
     AuthorizeSocial(true);
+    inFailAuth_ = false;
     SetPreferenceInt("should_login_to_gps", 0);
 }
 

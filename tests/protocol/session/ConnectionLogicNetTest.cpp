@@ -474,6 +474,18 @@ TEST_F(ScriptedFlowTest, AnAppleIdSignInLogsInWithItsUserAndSendsItsCodeAfterAut
     EXPECT_EQ(attempts, 1u) << "the Apple ID result stopped the retries";
 }
 
+TEST_F(ScriptedFlowTest, AnAuthenticatedPlatformWithoutAPlayerIdFallsBackToTheDeviceId) {
+    preferences.SetInt("should_login_to_gps", 1);
+    host.services.gameServicesAuthenticated = true;  // but no local user id
+    Start();
+    ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }));
+    Operations::LoginRequest login;
+    Utils::Serializer::FromData(server.Requests().at(0).table, login);
+    EXPECT_EQ(login.login, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(preferences.GetInt("should_login_to_gps", -1), 0);
+    EXPECT_EQ(Count(OperationCodes::Login), 1u);
+}
+
 // A loopback port that nothing listens on.
 std::string ClosedAddress() {
     TestServer gone;
