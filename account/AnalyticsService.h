@@ -12,6 +12,18 @@
 #include "account/AccountData.h"
 #include "account/AccountUtils.h"
 
+// What the player did with the user agreement.
+enum class EULAAction {
+    ShowScreen = 0,
+    ShowMyId = 1,
+    ShowPrivacy = 2,
+    ClosePrivacy = 3,
+    Check = 4,
+    Uncheck = 5,
+    ClickButtonNotAccepted = 6,
+    ClickButtonAccepted = 7,
+};
+
 class IAnalyticsService {
 public:
     using CashOperationType = KorvaneServer::GameData::AccountUtils::CashOperationType;
@@ -29,6 +41,19 @@ public:
     // false in PvP. Nothing by default.
     virtual void OnLevelAbort(bool isMainMission) { (void)isMainMission; }
     virtual void OnLevelRestart(bool isMainMission) { (void)isMainMission; }
+
+    // ---- the connection flow and the user agreement (nothing by default) ----
+    virtual void OnEULAAction(EULAAction action) { (void)action; }
+    // The game server's sign-in answer was handled.
+    virtual void OnHandleAuthorizationResponse() {}
+    // The user's data (account, progress) changed and is sent again.
+    virtual void UpdateUserData() {}
+    // Event "FirstIntroStart".
+    virtual void OnFirstIntroStart() {}
+    // Event "user_returns": a player who completed challenges on a new install.
+    virtual void OnUserReturns() {}
+    // Event "AuthSocial" with "LastMission" = the scene of the player's last mission.
+    virtual void OnUserAuthInService(const std::string& lastSavedMission) { (void)lastSavedMission; }
     // The connection to the server was lost: the transport's status name and the
     // name of the connection state before it. Nothing by default.
     virtual void OnConnectionLost(const std::string& status, const std::string& previousState) {
@@ -69,6 +94,14 @@ public:
     void OnTutorialCompletePointReached() override { ++tutorialCompletePoints; }
     void OnLevelAbort(bool isMainMission) override { levelAborts.push_back(isMainMission); }
     void OnLevelRestart(bool isMainMission) override { levelRestarts.push_back(isMainMission); }
+    void OnEULAAction(EULAAction action) override { eulaActions.push_back(action); }
+    void OnHandleAuthorizationResponse() override { reports.push_back("OnHandleAuthorizationResponse"); }
+    void UpdateUserData() override { reports.push_back("UpdateUserData"); }
+    void OnFirstIntroStart() override { reports.push_back("OnFirstIntroStart"); }
+    void OnUserReturns() override { reports.push_back("OnUserReturns"); }
+    void OnUserAuthInService(const std::string& lastSavedMission) override {
+        reports.push_back("OnUserAuthInService " + lastSavedMission);
+    }
     void OnConnectionLost(const std::string& status, const std::string& previousState) override {
         connectionsLost.push_back({status, previousState});
     }
@@ -79,6 +112,9 @@ public:
     std::vector<bool> levelRestarts;
     std::vector<PlayerRating> ratingChanges;
     int tutorialCompletePoints = 0;
+    std::vector<EULAAction> eulaActions;
+    // The connection flow's other reports by name, in order ("OnUserAuthInService " + the mission scene).
+    std::vector<std::string> reports;
     std::vector<std::pair<std::string, std::string>> connectionsLost;  // status, previous state
     int maintenanceMessages = 0;
 };

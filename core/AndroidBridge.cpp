@@ -27,6 +27,15 @@ void OffPhoneAndroidBridge::StartActivity(const AndroidIntent&) { NotOnAndroid()
 std::string OffPhoneAndroidBridge::PackageName() { NotOnAndroid(); }
 std::optional<std::string> OffPhoneAndroidBridge::GetInstallerPackageName(const std::string&) { NotOnAndroid(); }
 AndroidDisplayMetrics OffPhoneAndroidBridge::DisplayMetrics() { NotOnAndroid(); }
+std::optional<std::string> OffPhoneAndroidBridge::TelephonyDeviceId() { NotOnAndroid(); }
+std::optional<std::string> OffPhoneAndroidBridge::SecureAndroidId() { NotOnAndroid(); }
+
+std::optional<std::string> ScriptedAndroidDevice::TelephonyDeviceId() {
+    identityCalls.push_back("getDeviceId");
+    if (!granted.Contains("android.permission.READ_PHONE_STATE"))
+        throw SecurityException("getDeviceId: the caller lacks android.permission.READ_PHONE_STATE");
+    return telephonyDeviceId;
+}
 
 bool ScriptedAndroidDevice::ShouldShowRequestPermissionRationale(const std::string& permission) {
     // After one refusal the system suggests explaining; after a refusal for good it does not.

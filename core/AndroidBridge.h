@@ -10,8 +10,16 @@
 #include <vector>
 
 #include "core/Dictionary.h"
+#include "core/Exceptions.h"
 
 namespace korv {
+
+// A platform call refused for lack of a permission.
+class SecurityException : public Exception {
+public:
+    explicit SecurityException(const std::string& message) : Exception(message) {}
+    const char* TypeName() const override { return "SecurityException"; }
+};
 
 struct AndroidDisplayMetrics {
     int widthPixels = 0;
@@ -56,6 +64,11 @@ public:
     virtual void StartActivity(const AndroidIntent& intent) = 0;
     virtual std::string PackageName() = 0;
     virtual AndroidDisplayMetrics DisplayMetrics() = 0;
+    // The telephony service's device id (nullopt: the platform gave none);
+    // SecurityException without the phone-state permission.
+    virtual std::optional<std::string> TelephonyDeviceId() = 0;
+    // Settings.Secure's ANDROID_ID (nullopt: none).
+    virtual std::optional<std::string> SecureAndroidId() = 0;
     // The package manager's installer package of an application; nullopt: none recorded.
     virtual std::optional<std::string> GetInstallerPackageName(const std::string& packageName) = 0;
 };
@@ -72,6 +85,8 @@ public:
     void StartActivity(const AndroidIntent&) override;
     std::string PackageName() override;
     AndroidDisplayMetrics DisplayMetrics() override;
+    std::optional<std::string> TelephonyDeviceId() override;
+    std::optional<std::string> SecureAndroidId() override;
     std::optional<std::string> GetInstallerPackageName(const std::string&) override;
 };
 
@@ -85,6 +100,8 @@ public:
     std::string packageName = "com.korvane.client";
     AndroidDisplayMetrics metrics{1080, 1920, 2.625f, 420, 420, 420};
     bool startActivityThrows = false;
+    std::optional<std::string> telephonyDeviceId;
+    std::optional<std::string> androidId;
     std::optional<std::string> installerPackageName;  // none: installed by no store
     korv::HashSet<std::string> granted;
     korv::Dictionary<std::string, Reply> replies;  // no reply scripted: Deny
@@ -94,6 +111,8 @@ public:
     std::vector<AndroidAlert> alerts;
     std::vector<AndroidIntent> startedActivities;
     int systemUiVisibility = 0;
+    // The identity calls, in order: "getDeviceId", "ANDROID_ID".
+    std::vector<std::string> identityCalls;
     std::vector<std::string> installerQueries;  // the package names asked about
 
     // The application comes back: pending requests get their replies; the
@@ -111,6 +130,12 @@ public:
     void StartActivity(const AndroidIntent& intent) override;
     std::string PackageName() override { return packageName; }
     AndroidDisplayMetrics DisplayMetrics() override { return metrics; }
+    // Throws SecurityException unless READ_PHONE_STATE is granted.
+    std::optional<std::string> TelephonyDeviceId() override;
+    std::optional<std::string> SecureAndroidId() override {
+        identityCalls.push_back("ANDROID_ID");
+        return androidId;
+    }
     std::optional<std::string> GetInstallerPackageName(const std::string& packageName) override {
         installerQueries.push_back(packageName);
         return installerPackageName;

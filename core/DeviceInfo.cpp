@@ -3,12 +3,15 @@
 #include <fstream>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <openssl/sha.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <sstream>
 #include <sys/utsname.h>
 #include <unistd.h>
 #include <utility>
 
+#include "core/TextUtils.h"
+#include "core/UtilitesCore.h"
 
 namespace korv {
 
@@ -37,19 +40,38 @@ std::string ProcValue(const std::string& path, const std::string& key) {
     return "";
 }
 
-std::string HashedIdentifier(const std::string& machineId) {
-    if (machineId.empty()) return "";
-    std::string salted = "korvane-device:" + machineId;
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(salted.data()), salted.size(), digest);
-    static const char* kDigits = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < 20; ++i) {
-        text += kDigits[digest[i] >> 4];
-        text += kDigits[digest[i] & 15];
-    }
-    return text;
+// This application's id for the machine's application-specific identifier.
+constexpr uint8_t kApplicationId[16] = {0x5c, 0x3a, 0x6a, 0x2e, 0x1f, 0x8b, 0x4d, 0x07,
+                                        0xa9, 0xe2, 0xc4, 0x1b, 0x6d, 0x8f, 0x0e, 0x73};
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
+
+}  // namespace
+
+std::string ApplicationSpecificMachineId(const std::string& machineIdText) {
+    uint8_t machineId[16];
+    if (machineIdText.size() != 32) return UtilitesCore::BROKEN_DEVICE_ID;
+    for (size_t i = 0; i < 16; ++i) {
+        int high = HexDigitValue(machineIdText[2 * i]), low = HexDigitValue(machineIdText[2 * i + 1]);
+        if (high < 0 || low < 0) return UtilitesCore::BROKEN_DEVICE_ID;
+        machineId[i] = static_cast<uint8_t>(high * 16 + low);
+    }
+    uint8_t digest[EVP_MAX_MD_SIZE];
+    unsigned digestLength = 0;
+    if (!HMAC(EVP_sha256(), machineId, sizeof machineId, kApplicationId, sizeof kApplicationId, digest, &digestLength))
+        return UtilitesCore::BROKEN_DEVICE_ID;
+    // Marked as a random (version 4) UUID, as systemd marks it.
+    digest[6] = static_cast<uint8_t>((digest[6] & 0x0F) | 0x40);
+    digest[8] = static_cast<uint8_t>((digest[8] & 0x3F) | 0x80);
+    return HexText(std::span<const uint8_t>(digest, 16), false);
+}
+
+namespace {
 
 std::shared_ptr<IDeviceInfoProvider>& Installed() {
     static std::shared_ptr<IDeviceInfoProvider> provider;
@@ -75,13 +97,13 @@ DeviceFacts LocalDeviceInfoProvider::Facts() {
     }
     facts.processor = ProcValue("/proc/cpuinfo", "model name");
     facts.graphicsDevice = "Software renderer";
+    facts.deviceIdentifier = ApplicationSpecificMachineId(FirstLine("/etc/machine-id"));
     facts.graphicsDeviceVendor = "Korvane";
     facts.graphicsDeviceVersion = "Software 1.0";
     facts.graphicsMemorySize = 0;
     facts.maxTextureSize = 8192;
     const long processors = sysconf(_SC_NPROCESSORS_ONLN);
     facts.processorCount = processors > 0 ? static_cast<int>(processors) : 1;
-    facts.deviceIdentifier = HashedIdentifier(FirstLine("/etc/machine-id"));
     return facts;
 }
 

@@ -17,7 +17,8 @@ struct DeviceFacts {
     int memoryMB = 0;
     std::string processor;
     std::string graphicsDevice;
-    // A stable identifier of this machine that does not reveal it (a hash of its machine id).
+    // A stable identifier of this machine that does not reveal it: the
+    // application-specific id of its machine id (ApplicationSpecificMachineId).
     std::string deviceIdentifier;
     int processorCount = 0;
     std::string graphicsDeviceVendor;
@@ -50,6 +51,12 @@ public:
     std::vector<NetworkInterfaceFacts> NetworkInterfaces() override;
 };
 
+// The application-specific id of a machine id (32 hexadecimal digits, as in
+// /etc/machine-id): HMAC-SHA256 of this application's 128-bit id keyed by the
+// machine id, its first 16 bytes marked as a version-4 UUID, in 32 lower-case
+// hexadecimal digits (systemd's rule). The unusable device id for a text that
+// is no machine id (the file missing or unreadable).
+std::string ApplicationSpecificMachineId(const std::string& machineIdText);
 // Facts given in advance (tests, tools).
 class FixedDeviceInfoProvider : public IDeviceInfoProvider {
 public:

@@ -42,6 +42,22 @@ public:
     static inline const std::string BROKEN_DEVICE_ID = "cd9e459ea708a948d5c2f5a6ca8838cf";
     // Whether the id is that unusable one.
     static bool IsBrokenDeviceUniqueIdentifier(const std::string& id) { return id == BROKEN_DEVICE_ID; }
+    // The login device id: "device_id_login" when it holds a usable id; else
+    // GetDeviceUniqueIdentifier(), stored there (the preferences saved).
+    static std::string GenerateAndStoreDeviceId();
+    // The device's own identifier (the device provider's), or
+    // generateDeviceUniqueIdentifier(true) when it is the unusable one.
+    static std::string GetDeviceUniqueIdentifier();
+    // The MD5 of the first of: the telephony device id, the Android ID (with
+    // oldBehavior only when the telephony id is empty, without it only after a
+    // refusal), the network-address file's first line without ":" characters,
+    // and 32 zeros. Off Android the first two are empty.
+    static std::string generateDeviceUniqueIdentifier(bool oldBehavior);
+    // The lower-case hexadecimal MD5 digest of the text's bytes; empty for the empty text.
+    static std::string getMd5Hash(const std::string& text);
+    // The Wi-Fi hardware address file the generated identifier reads (a setting for tests).
+    static inline std::string NETWORK_ADDRESS_FILE = "/sys/class/net/wlan0/address";
+    static inline const std::string DEVICE_ID_LOGIN_KEY = "device_id_login";
 
     // Whether the legacy tutorial is complete: preference tutorialId + "_tutorial" is 1.
     static bool IsTutorialComplete(const std::string& tutorialId);

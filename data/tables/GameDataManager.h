@@ -56,8 +56,9 @@ public:
     // Stores the files the server sent (each the first entry of a zip archive)
     // as downloaded data files. Only plain names of known table files and of
     // languages (of the loaded languages table or of one received in the same
-    // call) are accepted; anything else is logged and changes nothing.
-    static void SaveData(const ReceivedFiles& dataBytes);
+    // call) are accepted; anything else is logged and changes nothing. True when
+    // it stored a file (the tables then load again at the next CheckDataIsLoaded).
+    static bool SaveData(const ReceivedFiles& dataBytes);
     // A plain name that is no table's file name (in any letter case) and none of
     // the persistent folder's own files (the accounts, the preferences folder, a
     // saved battle): only such a language's "<name>.bytes" is written or deleted.

@@ -90,8 +90,9 @@ bool GameDataManager::IsKnownDataFile(const std::string& fileName, const std::ve
     return std::find(incomingLanguages.begin(), incomingLanguages.end(), fileName) != incomingLanguages.end();
 }
 
-void GameDataManager::SaveData(const ReceivedFiles& dataBytes) {
+bool GameDataManager::SaveData(const ReceivedFiles& dataBytes) {
     std::vector<std::string> incomingLanguages = IncomingLanguages(dataBytes);
+    bool stored = false;
     for (const auto& [fileName, archive] : dataBytes) {
         if (!archive) continue;
         if (!IsKnownDataFile(fileName, incomingLanguages)) {
@@ -108,5 +109,7 @@ void GameDataManager::SaveData(const ReceivedFiles& dataBytes) {
             continue;
         }
         _dataIsLoaded = false;
+        stored = true;
     }
+    return stored;
 }

@@ -32,7 +32,16 @@ public:
     void Increment(const std::string&, int, Answer) override {}
 };
 
+class SilentTextsAndUrls : public ILocalTexts, public IUrlOpener {
+public:
+    std::string GetString(const std::string& key) override { return key; }
+    void OpenURL(const std::string&) override {}
+};
+
 SilentMessageBox g_silentBox;
+SilentTextsAndUrls g_silentTextsAndUrls;
+ILocalTexts* g_localTexts = nullptr;
+IUrlOpener* g_urlOpener = nullptr;
 SilentProgressDialog g_silentProgress;
 SilentLobby g_silentLobby;
 SilentGameServices g_silentGameServices;
@@ -55,6 +64,11 @@ IMessageBoxService& ClientServices::MessageBox() { return g_box ? *g_box : g_sil
 IProgressDialogService& ClientServices::ProgressDialog() { return g_progress ? *g_progress : g_silentProgress; }
 ILobbyController& ClientServices::Lobby() { return g_lobby ? *g_lobby : g_silentLobby; }
 IGameServices& ClientServices::GameServices() { return g_gameServices ? *g_gameServices : g_silentGameServices; }
+
+ILocalTexts& ClientServices::LocalTexts() { return g_localTexts ? *g_localTexts : g_silentTextsAndUrls; }
+IUrlOpener& ClientServices::UrlOpener() { return g_urlOpener ? *g_urlOpener : g_silentTextsAndUrls; }
+ILocalTexts* ClientServices::SetLocalTexts(ILocalTexts* service) { return Swap(g_localTexts, service); }
+IUrlOpener* ClientServices::SetUrlOpener(IUrlOpener* service) { return Swap(g_urlOpener, service); }
 
 IMessageBoxService* ClientServices::SetMessageBox(IMessageBoxService* service) { return Swap(g_box, service); }
 IProgressDialogService* ClientServices::SetProgressDialog(IProgressDialogService* service) {

@@ -1,13 +1,15 @@
 #pragma once
 // The client services the session calls that higher layers provide: the
-// message box, the progress dialog, the lobby controller and the platform's
-// game services (achievements). Each is installed by its layer; until then a
+// message box, the progress dialog, the lobby controller, the platform's
+// game services (achievements), the built-in start-up texts and opening an
+// address in the browser. Each is installed by its layer; until then a
 // silent one answers (no box, no lobby, not signed in). The recording ones keep
 // every call for tests.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protocol/messages/GameType.h"
@@ -61,17 +63,36 @@ public:
     virtual void Increment(const std::string& storeId, int steps, Answer answer) = 0;
 };
 
+// The built-in texts shown before the design tables load.
+class ILocalTexts {
+public:
+    virtual ~ILocalTexts() = default;
+    // The text of the key in the device's language; the key itself when it has none.
+    virtual std::string GetString(const std::string& key) = 0;
+};
+
+class IUrlOpener {
+public:
+    virtual ~IUrlOpener() = default;
+    virtual void OpenURL(const std::string& url) = 0;
+};
+
 class ClientServices {
 public:
     static IMessageBoxService& MessageBox();
     static IProgressDialogService& ProgressDialog();
     static ILobbyController& Lobby();
     static IGameServices& GameServices();
+    // Silent ones: every key is its own text, no address opens.
+    static ILocalTexts& LocalTexts();
+    static IUrlOpener& UrlOpener();
     // Each installs a service the caller keeps alive (null: the silent one) and returns the previous one.
     static IMessageBoxService* SetMessageBox(IMessageBoxService* service);
     static IProgressDialogService* SetProgressDialog(IProgressDialogService* service);
     static ILobbyController* SetLobby(ILobbyController* service);
     static IGameServices* SetGameServices(IGameServices* service);
+    static ILocalTexts* SetLocalTexts(ILocalTexts* service);
+    static IUrlOpener* SetUrlOpener(IUrlOpener* service);
 };
 
 // ---- recording services for tests ----
@@ -137,6 +158,20 @@ private:
     }
 };
 
+// Texts from a table (a missing key gives the key); every address opened is kept.
+class RecordingTextsAndUrls : public ILocalTexts, public IUrlOpener {
+public:
+    std::string GetString(const std::string& key) override {
+        for (const auto& [k, text] : texts)
+            if (k == key) return text;
+        return key;
+    }
+    void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::vector<std::string> openedUrls;
+};
+
 // Installs a service for the lifetime of a scope.
 template <typename Service, Service* (*Set)(Service*)>
 class ScopedClientService {
@@ -153,5 +188,7 @@ using ScopedMessageBox = ScopedClientService<IMessageBoxService, &ClientServices
 using ScopedProgressDialog = ScopedClientService<IProgressDialogService, &ClientServices::SetProgressDialog>;
 using ScopedLobbyController = ScopedClientService<ILobbyController, &ClientServices::SetLobby>;
 using ScopedGameServices = ScopedClientService<IGameServices, &ClientServices::SetGameServices>;
+using ScopedLocalTexts = ScopedClientService<ILocalTexts, &ClientServices::SetLocalTexts>;
+using ScopedUrlOpener = ScopedClientService<IUrlOpener, &ClientServices::SetUrlOpener>;
 
 }  // namespace KorvaneServer

@@ -16,6 +16,9 @@ class ServerUnit;
 class GameLogic : public korv::SingletonOneScene<GameLogic> {
 public:
     static constexpr const char* SINGLETON_NAME = "GameLogic";
+    // The running battle the server sent (the saved-battle format), restored by
+    // the level scene when it starts; empty for none.
+    static inline std::vector<uint8_t> savedGame;
 
     // The client's initiative bar.
     class IInitiativeBarService {

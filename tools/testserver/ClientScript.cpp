@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "account/AccountData.h"
+#include "data/economy/PersonalTournamentState.h"
 #include "core/DateTime.h"
 #include "core/DateTimeUtils.h"
 #include "data/serialization/Serializer.h"
@@ -42,7 +43,12 @@ DataTable AuthorizationTable(const ClientScript& script) {
     return TableOf(response);
 }
 
-DataTable PersonalTournamentsTable() { return TableOf(KorvaneServer::Operations::GetPersonalTournamentsResponse()); }
+DataTable PersonalTournamentsTable() {
+    KorvaneServer::Operations::GetPersonalTournamentsResponse response;
+    response.PersonalTournamentStates =
+        std::make_shared<korv::List<KorvaneServer::GameData::PersonalTournamentState>>();  // none, but present
+    return TableOf(response);
+}
 
 // Answers with the table, stamped with the request's UID and the server time.
 AnswerHandler Stamped(DataTable table) {

@@ -98,7 +98,8 @@ TEST(LocalDeviceInfoTest, ThisMachineHasMemoryAndAHiddenIdentifier) {
     std::string id;
     std::getline(machine, id);
     if (!id.empty()) {
-        EXPECT_EQ(facts.deviceIdentifier.size(), 40u);
+        EXPECT_EQ(facts.deviceIdentifier, ApplicationSpecificMachineId(id));
+        EXPECT_EQ(facts.deviceIdentifier.size(), 32u);
         EXPECT_EQ(facts.deviceIdentifier.find(id), std::string::npos) << "the machine id is not shown";
     }
 }

@@ -132,6 +132,7 @@
 #include "protocol/session/PhotonClient.h"
 #include "protocol/session/ServerRequest.h"
 #include "protocol/session/SessionTestSupport.h"
+#include "core/Files.h"
 #include "support/FakePeer.h"
 #include "support/SessionHost.h"
 #include "support/TempDir.h"

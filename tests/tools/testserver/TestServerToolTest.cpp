@@ -10,7 +10,9 @@
 
 #include "account/AccountData.h"
 #include "data/serialization/Serializer.h"
+#include "data/economy/PersonalTournamentState.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
+#include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
 #include "protocol/messages/responses/LoginResponse.h"
 #include "protocol/net/Peer.h"
 #include "support/TempDir.h"
@@ -146,6 +148,10 @@ TEST_F(TestServerToolTest, AnswersTheClientScriptAndPrintsEachRequest) {
     EXPECT_GT(authorization.account->id, 0);
     EXPECT_EQ(authorization.account->registrationDate.size(), 19u);  // "yyyy-MM-dd HH:mm:ss"
     EXPECT_EQ(authorization.country, "__");
+    KorvaneServer::Operations::GetPersonalTournamentsResponse tournaments;
+    Serializer::FromData(game.tables[1], tournaments);  // the list is required: present and empty
+    ASSERT_NE(tournaments.PersonalTournamentStates, nullptr);
+    EXPECT_TRUE(tournaments.PersonalTournamentStates->empty());
     EXPECT_EQ(*game.tables[2].Find(kRequestUidKey)->As<int64_t>(), 3);
 
     const std::vector<std::string> expected = {
