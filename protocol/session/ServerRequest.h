@@ -238,6 +238,16 @@ public:
     static void AbortGame();
     static void RestartGame();
 
+    // ---- starting games and account wrappers ----
+    // Starts a battle: clears IsLoadedGame; without an account, or online when
+    // a request cannot be sent, disconnects and loads the connection scene;
+    // otherwise the account keeps the squad and mission, SelectedWave the wave,
+    // and StartGame goes out with the listener.
+    static void StartGame(int32_t missionId, const std::vector<GameData::AccountDataEnums::PlayerUnits>& selectedMates,
+                          GameData::AccountDataEnums::ArmorType selectedArmor, bool isPvp, ResponseListener listener,
+                          bool isWaitForRealOpponent, int32_t selectedWave);
+    static void ResetAccountProgress(ResponseListener listener);
+
     // Back to a fresh offline session (tests, tools).
     static void ResetForTests();
 
