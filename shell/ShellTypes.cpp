@@ -17,6 +17,7 @@
 #include "shell/QualityDependedObject.h"
 #include "shell/QualityReflectionsMaterial.h"
 #include "shell/GroundLoader.h"
+#include "shell/ResetProgressDialog.h"
 #include "shell/SceneLoaderWrapper.h"
 #include "shell/SceneRenderSettings.h"
 #include "shell/Spline.h"
@@ -55,6 +56,7 @@ void ShellTypes::Register() {
     ColorGradingTriggerProxy::RegisterType();
     Spline::RegisterType();
     UGUISceneLoaderLogic::RegisterType();
+    ResetProgressDialog::RegisterType();
     SceneLoaderWrapper::RegisterType();
     SceneRenderSettings::RegisterType();
     GroundLoader::RegisterType();
