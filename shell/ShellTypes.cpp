@@ -22,6 +22,7 @@
 #include "shell/SceneRenderSettings.h"
 #include "shell/Spline.h"
 #include "shell/UGUISceneLoaderLogic.h"
+#include "ui/ShowGameLogoUI.h"
 #include "shell/SplineDrawer.h"
 
 namespace engine = korv::engine;
@@ -57,6 +58,7 @@ void ShellTypes::Register() {
     Spline::RegisterType();
     UGUISceneLoaderLogic::RegisterType();
     ResetProgressDialog::RegisterType();
+    KorvaneCommon::UI::ShowGameLogoUI::RegisterType();
     SceneLoaderWrapper::RegisterType();
     SceneRenderSettings::RegisterType();
     GroundLoader::RegisterType();
