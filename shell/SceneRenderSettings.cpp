@@ -69,6 +69,7 @@ void SceneRenderSettings::RegisterType() {
     engine::ComponentTypes::Register<SceneRenderSettings>("SceneRenderSettings")
         .Field("fog", &SceneRenderSettings::fog)
         .Field("fogColor", &SceneRenderSettings::fogColor)
+        .Field("fogMode", &SceneRenderSettings::fogMode)
         .Field("fogDensity", &SceneRenderSettings::fogDensity)
         .Field("fogStartDistance", &SceneRenderSettings::fogStartDistance)
         .Field("fogEndDistance", &SceneRenderSettings::fogEndDistance)

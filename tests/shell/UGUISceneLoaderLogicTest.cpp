@@ -196,6 +196,18 @@ TEST_F(LoadingScreenTest, TheLobbyFromItsBundleWithThePreloadedObjectCreatedOnce
     EXPECT_EQ(Clones("LobbyBackground(Clone)"), 1);
 }
 
+TEST_F(LoadingScreenTest, TheWorkWaitsForASettledFrameRate) {
+    ASSERT_TRUE(w.InitLoader());
+    UGUISceneLoaderLogic* loader = LoaderHere("Other");
+    for (int i = 0; i < 4; ++i) w.shell.world.Step(0.2f);  // slow frames, 0.8 s in all
+    EXPECT_TRUE(loader->isLoadingStarted());
+    EXPECT_FALSE(w.log.Contains("SCENE_LOADER: Check for scene resources"));
+    w.shell.world.Step(1.0f / 60);  // a settled frame
+    w.shell.world.Step(1.0f / 60);
+    EXPECT_TRUE(w.log.Contains("SCENE_LOADER: Check for scene resources"));
+    ASSERT_TRUE(w.StepUntil([] { return ApplicationWrapper::loadedLevelName() == "Other"; }));
+}
+
 TEST_F(SceneLoadingTest, SceneLoaderWrapperForwardsANonEmptyTarget) {
     shell_test::ShellWorld shell({"Other", "LoadingScreen"});
     shell.world.CreateGameObject("Empty")->AddComponent<SceneLoaderWrapper>();
