@@ -23,6 +23,8 @@ public:
     virtual void OnBundlesDownloadEvent(const std::string&, float, int) {}
     // The application gained or lost focus while bundles were downloading.
     virtual void OnApplicationFocusWhileLoadingBundles(const std::string&, float, float, bool, float) {}
+    // The player asked the server to reset the account's progress.
+    virtual void OnResetProgress() {}
 };
 
 enum class BundlesDownloadEvent { Asked = 0, Confirmed = 1, Start = 2, End = 3, Busy = 4 };
@@ -44,6 +46,9 @@ public:
     static void OnApplicationFocusWhileLoadingBundles(const std::string& scene, float size, float progress, bool focus,
                                                       float seconds) {
         if (current_) current_->OnApplicationFocusWhileLoadingBundles(scene, size, progress, focus, seconds);
+    }
+    static void OnResetProgress() {
+        if (current_) current_->OnResetProgress();
     }
     // Installs a service the caller keeps alive (null: reports go nowhere); returns the previous one.
     static IClientAnalytics* SetCurrent(IClientAnalytics* service) {
@@ -85,6 +90,8 @@ public:
     std::vector<std::string> bundleErrors;
     std::vector<BundlesEvent> bundlesEvents;
     std::vector<std::pair<std::string, bool>> focusWhileLoading;
+    void OnResetProgress() override { ++resetProgress; }
+    int resetProgress = 0;
 
     std::vector<IntroAction> introActions;
     std::vector<korv::engine::MNDialogResult> rateResults;

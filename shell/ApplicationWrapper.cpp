@@ -2,6 +2,7 @@
 
 #include "shell/AssetsLoader.h"
 #include "shell/BundlesData.h"
+#include "shell/UGUISceneLoaderLogic.h"
 
 #include <cmath>
 
@@ -110,3 +111,5 @@ int ApplicationWrapper::GetDockPixelOffsetX(int side) {
     if (Aspect() > kWideAspect && side >= 1 && side <= 7) return kSideOffsets[static_cast<size_t>(side - 1)];
     return 0;
 }
+
+void ApplicationSceneLoader::LoadScene(const std::string& sceneName) { UGUISceneLoaderLogic::LoadScene(sceneName); }

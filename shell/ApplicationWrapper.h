@@ -51,11 +51,11 @@ public:
     static int GetDockPixelOffsetX(int side);
 };
 
-// Core's scene loader on the application wrapper. A heavy scene is loaded
-// asynchronously until the loading screen takes that path over.
+// Core's scene loader on the application wrapper: a heavy scene goes through
+// the loading screen (UGUISceneLoaderLogic::LoadScene).
 class ApplicationSceneLoader : public korv::ISceneLoader {
 public:
-    void LoadScene(const std::string& sceneName) override { ApplicationWrapper::LoadLevelAsync(sceneName); }
+    void LoadScene(const std::string& sceneName) override;
     void LoadLevel(const std::string& sceneName) override { ApplicationWrapper::LoadLevel(sceneName); }
 };
 

@@ -16,7 +16,13 @@
 #include "shell/QualityComponents.h"
 #include "shell/QualityDependedObject.h"
 #include "shell/QualityReflectionsMaterial.h"
+#include "shell/GroundLoader.h"
+#include "shell/ResetProgressDialog.h"
+#include "shell/SceneLoaderWrapper.h"
+#include "shell/SceneRenderSettings.h"
 #include "shell/Spline.h"
+#include "shell/UGUISceneLoaderLogic.h"
+#include "ui/ShowGameLogoUI.h"
 #include "shell/SplineDrawer.h"
 
 namespace engine = korv::engine;
@@ -50,6 +56,12 @@ void ShellTypes::Register() {
     ColorGradingVolume::RegisterType();
     ColorGradingTriggerProxy::RegisterType();
     Spline::RegisterType();
+    UGUISceneLoaderLogic::RegisterType();
+    ResetProgressDialog::RegisterType();
+    KorvaneCommon::UI::ShowGameLogoUI::RegisterType();
+    SceneLoaderWrapper::RegisterType();
+    SceneRenderSettings::RegisterType();
+    GroundLoader::RegisterType();
     engine::ComponentTypes::Register<SplineDrawer>("SplineDrawer");
     engine::ComponentTypes::Register<DOColorTweener>("DOColorTweener")
         .Field("_isStartOnAwake", &DOColorTweener::_isStartOnAwake)

@@ -36,6 +36,7 @@ public:
     virtual ~IProgressDialogService() = default;
     // Shows the progress dialog with the text (already localised).
     virtual void Show(const std::string& text) = 0;
+    virtual void Hide() {}
 };
 
 class ILobbyController {
@@ -115,7 +116,9 @@ public:
 class RecordingProgressDialog : public IProgressDialogService {
 public:
     void Show(const std::string& text) override { shown.push_back(text); }
+    void Hide() override { ++hidden; }
     std::vector<std::string> shown;
+    int hidden = 0;
 };
 
 class RecordingLobbyController : public ILobbyController {

@@ -29,10 +29,11 @@ void BeforeStartingAGame(GameType requested) {
     ConnectionLogic::IsLoadedGame = false;
 }
 
-// The session account when a request can go out; otherwise disconnects, loads
-// the connection scene and gives null.
+// The session account when a request can go out (offline play answers in
+// process, so it needs no connection); otherwise disconnects, loads the
+// connection scene and gives null.
 GameData::AccountData* AccountToStartWith() {
-    const bool canSend = ServerRequest::CanSendRequest();
+    const bool canSend = ServerRequest::isOfflinePlay || ServerRequest::CanSendRequest();
     GameData::AccountData* holder = ServerRequest::account();
     if (canSend && holder) return holder;
     ServerRequest::Disconnect();

@@ -7,6 +7,7 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/SystemInfo.h"
 #include "shell/ApplicationWrapper.h"
+#include "shell/UGUISceneLoaderLogic.h"
 #include "shell/BundlesData.h"
 #include "shell/ShellWorld.h"
 
@@ -82,7 +83,7 @@ public:
 };
 
 TEST(ApplicationWrapperTest, CoreSceneServicesGoThroughTheWrapper) {
-    shell_test::ShellWorld shell;
+    shell_test::ShellWorld shell({"Lobby", "ConnectionScene", "Other", "LoadingScreen"});
     BundlesData::Install(BundlesData());  // no scene lies in a content bundle here
     ShellCoreServices services;
     EXPECT_EQ(LoadedScene::Name(), "Lobby");
@@ -94,8 +95,13 @@ TEST(ApplicationWrapperTest, CoreSceneServicesGoThroughTheWrapper) {
     EXPECT_EQ(ApplicationWrapper::loadedLevelName(), "ConnectionScene");
     EXPECT_EQ(LoadedScene::Name(), "ConnectionScene");
     EXPECT_FALSE(GameLogic::IsExists()) << "the battle scene is gone";
-    korv::SceneLoading::LoadScene("Other");
+    korv::SceneLoading::LoadScene("Other");  // a heavy scene: through the loading screen
     for (int i = 0; i < 4; ++i) shell.world.Step(0.02f);
+    EXPECT_EQ(LoadedScene::Name(), "LoadingScreen");
+    EXPECT_EQ(UGUISceneLoaderLogic::_sceneNameToLoad, "Other");
+    UGUISceneLoaderLogic::_sceneNameToLoad.clear();
+    ApplicationWrapper::LoadLevel("Other");
+    shell.world.Step(0.02f);
     EXPECT_EQ(LoadedScene::Name(), "Other");
 
     engine::AsyncOperation* additive = ApplicationWrapper::LoadLevelAdditiveAsync("Lobby");
