@@ -132,6 +132,17 @@ TEST_F(ServerRequestLocalTest, AnOperationParkedWhileTheWalkRunsWaitsForTheNextF
     EXPECT_EQ(chaining.answers.size(), 2u);
 }
 
+TEST_F(ServerRequestLocalTest, OfflineABattleStartsWithoutAConnection) {
+    korv::RecordingSceneLoader loader;
+    korv::ScopedSceneLoader scopedLoader(&loader);
+    ServerRequest::SetAccount(std::make_unique<KorvaneServer::GameData::AccountData>());
+    ServerRequest::StartGame(7, {}, KorvaneServer::GameData::AccountDataEnums::ArmorType::PowerArmor, false, nullptr,
+                             false, 0);
+    EXPECT_TRUE(loader.loadedLevels.empty());
+    EXPECT_EQ(ServerRequest::account()->savedMissionId, 7);
+    EXPECT_EQ(ServerRequest::DelayedRequests().size(), 1u);
+}
+
 TEST_F(ServerRequestLocalTest, OnlineExecuteWithoutATransportIsRefused) {
     ServerRequest::isOfflinePlay = false;
     try {
