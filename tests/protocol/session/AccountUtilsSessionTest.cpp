@@ -193,7 +193,7 @@ TEST_F(AccountUtilsSessionTest, VeteransByRegistrationDate) {
         KorvaneServer::ServerRequest::SetAccount(std::move(player));
         KorvaneServer::ServerRequest::opponentData.reset();
         if (c.opponent) {
-            KorvaneServer::ServerRequest::opponentData.emplace();
+            KorvaneServer::ServerRequest::opponentData = KorvaneServer::Events::GameReadyEvent::OpponentData{};
             KorvaneServer::ServerRequest::opponentData->registrationDate = *c.opponent;
         }
         EXPECT_EQ(AccountUtilsSession::IsOldVeteran(false), c.playerOld) << c.player;
