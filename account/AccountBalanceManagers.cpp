@@ -1,5 +1,7 @@
 #include "account/AccountBalanceManagers.h"
 
+#include <utility>
+
 namespace {
 
 IAccountEnergyManager* g_energy = nullptr;
@@ -10,15 +12,11 @@ IAccountPvpTokensManager* g_tokens = nullptr;
 IAccountEnergyManager* AccountEnergyManager::Current() { return g_energy; }
 
 IAccountEnergyManager* AccountEnergyManager::SetCurrent(IAccountEnergyManager* manager) {
-    IAccountEnergyManager* previous = g_energy;
-    g_energy = manager;
-    return previous;
+    return std::exchange(g_energy, manager);
 }
 
 IAccountPvpTokensManager* AccountPvpTokensManager::Current() { return g_tokens; }
 
 IAccountPvpTokensManager* AccountPvpTokensManager::SetCurrent(IAccountPvpTokensManager* manager) {
-    IAccountPvpTokensManager* previous = g_tokens;
-    g_tokens = manager;
-    return previous;
+    return std::exchange(g_tokens, manager);
 }

@@ -1,5 +1,7 @@
 #include "account/AccountSessionRequests.h"
 
+#include <utility>
+
 #include "core/EnumNames.h"
 #include "core/Exceptions.h"
 
@@ -25,7 +27,5 @@ IAccountSessionRequests* g_provider = nullptr;
 IAccountSessionRequests& AccountSessionRequests::Current() { return g_provider ? *g_provider : g_noSession; }
 
 IAccountSessionRequests* AccountSessionRequests::SetCurrent(IAccountSessionRequests* provider) {
-    IAccountSessionRequests* previous = g_provider;
-    g_provider = provider;
-    return previous;
+    return std::exchange(g_provider, provider);
 }

@@ -1,5 +1,7 @@
 #include "account/LobbyCallbacks.h"
 
+#include <utility>
+
 namespace {
 
 ILobbyCallbacks* g_current = nullptr;
@@ -9,7 +11,5 @@ ILobbyCallbacks* g_current = nullptr;
 ILobbyCallbacks* LobbyCallbacks::Current() { return g_current; }
 
 ILobbyCallbacks* LobbyCallbacks::SetCurrent(ILobbyCallbacks* lobby) {
-    ILobbyCallbacks* previous = g_current;
-    g_current = lobby;
-    return previous;
+    return std::exchange(g_current, lobby);
 }

@@ -167,12 +167,17 @@ bool AssetBundleManager::IsAssetBundleLoaded(const std::string& assetBundleName)
     return m_LoadedAssetBundles.ContainsKey(assetBundleName);
 }
 
+std::string AssetBundleManager::StartLoadFromBundle(const std::string& assetBundleName, const std::string& itemName) {
+    Log(LogType::Info, "Loading " + itemName + " from " + assetBundleName + " bundle");
+    std::string bundle = RemapVariantName(assetBundleName);
+    LoadAssetBundle(bundle);
+    return bundle;
+}
+
 AssetBundleManager::AssetOperation AssetBundleManager::LoadAssetAsync(const std::string& assetBundleName,
                                                                       const std::string& assetName,
                                                                       std::type_index type) {
-    Log(LogType::Info, "Loading " + assetName + " from " + assetBundleName + " bundle");
-    const std::string bundle = RemapVariantName(assetBundleName);
-    LoadAssetBundle(bundle);
+    const std::string bundle = StartLoadFromBundle(assetBundleName, assetName);
     auto operation = std::make_shared<AssetBundleLoadAssetOperationFull>(bundle, assetName, type);
     m_InProgressOperations.push_back(operation);
     return operation;
@@ -180,9 +185,7 @@ AssetBundleManager::AssetOperation AssetBundleManager::LoadAssetAsync(const std:
 
 AssetBundleManager::Operation AssetBundleManager::LoadLevelAsync(const std::string& assetBundleName,
                                                                  const std::string& levelName, bool isAdditive) {
-    Log(LogType::Info, "Loading " + levelName + " from " + assetBundleName + " bundle");
-    const std::string bundle = RemapVariantName(assetBundleName);
-    LoadAssetBundle(bundle);
+    const std::string bundle = StartLoadFromBundle(assetBundleName, levelName);
     auto operation = std::make_shared<AssetBundleLoadLevelOperation>(bundle, levelName, isAdditive);
     m_InProgressOperations.push_back(operation);
     return operation;

@@ -113,6 +113,9 @@ private:
                                         DownloadOperation& downloadOperation);
     static void LoadDependencies(const std::string& assetBundleName);
     static void UnloadDependencies(const std::string& assetBundleName);
+    // Logs the load of the item, loads its bundle (variant remapped) and
+    // returns the bundle's name.
+    static std::string StartLoadFromBundle(const std::string& assetBundleName, const std::string& itemName);
     static void UnloadAssetBundleInternal(const std::string& assetBundleName);
     static void ProcessFinishedOperation(AssetBundleLoadOperation& operation);
     static void AppendDependencies(const std::string& bundle, std::vector<std::string>& list,

@@ -1,5 +1,7 @@
 #include "shell/LobbyServices.h"
 
+#include <utility>
+
 namespace {
 
 class SilentLobbyServices : public ILobbyServices {
@@ -21,7 +23,5 @@ ILobbyServices* g_current = nullptr;
 ILobbyServices& LobbyServices::Current() { return g_current ? *g_current : g_silent; }
 
 ILobbyServices* LobbyServices::SetCurrent(ILobbyServices* services) {
-    ILobbyServices* previous = g_current;
-    g_current = services;
-    return previous;
+    return std::exchange(g_current, services);
 }

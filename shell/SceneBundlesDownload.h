@@ -7,11 +7,13 @@
 // deals with the background downloader.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Routine.h"
 #include "engine/maths/Vector.h"
 #include "shell/AssetBundleManager.h"
+#include "shell/SceneSingleton.h"
 
 class ISceneBundlesView {
 public:
@@ -51,4 +53,32 @@ public:
 
 private:
     ISceneBundlesView& view_;
+};
+
+// The base of both bundle downloaders: a per-scene manager of type T that runs
+// the scene download, showing it through T's view, and passes its calls on.
+template <class T>
+class SceneBundlesDownloader : public SceneSingleton<T>, private ISceneBundlesView {
+public:
+    void Update() override { download_.Update(); }
+    void OnApplicationFocus(bool focus) override { download_.OnApplicationFocus(focus); }
+
+    korv::engine::Routine CheckForSceneBundles(std::string sceneName) { return download_.CheckForSceneBundles(sceneName); }
+    korv::engine::Routine LoadSceneBundles(std::string sceneName, std::vector<std::string> bundles, bool download) {
+        return download_.LoadSceneBundles(std::move(sceneName), std::move(bundles), download);
+    }
+    bool NeedToDownloadBundlesForScene(const std::string& sceneName) const {
+        return SceneBundlesDownload::NeedToDownloadBundlesForScene(sceneName);
+    }
+    float GetBundlesToDownloadTotalSize(const std::string& sceneName) const {
+        return SceneBundlesDownload::GetBundlesToDownloadTotalSize(sceneName);
+    }
+    bool IsDowloadingInProcess() const { return download_.IsDowloadingInProcess(); }
+    bool IsBusy() const { return IsDowloadingInProcess(); }
+    void SetProgressBarValue(float value) { download_.SetProgressBarValue(value); }
+
+protected:
+    SceneBundlesDownloader() = default;
+
+    SceneBundlesDownload download_{*this};
 };

@@ -1,5 +1,7 @@
 #include "shell/ShellAnalytics.h"
 
+#include <utility>
+
 namespace {
 
 class SilentShellAnalytics : public IShellAnalytics {
@@ -16,7 +18,5 @@ IShellAnalytics* g_current = nullptr;
 IShellAnalytics& ShellAnalytics::Current() { return g_current ? *g_current : g_silent; }
 
 IShellAnalytics* ShellAnalytics::SetCurrent(IShellAnalytics* service) {
-    IShellAnalytics* previous = g_current;
-    g_current = service;
-    return previous;
+    return std::exchange(g_current, service);
 }

@@ -15,9 +15,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "shell/SceneBundlesDownload.h"
-#include "shell/SceneSingleton.h"
 
-class UGUIAssetBundlesDownloader : public SceneSingleton<UGUIAssetBundlesDownloader>, private ISceneBundlesView {
+class UGUIAssetBundlesDownloader : public SceneBundlesDownloader<UGUIAssetBundlesDownloader> {
 public:
     static constexpr const char* SINGLETON_NAME = "UGUIAssetBundlesDownloader";
 
@@ -29,27 +28,12 @@ public:
     korv::engine::Ref<korv::engine::Text> _downloadProgressLabel;
 
     void Awake() override;
-    void Update() override { download_.Update(); }
-    void OnApplicationFocus(bool focus) override { download_.OnApplicationFocus(focus); }
 
     // The mission may start now; otherwise a message or the download dialog is shown.
     bool OnTryToStartMission(int32_t missionId);
-    korv::engine::Routine CheckForSceneBundles(std::string sceneName) { return download_.CheckForSceneBundles(sceneName); }
-    korv::engine::Routine LoadSceneBundles(std::string sceneName, std::vector<std::string> bundles, bool download) {
-        return download_.LoadSceneBundles(std::move(sceneName), std::move(bundles), download);
-    }
-    bool NeedToDownloadBundlesForScene(const std::string& sceneName) const {
-        return SceneBundlesDownload::NeedToDownloadBundlesForScene(sceneName);
-    }
-    float GetBundlesToDownloadTotalSize(const std::string& sceneName) const {
-        return SceneBundlesDownload::GetBundlesToDownloadTotalSize(sceneName);
-    }
     // The signed-in account has completed the challenge `missionLockChallenge`
     // or `deckLimitRewardSecondChallenge` (false without an account).
     static bool IsNeedSecondChapterBundles();
-    bool IsDowloadingInProcess() const { return download_.IsDowloadingInProcess(); }
-    bool IsBusy() const { return IsDowloadingInProcess(); }
-    void SetProgressBarValue(float value) { download_.SetProgressBarValue(value); }
 
     float filesToDownloadSize() const { return download_._filesToDownloadSize; }
     korv::engine::Vector2 currentProgressBounds() const { return download_._currentProgressBounds; }
@@ -62,6 +46,4 @@ private:
     void ShowProgress(float value, const std::string& percent) override;
     bool PauseBackground() override;
     void AfterSceneDownload(bool pausedBackground) override;
-
-    SceneBundlesDownload download_{*this};
 };

@@ -52,15 +52,15 @@ void ServerRequest::StartGame(int32_t missionId, const std::vector<Enums::Player
     holder->selectedMates = selectedMates;
     holder->selectedArmor = selectedArmor;
     holder->savedMissionId = missionId;
-    auto request = std::make_shared<StartGameRequest>();
-    request->missionId = missionId;
-    request->isPvp = isPvp;
-    request->selectedMates = selectedMates;
-    request->selectedArmor = selectedArmor;
-    request->isWaitForRealPlayer = isWaitForRealOpponent;
-    request->currentWave = selectedWave;
     SelectedWave() = selectedWave;
-    Execute(std::move(request), std::move(listener));
+    Send<StartGameRequest>(std::move(listener), [&](StartGameRequest& r) {
+        r.missionId = missionId;
+        r.isPvp = isPvp;
+        r.selectedMates = selectedMates;
+        r.selectedArmor = selectedArmor;
+        r.isWaitForRealPlayer = isWaitForRealOpponent;
+        r.currentWave = selectedWave;
+    });
 }
 
 void ServerRequest::StartPVPDuel(int32_t unitId, ResponseListener listener) {

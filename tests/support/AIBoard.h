@@ -127,6 +127,14 @@ protected:
         card.effort = 4;
         return card;
     }
+    // A card played on an ally that lowers the ally's effort by 3, for no effort.
+    static CardData Calm(int32_t id) {
+        CardData card = Base(id, CardData::Type::Use);
+        card.actionType = CardData::ActionType::Effort;
+        card.actionParameters = {-3, 0, 0};
+        card.targetType = CardData::TargetType::Ally;
+        return card;
+    }
     static const UseCardRequest& AsUse(const AbstractBehavior::Decision& decision) {
         return dynamic_cast<const UseCardRequest&>(*decision.operation());
     }

@@ -19,6 +19,18 @@ const Json* Member(const Json& object, const char* name) {
     return it == object.end() ? nullptr : &*it;
 }
 
+// The member to read into an optional, or null when the object lacks it or
+// holds null there (the optional is then emptied).
+template <class T>
+const Json* OptionalMember(const Json& object, const char* name, std::optional<T>& value) {
+    const Json* m = Member(object, name);
+    if (m && m->is_null()) {
+        value.reset();
+        return nullptr;
+    }
+    return m;
+}
+
 int64_t IntegerIn(const char* name, const Json& value, int64_t low, int64_t high, const char* expected) {
     if (value.is_number_integer() && !value.is_number_unsigned()) {
         const int64_t v = value.get<int64_t>();
@@ -70,20 +82,15 @@ void JsonMembers::Read(const Json& object, const char* name, bool& value) {
 }
 
 void JsonMembers::Read(const Json& object, const char* name, std::optional<std::string>& value) {
-    const Json* m = Member(object, name);
+    const Json* m = OptionalMember(object, name, value);
     if (!m) return;
-    if (m->is_null()) value.reset();
-    else if (m->is_string()) value = m->get<std::string>();
-    else WrongForm(name, "a string or null", *m);
+    if (!m->is_string()) WrongForm(name, "a string or null", *m);
+    value = m->get<std::string>();
 }
 
 void JsonMembers::Read(const Json& object, const char* name, std::optional<korv::Bytes>& value) {
-    const Json* m = Member(object, name);
+    const Json* m = OptionalMember(object, name, value);
     if (!m) return;
-    if (m->is_null()) {
-        value.reset();
-        return;
-    }
     if (!m->is_string()) WrongForm(name, "a Base64 string or null", *m);
     try {
         value = korv::Base64::Decode(m->get_ref<const std::string&>());
@@ -93,12 +100,8 @@ void JsonMembers::Read(const Json& object, const char* name, std::optional<korv:
 }
 
 void JsonMembers::Read(const Json& object, const char* name, std::optional<StringMap>& value) {
-    const Json* m = Member(object, name);
+    const Json* m = OptionalMember(object, name, value);
     if (!m) return;
-    if (m->is_null()) {
-        value.reset();
-        return;
-    }
     if (!m->is_object()) WrongForm(name, "an object of strings or null", *m);
     StringMap map;
     for (const auto& [key, text] : m->items()) {

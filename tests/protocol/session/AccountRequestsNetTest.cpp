@@ -21,7 +21,7 @@
 #include "protocol/session/ServerRequest.h"
 #include "protocol/session/SessionTestSupport.h"
 #include "support/FakePeer.h"
-#include "support/SessionHost.h"
+#include "support/OnlineSession.h"
 
 namespace KorvaneServer {
 namespace {
@@ -37,40 +37,27 @@ using Armor = AccountData::ArmorType;
 constexpr uint8_t kDeckIds = static_cast<uint8_t>(OperationCodes::GetArmorDeckIds);
 constexpr uint8_t kProgress = static_cast<uint8_t>(OperationCodes::GetAccountBattlePassProgress);
 
-class AccountRequestsOnlineTest : public ::testing::Test {
+class AccountRequestsOnlineTest : public korv::test::OnlineSessionTest {
 protected:
     void SetUp() override {
         ServerRequest::ResetForTests();
-        ServerRequest::SetTransportPeerFactory(peers.Factory());
-        ServerRequest::ConnectToServer("localhost:1", &scene, true, 10000, false);
-        ServerRequest::StopNetworkThread();  // the test plays the network thread
-        Peer().Status(StatusCode::Connected);
-        Peer().Status(StatusCode::EncryptionEstablished);
-        host.Frames(2);
-        ServerRequest::Transport()->SetState(PhotonClientState::Authorized);
-        ServerRequest::isOfflinePlay = false;
+        GoOnline();
         ServerRequest::SetAccount(std::make_unique<AccountData>());
     }
     void TearDown() override { ServerRequest::ResetForTests(); }
 
-    FakePeer& Peer() { return *peers.Current(); }
     // The UID of the one request sent with the code.
-    int64_t SentUid(uint8_t code) {
-        std::vector<int64_t> uids;
-        for (const FakePeer::Sent& sent : Peer().Sends())
-            if (sent.code == code) uids.push_back(*sent.table.Find(AbstractOperation::KEY_REQUEST_UID)->As<int64_t>());
+    int64_t OnlyUid(uint8_t code) {
+        const std::vector<int64_t> uids = SentUids(code);
         EXPECT_EQ(uids.size(), 1u);
         return uids.empty() ? 0 : uids.front();
     }
     void Answer(uint8_t code, Operations::AbstractResponse& answer) {
-        answer.requestUID = SentUid(code);
+        answer.requestUID = OnlyUid(code);
         Peer().Respond(code, 0, *Utils::Serializer::ToData(answer));
         host.Frames(2);
     }
 
-    korv::test::FakePeerFactory peers;
-    korv::test::RecordingPhotonListener scene;
-    korv::test::SessionHost host{0.25f};
     CapturingLogSink log;
     korv::RecordingSceneLoader scenes;
     korv::ScopedSceneLoader scopedScenes{&scenes};

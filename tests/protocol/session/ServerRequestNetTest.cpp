@@ -23,7 +23,7 @@
 #include "protocol/session/ServerRequest.h"
 #include "protocol/session/SessionTestSupport.h"
 #include "support/FakePeer.h"
-#include "support/SessionHost.h"
+#include "support/OnlineSession.h"
 
 namespace KorvaneServer {
 namespace {
@@ -35,23 +35,15 @@ using Operations::AbstractResponse;
 using Operations::OperationCodes;
 
 constexpr uint8_t kAfk = static_cast<uint8_t>(OperationCodes::ClientIsAFK);
-constexpr float kFrame = 0.25f;
 
-class ServerRequestOnlineTest : public ::testing::Test {
+class ServerRequestOnlineTest : public korv::test::OnlineSessionTest {
 protected:
     void SetUp() override {
         ServerRequest::ResetForTests();
         savedRepeatPeriod = GameParameters::serverRequestRepeatPeriod;
         savedBlockTime = GameParameters::applicationBlockTime;
         GameParameters::serverRequestRepeatPeriod = 1;  // seconds
-        ServerRequest::SetTransportPeerFactory(peers.Factory());
-        ServerRequest::ConnectToServer("localhost:1", &scene, true, 10000, false);
-        ServerRequest::StopNetworkThread();  // the test plays the network thread
-        Peer().Status(StatusCode::Connected);
-        Peer().Status(StatusCode::EncryptionEstablished);
-        host.Frames(2);
-        ServerRequest::Transport()->SetState(PhotonClientState::Authorized);
-        ServerRequest::isOfflinePlay = false;
+        GoOnline();
     }
     void TearDown() override {
         GameParameters::serverRequestRepeatPeriod = savedRepeatPeriod;
@@ -59,24 +51,13 @@ protected:
         ServerRequest::ResetForTests();
     }
 
-    FakePeer& Peer() { return *peers.Current(); }
     void Answer(int64_t uid, uint8_t code = kAfk, int64_t serverTime = 5'000'000) {
         AbstractResponse answer(static_cast<OperationCodes>(code), uid);
         answer.serverTimestampUTC = serverTime;
         Peer().Respond(code, 0, *Utils::Serializer::ToData(answer));
     }
-    std::vector<int64_t> SentUids(uint8_t code) {
-        std::vector<int64_t> uids;
-        for (const FakePeer::Sent& sent : Peer().Sends())
-            if (sent.code == code) uids.push_back(*sent.table.Find(AbstractOperation::KEY_REQUEST_UID)->As<int64_t>());
-        return uids;
-    }
-
     int32_t savedRepeatPeriod = 0;
     int32_t savedBlockTime = 0;
-    korv::test::FakePeerFactory peers;
-    korv::test::RecordingPhotonListener scene;
-    korv::test::SessionHost host{kFrame};
     CapturingLogSink log;
     korv::RecordingSceneLoader scenes;
     korv::ScopedSceneLoader scopedScenes{&scenes};

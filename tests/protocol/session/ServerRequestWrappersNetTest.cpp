@@ -134,7 +134,7 @@
 #include "protocol/session/SessionTestSupport.h"
 #include "core/Files.h"
 #include "support/FakePeer.h"
-#include "support/SessionHost.h"
+#include "support/OnlineSession.h"
 #include "support/TempDir.h"
 
 namespace KorvaneServer {
@@ -150,9 +150,8 @@ using Operations::OperationCodes;
 using Enums = GameData::AccountDataEnums;
 using Listener = ServerRequest::ResponseListener;
 
-constexpr float kFrame = 0.25f;
 
-class WrappersOnlineTest : public ::testing::Test {
+class WrappersOnlineTest : public korv::test::OnlineSessionTest {
 protected:
     void SetUp() override {
         ServerRequest::ResetForTests();
@@ -161,14 +160,7 @@ protected:
         korv::Files::SetResourcesRoot(data.Path().string());
         korv::Files::SetPersistentDataPath((data.Path() / "persistent").string());
         GameDataManager::ResetForTests();
-        ServerRequest::SetTransportPeerFactory(peers.Factory());
-        ServerRequest::ConnectToServer("localhost:1", &scene, true, 10000, false);
-        ServerRequest::StopNetworkThread();  // the test plays the network thread
-        Peer().Status(StatusCode::Connected);
-        Peer().Status(StatusCode::EncryptionEstablished);
-        host.Frames(2);
-        ServerRequest::Transport()->SetState(PhotonClientState::Authorized);
-        ServerRequest::isOfflinePlay = false;
+        GoOnline();
         auto account = std::make_unique<AccountData>();
         account->cash = {1000, 1000, 1000, 1000, 1000};
         account->matesData.assign(AccountData::MATES_COUNT, AccountData::MateConfig(1, 0));
@@ -219,7 +211,6 @@ protected:
         korv::testing::FillRows<GameData::RevolverSuggestionsDB>(std::vector<GameData::RevolverSuggestion>{offer});
     }
 
-    FakePeer& Peer() { return *peers.Current(); }
     AccountData& Account() { return *ServerRequest::account(); }
     size_t SendCount() { return Peer().Sends().size(); }
 
@@ -231,23 +222,20 @@ protected:
             pass->battlePassAccountData = std::make_unique<KorvaneCommon::BattlePassAccountData>();
         if (auto* personal = dynamic_cast<Operations::GetPersonalTournamentsResponse*>(answer.get()))
             personal->PersonalTournamentStates = std::make_shared<korv::List<GameData::PersonalTournamentState>>();
-        answer->requestUID = *sent.table.Find(AbstractOperation::KEY_REQUEST_UID)->As<int64_t>();
+        answer->requestUID = SentUid(sent);
         answer->serverTimestampUTC = 5'000'000;
         Peer().Respond(sent.code, 0, *Utils::Serializer::ToData(*answer));
     }
     // Answers the last send with this answer (its UID set).
     void Answer(AbstractResponse& answer) {
         const FakePeer::Sent sent = Peer().Sends().back();
-        answer.requestUID = *sent.table.Find(AbstractOperation::KEY_REQUEST_UID)->As<int64_t>();
+        answer.requestUID = SentUid(sent);
         answer.serverTimestampUTC = 5'000'000;
         Peer().Respond(sent.code, 0, *Utils::Serializer::ToData(answer));
         host.Frame();
     }
 
     korv::test::TempDir data;
-    korv::test::FakePeerFactory peers;
-    korv::test::RecordingPhotonListener scene;
-    korv::test::SessionHost host{kFrame};
     CapturingLogSink log;
     korv::RecordingSceneLoader scenes;
     korv::ScopedSceneLoader scopedScenes{&scenes};
@@ -789,7 +777,7 @@ TEST_F(WrappersOnlineTest, PostProcessingStoresTheAnswerBeforeTheTypedListener) 
     // No list (the wire always carries one; an answer made in-process may not): an empty one.
     ServerRequest::GetPersonalTournaments({});
     auto none = std::make_shared<GetPersonalTournamentsResponse>();
-    none->requestUID = *Peer().Sends().back().table.Find(AbstractOperation::KEY_REQUEST_UID)->As<int64_t>();
+    none->requestUID = SentUid(Peer().Sends().back());
     ServerRequest::HandleServerResponse(none);
     ASSERT_NE(Account().PersonalTournaments(), nullptr);
     EXPECT_TRUE(Account().PersonalTournaments()->empty());

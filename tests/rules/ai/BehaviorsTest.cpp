@@ -36,11 +36,7 @@ protected:
         AIBoard::SetUp();
         Store(Base(ITEM, CardData::Type::Use));
         Store(Base(NO_MOVE, CardData::Type::UseNoMove));
-        CardData calm = Base(CALM, CardData::Type::Use);
-        calm.actionType = CardData::ActionType::Effort;
-        calm.actionParameters = {-3, 0, 0};
-        calm.targetType = CardData::TargetType::Ally;
-        Store(calm);
+        Store(Calm(CALM));
         Store(Weapon(PISTOL, 2, 5, CardData::AreaType::Line));
         Store(Weapon(CANNON, 10, 5, CardData::AreaType::Line));
     }

@@ -29,11 +29,7 @@ protected:
         AIBoard::SetUp();
         Store(Base(ITEM, CardData::Type::Use));
         Store(Base(NO_MOVE, CardData::Type::UseNoMove));
-        CardData calm = Base(CALM, CardData::Type::Use);
-        calm.actionType = CardData::ActionType::Effort;
-        calm.actionParameters = {-3, 0, 0};
-        calm.targetType = CardData::TargetType::Ally;
-        Store(calm);
+        Store(Calm(CALM));
         Store(Shield(SHIELD_A, 2, 3));
         Store(Shield(SHIELD_B, 1, 3));
         CardData rally = Base(RALLY, CardData::Type::Use);
