@@ -53,6 +53,7 @@ private:
 void GameDataManager::LoadAllTables() {
     PersistentListing listing(_persistentFiles);
     dataHashes.Clear();
+    undigestedFiles.Clear();
     leftoverBytes.Clear();
     LoadData(LanguagesDB::Instance());
     LoadTranslations();
@@ -67,29 +68,46 @@ void GameDataManager::LoadAllTables() {
 void GameDataManager::LoadData(IDatabase& db) {
     db.Clear();
     std::string fileName = db.GetFileName();
-    std::unique_ptr<korv::MemoryStream> stream = ReadFile(fileName);
-    if (!stream) throw korv::IOException("Data file not found: " + fileName);
-    db.Load(*stream);
-    if (const size_t left = stream->Length() - stream->Position(); left > 0) leftoverBytes.Set(fileName, left);
+    std::optional<korv::Bytes> bytes = ReadDataFile(fileName);
+    if (!bytes) throw korv::IOException("Data file not found: " + fileName);
+    korv::MemoryStream stream(std::move(*bytes));
+    try {
+        db.Load(stream);
+    } catch (...) {
+        KeepForDigest(fileName, stream.TakeBytes());
+        throw;
+    }
+    if (const size_t left = stream.Length() - stream.Position(); left > 0) leftoverBytes.Set(fileName, left);
     else leftoverBytes.Remove(fileName);
+    KeepForDigest(fileName, stream.TakeBytes());
+}
+
+std::unique_ptr<korv::MemoryStream> GameDataManager::ReadFile(const std::string& fileName) {
+    std::optional<korv::Bytes> bytes = ReadDataFile(fileName);
+    if (!bytes) return nullptr;
+    undigestedFiles.Remove(fileName);
+    dataHashes.Set(fileName, GameUtilsCore::CalculateMD5Hash(*bytes));
+    return std::make_unique<korv::MemoryStream>(std::move(*bytes));
 }
 
 // The file is read once, into a buffer of its size, as OpenDataStream chooses it.
-std::unique_ptr<korv::MemoryStream> GameDataManager::ReadFile(const std::string& fileName) {
-    std::unique_ptr<korv::MemoryStream> memory;
+std::optional<korv::Bytes> GameDataManager::ReadDataFile(const std::string& fileName) {
     const std::string persistentName = fileName + DATA_EXTENSION;
     const bool listedAbsent = _persistentFiles && persistentName.find_first_of("/\\") == std::string::npos &&
                               !_persistentFiles->Contains(persistentName);
     if (std::optional<korv::Bytes> downloaded =
             listedAbsent ? std::nullopt : korv::ReadFileIfExists(korv::Files::PersistentFile(persistentName))) {
         Log::Debug("Loading downloaded data: " + fileName);
-        memory = std::make_unique<korv::MemoryStream>(std::move(*downloaded));
-    } else {
-        memory = Utilites::LoadBinary(DATA_FOLDER + fileName);
-        if (!memory) return nullptr;
+        return downloaded;
     }
-    dataHashes.Set(fileName, GameUtilsCore::CalculateMD5Hash(memory->Buffer()));
-    return memory;
+    std::unique_ptr<korv::MemoryStream> shipped = Utilites::LoadBinary(DATA_FOLDER + fileName);
+    if (!shipped) return std::nullopt;
+    return shipped->TakeBytes();
+}
+
+void GameDataManager::KeepForDigest(const std::string& fileName, korv::Bytes bytes) {
+    dataHashes.Set(fileName, korv::Bytes());
+    undigestedFiles.Set(fileName, std::move(bytes));
 }
 
 std::unique_ptr<korv::Stream> GameDataManager::OpenDataStream(const std::string& fileName) {
@@ -100,7 +118,11 @@ std::unique_ptr<korv::Stream> GameDataManager::OpenDataStream(const std::string&
     return Utilites::LoadBinary(DATA_FOLDER + fileName);
 }
 
-const GameDataManager::Digests& GameDataManager::GetDataHashes() { return dataHashes; }
+const GameDataManager::Digests& GameDataManager::GetDataHashes() {
+    for (const auto& [fileName, bytes] : undigestedFiles) dataHashes.Set(fileName, GameUtilsCore::CalculateMD5Hash(bytes));
+    undigestedFiles.Clear();
+    return dataHashes;
+}
 
 void GameDataManager::DeleteSavedData(IDatabase& db) { Utilites::DeletePersistentFile(db.GetFileName() + DATA_EXTENSION); }
 
@@ -131,6 +153,7 @@ void GameDataManager::ForgetLoadState() {
     _dataIsLoaded = false;
     _reloadingAfterException = false;
     dataHashes.Clear();
+    undigestedFiles.Clear();
     leftoverBytes.Clear();
     _lastLoadError.clear();
 }
