@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/FolderFiles.h"
 #include "core/GameUtilsCore.h"
 #include "core/Log.h"
 #include "data/tables/LanguagesDB.h"
@@ -48,10 +49,37 @@ private:
     std::optional<korv::HashSet<std::string>>& listing_;
 };
 
+// While all tables load: the folder of the shipped data files, held open.
+std::unique_ptr<korv::OpenFolder> g_shippedFolder;
+
+class ShippedFolder {
+public:
+    explicit ShippedFolder(const std::string& dataFolder) {
+        const std::string relative = dataFolder.substr(1, dataFolder.size() - 2);
+        if (std::optional<std::string> folder = korv::Files::ResourceFile(relative))
+            g_shippedFolder = std::make_unique<korv::OpenFolder>(*folder);
+    }
+    ~ShippedFolder() { g_shippedFolder.reset(); }
+    ShippedFolder(const ShippedFolder&) = delete;
+    ShippedFolder& operator=(const ShippedFolder&) = delete;
+};
+
+// The shipped file through the open folder; a failure is logged as the resource
+// reader logs it.
+std::optional<korv::Bytes> ReadShippedFile(const std::string& dataFolder, const std::string& fileName) {
+    try {
+        return g_shippedFolder->ReadFileIfExists(fileName);
+    } catch (const korv::IOException& e) {
+        Log::Error("Could not read resource '" + dataFolder + fileName + "'", &e);
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void GameDataManager::LoadAllTables() {
     PersistentListing listing(_persistentFiles);
+    ShippedFolder shipped(DATA_FOLDER);
     dataHashes.Clear();
     undigestedFiles.Clear();
     leftoverBytes.Clear();
@@ -100,6 +128,8 @@ std::optional<korv::Bytes> GameDataManager::ReadDataFile(const std::string& file
         Log::Debug("Loading downloaded data: " + fileName);
         return downloaded;
     }
+    if (g_shippedFolder && g_shippedFolder->Valid() && korv::OpenFolder::IsPlainName(fileName))
+        return ReadShippedFile(DATA_FOLDER, fileName);
     std::unique_ptr<korv::MemoryStream> shipped = Utilites::LoadBinary(DATA_FOLDER + fileName);
     if (!shipped) return std::nullopt;
     return shipped->TakeBytes();
