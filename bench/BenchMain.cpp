@@ -43,6 +43,8 @@ const std::vector<Goal> kGoals = {
     {"200,000-row table decoding vs read() of its file", "BM_DecodeLargeTable", "BM_ReadLargeTableFile", Measure::Time,
      4.0},
     {"sample folder load vs reading its files", "BM_LoadSampleFolder", "BM_ReadSampleFolderFiles", Measure::Time, 1.5},
+    {"sample folder load and its digests vs reading its files", "BM_LoadSampleFolderAndDigests",
+     "BM_ReadSampleFolderFiles", Measure::Time, 1.5},
     {"account record write+read vs memcpy of its bytes", "BM_AccountRecordWriteRead", "BM_AccountRecordMemcpy",
      Measure::Time, 20.0},
     {"card catalogue build, chains of 500 vs chains of 5 (5,000 cards)", "BM_CardCacheBuild/500", "BM_CardCacheBuild/5",

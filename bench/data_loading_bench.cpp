@@ -157,7 +157,9 @@ namespace {
 // a read() of every file in it.
 const fs::path kSampleExport = KORVANE_SAMPLE_EXPORT;
 
-void BM_LoadSampleFolder(benchmark::State& state) {
+// The load, then (with digests) the MD5 digests of its files, which are
+// computed when first asked for.
+void LoadSampleFolder(benchmark::State& state, bool digests) {
     korv::Files::SetResourcesRoot(kSampleExport.parent_path().string());
     std::string pattern = (fs::temp_directory_path() / "korvane-bench-persistent-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
@@ -168,6 +170,7 @@ void BM_LoadSampleFolder(benchmark::State& state) {
     for (auto _ : state) {
         GameDataManager::ResetForTests();
         GameDataManager::CheckDataIsLoaded();
+        if (digests) benchmark::DoNotOptimize(GameDataManager::GetDataHashes().Count());
     }
     if (!GameDataManager::LastLoadError().empty()) state.SkipWithError(GameDataManager::LastLoadError().c_str());
     state.counters["files"] = static_cast<double>(GameDataManager::GetDataHashes().Count());
@@ -177,7 +180,12 @@ void BM_LoadSampleFolder(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(pattern, ec);
 }
+
+void BM_LoadSampleFolder(benchmark::State& state) { LoadSampleFolder(state, false); }
 BENCHMARK(BM_LoadSampleFolder)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadSampleFolderAndDigests(benchmark::State& state) { LoadSampleFolder(state, true); }
+BENCHMARK(BM_LoadSampleFolderAndDigests)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadSampleFolderFiles(benchmark::State& state) {
     std::vector<std::string> files;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/Exceptions.h"
+#include "core/FolderFiles.h"
 
 namespace korv {
 
@@ -115,6 +116,8 @@ class OpenFile {
 public:
     // Non-blocking, so that opening a pipe or device cannot hang; regular files ignore it.
     explicit OpenFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+    // The file of that name in an open folder.
+    OpenFile(int folder, const std::string& name) : fd_(::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
     ~OpenFile() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -168,8 +171,11 @@ Bytes ReadAllBytes(const std::string& path) {
     return ReadOpenFile(file, sized ? static_cast<size_t>(info.st_size) : 0, path);
 }
 
-std::optional<Bytes> ReadFileIfExists(const std::string& path) {
-    OpenFile file(path);
+namespace {
+
+// The bytes of an opened file (its open failure checked here): nullopt when it
+// does not exist or is no regular file.
+std::optional<Bytes> ReadIfRegularFile(const OpenFile& file, const std::string& path) {
     if (file.Fd() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         ThrowOpenFailed(path);
@@ -178,6 +184,34 @@ std::optional<Bytes> ReadFileIfExists(const std::string& path) {
     if (::fstat(file.Fd(), &info) != 0) throw IOException("Could not read file '" + path + "': " + std::strerror(errno));
     if (!S_ISREG(info.st_mode)) return std::nullopt;
     return ReadOpenFile(file, static_cast<size_t>(info.st_size), path);
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadFileIfExists(const std::string& path) {
+    const OpenFile file(path);
+    return ReadIfRegularFile(file, path);
+}
+
+OpenFolder::OpenFolder(std::string path)
+    : path_(std::move(path)), fd_(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+OpenFolder::~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool OpenFolder::IsPlainName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (const char c : name)
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    return true;
+}
+
+std::optional<Bytes> OpenFolder::ReadFileIfExists(const std::string& name) const {
+    if (!Valid() || !IsPlainName(name)) throw ArgumentException("Not a file name of the open folder: '" + name + "'");
+    const std::string path = path_ + "/" + name;
+    const OpenFile file(fd_, name);
+    return ReadIfRegularFile(file, path);
 }
 
 void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {

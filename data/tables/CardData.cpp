@@ -46,10 +46,11 @@ const CardData& FirstLevel(const CardData& card) {
 }  // namespace
 
 void CardData::CheckCardAndThrowExceptions() const {
-    std::string prefix = "Card " + ToString() + " ";
+    // The card's text is built only for a failure.
+    auto prefix = [this] { return "Card " + ToString() + " "; };
     if (amountRestriction < 1)
-        throw korv::InvalidDataException(prefix + "amountRestriction wrong params: " + std::to_string(amountRestriction));
-    if (armorCompatibility.empty()) throw korv::InvalidDataException(prefix + "armorCompatibility wrong data");
+        throw korv::InvalidDataException(prefix() + "amountRestriction wrong params: " + std::to_string(amountRestriction));
+    if (armorCompatibility.empty()) throw korv::InvalidDataException(prefix() + "armorCompatibility wrong data");
 }
 
 int32_t CardData::MinRange() const { return range <= 100 ? 0 : range % 100; }

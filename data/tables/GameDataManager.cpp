@@ -2,6 +2,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/FolderFiles.h"
 #include "core/GameUtilsCore.h"
 #include "core/Log.h"
 #include "data/tables/LanguagesDB.h"
@@ -48,11 +49,39 @@ private:
     std::optional<korv::HashSet<std::string>>& listing_;
 };
 
+// While all tables load: the folder of the shipped data files, held open.
+std::unique_ptr<korv::OpenFolder> g_shippedFolder;
+
+class ShippedFolder {
+public:
+    explicit ShippedFolder(const std::string& dataFolder) {
+        const std::string relative = dataFolder.substr(1, dataFolder.size() - 2);
+        if (std::optional<std::string> folder = korv::Files::ResourceFile(relative))
+            g_shippedFolder = std::make_unique<korv::OpenFolder>(*folder);
+    }
+    ~ShippedFolder() { g_shippedFolder.reset(); }
+    ShippedFolder(const ShippedFolder&) = delete;
+    ShippedFolder& operator=(const ShippedFolder&) = delete;
+};
+
+// The shipped file through the open folder; a failure is logged as the resource
+// reader logs it.
+std::optional<korv::Bytes> ReadShippedFile(const std::string& dataFolder, const std::string& fileName) {
+    try {
+        return g_shippedFolder->ReadFileIfExists(fileName);
+    } catch (const korv::IOException& e) {
+        Log::Error("Could not read resource '" + dataFolder + fileName + "'", &e);
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void GameDataManager::LoadAllTables() {
     PersistentListing listing(_persistentFiles);
+    ShippedFolder shipped(DATA_FOLDER);
     dataHashes.Clear();
+    undigestedFiles.Clear();
     leftoverBytes.Clear();
     LoadData(LanguagesDB::Instance());
     LoadTranslations();
@@ -67,29 +96,48 @@ void GameDataManager::LoadAllTables() {
 void GameDataManager::LoadData(IDatabase& db) {
     db.Clear();
     std::string fileName = db.GetFileName();
-    std::unique_ptr<korv::MemoryStream> stream = ReadFile(fileName);
-    if (!stream) throw korv::IOException("Data file not found: " + fileName);
-    db.Load(*stream);
-    if (const size_t left = stream->Length() - stream->Position(); left > 0) leftoverBytes.Set(fileName, left);
+    std::optional<korv::Bytes> bytes = ReadDataFile(fileName);
+    if (!bytes) throw korv::IOException("Data file not found: " + fileName);
+    korv::MemoryStream stream(std::move(*bytes));
+    try {
+        db.Load(stream);
+    } catch (...) {
+        KeepForDigest(fileName, stream.TakeBytes());
+        throw;
+    }
+    if (const size_t left = stream.Length() - stream.Position(); left > 0) leftoverBytes.Set(fileName, left);
     else leftoverBytes.Remove(fileName);
+    KeepForDigest(fileName, stream.TakeBytes());
+}
+
+std::unique_ptr<korv::MemoryStream> GameDataManager::ReadFile(const std::string& fileName) {
+    std::optional<korv::Bytes> bytes = ReadDataFile(fileName);
+    if (!bytes) return nullptr;
+    undigestedFiles.Remove(fileName);
+    dataHashes.Set(fileName, GameUtilsCore::CalculateMD5Hash(*bytes));
+    return std::make_unique<korv::MemoryStream>(std::move(*bytes));
 }
 
 // The file is read once, into a buffer of its size, as OpenDataStream chooses it.
-std::unique_ptr<korv::MemoryStream> GameDataManager::ReadFile(const std::string& fileName) {
-    std::unique_ptr<korv::MemoryStream> memory;
+std::optional<korv::Bytes> GameDataManager::ReadDataFile(const std::string& fileName) {
     const std::string persistentName = fileName + DATA_EXTENSION;
     const bool listedAbsent = _persistentFiles && persistentName.find_first_of("/\\") == std::string::npos &&
                               !_persistentFiles->Contains(persistentName);
     if (std::optional<korv::Bytes> downloaded =
             listedAbsent ? std::nullopt : korv::ReadFileIfExists(korv::Files::PersistentFile(persistentName))) {
         Log::Debug("Loading downloaded data: " + fileName);
-        memory = std::make_unique<korv::MemoryStream>(std::move(*downloaded));
-    } else {
-        memory = Utilites::LoadBinary(DATA_FOLDER + fileName);
-        if (!memory) return nullptr;
+        return downloaded;
     }
-    dataHashes.Set(fileName, GameUtilsCore::CalculateMD5Hash(memory->Buffer()));
-    return memory;
+    if (g_shippedFolder && g_shippedFolder->Valid() && korv::OpenFolder::IsPlainName(fileName))
+        return ReadShippedFile(DATA_FOLDER, fileName);
+    std::unique_ptr<korv::MemoryStream> shipped = Utilites::LoadBinary(DATA_FOLDER + fileName);
+    if (!shipped) return std::nullopt;
+    return shipped->TakeBytes();
+}
+
+void GameDataManager::KeepForDigest(const std::string& fileName, korv::Bytes bytes) {
+    dataHashes.Set(fileName, korv::Bytes());
+    undigestedFiles.Set(fileName, std::move(bytes));
 }
 
 std::unique_ptr<korv::Stream> GameDataManager::OpenDataStream(const std::string& fileName) {
@@ -100,7 +148,11 @@ std::unique_ptr<korv::Stream> GameDataManager::OpenDataStream(const std::string&
     return Utilites::LoadBinary(DATA_FOLDER + fileName);
 }
 
-const GameDataManager::Digests& GameDataManager::GetDataHashes() { return dataHashes; }
+const GameDataManager::Digests& GameDataManager::GetDataHashes() {
+    for (const auto& [fileName, bytes] : undigestedFiles) dataHashes.Set(fileName, GameUtilsCore::CalculateMD5Hash(bytes));
+    undigestedFiles.Clear();
+    return dataHashes;
+}
 
 void GameDataManager::DeleteSavedData(IDatabase& db) { Utilites::DeletePersistentFile(db.GetFileName() + DATA_EXTENSION); }
 
@@ -131,6 +183,7 @@ void GameDataManager::ForgetLoadState() {
     _dataIsLoaded = false;
     _reloadingAfterException = false;
     dataHashes.Clear();
+    undigestedFiles.Clear();
     leftoverBytes.Clear();
     _lastLoadError.clear();
 }

@@ -47,7 +47,9 @@ public:
     static std::unique_ptr<korv::MemoryStream> ReadFile(const std::string& fileName);
     // The downloaded copy of a data file when it exists (logged), else the shipped one, else null.
     static std::unique_ptr<korv::Stream> OpenDataStream(const std::string& fileName);
-    // File name -> MD5 digest of the bytes last read under that name.
+    // File name -> MD5 digest of the bytes last read under that name, in the
+    // order the names were first read. A table's digest is computed when first
+    // asked for, from the bytes the table was loaded from (kept until then).
     static const Digests& GetDataHashes();
     // File name -> the bytes after the last record of the file last loaded under
     // that name, for the files that have any; the loader does not read them.
@@ -94,6 +96,11 @@ private:
     static std::optional<Translations> GetLanguageDictionary(const std::string& langName, TranslationFiles& files);
 
     static void LoadAllTables();
+    // Reads the file as ReadFile chooses it, recording nothing.
+    static std::optional<korv::Bytes> ReadDataFile(const std::string& fileName);
+    // Records the file's place among the digests; the digest itself is computed
+    // from the kept bytes when the digests are next asked for.
+    static void KeepForDigest(const std::string& fileName, korv::Bytes bytes);
     static void ForgetLoadState();
     static void DeleteDownloadedDataFiles();
     // A name without path separator, "..", or control byte.
@@ -102,7 +109,9 @@ private:
 
     static inline bool _dataIsLoaded = false;
     static inline bool _reloadingAfterException = false;
+    // Entries of files still in undigestedFiles hold an empty digest.
     static inline Digests dataHashes;
+    static inline korv::Dictionary<std::string, korv::Bytes> undigestedFiles;
     static inline korv::Dictionary<std::string, size_t> leftoverBytes;
     static inline std::string _lastLoadError;
     // While all tables load: the entries of the persistent data folder, listed

@@ -43,9 +43,14 @@ bool GameDataManager::SetCurrentLanguage(const std::string& langName, Translatio
     if (langName.empty()) return false;
     std::optional<Translations> texts = GetLanguageDictionary(langName, files);
     if (!texts) return false;
-    std::optional<Translations> fallback = GetLanguageDictionary(LocalizationUtils::DEFAULT_LANGUAGE, files);
-    if (!fallback) return false;
-    for (const auto& [key, text] : *fallback) texts->TryAdd(key, text);
+    // The default language is its own fallback: nothing to add then.
+    const LanguageData* chosen = LanguagesDB::GetLanguageData(langName);
+    const LanguageData* fallbackLanguage = LanguagesDB::GetLanguageData(LocalizationUtils::DEFAULT_LANGUAGE);
+    if (chosen != fallbackLanguage) {
+        std::optional<Translations> fallback = GetLanguageDictionary(LocalizationUtils::DEFAULT_LANGUAGE, files);
+        if (!fallback) return false;
+        for (const auto& [key, text] : *fallback) texts->TryAdd(key, text);
+    }
 
     korv::LocalizationStore::SetCurrent(langName, std::move(*texts));
     auto& preferences = korv::Preferences::Current();
