@@ -15,6 +15,7 @@
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/MissionTables.h"
+#include "engine/ComponentType.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Graphic.h"
 #include "protocol/session/ConnectionLogic.h"
@@ -26,6 +27,7 @@
 #include "shell/BundlesLoader.h"
 #include "shell/PrelaunchGameLogic.h"
 #include "shell/ShellAnalytics.h"
+#include "shell/ShellTypes.h"
 #include "shell/ShellWorld.h"
 #include "shell/ShowLogoLogic.h"
 #include "shell/UGUISceneLoaderLogic.h"
@@ -304,6 +306,27 @@ TEST_F(ShowLogoTest, TheOfflineBuildGoesToTheLobbyOrToTheFirstTutorialMission) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no tutorial mission 77"));
     EXPECT_EQ(ApplicationWrapper::loadedLevelName(), "LaunchGameScene");
     EXPECT_EQ(ServerRequest::account(), nullptr);
+}
+
+TEST(StartupScenesTypesTest, TheLogoListIsSceneData) {
+    ShellTypes::Register();
+    for (const char* name : {"PrelaunchGameLogic", "BundlesLoader", "ChaptersLoader", "ShowLogoLogic"})
+        EXPECT_NE(engine::ComponentTypes::Find(name), nullptr) << name;
+    const engine::ComponentType* type = engine::ComponentTypes::Find("ShowLogoLogic");
+    ASSERT_NE(type, nullptr);
+    const engine::FieldInfo* field = nullptr;
+    for (const engine::FieldInfo* f : type->AllFields())
+        if (f->name == "texturesToShow") field = f;
+    ASSERT_NE(field, nullptr);
+    EXPECT_NE(type->FindMessage("OnFadeFinished"), nullptr);
+    ShowLogoLogic logic;
+    field->load(logic, nlohmann::json::array({"logos/a", "logos/b"}), {});
+    EXPECT_EQ(logic.texturesToShow, (std::vector<std::string>{"logos/a", "logos/b"}));
+    EXPECT_EQ(field->dump(logic), nlohmann::json::array({"logos/a", "logos/b"}));
+    for (const nlohmann::json& bad : {nlohmann::json("logos/a"), nlohmann::json::array({"a", 3})}) {
+        EXPECT_ANY_THROW(field->load(logic, bad, {})) << bad.dump();
+        EXPECT_EQ(logic.texturesToShow.size(), 2u) << "a bad list leaves the field as it was";
+    }
 }
 
 }  // namespace
