@@ -14,12 +14,9 @@ namespace engine = korv::engine;
 void PrelaunchGameLogic::Start() {
     StartupSteps::PrepareProcess();
     const bool phoneStateNeeded = UtilitesPlatform::IsReadPhoneStatePermissionNesessary();
-    if (phoneStateNeeded) {
-        AndroidPermissionsManager* manager = AndroidPermissionsManager::IsExists()
-                                                 ? AndroidPermissionsManager::Instance()
-                                                 : gameObject()->AddComponent<AndroidPermissionsManager>();
-        manager->AddNecessaryPermission(AndroidPermissionsManager::AndroidPermission::READ_PHONE_STATE);
-    }
+    if (phoneStateNeeded)
+        StartupSteps::PermissionsManager(*gameObject())
+            .AddNecessaryPermission(AndroidPermissionsManager::AndroidPermission::READ_PHONE_STATE);
     StartCoroutine(ReportPhoneStatePermission(phoneStateNeeded));
     StartupSteps::AskForPermissions(*gameObject(), [self = engine::Ref<PrelaunchGameLogic>(this)] {
         if (PrelaunchGameLogic* logic = self.get()) logic->OnPermissionsGranted();

@@ -17,11 +17,13 @@ void StartupSteps::PrepareProcess() {
     AnalyticsHelper::CreateProductAnalytics();
 }
 
+AndroidPermissionsManager& StartupSteps::PermissionsManager(korv::engine::GameObject& holder) {
+    if (AndroidPermissionsManager::IsExists()) return *AndroidPermissionsManager::Instance();
+    return *holder.AddComponent<AndroidPermissionsManager>();
+}
+
 void StartupSteps::AskForPermissions(korv::engine::GameObject& holder, std::function<void()> onGranted) {
-    AndroidPermissionsManager* manager = AndroidPermissionsManager::IsExists()
-                                             ? AndroidPermissionsManager::Instance()
-                                             : holder.AddComponent<AndroidPermissionsManager>();
-    manager->AskForNecessaryPermissions(std::move(onGranted));
+    PermissionsManager(holder).AskForNecessaryPermissions(std::move(onGranted));
 }
 
 bool StartupSteps::CheckBuildVersion() {

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class AndroidPermissionsManager;
+
 namespace korv::engine {
 class GameObject;
 }
@@ -15,6 +17,8 @@ public:
 
     // Keeps the screen from sleeping and creates the product-analytics wrapper.
     static void PrepareProcess();
+    // The scene's permission manager; one is added to `holder` when the scene has none.
+    static AndroidPermissionsManager& PermissionsManager(korv::engine::GameObject& holder);
     // Asks the scene's permission manager (one is added to `holder` when the
     // scene has none) for the necessary permissions; `onGranted` runs once all are.
     static void AskForPermissions(korv::engine::GameObject& holder, std::function<void()> onGranted);
