@@ -25,6 +25,10 @@ public:
     virtual void OnApplicationFocusWhileLoadingBundles(const std::string&, float, float, bool, float) {}
     // The player asked the server to reset the account's progress.
     virtual void OnResetProgress() {}
+    // The start-up scenes create the product-analytics wrapper early, once per scene start.
+    virtual void CreateProductAnalytics() {}
+    // The app started: "First_AppLaunch" the first time on the device, "AppLaunch" afterwards.
+    virtual void OnAppLaunch(const std::string&) {}
 };
 
 enum class BundlesDownloadEvent { Asked = 0, Confirmed = 1, Start = 2, End = 3, Busy = 4 };
@@ -50,6 +54,14 @@ public:
     static void OnResetProgress() {
         if (current_) current_->OnResetProgress();
     }
+    static void CreateProductAnalytics() {
+        if (current_) current_->CreateProductAnalytics();
+    }
+    // Reports "First_AppLaunch" while "first_app_launch" is unset (then sets it to 1), else "AppLaunch".
+    static void OnAppLaunch();
+    // The first time ("READ_PHONE_STATE_Logged" unset, then set to 1), an unneeded
+    // phone-state permission is reported as skipped.
+    static void AskForPhoneStatePermission(bool needed);
     // Installs a service the caller keeps alive (null: reports go nowhere); returns the previous one.
     static IClientAnalytics* SetCurrent(IClientAnalytics* service) {
         IClientAnalytics* previous = current_;
@@ -92,6 +104,10 @@ public:
     std::vector<std::pair<std::string, bool>> focusWhileLoading;
     void OnResetProgress() override { ++resetProgress; }
     int resetProgress = 0;
+    void CreateProductAnalytics() override { ++productAnalyticsCreated; }
+    int productAnalyticsCreated = 0;
+    void OnAppLaunch(const std::string& event) override { appLaunches.push_back(event); }
+    std::vector<std::string> appLaunches;
 
     std::vector<IntroAction> introActions;
     std::vector<korv::engine::MNDialogResult> rateResults;

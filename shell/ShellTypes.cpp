@@ -16,7 +16,10 @@
 #include "shell/QualityComponents.h"
 #include "shell/QualityDependedObject.h"
 #include "shell/QualityReflectionsMaterial.h"
+#include "shell/BundlesLoader.h"
 #include "shell/GroundLoader.h"
+#include "shell/PrelaunchGameLogic.h"
+#include "shell/ShowLogoLogic.h"
 #include "shell/ResetProgressDialog.h"
 #include "shell/SceneLoaderWrapper.h"
 #include "shell/SceneRenderSettings.h"
@@ -62,6 +65,9 @@ void ShellTypes::Register() {
     SceneLoaderWrapper::RegisterType();
     SceneRenderSettings::RegisterType();
     GroundLoader::RegisterType();
+    PrelaunchGameLogic::RegisterType();
+    BundlesLoader::RegisterType();
+    ShowLogoLogic::RegisterType();
     engine::ComponentTypes::Register<SplineDrawer>("SplineDrawer");
     engine::ComponentTypes::Register<DOColorTweener>("DOColorTweener")
         .Field("_isStartOnAwake", &DOColorTweener::_isStartOnAwake)
