@@ -125,6 +125,9 @@ void PhotonClient::Connect(const std::string& serverAdress, bool isTcp, int disc
     }
     SetState(PhotonClientState::Connecting);
     Log::Debug("Server adress: " + serverAdress + ", isTCP:" + korv::BoolToString(isTcp));
+    // A disconnect asked of the connection before (one already lost reports
+    // nothing) does not make this connection's failure a requested disconnect.
+    _disconnectedByRequest = false;
     try {
         NewConnection(isTcp, disconnectTimeoutInMs);
         CurrentConnection()->peer->Connect(serverAdress, isLogin ? LOGIN_APPLICATION : GAME_APPLICATION, isTcp,

@@ -120,6 +120,25 @@ TEST_F(PhotonClientTest, AnEmptyAddressIsAConnectionError) {
     EXPECT_EQ(listener.States(), (std::vector<State>{State::ConnectionError}));
 }
 
+TEST_F(PhotonClientTest, ADisconnectAskedOfALostConnectionLeavesTheNextConnectionsFailureAnError) {
+    ConnectEncrypted();
+    Peer().Status(StatusCode::ConnectFailed);  // the connection is lost
+    client->Update();
+    ASSERT_EQ(client->GetState(), State::ConnectionError);
+    client->Disconnect();  // nothing left to close: the library reports nothing
+    client->Connect("game:1", true, 10000, false);
+    Peer().Status(StatusCode::ConnectFailed);
+    client->Update();
+    EXPECT_EQ(client->GetState(), State::ConnectionError);
+    EXPECT_EQ(listener.States().back(), State::ConnectionError);
+    // A disconnect asked of a live connection is still reported as one.
+    ConnectEncrypted();
+    client->Disconnect();
+    Peer().Status(StatusCode::Disconnected);
+    client->Update();
+    EXPECT_EQ(client->GetState(), State::Disconnected);
+}
+
 TEST_F(PhotonClientTest, ConnectedAsksForEncryption) {
     client->Connect("localhost:1", true, 10000, false);
     Peer().Status(StatusCode::Connected);
