@@ -247,7 +247,8 @@ TEST_F(BundleDownloadersTest, LobbyThroughTheTestServerProcess) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         shell_test::ResetBundleState();
-        BuildSettings::Install({0, "Release"});
+        // The sample bundles are built for this build's own type.
+        BuildSettings::Install({0, KORVANE_BUILD_TYPE});
         BundlesData::Install(shell_test::SampleBundlesData());
         AssetsLoader::SetAssetBundlesURLS({BundleWorld::DeadBase(), base});
         ASSERT_TRUE(w.InitLoader());

@@ -94,9 +94,11 @@ struct BundleWorld {
     // The manager's base address for the served folder.
     std::string ServedRelease() const { return ServerBase() + kRelease; }
 
-    // Steps frames (sleeping a little for the network) until done or about 5 seconds passed.
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 5000) {
-        for (int i = 0; i < maxFrames; ++i) {
+    // Steps frames (sleeping a little for the network) until done or 30 seconds
+    // passed (a deadline in time, not frames: sanitizer builds step slowly).
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline) {
             if (done()) return true;
             shell.world.Step(1.0f / 60);
             std::this_thread::sleep_for(std::chrono::microseconds(500));
