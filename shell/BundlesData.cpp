@@ -14,7 +14,9 @@ using json = nlohmann::json;
 namespace {
 
 const json& Fields(const json& root, const char* type, const std::string& source) {
-    if (!root.is_object() || root.value("type", "") != type)
+    const bool named = root.is_object() && root.contains("type") && root["type"].is_string() &&
+                       root["type"].get<std::string>() == type;
+    if (!named)
         throw InvalidDataException(source + ": not a " + type + " asset");
     if (!root.contains("fields") || !root["fields"].is_object()) throw InvalidDataException(source + ": missing \"fields\"");
     return root["fields"];
