@@ -106,8 +106,14 @@ void PhotonClient::NewConnection(bool isTcp, int disconnectTimeoutInMs) {
     const uint64_t generation = ++_generation;
     connection->callbacks = std::make_unique<Callbacks>(*this, generation);
     connection->peer = _factory(*connection->callbacks);
-    std::lock_guard lock(_connectionLock);
-    _connection = std::move(connection);
+    std::shared_ptr<Connection> replaced;
+    {
+        std::lock_guard lock(_connectionLock);
+        replaced = std::exchange(_connection, std::move(connection));
+    }
+    // The replaced peer goes outside the lock: closing it waits for a service
+    // pass that may be asking for the current connection.
+    replaced.reset();
 }
 
 std::shared_ptr<PhotonClient::Connection> PhotonClient::CurrentConnection() const {
