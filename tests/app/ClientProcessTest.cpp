@@ -1,0 +1,89 @@
+// The client as a process: its refusals of bad arguments and missing resources.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "app/ClientProcess.h"
+
+namespace {
+
+using app_test::ClientRun;
+using app_test::RunClient;
+
+namespace fs = std::filesystem;
+
+// Resources of one empty first scene, the build's settings and its data.
+struct SmallResources {
+    korv::test::TempDir dir;
+    SmallResources() {
+        fs::create_directories(dir.Path() / "res/Scenes");
+        korv::test::WriteTextFile(dir.File("res/Scenes/PrelaunchGameScene.scene.json"), R"({"objects": []})");
+        fs::copy_file(fs::path(KORVANE_BINARY_DIR) / "BuildSettings.asset.json", dir.Path() / "res/BuildSettings.asset.json");
+        fs::create_directory_symlink(fs::path(KORVANE_BINARY_DIR) / "Export", dir.Path() / "res/Export");
+    }
+    std::string Resources() const { return dir.File("res"); }
+};
+
+TEST(ClientProcessTest, RunsItsFramesFromTheFirstSceneOfTheBuild) {
+    SmallResources small;
+    const ClientRun run = RunClient({"--headless", "--frames", "3", "--resources", small.Resources()}, small.dir.File("data"));
+    EXPECT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_EQ(run.ScenesLoaded(), std::vector<std::string>{"PrelaunchGameScene"}) << run.Text();
+}
+
+TEST(ClientProcessTest, ReadsADataFolderApartFromTheResources) {
+    SmallResources small;
+    fs::remove(small.dir.Path() / "res/Export");
+    fs::create_directories(small.dir.Path() / "tmp");
+    const ClientRun run = RunClient({"--headless", "--frames", "2", "--resources", small.Resources(), "--data",
+                                     std::string(KORVANE_BINARY_DIR) + "/Export", "--until-scene", "PrelaunchGameScene"},
+                                    small.dir.File("data"), {"TMPDIR=" + small.dir.File("tmp")});
+    EXPECT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_EQ(run.ScenesLoaded(), std::vector<std::string>{"PrelaunchGameScene"}) << run.Text();
+    // The folder joining the two is gone with the run.
+    EXPECT_TRUE(fs::is_empty(small.dir.Path() / "tmp"));
+}
+
+TEST(ClientProcessTest, UntilASceneThatNeverLoadsExitsOne) {
+    SmallResources small;
+    const ClientRun run = RunClient({"--headless", "--frames", "5", "--resources", small.Resources(), "--until-scene", "Lobby"},
+                                    small.dir.File("data"));
+    EXPECT_EQ(run.exitCode, 1) << run.Text();
+    EXPECT_TRUE(run.HasLine("the scene Lobby never loaded in 5 frames")) << run.Text();
+}
+
+TEST(ClientProcessTest, BadArgumentsAndMissingResourcesExitTwoWithTheReason) {
+    SmallResources small;
+    korv::test::TempDir& dir = small.dir;
+    fs::create_directories(dir.Path() / "empty");
+    fs::create_directories(dir.Path() / "scenesOnly/Scenes");
+    const std::string resources = small.Resources();
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--frames", "x"}, "--frames: \"x\""},
+        {{"--headless"}, "--headless needs --frames N"},
+        {{"--headless", "--frames", "1", "--resources", dir.File("missing")}, "the resources folder"},
+        {{"--headless", "--frames", "1", "--resources", dir.File("empty")}, "the resources have no scenes"},
+        {{"--headless", "--frames", "1", "--resources", dir.File("scenesOnly")}, "the design data folder"},
+        {{"--headless", "--frames", "1", "--resources", resources, "--data", dir.File("missing")},
+         "the design data folder"},
+        {{"--headless", "--frames", "1", "--resources", resources, "--first-scene", "NoSuchScene"},
+         "the first scene's file"},
+        {{"--headless", "--frames", "1", "--resources", resources, "--first-scene", "../Export"}, "is not a scene name"},
+        {{"--headless", "--frames", "1", "--resources", resources, "--ca", dir.File("missing.pem")}, "--ca:"},
+    };
+    for (const Case& c : cases) {
+        const ClientRun run = RunClient(c.args, dir.File("data"));
+        EXPECT_EQ(run.exitCode, 2) << c.reason << "\n" << run.Text();
+        EXPECT_TRUE(run.HasLine(c.reason)) << c.reason << "\n" << run.Text();
+    }
+}
+
+}  // namespace
