@@ -38,6 +38,7 @@
 #include "engine/ui/Text.h"
 #include "protocol/session/ServerRequest.h"
 #include "shell/AnalyticsHelper.h"
+#include "shell/AndroidPermissionsManager.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/BundleWorld.h"
 #include "shell/ClientTypes.h"
@@ -134,19 +135,21 @@ TEST_F(SampleScenesTest, EveryFileBuildsWithTheClientTypesSetsItsReferencesAndSh
     }
 }
 
-// A world on the build folder with the logo scene from its file and an empty connection scene.
-class LogoSceneTest : public SampleScenesTest {
+// A world on the build folder with the two start-up scenes from their files and an empty connection scene.
+class StartupSceneFilesTest : public SampleScenesTest {
 protected:
-    LogoSceneTest() {
+    StartupSceneFilesTest() {
         settings_ = engine::SystemInfo::settings();
         engine::SystemInfo::settings().deviceUniqueIdentifier = "0123456789abcdef0123456789abcdef";
         auto source = std::make_unique<engine::MemorySceneSource>();
-        source->Add("LaunchGameScene", ReadScene("LaunchGameScene"), "LaunchGameScene.scene.json");
+        for (const char* scene : {"PrelaunchGameScene", "LaunchGameScene"})
+            source->Add(scene, ReadScene(scene), std::string(scene) + ".scene.json");
         source->Add("ConnectionScene", nlohmann::json{{"objects", nlohmann::json::array()}});
         world.sceneManager().AddSource(std::move(source));
     }
-    ~LogoSceneTest() override {
+    ~StartupSceneFilesTest() override {
         engine::SystemInfo::settings() = settings_;
+        AndroidPermissionsManager::ResetForTests();
         KorvaneServer::ServerRequest::ResetForTests();
         GameDataManager::Unload();
         korv::LocalizationStore::ResetForTests();
@@ -185,7 +188,27 @@ private:
     engine::SystemInfoSettings settings_;
 };
 
-TEST_F(LogoSceneTest, BothLogosPlayThroughTheFadeAndTheConnectionSceneFollows) {
+TEST_F(StartupSceneFilesTest, TheFirstSceneAsksItsPermissionsManagerAndGoesOnUnlessTheDeviceIdIsUnusable) {
+    struct Case {
+        const char* deviceId;
+        const char* scene;
+    };
+    for (const Case& c : {Case{"0123456789abcdef0123456789abcdef", "ConnectionScene"},
+                          Case{"cd9e459ea708a948d5c2f5a6ca8838cf", "PrelaunchGameScene"}}) {
+        engine::SystemInfo::settings().deviceUniqueIdentifier = c.deviceId;
+        world.sceneManager().LoadSceneNow("PrelaunchGameScene", engine::LoadSceneMode::Single);
+        AndroidPermissionsManager* manager = world.FindObjectOfType<AndroidPermissionsManager>();
+        ASSERT_NE(manager, nullptr) << "the scene's own";
+        for (int i = 0; i < 30 && ApplicationWrapper::loadedLevelName() == "PrelaunchGameScene"; ++i) world.Step(1.0f / 60);
+        EXPECT_EQ(ApplicationWrapper::loadedLevelName(), c.scene) << c.deviceId;
+        if (std::string(c.scene) == "PrelaunchGameScene") {
+            ASSERT_EQ(manager->nesessaryPermissions().size(), 1u) << "only the phone state, never granted off Android";
+            EXPECT_EQ(manager->nesessaryPermissions()[0].id, AndroidPermissionsManager::AndroidPermission::READ_PHONE_STATE);
+        }
+    }
+}
+
+TEST_F(StartupSceneFilesTest, BothLogosPlayThroughTheFadeAndTheConnectionSceneFollows) {
     engine::SystemInfo::settings().systemMemorySize = 2048;
     const std::vector<std::string> shown = PlayLogos(600);
     EXPECT_EQ(shown, (std::vector<std::string>{"Logos/studio_logo", "Logos/korvane_logo"}));
@@ -193,7 +216,7 @@ TEST_F(LogoSceneTest, BothLogosPlayThroughTheFadeAndTheConnectionSceneFollows) {
     for (const std::string& picture : shown) EXPECT_NE(engine::Resources::Load<engine::Texture2D>(picture), nullptr) << picture;
 }
 
-TEST_F(LogoSceneTest, ASmallDeviceKeepsTheApologyInItsLanguage) {
+TEST_F(StartupSceneFilesTest, ASmallDeviceKeepsTheApologyInItsLanguage) {
     engine::SystemInfo::settings().systemMemorySize = 768;
     EXPECT_EQ(PlayLogos(600).size(), 2u);
     EXPECT_EQ(ApplicationWrapper::loadedLevelName(), "LaunchGameScene") << "nothing loads after the apology";
