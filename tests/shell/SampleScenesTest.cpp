@@ -1,8 +1,9 @@
 // The sample scene files: each builds with the client's registered types and
 // sets every reference of its own components, and the build carries the same
-// copy; the logo scene plays both logos through its fade and opens the
-// connection scene (or keeps the apology on a small device); the loading
-// screen shows one of the sample hints.
+// copy; the first scene goes on through its own permissions manager; the logo
+// scene plays both logos through its fade and opens the connection scene (or
+// keeps the apology on a small device); the loading screens show one of the
+// sample hints.
 
 #include <gtest/gtest.h>
 
