@@ -8,6 +8,7 @@
 #include "core/Files.h"
 #include "core/HttpSettings.h"
 #include "core/LocalizationUtils.h"
+#include "core/Preferences.h"
 #include "core/Stream.h"
 #include "data/tables/Constants.h"
 #include "engine/SceneManager.h"
@@ -22,7 +23,7 @@
 #include "protocol/session/TransportPeer.h"
 #include "shell/AssetsLoader.h"
 #include "shell/BundlesData.h"
-#include "shell/ShellTypes.h"
+#include "shell/ClientTypes.h"
 
 namespace fs = std::filesystem;
 namespace engine = korv::engine;
@@ -133,7 +134,7 @@ ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableF
                                                                        korv::Files::PersistentDataPath());
         ApplySettings();
         std::vector<std::string> scenes = BuildSceneList(options_.firstScene, folders_->root(), firstScenePath_);
-        ShellTypes::Register();
+        RegisterClientTypes();
         world_ = std::make_unique<engine::World>(ClientProjectSettings(std::move(scenes), options_.dt));
         coreServices_ = std::make_unique<ShellCoreServices>();
         world_->Service<engine::ScreenState>().SetSize(options_.width, options_.height);
@@ -230,6 +231,8 @@ int ClientHost::Run() {
         }
     }
     world_->ApplicationQuit();
+    // Preferences survive the process, as the platform saves them when it quits.
+    korv::Preferences::Current().Save();
     WriteScreenshot();
     if (options_.untilScene && !untilSceneLoadedAt_) {
         out_.Line("error: the scene " + *options_.untilScene + " never loaded in " + std::to_string(framesRun_) + " frames");
