@@ -4,6 +4,8 @@
 
 #include "core/Log.h"
 #include "core/Preferences.h"
+#include "engine/ComponentType.h"
+#include "engine/FieldCodecList.h"
 #include "engine/platform/AndroidNativeFunctions.h"
 #include "shell/LocalTranslations.h"
 #include "shell/ShellAnalytics.h"
@@ -22,6 +24,26 @@ void RunOnce(AndroidPermissionsManager::Action& slot) {
 }
 
 }  // namespace
+
+// A listed permission in scene data: its name ("CAMERA"); its state comes from the preferences.
+template <>
+struct korv::engine::FieldCodec<AndroidPermissionsManager::PermissionState> {
+    using State = AndroidPermissionsManager::PermissionState;
+    static nlohmann::json Dump(const State& v) { return NameOf(v.id); }
+    static void Load(State& v, const nlohmann::json& j, const FieldContext&) {
+        if (!j.is_string()) ThrowFieldType("a permission name", j);
+        AndroidPermissionsManager::AndroidPermission id = AndroidPermissionsManager::AndroidPermission::NONE;
+        if (!korv::EnumTryParse(j.get<std::string>(), id) || id == AndroidPermissionsManager::AndroidPermission::NONE)
+            ThrowFieldType("a permission name", j);
+        v = State{id, 0};
+    }
+    static void Copy(const State& from, State& to, const FieldContext&) { to = from; }
+};
+
+void AndroidPermissionsManager::RegisterType() {
+    korv::engine::ComponentTypes::Register<AndroidPermissionsManager>(SINGLETON_NAME)
+        .Field("nesessaryPermissions", &AndroidPermissionsManager::nesessaryPermissions_);
+}
 
 // The stored handlers outlive a scene: each holds the manager by handle and
 // does nothing once it is gone.

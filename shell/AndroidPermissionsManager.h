@@ -55,6 +55,9 @@ public:
     // Drops the pending callbacks (they are shared by the type).
     static void ResetForTests();
 
+    // Scene data: "nesessaryPermissions", the designer-set list as permission names.
+    static void RegisterType();
+
 private:
     template <class F>
     Action Bound(F step);

@@ -5,6 +5,7 @@
 #include "core/UtilitesCore.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
+#include "engine/ComponentType.h"
 #include "engine/platform/SystemInfo.h"
 #include "protocol/session/ServerRequest.h"
 #include "shell/AnalyticsHelper.h"
@@ -96,3 +97,12 @@ bool UGUIAssetBundlesDownloader::PauseBackground() {
 }
 
 void UGUIAssetBundlesDownloader::AfterSceneDownload(bool pausedBackground) { ResumeOrStartBackground(pausedBackground); }
+
+void UGUIAssetBundlesDownloader::RegisterType() {
+    engine::ComponentTypes::Register<UGUIAssetBundlesDownloader>(SINGLETON_NAME)
+        .Field("_progressParent", &UGUIAssetBundlesDownloader::_progressParent)
+        .Field("_progressHint", &UGUIAssetBundlesDownloader::_progressHint)
+        .Field("_progressBarUI", &UGUIAssetBundlesDownloader::_progressBarUI)
+        .Field("_downloadBundleName", &UGUIAssetBundlesDownloader::_downloadBundleName)
+        .Field("_downloadProgressLabel", &UGUIAssetBundlesDownloader::_downloadProgressLabel);
+}

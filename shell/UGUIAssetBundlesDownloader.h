@@ -35,6 +35,8 @@ public:
     // or `deckLimitRewardSecondChallenge` (false without an account).
     static bool IsNeedSecondChapterBundles();
 
+    static void RegisterType();
+
     float filesToDownloadSize() const { return download_._filesToDownloadSize; }
     korv::engine::Vector2 currentProgressBounds() const { return download_._currentProgressBounds; }
     float currentProgress() const { return download_._currentProgress; }

@@ -1,9 +1,16 @@
 #include "ui/ShowHideUI.h"
 
+#include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 
 namespace KorvaneCommon::UI {
+
+void ShowHideUI::RegisterType() {
+    korv::engine::ComponentTypes::Register<ShowHideUI>("ShowHideUI")
+        .Message("OnHideAnimationEnds", &ShowHideUI::OnHideAnimationEnds)
+        .Message("OnShowAnimationEnds", &ShowHideUI::OnShowAnimationEnds);
+}
 
 void ShowHideUI::Awake() {
     if (!_animator) _animator = gameObject()->GetComponent<korv::engine::Animator>();

@@ -15,6 +15,9 @@ namespace KorvaneCommon::UI {
 
 class ShowHideUI : public korv::engine::Behaviour {
 public:
+    // Scene data: the two "ends" messages, which the animations' end events send.
+    static void RegisterType();
+
     // The animator to play on; the object's own when not set.
     korv::engine::Animator* _animator = nullptr;
 

@@ -7,6 +7,8 @@
 #include "core/AndroidBridge.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
+#include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/LocalTranslations.h"
 #include "shell/ShellAnalytics.h"
@@ -185,6 +187,31 @@ TEST_F(PermissionsTest, OffAndroidAnEmptyListSucceedsAndAListedOneShowsNothing) 
     manager->AskForNecessaryPermissions([this] { ++successes; });
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(device->alerts.empty());
+}
+
+TEST_F(PermissionsTest, TheSceneListNamesPermissionsAndABadNameIsRefused) {
+    AndroidPermissionsManager::RegisterType();
+    const korv::engine::ComponentType* type = korv::engine::ComponentTypes::Find("AndroidPermissionsManager");
+    ASSERT_NE(type, nullptr);
+    const auto fields = type->AllFields();
+    ASSERT_EQ(fields.size(), 1u);
+    const korv::engine::FieldInfo& list = *fields[0];
+    EXPECT_EQ(list.name, "nesessaryPermissions");
+    prefs.SetInt("CAMERA", 2);
+    korv::engine::GameObject* holder = shell.world.CreateGameObject("Scene permissions");
+    holder->SetActive(false);  // as a scene's objects are built
+    auto* manager = holder->AddComponent<AndroidPermissionsManager>();
+    list.load(*manager, nlohmann::json::array({"CAMERA", "READ_PHONE_STATE"}), {});
+    holder->SetActive(true);  // awakes: the stored states
+    ASSERT_EQ(manager->nesessaryPermissions().size(), 2u);
+    EXPECT_EQ(manager->nesessaryPermissions()[0].id, Permission::CAMERA);
+    EXPECT_EQ(manager->nesessaryPermissions()[0].state, 2);
+    EXPECT_EQ(list.dump(*manager), nlohmann::json::array({"CAMERA", "READ_PHONE_STATE"}));
+    for (const nlohmann::json& bad : {nlohmann::json::array({"NOPE"}), nlohmann::json::array({"NONE"}),
+                                      nlohmann::json::array({12}), nlohmann::json("CAMERA")}) {
+        EXPECT_ANY_THROW(list.load(*manager, bad, {})) << bad.dump();
+        EXPECT_EQ(manager->nesessaryPermissions().size(), 2u) << "a bad list leaves the field as it was";
+    }
 }
 
 }  // namespace
