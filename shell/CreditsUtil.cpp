@@ -1,5 +1,7 @@
 #include "shell/CreditsUtil.h"
 
+#include <utility>
+
 namespace {
 
 class SilentCreditsUtil : public ICreditsUtil {
@@ -19,8 +21,4 @@ ICreditsUtil* g_current = nullptr;
 
 ICreditsUtil& CreditsUtil::Current() { return g_current ? *g_current : g_silent; }
 
-ICreditsUtil* CreditsUtil::SetCurrent(ICreditsUtil* flow) {
-    ICreditsUtil* previous = g_current;
-    g_current = flow;
-    return previous;
-}
+ICreditsUtil* CreditsUtil::SetCurrent(ICreditsUtil* flow) { return std::exchange(g_current, flow); }

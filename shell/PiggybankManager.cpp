@@ -1,5 +1,7 @@
 #include "shell/PiggybankManager.h"
 
+#include <utility>
+
 namespace {
 
 class SilentPiggybankManager : public IPiggybankManager {
@@ -15,7 +17,5 @@ IPiggybankManager* g_current = nullptr;
 IPiggybankManager& PiggybankManager::Current() { return g_current ? *g_current : g_silent; }
 
 IPiggybankManager* PiggybankManager::SetCurrent(IPiggybankManager* manager) {
-    IPiggybankManager* previous = g_current;
-    g_current = manager;
-    return previous;
+    return std::exchange(g_current, manager);
 }

@@ -10,7 +10,7 @@ using KorvaneServer::GameData::AccountDataEnums;
 namespace {
 
 // A key and its value take at least a one-byte length and four bytes.
-constexpr size_t MIN_ENTRY_SIZE = 1 + sizeof(int32_t);
+constexpr size_t MIN_NUMBER_ENTRY_SIZE = 1 + sizeof(int32_t);
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void GameParameters::AddItem(const std::string& name, int32_t value) {
 }
 
 void GameParameters::Load(korv::BinaryReader& reader) {
-    int32_t count = reader.ReadCount("game parameters", MIN_ENTRY_SIZE);
+    int32_t count = reader.ReadCount("game parameters", MIN_NUMBER_ENTRY_SIZE);
     for (int32_t i = 0; i < count; ++i) {
         std::string name = reader.ReadString();
         int32_t value = reader.ReadInt32();

@@ -8,7 +8,7 @@
 namespace {
 
 // A key and its value take at least a one-byte length each.
-constexpr size_t MIN_ENTRY_SIZE = 2;
+constexpr size_t MIN_TEXT_ENTRY_SIZE = 2;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void GameParametersStr::AddItem(const std::string& name, const std::string& valu
 }
 
 void GameParametersStr::Load(korv::BinaryReader& reader) {
-    int32_t count = reader.ReadCount("game text parameters", MIN_ENTRY_SIZE);
+    int32_t count = reader.ReadCount("game text parameters", MIN_TEXT_ENTRY_SIZE);
     for (int32_t i = 0; i < count; ++i) {
         std::string name = reader.ReadString();
         std::string value = reader.ReadString();

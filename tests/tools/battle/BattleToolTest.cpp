@@ -143,21 +143,43 @@ TEST_F(BattleToolTest, EverySampleMissionPlayedByTheAiEndsWithItsResult) {
 // second mission, whose units can reach no enemy) runs out of commands; the AI's
 // commands are never refused and this side never loses track of the current unit.
 // With --check-client the client's own board equals the battle's at every idle
-// moment, and the trace is the same as without the check.
-TEST_F(BattleToolTest, TwentySeedsOfEverySampleMissionPlayWithoutAFaultAndPassTheClientCheck) {
-    for (int mission : {1, 2, 3}) {
-        for (int seed = 1; seed <= 20; ++seed) {
-            const std::string arguments = "--mission " + std::to_string(mission) + " --seed " + std::to_string(seed);
-            const bool noPath = mission == 2 && (seed == 9 || seed == 17 || seed == 20);
-            ToolRun run = Run(arguments);
-            EXPECT_EQ(run.exitCode, noPath ? 3 : 0) << arguments << "\n" << run.err;
-            ToolRun checked = Run(arguments + " --check-client");
-            EXPECT_EQ(checked.exitCode, run.exitCode) << arguments << "\n" << checked.err;
-            EXPECT_EQ(checked.out.find("\n#diff,"), std::string::npos) << arguments;
-            EXPECT_EQ(checked.out, run.out) << arguments;
-        }
+// moment, and the trace is the same as without the check. Five seeds a test, so
+// that the runs spread over the test runner's jobs.
+struct SeedRange {
+    int mission;
+    int firstSeed;
+};
+
+class BattleToolSeedsTest : public BattleToolTest, public ::testing::WithParamInterface<SeedRange> {};
+
+TEST_P(BattleToolSeedsTest, PlayWithoutAFaultAndPassTheClientCheck) {
+    const int mission = GetParam().mission;
+    for (int seed = GetParam().firstSeed; seed < GetParam().firstSeed + 5; ++seed) {
+        const std::string arguments = "--mission " + std::to_string(mission) + " --seed " + std::to_string(seed);
+        const bool noPath = mission == 2 && (seed == 9 || seed == 17 || seed == 20);
+        ToolRun run = Run(arguments);
+        EXPECT_EQ(run.exitCode, noPath ? 3 : 0) << arguments << "\n" << run.err;
+        ToolRun checked = Run(arguments + " --check-client");
+        EXPECT_EQ(checked.exitCode, run.exitCode) << arguments << "\n" << checked.err;
+        EXPECT_EQ(checked.out.find("\n#diff,"), std::string::npos) << arguments;
+        EXPECT_EQ(checked.out, run.out) << arguments;
     }
 }
+
+std::vector<SeedRange> TwentySeedsOfEverySampleMission() {
+    std::vector<SeedRange> ranges;
+    for (int mission : {1, 2, 3})
+        for (int first = 1; first <= 20; first += 5) ranges.push_back({mission, first});
+    return ranges;
+}
+
+INSTANTIATE_TEST_SUITE_P(TwentySeedsOfEverySampleMission, BattleToolSeedsTest,
+                         ::testing::ValuesIn(TwentySeedsOfEverySampleMission()),
+                         [](const ::testing::TestParamInfo<SeedRange>& info) {
+                             return "Mission" + std::to_string(info.param.mission) + "Seeds" +
+                                    std::to_string(info.param.firstSeed) + "To" +
+                                    std::to_string(info.param.firstSeed + 4);
+                         });
 
 TEST_F(BattleToolTest, AnAiMoveTheBattleWouldRefuseIsSkippedAndTheTurnEnded) {
     ToolRun run = Run("--mission 2 --seed 1");
