@@ -221,7 +221,7 @@ int ClientHost::Run() {
     auto due = std::chrono::steady_clock::now();
     while (!options_.frames || framesRun_ < *options_.frames) {
         Frame();
-        if (UntilSceneDone() || state.quitRequested) break;
+        if (UntilSceneDone() || state.quitRequested || stopRequested_) break;
         if (paced) {
             due += step;
             // A frame that ran late starts the next at once, without catching up.

@@ -6,6 +6,7 @@
 // Every scene load is written to the output as "scene loaded: NAME", with the
 // log and the logged client services.
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -61,6 +62,8 @@ public:
     int framesRun() const { return framesRun_; }
     // The awaited scene has loaded and its frames after it have run.
     bool UntilSceneDone() const;
+    // Ends the run after its current frame, as a quit would; safe in a signal handler.
+    static void RequestStop() { stopRequested_ = 1; }
 
 private:
     struct SavedSettings;
@@ -95,6 +98,7 @@ private:
     korv::engine::SdlWindow* window_ = nullptr;
     std::unique_ptr<korv::engine::Application> app_;
     int framesRun_ = 0;
+    static inline volatile std::sig_atomic_t stopRequested_ = 0;
     std::optional<int> untilSceneLoadedAt_;
 };
 

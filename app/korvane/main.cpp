@@ -2,12 +2,20 @@
 // the arguments; exits 0 after its frames, 1 when the awaited scene never
 // loaded (or on a fault), 2 on a bad argument or missing resources.
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/ClientHost.h"
 #include "app/ClientOptions.h"
+
+namespace {
+
+// SIGINT and SIGTERM end the run as a quit does: the quit notice, saved preferences, the screenshot.
+void OnSignal(int) { korv::app::ClientHost::RequestStop(); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace korv::app;
@@ -17,6 +25,8 @@ int main(int argc, char** argv) {
         std::cerr << "korvane: " << error << "\nusage: korvane [options]\n" << ClientOptionsUsage();
         return EXIT_BAD_INPUT;
     }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
     try {
         ClientHost host(*options, ExecutableFolder(argv[0]), std::cout);
         return host.Run();

@@ -87,3 +87,25 @@ TEST(ClientProcessTest, BadArgumentsAndMissingResourcesExitTwoWithTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClientProcessTest, ATerminationEndsTheRunAsAQuitKeepingThePreferences) {
+    korv::test::TempDir dir;
+    korv::test::ToolProcess client(KORVANE_CLIENT_TOOL,
+                                   {"--headless", "--frames", "100000000", "--pace", "on", "--offline", "--first-scene",
+                                    "LaunchGameScene", "--resources", KORVANE_BINARY_DIR},
+                                   {"KORVANE_DATA=" + dir.File("data"), std::string("KORVANE_DEVICE_ID=") + app_test::kDeviceId},
+                                   true);
+    bool launched = false;
+    while (std::optional<std::string> line = client.ReadLine(std::chrono::seconds(30)))
+        if ((launched = line->find("analytics: First_AppLaunch") != std::string::npos)) break;
+    ASSERT_TRUE(launched);
+    const int status = client.Stop();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(korv::test::ReadTextFile(dir.File("data/prefs/preferences.json")).find("\"first_app_launch\": 1"),
+              std::string::npos);
+}
+
+}  // namespace
