@@ -109,3 +109,30 @@ TEST(ClientProcessTest, ATerminationEndsTheRunAsAQuitKeepingThePreferences) {
 }
 
 }  // namespace
+
+namespace {
+
+// The logo scene of the offline build, to its end steps.
+ClientRun RunLogoScene(const korv::test::TempDir& dir, const std::string& name, std::vector<std::string> more) {
+    std::vector<std::string> args = {"--headless", "--frames", "400", "--offline", "--first-scene", "LaunchGameScene",
+                                     "--resources", KORVANE_BINARY_DIR};
+    args.insert(args.end(), more.begin(), more.end());
+    return RunClient(args, dir.File(name));
+}
+
+TEST(ClientProcessTest, TheDeviceLanguageAndMemoryAreTheOptions) {
+    korv::test::TempDir dir;
+    const ClientRun german = RunLogoScene(dir, "german", {"--language", "German"});
+    ASSERT_EQ(german.exitCode, 0) << german.Text();
+    EXPECT_NE(korv::test::ReadTextFile(dir.File("german/prefs/preferences.json")).find("\"selected_language\": \"German\""),
+              std::string::npos);
+    // The offline build goes on after the logos (to a tutorial mission the sample data lacks)...
+    const ClientRun plenty = RunLogoScene(dir, "plenty", {"--memory", "2048"});
+    EXPECT_TRUE(plenty.HasLine("Offline start")) << plenty.Text();
+    // ...but a device of 768 MB or less keeps the apology up.
+    const ClientRun small = RunLogoScene(dir, "small", {"--memory", "768"});
+    ASSERT_EQ(small.exitCode, 0) << small.Text();
+    EXPECT_FALSE(small.HasLine("Offline start")) << small.Text();
+}
+
+}  // namespace
