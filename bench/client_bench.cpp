@@ -1,4 +1,4 @@
-// The client's host, headless and offline, on the sample scenes: a frame of
+// The client's host, headless and offline from the logo scene: a frame of
 // the loaded lobby (its bundles read from the build's folder), and a frame of
 // the loading screen while its content download is in flight (a content server
 // that has taken the request and not answered yet).
@@ -83,7 +83,7 @@ korv::app::ClientOptions OfflineOptions(const std::string& bundles, const std::s
     o.headless = true;
     o.offline = true;
     o.resources = KORVANE_BINARY_DIR;
-    o.firstScene = "BundlesLoaderScene";
+    o.firstScene = "LaunchGameScene";
     o.bundles = {bundles};
     o.untilScene = untilScene;
     return o;
