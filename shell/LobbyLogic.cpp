@@ -97,7 +97,9 @@ void LobbyLogic::SetArmorsDeckEditorController(std::shared_ptr<IArmorsDeckEditor
 
 // ---- the session's lobby controller ----
 
-bool LobbyLogic::Exists() { return korv::SingletonOneScene<LobbyLogic>::IsExists(); }
+// Installed from its awakening to its end, so the lobby the session reaches is one
+// that exists (and the question needs no scene search, whatever the thread).
+bool LobbyLogic::Exists() { return true; }
 
 std::string LobbyLogic::CurrentScreenName() { return LobbyUI::Current().GetCurrentScreenName(); }
 

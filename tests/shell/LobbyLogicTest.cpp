@@ -467,6 +467,10 @@ TEST_F(LobbyLogicTest, TheBundledLobbyComesUpWithItsBackground) {
     ASSERT_TRUE(StepUntil([] { return AssetsLoader::IsInited(); }));
     EXPECT_EQ(ApplicationWrapper::LoadLevelAsync(LobbyLogic::SCENE_NAME), nullptr);
     ASSERT_TRUE(StepUntil([] { return ApplicationWrapper::loadedLevelName() == LobbyLogic::SCENE_NAME; }));
+    // Just loaded, before its background arrives: the camera's colour everywhere.
+    const engine::Color32 bare = engine::RenderFrame(shell.world).GetPixel(160, 170);
+    EXPECT_EQ(bare.r, 0x10);
+    EXPECT_EQ(bare.b, 0x18);
     ASSERT_TRUE(LobbyLogic::IsExists());
     LobbyLogic* lobby = LobbyLogic::Instance();
     EXPECT_EQ(&KorvaneServer::ClientServices::Lobby(), static_cast<KorvaneServer::ILobbyController*>(lobby));
