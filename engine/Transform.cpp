@@ -81,6 +81,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
         auto div = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
         localScale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)};
+    } else {
+        PlaceInParent();
     }
     world.RefreshHierarchy(object);
 }

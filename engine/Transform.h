@@ -26,6 +26,9 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     // Virtual: a rect transform keeps its anchored position in step.
     virtual void SetLocalPosition(Vector3 v) { localPosition_ = v; }
+    // After a move to another parent that keeps the local values: a rect
+    // transform (and its rect descendants) takes its place in the new parent's rect.
+    virtual void PlaceInParent() {}
     void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
     void SetLocalScale(Vector3 v) { localScale_ = v; }
     void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }

@@ -230,6 +230,9 @@ GameObject* World::CopyTree(const GameObject* original, Transform* parent, std::
         copy->tag_ = src->tag_;
         copy->layer_ = src->layer_;
         copy->activeSelf_ = src->activeSelf_;
+        // A kind of transform (a rect transform) is copied as that kind.
+        const ComponentType& transformType = src->transform()->Type();
+        if (&transformType != &TypeOf<Transform>()) copy->Attach(transformType.create(), transformType);
         copies[src] = copy;
         copies[src->transform()] = copy->transform();
         if (src != original) {
@@ -260,6 +263,7 @@ GameObject* World::CopyTree(const GameObject* original, Transform* parent, std::
         to->localPosition_ = from->localPosition_;
         to->localRotation_ = from->localRotation_;
         to->localScale_ = from->localScale_;
+        for (const FieldInfo* f : from->Type().AllFields()) f->copy(*from, *to, context);
         const auto& srcComponents = sources[i]->Components();
         for (const auto& c : srcComponents) {
             if (!c->IsAlive() || c.get() == from) continue;

@@ -29,6 +29,8 @@ public:
     virtual void CreateProductAnalytics() {}
     // The app started: "First_AppLaunch" the first time on the device, "AppLaunch" afterwards.
     virtual void OnAppLaunch(const std::string&) {}
+    // The lobby has loaded: the analytics take the player's current data.
+    virtual void UpdateUserData() {}
 };
 
 enum class BundlesDownloadEvent { Asked = 0, Confirmed = 1, Start = 2, End = 3, Busy = 4 };
@@ -56,6 +58,9 @@ public:
     }
     static void CreateProductAnalytics() {
         if (current_) current_->CreateProductAnalytics();
+    }
+    static void UpdateUserData() {
+        if (current_) current_->UpdateUserData();
     }
     // Reports "First_AppLaunch" while "first_app_launch" is unset (then sets it to 1), else "AppLaunch".
     static void OnAppLaunch();
@@ -108,6 +113,8 @@ public:
     int productAnalyticsCreated = 0;
     void OnAppLaunch(const std::string& event) override { appLaunches.push_back(event); }
     std::vector<std::string> appLaunches;
+    void UpdateUserData() override { ++userDataUpdates; }
+    int userDataUpdates = 0;
 
     std::vector<IntroAction> introActions;
     std::vector<korv::engine::MNDialogResult> rateResults;

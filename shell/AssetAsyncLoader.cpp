@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/TextCompare.h"
+#include "engine/ComponentType.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "shell/AssetsLoader.h"
@@ -52,6 +53,14 @@ void AssetAsyncLoader::Unload() {
     for (IListener* listener : listeners) listener->OnAssetUnload(instance);
     engine::Destroy(instance);
     _asset = nullptr;
+}
+
+void AssetAsyncLoader::RegisterType() {
+    engine::ComponentTypes::Register<AssetAsyncLoader>("AssetAsyncLoader")
+        .Field("assetBundle", &AssetAsyncLoader::assetBundle)
+        .Field("assetName", &AssetAsyncLoader::assetName)
+        .Message("Load", &AssetAsyncLoader::Load)
+        .Message("Unload", &AssetAsyncLoader::Unload);
 }
 
 std::vector<std::string> PreloadBundlesConfig::GetBundlesForScene(const std::string& scene) const {

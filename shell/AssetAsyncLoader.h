@@ -28,6 +28,9 @@ public:
     void OnEnable() override;
     korv::engine::GameObject* asset() const { return _asset.get(); }
 
+    // Scene data: the bundle and object names; the messages "Load" and "Unload".
+    static void RegisterType();
+
 private:
     void OnLoaded(korv::engine::GameObject* instance);
 

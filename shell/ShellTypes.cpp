@@ -16,8 +16,10 @@
 #include "shell/QualityComponents.h"
 #include "shell/QualityDependedObject.h"
 #include "shell/QualityReflectionsMaterial.h"
+#include "shell/AssetAsyncLoader.h"
 #include "shell/BundlesLoader.h"
 #include "shell/GroundLoader.h"
+#include "shell/LobbyLogic.h"
 #include "shell/PrelaunchGameLogic.h"
 #include "shell/ShowLogoLogic.h"
 #include "shell/ResetProgressDialog.h"
@@ -68,6 +70,8 @@ void ShellTypes::Register() {
     PrelaunchGameLogic::RegisterType();
     BundlesLoader::RegisterType();
     ShowLogoLogic::RegisterType();
+    AssetAsyncLoader::RegisterType();
+    LobbyLogic::RegisterType();
     engine::ComponentTypes::Register<SplineDrawer>("SplineDrawer");
     engine::ComponentTypes::Register<DOColorTweener>("DOColorTweener")
         .Field("_isStartOnAwake", &DOColorTweener::_isStartOnAwake)

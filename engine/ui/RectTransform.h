@@ -52,6 +52,7 @@ public:
     bool ContainsWorldPoint(Vector2 point) const;
 
     void SetLocalPosition(Vector3 v) override;
+    void PlaceInParent() override { Place(); }
     RectTransform* AsRectTransform() override { return this; }
     const RectTransform* AsRectTransform() const override { return this; }
 

@@ -73,5 +73,33 @@ TEST(CanvasSceneData, WidgetsLoadFromDataAndTakeScriptedInput) {
     EXPECT_EQ(dumped["components"][3]["fields"]["content"], "Canvas/View/Content");
 }
 
+// A template of rect objects copies as rect objects, anchors and all, and fills
+// the canvas rect it is placed under.
+TEST(CanvasSceneData, AnInstantiatedRectTemplateKeepsItsRectTransforms) {
+    World world;
+    GameObject* tmpl = SceneBuilder::BuildTemplate(world, nlohmann::json::parse(R"({"template": {
+      "name": "Panel",
+      "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}],
+      "children": [{"name": "Corner", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [1, 1], "sizeDelta": [-10, -20]}}]}]}})"),
+                                                   "panel.template.json");
+    GameObject* canvas = world.CreateGameObject("Canvas");
+    canvas->AddComponent<RectTransform>()->SetSizeDelta({400, 200});
+    GameObject* copy = world.Instantiate(tmpl, canvas->transform());
+    auto* rect = dynamic_cast<RectTransform*>(copy->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(copy->GetComponents<RectTransform>().size(), 1u) << "the copy's one transform";
+    EXPECT_EQ(rect->anchorMax(), Vector2(1, 1));
+    EXPECT_FLOAT_EQ(rect->rect().width, 400);
+    auto* corner = dynamic_cast<RectTransform*>(copy->transform()->Find("Corner"));
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->parent(), rect);
+    EXPECT_FLOAT_EQ(corner->rect().width, 190);
+    EXPECT_FLOAT_EQ(corner->rect().height, 80);
+    // Placed in the parent's rect (centred on the origin): the upper right quarter, less the size delta.
+    EXPECT_FLOAT_EQ(corner->WorldRect().x, 5);
+    EXPECT_FLOAT_EQ(corner->WorldRect().y, 10);
+}
+
 }  // namespace
 }  // namespace korv::engine

@@ -1,0 +1,31 @@
+#include "shell/LobbyUI.h"
+
+#include <utility>
+
+namespace {
+
+class SilentLobbyUI : public ILobbyUI {
+public:
+    void ShowLoadingScreen() override {}
+    void MakeLoadingScreenCurrent() override {}
+    void Enable() override {}
+    void SetStatusText(const std::string&) override {}
+    void InitPvpRatingDialog(IPvpRatingDialogController*) override {}
+    void InitSubscriptionOffers(ISubscriptionOfferClientController*) override {}
+    std::string GetCurrentScreenName() override { return {}; }
+    std::string PvpSearchScreenName() override { return {}; }
+    KorvaneServer::GameType CurrentlyRequestedGameType() override { return requested_; }
+    void SetCurrentlyRequestedGameType(KorvaneServer::GameType type) override { requested_ = type; }
+
+private:
+    KorvaneServer::GameType requested_ = KorvaneServer::GameType::UNDEFINED;
+};
+
+SilentLobbyUI g_silent;
+ILobbyUI* g_current = nullptr;
+
+}  // namespace
+
+ILobbyUI& LobbyUI::Current() { return g_current ? *g_current : g_silent; }
+
+ILobbyUI* LobbyUI::SetCurrent(ILobbyUI* ui) { return std::exchange(g_current, ui); }
