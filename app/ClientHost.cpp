@@ -206,6 +206,15 @@ void ClientHost::Start() {
 void ClientHost::Frame() {
     app_->Step(options_.dt);
     ++framesRun_;
+    ReportConnectionDialog();
+}
+
+void ClientHost::ReportConnectionDialog() {
+    ConnectionLogic* logic = ConnectionLogic::Instance();
+    const std::optional<KorvaneServer::ConnectionDialog> dialog = logic ? logic->CurrentDialog() : std::nullopt;
+    if (dialog == shownDialog_) return;
+    shownDialog_ = dialog;
+    if (dialog) out_.Line(std::string("connection dialog shown: ") + KorvaneServer::ConnectionDialogName(*dialog));
 }
 
 bool ClientHost::UntilSceneDone() const {

@@ -21,6 +21,7 @@
 #include "core/FrameTime.h"
 #include "engine/World.h"
 #include "engine/app/Application.h"
+#include "protocol/session/ConnectionServices.h"
 #include "shell/ApplicationWrapper.h"
 
 namespace korv::engine {
@@ -69,6 +70,8 @@ private:
     struct SavedSettings;
     void ApplySettings();
     void WriteScreenshot();
+    // Writes "connection dialog shown: NAME" when the connection controller's dialog changes.
+    void ReportConnectionDialog();
 
     ClientOptions options_;
     HostOutput out_;
@@ -100,6 +103,7 @@ private:
     int framesRun_ = 0;
     static inline volatile std::sig_atomic_t stopRequested_ = 0;
     std::optional<int> untilSceneLoadedAt_;
+    std::optional<KorvaneServer::ConnectionDialog> shownDialog_;
 };
 
 }  // namespace korv::app
