@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/platform/SystemInfo.h"
 #include "shell/FullScreenVideoPlayer.h"
+#include "shell/LocalTranslations.h"
 #include "shell/Notifications.h"
 #include "shell/UtilitesPlatform.h"
 #include "ui/SettingsUI.h"
@@ -55,3 +56,8 @@ void ClientConnectionServices::LoadMuteState() { SettingsUI::LoadMuteState(); }
 void ClientConnectionServices::OpenGameStorePage() { SettingsUI::OpenGameStorePage(); }
 
 void PlatformUrlOpener::OpenURL(const std::string& url) { korv::engine::ApplicationInfo::OpenURL(url); }
+
+std::string LocalTranslationsTexts::GetString(const std::string& key) {
+    const std::string text = LocalTranslations::Instance().GetString(key);
+    return text.empty() ? key : text;
+}

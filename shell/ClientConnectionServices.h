@@ -4,7 +4,8 @@
 // scene's player) and the store page are the real ones. Game-services sign-in,
 // the social network and the offer wall exist only on a phone: here they log
 // what was asked; sign-in answers "not signed in" on the next frame, so the
-// flow goes on with the device id.
+// flow goes on with the device id. Besides, the client's forms of two session
+// services: the browser and the built-in start-up texts.
 
 #include <functional>
 #include <string>
@@ -53,4 +54,11 @@ private:
 class PlatformUrlOpener : public KorvaneServer::IUrlOpener {
 public:
     void OpenURL(const std::string& url) override;
+};
+
+// The built-in start-up texts (LocalTranslations) in the device's language; a
+// key they lack is its own text.
+class LocalTranslationsTexts : public KorvaneServer::ILocalTexts {
+public:
+    std::string GetString(const std::string& key) override;
 };

@@ -14,7 +14,9 @@
 #include "engine/ui/Text.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/PhotonClient.h"
+#include "shell/ClientConnectionServices.h"
 #include "shell/ConnectionSceneView.h"
+#include "shell/LocalTranslations.h"
 #include "shell/ConnectionSceneWorld.h"
 #include "shell/EULAManagerBehaviour.h"
 #include "shell/FullScreenVideoPlayer.h"
@@ -190,6 +192,44 @@ TEST_F(ConnectionSceneTest, TheSessionsEngineSideForwardsPauseAndQuitAndRunsItsR
     world.ApplicationQuit();
     EXPECT_EQ(peer->disconnects, disconnects + 1);
     EXPECT_EQ(ServerRequestBehaviour::Instance(), nullptr) << "nothing is made after the quit notice";
+}
+
+TEST_F(ConnectionSceneTest, TheClientsServicesAnswerSignInNextFrameAndPlayTheScenesIntro) {
+    ConnectionLogicBehaviour* controller = StartConnectionScene();
+    ASSERT_NE(controller, nullptr);
+    ClientConnectionServices services(controller->_player);
+    std::vector<bool> answers;
+    services.AuthenticateGameServices(true, [&](bool success) { answers.push_back(success); });
+    EXPECT_TRUE(answers.empty()) << "the platform answers later";
+    services.Update();
+    services.Update();
+    EXPECT_EQ(answers, std::vector<bool>{false}) << "once: not signed in";
+    EXPECT_FALSE(services.IsGameServicesAuthenticated());
+
+    int ended = 0;
+    engine::GameObject* canvas = Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    services.PlayIntroVideo(false, [&] { ++ended; });
+    EXPECT_TRUE(controller->_player->_camera->enabled());
+    EXPECT_FALSE(canvas->activeSelf()) << "the scene is hidden while the intro plays";
+    Frames(60 * 9);
+    EXPECT_EQ(ended, 0) << "the sample intro lasts 10 s";
+    Frames(60 * 2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(canvas->activeSelf());
+
+    const engine::Ref<FullScreenVideoPlayer> none;
+    ClientConnectionServices withoutPlayer(none);
+    withoutPlayer.PlayIntroVideo(false, [&] { ++ended; });
+    EXPECT_EQ(ended, 2) << "without a player the flow goes on at once";
+}
+
+TEST_F(ConnectionSceneTest, TheStartUpTextsComeFromTheBuiltInTranslations) {
+    LocalTranslations::ResetForTests();
+    LocalTranslationsTexts texts;
+    EXPECT_EQ(texts.GetString("perm_ok"), "OK");
+    EXPECT_EQ(texts.GetString("no such key"), "no such key");
+    LocalTranslations::ResetForTests();
 }
 
 // The alternative first scene: the agreement's objects as the player uses them.
