@@ -188,8 +188,11 @@ TEST_F(ConnectionSceneTest, TheSessionsEngineSideForwardsPauseAndQuitAndRunsItsR
     Frames(60 * 2);
     EXPECT_FALSE(korv::DeviceInfo::deviceWakeupFromSleep);
 
+    // The quit notice to this object alone: the world's would reach every process-wide manager.
     const int disconnects = peer->disconnects;
-    world.ApplicationQuit();
+    ServerRequestBehaviour* engineSide = world.FindObjectOfType<ServerRequestBehaviour>();
+    ASSERT_NE(engineSide, nullptr);
+    engineSide->OnApplicationQuit();
     EXPECT_EQ(peer->disconnects, disconnects + 1);
     EXPECT_EQ(ServerRequestBehaviour::Instance(), nullptr) << "nothing is made after the quit notice";
 }
