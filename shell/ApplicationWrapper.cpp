@@ -35,7 +35,8 @@ const std::vector<std::string>& ApplicationWrapper::inBuildScenes() {
     static const std::vector<std::string> scenes = {
         "Scenes/PrelaunchGameScene",  "Scenes/LaunchGameScene",          "Scenes/ConnectionScene",
         "Scenes/Lobby",               "Scenes/LoadingScreen",            "Scenes/PvpLoadingScreen",
-        "Scenes/Levels/0_01_tutorial_ground", "Scenes/Levels/0_01_tutorial_1", "Scenes/Levels/0_01_tutorial_2"};
+        "Scenes/Levels/0_01_tutorial_ground", "Scenes/Levels/0_01_tutorial_1", "Scenes/Levels/0_01_tutorial_2",
+        "Scenes/BundlesLoaderScene"};
     return scenes;
 }
 

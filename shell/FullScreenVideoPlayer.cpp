@@ -2,11 +2,15 @@
 
 #include "core/Log.h"
 #include "core/TextFormat.h"
+#include "engine/ComponentType.h"
+#include "engine/FieldCodecList.h"
+#include "engine/Resources.h"
 #include "shell/AnalyticsHelper.h"
 
 namespace engine = korv::engine;
 
 void FullScreenVideoPlayer::Start() {
+    if (!_videoClip && !_videoClipPath.empty()) _videoClip = engine::Resources::Load<engine::VideoClip>(_videoClipPath);
     _objectsToHidePrevState = std::vector<bool>(objectsToHide.size(), false);
     if (_camera) {
         _audioPlayer = _camera->GetComponent<engine::AudioSource>();
@@ -94,4 +98,12 @@ void FullScreenVideoPlayer::RestoreObjects() {
     }
     for (size_t i = 0; i < objectsToHide.size(); ++i)
         if (engine::GameObject* object = objectsToHide[i].get()) object->SetActive((*_objectsToHidePrevState)[i]);
+}
+
+void FullScreenVideoPlayer::RegisterType() {
+    engine::ComponentTypes::Register<FullScreenVideoPlayer>("FullScreenVideoPlayer")
+        .Field("objectsToHide", &FullScreenVideoPlayer::objectsToHide)
+        .Field("_cameraClickBlocker", &FullScreenVideoPlayer::_cameraClickBlocker)
+        .Field("_camera", &FullScreenVideoPlayer::_camera)
+        .Field("_videoClip", &FullScreenVideoPlayer::_videoClipPath);
 }

@@ -23,6 +23,9 @@ public:
     // Carries the video player and the audio source; switched on only while the video plays.
     korv::engine::Ref<korv::engine::Camera> _camera;
     korv::engine::Ref<korv::engine::VideoClip> _videoClip;
+    // Scene data names the clip by its resource path ("Videos/intro"); it is
+    // loaded at start when no clip is given.
+    std::string _videoClipPath;
 
     // Hides the objects, switches the camera on and plays; the callback runs when playback ends.
     void Play(std::function<void()> callback, bool sendStatistics);
@@ -33,6 +36,8 @@ public:
     // How much was watched, 0 to 1.
     float currentPercent() const { return _currentPercent; }
     korv::engine::VideoPlayer* player() const { return _player.get(); }
+
+    static void RegisterType();
 
 protected:
     void Start() override;

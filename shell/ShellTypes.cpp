@@ -29,6 +29,10 @@
 #include "shell/UGUISceneLoaderLogic.h"
 #include "ui/ShowGameLogoUI.h"
 #include "shell/SplineDrawer.h"
+#include "shell/ConnectionLogicBehaviour.h"
+#include "shell/EULAManagerBehaviour.h"
+#include "shell/FullScreenVideoPlayer.h"
+#include "shell/ServerRequestBehaviour.h"
 
 namespace engine = korv::engine;
 
@@ -89,4 +93,9 @@ void ShellTypes::Register() {
     engine::ComponentTypes::Register<RateUs>("RateUs")
         .Field("appleAppId", &RateUs::appleAppId)
         .Field("androidAppUrl", &RateUs::androidAppUrl);
+    // The connection scene and the session's engine side.
+    FullScreenVideoPlayer::RegisterType();
+    ServerRequestBehaviour::RegisterType();
+    ConnectionLogicBehaviour::RegisterType();
+    EULAManagerBehaviour::RegisterType();
 }

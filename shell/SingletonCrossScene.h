@@ -40,6 +40,12 @@ public:
     // A derived class that handles quitting too calls this base hook.
     void OnApplicationQuit() override { _applicationIsQuitting = true; }
 
+    // Back to the state of a new process: no instance, no quit notice (tests).
+    static void ResetForTests() {
+        _instance = nullptr;
+        _applicationIsQuitting = false;
+    }
+
 protected:
     SingletonCrossScene() = default;
 

@@ -70,8 +70,10 @@ TEST(ApplicationWrapperTest, MemoryClasses) {
 }
 
 TEST(ApplicationWrapperTest, SceneLists) {
-    ASSERT_EQ(ApplicationWrapper::inBuildScenes().size(), 9u);
+    ASSERT_EQ(ApplicationWrapper::inBuildScenes().size(), 10u);
+    EXPECT_EQ(ApplicationWrapper::inBuildScenes().front(), "Scenes/PrelaunchGameScene");
     EXPECT_EQ(ApplicationWrapper::inBuildScenes()[2], "Scenes/ConnectionScene");
+    EXPECT_EQ(ApplicationWrapper::inBuildScenes().back(), "Scenes/BundlesLoaderScene");
     ASSERT_EQ(ApplicationWrapper::Scenes().size(), 55u);
     EXPECT_EQ(ApplicationWrapper::Scenes()[36], "Scenes/Levels_Survival/p_arena_5");
     EXPECT_EQ(ApplicationWrapper::Scenes().back(), "Scenes/Levels/Mission_1_9_bossfight");

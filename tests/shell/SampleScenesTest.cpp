@@ -122,9 +122,10 @@ TEST_F(SampleScenesTest, EveryFileBuildsWithTheClientTypesSetsItsReferencesAndSh
         int cameras = 0;
         for (engine::GameObject* root : roots) {
             EXPECT_EQ(EmptyReferences(*root), std::vector<std::string>{});
+            // Other cameras (the intro video's) draw only while they play.
+            if (root->tag() != "MainCamera") continue;
             for (engine::Camera* camera : root->GetComponentsInChildren<engine::Camera>(true)) {
                 ++cameras;
-                EXPECT_EQ(root->tag(), "MainCamera");
                 EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::SolidColor);
                 const engine::Color c = camera->backgroundColor;
                 EXPECT_TRUE(backgrounds.insert(nlohmann::json({c.r, c.g, c.b}).dump()).second)
