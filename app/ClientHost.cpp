@@ -24,6 +24,7 @@
 #include "shell/AssetsLoader.h"
 #include "shell/BundlesData.h"
 #include "shell/ClientTypes.h"
+#include "shell/ServerRequestBehaviour.h"
 
 namespace fs = std::filesystem;
 namespace engine = korv::engine;
@@ -137,6 +138,8 @@ ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableF
         RegisterClientTypes();
         world_ = std::make_unique<engine::World>(ClientProjectSettings(std::move(scenes), options_.dt));
         coreServices_ = std::make_unique<ShellCoreServices>();
+        // The request facade's engine side lives for the whole run.
+        ServerRequestBehaviour::Instance();
         world_->Service<engine::ScreenState>().SetSize(options_.width, options_.height);
         world_->sceneManager().sceneLoaded.Add([this](engine::Scene* scene, engine::LoadSceneMode) {
             out_.Line("scene loaded: " + scene->name());

@@ -85,8 +85,8 @@ private:
     LoggedProgressDialog progressDialog_;
     LoggedGameServices gameServices_;
     LoggedAnalytics analytics_;
-    ShippedLocalTexts texts_;
-    PlatformUrlOpener urlOpener_;
+    LocalTranslationsTexts texts_;
+    LoggedUrlOpener urlOpener_;
     KorvaneServer::ScopedMessageBox scopedMessageBox_;
     KorvaneServer::ScopedProgressDialog scopedProgressDialog_;
     KorvaneServer::ScopedGameServices scopedGameServices_;

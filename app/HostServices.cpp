@@ -1,7 +1,5 @@
 #include "app/HostServices.h"
 
-#include "engine/platform/SystemInfo.h"
-#include "shell/LocalTranslations.h"
 
 namespace korv::app {
 
@@ -63,14 +61,9 @@ void LoggedAnalytics::OnPurchaseSurvivalCooldown(const std::vector<int32_t>& pri
     Report("survival cooldown bought for " + std::to_string(price.size()) + " prices");
 }
 
-std::string ShippedLocalTexts::GetString(const std::string& key) {
-    const std::string text = LocalTranslations::Instance().GetString(key);
-    return text.empty() ? key : text;
-}
-
-void PlatformUrlOpener::OpenURL(const std::string& url) {
+void LoggedUrlOpener::OpenURL(const std::string& url) {
     out_.Line("open URL: " + url);
-    korv::engine::ApplicationInfo::OpenURL(url);
+    platform_.OpenURL(url);
 }
 
 }  // namespace korv::app

@@ -2,8 +2,8 @@
 // The client services the host provides until their subsystems exist, each
 // writing one line per call to the host's output: the message box, the
 // progress dialog, the platform's game services (never signed in), the
-// analytics reports and the log itself. The built-in texts and the URL opener
-// are the real ones: the shipped LocalTranslations, and the platform's opener.
+// analytics reports and the log itself; and a line for every address the
+// platform's opener is given.
 
 #include <mutex>
 #include <ostream>
@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "protocol/session/ClientServices.h"
 #include "shell/AnalyticsHelper.h"
+#include "shell/ClientConnectionServices.h"
 #include "shell/ShellAnalytics.h"
 
 namespace korv::app {
@@ -86,20 +87,15 @@ private:
     HostOutput& out_;
 };
 
-// The shipped LocalTranslations in the device's language; a key without a text is itself.
-class ShippedLocalTexts : public KorvaneServer::ILocalTexts {
+// The platform's opener, with a line per address.
+class LoggedUrlOpener : public KorvaneServer::IUrlOpener {
 public:
-    std::string GetString(const std::string& key) override;
-};
-
-// The platform's opener (which keeps every address), with a line per address.
-class PlatformUrlOpener : public KorvaneServer::IUrlOpener {
-public:
-    explicit PlatformUrlOpener(HostOutput& out) : out_(out) {}
+    explicit LoggedUrlOpener(HostOutput& out) : out_(out) {}
     void OpenURL(const std::string& url) override;
 
 private:
     HostOutput& out_;
+    PlatformUrlOpener platform_;
 };
 
 }  // namespace korv::app
