@@ -37,12 +37,15 @@ struct ClientRun {
     }
 };
 
-// Runs the client to its end (killed after the deadline) with the persistent folder.
+// Runs the client to its end (killed after the deadline) with the persistent folder
+// (and the test's device identifier unless the environment names one).
 inline ClientRun RunClient(const std::vector<std::string>& args, const std::string& persistentFolder,
                            std::vector<std::string> environment = {},
                            std::chrono::seconds deadline = std::chrono::seconds(180)) {
+    const bool ownId = std::any_of(environment.begin(), environment.end(),
+                                   [](const std::string& e) { return e.rfind("KORVANE_DEVICE_ID=", 0) == 0; });
+    if (!ownId) environment.push_back(std::string("KORVANE_DEVICE_ID=") + kDeviceId);
     environment.push_back("KORVANE_DATA=" + persistentFolder);
-    environment.push_back(std::string("KORVANE_DEVICE_ID=") + kDeviceId);
     korv::test::ToolProcess client(KORVANE_CLIENT_TOOL, args, environment, true);
     ClientRun run;
     std::optional<int> status = client.Wait(deadline);

@@ -36,16 +36,26 @@ TEST(ClientProcessTest, RunsItsFramesFromTheFirstSceneOfTheBuild) {
 }
 
 TEST(ClientProcessTest, ReadsADataFolderApartFromTheResources) {
-    SmallResources small;
-    fs::remove(small.dir.Path() / "res/Export");
-    fs::create_directories(small.dir.Path() / "tmp");
-    const ClientRun run = RunClient({"--headless", "--frames", "2", "--resources", small.Resources(), "--data",
-                                     std::string(KORVANE_BINARY_DIR) + "/Export", "--until-scene", "PrelaunchGameScene"},
-                                    small.dir.File("data"), {"TMPDIR=" + small.dir.File("tmp")});
-    EXPECT_EQ(run.exitCode, 0) << run.Text();
-    EXPECT_EQ(run.ScenesLoaded(), std::vector<std::string>{"PrelaunchGameScene"}) << run.Text();
-    // The folder joining the two is gone with the run.
-    EXPECT_TRUE(fs::is_empty(small.dir.Path() / "tmp"));
+    // The build's resources without their Export/.
+    korv::test::TempDir dir;
+    fs::create_directories(dir.Path() / "res");
+    fs::create_directories(dir.Path() / "tmp");
+    fs::create_directories(dir.Path() / "empty");
+    for (const auto& entry : fs::directory_iterator(KORVANE_BINARY_DIR))
+        if (entry.path().filename() != "Export") fs::create_symlink(entry.path(), dir.Path() / "res" / entry.path().filename());
+    auto run = [&](const std::string& data, const std::string& persistent) {
+        return RunClient({"--headless", "--frames", "30", "--offline", "--first-scene", "LaunchGameScene", "--resources",
+                          dir.File("res"), "--data", data},
+                         dir.File(persistent), {"TMPDIR=" + dir.File("tmp")});
+    };
+    const ClientRun withData = run(std::string(KORVANE_BINARY_DIR) + "/Export", "a");
+    EXPECT_EQ(withData.exitCode, 0) << withData.Text();
+    EXPECT_FALSE(withData.HasLine("Data file not found")) << withData.Text();
+    // The tables are read from the data folder given.
+    const ClientRun withoutData = run(dir.File("empty"), "b");
+    EXPECT_TRUE(withoutData.HasLine("Data file not found")) << withoutData.Text();
+    // The folder joining the two is gone with each run.
+    EXPECT_TRUE(fs::is_empty(dir.Path() / "tmp"));
 }
 
 TEST(ClientProcessTest, UntilASceneThatNeverLoadsExitsOne) {

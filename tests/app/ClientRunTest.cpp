@@ -168,6 +168,16 @@ TEST(ClientRunTest, WithoutAServerShowsTheFailedConnectionDialog) {
     EXPECT_EQ(retry.b, 0xA5);
 }
 
+// A device whose identifier is the one some devices share for all: the phone-state
+// permission it then needs is never granted off a phone, so start-up stays.
+TEST(ClientRunTest, AnUnusableDeviceIdentifierKeepsTheFirstScene) {
+    korv::test::TempDir dir;
+    const ClientRun run = RunClient({"--headless", "--frames", "120"}, dir.File("data"),
+                                    {"KORVANE_DEVICE_ID=cd9e459ea708a948d5c2f5a6ca8838cf"});
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_EQ(run.ScenesLoaded(), std::vector<std::string>{"PrelaunchGameScene"}) << run.Text();
+}
+
 TEST(ClientRunTest, OfflineFromTheAgreementSceneGoesPastTheLogosToTheLobby) {
     korv::test::TempDir dir;
     WriteReturningPlayer(dir.File("data"));
