@@ -172,6 +172,8 @@ ClientHost::~ClientHost() {
 }
 
 void ClientHost::ApplySettings() {
+    saved_->analytics = AnalyticsHelper::SetCurrent(&analytics_);
+    saved_->shellAnalytics = ShellAnalytics::SetCurrent(&analytics_);
     Constants::IS_OFFLINE_BUILD = options_.offline;
     KorvaneCommon::Utils::Constants::IS_OFFLINE_BUILD = options_.offline;
     if (options_.server) ConnectionLogic::serverConnectionAdress = *options_.server;
@@ -192,8 +194,6 @@ void ClientHost::ApplySettings() {
         saved_->language = LocalizationUtils::SetSystemLanguageProvider([name] { return name; });
         saved_->languageSet = true;
     }
-    saved_->analytics = AnalyticsHelper::SetCurrent(&analytics_);
-    saved_->shellAnalytics = ShellAnalytics::SetCurrent(&analytics_);
     try {
         KorvaneServer::AuthorizationSettings::buildType = BuildSettings::Instance().BuildType;
     } catch (const std::exception& e) {
