@@ -15,6 +15,10 @@ class ToolProcess {
 public:
     // Throws std::runtime_error when the program cannot be started.
     ToolProcess(const std::string& program, const std::vector<std::string>& args);
+    // The same with more environment entries ("NAME=VALUE", replacing one of
+    // the same name) and, when asked, its standard error in the same stream.
+    ToolProcess(const std::string& program, const std::vector<std::string>& args,
+                const std::vector<std::string>& environment, bool withStandardError);
     ~ToolProcess();
     ToolProcess(const ToolProcess&) = delete;
     ToolProcess& operator=(const ToolProcess&) = delete;
@@ -25,11 +29,15 @@ public:
     std::optional<std::string> ReadLine(std::chrono::milliseconds deadline);
     // Sends SIGTERM and waits for the exit; its exit status (as waitpid gives it).
     int Stop();
+    // Waits for it to end by itself, keeping its output for ReadLine; its exit
+    // status (as waitpid gives it), or nullopt at the deadline.
+    std::optional<int> Wait(std::chrono::milliseconds deadline);
 
 private:
     pid_t pid_ = -1;
     int out_ = -1;
     std::string pending_;
+    bool outputEnded_ = false;
     std::optional<int> status_;
 };
 

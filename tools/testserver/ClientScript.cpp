@@ -9,6 +9,8 @@
 #include "core/DateTimeUtils.h"
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
+#include "protocol/messages/responses/DailyTaskResponse.h"
+#include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
 #include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
 #include "protocol/messages/responses/LoginResponse.h"
 
@@ -50,6 +52,16 @@ DataTable PersonalTournamentsTable() {
     return TableOf(response);
 }
 
+// The lobby's two questions of a new day: no daily tasks, and an ended season
+// with a fresh account record (the fields the client requires are present).
+DataTable DailyTasksTable() { return TableOf(KorvaneServer::Operations::DailyTaskResponse()); }
+
+DataTable BattlePassTable() {
+    KorvaneServer::Operations::GetCurrentBattlePassDataResponse response;
+    response.battlePassAccountData = std::make_unique<KorvaneCommon::BattlePassAccountData>();
+    return TableOf(response);
+}
+
 // Answers with the table, stamped with the request's UID and the server time.
 AnswerHandler Stamped(DataTable table) {
     return [table = std::move(table)](const RecordedRequest& request) {
@@ -70,6 +82,8 @@ void InstallClientScript(TestServer& server, const ClientScript& script) {
     server.SetHandler(kLoginRole, Code(OperationCodes::Login), Stamped(LoginTable(script.gameServerAddress)));
     server.SetHandler(kGameRole, Code(OperationCodes::Authorize), Stamped(AuthorizationTable(script)));
     server.SetHandler(kGameRole, Code(OperationCodes::GetPersonalTournaments), Stamped(PersonalTournamentsTable()));
+    server.SetHandler(kGameRole, Code(OperationCodes::DailyTasks), Stamped(DailyTasksTable()));
+    server.SetHandler(kGameRole, Code(OperationCodes::GetCurrentBattlePassData), Stamped(BattlePassTable()));
 }
 
 std::string CurrentRegistrationDate() {

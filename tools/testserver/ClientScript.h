@@ -2,8 +2,9 @@
 // The answers a client's connection flow gets from the loopback server: Login
 // names the server itself as the game server, Authorize returns a given
 // account record (its registration date filled in when empty; the country left
-// as it is, "__"), GetPersonalTournaments an empty list; every other request
-// gets return code 0 (the server's unscripted answer).
+// as it is, "__"), GetPersonalTournaments an empty list, DailyTasks no tasks,
+// GetCurrentBattlePassData an ended season with a fresh account record; every other
+// request gets return code 0 (the server's unscripted answer).
 //
 // The answer tables are built once, when the script is installed; on the
 // server's thread each answer only takes its request's UID and the server time.

@@ -13,6 +13,8 @@
 #include "data/economy/PersonalTournamentState.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
 #include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
+#include "protocol/messages/responses/DailyTaskResponse.h"
+#include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
 #include "protocol/messages/responses/LoginResponse.h"
 #include "protocol/net/Peer.h"
 #include "support/TempDir.h"
@@ -139,9 +141,9 @@ TEST_F(TestServerToolTest, AnswersTheClientScriptAndPrintsEachRequest) {
     EXPECT_EQ(loginAnswer.gameServerAdress, "127.0.0.1:" + std::to_string(port));
     EXPECT_EQ(loginAnswer.requestUID, 1);
 
-    Answers game = Exchange(kGameRole, {13, 104, 40});
-    ASSERT_EQ(game.codes, (std::vector<uint8_t>{13, 104, 40}));
-    EXPECT_EQ(game.returnCodes, (std::vector<int16_t>{0, 0, 0}));
+    Answers game = Exchange(kGameRole, {13, 104, 40, 102, 100});
+    ASSERT_EQ(game.codes, (std::vector<uint8_t>{13, 104, 40, 102, 100}));
+    EXPECT_EQ(game.returnCodes, (std::vector<int16_t>{0, 0, 0, 0, 0}));
     KorvaneServer::Operations::AuthorizationResponse authorization;
     Serializer::FromData(game.tables[0], authorization);
     ASSERT_NE(authorization.account, nullptr);
@@ -153,6 +155,13 @@ TEST_F(TestServerToolTest, AnswersTheClientScriptAndPrintsEachRequest) {
     ASSERT_NE(tournaments.PersonalTournamentStates, nullptr);
     EXPECT_TRUE(tournaments.PersonalTournamentStates->empty());
     EXPECT_EQ(*game.tables[2].Find(kRequestUidKey)->As<int64_t>(), 3);
+    // The lobby's questions of a new day: their required fields are there.
+    KorvaneServer::Operations::DailyTaskResponse tasks;
+    EXPECT_NO_THROW(Serializer::FromData(game.tables[3], tasks));
+    EXPECT_TRUE(tasks.DailyTasks.empty());
+    KorvaneServer::Operations::GetCurrentBattlePassDataResponse battlePass;
+    EXPECT_NO_THROW(Serializer::FromData(game.tables[4], battlePass));
+    EXPECT_NE(battlePass.battlePassAccountData, nullptr);
 
     const std::vector<std::string> expected = {
         "request KorvaneLoginServer connection 1 code 19 Login uid 1",
@@ -160,6 +169,8 @@ TEST_F(TestServerToolTest, AnswersTheClientScriptAndPrintsEachRequest) {
         "request KorvaneServer connection 2 code 104 GetPersonalTournaments uid 2",
         "request KorvaneServer connection 2 code 40 " + EnumToString(KorvaneServer::Operations::OperationCodes(40)) +
             " uid 3",
+        "request KorvaneServer connection 2 code 102 DailyTasks uid 4",
+        "request KorvaneServer connection 2 code 100 GetCurrentBattlePassData uid 5",
     };
     for (const std::string& line : expected) EXPECT_EQ(tool->ReadLine(kDeadline), line);
     const int status = tool->Stop();

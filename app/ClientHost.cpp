@@ -1,0 +1,264 @@
+#include "app/ClientHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "core/Files.h"
+#include "core/HttpSettings.h"
+#include "core/LocalizationUtils.h"
+#include "core/Preferences.h"
+#include "core/Stream.h"
+#include "data/tables/Constants.h"
+#include "engine/SceneManager.h"
+#include "engine/app/SdlWindow.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/render/Texture.h"
+#include "protocol/common/Constants.h"
+#include "protocol/session/AuthorizationSettings.h"
+#include "protocol/session/ConnectionLogic.h"
+#include "protocol/session/ServerRequest.h"
+#include "protocol/session/TransportPeer.h"
+#include "shell/AssetsLoader.h"
+#include "shell/BundlesData.h"
+#include "shell/ClientTypes.h"
+#include "shell/ServerRequestBehaviour.h"
+
+namespace fs = std::filesystem;
+namespace engine = korv::engine;
+using KorvaneServer::ConnectionLogic;
+using KorvaneServer::ServerRequest;
+
+namespace korv::app {
+
+namespace {
+
+constexpr const char* kDeviceIdVariable = "KORVANE_DEVICE_ID";
+
+// A device identifier from the environment: letters, digits and "-", at most 64.
+std::optional<std::string> DeviceIdFromEnvironment() {
+    const char* value = std::getenv(kDeviceIdVariable);
+    if (!value || !*value) return std::nullopt;
+    const std::string id = value;
+    const bool plain = id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
+                           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+                       });
+    if (!plain) throw SetupError(std::string(kDeviceIdVariable) + ": not a device identifier (letters, digits and -, at most 64)");
+    return id;
+}
+
+engine::ProjectSettings ClientProjectSettings(std::vector<std::string> scenes, float dt) {
+    engine::ProjectSettings settings;
+    settings.layers = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+    settings.scenes = std::move(scenes);
+    settings.fixedTimeStep = dt;
+    return settings;
+}
+
+}  // namespace
+
+std::vector<std::string> BuildSceneList(const std::optional<std::string>& firstScene, const fs::path& resourcesRoot,
+                                        std::string& firstPath) {
+    std::vector<std::string> scenes = ApplicationWrapper::inBuildScenes();
+    firstPath = scenes.front();
+    if (firstScene) {
+        auto inBuild = std::find_if(scenes.begin(), scenes.end(), [&](const std::string& path) {
+            return engine::SceneNameOfPath(path) == *firstScene || path == *firstScene;
+        });
+        if (inBuild != scenes.end()) {
+            firstPath = *inBuild;
+        } else {
+            if (!korv::Files::IsContainedPath(*firstScene))
+                throw SetupError("--first-scene: \"" + *firstScene + "\" is not a scene name");
+            firstPath = "Scenes/" + *firstScene;
+            scenes.insert(scenes.begin(), firstPath);
+        }
+    }
+    std::error_code ec;
+    const fs::path file = resourcesRoot / (firstPath + ".scene.json");
+    if (!fs::is_regular_file(file, ec)) throw SetupError("the first scene's file " + file.string() + " is missing");
+    return scenes;
+}
+
+// What the host changes of the process-wide settings, put back when it goes.
+struct ClientHost::SavedSettings {
+    bool offlineBuild = Constants::IS_OFFLINE_BUILD;
+    bool commonOfflineBuild = KorvaneCommon::Utils::Constants::IS_OFFLINE_BUILD;
+    std::string serverAddress = ConnectionLogic::serverConnectionAdress;
+    std::string caFile = korv::HttpSettings::CaFile();
+    engine::SystemInfoSettings systemInfo = engine::SystemInfo::settings();
+    std::array<std::string, 2> bundleUrls = AssetsLoader::assetBundlesURLS();
+    std::string buildType = KorvaneServer::AuthorizationSettings::buildType;
+    LocalizationUtils::SystemLanguageProvider language;
+    bool languageSet = false;
+    IClientAnalytics* analytics = nullptr;
+    IShellAnalytics* shellAnalytics = nullptr;
+
+    void Restore() {
+        Constants::IS_OFFLINE_BUILD = offlineBuild;
+        KorvaneCommon::Utils::Constants::IS_OFFLINE_BUILD = commonOfflineBuild;
+        ConnectionLogic::serverConnectionAdress = serverAddress;
+        korv::HttpSettings::SetCaFile(caFile);
+        ServerRequest::SetTransportPeerFactory({});
+        engine::SystemInfo::settings() = systemInfo;
+        AssetsLoader::SetAssetBundlesURLS(bundleUrls);
+        KorvaneServer::AuthorizationSettings::buildType = buildType;
+        if (languageSet) LocalizationUtils::SetSystemLanguageProvider(language);
+        AnalyticsHelper::SetCurrent(analytics);
+        ShellAnalytics::SetCurrent(shellAnalytics);
+    }
+};
+
+ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableFolder, std::ostream& out)
+    : options_(options),
+      out_(out),
+      logSink_(out_),
+      previousSink_(Log::SetSink(&logSink_)),
+      saved_(std::make_unique<SavedSettings>()),
+      messageBox_(out_),
+      progressDialog_(out_),
+      gameServices_(out_),
+      analytics_(out_),
+      urlOpener_(out_),
+      scopedMessageBox_(messageBox_),
+      scopedProgressDialog_(progressDialog_),
+      scopedGameServices_(gameServices_),
+      scopedTexts_(texts_),
+      scopedUrlOpener_(urlOpener_),
+      frameTime_(options.dt),
+      scopedFrameTime_(frameTime_) {
+    try {
+        folders_ = std::make_unique<ClientFolders>(options_, executableFolder);
+        scopedFolders_ = std::make_unique<korv::Files::ScopedFolders>(folders_->root().string(),
+                                                                       korv::Files::PersistentDataPath());
+        ApplySettings();
+        std::vector<std::string> scenes = BuildSceneList(options_.firstScene, folders_->root(), firstScenePath_);
+        RegisterClientTypes();
+        world_ = std::make_unique<engine::World>(ClientProjectSettings(std::move(scenes), options_.dt));
+        coreServices_ = std::make_unique<ShellCoreServices>();
+        // The request facade's engine side lives for the whole run.
+        ServerRequestBehaviour::Instance();
+        world_->Service<engine::ScreenState>().SetSize(options_.width, options_.height);
+        world_->sceneManager().sceneLoaded.Add([this](engine::Scene* scene, engine::LoadSceneMode) {
+            out_.Line("scene loaded: " + scene->name());
+            if (options_.untilScene && scene->name() == *options_.untilScene && !untilSceneLoadedAt_)
+                untilSceneLoadedAt_ = framesRun_ + 1;
+        });
+        std::unique_ptr<engine::SdlWindow> window;
+        if (!options_.headless) {
+            window = std::make_unique<engine::SdlWindow>(options_.width, options_.height, "Korvane");
+            window_ = window.get();
+        }
+        app_ = std::make_unique<engine::Application>(*world_, std::move(window));
+    } catch (const engine::WindowError& e) {
+        saved_->Restore();
+        Log::SetSink(previousSink_);
+        throw SetupError(std::string("no window: ") + e.what());
+    } catch (...) {
+        saved_->Restore();
+        Log::SetSink(previousSink_);
+        throw;
+    }
+}
+
+ClientHost::~ClientHost() {
+    app_.reset();
+    coreServices_.reset();
+    world_.reset();
+    saved_->Restore();
+    Log::SetSink(previousSink_);
+}
+
+void ClientHost::ApplySettings() {
+    saved_->analytics = AnalyticsHelper::SetCurrent(&analytics_);
+    saved_->shellAnalytics = ShellAnalytics::SetCurrent(&analytics_);
+    Constants::IS_OFFLINE_BUILD = options_.offline;
+    KorvaneCommon::Utils::Constants::IS_OFFLINE_BUILD = options_.offline;
+    if (options_.server) ConnectionLogic::serverConnectionAdress = *options_.server;
+    if (options_.caFile) {
+        std::error_code ec;
+        if (!fs::is_regular_file(*options_.caFile, ec)) throw SetupError("--ca: " + *options_.caFile + " is not a file");
+        korv::HttpSettings::SetCaFile(*options_.caFile);
+    }
+    korv::net::PeerSettings peer;
+    peer.caFile = options_.caFile.value_or("");
+    ServerRequest::SetTransportPeerFactory(KorvaneServer::NetPeerFactory(peer));
+    if (std::optional<std::string> id = DeviceIdFromEnvironment()) engine::SystemInfo::settings().deviceUniqueIdentifier = id;
+    if (options_.memoryMB) engine::SystemInfo::settings().systemMemorySize = options_.memoryMB;
+    if (!options_.bundles.empty())
+        AssetsLoader::SetAssetBundlesURLS({options_.bundles.front(), options_.bundles.back()});
+    if (options_.language) {
+        const std::string name = *options_.language;
+        saved_->language = LocalizationUtils::SetSystemLanguageProvider([name] { return name; });
+        saved_->languageSet = true;
+    }
+    try {
+        KorvaneServer::AuthorizationSettings::buildType = BuildSettings::Instance().BuildType;
+    } catch (const std::exception& e) {
+        throw SetupError(std::string("the build settings: ") + e.what());
+    }
+}
+
+void ClientHost::Start() {
+    if (!world_->sceneManager().LoadSceneNow(engine::SceneNameOfPath(firstScenePath_), engine::LoadSceneMode::Single))
+        throw SetupError("the first scene " + firstScenePath_ + " does not load");
+}
+
+void ClientHost::Frame() {
+    app_->Step(options_.dt);
+    ++framesRun_;
+    ReportConnectionDialog();
+}
+
+void ClientHost::ReportConnectionDialog() {
+    ConnectionLogic* logic = ConnectionLogic::Instance();
+    const std::optional<KorvaneServer::ConnectionDialog> dialog = logic ? logic->CurrentDialog() : std::nullopt;
+    if (dialog == shownDialog_) return;
+    shownDialog_ = dialog;
+    if (dialog) out_.Line(std::string("connection dialog shown: ") + KorvaneServer::ConnectionDialogName(*dialog));
+}
+
+bool ClientHost::UntilSceneDone() const {
+    return untilSceneLoadedAt_ && framesRun_ - *untilSceneLoadedAt_ >= FRAMES_AFTER_SCENE;
+}
+
+int ClientHost::Run() {
+    Start();
+    const bool paced = options_.Paced();
+    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(options_.dt));
+    engine::ApplicationState& state = world_->Service<engine::ApplicationState>();
+    auto due = std::chrono::steady_clock::now();
+    while (!options_.frames || framesRun_ < *options_.frames) {
+        Frame();
+        if (UntilSceneDone() || state.quitRequested || stopRequested_) break;
+        if (paced) {
+            due += step;
+            // A frame that ran late starts the next at once, without catching up.
+            const auto now = std::chrono::steady_clock::now();
+            if (due > now) std::this_thread::sleep_until(due);
+            else due = now;
+        }
+    }
+    world_->ApplicationQuit();
+    // Preferences survive the process, as the platform saves them when it quits.
+    korv::Preferences::Current().Save();
+    WriteScreenshot();
+    if (options_.untilScene && !untilSceneLoadedAt_) {
+        out_.Line("error: the scene " + *options_.untilScene + " never loaded in " + std::to_string(framesRun_) + " frames");
+        return EXIT_SCENE_NOT_LOADED;
+    }
+    return EXIT_OK;
+}
+
+void ClientHost::WriteScreenshot() {
+    if (!options_.screenshot) return;
+    // In a window, what the window shows, read back from it.
+    if (window_) korv::WriteAllBytes(*options_.screenshot, engine::EncodePng(window_->ReadBack()));
+    else app_->SaveScreenshot(*options_.screenshot);
+    out_.Line("screenshot: " + *options_.screenshot);
+}
+
+}  // namespace korv::app

@@ -1,0 +1,109 @@
+#pragma once
+// The client's host: it points the client at its resources, data and server,
+// installs every service the scenes need, builds the world with the build's
+// scene list, and runs frames headless or in a window until the frame count,
+// a quit, a closed window or 60 frames after the awaited scene has loaded.
+// Every scene load is written to the output as "scene loaded: NAME", with the
+// log and the logged client services.
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/ClientFolders.h"
+#include "app/ClientOptions.h"
+#include "app/HostServices.h"
+#include "core/Files.h"
+#include "core/FrameTime.h"
+#include "engine/World.h"
+#include "engine/app/Application.h"
+#include "protocol/session/ConnectionServices.h"
+#include "shell/ApplicationWrapper.h"
+
+namespace korv::engine {
+class SdlWindow;
+}
+
+namespace korv::app {
+
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_SCENE_NOT_LOADED = 1;
+inline constexpr int EXIT_BAD_INPUT = 2;
+// Frames run after the awaited scene has loaded.
+inline constexpr int FRAMES_AFTER_SCENE = 60;
+
+// The build's scene list with the first scene: the build list, or that scene
+// before it when it is another one. Throws SetupError when the first scene's
+// file is not under the resources root.
+std::vector<std::string> BuildSceneList(const std::optional<std::string>& firstScene,
+                                        const std::filesystem::path& resourcesRoot, std::string& firstPath);
+
+class ClientHost {
+public:
+    // Throws SetupError for missing resources or an unusable setting.
+    ClientHost(const ClientOptions& options, const std::filesystem::path& executableFolder, std::ostream& out);
+    ~ClientHost();
+    ClientHost(const ClientHost&) = delete;
+    ClientHost& operator=(const ClientHost&) = delete;
+
+    // Loads the first scene (SetupError when it does not load).
+    void Start();
+    // One frame: the window's events, the world's step, the render, the window's present.
+    void Frame();
+    // The run: Start, frames (paced when the options say so), the quit notice,
+    // the screenshot; the exit status.
+    int Run();
+
+    korv::engine::World& world() { return *world_; }
+    const korv::engine::PixelFrame& frame() const { return app_->frame(); }
+    int framesRun() const { return framesRun_; }
+    // The awaited scene has loaded and its frames after it have run.
+    bool UntilSceneDone() const;
+    // Ends the run after its current frame, as a quit would; safe in a signal handler.
+    static void RequestStop() { stopRequested_ = 1; }
+
+private:
+    struct SavedSettings;
+    void ApplySettings();
+    void WriteScreenshot();
+    // Writes "connection dialog shown: NAME" when the connection controller's dialog changes.
+    void ReportConnectionDialog();
+
+    ClientOptions options_;
+    HostOutput out_;
+    LogToOutput logSink_;
+    ILogSink* previousSink_ = nullptr;
+    std::unique_ptr<ClientFolders> folders_;
+    std::unique_ptr<korv::Files::ScopedFolders> scopedFolders_;
+    std::unique_ptr<SavedSettings> saved_;
+
+    LoggedMessageBox messageBox_;
+    LoggedProgressDialog progressDialog_;
+    LoggedGameServices gameServices_;
+    LoggedAnalytics analytics_;
+    LocalTranslationsTexts texts_;
+    LoggedUrlOpener urlOpener_;
+    KorvaneServer::ScopedMessageBox scopedMessageBox_;
+    KorvaneServer::ScopedProgressDialog scopedProgressDialog_;
+    KorvaneServer::ScopedGameServices scopedGameServices_;
+    KorvaneServer::ScopedLocalTexts scopedTexts_;
+    KorvaneServer::ScopedUrlOpener scopedUrlOpener_;
+
+    korv::FixedFrameTimeSource frameTime_;
+    korv::ScopedFrameTimeSource scopedFrameTime_;
+    std::string firstScenePath_;
+    std::unique_ptr<korv::engine::World> world_;
+    std::unique_ptr<ShellCoreServices> coreServices_;
+    korv::engine::SdlWindow* window_ = nullptr;
+    std::unique_ptr<korv::engine::Application> app_;
+    int framesRun_ = 0;
+    static inline volatile std::sig_atomic_t stopRequested_ = 0;
+    std::optional<int> untilSceneLoadedAt_;
+    std::optional<KorvaneServer::ConnectionDialog> shownDialog_;
+};
+
+}  // namespace korv::app

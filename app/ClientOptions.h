@@ -1,0 +1,41 @@
+#pragma once
+// The arguments of the client `korvane`. Each option is one row of a table
+// (name, value placeholder, what it sets), so a new option is one more row.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korv::app {
+
+struct ClientOptions {
+    bool headless = false;                   // --headless (else a window)
+    std::optional<int> frames;               // --frames N (unset: until quit or the window closes)
+    std::optional<std::string> untilScene;   // --until-scene NAME: stop 60 frames after it loads
+    std::optional<std::string> screenshot;   // --screenshot FILE: the last frame as PNG
+    int width = 1280, height = 720;          // --size WxH
+    float dt = 1.0f / 60;                    // --dt S: every frame's step, in both modes
+    std::optional<bool> pace;                // --pace on|off (unset: see Paced)
+    std::optional<std::string> resources;    // --resources DIR
+    std::optional<std::string> data;         // --data DIR (default <resources>/Export)
+    std::optional<std::string> server;       // --server HOST:PORT: the login server
+    std::optional<std::string> caFile;       // --ca FILE: the authorities TLS and HTTPS trust
+    std::vector<std::string> bundles;        // --bundles URL[,URL]: the content server's base addresses
+    bool offline = false;                    // --offline: the offline build
+    std::optional<std::string> firstScene;   // --first-scene NAME (default: the build list's first)
+    std::optional<int> memoryMB;             // --memory MB: the system memory the device reports
+    std::optional<std::string> language;     // --language NAME: the device's language
+
+    // Frames are paced to wall-clock time: always in a window; headless when
+    // --pace on, or by default when a server is given (so that re-send and
+    // retry times measured in frame time stay true).
+    bool Paced() const;
+};
+
+// The options, or nullopt with `error` naming the fault.
+std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& args, std::string& error);
+
+// One line per option, for the usage text.
+std::string ClientOptionsUsage();
+
+}  // namespace korv::app

@@ -1,0 +1,101 @@
+#pragma once
+// The client services the host provides until their subsystems exist, each
+// writing one line per call to the host's output: the message box, the
+// progress dialog, the platform's game services (never signed in), the
+// analytics reports and the log itself; and a line for every address the
+// platform's opener is given.
+
+#include <mutex>
+#include <ostream>
+#include <string>
+
+#include "core/Log.h"
+#include "protocol/session/ClientServices.h"
+#include "shell/AnalyticsHelper.h"
+#include "shell/ClientConnectionServices.h"
+#include "shell/ShellAnalytics.h"
+
+namespace korv::app {
+
+// One line at a time from any thread (the network thread logs too).
+class HostOutput {
+public:
+    explicit HostOutput(std::ostream& out) : out_(out) {}
+    void Line(const std::string& text);
+
+private:
+    std::mutex lock_;
+    std::ostream& out_;
+};
+
+class LogToOutput : public ILogSink {
+public:
+    explicit LogToOutput(HostOutput& out) : out_(out) {}
+    void Write(LogLevel level, const std::string& message) override;
+
+private:
+    HostOutput& out_;
+};
+
+class LoggedMessageBox : public KorvaneServer::IMessageBoxService {
+public:
+    explicit LoggedMessageBox(HostOutput& out) : out_(out) {}
+    bool Exists() override { return true; }
+    bool IsShowing() override { return false; }
+    void Show(const std::string& text, const std::string& middleButton) override;
+
+private:
+    HostOutput& out_;
+};
+
+class LoggedProgressDialog : public KorvaneServer::IProgressDialogService {
+public:
+    explicit LoggedProgressDialog(HostOutput& out) : out_(out) {}
+    void Show(const std::string& text) override;
+    void Hide() override;
+
+private:
+    HostOutput& out_;
+};
+
+// Not signed in: every report is logged and answered as failed.
+class LoggedGameServices : public KorvaneServer::IGameServices {
+public:
+    explicit LoggedGameServices(HostOutput& out) : out_(out) {}
+    bool IsSignedIn() override { return false; }
+    void Complete(const std::string& storeId, Answer answer) override;
+    void Increment(const std::string& storeId, int steps, Answer answer) override;
+
+private:
+    HostOutput& out_;
+};
+
+class LoggedAnalytics : public IClientAnalytics, public IShellAnalytics {
+public:
+    explicit LoggedAnalytics(HostOutput& out) : out_(out) {}
+    void OnIntroAction(bool play, float percent, const std::optional<std::string>& error) override;
+    void OnRateUs(korv::engine::MNDialogResult result) override;
+    void OnApplicationLoadBundleError(const std::string& bundle) override;
+    void OnBundlesDownloadEvent(const std::string& scene, float size, int event) override;
+    void OnResetProgress() override;
+    void OnAppLaunch(const std::string& event) override;
+    void OnPermissionAction(PermissionAction action, const std::string& permissionName) override;
+    void OnPurchaseSurvivalCooldown(const std::vector<int32_t>& price) override;
+
+private:
+    void Report(const std::string& text);
+    HostOutput& out_;
+};
+
+// The platform's opener, with a line per address.
+class LoggedUrlOpener : public KorvaneServer::IUrlOpener {
+public:
+    explicit LoggedUrlOpener(HostOutput& out) : out_(out) {}
+    void OpenURL(const std::string& url) override;
+
+private:
+    HostOutput& out_;
+    PlatformUrlOpener platform_;
+};
+
+}  // namespace korv::app

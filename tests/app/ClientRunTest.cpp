@@ -1,0 +1,235 @@
+// The client from start-up to the lobby, as a process: against the loopback
+// server (the scenes in order, Login and Authorize, the lobby's background
+// drawn), without a server (the failed-connection dialog), offline from the
+// alternative first scene with a local bundle folder, and in a window on SDL's
+// offscreen driver drawing what the headless run draws.
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ClientProcess.h"
+#include "core/Stream.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace engine = korv::engine;
+using app_test::ClientRun;
+using app_test::RunClient;
+using namespace std::chrono_literals;
+
+const std::vector<std::string> kOnlineScenes = {"PrelaunchGameScene", "ConnectionScene", "LoadingScreen", "Lobby"};
+const std::vector<std::string> kOfflineScenes = {"BundlesLoaderScene", "LaunchGameScene", "LoadingScreen", "Lobby"};
+
+// The loopback server serving the game and the sample bundles, its authority in the folder.
+struct GameServer {
+    explicit GameServer(const korv::test::TempDir& dir)
+        : ca(dir.File("ca.pem")),
+          process(KORVANE_TESTSERVER_TOOL, {"--bundles", std::string(KORVANE_BINARY_DIR) + "/bundles", "--ca", ca,
+                                            "--data", std::string(KORVANE_BINARY_DIR) + "/Export"}) {
+        std::optional<std::string> portLine = process.ReadLine(10s);
+        std::optional<std::string> bundlesLine = process.ReadLine(10s);
+        if (portLine) port = std::stoi(*portLine);
+        if (bundlesLine && bundlesLine->rfind("bundles ", 0) == 0) bundles = bundlesLine->substr(8);
+    }
+    std::vector<std::string> ClientArgs() const {
+        return {"--server", "127.0.0.1:" + std::to_string(port), "--ca", ca, "--bundles", bundles};
+    }
+    // The request lines printed so far.
+    std::vector<std::string> Requests() {
+        std::vector<std::string> lines;
+        while (std::optional<std::string> line = process.ReadLine(500ms)) lines.push_back(*line);
+        return lines;
+    }
+    std::string ca;
+    korv::test::ToolProcess process;
+    int port = 0;
+    std::string bundles;
+};
+
+// The scenes of the lines that are among the wanted ones, in load order.
+std::vector<std::string> ScenesAmong(const ClientRun& run, const std::vector<std::string>& wanted) {
+    std::vector<std::string> out;
+    for (const std::string& scene : run.ScenesLoaded())
+        if (std::find(wanted.begin(), wanted.end(), scene) != wanted.end()) out.push_back(scene);
+    return out;
+}
+
+bool HasRequest(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+engine::PixelFrame ReadPicture(const std::string& path) {
+    korv::FileInputStream in(path);
+    return engine::DecodePng(in.ReadToEnd());
+}
+
+// A few points spread over the picture, as 0xRRGGBB.
+std::vector<uint32_t> Samples(const engine::PixelFrame& frame) {
+    std::vector<uint32_t> out;
+    for (int sy = 1; sy <= 3; ++sy)
+        for (int sx = 1; sx <= 3; ++sx) {
+            const engine::Color32 c = frame.GetPixel(frame.width * sx / 4, frame.height * sy / 4);
+            out.push_back(static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
+        }
+    return out;
+}
+
+// The lobby's background from its bundle: sky, sun, tower and ground where they belong.
+void ExpectLobbyBackground(const engine::PixelFrame& frame) {
+    struct Sample {
+        const char* part;
+        float x, y;  // shares of the screen from the lower left
+        uint8_t r, g, b;
+    };
+    const std::vector<Sample> samples = {
+        {"sky", 0.5f, 0.95f, 0x3F, 0xA7, 0xD6},
+        {"sun", 0.775f, 0.8f, 0xF9, 0xC8, 0x0E},
+        {"tower", 0.225f, 0.55f, 0xE7, 0x6F, 0x51},
+        {"ground", 0.5f, 0.2f, 0x6A, 0x4C, 0x93},
+    };
+    ASSERT_GT(frame.width, 0);
+    for (const Sample& s : samples) {
+        const engine::Color32 pixel = frame.GetPixel(static_cast<int>(s.x * static_cast<float>(frame.width)),
+                                                     static_cast<int>(s.y * static_cast<float>(frame.height)));
+        EXPECT_EQ(pixel.r, s.r) << s.part;
+        EXPECT_EQ(pixel.g, s.g) << s.part;
+        EXPECT_EQ(pixel.b, s.b) << s.part;
+    }
+}
+
+// A loopback port that nothing listens on.
+int ClosedPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A persistent folder of a returning player of this build: the agreement accepted, the tutorial passed.
+void WriteReturningPlayer(const std::string& folder) {
+    fs::create_directories(fs::path(folder) / "prefs");
+    korv::test::WriteTextFile(folder + "/prefs/preferences.json",
+                              R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": 1})");
+}
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(ClientRunTest, ReachesTheLobbyThroughTheLoopbackServer) {
+    korv::test::TempDir dir;
+    GameServer server(dir);
+    ASSERT_GT(server.port, 0);
+    ASSERT_FALSE(server.bundles.empty());
+    const ClientRun run = RunClient(With({"--headless", "--until-scene", "Lobby", "--frames", "3000", "--screenshot",
+                                          dir.File("lobby.png")},
+                                         server.ClientArgs()),
+                                    dir.File("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_EQ(ScenesAmong(run, kOnlineScenes), kOnlineScenes) << run.Text();
+    const std::vector<std::string> requests = server.Requests();
+    EXPECT_TRUE(HasRequest(requests, "code 19 Login")) << run.Text();
+    EXPECT_TRUE(HasRequest(requests, "code 13 Authorize")) << run.Text();
+    const engine::PixelFrame lobby = ReadPicture(dir.File("lobby.png"));
+    ASSERT_EQ(lobby.width, 1280);
+    ASSERT_EQ(lobby.height, 720);
+    ExpectLobbyBackground(lobby);
+}
+
+TEST(ClientRunTest, WithoutAServerShowsTheFailedConnectionDialog) {
+    korv::test::TempDir dir;
+    const ClientRun run = RunClient({"--headless", "--frames", "480", "--server",
+                                     "127.0.0.1:" + std::to_string(ClosedPort()), "--screenshot", dir.File("failed.png")},
+                                    dir.File("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_EQ(ScenesAmong(run, kOnlineScenes), (std::vector<std::string>{"PrelaunchGameScene", "ConnectionScene"}))
+        << run.Text();
+    EXPECT_TRUE(run.HasLine("connection dialog shown: connectionFailedDialog")) << run.Text();
+    // The dialog's Retry button (left of its label), 90 pixels below the middle of the screen.
+    const engine::Color32 retry = ReadPicture(dir.File("failed.png")).GetPixel(540, 270);
+    EXPECT_EQ(retry.r, 0x3A);
+    EXPECT_EQ(retry.g, 0x6E);
+    EXPECT_EQ(retry.b, 0xA5);
+}
+
+// A device whose identifier is the one some devices share for all: the phone-state
+// permission it then needs is never granted off a phone, so start-up stays.
+TEST(ClientRunTest, AnUnusableDeviceIdentifierKeepsTheFirstScene) {
+    korv::test::TempDir dir;
+    const ClientRun run = RunClient({"--headless", "--frames", "120"}, dir.File("data"),
+                                    {"KORVANE_DEVICE_ID=cd9e459ea708a948d5c2f5a6ca8838cf"});
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_EQ(run.ScenesLoaded(), std::vector<std::string>{"PrelaunchGameScene"}) << run.Text();
+}
+
+TEST(ClientRunTest, OfflineFromTheAgreementSceneGoesPastTheLogosToTheLobby) {
+    korv::test::TempDir dir;
+    WriteReturningPlayer(dir.File("data"));
+    const ClientRun run = RunClient({"--headless", "--offline", "--first-scene", "BundlesLoaderScene", "--bundles",
+                                     std::string("file://") + KORVANE_BINARY_DIR + "/bundles", "--until-scene", "Lobby",
+                                     "--frames", "3000", "--screenshot", dir.File("lobby.png")},
+                                    dir.File("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_EQ(ScenesAmong(run, kOfflineScenes), kOfflineScenes) << run.Text();
+    ExpectLobbyBackground(ReadPicture(dir.File("lobby.png")));
+}
+
+// The offline chain stepped the same frames headless and in a window: the same pictures.
+TEST(ClientRunTest, AWindowOnTheOffscreenDriverDrawsTheHeadlessFrames) {
+    korv::test::TempDir dir;
+    for (const char* mode : {"headless", "window"}) {
+        const std::string data = dir.File(std::string("data-") + mode);
+        WriteReturningPlayer(data);
+        std::vector<std::string> args = {"--offline", "--first-scene", "BundlesLoaderScene", "--bundles",
+                                         std::string("file://") + KORVANE_BINARY_DIR + "/bundles", "--frames", "90",
+                                         "--screenshot", dir.File(std::string(mode) + ".png")};
+        if (std::string(mode) == "headless") args.insert(args.begin(), "--headless");
+        const ClientRun run = RunClient(args, data, {"SDL_VIDEODRIVER=offscreen"});
+        ASSERT_EQ(run.exitCode, 0) << mode << "\n" << run.Text();
+    }
+    const engine::PixelFrame headless = ReadPicture(dir.File("headless.png"));
+    const engine::PixelFrame window = ReadPicture(dir.File("window.png"));
+    ASSERT_EQ(headless.width, window.width);
+    ASSERT_EQ(headless.height, window.height);
+    // A logo on its background, not an empty frame.
+    const std::vector<uint32_t> samples = Samples(headless);
+    EXPECT_NE(std::count(samples.begin(), samples.end(), samples[4]), static_cast<long>(samples.size()));
+    EXPECT_TRUE(headless.argb == window.argb);
+}
+
+TEST(ClientRunTest, TheLobbyInAWindowShowsTheHeadlessLobby) {
+    korv::test::TempDir dir;
+    GameServer server(dir);
+    ASSERT_GT(server.port, 0);
+    std::vector<std::vector<uint32_t>> samples;
+    for (const char* mode : {"headless", "window"}) {
+        std::vector<std::string> args = With({"--until-scene", "Lobby", "--frames", "3000", "--screenshot",
+                                              dir.File(std::string(mode) + ".png")},
+                                             server.ClientArgs());
+        if (std::string(mode) == "headless") args.insert(args.begin(), "--headless");
+        const ClientRun run = RunClient(args, dir.File(std::string("data-") + mode), {"SDL_VIDEODRIVER=offscreen"});
+        ASSERT_EQ(run.exitCode, 0) << mode << "\n" << run.Text();
+        const engine::PixelFrame lobby = ReadPicture(dir.File(std::string(mode) + ".png"));
+        ExpectLobbyBackground(lobby);
+        samples.push_back(Samples(lobby));
+    }
+    EXPECT_EQ(samples[0], samples[1]);
+}
+
+}  // namespace
