@@ -5,16 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
 
 #include "app/ClientHost.h"
+#include "bench/SilentServer.h"
 #include "core/Files.h"
 #include "core/HttpSettings.h"
 #include "core/Preferences.h"
@@ -30,22 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A loopback port that takes connections into its backlog and never answers.
-struct SilentServer {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    int port = 0;
-    SilentServer() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        listen(fd, 16);
-        socklen_t length = sizeof(address);
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-    }
-    ~SilentServer() { close(fd); }
-};
+using korv::bench::SilentServer;
 
 // The process-wide state of a client run, fresh before and after.
 void ResetClientState() {

@@ -5,13 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
+#include "bench/SilentServer.h"
 #include "core/Files.h"
 #include "core/HttpSettings.h"
 #include "core/LocalizationStore.h"
@@ -34,22 +31,7 @@ struct NullSink : ILogSink {
     void Write(LogLevel, const std::string&) override {}
 };
 
-// A loopback port that takes connections into its backlog and never answers.
-struct SilentServer {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    int port = 0;
-    SilentServer() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        listen(fd, 16);
-        socklen_t length = sizeof(address);
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-    }
-    ~SilentServer() { close(fd); }
-};
+using korv::bench::SilentServer;
 
 void BM_LoadingScreenFrameWhileDownloading(benchmark::State& state) {
     NullSink quiet;

@@ -18,6 +18,7 @@
 #include "app/ClientProcess.h"
 #include "core/Stream.h"
 #include "engine/render/Texture.h"
+#include "shell/LobbyBackgroundSamples.h"
 
 namespace {
 
@@ -84,29 +85,6 @@ std::vector<uint32_t> Samples(const engine::PixelFrame& frame) {
     return out;
 }
 
-// The lobby's background from its bundle: sky, sun, tower and ground where they belong.
-void ExpectLobbyBackground(const engine::PixelFrame& frame) {
-    struct Sample {
-        const char* part;
-        float x, y;  // shares of the screen from the lower left
-        uint8_t r, g, b;
-    };
-    const std::vector<Sample> samples = {
-        {"sky", 0.5f, 0.95f, 0x3F, 0xA7, 0xD6},
-        {"sun", 0.775f, 0.8f, 0xF9, 0xC8, 0x0E},
-        {"tower", 0.225f, 0.55f, 0xE7, 0x6F, 0x51},
-        {"ground", 0.5f, 0.2f, 0x6A, 0x4C, 0x93},
-    };
-    ASSERT_GT(frame.width, 0);
-    for (const Sample& s : samples) {
-        const engine::Color32 pixel = frame.GetPixel(static_cast<int>(s.x * static_cast<float>(frame.width)),
-                                                     static_cast<int>(s.y * static_cast<float>(frame.height)));
-        EXPECT_EQ(pixel.r, s.r) << s.part;
-        EXPECT_EQ(pixel.g, s.g) << s.part;
-        EXPECT_EQ(pixel.b, s.b) << s.part;
-    }
-}
-
 // A loopback port that nothing listens on.
 int ClosedPort() {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -149,7 +127,7 @@ TEST(ClientRunTest, ReachesTheLobbyThroughTheLoopbackServer) {
     const engine::PixelFrame lobby = ReadPicture(dir.File("lobby.png"));
     ASSERT_EQ(lobby.width, 1280);
     ASSERT_EQ(lobby.height, 720);
-    ExpectLobbyBackground(lobby);
+    shell_test::ExpectLobbyBackground(lobby);
 }
 
 TEST(ClientRunTest, WithoutAServerShowsTheFailedConnectionDialog) {
@@ -187,7 +165,7 @@ TEST(ClientRunTest, OfflineFromTheAgreementSceneGoesPastTheLogosToTheLobby) {
                                     dir.File("data"));
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     EXPECT_EQ(ScenesAmong(run, kOfflineScenes), kOfflineScenes) << run.Text();
-    ExpectLobbyBackground(ReadPicture(dir.File("lobby.png")));
+    shell_test::ExpectLobbyBackground(ReadPicture(dir.File("lobby.png")));
 }
 
 // The offline chain stepped the same frames headless and in a window: the same pictures.
@@ -226,7 +204,7 @@ TEST(ClientRunTest, TheLobbyInAWindowShowsTheHeadlessLobby) {
         const ClientRun run = RunClient(args, dir.File(std::string("data-") + mode), {"SDL_VIDEODRIVER=offscreen"});
         ASSERT_EQ(run.exitCode, 0) << mode << "\n" << run.Text();
         const engine::PixelFrame lobby = ReadPicture(dir.File(std::string(mode) + ".png"));
-        ExpectLobbyBackground(lobby);
+        shell_test::ExpectLobbyBackground(lobby);
         samples.push_back(Samples(lobby));
     }
     EXPECT_EQ(samples[0], samples[1]);

@@ -42,6 +42,7 @@
 #include "shell/BundleWorld.h"
 #include "shell/CreditsUtil.h"
 #include "shell/InAppsManager.h"
+#include "shell/LobbyBackgroundSamples.h"
 #include "shell/LobbyControllers.h"
 #include "shell/LobbyLogic.h"
 #include "shell/LobbyUI.h"
@@ -489,25 +490,9 @@ TEST_F(LobbyLogicTest, TheBundledLobbyComesUpWithItsBackground) {
     EXPECT_EQ(loader->asset()->transform()->parent(), holder->transform());
     shell.world.Step(1.0f / 60);
 
-    struct Sample {
-        const char* part;
-        float x, y;  // shares of the screen from the lower left
-        uint8_t r, g, b;
-    };
-    const std::vector<Sample> samples = {
-        {"sky", 0.5f, 0.95f, 0x3F, 0xA7, 0xD6},
-        {"sun", 0.775f, 0.8f, 0xF9, 0xC8, 0x0E},
-        {"tower", 0.225f, 0.55f, 0xE7, 0x6F, 0x51},
-        {"ground", 0.5f, 0.2f, 0x6A, 0x4C, 0x93},
-    };
     const engine::PixelFrame& frame = engine::RenderFrame(shell.world);
     ASSERT_EQ(frame.width, 320);
-    for (const Sample& s : samples) {
-        const engine::Color32 pixel = frame.GetPixel(static_cast<int>(s.x * 320), static_cast<int>(s.y * 180));
-        EXPECT_EQ(pixel.r, s.r) << s.part;
-        EXPECT_EQ(pixel.g, s.g) << s.part;
-        EXPECT_EQ(pixel.b, s.b) << s.part;
-    }
+    shell_test::ExpectLobbyBackground(frame);
     engine::Screen::SetResolution(1280, 720);
 }
 
