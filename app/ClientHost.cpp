@@ -243,6 +243,9 @@ int ClientHost::Run() {
         }
     }
     world_->ApplicationQuit();
+    // The quit notice disconnected the session; its network thread ends with the
+    // run, before the process's statics go (and its TLS state with the thread).
+    KorvaneServer::ServerRequest::StopNetworkThread();
     // Preferences survive the process, as the platform saves them when it quits.
     korv::Preferences::Current().Save();
     WriteScreenshot();
