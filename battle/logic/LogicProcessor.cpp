@@ -91,17 +91,17 @@ void LogicProcessor::Add(std::shared_ptr<CardUsedEvent> e, bool isMainLogic, boo
             break;
         }
         default:
-            ParseTriggeredEvents(e, e->triggeredEvents ? &*e->triggeredEvents : nullptr);
+            ParseTriggeredEvents(e, e->triggeredEvents);
             return;
     }
     // A non-main logic is stepped by the logic step of the main logic already running.
     if (isMainLogic) AddGameAction(NewUpdateLogicsAction(), callFromGameAction ? 1 : -1);
-    ParseTriggeredEvents(e, e->triggeredEvents ? &*e->triggeredEvents : nullptr);
+    ParseTriggeredEvents(e, e->triggeredEvents);
 }
 
 void LogicProcessor::Add(std::shared_ptr<UnitTurnEvent> unitTurnEvent) {
     if (!unitTurnEvent) throw korv::ArgumentNullException("LogicProcessor.Add: the unit-turn event is null");
-    ParseTriggeredEvents(unitTurnEvent, unitTurnEvent->triggeredEvents ? &*unitTurnEvent->triggeredEvents : nullptr);
+    ParseTriggeredEvents(unitTurnEvent, unitTurnEvent->triggeredEvents);
 }
 
 LogicProcessor::ActionPtr LogicProcessor::NewUpdateLogicsAction() {
@@ -152,8 +152,7 @@ GameActionResult LogicProcessor::UpdateLogics() {
             continue;
         }
         logic->Clear();
-        if (i < _logics.size() && _logics[i] == logic) _logics.erase(_logics.begin() + static_cast<std::ptrdiff_t>(i));
-        else RemoveLogic(logic.get());
+        RemoveLogic(logic.get());
     }
     if (_needUnlcokCameraInput) {
         // The rig's own lock goes back to the saved state with the rig.
@@ -181,20 +180,20 @@ bool LogicProcessor::CanBeCanceled() const { return HasLogic() && _logics.front(
 
 bool LogicProcessor::CanBeStopped() const { return HasLogic() && _logics.front()->CanBeStopped(); }
 
+LogicProcessor::LogicPtr LogicProcessor::FirstMoveLogic() const {
+    if (_logicFactory)
+        for (const LogicPtr& logic : _logics)
+            if (_logicFactory->IsMoveLogic(*logic)) return logic;
+    return nullptr;
+}
+
 bool LogicProcessor::HasLogicThatWaitingForUnitChangeDirectionEvent() const {
-    if (!_logicFactory) return false;
-    for (const LogicPtr& logic : _logics)
-        if (_logicFactory->IsMoveLogic(*logic)) return _logicFactory->IsWaitingForUnitChangeDirection(*logic);
-    return false;
+    const LogicPtr move = FirstMoveLogic();
+    return move && _logicFactory->IsWaitingForUnitChangeDirection(*move);
 }
 
 void LogicProcessor::ForceEndLogicThatWaitingForUnitChangeDirectionEvent() {
-    if (!_logicFactory) return;
-    for (const LogicPtr& logic : _logics) {
-        if (!_logicFactory->IsMoveLogic(*logic)) continue;
-        if (_logicFactory->IsWaitingForUnitChangeDirection(*logic)) logic->ForceEnd();
-        return;
-    }
+    if (HasLogicThatWaitingForUnitChangeDirectionEvent()) FirstMoveLogic()->ForceEnd();
 }
 
 void LogicProcessor::SetCameraInputLock(AbstractLogic* logic, bool lockInput) {
@@ -218,7 +217,7 @@ void LogicProcessor::PrepareAfterLoading() { _gameEventsHandler->PrepareAfterLoa
 void LogicProcessor::OnServerResponse(std::shared_ptr<AbstractResponse> response) {
     if (!response || !HasLogic()) return;
     if (response->code() == OperationCodes::ChangeUnitDirection)
-        ParseTriggeredEvents(response, response->triggeredEvents ? &*response->triggeredEvents : nullptr);
+        ParseTriggeredEvents(response, response->triggeredEvents);
     else if (response->code() == OperationCodes::UseCard)
         OnUseCardResponse(response);
     if (LogicPtr current = GetLogic()) current->OnServerResponse(response, _isWaitingDelayedCardResponse);
@@ -238,13 +237,7 @@ void LogicProcessor::OnUseCardResponse(const std::shared_ptr<AbstractResponse>& 
                                                                                useCard->delayedRequest.get());
         request->isAutoRepeat = true;
         request->ReGenerateUID();
-        _savedMoveLogic = nullptr;
-        if (_logicFactory)
-            for (const LogicPtr& logic : _logics)
-                if (_logicFactory->IsMoveLogic(*logic)) {
-                    _savedMoveLogic = logic;
-                    break;
-                }
+        _savedMoveLogic = FirstMoveLogic();
         _delayedGameAction = std::make_shared<CallFuncGameAction>(
             [this, request, unit = _unit] {
                 // Sent again only while the unit it was made for is in the scene
@@ -255,7 +248,7 @@ void LogicProcessor::OnUseCardResponse(const std::shared_ptr<AbstractResponse>& 
             },
             0.0f, false);
     }
-    ParseTriggeredEvents(response, response->triggeredEvents ? &*response->triggeredEvents : nullptr);
+    ParseTriggeredEvents(response, response->triggeredEvents);
 }
 
 void LogicProcessor::OnServerEvent(std::shared_ptr<AbstractEvent> e) {
@@ -329,8 +322,8 @@ void LogicProcessor::RetryInvalidKilledUnitsEvents() {
 }
 
 void LogicProcessor::RemoveGameAction(const AbstractGameAction* action) {
-    auto found =
-        std::find_if(_gameActions.begin(), _gameActions.end(), [action](const ActionPtr& a) { return a.get() == action; });
+    auto found = std::find_if(_gameActions.begin(), _gameActions.end(),
+                              [action](const ActionPtr& a) { return a.get() == action; });
     if (found != _gameActions.end()) _gameActions.erase(found);
 }
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/GameEventsHandler.h"
@@ -139,6 +140,8 @@ private:
 
     LogicPtr CreateLogic(const CardData* card, int32_t action, bool isIterruptable);
     ILogicFactory& Factory() const;
+    // The first logic that is a move logic, or none.
+    LogicPtr FirstMoveLogic() const;
     // The step of every logic-step action: steps the logics, removes the ended ones.
     GameActionResult UpdateLogics();
     ActionPtr NewUpdateLogicsAction();
@@ -152,7 +155,7 @@ private:
 
     // ---- routing of triggered and game events ----
     // The owner keeps the events alive while they are held or queued.
-    void ParseTriggeredEvents(const std::shared_ptr<const void>& owner, TriggeredEvents* triggeredEvents);
+    void ParseTriggeredEvents(const std::shared_ptr<const void>& owner, std::optional<TriggeredEvents>& triggeredEvents);
     void ParseTriggeredEvent(const std::shared_ptr<const void>& owner, AbstractGameEvent& e);
     void ParseOverwatch(const std::shared_ptr<const void>& owner, CardUsedEvent* cardUsedEvent, bool melee);
     ActionPtr NewReplayAction(std::shared_ptr<CardUsedEvent> e, bool isMainLogic, bool isInterruptor);
@@ -160,8 +163,7 @@ private:
     void HandleGameEvent(GameEvent& e);
     void AddGameMessage(const GameEvent& e);
     void ProcessKillUnitsGameEvent(GameEvent& e);
-    void ProcessDamageUnitsWithQuestObjectId(const GameEvent& e);
-    void ProcessDamageUnitsInTriggerZone(const GameEvent& e);
+    ActionPtr NewDamageAction();
     void AddKillUnitsLogic(std::shared_ptr<KillUnitsEvent> killUnitEvent, bool callFromAction, bool isMainLogic,
                            bool needRestoreCameraPosition, int32_t weaponId, bool isValidated);
 

@@ -58,7 +58,8 @@ bool IsInstantKillType(GameEventType type) {
 
 // ---- triggered events ----
 
-void LogicProcessor::ParseTriggeredEvents(const std::shared_ptr<const void>& owner, TriggeredEvents* triggeredEvents) {
+void LogicProcessor::ParseTriggeredEvents(const std::shared_ptr<const void>& owner,
+                                          std::optional<TriggeredEvents>& triggeredEvents) {
     if (!triggeredEvents) return;
     // By index: the list is the message's own and stays as it is.
     for (size_t i = 0; i < triggeredEvents->size(); ++i)
@@ -138,7 +139,8 @@ void LogicProcessor::ParseTriggeredEvent(const std::shared_ptr<const void>& owne
 // A melee overwatch plays first, ahead of everything: the pop-up, then the
 // replay, beside the logic that runs now (the move it interrupted) if there is
 // one. The overwatching unit's slot takes the ammunition left at once, on its view.
-void LogicProcessor::ParseOverwatch(const std::shared_ptr<const void>& owner, CardUsedEvent* cardUsedEvent, bool melee) {
+void LogicProcessor::ParseOverwatch(const std::shared_ptr<const void>& owner, CardUsedEvent* cardUsedEvent,
+                                    bool melee) {
     if (!cardUsedEvent) {
         Log::Error(std::string("Triggered event ") + (melee ? "MeleeOverwatchUsed" : "OverwatchUsed") +
                    " without its card use: skipped");
@@ -210,16 +212,16 @@ void LogicProcessor::HandleGameEvent(GameEvent& e) {
             break;
         case GameEventType::RewardCollected:
         case GameEventType::ChallengeComplete:
-            if (auto* reward = dynamic_cast<GameEvents::GameRewardEvent*>(&e))
-                AddGameAction(std::make_shared<GameMessageGameAction>(std::make_shared<GameEvents::GameRewardMessageEvent>(
-                                  reward->rewardId, reward->challengeId, reward->rewardsList)),
-                              0);
+            if (auto* reward = dynamic_cast<GameEvents::GameRewardEvent*>(&e)) {
+                auto message = std::make_shared<GameEvents::GameRewardMessageEvent>(reward->rewardId,
+                                                                                   reward->challengeId,
+                                                                                   reward->rewardsList);
+                AddGameAction(std::make_shared<GameMessageGameAction>(std::move(message)), 0);
+            }
             break;
         case GameEventType::DamageUnitsWithQuestObjectId:
-            ProcessDamageUnitsWithQuestObjectId(e);
-            break;
         case GameEventType::DamageUnitsInTriggerZone:
-            ProcessDamageUnitsInTriggerZone(e);
+            AddGameAction(NewDamageAction(), -1);
             break;
         case GameEventType::GamePopupMessage:
         case GameEventType::GameCurrentWaveMessage:
@@ -273,7 +275,8 @@ void LogicProcessor::ProcessKillUnitsGameEvent(GameEvent& e) {
 void LogicProcessor::AddKillUnitsLogic(std::shared_ptr<KillUnitsEvent> killUnitEvent, bool callFromAction,
                                        bool isMainLogic, bool needRestoreCameraPosition, int32_t weaponId,
                                        bool isValidated) {
-    if (!callFromAction) throw korv::InvalidOperationException("You should call Add(KillUnitEvent) only from gameAction");
+    if (!callFromAction)
+        throw korv::InvalidOperationException("You should call Add(KillUnitEvent) only from gameAction");
     if (!killUnitEvent) throw korv::ArgumentNullException("LogicProcessor.AddKillUnitsLogic: the kill event is null");
     ILogicFactory& factory = Factory();
     if (!isValidated && !factory.IsKillUnitsEventValid(*killUnitEvent)) {
@@ -293,12 +296,9 @@ void LogicProcessor::AddKillUnitsLogic(std::shared_ptr<KillUnitsEvent> killUnitE
 // The damage by quest object hits the level's units of the object id (or those
 // in its trigger zone); the level is the battle controller's, so the call
 // actions keep their place in the queue and hit nothing yet.
-void LogicProcessor::ProcessDamageUnitsWithQuestObjectId(const GameEvent& e) {
-    (void)e;
+LogicProcessor::ActionPtr LogicProcessor::NewDamageAction() {
     auto action = std::make_shared<CallFuncGameAction>([] {}, 0.0f, false);
     action->SetPassable(true);
     action->SetIsParallel(true);
-    AddGameAction(std::move(action), -1);
+    return action;
 }
-
-void LogicProcessor::ProcessDamageUnitsInTriggerZone(const GameEvent& e) { ProcessDamageUnitsWithQuestObjectId(e); }

@@ -38,15 +38,6 @@ protected:
         processor->Add(turn);
         return turn;
     }
-    static std::unique_ptr<CardUsedEvent> Used(int32_t unitId, int32_t cardId, int32_t action,
-                                               bool isInterruptor = false) {
-        auto e = std::make_unique<CardUsedEvent>();
-        e->unitId = unitId;
-        e->cardId = cardId;
-        e->action = static_cast<uint8_t>(action);
-        e->isInterruptor = isInterruptor;
-        return e;
-    }
     static std::unique_ptr<KillUnitsEvent> Kill(int32_t unitId, bool forGameEvent) {
         return std::make_unique<KillUnitsEvent>(unitId, forGameEvent);
     }
@@ -73,7 +64,7 @@ std::vector<std::unique_ptr<AbstractGameEvent>> Events(std::unique_ptr<AbstractG
 
 TEST_F(EventRouting, TriggeredCardUsesReplayInOrderBehindTheQueue) {
     Queue("L", 5, "l");
-    Turn(Events(Used(1, USE_CARD, 2), Used(2, USE_CARD, 2, true)));
+    Turn(Events(MakeCardUsed(1, USE_CARD, 2), MakeCardUsed(2, USE_CARD, 2, true)));
     ASSERT_EQ(processor->GameActions().size(), 3u);
     ASSERT_NE(CallAt(0), nullptr);
     ASSERT_NE(CallAt(1), nullptr);
@@ -114,20 +105,21 @@ TEST_F(EventRouting, ReplayWithAnEmptyQueueOrFromItsActionPlaysAtOnce) {
 }
 
 TEST_F(EventRouting, EmptyActionMakesNoLogicButRoutesItsTriggeredEvents) {
-    auto e = MakeCardUsed(1, USE_CARD, 0);
-    Trigger(*e, Used(2, USE_CARD, 2));
+    std::shared_ptr<CardUsedEvent> e = MakeCardUsed(1, USE_CARD, 0);
+    Trigger(*e, MakeCardUsed(2, USE_CARD, 2));
     processor->Add(e, true, false);
     EXPECT_FALSE(processor->HasLogic());
     ASSERT_EQ(processor->GameActions().size(), 1u);
     EXPECT_NE(CallAt(0), nullptr);
     // An event that no logic fits (an equip of a use card) is refused.
-    EXPECT_THROW(processor->Add(MakeCardUsed(1, USE_CARD, 3), true, true), korv::InvalidOperationException);
+    EXPECT_THROW(processor->Add(MakeCardUsed(1, USE_CARD, 3), true, true),
+                 korv::InvalidOperationException);
     EXPECT_FALSE(processor->HasLogic());
 }
 
 TEST_F(EventRouting, DeathReplaysTheStoredDeathCardBesideTheRunningLogic) {
     processor->Add(MakeCardUsed(1, USE_CARD, 2), true, false);
-    auto died = std::make_unique<UnitDiedEvent>(Used(7, USE_CARD, 2));
+    auto died = std::make_unique<UnitDiedEvent>(MakeCardUsed(7, USE_CARD, 2));
     Turn(Events(std::move(died)));
     ASSERT_TRUE(processor->DiedUnitsEvents().ContainsKey(7));
     log.clear();
@@ -145,8 +137,8 @@ TEST_F(EventRouting, DeathReplaysTheStoredDeathCardBesideTheRunningLogic) {
 
 TEST_F(EventRouting, OverwatchPlaysAfterTheQueueAndMeleeOverwatchBeforeIt) {
     Queue("A", 1);
-    Turn(Events(std::make_unique<OverwatchUsedEvent>(Used(3, USE_CARD, 2), 0, 1)));
-    Turn(Events(std::make_unique<MeleeOverwatchUsedEvent>(Used(4, USE_CARD, 2), 1, 0)));
+    Turn(Events(std::make_unique<OverwatchUsedEvent>(MakeCardUsed(3, USE_CARD, 2), 0, 1)));
+    Turn(Events(std::make_unique<MeleeOverwatchUsedEvent>(MakeCardUsed(4, USE_CARD, 2), 1, 0)));
     // [melee pop-up, melee replay, A, pop-up, replay]
     ASSERT_EQ(processor->GameActions().size(), 5u);
     for (size_t i : {0u, 1u, 3u, 4u}) EXPECT_NE(CallAt(i), nullptr) << i;
@@ -160,7 +152,7 @@ TEST_F(EventRouting, OverwatchPlaysAfterTheQueueAndMeleeOverwatchBeforeIt) {
 
 TEST_F(EventRouting, MeleeOverwatchDuringAMovePlaysBesideIt) {
     processor->Add(nullptr, Card(MOVE_CARD), 0, -1, 1);
-    Turn(Events(std::make_unique<MeleeOverwatchUsedEvent>(Used(4, USE_CARD, 2), 1, 0)));
+    Turn(Events(std::make_unique<MeleeOverwatchUsedEvent>(MakeCardUsed(4, USE_CARD, 2), 1, 0)));
     log.clear();
     processor->Update();
     EXPECT_EQ(Logics(), "move1 use2");

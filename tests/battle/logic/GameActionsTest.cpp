@@ -44,10 +44,12 @@ TEST_P(GameActionsTimed, CallIsMadeOnceInTheStepTheDelayRunsOut) {
     int calls = 0;
     int callStep = 0;
     int step = 0;
-    CallFuncGameAction action([&] {
-        ++calls;
-        callStep = step;
-    }, GetParam().duration, false);
+    CallFuncGameAction action(
+        [&] {
+            ++calls;
+            callStep = step;
+        },
+        GetParam().duration, false);
     bool running = true;
     while (running && step < 100) {
         ++step;

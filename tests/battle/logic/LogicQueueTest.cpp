@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LogicQueueFixture, LogicQueueInsertPositionErrorsChangeNothing) {
     Queue("A", 0);
     EXPECT_THROW(processor->AddGameAction(nullptr, -1), korv::ArgumentNullException);
-    EXPECT_THROW(processor->AddGameAction(ScriptedAction::Make("x", &log, 0, ""), 2), korv::ArgumentOutOfRangeException);
+    EXPECT_THROW(processor->AddGameAction(ScriptedAction::Make("x", &log, 0, ""), 2),
+                 korv::ArgumentOutOfRangeException);
     EXPECT_THROW(processor->AddGameAction(ScriptedAction::Make("x", &log, 0, ""), -2),
                  korv::ArgumentOutOfRangeException);
     EXPECT_EQ(Describe(*processor), "A");

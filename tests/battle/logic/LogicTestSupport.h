@@ -35,7 +35,8 @@ public:
     ScriptedAction(std::string name, CallLog* log, int runs) : name(std::move(name)), _log(log), _runs(runs) {}
 
     // Flags: 'p' parallel, 'l' always-last, 's' passable, 'q' pauser, 'z' asks for a pause while running.
-    static std::shared_ptr<ScriptedAction> Make(const std::string& name, CallLog* log, int runs, const std::string& flags) {
+    static std::shared_ptr<ScriptedAction> Make(const std::string& name, CallLog* log, int runs,
+                                                const std::string& flags) {
         auto action = std::make_shared<ScriptedAction>(name, log, runs);
         for (char flag : flags) {
             if (flag == 'p') action->SetIsParallel(true);
@@ -210,7 +211,8 @@ constexpr int32_t USE_CARD = 502;
 constexpr int32_t EQUIP_CARD = 503;
 constexpr int32_t JUMP_CARD = 504;
 
-inline CardData MakeCard(int32_t id, CardData::Type type, CardData::ActionType actionType = CardData::ActionType::None) {
+inline CardData MakeCard(int32_t id, CardData::Type type,
+                         CardData::ActionType actionType = CardData::ActionType::None) {
     CardData card;
     card.id = id;
     card.name = "Card" + std::to_string(id);
@@ -221,9 +223,9 @@ inline CardData MakeCard(int32_t id, CardData::Type type, CardData::ActionType a
     return card;
 }
 
-inline std::shared_ptr<CardUsedEvent> MakeCardUsed(int32_t unitId, int32_t cardId, int32_t action,
+inline std::unique_ptr<CardUsedEvent> MakeCardUsed(int32_t unitId, int32_t cardId, int32_t action,
                                                    bool isInterruptor = false) {
-    auto e = std::make_shared<CardUsedEvent>();
+    auto e = std::make_unique<CardUsedEvent>();
     e->unitId = unitId;
     e->cardId = cardId;
     e->action = static_cast<uint8_t>(action);
@@ -242,10 +244,10 @@ void Trigger(Message& message, std::unique_ptr<AbstractGameEvent> e) {
 class LogicQueueFixture : public ::testing::Test {
 protected:
     LogicQueueFixture() {
-        KorvaneServer::GameData::CardsDB::SetItems({MakeCard(MOVE_CARD, CardData::Type::Move),
-                                                    MakeCard(USE_CARD, CardData::Type::Use),
-                                                    MakeCard(EQUIP_CARD, CardData::Type::Equip),
-                                                    MakeCard(JUMP_CARD, CardData::Type::Use, CardData::ActionType::Jump)});
+        KorvaneServer::GameData::CardsDB::SetItems(
+            {MakeCard(MOVE_CARD, CardData::Type::Move), MakeCard(USE_CARD, CardData::Type::Use),
+             MakeCard(EQUIP_CARD, CardData::Type::Equip),
+             MakeCard(JUMP_CARD, CardData::Type::Use, CardData::ActionType::Jump)});
         SetFrameTime(0.02f);
         processor = std::make_unique<LogicProcessor>();
         processor->SetLogicFactory(&factory);

@@ -33,12 +33,15 @@ TEST(GameEventClone, EveryClassCopiesAsItself) {
     events.push_back(std::make_unique<GameUnitSpawnEvent>(14));
     events.push_back(std::make_unique<GameMissionEndedEvent>());
     events.push_back(std::make_unique<GamePopupMessageEvent>("popup"));
-    events.push_back(std::make_unique<GameRewardMessageEvent>(15, 16, std::vector<KorvaneServer::GameData::RewardItemData>{}));
+    events.push_back(
+        std::make_unique<GameRewardMessageEvent>(15, 16, std::vector<KorvaneServer::GameData::RewardItemData>{}));
     events.push_back(std::make_unique<GameCurrentWaveMessageEvent>(true));
     for (const auto& e : events) {
         e->SetDelay(1.5f);
-        std::unique_ptr<GameEvent> copy = e->Clone();
-        EXPECT_EQ(typeid(*copy), typeid(*e)) << typeid(*e).name();
+        const std::unique_ptr<GameEvent> copy = e->Clone();
+        const GameEvent& original = *e;
+        const GameEvent& copied = *copy;
+        EXPECT_EQ(typeid(copied), typeid(original)) << typeid(original).name();
         EXPECT_EQ(copy->id, e->id);
         EXPECT_EQ(copy->delay(), 1.5f);
         EXPECT_NE(copy.get(), e.get());
