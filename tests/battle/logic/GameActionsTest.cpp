@@ -37,6 +37,8 @@ struct TimedCase {
     int finishesAtStep;
 };
 
+void PrintTo(const TimedCase& c, std::ostream* os) { *os << c.title; }
+
 class GameActionsTimed : public GameActions, public ::testing::WithParamInterface<TimedCase> {};
 
 TEST_P(GameActionsTimed, CallIsMadeOnceInTheStepTheDelayRunsOut) {

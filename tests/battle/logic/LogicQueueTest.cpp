@@ -35,6 +35,8 @@ struct QueueShape {
     bool result;          // what the step returned (for Step)
 };
 
+void PrintTo(const QueueShape& shape, std::ostream* os) { *os << shape.title; }
+
 class LogicQueueShapes : public LogicQueueFixture, public ::testing::WithParamInterface<QueueShape> {};
 
 TEST_P(LogicQueueShapes, WalkInsertAndPassBack) {
@@ -134,6 +136,8 @@ struct CommandCase {
 CardData CardOf(CardData::Type type, CardData::ActionType actionType = CardData::ActionType::None) {
     return MakeCard(900, type, actionType);
 }
+
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.title; }
 
 class LogicQueueCreateLogic : public LogicQueueFixture, public ::testing::WithParamInterface<CommandCase> {};
 
