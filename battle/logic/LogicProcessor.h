@@ -14,7 +14,7 @@
 // it directly behind the action at the head. What a step adds is seen by the
 // rest of that step. The list owns the logics (a unit view's current logic
 // shares its logic), the queue its actions; a received answer or event is
-// kept while a part of it is held or queued. Main thread only.
+// kept while an event inside it is held or queued. Main thread only.
 
 #include <any>
 #include <cstdint>

@@ -29,10 +29,10 @@ namespace GameEvents = KorvaneServer::GameEvents;
 
 namespace {
 
-// A piece of a received message that shares the message's life.
+// An event inside a received message, sharing the message's life.
 template <class T>
-std::shared_ptr<T> Sharing(const std::shared_ptr<const void>& owner, T* part) {
-    return std::shared_ptr<T>(owner, part);
+std::shared_ptr<T> Sharing(const std::shared_ptr<const void>& owner, T* inner) {
+    return std::shared_ptr<T>(owner, inner);
 }
 
 bool IsKillType(GameEventType type) {

@@ -182,7 +182,7 @@ TEST_F(EventRouting, SpawnedUnitWaitsForItsGameEventAndKeepsItsMessage) {
     std::weak_ptr<KorvaneServer::Operations::UseCardResponse> received = answer;
     answer.reset();
     ASSERT_TRUE(processor->SpawnedUnitsEvents().ContainsKey(12));
-    EXPECT_FALSE(received.expired());  // held through its part
+    EXPECT_FALSE(received.expired());  // held through the event taken from it
 
     CapturingLogSink sink;
     GameEvents::GameUnitSpawnEvent other(13);

@@ -18,7 +18,7 @@ using namespace logic_test;
 
 // ---- the queue's shapes ----
 
-struct ActionSpec {
+struct QueuedAction {
     const char* name;
     int runs;  // steps it keeps running after its first
     const char* flags;
@@ -28,7 +28,7 @@ enum class Operation { Step, InsertAtMinusOne, InsertAtOne, PassBack };
 
 struct QueueShape {
     const char* title;
-    std::vector<ActionSpec> queue;
+    std::vector<QueuedAction> queue;
     Operation operation;
     const char* stepped;  // the actions stepped, in order (for Step)
     const char* after;    // the queue afterwards, "*" marking always-last actions
@@ -43,10 +43,10 @@ TEST_P(LogicQueueShapes, WalkInsertAndPassBack) {
     const QueueShape& shape = GetParam();
     // Queued in the given order; the always-last flags are set afterwards.
     std::vector<std::shared_ptr<ScriptedAction>> queued;
-    for (const ActionSpec& spec : shape.queue) {
-        std::string flags = spec.flags;
+    for (const QueuedAction& queuedAction : shape.queue) {
+        std::string flags = queuedAction.flags;
         std::erase(flags, 'l');
-        queued.push_back(Queue(spec.name, spec.runs, flags));
+        queued.push_back(Queue(queuedAction.name, queuedAction.runs, flags));
     }
     for (size_t i = 0; i < queued.size(); ++i)
         if (std::string(shape.queue[i].flags).find('l') != std::string::npos) queued[i]->SetAlwaysLast(true);
