@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <sys/wait.h>
@@ -182,6 +183,38 @@ TEST_F(TestServerToolTest, RefusesAMissingAccountFile) {
     EXPECT_FALSE(tool->ReadLine(kDeadline));
     const int status = tool->Stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+}  // namespace
+}  // namespace korv::testserver
+
+namespace korv::testserver {
+namespace {
+
+// Killed while a client holds a connection, the server is started again on the
+// port it had (one the system picked): the port is taken again at once.
+TEST_F(TestServerToolTest, StartsAgainOnItsPortAfterAKill) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Answers answers;
+    net::PeerSettings settings;
+    settings.caFile = ca();
+    net::Peer peer(answers, settings);
+    peer.Connect("127.0.0.1:" + std::to_string(port), kLoginRole, true, 10000, 1);
+    ASSERT_TRUE(ServiceUntil(peer, [&] { return !answers.statuses.empty(); }));
+    kill(tool->pid(), SIGKILL);
+    tool->Wait(kDeadline);
+    test::ToolProcess again(KORVANE_TESTSERVER_TOOL, {"--port", std::to_string(port), "--data",
+                                                     std::string(KORVANE_BINARY_DIR) + "/Export"},
+                            {}, true);
+    EXPECT_EQ(again.ReadLine(kDeadline), std::to_string(port));
+}
+
+TEST(TestServerToolHelp, AnswersHelpWithItsUsage) {
+    test::ToolProcess help(KORVANE_TESTSERVER_TOOL, {"--help"});
+    EXPECT_EQ(help.ReadLine(kDeadline), "usage: korvane-testserver [options]");
+    const std::optional<int> status = help.Wait(kDeadline);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 }
 
 }  // namespace
