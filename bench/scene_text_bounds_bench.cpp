@@ -1,6 +1,7 @@
 // The costs that grow with a file's or a text's size: reading a scene file
 // (its JSON checked and parsed, its objects built, as `korvane-scene check`
-// does) by how deep its objects nest, and laying out a long text.
+// does) by how deep its objects nest, and laying out a long text (one long
+// line, or many short ones).
 
 #include <benchmark/benchmark.h>
 
@@ -72,5 +73,22 @@ void BM_TextLayoutLong(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_TextLayoutLong)->Arg(10 << 10)->Arg(100 << 10)->Unit(benchmark::kMillisecond);
+
+// A text of the argument's bytes in lines of 15 (the status label's kind), up to the default bound.
+void BM_TextLayoutShortLines(benchmark::State& state) {
+    const size_t bytes = static_cast<size_t>(state.range(0));
+    std::string text;
+    while (text.size() < bytes) text += "abcde fghij kl\n";
+    text.resize(bytes);
+    TextLayoutEngine& engine = TextLayoutEngine::Instance();
+    engine.SetCacheEnabled(false);
+    TextSettings s;
+    s.text = text;
+    s.wrapWidth = 600;
+    for (auto _ : state) benchmark::DoNotOptimize(engine.Measure(s));
+    engine.SetCacheEnabled(true);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_TextLayoutShortLines)->Arg(16 << 10)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -155,6 +155,44 @@ ParsedText ParseRichText(const std::string& text) {
     return out;
 }
 
+// Line feeds as line separators (U+2028): one paragraph with forced breaks.
+// (A carriage return stays a paragraph break, as it is rare in the game's texts.)
+// The layout counts the characters from the text's start for every paragraph
+// it begins, so a text of many short lines cost time quadratic in its length;
+// a line separator breaks the line the same way within one paragraph. The
+// spans keep their characters: an index moves by the bytes added before it.
+constexpr const char* kLineSeparator = "\xE2\x80\xA8";
+
+void SeparateLines(ParsedText& parsed) {
+    // A separator ending its paragraph makes no line of its own, where a feed
+    // does: a feed before another, or at the end, stays; so does one that ends a
+    // carriage return's pair (the pair is one break).
+    const std::string& text = parsed.plain;
+    std::vector<size_t> feeds;
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '\n' && text[i + 1] != '\n' && text[i + 1] != '\r' && (i == 0 || text[i - 1] != '\r'))
+            feeds.push_back(i);
+    if (feeds.empty()) return;
+    std::string plain;
+    plain.reserve(parsed.plain.size() + 2 * feeds.size());
+    size_t from = 0;
+    for (size_t feed : feeds) {
+        plain.append(parsed.plain, from, feed - from);
+        plain += kLineSeparator;
+        from = feed + 1;
+    }
+    plain.append(parsed.plain, from, std::string::npos);
+    // Each feed before an index adds two bytes.
+    auto moved = [&](size_t index) {
+        return index + 2 * static_cast<size_t>(std::lower_bound(feeds.begin(), feeds.end(), index) - feeds.begin());
+    };
+    for (Span& span : parsed.spans) {
+        span.start = moved(span.start);
+        span.end = moved(span.end);
+    }
+    parsed.plain = std::move(plain);
+}
+
 // A break opportunity without width (U+200B) after every kUnbrokenRun
 // characters of a run without white space: the layout's fall-back breaking of
 // a word wider than its line costs time quadratic in the word's length, and
@@ -169,7 +207,8 @@ void BreakLongRuns(ParsedText& parsed) {
     for (size_t i = 0; i < parsed.plain.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(parsed.plain[i]);
         if ((c & 0xC0) == 0x80) continue;  // inside a character
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+        const bool separator = parsed.plain.compare(i, 3, kLineSeparator) == 0;
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || separator) {
             run = 0;
             continue;
         }
@@ -294,6 +333,7 @@ PangoLayout* TextLayoutEngine::MakeLayout(const TextSettings& s) {
         g_free(valid);
     }
     ParsedText parsed = s.richText ? ParseRichText(text) : ParsedText{text, {}};
+    SeparateLines(parsed);
     const bool wraps = s.wrapWidth > 0 && s.wrapWidth < kMaxWrapWidth;
     if (wraps) BreakLongRuns(parsed);
     PangoLayout* layout = pango_layout_new(impl_->context);

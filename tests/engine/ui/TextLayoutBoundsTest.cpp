@@ -51,6 +51,20 @@ TEST_F(TextLayoutBounds, ALongWordWrapsAtItsLineEndAndItsBreaksTakeNoWidth) {
     EXPECT_LE(narrow.lineCount(), static_cast<int>(unwrapped.width / 80) + 1);
 }
 
+// Lines are laid out as one paragraph with forced breaks (in time linear in
+// their number): empty lines, a last empty line and styles across a break stay.
+TEST_F(TextLayoutBounds, LineBreaksKeepEveryLineAndTheStylesAcrossThem) {
+    const TextMetrics lines = engine.Measure(Settings("a\n\nbb\n"));
+    ASSERT_EQ(lines.lineCount(), 4);
+    for (float h : lines.lineHeights) EXPECT_FLOAT_EQ(h, lines.lineHeights[0]);
+    EXPECT_FLOAT_EQ(lines.width, engine.Measure(Settings("bb")).width);
+    // Bold on both sides of a break: as wide as the bold word alone.
+    EXPECT_FLOAT_EQ(engine.Measure(Settings("<b>x\nWWWW</b>")).width, engine.Measure(Settings("<b>WWWW</b>")).width);
+    EXPECT_GT(engine.Measure(Settings("<b>WWWW</b>")).width, engine.Measure(Settings("WWWW")).width);
+    // A carriage return and feed are one break.
+    EXPECT_EQ(engine.Measure(Settings("a\r\nb")).lineCount(), 2);
+}
+
 TEST_F(TextLayoutBounds, UnclosedTagsStayTextWhereTheyStood) {
     struct Case {
         std::string text, plain;

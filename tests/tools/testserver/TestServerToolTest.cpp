@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -109,14 +110,20 @@ protected:
         }
         return false;
     }
+    // A peer connected to the server as the role (its statuses and answers go to `answers`).
+    std::unique_ptr<net::Peer> Connected(Answers& answers, const std::string& role) {
+        net::PeerSettings settings;
+        settings.caFile = ca();
+        auto peer = std::make_unique<net::Peer>(answers, settings);
+        peer->Connect("127.0.0.1:" + std::to_string(port), role, true, 10000, 1);
+        EXPECT_TRUE(ServiceUntil(*peer, [&] { return !answers.statuses.empty(); }));
+        return peer;
+    }
     // Sends each code with its UID (1, 2, ...) as the role and returns the answers.
     Answers Exchange(const std::string& role, const std::vector<uint8_t>& codes) {
         Answers answers;
-        net::PeerSettings settings;
-        settings.caFile = ca();
-        net::Peer peer(answers, settings);
-        peer.Connect("127.0.0.1:" + std::to_string(port), role, true, 10000, 1);
-        EXPECT_TRUE(ServiceUntil(peer, [&] { return !answers.statuses.empty(); }));
+        std::unique_ptr<net::Peer> connected = Connected(answers, role);
+        net::Peer& peer = *connected;
         int64_t uid = 0;
         for (uint8_t code : codes) {
             DataTable table;
@@ -196,11 +203,8 @@ namespace {
 TEST_F(TestServerToolTest, StartsAgainOnItsPortAfterAKill) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Answers answers;
-    net::PeerSettings settings;
-    settings.caFile = ca();
-    net::Peer peer(answers, settings);
-    peer.Connect("127.0.0.1:" + std::to_string(port), kLoginRole, true, 10000, 1);
-    ASSERT_TRUE(ServiceUntil(peer, [&] { return !answers.statuses.empty(); }));
+    const std::unique_ptr<net::Peer> peer = Connected(answers, kLoginRole);
+    ASSERT_FALSE(answers.statuses.empty());
     kill(tool->pid(), SIGKILL);
     tool->Wait(kDeadline);
     test::ToolProcess again(KORVANE_TESTSERVER_TOOL, {"--port", std::to_string(port), "--data",
