@@ -55,6 +55,14 @@ const std::vector<Goal> kGoals = {
      Measure::Time, 1.5},
     {"logic queue frame step (200 actions, 20 logics) vs 1% of a 60 Hz frame", "BM_LogicQueueFrameStep", nullptr,
      Measure::Seconds, 0.01 / 60},
+    {"scene check, 1,280 objects in chains of 64 vs chains of 5 (quadratic: 13x)", "BM_SceneCheck1280Objects/64",
+     "BM_SceneCheck1280Objects/5", Measure::Time, 2.0},
+    {"scene check refused, nested 1,000 deep vs 100 deep", "BM_SceneCheckNested/1000", "BM_SceneCheckNested/100",
+     Measure::Time, 1.5},
+    {"text layout, 100 KB vs 10 KB (linear: 10x, quadratic: 100x)", "BM_TextLayoutLong/102400",
+     "BM_TextLayoutLong/10240", Measure::Time, 20.0},
+    {"text layout in lines of 15 bytes, 64 KB vs 16 KB (linear: 4x, quadratic: 16x)", "BM_TextLayoutShortLines/65536",
+     "BM_TextLayoutShortLines/16384", Measure::Time, 8.0},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {
