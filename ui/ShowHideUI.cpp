@@ -12,7 +12,6 @@ using korv::engine::ComponentTypes;
 
 void ShowHideUI::RegisterType() {
     ComponentTypes::Register<ShowHideUI>("ShowHideUI")
-        .Field("_animator", &ShowHideUI::_animator)
         .Message("OnHideAnimationEnds", &ShowHideUI::OnHideAnimationEnds)
         .Message("OnShowAnimationEnds", &ShowHideUI::OnShowAnimationEnds);
 }

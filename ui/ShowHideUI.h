@@ -22,10 +22,10 @@ namespace KorvaneCommon::UI {
 
 class ShowHideUI : public korv::engine::Behaviour {
 public:
-    // Scene data: the animator and the two "ends" messages, which the animations' end events send.
+    // Scene data: the two "ends" messages, which the animations' end events send.
     static void RegisterType();
 
-    // The animator to play on; the object's own when not set.
+    // The animator to play on; the object's own unless code sets another.
     korv::engine::Ref<korv::engine::Animator> _animator;
 
     // The last requested state.

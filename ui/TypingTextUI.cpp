@@ -89,7 +89,8 @@ void TypingTextUI::OnEnable() {
     _isClicked = false;
     _speedFactor = 1;
     _currentSymbol = 0;
-    _localizedText.emplace(LocalizationUtils::LocalizeText(_textKey), TypingTextPieces::kRichText);
+    // The key's text as written: its own colour tags are what the typing steps over.
+    _localizedText.emplace(LocalizationUtils::GetText(_textKey), TypingTextPieces::kRichText);
     _symbolsCount = _localizedText->SymbolsCount();
     if (engine::Text* label = _text.get()) label->SetText("");
     _stringBuilder.clear();

@@ -55,7 +55,8 @@ public:
     bool loop = false;
     // The local offset of a cell from one view place to the next (cellInterval apart).
     Vector3 cellSpacing{0, -100, 0};
-    // The template of the cells (it carries a Cell component) and their parent.
+    // The template of the cells (it carries a Cell component, of a registered
+    // type since cells are copies of it) and their parent.
     Ref<GameObject> cellBase;
     Ref<Transform> cellContainer;
 
@@ -70,7 +71,7 @@ public:
         const float interval = Interval();
         const float p = position - cellOffset / interval;
         const float firstPosition = (std::ceil(p) - p) * interval;
-        if (firstPosition + static_cast<float>(cells_.size()) * interval < 1.0f) Grow(firstPosition);
+        if (firstPosition + static_cast<float>(cells_.size()) * interval <= 1.0f) Grow(firstPosition);
         UpdateCells(firstPosition, static_cast<int>(std::ceil(p)), false);
     }
     // Draws every visible cell's item again.
@@ -99,7 +100,7 @@ private:
         if (!base) return;
         Transform* parent = cellContainer ? cellContainer.get() : transform();
         const float interval = Interval();
-        while (firstPosition + static_cast<float>(cells_.size()) * interval < 1.0f) {
+        while (firstPosition + static_cast<float>(cells_.size()) * interval <= 1.0f) {
             GameObject* copy = gameObject()->world().Instantiate(base, parent);
             copy->SetActive(false);
             Cell* cell = copy->GetComponent<Cell>();
