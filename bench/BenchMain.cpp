@@ -1,6 +1,6 @@
 // The benchmarks' entry point: the console report, then the speed goals, each
 // as a ratio of two benchmarks of this run (medians when repeated), with the
-// peer's figure beside ours.
+// peer's figure beside ours, or as one benchmark's time against a budget.
 
 #include <benchmark/benchmark.h>
 
@@ -18,14 +18,14 @@ struct Figure {
     bool median = false;
 };
 
-enum class Measure { Time, Allocations };
+enum class Measure { Time, Allocations, Seconds };
 
 struct Goal {
     const char* title;
     const char* subject;
     const char* peer;
     Measure measure;
-    double limit;  // subject / peer at most this (allocations: subject's count below it)
+    double limit;  // subject / peer at most this (allocations: subject's count below it; seconds: its time below it)
 };
 
 // The goals, subject first and its peer second.
@@ -51,6 +51,8 @@ const std::vector<Goal> kGoals = {
      Measure::Time, 1.5},
     {"card chain check, chains of 500 vs chains of 5 (5,000 cards)", "BM_CardChainCheck/500", "BM_CardChainCheck/5",
      Measure::Time, 1.5},
+    {"UI kit frame (200 timers, 5 toasts, 1,000-row list): 2% of 16.7 ms", "BM_UIKitFrame", nullptr, Measure::Seconds,
+     0.02 * 0.0167},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -72,10 +74,15 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nSpeed goals (ratios of this run):\n");
+        std::printf("\nSpeed goals (ratios of this run, or times):\n");
         for (const Goal& goal : kGoals) {
             const Figure* subject = figures_.Find(goal.subject);
-            const Figure* peer = figures_.Find(goal.peer);
+            const Figure* peer = goal.peer ? figures_.Find(goal.peer) : nullptr;
+            if (subject && goal.measure == Measure::Seconds) {
+                std::printf("  %-66s %s  (goal < %s)  %s\n", goal.title, Time(subject->seconds).c_str(),
+                            Time(goal.limit).c_str(), subject->seconds < goal.limit ? "met" : "MISSED");
+                continue;
+            }
             if (!subject || !peer) {
                 std::printf("  %-66s not measured in this run\n", goal.title);
                 continue;

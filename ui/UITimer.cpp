@@ -7,7 +7,6 @@
 #include "core/LocalizationStore.h"
 #include "core/LocalizationUtils.h"
 #include "core/Numbers.h"
-#include "core/TextFormat.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -15,6 +14,21 @@
 namespace KorvaneCommon::UI {
 
 namespace engine = korv::engine;
+
+namespace {
+
+// "hh:mm:ss", each part of 0 to 99 in two digits: what "{0:00}:{1:00}:{2:00}"
+// gives for them, written directly since every running timer writes it once a second.
+std::string ClockText(int32_t hours, int32_t minutes, int32_t seconds) {
+    std::string text = "00:00:00";
+    for (const auto [at, value] : {std::pair{0, hours}, std::pair{3, minutes}, std::pair{6, seconds}}) {
+        text[static_cast<size_t>(at)] = static_cast<char>('0' + value / 10);
+        text[static_cast<size_t>(at) + 1] = static_cast<char>('0' + value % 10);
+    }
+    return text;
+}
+
+}  // namespace
 
 void UITimer::RegisterType() { engine::ComponentTypes::Register<UITimer>("UITimer").Field("_label", &UITimer::_label); }
 
@@ -59,10 +73,9 @@ void UITimer::Update() {
     const int32_t secs = std::max<int32_t>(0, korv::WrapToInt32(static_cast<int64_t>(_timeLeft) + _startTime - now));
     if (secs != _oldSecondsLeft) {
         _oldSecondsLeft = secs;
-        std::string text = secs >= 86400 && !_daysLocalized.empty()
-                               ? korv::Format("{0} {1} {2:00}:{3:00}:{4:00}", secs / 86400, _daysLocalized,
-                                              (secs % 86400) / 3600, (secs % 3600) / 60, secs % 60)
-                               : korv::Format("{0:00}:{1:00}:{2:00}", (secs % 86400) / 3600, (secs % 3600) / 60, secs % 60);
+        // "{0} {1} {2:00}:{3:00}:{4:00}" with days and their word, else "{0:00}:{1:00}:{2:00}".
+        std::string text = ClockText((secs % 86400) / 3600, (secs % 3600) / 60, secs % 60);
+        if (secs >= 86400 && !_daysLocalized.empty()) text = korv::IntToString(secs / 86400) + " " + _daysLocalized + " " + text;
         SetText(_prefix.empty() ? text : _prefix + " " + text);
     }
     if (secs != 0) return;
