@@ -2,58 +2,28 @@
 
 #include "core/LocalizationUtils.h"
 #include "engine/ComponentType.h"
-#include "engine/GameObject.h"
-#include "engine/oldui/OldToolkit.h"
-#include "engine/ui/Text.h"
 #include "ui/UIUtils.h"
 
-namespace {
+namespace progress_dialog {
 
 std::string StatusText(bool doLocalize, const std::string& text) {
     return doLocalize && !text.empty() ? LocalizationUtils::LocalizeText(text) : text;
 }
 
-}  // namespace
+void ShowObject(korv::engine::GameObject* object, bool shown) { UIUtils::SetActive(object, shown); }
+
+}  // namespace progress_dialog
 
 namespace KorvaneCommon::UI {
 
 void ProgressDialogUI::RegisterType() {
     korv::engine::ComponentTypes::Register<ProgressDialogUI>("KorvaneCommon.UI.ProgressDialogUI")
-        .Field("textLabel", &ProgressDialogUI::textLabel);
+        .Field<korv::engine::Ref<korv::engine::Text>>("textLabel", &ProgressDialogUI::textLabel);
 }
-
-void ProgressDialogUI::ShowProgress(const std::string& text, bool doLocalize) {
-    if (ProgressDialogUI* dialog = _instance.get()) dialog->Show(doLocalize, text);
-}
-
-void ProgressDialogUI::Hide() {
-    if (ProgressDialogUI* dialog = _instance.get()) dialog->Close();
-}
-
-void ProgressDialogUI::Show(bool doLocalize, const std::string& text) {
-    if (korv::engine::Text* label = textLabel.get()) label->SetText(StatusText(doLocalize, text));
-    UIUtils::SetActive(gameObject(), true);
-}
-
-void ProgressDialogUI::Close() { UIUtils::SetActive(gameObject(), false); }
 
 }  // namespace KorvaneCommon::UI
 
 void ProgressDialogUI::RegisterType() {
-    korv::engine::ComponentTypes::Register<ProgressDialogUI>("ProgressDialogUI").Field("textLabel", &ProgressDialogUI::textLabel);
+    korv::engine::ComponentTypes::Register<ProgressDialogUI>("ProgressDialogUI")
+        .Field<korv::engine::Ref<korv::engine::UILabel>>("textLabel", &ProgressDialogUI::textLabel);
 }
-
-void ProgressDialogUI::ShowProgress(const std::string& text, bool doLocalize) {
-    if (ProgressDialogUI* dialog = _instance.get()) dialog->Show(doLocalize, text);
-}
-
-void ProgressDialogUI::Hide() {
-    if (ProgressDialogUI* dialog = _instance.get()) dialog->Close();
-}
-
-void ProgressDialogUI::Show(bool doLocalize, const std::string& text) {
-    if (korv::engine::UILabel* label = textLabel.get()) label->SetText(StatusText(doLocalize, text));
-    UIUtils::SetActive(gameObject(), true);
-}
-
-void ProgressDialogUI::Close() { UIUtils::SetActive(gameObject(), false); }

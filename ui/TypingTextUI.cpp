@@ -70,8 +70,35 @@ TypingTextPieces::Piece TypingTextPieces::At(int position) const {
     return {character.byte, endOf(index), symbols, character.ascii == form_.open};
 }
 
-float TypingTextPieces::Delay(float minDelay, float maxDelay, float speedFactor) {
-    return engine::Random::Range(minDelay, maxDelay) * speedFactor;
+void TypingTextRun::Start(std::string text, TypingTextPieces::TagForm form) {
+    _isClicked = false;
+    _speedFactor = 1;
+    _currentSymbol = 0;
+    _localizedText.emplace(std::move(text), form);
+    _symbolsCount = _localizedText->SymbolsCount();
+    _stringBuilder.clear();
+}
+
+float TypingTextRun::NextDelay(float minDelay, float maxDelay) const {
+    return engine::Random::Range(minDelay, maxDelay) * _speedFactor;
+}
+
+const std::string& TypingTextRun::TypeNextPiece() {
+    const TypingTextPieces::Piece piece = _localizedText->At(_currentSymbol);
+    if (piece.unclosedTag)
+        Log::Debug(std::string("Not closed tag ") + _localizedText->form().open + " found on position " +
+                   std::to_string(_currentSymbol));
+    _stringBuilder.append(_localizedText->text(), piece.begin, piece.end - piece.begin);
+    // At the end the position is past the last symbol, so that the typing finishes.
+    _currentSymbol = piece.symbols > 0 ? _currentSymbol + piece.symbols : _symbolsCount;
+    return _stringBuilder;
+}
+
+bool TypingTextRun::Hurry() {
+    if (_isClicked) return false;
+    _isClicked = true;
+    _speedFactor = 0;
+    return true;
 }
 
 namespace KorvaneCommon::UI {
@@ -86,29 +113,20 @@ void TypingTextUI::RegisterType() {
 }
 
 void TypingTextUI::OnEnable() {
-    _isClicked = false;
-    _speedFactor = 1;
-    _currentSymbol = 0;
     // The key's text as written: its own colour tags are what the typing steps over.
-    _localizedText.emplace(LocalizationUtils::GetText(_textKey), TypingTextPieces::kRichText);
-    _symbolsCount = _localizedText->SymbolsCount();
+    _run.Start(LocalizationUtils::GetText(_textKey), TypingTextPieces::kRichText);
     if (engine::Text* label = _text.get()) label->SetText("");
-    _stringBuilder.clear();
     StartCoroutine(Type());
 }
 
 engine::Routine TypingTextUI::Type() {
-    while (_currentSymbol < _symbolsCount) {
-        const float wait = TypingTextPieces::Delay(_minSymbolDelay, _maxSymbolDelay, _speedFactor);
-        if (wait > 0) co_await engine::WaitForSeconds{wait};
+    while (!_run.Finished()) {
+        if (const float wait = _run.NextDelay(_minSymbolDelay, _maxSymbolDelay); wait > 0) co_await engine::WaitForSeconds{wait};
         else co_await engine::WaitForNextFrame{};
-        const TypingTextPieces::Piece piece = _localizedText->At(_currentSymbol);
-        if (piece.unclosedTag) Log::Debug("Not closed tag < found on position " + std::to_string(_currentSymbol));
-        _stringBuilder.append(_localizedText->text(), piece.begin, piece.end - piece.begin);
-        if (engine::Text* label = _text.get()) label->SetText(_stringBuilder);
-        _currentSymbol += piece.symbols;
+        const std::string& typed = _run.TypeNextPiece();
+        if (engine::Text* label = _text.get()) label->SetText(typed);
     }
-    _isClicked = true;
+    _run.MarkFinished();
 }
 
 void TypingTextUI::Update() {
@@ -116,11 +134,7 @@ void TypingTextUI::Update() {
 }
 
 void TypingTextUI::Close() {
-    if (!_isClicked) {
-        _isClicked = true;
-        _speedFactor = 0;
-        return;
-    }
+    if (_run.Hurry()) return;
     UIUtils::SetActive(gameObject(), false);
     StopAllCoroutines();
     if (engine::Text* label = _text.get()) label->SetText("");
@@ -140,11 +154,7 @@ void TypingTextUI::RegisterType() {
 }
 
 void TypingTextUI::OnEnable() {
-    isClicked = false;
-    speedFactor = 1;
-    currentSymbol = 0;
-    localizedText.emplace(LocalizationUtils::LocalizeText(textKey), TypingTextPieces::kOldToolkit);
-    symbolsCount = localizedText->SymbolsCount();
+    run.Start(LocalizationUtils::LocalizeText(textKey), TypingTextPieces::kOldToolkit);
     if (engine::UILabel* label = text.get()) {
         if (!hasStartPosition) {
             startPosition = label->transform()->localPosition();
@@ -153,28 +163,23 @@ void TypingTextUI::OnEnable() {
         label->transform()->SetLocalPosition(startPosition);
         label->SetText("");
     }
-    stringBuilder.clear();
     StartCoroutine(Type());
 }
 
 engine::Routine TypingTextUI::Type() {
-    while (currentSymbol < symbolsCount) {
-        const float wait = TypingTextPieces::Delay(minSymbolDelay, maxSymbolDelay, speedFactor);
-        if (wait > 0) co_await engine::WaitForSeconds{wait};
+    while (!run.Finished()) {
+        if (const float wait = run.NextDelay(minSymbolDelay, maxSymbolDelay); wait > 0) co_await engine::WaitForSeconds{wait};
         else co_await engine::WaitForNextFrame{};
-        const TypingTextPieces::Piece piece = localizedText->At(currentSymbol);
-        if (piece.unclosedTag) Log::Debug("Not closed tag [ found on position " + std::to_string(currentSymbol));
-        stringBuilder.append(localizedText->text(), piece.begin, piece.end - piece.begin);
-        currentSymbol += piece.symbols;
+        const std::string& typed = run.TypeNextPiece();
         engine::UILabel* label = text.get();
         if (!label) continue;
-        label->SetText(stringBuilder);
+        label->SetText(typed);
         // Scrolls up while the text reaches below its panel.
         const engine::UIPanel* panel = clippingPanel.get();
         if (panel && static_cast<float>(label->height) - label->transform()->localPosition().y > panel->baseClipRegion.w)
             label->transform()->SetLocalPosition(label->transform()->localPosition() + moveUpVector);
     }
-    isClicked = true;
+    run.MarkFinished();
 }
 
 void TypingTextUI::Update() {
@@ -182,11 +187,7 @@ void TypingTextUI::Update() {
 }
 
 void TypingTextUI::Close() {
-    if (!isClicked) {
-        isClicked = true;
-        speedFactor = 0;
-        return;
-    }
+    if (run.Hurry()) return;
     UIUtils::SetActive(gameObject(), false);
     StopAllCoroutines();
     if (engine::UILabel* label = text.get()) label->SetText("");

@@ -45,11 +45,10 @@ public:
 
     TypingTextPieces(std::string text, TagForm form);
     const std::string& text() const { return text_; }
+    TagForm form() const { return form_; }
     int SymbolsCount() const { return symbols_; }
     // The piece that starts at the symbol position (at a piece boundary), or an empty one at the end.
     Piece At(int position) const;
-    // The wait before a piece: uniform in min..max, times the speed factor.
-    static float Delay(float minDelay, float maxDelay, float speedFactor);
 
 private:
     struct Character {
@@ -68,6 +67,33 @@ private:
     int symbols_ = 0;
 };
 
+// One typing of a text: the text typed so far, the next symbol, the pace.
+class TypingTextRun {
+public:
+    // Starts again from the first symbol at the normal pace.
+    void Start(std::string text, TypingTextPieces::TagForm form);
+    bool Finished() const { return _currentSymbol >= _symbolsCount; }
+    // The wait before the next piece: uniform between the delays at the normal
+    // pace, none once hurried (a wait of none still lasts until the next frame).
+    float NextDelay(float minDelay, float maxDelay) const;
+    // Appends the next piece (logging a tag sign that no close follows) and gives the text so far.
+    const std::string& TypeNextPiece();
+    // The first call hurries the rest and answers true; once hurried or finished, false.
+    bool Hurry();
+    // Typing ended: the next Hurry answers false.
+    void MarkFinished() { _isClicked = true; }
+    bool IsClicked() const { return _isClicked; }
+    int CurrentSymbol() const { return _currentSymbol; }
+
+private:
+    std::optional<TypingTextPieces> _localizedText;
+    int _symbolsCount = 0;
+    int _currentSymbol = 0;
+    std::string _stringBuilder;
+    float _speedFactor = 1;
+    bool _isClicked = false;
+};
+
 namespace KorvaneCommon::UI {
 
 class TypingTextUI : public korv::engine::Behaviour {
@@ -79,8 +105,8 @@ public:
     float _minSymbolDelay = 0.01f;
     float _maxSymbolDelay = 0.05f;
 
-    bool IsClicked() const { return _isClicked; }
-    int CurrentSymbol() const { return _currentSymbol; }
+    bool IsClicked() const { return _run.IsClicked(); }
+    int CurrentSymbol() const { return _run.CurrentSymbol(); }
 
     void OnEnable() override;
     void Update() override;
@@ -89,13 +115,7 @@ public:
 
 private:
     korv::engine::Routine Type();
-
-    std::optional<TypingTextPieces> _localizedText;
-    int _symbolsCount = 0;
-    int _currentSymbol = 0;
-    std::string _stringBuilder;
-    float _speedFactor = 1;
-    bool _isClicked = false;
+    TypingTextRun _run;
 };
 
 }  // namespace KorvaneCommon::UI
@@ -114,7 +134,7 @@ public:
     float minSymbolDelay = 0.01f;
     float maxSymbolDelay = 0.05f;
 
-    bool IsClicked() const { return isClicked; }
+    bool IsClicked() const { return run.IsClicked(); }
 
     void OnEnable() override;
     void Update() override;
@@ -123,12 +143,7 @@ public:
 private:
     korv::engine::Routine Type();
 
-    std::optional<TypingTextPieces> localizedText;
-    int symbolsCount = 0;
-    int currentSymbol = 0;
-    std::string stringBuilder;
-    float speedFactor = 1;
-    bool isClicked = false;
+    TypingTextRun run;
     bool hasStartPosition = false;
     korv::engine::Vector3 startPosition;
 };
