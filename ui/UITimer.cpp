@@ -21,7 +21,7 @@ namespace {
 // gives for them, written directly since every running timer writes it once a second.
 std::string ClockText(int32_t hours, int32_t minutes, int32_t seconds) {
     std::string text = "00:00:00";
-    for (const auto [at, value] : {std::pair{0, hours}, std::pair{3, minutes}, std::pair{6, seconds}}) {
+    for (const auto& [at, value] : {std::pair{0, hours}, std::pair{3, minutes}, std::pair{6, seconds}}) {
         text[static_cast<size_t>(at)] = static_cast<char>('0' + value / 10);
         text[static_cast<size_t>(at) + 1] = static_cast<char>('0' + value % 10);
     }

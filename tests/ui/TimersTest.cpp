@@ -58,20 +58,25 @@ TEST_F(UITimerTest, DaysOnlyWithADaysWordAndAPrefixBeforeTheTime) {
     };
     const Case cases[] = {
         {90061, std::string("days"), "", "1 days 01:01:01"},
-        {90062, std::string(""), "", "01:01:02"},
-        {25 * 3600, std::string(""), "", "01:00:00"},  // whole days dropped without a word
+        {90061, std::string(""), "", "01:01:01"},
+        {25 * 3600, std::nullopt, "", "01:00:00"},  // whole days dropped without a word
         {3599, std::string("days"), "Ends in", "Ends in 00:59:59"},
         {86400 * 12, std::string("d"), "", "12 d 00:00:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        timer->Show(NowSeconds(), c.left, nullptr, c.days, c.prefix);
+        engine::GameObject* o = shell.world.CreateGameObject("Fresh timer");
+        auto* fresh = o->AddComponent<UITimer>();
+        fresh->_label = o->AddComponent<engine::Text>();
+        fresh->Show(NowSeconds(), c.left, nullptr, c.days, c.prefix);
         Frame();
-        EXPECT_EQ(label->text(), c.shown);
+        EXPECT_EQ(fresh->_label->text(), c.shown);
     }
-    timer->Show(NowSeconds(), 90061, nullptr);
+    timer->Show(NowSeconds(), 90061, nullptr, std::string("d"));
     Frame();
-    EXPECT_EQ(label->text(), "1 d 01:01:01") << "a missing word keeps the one before";
+    timer->Show(NowSeconds(), 3 * 86400, nullptr);
+    Frame();
+    EXPECT_EQ(label->text(), "3 d 00:00:00") << "a missing word keeps the one before";
 }
 
 TEST_F(UITimerTest, CountsDownAgainstTheDeviceClockAndCallsBackAtZero) {
