@@ -4,14 +4,12 @@
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
-#include "ui/ShowHideUI.h"
-#include "ui/UILocalize.h"
+#include "ui/UITypes.h"
 
 void RegisterClientTypes() {
     ShellTypes::Register();
     AndroidPermissionsManager::RegisterType();
     UGUIAssetBundlesDownloader::RegisterType();
-    KorvaneCommon::UI::ShowHideUI::RegisterType();
-    KorvaneCommon::UI::UILocalize::RegisterType();
+    UITypes::Register();
     QuestObjects::QuestObject::RegisterType();
 }
