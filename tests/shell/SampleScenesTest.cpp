@@ -340,8 +340,11 @@ std::set<std::string> TranslationKeys(const std::string& language) {
 // Every "_key" of a localise component and every text an agreement translates, in any sample scene or bundle.
 void CollectTexts(const nlohmann::json& node, std::set<std::string>& keys, std::set<std::string>& agreementPaths) {
     if (node.is_object()) {
-        if (node.value("type", "") == "KorvaneCommon.UI.UILocalize") keys.insert(node["fields"]["_key"].get<std::string>());
-        if (node.value("type", "") == "EULAManagerBehaviour")
+        // A component names its type; other objects may hold a field "type" of any kind.
+        const auto type = node.find("type");
+        const std::string component = type != node.end() && type->is_string() ? type->get<std::string>() : "";
+        if (component == "KorvaneCommon.UI.UILocalize") keys.insert(node["fields"]["_key"].get<std::string>());
+        if (component == "EULAManagerBehaviour")
             for (const auto& path : node["fields"]["_textsToLocalize"]) agreementPaths.insert(path.get<std::string>());
         for (const auto& [key, value] : node.items()) CollectTexts(value, keys, agreementPaths);
     } else if (node.is_array()) {
