@@ -7,6 +7,7 @@
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "engine/animation/MotionTypes.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/CanvasTypes.h"
 
@@ -47,6 +48,7 @@ World::World(ProjectSettings settings)
     RegisterCanvasTypes();
     RegisterMotionTypes();
     RegisterRenderTypes();
+    RegisterPhysicsTypes();
     LiveWorlds().push_back(this);
     routines_ = std::make_unique<RoutineScheduler>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);

@@ -1,6 +1,7 @@
 #pragma once
 // The client's analytics reports made by the device services: the intro
-// video's start, end and errors, and the answer to the rate prompt. The
+// video's start, end and errors, and the answer to the rate prompt; and the
+// battle's: a unit view's death. The
 // analytics subsystem provides the real service; until one is installed the
 // reports go nowhere.
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "engine/platform/NativeDialogs.h"
+
+class Unit;
 
 class IClientAnalytics {
 public:
@@ -31,6 +34,8 @@ public:
     virtual void OnAppLaunch(const std::string&) {}
     // The lobby has loaded: the analytics take the player's current data.
     virtual void UpdateUserData() {}
+    // A battle unit's view saw its unit die.
+    virtual void OnUnitDied(Unit*) {}
 };
 
 enum class BundlesDownloadEvent { Asked = 0, Confirmed = 1, Start = 2, End = 3, Busy = 4 };
@@ -61,6 +66,9 @@ public:
     }
     static void UpdateUserData() {
         if (current_) current_->UpdateUserData();
+    }
+    static void OnUnitDied(Unit* unit) {
+        if (current_) current_->OnUnitDied(unit);
     }
     // Reports "First_AppLaunch" while "first_app_launch" is unset (then sets it to 1), else "AppLaunch".
     static void OnAppLaunch();
@@ -115,6 +123,8 @@ public:
     std::vector<std::string> appLaunches;
     void UpdateUserData() override { ++userDataUpdates; }
     int userDataUpdates = 0;
+    void OnUnitDied(Unit* unit) override { diedUnits.push_back(unit); }
+    std::vector<Unit*> diedUnits;
 
     std::vector<IntroAction> introActions;
     std::vector<korv::engine::MNDialogResult> rateResults;

@@ -1,6 +1,6 @@
 #include "shell/ClientTypes.h"
 
-#include "battle/scene/QuestObject.h"
+#include "battle/BattleViewTypes.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
@@ -13,5 +13,5 @@ void RegisterClientTypes() {
     UGUIAssetBundlesDownloader::RegisterType();
     KorvaneCommon::UI::ShowHideUI::RegisterType();
     KorvaneCommon::UI::UILocalize::RegisterType();
-    QuestObjects::QuestObject::RegisterType();
+    RegisterBattleViewTypes();
 }

@@ -1,6 +1,7 @@
 #include "ui/SettingsUI.h"
 
 #include "core/Log.h"
+#include "core/Preferences.h"
 #include "protocol/session/ClientServices.h"
 
 void SettingsUI::OpenGameStorePage() {
@@ -10,3 +11,5 @@ void SettingsUI::OpenGameStorePage() {
     }
     KorvaneServer::ClientServices::UrlOpener().OpenURL(gameStorePageUrl);
 }
+
+bool SettingsUI::IsHasteAI() { return korv::Preferences::Current().GetInt(HASTE_AI_KEY, 0) == 1; }

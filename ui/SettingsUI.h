@@ -5,6 +5,10 @@
 
 class SettingsUI {
 public:
+    static constexpr const char* HASTE_AI_KEY = "haste_ai";
+
+    // The enemy-haste option: "haste_ai" is 1 (0 when missing).
+    static bool IsHasteAI();
     // The address of the game's page in the store (a build setting).
     static inline std::string gameStorePageUrl;
 
