@@ -64,7 +64,7 @@ void Unit::Update() {
     if (_isRotate && _rotator && !_rotator->Update()) EndRunningTurn();
 }
 
-// The rules unit outlives its view's binding: it must not call a view that is gone.
+// A rules unit that outlives its view must not call a view that is gone.
 void Unit::OnDestroy() {
     if (_unit && _unit->UnitEventListeners()) _unit->UnitEventListeners()->RemoveListener(this);
     if (_onDestroyCallback) _onDestroyCallback(questObjectId);
@@ -74,7 +74,7 @@ void Unit::OnDestroy() {
 
 void Unit::SetUnit(ServerUnit* unit, bool isLobby) {
     if (!unit) throw korv::ArgumentNullException("Unit.SetUnit: the rules unit of '" + name() + "' is null");
-    _unit = unit;
+    _unit.Bind(unit);
     unit->SetListener(this);
     if (Health* health = _health.get()) health->SetHealth(unit->maxHealth, unit->health);
     else Log::Error("Unit.SetUnit: the unit object '" + name() + "' has no Health component");

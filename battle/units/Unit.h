@@ -37,6 +37,24 @@ class UnitAccessories;
 class UnitColliders;
 class UnitHUD;
 
+// The bound rules unit (not owned): reads as none once the unit is gone, so
+// that a view whose board went first answers as an unbound view.
+class ServerUnitLink {
+public:
+    void Bind(KorvaneServer::ServerUnit* unit) {
+        _unit = unit;
+        _lifetime = unit ? unit->Lifetime() : std::weak_ptr<const void>();
+    }
+    KorvaneServer::ServerUnit* get() const { return _lifetime.expired() ? nullptr : _unit; }
+    KorvaneServer::ServerUnit* operator->() const { return get(); }
+    KorvaneServer::ServerUnit& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    KorvaneServer::ServerUnit* _unit = nullptr;
+    std::weak_ptr<const void> _lifetime;
+};
+
 class Unit : public QuestObjects::QuestObject, public KorvaneServer::ServerUnit::IUnitEventsListener {
 public:
     using ServerUnit = KorvaneServer::ServerUnit;
@@ -150,7 +168,7 @@ public:
     bool IsRageAvailible() const { return _unit && _unit->IsRageAvailible(); }
     bool IsRageFull() const { return _unit && _unit->IsRageFull(); }
     bool IsUsingWeapon() const { return _unit && _unit->IsUsingWeapon(); }
-    ServerUnit* GetServerUnit() const { return _unit; }
+    ServerUnit* GetServerUnit() const { return _unit.get(); }
     int32_t movePoints() const { return _unit ? _unit->movePoints : 0; }
     int32_t deathCard() const;
     int32_t defencePoints() const { return _unit ? _unit->defencePoints : 0; }
@@ -247,7 +265,7 @@ private:
     void EndRunningTurn();
     void SaveKillCounter() const;
 
-    ServerUnit* _unit = nullptr;
+    ServerUnitLink _unit;
     korv::engine::Ref<Cell> _cell;
     korv::engine::Ref<Health> _health;
     korv::engine::Ref<UnitHUD> _hud;
