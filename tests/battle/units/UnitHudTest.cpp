@@ -88,7 +88,9 @@ TEST_F(UnitHudTest, TheShownHealthHasNoLowerBoundAndAMissLeavesIt) {
         if (c.heal) health->Heal(c.change);
         else health->Damage(c.change, nullptr, nullptr, -1);
         EXPECT_EQ(health->health, c.health);
-        if (c.change == Health::MISS_DAMAGE) EXPECT_EQ(health->LastDamage, 77);
+        if (c.change == Health::MISS_DAMAGE) {
+            EXPECT_EQ(health->LastDamage, 77);
+        }
     }
     health->Restore();
     EXPECT_EQ(health->health, 100);

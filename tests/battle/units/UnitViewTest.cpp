@@ -227,11 +227,10 @@ TEST_F(UnitViewTest, DeathsCountOwnMatesOnlyAndReachTheAnalytics) {
         unit->Kill(nullptr);
         EXPECT_TRUE(view->IsDead());
         EXPECT_EQ(analytics.diedUnits, std::vector<Unit*>{view});
-        if (c.counted)
-            EXPECT_EQ(counters.saveDataCalls,
-                      (std::vector<RecordingEventCountersService::SaveDataCall>{{PiggyEventTypeEnum::DiedMate, 1}}));
-        else
-            EXPECT_TRUE(counters.saveDataCalls.empty());
+        const std::vector<RecordingEventCountersService::SaveDataCall> expected =
+            c.counted ? std::vector<RecordingEventCountersService::SaveDataCall>{{PiggyEventTypeEnum::DiedMate, 1}}
+                      : std::vector<RecordingEventCountersService::SaveDataCall>{};
+        EXPECT_EQ(counters.saveDataCalls, expected);
         unit->Revive();
         EXPECT_FALSE(view->IsDead());
         EXPECT_EQ(view->GetHealth()->health, view->GetHealth()->maxHealth);
