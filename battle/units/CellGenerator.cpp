@@ -41,7 +41,8 @@ void CellGenerator::Generate() {
             for (int32_t z = 0; z < cellNumZ; ++z) {
                 GameObject* made = world.Instantiate(cellPrefab.get(), _root->transform());
                 made->SetName("Cell_" + std::to_string(x) + "_" + std::to_string(z));
-                made->transform()->SetPosition({(x + 0.5f) * cellSize, 0, (z + 0.5f) * cellSize});
+                made->transform()->SetPosition(
+                    {(x + 0.5f) * cellSize, cellPrefab->transform()->position().y, (z + 0.5f) * cellSize});
                 Cell* cell = made->GetComponent<Cell>();
                 if (!cell) continue;
                 cell->position = made->transform()->position();
@@ -58,7 +59,8 @@ void CellGenerator::Generate() {
                 if ((x + z) % 2 != 0) continue;
                 GameObject* tile = world.Instantiate(checkerTilePrefab.get(), _checkerRoot->transform());
                 tile->SetName("Tile_" + std::to_string(x) + "_" + std::to_string(z));
-                tile->transform()->SetPosition({(x + 0.5f) * cellSize, 0, (z + 0.5f) * cellSize});
+                tile->transform()->SetPosition(
+                    {(x + 0.5f) * cellSize, checkerTilePrefab->transform()->position().y, (z + 0.5f) * cellSize});
             }
 }
 

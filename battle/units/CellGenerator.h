@@ -1,9 +1,9 @@
 #pragma once
 // The authoring tool of a board: generates a root of cells from the cell
-// template (cell (x, z) centred at ((x + 0.5) * cellSize, 0, (z + 0.5) *
-// cellSize), so that its position over the cell size truncates to its own
-// indices) with a checker floor of tiles under it, and links each cell to its
-// neighbours.
+// template (cell (x, z) centred at ((x + 0.5) * cellSize, (z + 0.5) *
+// cellSize) at the template's height, so that its position over the cell
+// size truncates to its own indices) with a checker floor of tiles on every
+// other square, and links each cell to its neighbours.
 
 #include <cstdint>
 #include <vector>
