@@ -55,6 +55,10 @@ const std::vector<Goal> kGoals = {
      Measure::Time, 1.5},
     {"logic queue frame step (200 actions, 20 logics) vs 1% of a 60 Hz frame", "BM_LogicQueueFrameStep", nullptr,
      Measure::Seconds, 0.01 / 60},
+    {"board alignment of 40 units vs 2% of a 60 Hz frame", "BM_UnitBoardAlignment40", nullptr, Measure::Seconds,
+     0.02 / 60},
+    {"pooled spawn and put-away vs making and destroying (a tenth at most)", "BM_PoolSpawnAndPutAway",
+     "BM_InstantiateAndDestroy", Measure::Time, 0.1},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {
