@@ -1,7 +1,8 @@
 #include "battle/units/Unit.h"
 
-#include <cmath>
+#include <algorithm>
 
+#include "account/EventCountersService.h"
 #include "battle/units/CellMap.h"
 #include "battle/units/Health.h"
 #include "battle/units/UnitAccessories.h"
@@ -13,8 +14,6 @@
 #include "data/tables/DecksDB.h"
 #include "data/tables/MissionsDB.h"
 #include "engine/ComponentType.h"
-#include "engine/render/Renderer.h"
-#include "account/EventCountersService.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/board/LevelData.h"
 #include "rules/mission/QuestEventManager.h"
@@ -74,6 +73,8 @@ void Unit::OnDestroy() {
 
 void Unit::SetUnit(ServerUnit* unit, bool isLobby) {
     if (!unit) throw korv::ArgumentNullException("Unit.SetUnit: the rules unit of '" + name() + "' is null");
+    // A view bound again follows only its new unit.
+    if (_unit && _unit.get() != unit && _unit->UnitEventListeners()) _unit->UnitEventListeners()->RemoveListener(this);
     _unit.Bind(unit);
     unit->SetListener(this);
     if (Health* health = _health.get()) health->SetHealth(unit->maxHealth, unit->health);
@@ -235,11 +236,11 @@ void Unit::Rotate(Quaternion rotation, bool withAnim, bool force) {
         node->SetRotation(rotation);
         return;
     }
-    // The turn time and the turn clips are the animation's; without it a turn takes no time.
-    float time = 0;
-    const bool needTurnAnimation = Vector3::Angle(node->forward(), rotation * Vector3::forward()) > TURN_ANIMATION_ANGLE;
-    if (withAnim && !needTurnAnimation) time *= SHORT_TURN_SHARE;
-    StartTurn(rotation, time);
+    // The turn time, the turn clips of turns over 10 degrees and the fifth of the
+    // time for a turn without a clip are the animation's: without it a turn
+    // takes no time and ends on the next frame.
+    (void)withAnim;
+    StartTurn(rotation, 0);
 }
 
 void Unit::StartTurn(Quaternion rotation, float time) {

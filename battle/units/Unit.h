@@ -66,10 +66,6 @@ public:
 
     static constexpr const char* TYPE_NAME = "Unit";
     static constexpr const char* SHADOW_NAME = "Shadow";
-    // A turn by more than this many degrees plays a turn clip.
-    static constexpr float TURN_ANIMATION_ANGLE = 10;
-    // A turn with animation that needs no clip takes this share of the turn time.
-    static constexpr float SHORT_TURN_SHARE = 0.2f;
     // What the widget shows as the hand before the first cards arrive, at most.
     static constexpr int32_t DEFAULT_HAND_SIZE = 6;
 

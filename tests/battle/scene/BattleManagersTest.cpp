@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <vector>
 
 #include "battle/scene/AIHasteManager.h"
@@ -11,6 +12,8 @@
 #include "battle/scene/SpawnObjectManager.h"
 #include "battle/scene/UnitBundleWorld.h"
 #include "battle/scene/UnitsManager.h"
+#include "battle/units/UnitColliders.h"
+#include "battle/units/UnitSounds.h"
 #include "battle/units/ViewWorld.h"
 #include "core/Log.h"
 #include "engine/Time.h"
@@ -172,6 +175,41 @@ TEST(BattleManagersUnits, AUnitModelComesFromItsDataIdsRecord) {
     EXPECT_NE(sentinel->shadowPlane(), nullptr);
     EXPECT_EQ(units->GetUnit(UnitsTypes::DataType::None), nullptr) << "a model not in the bundle";
     EXPECT_EQ(units->GetUnit(UnitsTypes::DataType::Mine), nullptr) << "no record";
+}
+
+// Every unit row of the sample data has its model in the sample bundle: a unit
+// view with health, a ring, accessories on its body, colliders, sounds and a shadow.
+TEST(BattleManagersUnits, EverySampleUnitRowHasItsModel) {
+    view_test::UnitBundleWorld w;
+    const auto asset = korv::engine::ResourceStore::ReadJson("BundlesData.asset.json");
+    ASSERT_TRUE(asset);
+    BundlesData::Install(BundlesData::FromJson(*asset, "BundlesData.asset.json"));
+    ASSERT_TRUE(w.LoadUnits());
+    std::ifstream rowsFile(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/Units.json");
+    const nlohmann::json rows = nlohmann::json::parse(rowsFile);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        std::string model = row["name"].get<std::string>();
+        std::erase(model, ' ');
+        SCOPED_TRACE(model);
+        GameObject* made = AssetsLoader::Instance()->InstantiateUnitSync(model);
+        ASSERT_NE(made, nullptr);
+        Unit* unit = made->GetComponent<Unit>();
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->prefabId, row["default_prefab_id"].get<int32_t>());
+        EXPECT_EQ(static_cast<int32_t>(unit->type), row["unit_type"].get<int32_t>());
+        EXPECT_NE(unit->GetHealth(), nullptr);
+        ASSERT_NE(unit->GetHUD(), nullptr);
+        EXPECT_NE(unit->GetHUD()->highlight.get(), nullptr);
+        ASSERT_NE(unit->GetAccessories(), nullptr);
+        EXPECT_NE(unit->GetAccessories()->mesh.get(), nullptr);
+        ASSERT_NE(unit->GetColliders(), nullptr);
+        EXPECT_EQ(unit->GetColliders()->colliders.size(), 1u);
+        EXPECT_NE(made->GetComponent<UnitSounds>(), nullptr);
+        ASSERT_NE(unit->shadowPlane(), nullptr);
+        const float width = made->transform()->Find("Body")->localScale().x;
+        EXPECT_FLOAT_EQ(width, 0.7f * static_cast<float>(row["size"].get<int32_t>())) << "a 2 x 2 unit twice as wide";
+    }
 }
 
 }  // namespace

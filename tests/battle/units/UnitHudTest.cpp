@@ -175,13 +175,19 @@ TEST_F(UnitHudAccessoriesTest, ASkinnedPartSwitchedOffComesBackOnRemoval) {
 
 TEST_F(UnitHudAccessoriesTest, AListReplacesEverythingAndAddsTheVeteranMarkOnlyWhenNotEmpty) {
     UnitAccessories* accessories = MakeBody();
+    auto veteran = std::make_unique<KorvaneServer::GameData::AccountData>();
+    veteran->registrationDate = "2015-01-01";  // an old veteran
+    KorvaneServer::ServerRequest::SetAccount(std::move(veteran));
     accessories->EquipAccessory(Type::ChestFirst);
     accessories->EquipAccessories({});
-    EXPECT_TRUE(accessories->Equipped().empty());
+    EXPECT_TRUE(accessories->Equipped().empty()) << "no veteran mark for an empty list";
     EXPECT_TRUE(helmet->activeSelf());
-    // Not a veteran (no signed-in account): the list alone.
     accessories->EquipAccessories({Type::ShoulderLeftFirst, Type::ChestFirst});
-    EXPECT_EQ(accessories->Equipped(), (std::vector<Type>{Type::ShoulderLeftFirst, Type::ChestFirst}));
+    EXPECT_EQ(accessories->Equipped(),
+              (std::vector<Type>{Type::ShoulderLeftFirst, Type::ChestFirst, Type::VeteranAccessory}));
+    KorvaneServer::ServerRequest::SetAccount(nullptr);
+    accessories->EquipAccessories({Type::ChestFirst});
+    EXPECT_EQ(accessories->Equipped(), std::vector<Type>{Type::ChestFirst}) << "no account: no veteran";
 }
 
 TEST_F(UnitHudTest, CollidersFollowTheirBodyParts) {
