@@ -65,6 +65,10 @@ const std::vector<Goal> kGoals = {
      "BM_TextLayoutShortLines/16384", Measure::Time, 8.0},
     {"UI kit frame (200 timers, 5 toasts, 1,000-row list): 2% of 16.7 ms", "BM_UIKitFrame", nullptr, Measure::Seconds,
      0.02 * 0.0167},
+    {"board alignment of 40 units vs 2% of a 60 Hz frame", "BM_UnitBoardAlignment40", nullptr, Measure::Seconds,
+     0.02 / 60},
+    {"pooled spawn and put-away vs making and destroying (a tenth at most)", "BM_PoolSpawnAndPutAway",
+     "BM_InstantiateAndDestroy", Measure::Time, 0.1},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {

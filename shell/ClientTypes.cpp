@@ -1,6 +1,6 @@
 #include "shell/ClientTypes.h"
 
-#include "battle/scene/QuestObject.h"
+#include "battle/BattleViewTypes.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
@@ -11,5 +11,5 @@ void RegisterClientTypes() {
     AndroidPermissionsManager::RegisterType();
     UGUIAssetBundlesDownloader::RegisterType();
     UITypes::Register();
-    QuestObjects::QuestObject::RegisterType();
+    RegisterBattleViewTypes();
 }
