@@ -343,9 +343,9 @@ void CollectTexts(const nlohmann::json& node, std::set<std::string>& keys, std::
         // A component names its type; other objects may hold a field "type" of any kind.
         const auto type = node.find("type");
         const std::string component = type != node.end() && type->is_string() ? type->get<std::string>() : "";
-        if (component == "KorvaneCommon.UI.UILocalize") keys.insert(node["fields"]["_key"].get<std::string>());
+        if (component == "KorvaneCommon.UI.UILocalize") keys.insert(node.at("fields").at("_key").get<std::string>());
         if (component == "EULAManagerBehaviour")
-            for (const auto& path : node["fields"]["_textsToLocalize"]) agreementPaths.insert(path.get<std::string>());
+            for (const auto& path : node.at("fields").at("_textsToLocalize")) agreementPaths.insert(path.get<std::string>());
         for (const auto& [key, value] : node.items()) CollectTexts(value, keys, agreementPaths);
     } else if (node.is_array()) {
         for (const auto& value : node) CollectTexts(value, keys, agreementPaths);
@@ -354,18 +354,20 @@ void CollectTexts(const nlohmann::json& node, std::set<std::string>& keys, std::
 
 // The text of the object at the path ("Canvas/AgreementPanel/...") of a scene file.
 std::string TextAt(const nlohmann::json& scene, const std::string& path) {
-    const nlohmann::json* objects = &scene["objects"];
+    static const nlohmann::json none = nlohmann::json::array();
+    const nlohmann::json* objects = &scene.at("objects");
     const nlohmann::json* found = nullptr;
     std::istringstream parts(path);
     for (std::string name; std::getline(parts, name, '/');) {
         found = nullptr;
         for (const auto& object : *objects)
-            if (object["name"] == name) found = &object;
+            if (object.value("name", "") == name) found = &object;
         if (!found) return "";
-        objects = found->contains("children") ? &(*found)["children"] : &scene["none"];
+        objects = found->contains("children") ? &found->at("children") : &none;
     }
-    for (const auto& component : (*found)["components"])
-        if (component["type"] == "Text") return component["fields"]["text"];
+    if (!found || !found->contains("components")) return "";
+    for (const auto& component : found->at("components"))
+        if (component.value("type", "") == "Text") return component.at("fields").value("text", "");
     return "";
 }
 
@@ -393,9 +395,9 @@ TEST(SampleTexts, EveryTextAScreenShowsExistsInBothLanguages) {
         keys.insert(partKey);
     for (const std::string& key : keys) EXPECT_TRUE(english.contains(key) && german.contains(key)) << key;
     const nlohmann::json local = nlohmann::json::parse(ReadText(content / "resources/LocalTranslations.asset.json"));
-    for (const auto& language : local["fields"]["localizations"]) {
+    for (const auto& language : local.at("fields").at("localizations")) {
         std::set<std::string> present;
-        for (const auto& entry : language["strings"]) present.insert(entry["key"].get<std::string>());
+        for (const auto& entry : language.at("strings")) present.insert(entry.at("key").get<std::string>());
         for (const std::string& text : agreementTexts) EXPECT_TRUE(present.contains(text)) << language["langName"] << ": " << text;
         // And the texts of the alert that can come before the tables are loaded.
         for (const char* key : {"Show my id", "label_error", "label_files_damaged", "button_ok"})
