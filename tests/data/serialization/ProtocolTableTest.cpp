@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Log.h"
 #include "data/serialization/Serializer.h"
 #include "data/serialization/SerializerTestClasses.h"
 
@@ -203,6 +204,41 @@ TEST(ProtocolTable, FieldsAreTheClassOwnThenTheBase) {
 }  // namespace
 
 namespace {
+
+// A null where an object held by value is due reads as an empty table: a class
+// with a required field refuses it (the field is logged and left as it was), a
+// class without one gives its default object, as the writer sends it.
+TEST(ProtocolTable, ANullElementOfObjectsHeldByValueReadsAsAnEmptyTable) {
+    CapturingLogSink log;
+    const Value shape(DataTable{{0, Value(4)}});
+    HeldByValue received;
+    Serializer::FromData(DataTable{{0, Value(ObjectArray{shape, Value()})},
+                                   {1, Value(ObjectArray{Value(), Value(DataTable{{0, Value(2)}})})},
+                                   {2, Value(ObjectArray{Value(1), Value()})}},
+                         received);
+    EXPECT_TRUE(received.shapes.empty());
+    EXPECT_TRUE(received.shapesById.empty());
+    ASSERT_EQ(received.signals.size(), 2u);
+    EXPECT_FALSE(received.signals[0].turn.has_value());
+    EXPECT_EQ(received.signals[1].turn, 2);
+    const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    const char* const fields[] = {"field=shapes,", "field=shapesById,"};  // in field order
+    for (size_t n = 0; n < errors.size(); ++n) {
+        EXPECT_NE(errors[n].find(std::string("Unable to set deserialized value: class=HeldByValue, ") + fields[n]),
+                  std::string::npos)
+            << errors[n];
+        EXPECT_NE(errors[n].find("Recieved data does not contain required field: id(Code=0)"), std::string::npos)
+            << errors[n];
+    }
+    // What was read is written back and read again as it is.
+    const std::optional<DataTable> written = Serializer::ToData(received);
+    ASSERT_TRUE(written.has_value());
+    HeldByValue again;
+    Serializer::FromData(*written, again);
+    EXPECT_EQ(Serializer::ToData(again), written);
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
+}
 
 // A value nested a million levels deep (built level by level, so that building
 // does not recurse either) is destroyed without exhausting the stack.
