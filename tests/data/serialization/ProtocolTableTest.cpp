@@ -267,4 +267,69 @@ TEST(ProtocolTable, DeeplyNestedValuesAreDestroyedWithoutRecursion) {
     }
 }
 
+// A copy of a value nested far beyond what travels is made level by level too:
+// the same levels and leaf, held apart from the original.
+TEST(ProtocolTable, DeeplyNestedValuesAreCopiedWithoutRecursion) {
+    constexpr int kDepth = 200000;
+    // Each level holds the level below first: in an array, under key 0 of a
+    // table, as the value of a dictionary's only entry.
+    const auto below = [](const Value& v) -> const Value& {
+        if (auto* array = v.As<ObjectArray>()) return array->front();
+        if (auto* table = v.As<DataTable>()) return *table->Find(0);
+        return v.As<ValueDictionary>()->entries.front().second;
+    };
+    for (int shape = 0; shape < 3; ++shape) {
+        SCOPED_TRACE(shape);
+        Value value(int32_t{7});
+        for (int level = 0; level < kDepth; ++level) {
+            if (shape == 0) {
+                ObjectArray array;  // an initializer list would copy the level below
+                array.push_back(std::move(value));
+                array.push_back(Value(level));
+                value = Value(std::move(array));
+            } else if (shape == 1) {
+                DataTable table;
+                table.Set(0, std::move(value));
+                table.Set(1, Value(level));
+                value = Value(std::move(table));
+            } else {
+                ValueDictionary dictionary;
+                dictionary.entries.emplace_back(Value(level), std::move(value));
+                value = Value(std::move(dictionary));
+            }
+        }
+        const Value copy = value;
+        Value assigned;
+        assigned = copy;
+        const Value* a = &value;
+        const Value* b = &assigned;
+        int levels = 0;
+        for (; !a->As<int32_t>(); ++levels) {
+            ASSERT_NE(a, b);
+            ASSERT_EQ(a->GetKind(), b->GetKind());
+            a = &below(*a);
+            b = &below(*b);
+        }
+        EXPECT_EQ(levels, kDepth);
+        ASSERT_NE(b->As<int32_t>(), nullptr);
+        EXPECT_EQ(*b->As<int32_t>(), 7);
+    }
+}
+
+// A table copied keeps its free slots: both reuse the same one for a new key.
+TEST(ProtocolTable, ACopiedTableEnumeratesAndReusesSlotsAsTheOriginal) {
+    DataTable table;
+    for (uint8_t key : {0, 1, 2}) table.Add(key, Value(ObjectArray{Value(DataTable{{key, Value(1)}})}));
+    table.Remove(1);
+    Value original(table);
+    Value copy = original;
+    for (Value* v : {&original, &copy}) v->As<DataTable>()->Add(9, Value(9));
+    std::vector<uint8_t> keys, copiedKeys;
+    for (const auto& [key, value] : *original.As<DataTable>()) keys.push_back(key);
+    for (const auto& [key, value] : *copy.As<DataTable>()) copiedKeys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<uint8_t>{0, 9, 2}));
+    EXPECT_EQ(copiedKeys, keys);
+    EXPECT_EQ(copy, original);
+}
+
 }  // namespace
