@@ -629,7 +629,7 @@ inline size_t ReadWireCount(BinaryReader& reader) { return static_cast<size_t>(r
 template <class T, class = void>
 struct WireCodec {
     static void Write(Bytes& out, const T& v, int depth) { wire::WriteValue(out, Codec<T>::ToValue(v), depth); }
-    static void Read(BinaryReader& reader, int depth, T& out) { Codec<T>::FromValue(wire::ReadValue(reader, depth), out); }
+    static void Read(BinaryReader& reader, int depth, T& out) { Codec<T>::FromValue(wire::ReadCheckedValue(reader, depth), out); }
 };
 template <class T>
 using WireThroughValue = WireCodec<T, int>;
@@ -677,7 +677,7 @@ struct WireCodec<std::string> {
 template <>
 struct WireCodec<Value> {
     static void Write(Bytes& out, const Value& v, int depth) { wire::WriteValue(out, v, depth); }
-    static void Read(BinaryReader& reader, int depth, Value& out) { out = wire::ReadValue(reader, depth); }
+    static void Read(BinaryReader& reader, int depth, Value& out) { out = wire::ReadCheckedValue(reader, depth); }
 };
 
 // Nested objects, held by value or by pointer.

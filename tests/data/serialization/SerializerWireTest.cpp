@@ -81,7 +81,8 @@ protected:
         });
         const Outcome direct = Observe(log_, [&](Outcome& o) {
             BinaryReader check{std::span<const uint8_t>(table)};
-            korv::wire::SkipTableAt(check, 1);
+            korv::wire::ElementBudget budget;
+            korv::wire::SkipTableAt(check, 1, budget);
             ASSERT_EQ(check.Remaining(), 0u) << what;
             T target;
             try {
