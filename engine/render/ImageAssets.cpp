@@ -8,6 +8,7 @@
 #include "core/Files.h"
 #include "core/Stream.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 #include "engine/render/Texture.h"
 
 namespace korv::engine {
@@ -19,13 +20,13 @@ std::optional<korv::Bytes> ReadBytes(const std::string& resourcePath) {
     return file ? korv::ReadFileIfExists(*file) : std::nullopt;
 }
 
-LoadedAsset LoadTexture(World&, const std::string& path) {
+LoadedAsset LoadTexture(World& world, const std::string& path) {
     LoadedAsset out;
     auto bytes = ReadBytes(path + ".png");
     if (!bytes) return out;
     auto texture = std::make_unique<Texture2D>();
     try {
-        texture->LoadImage(*bytes);
+        texture->LoadImage(*bytes, world.settings().maxTexturePixels);
     } catch (const ImageError& e) {
         throw InvalidDataException(path + ".png: " + e.what());
     }
