@@ -18,14 +18,16 @@ struct Figure {
     bool median = false;
 };
 
-enum class Measure { Time, Allocations };
+enum class Measure { Time, Allocations, Seconds };
 
 struct Goal {
     const char* title;
     const char* subject;
     const char* peer;
     Measure measure;
-    double limit;  // subject / peer at most this (allocations: subject's count below it)
+    // subject / peer at most this (allocations: subject's count below it; seconds:
+    // the subject's time at most this, with no peer)
+    double limit;
 };
 
 // The goals, subject first and its peer second.
@@ -51,6 +53,16 @@ const std::vector<Goal> kGoals = {
      Measure::Time, 1.5},
     {"card chain check, chains of 500 vs chains of 5 (5,000 cards)", "BM_CardChainCheck/500", "BM_CardChainCheck/5",
      Measure::Time, 1.5},
+    {"logic queue frame step (200 actions, 20 logics) vs 1% of a 60 Hz frame", "BM_LogicQueueFrameStep", nullptr,
+     Measure::Seconds, 0.01 / 60},
+    {"scene check, 1,280 objects in chains of 64 vs chains of 5 (quadratic: 13x)", "BM_SceneCheck1280Objects/64",
+     "BM_SceneCheck1280Objects/5", Measure::Time, 2.0},
+    {"scene check refused, nested 1,000 deep vs 100 deep", "BM_SceneCheckNested/1000", "BM_SceneCheckNested/100",
+     Measure::Time, 1.5},
+    {"text layout, 100 KB vs 10 KB (linear: 10x, quadratic: 100x)", "BM_TextLayoutLong/102400",
+     "BM_TextLayoutLong/10240", Measure::Time, 20.0},
+    {"text layout in lines of 15 bytes, 64 KB vs 16 KB (linear: 4x, quadratic: 16x)", "BM_TextLayoutShortLines/65536",
+     "BM_TextLayoutShortLines/16384", Measure::Time, 8.0},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -75,9 +87,14 @@ public:
         std::printf("\nSpeed goals (ratios of this run):\n");
         for (const Goal& goal : kGoals) {
             const Figure* subject = figures_.Find(goal.subject);
-            const Figure* peer = figures_.Find(goal.peer);
-            if (!subject || !peer) {
+            const Figure* peer = goal.peer ? figures_.Find(goal.peer) : nullptr;
+            if (!subject || (goal.peer && !peer)) {
                 std::printf("  %-66s not measured in this run\n", goal.title);
+                continue;
+            }
+            if (goal.measure == Measure::Seconds) {
+                std::printf("  %-66s %10s             (goal <= %s)  %s\n", goal.title, Time(subject->seconds).c_str(),
+                            Time(goal.limit).c_str(), subject->seconds <= goal.limit ? "met" : "MISSED");
                 continue;
             }
             if (goal.measure == Measure::Allocations) {

@@ -81,7 +81,9 @@ public:
     explicit ResourceStore(World& world) : world_(world) {}
     ~ResourceStore();
 
-    // The cached or newly loaded asset; null when the file is absent or its data is bad (logged).
+    // The cached or newly loaded asset; null when the file is absent or its data
+    // is bad. A failure (bad data, or a file the loader must have) is logged
+    // once, and the path is not read again for that type.
     Object* Load(std::type_index type, const std::string& path);
     void UnloadUnusedAssets();
     size_t LoadedCount() const { return assets_.size(); }
@@ -108,6 +110,7 @@ private:
 
     World& world_;
     std::vector<Entry> assets_;
+    std::vector<std::pair<std::type_index, std::string>> failed_;
 };
 
 struct Resources {

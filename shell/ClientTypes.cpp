@@ -1,5 +1,6 @@
 #include "shell/ClientTypes.h"
 
+#include "battle/scene/QuestObject.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
@@ -12,4 +13,5 @@ void RegisterClientTypes() {
     UGUIAssetBundlesDownloader::RegisterType();
     KorvaneCommon::UI::ShowHideUI::RegisterType();
     KorvaneCommon::UI::UILocalize::RegisterType();
+    QuestObjects::QuestObject::RegisterType();
 }

@@ -210,14 +210,20 @@ void DrawText(Pass& pass, const Text& text, const RectTransform& rect) {
     const TextSettings settings = text.DrawSettings();
     const TextMetrics m = TextLayoutEngine::Instance().Measure(settings);
     const int row = static_cast<int>(text.alignment) / 3, column = static_cast<int>(text.alignment) % 3;
+    // Truncated, the lines that fit are what is placed in the rect; overflowing, all of them.
+    const bool truncated = text.verticalOverflow == VerticalWrapMode::Truncate;
+    float shown = m.height;
+    if (truncated) {
+        shown = 0;
+        const int visible = std::min(text.visibleLineCount(), m.lineCount());
+        for (int i = 0; i < visible; ++i) shown += m.lineHeights[static_cast<size_t>(i)];
+    }
     // Local space with y down: the rect's top is at -yMax.
-    float top = -r.yMax() + (r.height - m.height) * (row == 0 ? 0.0f : row == 1 ? 0.5f : 1.0f);
+    float top = -r.yMax() + (r.height - shown) * (row == 0 ? 0.0f : row == 1 ? 0.5f : 1.0f);
     float left = r.x;
     if (settings.wrapWidth <= 0) left += (r.width - m.width) * (column == 0 ? 0.0f : column == 1 ? 0.5f : 1.0f);
     cairo_save(cr);
-    if (text.verticalOverflow == VerticalWrapMode::Truncate) {
-        float shown = 0;
-        for (int i = 0; i < text.visibleLineCount() && i < m.lineCount(); ++i) shown += m.lineHeights[static_cast<size_t>(i)];
+    if (truncated) {
         cairo_rectangle(cr, -1e6, top, 2e6, shown);
         cairo_clip(cr);
     }

@@ -10,7 +10,6 @@
 #include <openssl/x509v3.h>
 
 #include "core/Exceptions.h"
-#include "core/Log.h"
 #include "protocol/net/ValueCodec.h"
 
 namespace korv::net {
@@ -355,8 +354,8 @@ void Peer::Drop(StatusCode status, const std::string& why, bool protocolError) {
         conn->CloseSocket();
     }
     conn->phase = Connection::Phase::Closed;
+    // The reason goes to the listener as a debug text, which it logs: one line, not two.
     if (!why.empty()) {
-        if (protocolError) Log::Error(why);
         Notice debug;
         debug.what = Notice::What::Debug;
         debug.generation = conn->generation;

@@ -93,6 +93,28 @@ struct PhotonClient::Connection {
     std::unique_ptr<ITransportPeer> peer;
 };
 
+namespace {
+
+// The connection object that could not be made (certificate authorities that
+// cannot be read, say): connecting fails with the reason, the rest does nothing.
+class UnmadePeer : public ITransportPeer {
+public:
+    explicit UnmadePeer(std::string reason) : reason_(std::move(reason)) {}
+    void Connect(const std::string&, const std::string&, bool, int, int) override {
+        throw korv::ArgumentException(reason_);
+    }
+    void EstablishEncryption() override {}
+    bool Send(uint8_t, const korv::DataTable*, bool, uint8_t, bool) override { return false; }
+    void Service() override {}
+    void Disconnect() override {}
+    int PingInterval() const override { return 0; }
+
+private:
+    std::string reason_;
+};
+
+}  // namespace
+
 PhotonClient::PhotonClient(TransportPeerFactory factory)
     : _factory(factory ? std::move(factory) : NetPeerFactory()) {
     NewConnection(true, DEFAULT_DISCONNECT_TIMEOUT_MS);
@@ -106,7 +128,11 @@ void PhotonClient::NewConnection(bool isTcp, int disconnectTimeoutInMs) {
     auto connection = std::make_shared<Connection>();
     const uint64_t generation = ++_generation;
     connection->callbacks = std::make_unique<Callbacks>(*this, generation);
-    connection->peer = _factory(*connection->callbacks);
+    try {
+        connection->peer = _factory(*connection->callbacks);
+    } catch (const std::exception& e) {
+        connection->peer = std::make_unique<UnmadePeer>(e.what());
+    }
     std::shared_ptr<Connection> replaced;
     {
         std::lock_guard lock(_connectionLock);
@@ -140,7 +166,10 @@ void PhotonClient::Connect(const std::string& serverAdress, bool isTcp, int disc
         CurrentConnection()->peer->Connect(serverAdress, isLogin ? LOGIN_APPLICATION : GAME_APPLICATION, isTcp,
                                            disconnectTimeoutInMs, CHANNEL_COUNT);
     } catch (const std::exception& e) {
-        Log::Error(e);
+        // The flow tries again at once: the same reason is logged once.
+        std::string reason = Log::ToString(e);
+        if (reason != _lastConnectError) Log::Error(e);
+        _lastConnectError = std::move(reason);
         SetState(PhotonClientState::ConnectionError);
     }
 }
@@ -365,6 +394,7 @@ void PhotonClient::HandleStatusChanged(StatusCode status) {
         return;
     }
     if (status == StatusCode::Connected) {
+        _lastConnectError.clear();
         SetState(PhotonClientState::Connected);
         CurrentConnection()->peer->EstablishEncryption();
         return;

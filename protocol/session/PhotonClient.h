@@ -132,6 +132,8 @@ private:
 
     // Main thread only.
     std::shared_ptr<Events::MessageFromServerEvent> _messageFromServer;
+    // Why the last Connect failed at once, until a connection is made: logged once.
+    std::string _lastConnectError;
 
     mutable std::mutex _requestsLock;  // the three below
     std::shared_ptr<AbstractOperation> _lastRequest;

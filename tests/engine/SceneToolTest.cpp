@@ -100,6 +100,34 @@ TEST(SceneTool, CheckReportsErrorsAndCounts) {
     EXPECT_EQ(RunTool("run x --frames -1").status, 2);
 }
 
+TEST(SceneTool, AnswersHelpWithItsUsage) {
+    const Result help = RunTool("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: korvane-scene check FILE", 0), 0u) << help.out;
+}
+
+// A file nested too deep, or whose JSON is broken, is refused at once with its
+// place (no crash, and no time that grows faster than its length).
+TEST(SceneTool, CheckRefusesTooDeepAndBrokenFilesNamingWhere) {
+    korv::test::TempDir dir;
+    std::string deep = R"({"objects": [)";
+    for (int i = 1; i < 10000; ++i) deep += R"({"name": "o", "children": [)";
+    deep += R"({"name": "o"})";
+    for (int i = 1; i < 10000; ++i) deep += "]}";
+    korv::test::WriteTextFile(dir.File("deep.scene.json"), deep + "]}");
+    const Result tooDeep = RunTool("check " + dir.File("deep.scene.json"));
+    EXPECT_EQ(tooDeep.status, 1);
+    EXPECT_NE(tooDeep.out.find("deep.scene.json: line 1, column "), std::string::npos) << tooDeep.out;
+    EXPECT_NE(tooDeep.out.find("nesting deeper than 256 levels"), std::string::npos) << tooDeep.out;
+    const Result nested65 = RunTool("check " + Fixture("nested-65.scene.json"));
+    EXPECT_EQ(nested65.status, 1);
+    EXPECT_NE(nested65.out.find(": children: objects nested deeper than 64 levels"), std::string::npos) << nested65.out;
+    korv::test::WriteTextFile(dir.File("broken.scene.json"), "{\"objects\": [\n  {\"name\": \"A\"\n  {\"name\": \"B\"}]}");
+    const Result broken = RunTool("check " + dir.File("broken.scene.json"));
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.out.find("broken.scene.json: line 3, column 3: not valid JSON: "), std::string::npos) << broken.out;
+}
+
 }  // namespace
 }  // namespace korv::engine::test
 

@@ -283,3 +283,82 @@ TEST_F(SampleLoadingScreenTest, BothLoadingScreensShowOneOfTheFirstFourHintsOfEa
 }
 
 }  // namespace
+
+namespace {
+
+// "key = text" lines of a sample translation source, by key.
+std::set<std::string> TranslationKeys(const std::string& language) {
+    std::set<std::string> keys;
+    std::istringstream lines(ReadText(fs::path(KORVANE_SOURCE_DIR) / "content/sample/data" / (language + ".txt")));
+    for (std::string line; std::getline(lines, line);) {
+        const size_t equals = line.find(" = ");
+        if (!line.starts_with("//") && equals != std::string::npos) keys.insert(line.substr(0, equals));
+    }
+    return keys;
+}
+
+// Every "_key" of a localise component and every text an agreement translates, in any sample scene or bundle.
+void CollectTexts(const nlohmann::json& node, std::set<std::string>& keys, std::set<std::string>& agreementPaths) {
+    if (node.is_object()) {
+        if (node.value("type", "") == "KorvaneCommon.UI.UILocalize") keys.insert(node["fields"]["_key"].get<std::string>());
+        if (node.value("type", "") == "EULAManagerBehaviour")
+            for (const auto& path : node["fields"]["_textsToLocalize"]) agreementPaths.insert(path.get<std::string>());
+        for (const auto& [key, value] : node.items()) CollectTexts(value, keys, agreementPaths);
+    } else if (node.is_array()) {
+        for (const auto& value : node) CollectTexts(value, keys, agreementPaths);
+    }
+}
+
+// The text of the object at the path ("Canvas/AgreementPanel/...") of a scene file.
+std::string TextAt(const nlohmann::json& scene, const std::string& path) {
+    const nlohmann::json* objects = &scene["objects"];
+    const nlohmann::json* found = nullptr;
+    std::istringstream parts(path);
+    for (std::string name; std::getline(parts, name, '/');) {
+        found = nullptr;
+        for (const auto& object : *objects)
+            if (object["name"] == name) found = &object;
+        if (!found) return "";
+        objects = found->contains("children") ? &(*found)["children"] : &scene["none"];
+    }
+    for (const auto& component : (*found)["components"])
+        if (component["type"] == "Text") return component["fields"]["text"];
+    return "";
+}
+
+// What a sample scene shows comes in both languages: the translation sources
+// have the same keys, every localised label's key is among them, and every
+// text the agreement translates is in both sets of the built-in translations.
+TEST(SampleTexts, EveryTextAScreenShowsExistsInBothLanguages) {
+    const std::set<std::string> english = TranslationKeys("English"), german = TranslationKeys("German");
+    EXPECT_EQ(english, german);
+    std::set<std::string> keys, agreementTexts;
+    const fs::path content = fs::path(KORVANE_SOURCE_DIR) / "content/sample";
+    for (const auto& entry : fs::recursive_directory_iterator(content)) {
+        if (!entry.is_regular_file() || !entry.path().string().ends_with(".scene.json")) continue;
+        const nlohmann::json scene = nlohmann::json::parse(ReadText(entry.path()));
+        std::set<std::string> paths;
+        CollectTexts(scene, keys, paths);
+        for (const std::string& path : paths) {
+            const std::string text = TextAt(scene, path);
+            EXPECT_FALSE(text.empty()) << entry.path() << ": " << path;
+            agreementTexts.insert(text);
+        }
+    }
+    for (const char* partKey : {"label_status_connecting", "label_error", "label_bundles_download_error", "button_retry",
+                                "button_ok", "label_files_damaged"})
+        keys.insert(partKey);
+    for (const std::string& key : keys) EXPECT_TRUE(english.contains(key) && german.contains(key)) << key;
+    const nlohmann::json local = nlohmann::json::parse(ReadText(content / "resources/LocalTranslations.asset.json"));
+    for (const auto& language : local["fields"]["localizations"]) {
+        std::set<std::string> present;
+        for (const auto& entry : language["strings"]) present.insert(entry["key"].get<std::string>());
+        for (const std::string& text : agreementTexts) EXPECT_TRUE(present.contains(text)) << language["langName"] << ": " << text;
+        // And the texts of the alert that can come before the tables are loaded.
+        for (const char* key : {"Show my id", "label_error", "label_files_damaged", "button_ok"})
+            EXPECT_TRUE(present.contains(key)) << language["langName"] << ": " << key;
+    }
+    EXPECT_GE(agreementTexts.size(), 8u);
+}
+
+}  // namespace

@@ -241,9 +241,15 @@ TEST(ProtocolTable, ANullElementOfObjectsHeldByValueReadsAsAnEmptyTable) {
 }
 
 // A value nested a million levels deep (built level by level, so that building
-// does not recurse either) is destroyed without exhausting the stack.
+// does not recurse either) is destroyed without exhausting the stack. Under the
+// sanitizers, whose bookkeeping makes every level many times dearer, 200,000
+// levels still hold far more frames than any thread's stack.
 TEST(ProtocolTable, DeeplyNestedValuesAreDestroyedWithoutRecursion) {
+#ifdef KORVANE_SANITIZED_BUILD
+    constexpr int kDepth = 200000;
+#else
     constexpr int kDepth = 1000000;
+#endif
     for (int shape = 0; shape < 3; ++shape) {
         korv::Value value(int32_t{7});
         for (int level = 0; level < kDepth; ++level) {

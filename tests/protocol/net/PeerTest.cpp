@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "protocol/net/Peer.h"
 #include "protocol/net/ValueCodec.h"
+#include "support/SilentServer.h"
 #include "tools/testserver/TestServer.h"
 
 namespace korv::net {
@@ -376,14 +377,12 @@ TEST_F(PeerTest, DisconnectReportsDisconnectedAndThenNothing) {
     EXPECT_TRUE(listener.events.empty());
 }
 
+// The first connection is under way (a port that takes it and never answers
+// holds it in its handshake) when the second replaces it.
 TEST_F(PeerTest, AReplacedConnectionNeverCallsBack) {
-    std::string closedAddress;
-    {
-        TestServer gone;
-        closedAddress = gone.Address();
-    }
+    test::SilentServer silent;
     Peer peer(listener, Settings());
-    peer.Connect(closedAddress, kGameRole, true, 10000, 1);
+    peer.Connect("127.0.0.1:" + std::to_string(silent.port), kGameRole, true, 10000, 1);
     peer.Service();
     ConnectGame(peer);
     EXPECT_EQ(listener.statuses, std::vector<StatusCode>{StatusCode::Connected});
