@@ -395,12 +395,11 @@ void Peer::StartRead(const std::shared_ptr<Connection>& conn) {
 
 void Peer::StartWrite(const std::shared_ptr<Connection>& conn) {
     if (conn == connection_ && conn->writes.size() > settings_.maxOutgoingFrames) {
-        const std::string why = "Dropped the connection to " + conn->host + ": " +
-                                std::to_string(conn->writes.size()) + " frames wait to be written (at most " +
-                                std::to_string(settings_.maxOutgoingFrames) +
-                                "), the server does not take what it is sent";
-        Log::Error(why);
-        return Drop(StatusCode::ConnectionLost, why);
+        return Drop(StatusCode::ConnectionLost, "Dropped the connection to " + conn->host + ": " +
+                                                    std::to_string(conn->writes.size()) +
+                                                    " frames wait to be written (at most " +
+                                                    std::to_string(settings_.maxOutgoingFrames) +
+                                                    "), the server does not take what it is sent");
     }
     if (conn->writing || conn->writes.empty()) return;
     if (conn->writes.size() > settings_.outgoingWarningFrames && !conn->warned) {

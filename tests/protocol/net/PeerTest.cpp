@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "core/Log.h"
 #include "protocol/net/Peer.h"
 #include "protocol/net/ValueCodec.h"
 #include "support/SilentServer.h"
@@ -337,13 +336,12 @@ TEST_F(PeerTest, AFrameBeyondTheElementBudgetIsAProtocolError) {
 }
 
 // A flood of pings whose pongs pile up past the outgoing bound drops the
-// connection with a log line, instead of keeping a pong for every ping.
+// connection, saying why, instead of keeping a pong for every ping.
 TEST_F(PeerTest, APingFloodPastTheOutgoingBoundDropsTheConnection) {
     PeerSettings settings = Settings();
     settings.maxOutgoingFrames = 50;
     Peer peer(listener, settings);
     ConnectGame(peer);
-    CapturingLogSink log;
     Bytes flood;
     for (uint32_t token = 1; token <= 2000; ++token) {
         const Bytes ping = EncodeFrame(Frame::Ping(token));
@@ -352,11 +350,11 @@ TEST_F(PeerTest, APingFloodPastTheOutgoingBoundDropsTheConnection) {
     server.PushRaw(flood);
     ASSERT_TRUE(ServiceUntilStatus(peer, StatusCode::ConnectionLost));
     EXPECT_EQ(listener.statuses, (std::vector<StatusCode>{StatusCode::Connected, StatusCode::ConnectionLost}));
-    const std::vector<std::string> errors = log.Messages(LogLevel::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Dropped the connection to localhost: 51 frames wait to be written (at most 50)"),
+    // The reason reaches the listener, which logs it.
+    ASSERT_FALSE(listener.debug.empty());
+    EXPECT_NE(listener.debug.back().find("Dropped the connection to localhost: 51 frames wait to be written (at most 50)"),
               std::string::npos)
-        << errors[0];
+        << listener.debug.back();
     ASSERT_TRUE(server.WaitUntil([&] { return server.OpenConnections() == 0; }, kDeadline));
 }
 
