@@ -17,12 +17,6 @@ namespace {
 using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::LevelData;
 
-bool Failed(std::ostream& out, const std::string& error) {
-    out << "error: " << error << "\n";
-    out << "FAILED\n";
-    return false;
-}
-
 // The selected mates of the account that a player spawner of the board cannot
 // place, one error line each; false when there is one.
 bool CheckSquads(const LevelData& board, const AccountData& account, const std::string& fileName,
@@ -64,7 +58,7 @@ bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, con
         MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
         board.Init(stream, true, &oddities);
     } catch (const std::exception& e) {
-        return Failed(out, fileName + ": " + Log::ToString(e));
+        return CheckFailed(out, fileName + ": " + Log::ToString(e));
     }
     // The squad of an account: its mates' units come from the data folder's parameters.
     std::unique_ptr<AccountData> account;
@@ -72,12 +66,12 @@ bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, con
     if (accountPath) {
         const std::string dataDir = options.ValueOr("--data", "Export/");
         const std::string dataProblem = DataFolderProblem(dataDir);
-        if (!dataProblem.empty()) return Failed(out, dataProblem);
+        if (!dataProblem.empty()) return CheckFailed(out, dataProblem);
         try {
             MemoryStream stream(ReadAllBytes(*accountPath));
             account = std::make_unique<AccountData>(stream);
         } catch (const std::exception& e) {
-            return Failed(out, "account " + *accountPath + ": " + Log::ToString(e));
+            return CheckFailed(out, "account " + *accountPath + ": " + Log::ToString(e));
         }
     }
     out << "version " << static_cast<int>(LevelData::VERSION) << "\n";
@@ -94,7 +88,7 @@ bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, con
                 return false;
             }
         } catch (const std::exception& e) {
-            return Failed(out, "account " + *accountPath + ": " + Log::ToString(e));
+            return CheckFailed(out, "account " + *accountPath + ": " + Log::ToString(e));
         }
     }
     out << "OK\n";
