@@ -1,7 +1,9 @@
 #include "battle/GameEventsHandler.h"
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "battle/scene/ScriptedQuestObjects.h"
 #include "core/Log.h"
 #include "engine/World.h"
 
@@ -34,12 +36,22 @@ void GameEventsHandler::OnGameEvent(GameEvent& e) {
     }
 }
 
-// Every object of the id is switched, in name order. The restore's exception
-// for camera-track objects comes with that kind: there is none so far.
+namespace {
+
+template <class Kind>
+bool IsExactly(const QuestObjects::QuestObject& object) {
+    return typeid(object) == typeid(Kind);
+}
+
+}  // namespace
+
+// Every object of the id is switched, in name order; while a saved battle is
+// restored, an activation stops at the first camera flight of the id.
 void GameEventsHandler::SwitchQuestObjects(int32_t questObjectId, bool activate) {
     for (const QuestObjectHandle& handle : _questObjects) {
         QuestObjects::QuestObject* object = handle.get();
         if (!object || object->questObjectId != questObjectId) continue;
+        if (activate && _ignoreSpecialActivations && IsExactly<QuestObjects::Visual::PlayCameraTrack>(*object)) return;
         object->SetIsLoading(_isLoading);
         object->ActivateQuestObject(activate);
     }
@@ -58,6 +70,13 @@ void GameEventsHandler::SetIsLoading(bool isLoading) {
     _isLoading = isLoading;
 }
 
-// Of the quest-object kinds, only lava follows the script's parameters, and
-// no scene has such an object yet.
-void GameEventsHandler::PrepareAfterLoading() {}
+// Lava follows the script's parameters: it takes its restored height once more.
+void GameEventsHandler::PrepareAfterLoading() {
+    for (const QuestObjectHandle& handle : _questObjects) {
+        QuestObjects::QuestObject* object = handle.get();
+        if (!object || !IsExactly<QuestObjects::Visual::LavaQuestObject>(*object)) continue;
+        object->SetIsLoading(true);
+        object->ActivateQuestObject(true);
+        object->SetIsLoading(false);
+    }
+}

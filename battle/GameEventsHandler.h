@@ -22,10 +22,11 @@ public:
     // ActivateQuestObject (3), DeactivateQuestObject (4) and
     // PlayActionEffectOnUnit (9); every other event is ignored.
     void OnGameEvent(KorvaneServer::GameEvents::GameEvent& e) override;
-    // Loading mode, while a saved battle is restored: activated objects are told so.
+    // Loading mode, while a saved battle is restored: activated objects are told
+    // so, and an activation stops at the first camera flight of its id.
     void SetIsLoading(bool isLoading);
-    // After a restore: the objects that follow the mission script's parameters
-    // take their place once more.
+    // After a restore: every lava object (the one kind that follows the mission
+    // script's parameters) is activated once more in loading mode.
     void PrepareAfterLoading();
     const std::vector<QuestObjectHandle>& GetQuestObjects() const { return _questObjects; }
 

@@ -1,6 +1,6 @@
 // The benchmarks' entry point: the console report, then the speed goals, each
 // as a ratio of two benchmarks of this run (medians when repeated), with the
-// peer's figure beside ours.
+// peer's figure beside ours, or as one benchmark's time against a budget.
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +63,12 @@ const std::vector<Goal> kGoals = {
      "BM_TextLayoutLong/10240", Measure::Time, 20.0},
     {"text layout in lines of 15 bytes, 64 KB vs 16 KB (linear: 4x, quadratic: 16x)", "BM_TextLayoutShortLines/65536",
      "BM_TextLayoutShortLines/16384", Measure::Time, 8.0},
+    {"UI kit frame (200 timers, 5 toasts, 1,000-row list): 2% of 16.7 ms", "BM_UIKitFrame", nullptr, Measure::Seconds,
+     0.02 * 0.0167},
+    {"board alignment of 40 units vs 2% of a 60 Hz frame", "BM_UnitBoardAlignment40", nullptr, Measure::Seconds,
+     0.02 / 60},
+    {"pooled spawn and put-away vs making and destroying (a tenth at most)", "BM_PoolSpawnAndPutAway",
+     "BM_InstantiateAndDestroy", Measure::Time, 0.1},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -84,7 +90,7 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nSpeed goals (ratios of this run):\n");
+        std::printf("\nSpeed goals (ratios of this run, or times):\n");
         for (const Goal& goal : kGoals) {
             const Figure* subject = figures_.Find(goal.subject);
             const Figure* peer = goal.peer ? figures_.Find(goal.peer) : nullptr;

@@ -57,12 +57,11 @@ foreach(linker mold lld)
 endforeach()
 
 # ccache when installed (and no launcher was named): a developer's rebuilds
-# reuse objects. Precompiled headers are cached only with this sloppiness.
+# reuse objects.
 if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(KORVANE_CCACHE ccache)
   if(KORVANE_CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${KORVANE_CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${KORVANE_CCACHE})
   endif()
 endif()
 

@@ -138,6 +138,13 @@ Object* ResourceStore::Load(std::type_index type, const std::string& path) {
     }
 }
 
+std::string ResourceStore::PathOf(const Object* asset) const {
+    if (!asset) return {};
+    for (const auto& e : assets_)
+        if (e.handle.get() == asset) return e.path;
+    return {};
+}
+
 void ResourceStore::UnloadUnusedAssets() {
     std::vector<Entry> kept;
     for (auto& e : assets_) {

@@ -87,6 +87,8 @@ public:
     Object* Load(std::type_index type, const std::string& path);
     void UnloadUnusedAssets();
     size_t LoadedCount() const { return assets_.size(); }
+    // The path a kept asset was loaded from; empty for an object the store did not load.
+    std::string PathOf(const Object* asset) const;
 
     static void RegisterLoader(std::type_index type, Loader loader);
     // A JSON file of the shipped resources; nullopt when absent; throws InvalidDataException when it is not JSON.

@@ -2,14 +2,18 @@
 
 #include <utility>
 
+#include "battle/units/Unit.h"
+
 // The scene has no camera rig yet (_cameraMovement stays none, so there is no
-// start position), and no unit view that keeps its current logic.
+// start position).
 void AbstractLogic::Prepare(UnitHandle unit, const CardData* card, int32_t cardIndex, bool isMainLogic) {
+    if (::Unit* previous = _unit.get()) previous->SetCurrentLogic(nullptr);
     _unit = std::move(unit);
     _card = card;
     _cardIndex = cardIndex;
     _isMainLogic = isMainLogic;
     _isEnd = !_unit || !_card;
+    if (::Unit* current = _unit.get()) current->SetCurrentLogic(weak_from_this().lock());
 }
 
 void AbstractLogic::SetSlotIndex(int32_t slotIndex, bool reaload) {
@@ -21,6 +25,7 @@ void AbstractLogic::SetSlotIndex(int32_t slotIndex, bool reaload) {
 void AbstractLogic::Clear() {
     _usedCardsAdded = false;
     _receivedGameEndedEvent = false;
+    if (::Unit* unit = _unit.get()) unit->SetCurrentLogic(nullptr);
 }
 
 void AbstractLogic::Stop() {}

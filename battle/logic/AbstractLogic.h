@@ -32,7 +32,7 @@ class CameraMovement;
 // A handle to a unit view: empty, or a view that may have left the scene since.
 using UnitHandle = korv::engine::Ref<Unit>;
 
-class AbstractLogic {
+class AbstractLogic : public std::enable_shared_from_this<AbstractLogic> {
 public:
     using CardData = KorvaneServer::GameData::CardData;
     using CardUsedEvent = KorvaneServer::Events::CardUsedEvent;
@@ -43,16 +43,18 @@ public:
     AbstractLogic(const AbstractLogic&) = delete;
     AbstractLogic& operator=(const AbstractLogic&) = delete;
 
-    // Slot 4, the base preparation for a command: stores the unit, the card, its
-    // hand index (equipment slot + 6 for an equipped card) and the main flag; the
-    // logic has ended at once without a unit or a card.
+    // Slot 4, the base preparation for a command: the unit the logic had before
+    // drops it as its current logic; stores the unit, the card, its hand index
+    // (equipment slot + 6 for an equipped card) and the main flag; the logic has
+    // ended at once without a unit or a card; the unit takes it as its current
+    // logic (the unit shares the logic made by the queue's factory).
     virtual void Prepare(UnitHandle unit, const CardData* card, int32_t cardIndex, bool isMainLogic);
     // Slot 5: a replay of a card-used event (the logic keeps the event while it plays).
     virtual void Prepare(std::shared_ptr<CardUsedEvent> e, bool isMainLogic) = 0;
     // Slot 6: the equipment slot of an equip or reload command; nothing here.
     virtual void SetSlotIndex(int32_t slotIndex, bool reaload);
-    // Slot 7, the clean-up: the used-card strips this logic filled are cleared
-    // and the mission-end flag is dropped.
+    // Slot 7, the clean-up: the used-card strips this logic filled are cleared,
+    // the mission-end flag is dropped and the unit drops its current logic.
     virtual void Clear();
     // Slot 8: nothing here.
     virtual void Stop();

@@ -6,6 +6,7 @@
 #include "battle/logic/CallFuncGameAction.h"
 #include "battle/logic/ILogicFactory.h"
 #include "battle/logic/UpdateFuncGameAction.h"
+#include "battle/units/Unit.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "data/tables/CardData.h"
@@ -230,6 +231,7 @@ void LogicProcessor::OnUseCardResponse(const std::shared_ptr<AbstractResponse>& 
     auto* useCard = dynamic_cast<KorvaneServer::Operations::UseCardResponse*>(response.get());
     if (!useCard || !useCard->delayedRequest) {
         _isWaitingDelayedCardResponse = false;
+        if (useCard) CompleteCardUse(useCard->actions);
     } else {
         _isWaitingDelayedCardResponse = true;
         // The request lives in the answer, which the call keeps.
@@ -240,15 +242,26 @@ void LogicProcessor::OnUseCardResponse(const std::shared_ptr<AbstractResponse>& 
         _savedMoveLogic = FirstMoveLogic();
         _delayedGameAction = std::make_shared<CallFuncGameAction>(
             [this, request, unit = _unit] {
-                // Sent again only while the unit it was made for is in the scene
-                // and is still the current command's unit (one view per unit id);
-                // the view's dead flag joins this test with the unit view.
-                if (unit && unit == _unit) KorvaneServer::ServerRequest::ExecuteGameOperation(request);
+                // Sent again only while the unit it was made for is in the scene,
+                // alive, and still the current command's unit (by id).
+                if (unit && _unit && unit->id() == _unit->id() && !unit->IsDead())
+                    KorvaneServer::ServerRequest::ExecuteGameOperation(request);
                 else DropSavedMoveLogic();
             },
             0.0f, false);
     }
     ParseTriggeredEvents(response, response->triggeredEvents);
+}
+
+// The card is read before the view counts its use (a hand card then leaves
+// the hand); the rules unit then tells its buffs.
+void LogicProcessor::CompleteCardUse(int32_t actions) {
+    ::Unit* unit = _unit.get();
+    KorvaneServer::ServerUnit* serverUnit = unit ? unit->GetServerUnit() : nullptr;
+    if (!serverUnit) return;
+    const CardData* card = serverUnit->GetCard(_cardIndex);
+    unit->CardUsed(_cardIndex, actions);
+    if (card) serverUnit->SendUnitUseCard(card->id, actions);
 }
 
 void LogicProcessor::OnServerEvent(std::shared_ptr<AbstractEvent> e) {
@@ -301,11 +314,21 @@ void LogicProcessor::PassBackCurrentGameAction() {
 
 bool LogicProcessor::Update() {
     RetryInvalidKilledUnitsEvents();
-    // The dead units leave the scene through the unit views' death and the
-    // battle controller, which the scene does not have yet.
+    RemoveDeadUnits();
     if (_gameActions.empty()) return false;
     StepGameActions();
     return _gameActions.empty();
+}
+
+// Once no logic runs, a dead unit whose death is over, or whose object is
+// off (an instant kill), leaves the list; the battle controller takes it out
+// of the scene.
+void LogicProcessor::RemoveDeadUnits() {
+    if (_unitsToRemove.empty()) return;
+    if (!std::all_of(_logics.begin(), _logics.end(), [](const LogicPtr& logic) { return logic->IsEnd(); })) return;
+    std::erase_if(_unitsToRemove, [](const UnitHandle& unit) {
+        return !unit || unit->IsAfterDeath() || !unit->gameObject()->activeSelf();
+    });
 }
 
 void LogicProcessor::RetryInvalidKilledUnitsEvents() {

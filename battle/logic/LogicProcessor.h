@@ -148,6 +148,9 @@ private:
     void RemoveLogic(const AbstractLogic* logic);
     void DropSavedMoveLogic();
     void OnUseCardResponse(const std::shared_ptr<AbstractResponse>& response);
+    // A use answered without a delayed request: the unit counts the card of the command's index.
+    void CompleteCardUse(int32_t actions);
+    void RemoveDeadUnits();
     void RetryInvalidKilledUnitsEvents();
     void StepGameActions();
     void MovePausersToFront();

@@ -95,7 +95,9 @@ const FaultCase kCases[] = {
          return std::vector<std::string>{"--server", server.Address(), "--ca", server.CaFile().string(), "--until-dialog",
                                          "disconnectedFromServerDialog"};
      },
-     900, 0, {"No response from the server to Login in 3000 ms", "connection dialog shown: disconnectedFromServerDialog"}},
+     // The dialog follows the closed connection, which the network thread reports in real time: unpaced frames
+     // run far faster, so the run is given frames enough for that (it ends 60 frames after the dialog).
+     6000, 0, {"No response from the server to Login in 3000 ms", "connection dialog shown: disconnectedFromServerDialog"}},
     {"BundleServerDown",
      [](const korv::test::TempDir&) { return With(kOffline, {"--bundles", DeadBundles(), "--until-dialog", "alert"}); },
      900, 0, {"Failed downloading bundle", "native dialog shown: Error: The game's content could not be downloaded"}},

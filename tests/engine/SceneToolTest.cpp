@@ -51,6 +51,17 @@ TEST(SceneTool, RenderAndShowDrawTheSameShowcasePicture) {
     EXPECT_TRUE(ReadPicture(dir.File("shown.png")) == picture);
 }
 
+// The UI kit's dialogs as the lobby will show them: the message box (after its
+// show clip) over the progress spinner and a toast.
+TEST(SceneTool, RendersTheDialogsOfTheSampleResources) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    Result rendered = RunTool("render " + source + "/tests/fixtures/ui/dialogs.scene.json --frames 40 --resources " + source +
+                              "/content/sample/resources --out " + dir.File("dialogs.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("dialogs.png")), "dialogs", source + "/tests/fixtures/ui/pictures"));
+}
+
 TEST(SceneTool, PictureCommandsNeedTheirOutput) {
     EXPECT_EQ(RunTool("render " + Fixture("showcase.scene.json")).status, 2);
     EXPECT_EQ(RunTool("show " + Fixture("showcase.scene.json") + " --screenshot x.png").status, 2);

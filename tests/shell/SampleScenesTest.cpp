@@ -137,6 +137,46 @@ TEST_F(SampleScenesTest, EveryFileBuildsWithTheClientTypesSetsItsReferencesAndSh
     }
 }
 
+// The UI kit's templates (and the lobby's bundled scene, which places the box
+// and the spinner): each builds with the client's types and sets every
+// reference but the ones its widgets leave out on purpose.
+TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
+    const std::set<std::string> leftOut = {
+        "EventMessageBox._textLabel",  "EventMessageBox._alertIcon",  // the news text has labels of its own
+        "GameButtonUI._highlightedObject", "GameButtonUI._disabledObject", "GameButtonUI._canvasGroup",
+        "GameButtonUI._subtext", "GameButtonUI._subicon",  // looks the play dialog's buttons do without
+        "PopupMessageItem._button",                         // not driven by code
+    };
+    const auto missing = [&](const engine::GameObject& root) {
+        std::vector<std::string> out;
+        for (const std::string& entry : EmptyReferences(root))
+            if (!leftOut.contains(entry.substr(entry.find(": ") + 2))) out.push_back(entry);
+        return out;
+    };
+    const fs::path templates = fs::path(KORVANE_SOURCE_DIR) / "content/sample/resources/UI";
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(templates))
+        if (entry.path().string().ends_with(".template.json")) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    EXPECT_GE(files.size(), 7u) << "message box, progress dialog, both event boxes, name and play dialogs, toast";
+    engine::World world;
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        engine::GameObject* root = nullptr;
+        ASSERT_NO_THROW(root = engine::SceneBuilder::BuildTemplate(world, nlohmann::json::parse(ReadText(file)), file.string()));
+        EXPECT_EQ(missing(*root), std::vector<std::string>{});
+    }
+    const fs::path lobby = fs::path(KORVANE_SOURCE_DIR) / "content/sample/bundles/lobby/lobby.scene.json";
+    std::vector<engine::GameObject*> roots;
+    ASSERT_NO_THROW(roots = engine::SceneBuilder::BuildScene(world, nlohmann::json::parse(ReadText(lobby)), lobby.string()));
+    for (const char* path : {"Lobby canvas/MessageBox", "Lobby canvas/ProgressDialog"}) {
+        const engine::Transform* placed = roots.at(1)->transform()->Find(std::string(path).substr(std::string("Lobby canvas/").size()));
+        ASSERT_NE(placed, nullptr) << path;
+        EXPECT_FALSE(placed->gameObject()->activeSelf()) << path << " waits hidden";
+        EXPECT_EQ(EmptyReferences(*placed->gameObject()), std::vector<std::string>{});
+    }
+}
+
 // A world on the build folder with the two start-up scenes from their files and an empty connection scene.
 class StartupSceneFilesTest : public SampleScenesTest {
 protected:
@@ -300,8 +340,11 @@ std::set<std::string> TranslationKeys(const std::string& language) {
 // Every "_key" of a localise component and every text an agreement translates, in any sample scene or bundle.
 void CollectTexts(const nlohmann::json& node, std::set<std::string>& keys, std::set<std::string>& agreementPaths) {
     if (node.is_object()) {
-        if (node.value("type", "") == "KorvaneCommon.UI.UILocalize") keys.insert(node["fields"]["_key"].get<std::string>());
-        if (node.value("type", "") == "EULAManagerBehaviour")
+        // A component names its type; other objects may hold a field "type" of any kind.
+        const auto type = node.find("type");
+        const std::string component = type != node.end() && type->is_string() ? type->get<std::string>() : "";
+        if (component == "KorvaneCommon.UI.UILocalize") keys.insert(node["fields"]["_key"].get<std::string>());
+        if (component == "EULAManagerBehaviour")
             for (const auto& path : node["fields"]["_textsToLocalize"]) agreementPaths.insert(path.get<std::string>());
         for (const auto& [key, value] : node.items()) CollectTexts(value, keys, agreementPaths);
     } else if (node.is_array()) {

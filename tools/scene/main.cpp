@@ -12,6 +12,7 @@
 //       that many frames of dt seconds each, as render does, and writes the last one to the screenshot;
 //       without, it runs until the window is closed, paced by the target frame rate.
 //   Pictures and other resources are read from DIR (default: the scene file's folder).
+//   Scenes may place the client's component types, and the tool's ScriptedBehaviour and ScriptedDialogs.
 
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,7 @@
 #include <filesystem>
 
 #include "ScriptedBehaviour.h"
+#include "ScriptedDialogs.h"
 #include "core/CommandLine.h"
 #include "core/Files.h"
 #include "core/JsonText.h"
@@ -31,6 +33,7 @@
 #include "engine/app/SdlWindow.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/ClientTypes.h"
 
 using namespace korv::engine;
 using nlohmann::json;
@@ -231,6 +234,8 @@ int main(int argc, char** argv) {
     try {
         ProjectSettings settings = o.settings.empty() ? ProjectSettings{} : ProjectSettings::Load(o.settings);
         World world(settings);
+        RegisterClientTypes();
+        tool::ScriptedDialogs::Register();
         tool::ScriptedBehaviour::Register([&world, &o](const std::string& text) {
             if (o.trace) std::cout << "frame " << world.time().frameCount << ": " << text << "\n";
         });
