@@ -186,7 +186,8 @@ Object* AssetBundle::LoadAsset(const std::string& name, std::type_index type) {
             loaded.owned = std::make_unique<TextAsset>(LastPart(name), std::string(bytes.begin(), bytes.end()));
         } else if (entry->type == "Texture2D") {
             auto texture = std::make_unique<Texture2D>();
-            texture->LoadImage(bytes);
+            const World* world = World::CurrentOrNull();
+            texture->LoadImage(bytes, world ? world->settings().maxTexturePixels : kDefaultMaxImagePixels);
             texture->name = LastPart(name);
             loaded.owned = std::move(texture);
         } else if (entry->type == kManifestAssetName) {

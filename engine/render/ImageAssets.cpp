@@ -9,6 +9,7 @@
 #include "core/JsonText.h"
 #include "core/Stream.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 #include "engine/render/Texture.h"
 
 namespace korv::engine {
@@ -20,14 +21,14 @@ std::optional<korv::Bytes> ReadBytes(const std::string& resourcePath) {
     return file ? korv::ReadFileIfExists(*file) : std::nullopt;
 }
 
-LoadedAsset LoadTexture(World&, const std::string& path) {
+LoadedAsset LoadTexture(World& world, const std::string& path) {
     LoadedAsset out;
     auto bytes = ReadBytes(path + ".png");
     // A picture is asked for by what draws it: its absence is a fault of the resources.
     if (!bytes) throw IOException("the picture '" + path + "' is missing (" + path + ".png)");
     auto texture = std::make_unique<Texture2D>();
     try {
-        texture->LoadImage(*bytes);
+        texture->LoadImage(*bytes, world.settings().maxTexturePixels);
     } catch (const ImageError& e) {
         throw InvalidDataException(path + ".png: " + e.what());
     }

@@ -277,7 +277,7 @@ void Peer::Service() {
 void Peer::RunNotices() {
     std::vector<Notice> notices;
     notices.swap(notices_);
-    for (const Notice& notice : notices) {
+    for (Notice& notice : notices) {
         {
             std::lock_guard lock(mutex_);
             if (notice.generation != generation_) continue;
@@ -285,9 +285,9 @@ void Peer::RunNotices() {
         switch (notice.what) {
             case Notice::What::Status: listener_.OnStatusChanged(notice.status); break;
             case Notice::What::Response:
-                listener_.OnOperationResponse(notice.code, notice.returnCode, notice.text, notice.table);
+                listener_.OnOperationResponse(notice.code, notice.returnCode, notice.text, std::move(notice.table));
                 break;
-            case Notice::What::Event: listener_.OnEvent(notice.table); break;
+            case Notice::What::Event: listener_.OnEvent(std::move(notice.table)); break;
             case Notice::What::Debug: listener_.DebugReturn(notice.text); break;
         }
     }
@@ -299,7 +299,7 @@ void Peer::StartConnection(Commands& commands) {
     conn->application = commands.application;
     conn->timeoutMs = commands.timeoutMs;
     conn->generation = commands.connectGeneration;
-    conn->reader = FrameReader(settings_.maxFrameBytes);
+    conn->reader = FrameReader(settings_.maxFrameBytes, settings_.maxFrameElements);
     conn->startedAt = Now();
     conn->encryptionAsked = commands.encryption;
     connection_ = conn;
@@ -394,6 +394,13 @@ void Peer::StartRead(const std::shared_ptr<Connection>& conn) {
 }
 
 void Peer::StartWrite(const std::shared_ptr<Connection>& conn) {
+    if (conn == connection_ && conn->writes.size() > settings_.maxOutgoingFrames) {
+        return Drop(StatusCode::ConnectionLost, "Dropped the connection to " + conn->host + ": " +
+                                                    std::to_string(conn->writes.size()) +
+                                                    " frames wait to be written (at most " +
+                                                    std::to_string(settings_.maxOutgoingFrames) +
+                                                    "), the server does not take what it is sent");
+    }
     if (conn->writing || conn->writes.empty()) return;
     if (conn->writes.size() > settings_.outgoingWarningFrames && !conn->warned) {
         conn->warned = true;

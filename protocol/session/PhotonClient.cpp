@@ -62,14 +62,15 @@ public:
 
     void DebugReturn(const std::string& text) override { Log::Warning(text); }
     void OnOperationResponse(uint8_t code, int16_t returnCode, const std::string& debugMessage,
-                             const korv::DataTable& table) override {
-        Guard("operation response", [&] { client_.OnOperationResponse(code, returnCode, debugMessage, table); });
+                             korv::DataTable table) override {
+        Guard("operation response",
+              [&] { client_.OnOperationResponse(code, returnCode, debugMessage, std::move(table)); });
     }
     void OnStatusChanged(korv::net::StatusCode status) override {
         Guard("status change", [&] { client_.OnStatusChanged(status); });
     }
-    void OnEvent(const korv::DataTable& table) override {
-        Guard("event", [&] { client_.OnEvent(table); });
+    void OnEvent(korv::DataTable table) override {
+        Guard("event", [&] { client_.OnEvent(std::move(table)); });
     }
 
 private:
@@ -243,7 +244,7 @@ void PhotonClient::ExecuteRequest(std::shared_ptr<AbstractOperation> request) {
 // ---- network thread ----
 
 void PhotonClient::OnOperationResponse(uint8_t code, int16_t returnCode, const std::string& debugMessage,
-                                       const korv::DataTable& parameters) {
+                                       korv::DataTable parameters) {
     (void)debugMessage;
     const bool reauthorized = _isReconnecting.load() && IsCode(code, OperationCodes::Authorize);
     std::shared_ptr<AbstractOperation> failed;
@@ -261,12 +262,14 @@ void PhotonClient::OnOperationResponse(uint8_t code, int16_t returnCode, const s
         SetState(PhotonClientState::Authorized);
         return;
     }
-    Enqueue([this, code, returnCode, parameters] { HandleOperationResponse(code, returnCode, parameters); });
+    Enqueue([this, code, returnCode, parameters = std::move(parameters)] {
+        HandleOperationResponse(code, returnCode, parameters);
+    });
 }
 
-void PhotonClient::OnEvent(const korv::DataTable& parameters) {
+void PhotonClient::OnEvent(korv::DataTable parameters) {
     if (!ProtocolConverter::HasMessage(parameters)) {
-        Enqueue([this, parameters] { HandleEvent(parameters); });
+        Enqueue([this, parameters = std::move(parameters)]() mutable { HandleEvent(std::move(parameters)); });
         return;
     }
     // A JSON-layer message: converted here; a response goes on as an operation response.
@@ -274,10 +277,10 @@ void PhotonClient::OnEvent(const korv::DataTable& parameters) {
     if (auto* response = dynamic_cast<KorvaneCommon::Protocol::Responses::IResponse*>(message.get())) {
         if (std::optional<ProtocolConverter::OperationResponse> converted = ProtocolConverter::ConvertResponse(*response))
             OnOperationResponse(converted->operationCode, converted->returnCode, converted->debugMessage,
-                                converted->parameters);
+                                std::move(converted->parameters));
     } else if (auto* e = dynamic_cast<KorvaneCommon::Protocol::IEvent*>(message.get())) {
         korv::DataTable converted = ProtocolConverter::ConvertEvent(*e);
-        Enqueue([this, converted] { HandleEvent(converted); });
+        Enqueue([this, converted = std::move(converted)]() mutable { HandleEvent(std::move(converted)); });
     } else if (message) {
         Log::Error("PhotonClient: dropped a JSON-layer message that is neither a response nor an event: " +
                    std::string(message->ClassName()));
@@ -337,10 +340,10 @@ std::unique_ptr<Operations::AbstractResponse> PhotonClient::CreateOperationRespo
     return Operations::ResponseFactory::CreateOperationResponse(static_cast<OperationCodes>(code), parameters);
 }
 
-void PhotonClient::HandleEvent(const korv::DataTable& parameters) {
+void PhotonClient::HandleEvent(korv::DataTable parameters) {
     try {
-        std::unique_ptr<korv::Serializable> read =
-            Utils::Serializer::DeserializeValue(Events::AbstractEvent::StaticClassInfo(), korv::Value(parameters));
+        std::unique_ptr<korv::Serializable> read = Utils::Serializer::DeserializeValue(
+            Events::AbstractEvent::StaticClassInfo(), korv::Value(std::move(parameters)));
         if (!dynamic_cast<Events::AbstractEvent*>(read.get()))
             throw korv::InvalidOperationException("The event table holds no event");
         std::shared_ptr<Events::AbstractEvent> e(static_cast<Events::AbstractEvent*>(read.release()));

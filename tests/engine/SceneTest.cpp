@@ -286,6 +286,11 @@ TEST(Settings, ProjectSettingsFromJson) {
     // Beyond a float's range the step would be infinite (no fixed step ever runs): refused too.
     EXPECT_THROW(ProjectSettings::FromJson(json::parse(R"({"fixedTimeStep": 1e175})"), "s.json"), InvalidDataException);
     EXPECT_THROW(ProjectSettings::FromJson(json::parse(R"({"layerz": []})"), "s.json"), InvalidDataException);
+    // The pixel limit of pictures: a positive integer.
+    EXPECT_EQ(ProjectSettings::FromJson(json::parse(R"({"maxTexturePixels": 100})"), "s.json").maxTexturePixels, 100);
+    EXPECT_EQ(ProjectSettings().maxTexturePixels, 4096 * 4096);
+    for (const char* bad : {R"({"maxTexturePixels": 0})", R"({"maxTexturePixels": 1.5})", R"({"maxTexturePixels": "1"})"})
+        EXPECT_THROW(ProjectSettings::FromJson(json::parse(bad), "s.json"), InvalidDataException) << bad;
 }
 
 class GraphicsPreset : public ConfigAsset {

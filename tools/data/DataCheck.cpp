@@ -92,6 +92,12 @@ std::string LeftoverError(const std::string& fileName, size_t count) {
     return fileName + ": " + std::to_string(count) + " bytes after the last record";
 }
 
+bool CheckFailed(std::ostream& out, const std::string& error) {
+    out << "error: " << error << "\n";
+    out << "FAILED\n";
+    return false;
+}
+
 bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
     CheckFolders folders(dataDir);
 
