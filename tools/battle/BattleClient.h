@@ -126,6 +126,13 @@ private:
     bool _waitingForTurn = true;
     bool _isAiTurn = false;
     bool _waitingAiTurnEnd = false;
+    // The AI's last command: whether its answer is still to come, and its unit's team is
+    // human, and the unit is controlled by the AI.
+    struct AiSender {
+        bool waiting = false;
+        bool human = false;
+        bool controlledByAi = false;
+    } _aiSender;
     bool _isWaitingEndTurnResponse = false;
     bool _eventsLock = false;
     float _delayedTimer = 0;
@@ -134,7 +141,6 @@ private:
     std::optional<uint64_t> _resumeState;
     bool _saved = false;
     int32_t _movesThisTurn = 0;
-    korv::HashSet<int32_t> _overwatchShooters;  // shot since their own turn began
     int32_t _issued = 0;
     std::optional<int32_t> _winner;
     std::string _reward = "none";

@@ -139,9 +139,8 @@ TEST_F(BattleToolTest, EverySampleMissionPlayedByTheAiEndsWithItsResult) {
     }
 }
 
-// Twenty seeds of each sample mission: the battle ends, or (seeds 9, 17 and 20 of the
-// second mission, whose units can reach no enemy) runs out of commands; the AI's
-// commands are never refused and this side never loses track of the current unit.
+// Twenty seeds of each sample mission: the battle ends; the AI's commands are never
+// refused (no move is skipped) and this side never loses track of the current unit.
 // With --check-client the client's own board equals the battle's at every idle
 // moment, and the trace is the same as without the check. Five seeds a test, so
 // that the runs spread over the test runner's jobs.
@@ -156,9 +155,9 @@ TEST_P(BattleToolSeedsTest, PlayWithoutAFaultAndPassTheClientCheck) {
     const int mission = GetParam().mission;
     for (int seed = GetParam().firstSeed; seed < GetParam().firstSeed + 5; ++seed) {
         const std::string arguments = "--mission " + std::to_string(mission) + " --seed " + std::to_string(seed);
-        const bool noPath = mission == 2 && (seed == 9 || seed == 17 || seed == 20);
         ToolRun run = Run(arguments);
-        EXPECT_EQ(run.exitCode, noPath ? 3 : 0) << arguments << "\n" << run.err;
+        EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.err;
+        EXPECT_EQ(run.out.find("\n#skip,"), std::string::npos) << arguments;
         ToolRun checked = Run(arguments + " --check-client");
         EXPECT_EQ(checked.exitCode, run.exitCode) << arguments << "\n" << checked.err;
         EXPECT_EQ(checked.out.find("\n#diff,"), std::string::npos) << arguments;
@@ -181,15 +180,14 @@ INSTANTIATE_TEST_SUITE_P(TwentySeedsOfEverySampleMission, BattleToolSeedsTest,
                                     std::to_string(info.param.firstSeed + 4);
                          });
 
-TEST_F(BattleToolTest, AnAiMoveTheBattleWouldRefuseIsSkippedAndTheTurnEnded) {
+TEST_F(BattleToolTest, TheAiOnlyMovesWhereTheBattleTakesItsMove) {
+    // The second mission's links join cells farther apart than neighbours: a path's first cells
+    // may cost more than a card reaches. Its first seed once skipped such moves; the guard's
+    // own test is SampleBattlesGuardTest.
     ToolRun run = Run("--mission 2 --seed 1");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    const size_t skip = run.out.find("\n#skip,uid=");
-    ASSERT_NE(skip, std::string::npos);
-    const size_t next = run.out.find('\n', skip + 1);
-    EXPECT_NE(run.out.substr(skip, next - skip).find(",reason=target cell is too far! path="), std::string::npos);
-    const std::string ended = "[UpdateWaitingForTurn],AI.Think,botAction=null\n[OnEndTurn],currUid=";
-    EXPECT_EQ(run.out.substr(next + 1, ended.size()), ended);
+    EXPECT_EQ(run.out.find("\n#skip,"), std::string::npos);
+    EXPECT_NE(run.out.find("botAction=UseCard,card=1001,"), std::string::npos) << "no move was played";
 }
 
 TEST_F(BattleToolTest, AnEnemyOnlyRunPlaysTheFileForTeamZeroThroughTheWrappers) {
