@@ -363,6 +363,7 @@ bool BattleClient::PlayAi() {
     std::unique_ptr<KorvaneServer::GameOperations::AbstractGameOperation> operation = _brain->Think(false);
     auto* use = dynamic_cast<KorvaneServer::GameOperations::UseCardRequest*>(operation.get());
     if (use && use->action == KorvaneServer::Operations::UseCardActionCodes::ACTION_MOVE) {
+        if (_options.onAiMove) _options.onAiMove(*use);
         // A move the engine would refuse ends the unit's turn instead.
         const auto* card = unit.GetCard(use->cardIndex);
         KorvaneServer::GameData::CellData* target = Engine().GetLevel()->GetCell(use->targetCellI, use->targetCellJ);
