@@ -256,7 +256,9 @@ bool BattleClient::AtBoundary() const {
 }
 
 void BattleClient::SaveWhenAtBoundary() {
-    if (!_options.saveAtRound || _saved || Round() < *_options.saveAtRound || !AtBoundary()) return;
+    if (!_options.saveAtRound || Round() < *_options.saveAtRound || !AtBoundary()) return;
+    // Once, or with onSaved once in every round from then on.
+    if (_savedRound && (!_options.onSaved || Round() <= *_savedRound)) return;
     auto* generator = dynamic_cast<korv::SeededRandom*>(&GameUtils::Rnd());
     if (!generator) throw std::runtime_error("the shared generator keeps no state to save");
     ServerRequest::SaveGame();
@@ -266,8 +268,9 @@ void BattleClient::SaveWhenAtBoundary() {
                                            std::to_string(generator->State()));
     korv::WriteAllBytes(korv::Files::PersistentFile(fileName + RNG_SUFFIX),
                         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(state.data()), state.size()));
-    _saved = true;
+    _savedRound = Round();
     RunnerLine(korv::Format("#save,round={0},uid={1},file={2}", Round(), _currentUnitId, fileName));
+    if (_options.onSaved) _options.onSaved(Round());
 }
 
 bool BattleClient::PlaysFromFile(const ServerUnit& unit) const {

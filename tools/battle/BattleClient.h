@@ -139,7 +139,7 @@ private:
     std::vector<std::shared_ptr<KorvaneServer::Events::AbstractEvent>> _delayedEvents;
     std::vector<int32_t> _unitIds;  // the unit views in creation order
     std::optional<uint64_t> _resumeState;
-    bool _saved = false;
+    std::optional<int32_t> _savedRound;
     int32_t _movesThisTurn = 0;
     int32_t _issued = 0;
     std::optional<int32_t> _winner;

@@ -44,6 +44,9 @@ struct RunnerOptions {
     bool traced = true;
     // Tests: called with the client board (--check-client) once it is built.
     std::function<void(korv::client::ClientBoard&)> onClientBoard;
+    // Tests: with saveAtRound, the battle is saved again in every later round, and this is called
+    // with the round after each save (the next save replaces the files).
+    std::function<void(int32_t round)> onSaved;
     // Tests: called with each move the AI chooses, before the runner checks it.
     std::function<void(KorvaneServer::GameOperations::UseCardRequest&)> onAiMove;
 };

@@ -142,42 +142,39 @@ TEST_F(BattleToolTest, EverySampleMissionPlayedByTheAiEndsWithItsResult) {
 // Twenty seeds of each sample mission: the battle ends; the AI's commands are never
 // refused (no move is skipped) and this side never loses track of the current unit.
 // With --check-client the client's own board equals the battle's at every idle
-// moment, and the trace is the same as without the check. Five seeds a test, so
-// that the runs spread over the test runner's jobs.
-struct SeedRange {
+// moment, and the trace is the same as without the check. A seed a test, so that the
+// runs spread over the test runner's jobs (and each stays short under the sanitizers).
+struct SampleSeed {
     int mission;
-    int firstSeed;
+    int seed;
 };
 
-class BattleToolSeedsTest : public BattleToolTest, public ::testing::WithParamInterface<SeedRange> {};
+class BattleToolSeedsTest : public BattleToolTest, public ::testing::WithParamInterface<SampleSeed> {};
 
 TEST_P(BattleToolSeedsTest, PlayWithoutAFaultAndPassTheClientCheck) {
-    const int mission = GetParam().mission;
-    for (int seed = GetParam().firstSeed; seed < GetParam().firstSeed + 5; ++seed) {
-        const std::string arguments = "--mission " + std::to_string(mission) + " --seed " + std::to_string(seed);
-        ToolRun run = Run(arguments);
-        EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.err;
-        EXPECT_EQ(run.out.find("\n#skip,"), std::string::npos) << arguments;
-        ToolRun checked = Run(arguments + " --check-client");
-        EXPECT_EQ(checked.exitCode, run.exitCode) << arguments << "\n" << checked.err;
-        EXPECT_EQ(checked.out.find("\n#diff,"), std::string::npos) << arguments;
-        EXPECT_EQ(checked.out, run.out) << arguments;
-    }
+    const std::string arguments =
+        "--mission " + std::to_string(GetParam().mission) + " --seed " + std::to_string(GetParam().seed);
+    ToolRun run = Run(arguments);
+    EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.err;
+    EXPECT_EQ(run.out.find("\n#skip,"), std::string::npos) << arguments;
+    ToolRun checked = Run(arguments + " --check-client");
+    EXPECT_EQ(checked.exitCode, run.exitCode) << arguments << "\n" << checked.err;
+    EXPECT_EQ(checked.out.find("\n#diff,"), std::string::npos) << arguments;
+    EXPECT_EQ(checked.out, run.out) << arguments;
 }
 
-std::vector<SeedRange> TwentySeedsOfEverySampleMission() {
-    std::vector<SeedRange> ranges;
+std::vector<SampleSeed> TwentySeedsOfEverySampleMission() {
+    std::vector<SampleSeed> seeds;
     for (int mission : {1, 2, 3})
-        for (int first = 1; first <= 20; first += 5) ranges.push_back({mission, first});
-    return ranges;
+        for (int seed = 1; seed <= 20; ++seed) seeds.push_back({mission, seed});
+    return seeds;
 }
 
 INSTANTIATE_TEST_SUITE_P(TwentySeedsOfEverySampleMission, BattleToolSeedsTest,
                          ::testing::ValuesIn(TwentySeedsOfEverySampleMission()),
-                         [](const ::testing::TestParamInfo<SeedRange>& info) {
-                             return "Mission" + std::to_string(info.param.mission) + "Seeds" +
-                                    std::to_string(info.param.firstSeed) + "To" +
-                                    std::to_string(info.param.firstSeed + 4);
+                         [](const ::testing::TestParamInfo<SampleSeed>& info) {
+                             return "Mission" + std::to_string(info.param.mission) + "Seed" +
+                                    std::to_string(info.param.seed);
                          });
 
 TEST_F(BattleToolTest, TheAiOnlyMovesWhereTheBattleTakesItsMove) {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 #include "rules/engine/UseCardRequest.h"
@@ -41,7 +44,9 @@ Outcome Play(const RunnerOptions& options) {
 
 std::string Tail(const std::string& trace) { return trace.substr(trace.size() > 600 ? trace.size() - 600 : 0); }
 
-bool Holds(const std::string& trace, const std::string& line) { return trace.find("\n" + line) != std::string::npos; }
+bool Holds(const std::string& trace, const std::string& line) {
+    return trace.rfind(line, 0) == 0 || trace.find("\n" + line) != std::string::npos;
+}
 
 void ExpectSoundEnd(const Outcome& o, const std::string& what) {
     EXPECT_EQ(o.code, korv::battle::EXIT_ENDED) << what << "\n" << o.err << Tail(o.out);
@@ -50,8 +55,22 @@ void ExpectSoundEnd(const Outcome& o, const std::string& what) {
     EXPECT_TRUE(Holds(o.out, "#result,")) << what;
 }
 
+// Under the sanitizers a battle takes some thirty times as long as in the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+#else
+constexpr bool SANITIZED = false;
+#endif
+
 // Two hundred seeds of each mission (after the twenty the tool's test plays), ten a test so
-// that the runs spread over the test runner's jobs.
+// that the runs spread over the test runner's jobs; under the sanitizers the first of each
+// ten, which keeps every test within its time there.
 struct SeedGroup {
     int32_t mission;
     int32_t firstSeed;
@@ -61,9 +80,13 @@ constexpr int32_t SEEDS_PER_TEST = 10;
 class SampleBattlesTest : public ::testing::TestWithParam<SeedGroup> {};
 
 TEST_P(SampleBattlesTest, EndWithNoAiMoveRefusedAndNoClientDifference) {
-    for (int32_t seed = GetParam().firstSeed; seed < GetParam().firstSeed + SEEDS_PER_TEST; ++seed)
-        ExpectSoundEnd(Play(Options(GetParam().mission, seed)),
+    const int32_t seeds = SANITIZED ? 1 : SEEDS_PER_TEST;
+    for (int32_t seed = GetParam().firstSeed; seed < GetParam().firstSeed + seeds; ++seed) {
+        RunnerOptions options = Options(GetParam().mission, seed);
+        options.traced = false;  // the runner's own lines are enough here
+        ExpectSoundEnd(Play(options),
                        "--mission " + std::to_string(GetParam().mission) + " --seed " + std::to_string(seed));
+    }
 }
 
 std::vector<SeedGroup> TwoHundredSeedsOfEveryMission() {
@@ -92,93 +115,119 @@ bool AnAnswerFollowsTheNextTurn(const std::string& trace) {
     return false;
 }
 
-TEST(SampleBattlesSeedsTest, SeedsThatOnceShowedAFaultEndSoundly) {
-    struct Case {
-        int32_t mission, seed;
-        const char* fault;
-        bool senderDies;
-    };
-    for (const Case& c : std::vector<Case>{
-             // The answer of a unit of the player's team that died of its own command was
-             // dropped once another unit was current: its kills, deaths and spawns never
-             // reached the client's board.
-             {2, 161, "the answer of a unit that died of its command", true},
-             {2, 303, "the answer of a unit that died of its command", true},
-             {3, 2, "the answer of a unit that died of its command", true},
-             {3, 177, "the answer of a unit that died of its command", true},
-             // An enraged unit jumped ahead of every unit left on the board, the dead taken off
-             // first: the client's board counted the dead it still held.
-             {3, 370, "a turn index after a death", false},
-             {3, 486, "a turn index after a death", false},
-             {3, 847, "a turn index after a death", false},
-         }) {
-        const std::string what = std::string(c.fault) + ": --mission " + std::to_string(c.mission) + " --seed " +
-                                 std::to_string(c.seed);
-        const Outcome o = Play(Options(c.mission, c.seed));
-        ExpectSoundEnd(o, what);
-        if (c.senderDies) {
-            EXPECT_TRUE(AnAnswerFollowsTheNextTurn(o.out)) << what << " no longer shows the case";
-        }
+struct HardSeed {
+    int32_t mission, seed;
+    const char* fault;
+    bool senderDies;
+};
+
+class SampleBattlesSeedsTest : public ::testing::TestWithParam<HardSeed> {};
+
+TEST_P(SampleBattlesSeedsTest, ASeedThatOnceShowedAFaultEndsSoundly) {
+    const HardSeed& c = GetParam();
+    const std::string what =
+        std::string(c.fault) + ": --mission " + std::to_string(c.mission) + " --seed " + std::to_string(c.seed);
+    const Outcome o = Play(Options(c.mission, c.seed));
+    ExpectSoundEnd(o, what);
+    if (c.senderDies) {
+        EXPECT_TRUE(AnAnswerFollowsTheNextTurn(o.out)) << what << " no longer shows the case";
     }
 }
 
-std::vector<std::string> LinesAfter(const std::string& trace, size_t from) {
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, SampleBattlesSeedsTest,
+    ::testing::Values(
+        // The answer of a unit of the player's team that died of its own command was dropped
+        // once another unit was current: its kills, deaths and spawns never reached the client.
+        HardSeed{2, 161, "the answer of a unit that died of its command", true},
+        HardSeed{2, 303, "the answer of a unit that died of its command", true},
+        HardSeed{3, 2, "the answer of a unit that died of its command", true},
+        HardSeed{3, 177, "the answer of a unit that died of its command", true},
+        // An enraged unit jumped ahead of every unit left on the board, the dead taken off
+        // first: the client's board counted the dead it still held.
+        HardSeed{3, 370, "a turn index after a death", false}, HardSeed{3, 486, "a turn index after a death", false},
+        HardSeed{3, 847, "a turn index after a death", false}),
+    [](const ::testing::TestParamInfo<HardSeed>& info) {
+        return "Mission" + std::to_string(info.param.mission) + "Seed" + std::to_string(info.param.seed);
+    });
+
+std::vector<std::string> Lines(const std::string& trace) {
     std::vector<std::string> lines;
-    std::istringstream in(trace.substr(from));
+    std::istringstream in(trace);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
 // Saved at every round and resumed, a battle goes on as the uninterrupted one went on after
-// the save, to the same end.
-struct Battle {
-    int32_t mission;
-    int32_t seed;
+// the save, to the same end. One run saves in every round (a copy of the files kept per
+// round); the resumed runs of a few rounds make a test.
+struct Rounds {
+    int32_t mission, seed, first, last;
 };
 
-class SaveAndResumeTest : public ::testing::TestWithParam<Battle> {};
+class SaveAndResumeTest : public ::testing::TestWithParam<Rounds> {};
 
 TEST_P(SaveAndResumeTest, EveryRoundSavedAndResumedEndsAsTheUninterruptedBattle) {
-    const Battle b = GetParam();
-    const Outcome whole = Play(Options(b.mission, b.seed));
+    namespace fs = std::filesystem;
+    const Rounds r = GetParam();
+    korv::test::TempDir state, copies;
+    RunnerOptions saving = Options(r.mission, r.seed);
+    saving.stateDir = state.Path().string();
+    saving.saveAtRound = r.first;
+    saving.onSaved = [&](int32_t round) {
+        const fs::path into = copies.Path() / std::to_string(round);
+        fs::create_directories(into);
+        for (const auto& file : fs::directory_iterator(state.Path())) fs::copy(file.path(), into / file.path().filename());
+    };
+    const Outcome whole = Play(saving);
     ASSERT_EQ(whole.code, korv::battle::EXIT_ENDED) << whole.err;
-    int32_t rounds = 0;
-    for (int32_t round = 1;; ++round) {
-        korv::test::TempDir state;
-        RunnerOptions saving = Options(b.mission, b.seed);
-        saving.stateDir = state.Path().string();
-        saving.saveAtRound = round;
-        const Outcome saved = Play(saving);
-        ASSERT_EQ(saved.code, korv::battle::EXIT_ENDED) << round << "\n" << saved.err;
-        const size_t save = saved.out.find("\n#save,round=");
-        if (save == std::string::npos) break;  // the battle ended before that round
-        ++rounds;
-        // The save is made in the round asked for, and changes nothing of the battle.
-        EXPECT_EQ(save, saved.out.find("\n#save,round=" + std::to_string(round) + ",")) << round;
-        const size_t saveEnd = saved.out.find('\n', save + 1);
-        EXPECT_EQ(saved.out.substr(0, save) + saved.out.substr(saveEnd), whole.out) << round;
-
-        RunnerOptions resuming = Options(b.mission, b.seed);
-        resuming.stateDir = state.Path().string();
+    // The uninterrupted trace without its save lines, and where each round's save stood in it.
+    std::vector<std::string> uninterrupted;
+    std::vector<std::pair<int32_t, size_t>> saves;
+    for (const std::string& line : Lines(whole.out)) {
+        if (line.rfind("#save,round=", 0) != 0) {
+            uninterrupted.push_back(line);
+            continue;
+        }
+        const int32_t round = std::stoi(line.substr(12));
+        EXPECT_EQ(round, saves.empty() ? r.first : saves.back().first + 1) << "a round without a save";
+        saves.emplace_back(round, uninterrupted.size());
+    }
+    ASSERT_FALSE(saves.empty());
+    for (const auto& [round, at] : saves) {
+        if (round > r.last) break;
+        RunnerOptions resuming = Options(r.mission, r.seed);
+        resuming.stateDir = (copies.Path() / std::to_string(round)).string();
         resuming.resume = true;
         const Outcome resumed = Play(resuming);
         EXPECT_EQ(resumed.code, korv::battle::EXIT_ENDED) << round << "\n" << resumed.err;
-        // After the start and its unit lines the resumed run traces what the saving one did after its save.
-        std::vector<std::string> after = LinesAfter(resumed.out, 0);
+        // After the start and its unit lines the resumed run traces what the uninterrupted one did after the save.
+        std::vector<std::string> after = Lines(resumed.out);
         size_t k = 2;
         while (k < after.size() && after[k].rfind("i=", 0) == 0) ++k;
         after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(k));
-        EXPECT_EQ(after, LinesAfter(saved.out, saveEnd + 1)) << "saved at round " << round;
+        EXPECT_EQ(after, std::vector<std::string>(uninterrupted.begin() + static_cast<std::ptrdiff_t>(at),
+                                                  uninterrupted.end()))
+            << "saved at round " << round;
     }
-    EXPECT_GT(rounds, 3);
+    EXPECT_GE(saves.back().first, r.last) << "the battle ended before the last round of the test";
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoSeedsOfEveryMission, SaveAndResumeTest,
-                         ::testing::Values(Battle{1, 3}, Battle{1, 8}, Battle{2, 2}, Battle{2, 5}, Battle{3, 3},
-                                           Battle{3, 9}),
-                         [](const ::testing::TestParamInfo<Battle>& info) {
-                             return "Mission" + std::to_string(info.param.mission) + "Seed" +
-                                    std::to_string(info.param.seed);
+// Two short battles of each mission, every round of each.
+std::vector<Rounds> EveryRoundOfTwoBattles() {
+    std::vector<Rounds> tests;
+    for (const auto& [mission, seed, rounds] : std::vector<std::tuple<int32_t, int32_t, int32_t>>{
+             {1, 17, 8}, {1, 20, 8}, {2, 6, 17}, {2, 14, 17}, {3, 6, 13}, {3, 29, 14}})
+        for (int32_t first = 1; first <= rounds; first += 3)
+            tests.push_back({mission, seed, first, std::min(first + 2, rounds)});
+    return tests;
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoBattlesOfEveryMission, SaveAndResumeTest, ::testing::ValuesIn(EveryRoundOfTwoBattles()),
+                         [](const ::testing::TestParamInfo<Rounds>& info) {
+                             const Rounds& r = info.param;
+                             return "Mission" + std::to_string(r.mission) + "Seed" + std::to_string(r.seed) +
+                                    "Rounds" + std::to_string(r.first) + "To" + std::to_string(r.last);
                          });
 
 TEST(SampleBattlesGuardTest, AnAiMoveTheBattleWouldRefuseIsSkippedAndTheTurnEnded) {
