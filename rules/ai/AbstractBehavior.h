@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Dictionary.h"
@@ -166,8 +167,11 @@ protected:
     // The enemies of the unit, as GetEnemies(_unit).
     std::vector<ServerUnit*> Enemies() const { return GetEnemies(_unit); }
     // The battle takes a move of the unit with the card onto the cell: the move command's
-    // own test, which every move the AI chooses passes.
-    bool CanMoveTo(const CardData* card, CellData* cell) const;
+    // own test, which every move the AI chooses passes (knownCost as UseCardRequest::CanMove takes it).
+    bool CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost = std::nullopt) const;
+    // For each grid position, the steps from the unit's cell along links between neighbours,
+    // up to reach; -1 where no such way leads. A walk passes only cells the unit can stand on.
+    std::vector<int32_t> LinkedSteps(int32_t reach, bool isJump) const;
     // A cell of a path and the move points the path costs up to it.
     struct PathStep {
         CellData* cell;

@@ -22,8 +22,32 @@ bool IsMoveCard(const GameData::CardData* card) { return card->CanBeUsedAsMove()
 
 }  // namespace
 
-bool AbstractBehavior::CanMoveTo(const CardData* card, CellData* cell) const {
-    return GameOperations::UseCardRequest::CanMove(_unit, card, cell, *_level);
+bool AbstractBehavior::CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost) const {
+    return GameOperations::UseCardRequest::CanMove(_unit, card, cell, *_level, knownCost);
+}
+
+std::vector<int32_t> AbstractBehavior::LinkedSteps(int32_t reach, bool isJump) const {
+    const GameData::CellMapData& map = _level->map;
+    std::vector<int32_t> steps(static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0), -1);
+    auto at = [&](const CellData* cell) -> int32_t& {
+        return steps[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
+    };
+    CellData* start = _unit->GetCell();
+    if (!start || map.OutOfMap(start)) return steps;
+    at(start) = 0;
+    std::vector<CellData*> queue{start};
+    for (size_t head = 0; head < queue.size(); ++head) {
+        CellData* cell = queue[head];
+        // A walk goes on only from cells the unit can stand on (a cell held by another is an end).
+        if (head > 0 && !isJump && !GameUtils::CanUnitOccupyCell(cell, _unit)) continue;
+        if (at(cell) >= reach) continue;
+        for (CellData* next : cell->neighbours) {
+            if (map.OutOfMap(next) || PathFind::PathFinder::Distance(cell, next) != 1 || at(next) >= 0) continue;
+            at(next) = at(cell) + 1;
+            queue.push_back(next);
+        }
+    }
+    return steps;
 }
 
 std::vector<int32_t> AbstractBehavior::CostsAlong(const std::vector<CellData*>& path) {
@@ -103,6 +127,14 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
     std::vector<CellData*> result{start};
     if (!start) return result;
     const GameData::CellMapData& map = _level->map;
+    // The grid's steps need not be the level's links (a link may join cells farther apart, or
+    // two neighbours may have none), so a cell is listed only when the battle takes the move
+    // there; the way along links between neighbours, when there is one, spares its path search.
+    const std::vector<int32_t> linked = LinkedSteps(reach, card->IsJump());
+    auto takes = [&](CellData* cell) {
+        const int32_t steps = map.OutOfMap(cell) ? -1 : linked[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
+        return CanMoveTo(card, cell, steps >= 0 ? std::optional<int32_t>(steps) : std::nullopt);
+    };
     if (card->IsJump()) {
         std::unique_ptr<Areas::Area> area = Areas::AreaFactory::Create(card->areaType);
         if (!area) return result;
@@ -112,13 +144,11 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
         while (area->GetNextCell(i, j)) {
             CellData* cell = map.GetCellData(i, j);
             // A cell to stand on, a clear jump line and a path within the jump's range.
-            if (cell && CanMoveTo(card, cell)) result.push_back(cell);
+            if (cell && takes(cell)) result.push_back(cell);
         }
         return result;
     }
-    // Breadth-first over the grid: a cell the unit cannot stand on is a dead end. The grid's
-    // steps need not be the level's links (a link may join cells farther apart, or two
-    // neighbours may have none), so a cell is listed only when the battle takes the move there.
+    // Breadth-first over the grid: a cell the unit cannot stand on is a dead end.
     std::vector<bool> visited(static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0), false);
     auto mark = [&](const CellData* cell) { visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j] = true; };
     auto seen = [&](const CellData* cell) { return visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j]; };
@@ -128,7 +158,7 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
         auto [cell, distance] = queue[head];
         if (head > 0) {
             if (!GameUtils::CanUnitOccupyCell(cell, _unit)) continue;
-            if (CanMoveTo(card, cell)) result.push_back(cell);
+            if (takes(cell)) result.push_back(cell);
         }
         if (distance >= reach) continue;
         const int32_t around[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -211,6 +241,7 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         return nullptr;
     }
     const std::vector<PathStep> steps = StepsWithinReach(all, fallback && !moveCard->IsJump(), reach);
+    const bool knownWay = moveCard->IsJump() || !fallback;
 
     CellData* best = nullptr;
     int32_t bestCost = 0;
@@ -219,8 +250,9 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         const int32_t countdown = reach - steps[n].cost;
         // Only a move the battle takes is a run: a cell the unit cannot stand on is no place to
         // run to (the run's destination is the target's own cell when every cell beside it is
-        // taken), and a jump needs a clear line.
-        if (!CanMoveTo(moveCard, cell)) continue;
+        // taken), and a jump needs a clear line. The path up to the cell is a way there, unless
+        // a walk found it through cells held by others.
+        if (!CanMoveTo(moveCard, cell, knownWay ? std::optional<int32_t>(steps[n].cost) : std::nullopt)) continue;
         const float safety = CalculateCellSafety(cell);
         if (countdown >= 0 && safety >= weight) {
             best = cell;

@@ -118,6 +118,7 @@ void UseCardRequest::ExecuteImpl() {
 
 UseCardRequest::MoveRefusal UseCardRequest::TestMove(ServerUnit* unit, const CardData* card, CellData* target,
                                                      const GameData::LevelData& level, bool ignorePathLength,
+                                                     std::optional<int32_t> knownCost,
                                                      PathFind::CellPath::Ptr& path) {
     // Every cell of the unit's block at the target must be free or its own: a larger unit
     // never ends its move over another unit's cells.
@@ -136,22 +137,24 @@ UseCardRequest::MoveRefusal UseCardRequest::TestMove(ServerUnit* unit, const Car
                                                               });
         if (!clear) return MoveRefusal::NoJumpLine;
     }
+    if (knownCost && *knownCost <= maxLength) return MoveRefusal::None;
     path = PathFind::PathFinder::FindPath(level, unit, start, target, isJump, maxLength, false);
     if (!ignorePathLength && (!path || path->TotalCost() > maxLength)) return MoveRefusal::TooFar;
     return MoveRefusal::None;
 }
 
 bool UseCardRequest::CanMove(ServerUnit* unit, const CardData* card, CellData* target,
-                             const GameData::LevelData& level) {
+                             const GameData::LevelData& level, std::optional<int32_t> knownCost) {
     PathFind::CellPath::Ptr path;
-    return target && unit->GetCell() && TestMove(unit, card, target, level, false, path) == MoveRefusal::None;
+    return target && unit->GetCell() &&
+           TestMove(unit, card, target, level, false, knownCost, path) == MoveRefusal::None;
 }
 
 std::optional<std::string> UseCardRequest::CheckMove(ServerUnit* unit, const CardData* card, CellData* target,
                                                      const GameData::LevelData& level, bool ignorePathLength,
                                                      PathFind::CellPath::Ptr* pathFound) {
     PathFind::CellPath::Ptr path;
-    const MoveRefusal refusal = TestMove(unit, card, target, level, ignorePathLength, path);
+    const MoveRefusal refusal = TestMove(unit, card, target, level, ignorePathLength, std::nullopt, path);
     if (pathFound) *pathFound = path;
     switch (refusal) {
         case MoveRefusal::None:

@@ -64,8 +64,11 @@ public:
     static std::optional<std::string> CheckMove(ServerUnit* unit, const CardData* card, CellData* target,
                                                 const GameData::LevelData& level, bool ignorePathLength,
                                                 PathFind::CellPath::Ptr* pathFound = nullptr);
-    // The same test without the refusal's text.
-    static bool CanMove(ServerUnit* unit, const CardData* card, CellData* target, const GameData::LevelData& level);
+    // The same test without the refusal's text. knownCost is the cost of a path from the unit's
+    // cell to the target that the caller knows already, through cells the path search takes
+    // (for a walk cells the unit can stand on): within the card's reach it spares the search.
+    static bool CanMove(ServerUnit* unit, const CardData* card, CellData* target, const GameData::LevelData& level,
+                        std::optional<int32_t> knownCost = std::nullopt);
     // A move whose card's additional action plays another card.
     static bool CheckActionIsInterruptable(const CardData& card);
     static bool AdditionalMoveEffectWithoutMovingIsAcceptable(const CardData& card);
@@ -82,7 +85,7 @@ private:
     enum class MoveRefusal { None, Busy, NoJumpLine, TooFar };
     static MoveRefusal TestMove(ServerUnit* unit, const CardData* card, CellData* target,
                                 const GameData::LevelData& level, bool ignorePathLength,
-                                PathFind::CellPath::Ptr& path);
+                                std::optional<int32_t> knownCost, PathFind::CellPath::Ptr& path);
 
     bool _isApplyMeleeOverwatch = false;
 };
