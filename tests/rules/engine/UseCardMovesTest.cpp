@@ -162,6 +162,10 @@ TEST(MoveCheckTest, AMoveEndsOnlyWhereEveryCellTheUnitWouldStandOnIsFree) {
             << c.unit->id << " to " << c.i << ", " << c.j;
         EXPECT_EQ(UseCardRequest::CanMove(c.unit, step, board->GetCell(c.i, c.j), *board), !c.refusal);
     }
+    // A way the caller knows spares the search, never the other tests.
+    EXPECT_TRUE(UseCardRequest::CanMove(soldier, step, board->GetCell(0, 2), *board, 2));
+    EXPECT_FALSE(UseCardRequest::CanMove(soldier, step, board->GetCell(0, 5), *board, 5));  // beyond its reach of 3
+    EXPECT_FALSE(UseCardRequest::CanMove(soldier, step, board->GetCell(2, 0), *board, 2));  // the wall
     (void)other;
     KorvaneServer::GameData::CardsDB::SetItems({});
 }
