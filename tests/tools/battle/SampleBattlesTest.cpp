@@ -14,33 +14,17 @@
 #include "rules/engine/UseCardRequest.h"
 #include "support/TempDir.h"
 #include "tools/battle/BattleRunner.h"
+#include "support/InProcessRun.h"
 
 namespace {
 
 using korv::battle::RunnerOptions;
 
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
+using Outcome = korv::testing::RunnerOutcome;
 
-RunnerOptions Options(int32_t mission, int32_t seed) {
-    RunnerOptions options;
-    options.missionId = mission;
-    options.seed = seed;
-    options.dataDir = std::string(KORVANE_BINARY_DIR) + "/Export";
-    options.checkClient = true;
-    return options;
-}
+RunnerOptions Options(int32_t mission, int32_t seed) { return korv::testing::SampleRunOptions(mission, seed); }
 
-Outcome Play(const RunnerOptions& options) {
-    std::ostringstream out, err;
-    Outcome o;
-    o.code = korv::battle::RunBattle(options, out, err);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
-}
+Outcome Play(const RunnerOptions& options) { return korv::testing::PlayInProcess(options); }
 
 std::string Tail(const std::string& trace) { return trace.substr(trace.size() > 600 ? trace.size() - 600 : 0); }
 
