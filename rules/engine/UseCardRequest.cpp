@@ -193,7 +193,8 @@ void UseCardRequest::Move(ServerUnit* unit, const CardData* card, CellData* targ
         throw korv::InvalidOperationException("UseCardRequest: target cell (" + std::to_string(targetCellI) + ", " +
                                               std::to_string(targetCellJ) + ") is not on the board");
     PathFind::CellPath::Ptr path;
-    if (std::optional<std::string> refusal = CheckMove(unit, card, target, *serverLogic->GetLevel(), _isApplyMeleeOverwatch, &path))
+    if (std::optional<std::string> refusal =
+            CheckMove(unit, card, target, *serverLogic->GetLevel(), _isApplyMeleeOverwatch, &path))
         throw korv::InvalidOperationException(*refusal);
     if (target == unit->GetCell()) {
         if (IsMoveKind(*card) && !card->IsPowerJump()) {

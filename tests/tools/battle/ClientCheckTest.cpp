@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-
 #include "battle/ClientBoard.h"
 #include "rules/units/ServerUnit.h"
-#include "tools/battle/BattleRunner.h"
 #include "support/InProcessRun.h"
+#include "tools/battle/BattleRunner.h"
 
 namespace {
 

@@ -12,14 +12,13 @@
 #include <utility>
 
 #include "rules/engine/UseCardRequest.h"
+#include "support/InProcessRun.h"
 #include "support/TempDir.h"
 #include "tools/battle/BattleRunner.h"
-#include "support/InProcessRun.h"
 
 namespace {
 
 using korv::battle::RunnerOptions;
-
 using Outcome = korv::testing::RunnerOutcome;
 
 RunnerOptions Options(int32_t mission, int32_t seed) { return korv::testing::SampleRunOptions(mission, seed); }
@@ -161,7 +160,8 @@ TEST_P(SaveAndResumeTest, EveryRoundSavedAndResumedEndsAsTheUninterruptedBattle)
     saving.onSaved = [&](int32_t round) {
         const fs::path into = copies.Path() / std::to_string(round);
         fs::create_directories(into);
-        for (const auto& file : fs::directory_iterator(state.Path())) fs::copy(file.path(), into / file.path().filename());
+        for (const auto& file : fs::directory_iterator(state.Path()))
+            fs::copy(file.path(), into / file.path().filename());
     };
     const Outcome whole = Play(saving);
     ASSERT_EQ(whole.code, korv::battle::EXIT_ENDED) << whole.err;
