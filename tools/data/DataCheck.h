@@ -25,6 +25,10 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out);
 // The error of a file that holds bytes after its last record.
 std::string LeftoverError(const std::string& fileName, size_t count);
 
+// The end of a check of one file that failed: the error line, then "FAILED";
+// false, the check's result.
+bool CheckFailed(std::ostream& out, const std::string& error);
+
 // Loads the data folder as CheckDataFolder does, without reporting on it: the
 // tables stay loaded for a check of one file that needs them. Returns the
 // errors of the load (none when it succeeded).
