@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/battle/BattleRunner.h"
 
@@ -30,6 +31,14 @@ inline RunnerOutcome PlayInProcess(const korv::battle::RunnerOptions& options) {
     o.out = out.str();
     o.err = err.str();
     return o;
+}
+
+// A trace's lines, without their line feeds.
+inline std::vector<std::string> TraceLines(const std::string& trace) {
+    std::vector<std::string> lines;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 }  // namespace korv::testing

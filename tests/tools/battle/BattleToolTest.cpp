@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "support/InProcessRun.h"
 #include "support/TempDir.h"
 #include "tools/DataToolRunner.h"
 
@@ -208,13 +209,6 @@ TEST_F(BattleToolTest, AnEnemyOnlyRunPlaysTheFileForTeamZeroThroughTheWrappers) 
     EXPECT_NE(run.out.find("\n#result,winner=-1,cause=defeat,"), std::string::npos) << run.out.substr(run.out.size() - 200);
 }
 
-std::vector<std::string> Lines(const std::string& trace) {
-    std::vector<std::string> lines;
-    std::istringstream in(trace);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 TEST_F(BattleToolTest, AResumedBattleTracesWhatTheUninterruptedOneTracedAfterTheSave) {
     korv::test::TempDir state;
     const std::string stateArg = " --state " + Quoted(state.Path().string());
@@ -236,11 +230,11 @@ TEST_F(BattleToolTest, AResumedBattleTracesWhatTheUninterruptedOneTracedAfterThe
               0u)
         << resumed.out.substr(0, 200);
     // After the start block, the resumed run goes on as the uninterrupted one did after its save.
-    std::vector<std::string> after = Lines(resumed.out);
+    std::vector<std::string> after = korv::testing::TraceLines(resumed.out);
     size_t k = 2;
     while (k < after.size() && after[k].rfind("i=", 0) == 0) ++k;
     after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(k));
-    std::vector<std::string> uninterrupted = Lines(full.out);
+    std::vector<std::string> uninterrupted = korv::testing::TraceLines(full.out);
     const auto saveLine = std::find_if(uninterrupted.begin(), uninterrupted.end(),
                                        [](const std::string& l) { return l.rfind("#save,", 0) == 0; });
     uninterrupted.erase(uninterrupted.begin(), saveLine + 1);

@@ -134,13 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
         return "Mission" + std::to_string(info.param.mission) + "Seed" + std::to_string(info.param.seed);
     });
 
-std::vector<std::string> Lines(const std::string& trace) {
-    std::vector<std::string> lines;
-    std::istringstream in(trace);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // Saved at every round and resumed, a battle goes on as the uninterrupted one went on after
 // the save, to the same end. One run saves in every round (a copy of the files kept per
 // round); the resumed runs of a few rounds make a test.
@@ -168,7 +161,7 @@ TEST_P(SaveAndResumeTest, EveryRoundSavedAndResumedEndsAsTheUninterruptedBattle)
     // The uninterrupted trace without its save lines, and where each round's save stood in it.
     std::vector<std::string> uninterrupted;
     std::vector<std::pair<int32_t, size_t>> saves;
-    for (const std::string& line : Lines(whole.out)) {
+    for (const std::string& line : korv::testing::TraceLines(whole.out)) {
         if (line.rfind("#save,round=", 0) != 0) {
             uninterrupted.push_back(line);
             continue;
@@ -186,7 +179,7 @@ TEST_P(SaveAndResumeTest, EveryRoundSavedAndResumedEndsAsTheUninterruptedBattle)
         const Outcome resumed = Play(resuming);
         EXPECT_EQ(resumed.code, korv::battle::EXIT_ENDED) << round << "\n" << resumed.err;
         // After the start and its unit lines the resumed run traces what the uninterrupted one did after the save.
-        std::vector<std::string> after = Lines(resumed.out);
+        std::vector<std::string> after = korv::testing::TraceLines(resumed.out);
         size_t k = 2;
         while (k < after.size() && after[k].rfind("i=", 0) == 0) ++k;
         after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(k));
