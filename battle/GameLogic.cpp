@@ -60,6 +60,8 @@ GameLogic::~GameLogic() {
 }
 
 void GameLogic::Awake() {
+    // The scene's controller as the rules and the views find it.
+    if (!::GameLogic::IsExists()) ::GameLogic::SetInstance(this);
     if (korv::engine::Camera* camera = korv::engine::Camera::main()) _mainCamera = camera->gameObject();
     UtilitesPlatform::UpdateTargetFPS();
     _team = ServerRequest::recievedTeam;

@@ -468,10 +468,12 @@ void GameLogic::SyncUnit(Unit& unit, const UnitInfo& snapshot) {
     auto note = [&](const std::string& field, const std::string& before, const std::string& after) {
         Log::Debug(prefix + field + before + " --> " + after);
     };
-    if (rules->health != snapshot.health) {
-        note(" health: ", std::to_string(rules->health), std::to_string(snapshot.health));
-        if (Health* health = unit.GetHealth()) health->SetHealth(rules->maxHealth, snapshot.health);
-        else rules->health = snapshot.health;
+    // The shown health is the view's; the rules unit's follows the battle's own results.
+    Health* health = unit.GetHealth();
+    const int32_t shownHealth = health ? health->health : rules->health;
+    if (shownHealth != snapshot.health) {
+        note(" health: ", std::to_string(shownHealth), std::to_string(snapshot.health));
+        if (health) health->SetHealth(rules->maxHealth, snapshot.health);
     }
     const int32_t effort = unit.GetEffort();
     if (effort != snapshot.effort) {

@@ -1,5 +1,7 @@
 #include "battle/units/Unit.h"
 
+#include "battle/GameLogic.h"
+
 #include <algorithm>
 
 #include "account/EventCountersService.h"
@@ -272,6 +274,11 @@ void Unit::RotateByCurrentDirection() {
 }
 
 // ---- look ----
+
+bool Unit::IsEnemy() const {
+    const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    return battle && !battle->IsOurTeam(team);
+}
 
 void Unit::SetHighlightVisible(bool visible) {
     if (UnitHUD* hud = _hud.get()) hud->SetHighlightVisible(visible);

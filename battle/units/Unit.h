@@ -11,11 +11,10 @@
 // Parts of the view that come with other parts of the battle client: the
 // animation (turn clips and their times, take-damage and death clips, hit and
 // chest points), the weapon holder and the unit's first weapons, the X-ray
-// view, the floating texts, the battle controller (the side of a unit, the
-// battle's cell map for placing and aligning, the game events, the rage bar,
-// the initiative bar) and the end-of-turn pause of the logic queue. Until they
-// exist, a unit is never an enemy, a turn that is not forced takes no time,
-// and SetCell does not move the model.
+// view, the floating texts, the battle controller's cell map for placing and
+// aligning, its game events, rage bar and initiative bar, and the end-of-turn
+// pause of the logic queue. Until they exist, a turn that is not forced takes
+// no time and SetCell does not move the model.
 
 #include <cstdint>
 #include <functional>
@@ -216,8 +215,8 @@ public:
     void UpdateHudEffects();
 
     // ---- queries ----
-    // The battle controller decides the sides: no unit is an enemy before it.
-    bool IsEnemy() const { return false; }
+    // Of another team than the battle's local player; no unit is an enemy outside a battle scene.
+    bool IsEnemy() const;
     // The bound unit's; without one, every type but Barrel.
     bool IsMovable() const;
     bool IsDead() const { return _isDead; }
