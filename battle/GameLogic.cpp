@@ -66,6 +66,7 @@ void GameLogic::Awake() {
     UtilitesPlatform::UpdateTargetFPS();
     _team = ServerRequest::recievedTeam;
     _logicProcessor = std::make_unique<LogicProcessor>();
+    _logicProcessor->SetController(this);
     _units.clear();
     _map = korv::engine::FindObjectOfType<CellMap>();
     _waitingForTurn = true;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/GameLogicEvents.h"
+#include "battle/logic/ILogicQueueController.h"
 #include "battle/logic/LogicProcessor.h"
 #include "core/Dictionary.h"
 #include "engine/Component.h"
@@ -64,7 +65,8 @@ namespace korv::client {
 class GameLogic : public korv::engine::Behaviour,
                   public ::GameLogic,
                   public KorvaneServer::IPhotonListener,
-                  public KorvaneServer::GameEvents::IGameEventsListener {
+                  public KorvaneServer::GameEvents::IGameEventsListener,
+                  public ILogicQueueController {
 public:
     using Events = GameLogicEvents;
     using ServerUnit = KorvaneServer::ServerUnit;
@@ -119,7 +121,7 @@ public:
     int32_t Team() const { return _team; }
     const std::vector<Unit*>& GetUnits() const { return _units; }
     CellMap* Map() const { return _map; }
-    LevelData* GetLevel() const { return _level.get(); }
+    LevelData* GetLevel() const override { return _level.get(); }
     KorvaneServer::AI::Brain* GetBrain() const { return _brain.get(); }
     LogicProcessor& GetLogicProcessor() { return *_logicProcessor; }
     const LogicProcessor& GetLogicProcessor() const { return *_logicProcessor; }
@@ -128,7 +130,7 @@ public:
     LogicProcessor::LogicPtr GetLogic() const { return _logicProcessor->GetLogic(); }
     bool LogicProcessorIsWorking() const { return _logicProcessor->HasLogic(); }
     bool IsWaitingForTurn() const { return _waitingForTurn; }
-    bool IsMissionStarting() const { return _isMissionStarting; }
+    bool IsMissionStarting() const override { return _isMissionStarting; }
     bool IsMissionStarted() const { return _isMissionStarted; }
     bool IsAiTurn() const { return _isAiTurn; }
     bool IsWaitingAiTurnEnd() const { return _waitingAiTurnEnd; }
@@ -185,7 +187,7 @@ public:
     // ---- server dialogue ----
     void OnServerEvent(std::shared_ptr<AbstractEvent> e) override;
     // With force the event is handled at once, past the gate.
-    void OnServerEvent(std::shared_ptr<AbstractEvent> e, bool force);
+    void OnServerEvent(std::shared_ptr<AbstractEvent> e, bool force) override;
     void OnServerResponse(std::shared_ptr<AbstractResponse> response) override;
     void OnPhotonStateChanged(KorvaneServer::PhotonClientState) override {}
     // The release of held-back events; true when the rest of the frame's update is skipped.
@@ -194,16 +196,16 @@ public:
     static korv::List<UnitInfo> Convert(const std::vector<Unit*>& units);
 
     // ---- unit registry ----
-    Unit* GetUnitById(int32_t id) const;
+    Unit* GetUnitById(int32_t id) const override;
     Unit* FindUnit(const KorvaneServer::GameData::CellData* cell) const;
     Unit* FindUnitByDataId(int32_t dataId) const;
     bool IsCompanionAlreadyExists(int32_t mateId) const;
-    Spawner* FindSpawner(int32_t questObjectId) const;
+    Spawner* FindSpawner(int32_t questObjectId) const override;
     void UpdateAllEffects();
     void SetUnitsStatsVisible(bool visible);
     void SetUnitsHighlightVisible(bool visible);
     // A died main hero stays (remembered as the died hero); any other view leaves the battle.
-    void RemoveUnit(Unit* unit);
+    void RemoveUnit(Unit* unit) override;
     void LogUnits() const;
     void UnitCreated(Unit* unit);
     // The HUD's initiative bar and team panels: nothing without a HUD.

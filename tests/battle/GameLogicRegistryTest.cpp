@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ControllerWorld.h"
+#include "protocol/messages/events/CardUsedEvent.h"
+#include "protocol/messages/events/RemoveStatusEvent.h"
+#include "rules/engine/GameEvents.h"
 
 namespace controller_test {
 namespace {
@@ -66,6 +69,34 @@ TEST(GameLogicRegistryTest, EveryUnitIsOneLineOfThePlayLog) {
     Logger::Clear();
     w.logic->LogUnits();
     EXPECT_EQ(Logger::Get(), "i=0,id=1,Unit,enemy=0,IJ=(0,0),hand(1)=Card502(502)|/i=1,id=2,Barrel,enemy=1,IJ=(1,0)/");
+}
+
+}  // namespace
+}  // namespace controller_test
+
+namespace controller_test {
+namespace {
+
+TEST(GameLogicRegistryTest, AUnitTheRulesReportDeadLeavesTheRegistryOnceItsDeathIsOverAndNoLogicRuns) {
+    ControllerWorld w(LevelWith({{1, 0}, {1, 1}}), {"Unit_01", "Unit_02"});
+    KorvaneServer::GameEvents::GameUnitEvent died(KorvaneServer::GameEvents::GameEventType::UnitDied, w.Rules(2));
+    w.logic->OnGameEvent(died);
+    w.Frames(1);
+    EXPECT_EQ(w.logic->GetUnitById(2), w.views[1]) << "its death is not over";
+    w.views[1]->gameObject()->SetActive(false);  // an instant kill
+    w.Frames(1);
+    EXPECT_EQ(w.logic->GetUnitById(2), nullptr);
+    EXPECT_EQ(w.Rules(2), nullptr);
+}
+
+TEST(GameLogicRegistryTest, ATriggeredEventTheQueueDoesNotRouteIsHandledAtOncePastTheGate) {
+    ControllerWorld w(LevelWith({{1, 0}, {1, 1}}), {"Unit_01", "Unit_02"});
+    std::shared_ptr<KorvaneServer::Events::CardUsedEvent> use(logic_test::MakeCardUsed(2, logic_test::USE_CARD, 0).release());
+    auto removal = std::make_unique<KorvaneServer::Events::RemoveStatusEvent>();
+    removal->unitId = 2;
+    logic_test::Trigger(*use, std::move(removal));
+    w.logic->OnServerEvent(use);
+    EXPECT_EQ(w.PlayLogCount("[OnServerEvent(f)]/[HandleServerEvent],id=RemoveStatus/"), 1);
 }
 
 }  // namespace
