@@ -186,7 +186,7 @@ GameObject* MakeCamera(engine::World& world, const LevelRecord& level, const Lev
     // Far enough for the whole board, looking at its centre from the side of j = 0.
     const float extent = static_cast<float>(std::max(level.cellNumI, level.cellNumJ)) * layout.cellSize;
     const float halfFov = layout.cameraFieldOfView * 0.5f * 3.14159265f / 180;
-    const float distance = extent * 0.75f / std::tan(halfFov);
+    const float distance = extent * 0.6f / std::tan(halfFov);
     const float tilt = layout.cameraTilt * 3.14159265f / 180;
     const Vector3 centre(level.cellNumI * layout.cellSize / 2, 0, level.cellNumJ * layout.cellSize / 2);
     object->transform()->SetPosition(centre + Vector3(0, distance * std::sin(tilt), -distance * std::cos(tilt)));
