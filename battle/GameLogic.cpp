@@ -29,6 +29,7 @@
 #include "rules/mission/QuestEffect.h"
 #include "rules/mission/QuestEvent.h"
 #include "rules/mission/QuestEventManager.h"
+#include "shell/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/AssetsLoader.h"
 #include "shell/InAppsManager.h"
@@ -199,8 +200,7 @@ void GameLogic::RestoreSavedBattle() {
     }
     if (_savedData->isHeroRevived) SetMainHeroCanRevive(false);
     if (_savedData->isGameEnded) {
-        _winnerTeam = _savedData->winnerTeam;
-        _missionEnded = true;
+        _battleEnd.RestoreEnded(_savedData->winnerTeam);
     }
     _isMissionStarted = true;
     CheckBattleTheme();
@@ -211,6 +211,8 @@ void GameLogic::CenterCameraAtStart() {
 }
 
 void GameLogic::ReportFreshStart() {
+    const bool isCampaign = ServerRequest::missionData && ServerRequest::missionData->IsCampaignMission();
+    AnalyticsHelper::OnLevelStart(isCampaign, ServerRequest::account());
     using Rating = KorvaneServer::GameData::AccountData::PlayerRating;
     const Rating rating = ServerRequest::IsPvp()   ? Rating::PvPMatches
                           : _level->IsArena()      ? Rating::SurvivalMatches
@@ -218,6 +220,9 @@ void GameLogic::ReportFreshStart() {
     if (KorvaneServer::GameData::AccountData* account = ServerRequest::account())
         KorvaneServer::GameData::AccountUtils::ChangeAccountRating(*account, rating, 1);
     ServerRequest::IncrementPlayerRating(static_cast<int32_t>(rating), 1, {});
+    AnalyticsHelper::OnMissionStart(static_cast<int32_t>(rating),
+                                    ServerRequest::missionData ? ServerRequest::missionData->sceneName : LoadedScene::Name(),
+                                    _level->GetQuestEventManager());
 }
 
 void GameLogic::SendGameReadyEvent() {

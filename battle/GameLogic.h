@@ -7,9 +7,8 @@
 // takes the player's commands, each of which only starts a logic.
 //
 // Without a HUD, camera rig, sound or effects in the scene every step that
-// would reach them is skipped. The battle end's handlers come with their own
-// files; without them a mission-completed or game-ended event changes nothing
-// here. Main thread only.
+// would reach them is skipped. The battle's end (the result, the end check,
+// the revive) is its BattleEnd's. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "battle/GameLogicEvents.h"
+#include "battle/end/BattleEnd.h"
 #include "battle/logic/ILogicQueueController.h"
 #include "battle/logic/LogicProcessor.h"
 #include "core/Dictionary.h"
@@ -66,7 +66,8 @@ class GameLogic : public korv::engine::Behaviour,
                   public ::GameLogic,
                   public KorvaneServer::IPhotonListener,
                   public KorvaneServer::GameEvents::IGameEventsListener,
-                  public ILogicQueueController {
+                  public ILogicQueueController,
+                  public IBattleEndHost {
 public:
     using Events = GameLogicEvents;
     using ServerUnit = KorvaneServer::ServerUnit;
@@ -118,15 +119,19 @@ public:
 
     // ---- queries and utilities ----
     bool IsOurTeam(int32_t team) const { return team == _team; }
-    int32_t Team() const { return _team; }
+    int32_t Team() const override { return _team; }
     const std::vector<Unit*>& GetUnits() const { return _units; }
+    std::vector<Unit*> GetUnits() override { return _units; }
     CellMap* Map() const { return _map; }
     LevelData* GetLevel() const override { return _level.get(); }
+    LevelData* GetLevel() override { return _level.get(); }
     KorvaneServer::AI::Brain* GetBrain() const { return _brain.get(); }
     LogicProcessor& GetLogicProcessor() { return *_logicProcessor; }
     const LogicProcessor& GetLogicProcessor() const { return *_logicProcessor; }
     Unit* GetCurrentUnit() const { return _currentUnit; }
     Unit* DiedHero() const { return _diedHero; }
+    Unit* DiedHero() override { return _diedHero; }
+    void ForgetDiedHero() override { _diedHero = nullptr; }
     LogicProcessor::LogicPtr GetLogic() const { return _logicProcessor->GetLogic(); }
     bool LogicProcessorIsWorking() const { return _logicProcessor->HasLogic(); }
     bool IsWaitingForTurn() const { return _waitingForTurn; }
@@ -136,8 +141,9 @@ public:
     bool IsWaitingAiTurnEnd() const { return _waitingAiTurnEnd; }
     bool IsWaitingEndTurnResponse() const { return _isWaitingEndTurnResponse; }
     bool IsGameFromSave() const { return _savedData.has_value(); }
-    bool IsGameFinished() const { return _gameFinished; }
-    bool MissionEnded() const { return _missionEnded; }
+    bool IsGameFinished() const { return _battleEnd.GameFinished(); }
+    bool MissionEnded() const { return _battleEnd.MissionEnded(); }
+    const BattleEnd& End() const { return _battleEnd; }
     bool ErrorState() const { return _errorState; }
     int32_t CardIndex() const { return _cardIndex; }
     bool CurrentLogicCanceled() const { return _currentLogicCanceled; }
@@ -163,7 +169,7 @@ public:
     void SetLockUIInput(bool lockInput) { (void)lockInput; }
     void VisitTriggers(ServerUnit* unit, KorvaneServer::GameData::CellData* cell, bool isLastStep);
     bool VisitCell(ServerUnit* unit, KorvaneServer::GameData::CellData* cell, bool isLastStep);
-    void AbortGame() { _gameFinished = true; }
+    void AbortGame() { _battleEnd.AbortGame(); }
     // The seam of the logics (kept alive by the caller; null: none, and a card use raises "Can't create logic").
     void SetLogicFactory(ILogicFactory* factory) { _logicProcessor->SetLogicFactory(factory); }
 
@@ -228,6 +234,8 @@ private:
     void CheckBattleTheme() {}
     // Writes the command's play-log line; the current unit, or none.
     std::string CurrentIdText() const;
+    // The current unit's id, or -1.
+    int32_t CurrentIdOrMinusOne() const;
 
     // ---- dispatch ----
     void HandleServerEvent(std::shared_ptr<AbstractEvent> e);
@@ -262,7 +270,6 @@ private:
     bool _currentLogicCanceled = false;
     std::vector<Spawner*> _spawners;
     bool _waitingForTurn = false;
-    bool _gameFinished = false;
     std::vector<std::shared_ptr<AbstractEvent>> _delayedEvents;
     std::vector<EventId> _delayableEvents;
     bool _eventsLock = false;
@@ -277,8 +284,6 @@ private:
     std::unique_ptr<KorvaneServer::AI::Brain> _brain;
     bool _isAiTurn = false;
     bool _waitingAiTurnEnd = false;
-    int32_t _winnerTeam = -1;
-    bool _missionEnded = false;
     Unit* _diedHero = nullptr;
     bool _cameraWasRotatedBySpawner = false;
     std::optional<::GameUtils::SavedGameData> _savedData;
@@ -287,6 +292,8 @@ private:
     korv::engine::AsyncOperation* _groundSceneLoadingOperation = nullptr;
     bool _errorState = false;
     korv::HashSet<int64_t> _usedResponseCodes;
+    // The result, the end check and the revive.
+    BattleEnd _battleEnd{*this};
     // The scene's quest objects as the rules ask for them (the game-event handler's list).
     mutable std::vector<KorvaneServer::GameData::QuestObjectData*> _questObjects;
 };

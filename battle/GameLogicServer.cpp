@@ -23,6 +23,8 @@
 #include "protocol/messages/AbstractResponse.h"
 #include "protocol/messages/events/CardUsedEvent.h"
 #include "protocol/messages/events/CardsDroppedEvent.h"
+#include "protocol/messages/events/GameEndedEvent.h"
+#include "protocol/messages/events/MissionCompletedEvent.h"
 #include "protocol/messages/events/RemoveStatusEvent.h"
 #include "protocol/messages/events/SpawnEvent.h"
 #include "protocol/messages/events/SpawnedUnitEvent.h"
@@ -35,6 +37,7 @@
 #include "protocol/session/ServerRequest.h"
 #include "rules/board/LevelData.h"
 #include "rules/cards/Status.h"
+#include "shell/AnalyticsHelper.h"
 
 namespace korv::client {
 
@@ -102,7 +105,10 @@ void GameLogic::OnServerResponse(std::shared_ptr<AbstractResponse> response) {
     Logger::Add("[OnServerResponse],code=" + korv::EnumToString(code));
     Logger::CR();
     if (_waitingForTurn && _isAiTurn) {
-        if (code == OperationCodes::ReviveMainHero) return;  // the revive is the battle end's
+        if (code == OperationCodes::ReviveMainHero) {
+            _battleEnd.OnHeroRevived();
+            return;
+        }
         _waitingAiTurnEnd = false;
         Logger::Add("aiTurn,ret");
         Logger::CR();
@@ -121,7 +127,8 @@ void GameLogic::OnServerResponse(std::shared_ptr<AbstractResponse> response) {
             _isWaitingEndTurnResponse = false;
             break;
         case OperationCodes::ReviveMainHero:
-            break;  // the revive is the battle end's
+            _battleEnd.OnHeroRevived();
+            break;
         case OperationCodes::SyncGame:
             OnSyncGame(dynamic_cast<const KorvaneServer::Operations::SyncGameResponse*>(response.get()));
             break;
@@ -149,16 +156,20 @@ void GameLogic::OnCardsDrawnAfterDrop(const AbstractResponse& response) {
         Logger::Send();
         Logger::Clear();
         Logger::Off();
+        AnalyticsHelper::OnDropCardsError("OnServerResp:unit_is_null", CurrentIdOrMinusOne(), drop->unitId);
         return;
     }
     unit->AddCards(drop->cardsDrawed);
     if (unit != _currentUnit) {
         PlayLogError("ERR:unit_is_not_curr");
+        AnalyticsHelper::OnDropCardsError("OnServerResp:unit_is_not_current", CurrentIdOrMinusOne(), drop->unitId);
     } else if (!drop->cardsDrawed.empty()) {
         Logger::Add("After OnServerResponse->AddCards:");
         Logger::CR();
         LogUnits();
     }
+    AnalyticsHelper::OnUnitHandChangedCheckErrors(unit, "GameLogic:OnServerResponse:DropCards:AddCards",
+                                                  static_cast<int32_t>(drop->cardsDrawed.size()), 0);
 }
 
 // ---- the gate ----
@@ -239,8 +250,11 @@ void GameLogic::HandleServerEvent(std::shared_ptr<AbstractEvent> e) {
             OnEndTurn();
             break;
         case EventId::MissionCompleted:
+            if (auto completed = EventAs<ServerEvents::MissionCompletedEvent>(e)) _battleEnd.OnMissionComplete(*completed);
+            break;
         case EventId::GameEnded:
-            break;  // the battle end's handlers
+            if (auto ended = EventAs<ServerEvents::GameEndedEvent>(e)) _battleEnd.OnGameEnded(*ended);
+            break;
         case EventId::RemoveStatus:
             if (auto removal = EventAs<ServerEvents::RemoveStatusEvent>(e)) OnRemoveStatus(*removal);
             break;
@@ -266,7 +280,7 @@ void GameLogic::HandleServerEvent(std::shared_ptr<AbstractEvent> e) {
 void GameLogic::OnUnitTurn(std::shared_ptr<ServerEvents::UnitTurnEvent> e) {
     Logger::Add("[OnUnitTurn],uid=" + std::to_string(e->unitId) + ",crdDrawed=" + PipeList(e->cardsDrawed));
     Logger::CR();
-    if (_gameFinished && _errorState) {
+    if (IsGameFinished() && _errorState) {
         Log::Error("Get OnUnitTurn while in error state!");
         return;
     }
@@ -289,13 +303,15 @@ void GameLogic::OnUnitTurn(std::shared_ptr<ServerEvents::UnitTurnEvent> e) {
         Logger::Add("After OnUnitTurn->AddCards:");
         Logger::CR();
         LogUnits();
+        AnalyticsHelper::OnUnitHandChangedCheckErrors(_currentUnit, "GameLogic:OnUnitTurn:AddCards",
+                                                      static_cast<int32_t>(e->cardsDrawed.size()), 0);
         _currentUnit->PrepareForTurn();
         if (_currentUnit->team != _team || _isAiTurn) return;
     }
     const int32_t unitId = e->unitId;
     auto setUpTurn = std::make_shared<CallFuncGameAction>(
         [this, unitId] {
-            if (!_currentUnit || _currentUnit->id() != unitId || _missionEnded) return;
+            if (!_currentUnit || _currentUnit->id() != unitId || MissionEnded()) return;
             ServerRequest::PlayerReadyForTurn();
         },
         0.0f, false);
@@ -403,21 +419,29 @@ void GameLogic::OnCardsDropped(const ServerEvents::CardsDroppedEvent& e) {
     Unit* unit = GetUnitById(e.unitId);
     if (!unit) {
         PlayLogError("ERR:no uid");
+        AnalyticsHelper::OnDropCardsError("OnCardsDropped:unit_is_null", CurrentIdOrMinusOne(), e.unitId);
         return;
     }
-    if (unit != _currentUnit) PlayLogError("ERR:uid!=curr.uid(" + UnitIdOrNull(_currentUnit) + ")");
+    if (unit != _currentUnit) {
+        PlayLogError("ERR:uid!=curr.uid(" + UnitIdOrNull(_currentUnit) + ")");
+        AnalyticsHelper::OnDropCardsError("OnCardsDropped:unit_is_not_current", CurrentIdOrMinusOne(), e.unitId);
+    }
+    const int32_t drawn = static_cast<int32_t>(e.cardsDrawed.size());
+    const int32_t dropped = static_cast<int32_t>(e.cardsDroppedIndexes.size());
     unit->DropCards(e.cardsDroppedIndexes);
     if (!e.cardsDroppedIndexes.empty()) {
         Logger::Add("After OnCardsDropped->DropCards:");
         Logger::CR();
         LogUnits();
     }
+    AnalyticsHelper::OnUnitHandChangedCheckErrors(unit, "GameLogic:OnCardsDropped:DropCards", drawn, dropped);
     unit->AddCards(e.cardsDrawed);
     if (!e.cardsDrawed.empty()) {
         Logger::Add("After OnCardsDropped->AddCards:");
         Logger::CR();
         LogUnits();
     }
+    AnalyticsHelper::OnUnitHandChangedCheckErrors(unit, "GameLogic:OnCardsDropped:AddCards", drawn, dropped);
 }
 
 void GameLogic::OnRemoveStatus(const ServerEvents::RemoveStatusEvent& e) {

@@ -13,6 +13,7 @@
 #include "protocol/session/ServerRequest.h"
 #include "rules/ai/Brain.h"
 #include "rules/board/LevelData.h"
+#include "shell/AnalyticsHelper.h"
 
 namespace korv::client {
 
@@ -28,14 +29,17 @@ std::string IdOrNull(const Unit* unit) { return unit ? std::to_string(unit->id()
 
 std::string GameLogic::CurrentIdText() const { return IdOrNull(_currentUnit); }
 
+int32_t GameLogic::CurrentIdOrMinusOne() const { return _currentUnit ? _currentUnit->id() : -1; }
+
 void GameLogic::Update() { Step(korv::engine::Time::deltaTime()); }
 
 void GameLogic::Step(float frameSeconds) {
     _frameSeconds = frameSeconds;
     ServerRequest::LocalUpdate();
-    if (_gameFinished || _isWaitingEndTurnResponse) return;
+    if (IsGameFinished() || _isWaitingEndTurnResponse) return;
     if (UpdateDelayedEvents()) return;
     if (UpdateMissionStarting()) return;
+    if (ServerRequest::IsPvp() && !_logicProcessor->IsWorking()) _battleEnd.CheckGameEnded(false);
     if (_waitingForTurn) {
         UpdateWaitingForTurn();
         return;
@@ -49,12 +53,13 @@ void GameLogic::OnCommandFinished() {
     const bool passNow = noActionsLeft && autoPassTurn;
     // The HUD would hear of the command's end here (its end, the controls, the used card's removal).
     const bool wasCanceled = _currentLogicCanceled;
+    _battleEnd.CheckGameEnded(false);
     CheckBattleTheme();
-    if (passNow && !_gameFinished) {
+    if (passNow && !IsGameFinished()) {
         PassTurn();
         return;
     }
-    if (!_gameFinished && _currentUnit && !wasCanceled) {
+    if (!IsGameFinished() && _currentUnit && !wasCanceled) {
         CenterCameraOnObject(_currentUnit->gameObject(), false, false, false, false);
         ServerRequest::SendSyncGameRequest(Convert(_units));
         if (_map) _map->UpdateGrid();
@@ -75,6 +80,7 @@ bool GameLogic::UpdateMissionStarting() {
 
 void GameLogic::UpdateWaitingForTurn() {
     if (_logicProcessor->Update()) {
+        _battleEnd.CheckGameEnded(false);
         CheckBattleTheme();
         return;
     }
@@ -197,6 +203,8 @@ void GameLogic::DropCards(const std::vector<int32_t>& cardsToDrop) {
         Logger::CR();
         LogUnits();
     }
+    AnalyticsHelper::OnUnitHandChangedCheckErrors(_currentUnit, "GameLogic:DropCards:DropCards", 0,
+                                                  static_cast<int32_t>(cardsToDrop.size()));
     ServerRequest::DropCards(_currentUnit->id(), cardsToDrop);
 }
 
