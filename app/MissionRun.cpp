@@ -29,7 +29,7 @@ void MissionRun::Begin() {
 
 bool MissionRun::IsIdle(const korv::client::GameLogic& battle) {
     const LogicProcessor& queue = battle.GetLogicProcessor();
-    return !queue.IsWorking() && queue.DiedUnitsEvents().Count() == 0 && queue.SpawnedUnitsEvents().Count() == 0 &&
+    return battle.IsStarted() && !queue.IsWorking() && queue.DiedUnitsEvents().Count() == 0 && queue.SpawnedUnitsEvents().Count() == 0 &&
            queue.SpawnedUnits().empty() && queue.KilledUnitsEvents().empty() &&
            queue.InvalidKilledUnitsEvents().empty() && queue.UnitsToRemove().empty() &&
            battle.DelayedEvents().empty() && ServerRequest::DelayedRequests().empty();

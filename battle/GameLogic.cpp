@@ -159,7 +159,7 @@ korv::engine::Routine GameLogic::StartRoutine() {
         co_return;
     }
     if (_savedData) RestoreSavedBattle();
-    CenterCameraAtStart();
+    // The camera's first framing (the died hero, the player's spawner) is the camera rig's.
 
     korv::engine::Resources::UnloadUnusedAssets();
     InAppsManager::Init();
@@ -169,6 +169,7 @@ korv::engine::Routine GameLogic::StartRoutine() {
     Logger::Add("[Start],Lvl=" + sceneName + ",fSave=" + (_savedData ? "1" : "0"));
     Logger::CR();
     LogUnits();
+    _started = true;
 }
 
 void GameLogic::RestoreSavedBattle() {
@@ -203,11 +204,6 @@ void GameLogic::RestoreSavedBattle() {
         _battleEnd.RestoreEnded(_savedData->winnerTeam);
     }
     _isMissionStarted = true;
-    CheckBattleTheme();
-}
-
-void GameLogic::CenterCameraAtStart() {
-    // The camera rig comes with the camera issue; without it the start leaves the camera where it is.
 }
 
 void GameLogic::ReportFreshStart() {

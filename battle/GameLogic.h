@@ -6,8 +6,8 @@
 // gate), hands turns to the player, to this client's AI or to nobody, and
 // takes the player's commands, each of which only starts a logic.
 //
-// Without a HUD, camera rig, sound or effects in the scene every step that
-// would reach them is skipped. The battle's end (the result, the end check,
+// Without a HUD, camera rig, sound (the music's choice) or effects in the
+// scene every step that would reach them is skipped. The battle's end (the result, the end check,
 // the revive) is its BattleEnd's. Main thread only.
 
 #include <cstdint>
@@ -110,6 +110,8 @@ public:
     // The frame's battle update with the frame's time.
     void Update() override;
     void Step(float frameSeconds);
+    // After every frame's updates the units' shadows and rings lie flat on their cells.
+    void LateUpdate() override;
     // Clears the connection's (and the session's) listener when they are this controller.
     void OnDestroy() override;
 
@@ -145,6 +147,8 @@ public:
     bool MissionEnded() const { return _battleEnd.MissionEnded(); }
     const BattleEnd& End() const { return _battleEnd; }
     bool ErrorState() const { return _errorState; }
+    // The start routine has run to its end (the scene is bound and the server told).
+    bool IsStarted() const { return _started; }
     int32_t CardIndex() const { return _cardIndex; }
     bool CurrentLogicCanceled() const { return _currentLogicCanceled; }
     // The held-back server events, oldest first.
@@ -223,7 +227,6 @@ private:
     // ---- set-up ----
     korv::engine::Routine StartRoutine();
     void RestoreSavedBattle();
-    void CenterCameraAtStart();
     void ReportFreshStart();
     void SendGameReadyEvent();
 
@@ -231,7 +234,6 @@ private:
     bool UpdateMissionStarting();
     void UpdateWaitingForTurn();
     void OnCommandFinished();
-    void CheckBattleTheme() {}
     // Writes the command's play-log line; the current unit, or none.
     std::string CurrentIdText() const;
     // The current unit's id, or -1.
@@ -291,6 +293,7 @@ private:
     bool _isWaitingEndTurnResponse = false;
     korv::engine::AsyncOperation* _groundSceneLoadingOperation = nullptr;
     bool _errorState = false;
+    bool _started = false;
     korv::HashSet<int64_t> _usedResponseCodes;
     // The result, the end check and the revive.
     BattleEnd _battleEnd{*this};

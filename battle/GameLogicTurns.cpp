@@ -54,7 +54,6 @@ void GameLogic::OnCommandFinished() {
     // The HUD would hear of the command's end here (its end, the controls, the used card's removal).
     const bool wasCanceled = _currentLogicCanceled;
     _battleEnd.CheckGameEnded(false);
-    CheckBattleTheme();
     if (passNow && !IsGameFinished()) {
         PassTurn();
         return;
@@ -81,7 +80,6 @@ bool GameLogic::UpdateMissionStarting() {
 void GameLogic::UpdateWaitingForTurn() {
     if (_logicProcessor->Update()) {
         _battleEnd.CheckGameEnded(false);
-        CheckBattleTheme();
         return;
     }
     if (_logicProcessor->HasGameActions() || !_isAiTurn || _waitingAiTurnEnd) return;

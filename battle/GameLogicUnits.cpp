@@ -52,7 +52,8 @@ void GameLogic::LinkGameObjects() {
         ServerUnit* unit = nullptr;
         for (ServerUnit* candidate : _level->units)
             if (candidate->id == id) unit = candidate;
-        placed[k]->SetUnit(unit, false);
+        // A placed view without its rules unit stays unbound (binding needs a unit).
+        if (unit) placed[k]->SetUnit(unit, false);
         UnitCreated(placed[k]);
     }
 }
@@ -125,6 +126,11 @@ void GameLogic::RemoveUnit(Unit* unit) {
         _waitingForTurn = true;
     }
     if (destroyModel) korv::engine::World::Current().Destroy(unit->gameObject());
+}
+
+void GameLogic::LateUpdate() {
+    if (!_map) return;
+    for (Unit* unit : _units) unit->AlignToBoard(*_map);
 }
 
 Unit* GameLogic::GetUnitById(int32_t id) const {

@@ -14,7 +14,7 @@
 // view, the floating texts, the battle controller's cell map for placing and
 // aligning, its game events, rage bar and initiative bar, and the end-of-turn
 // pause of the logic queue. Until they exist, a turn that is not forced takes
-// no time and SetCell does not move the model.
+// no time.
 
 #include <cstdint>
 #include <functional>
@@ -96,7 +96,8 @@ public:
     // quest object id, turns to the unit's facing and refreshes the widget; a
     // preview (isLobby) stops there, a battle unit then tells its stats listeners.
     void SetUnit(ServerUnit* unit, bool isLobby);
-    // The anchor cell; the rules unit takes its cell data (none without a cell).
+    // The anchor cell; the rules unit takes its cell data (none without a cell), and
+    // the unit stands where the battle's cell map places it on that cell.
     void SetCell(Cell* cell);
     Cell* cell() const { return _cell.get(); }
     void SetLobbyUnit(bool isLobby) { _isLobby = isLobby; }
@@ -256,6 +257,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The battle controller's cell map, or none outside a battle scene.
+    static const CellMap* BattleMap();
     void StartTurn(Quaternion rotation, float time);
     void EndRunningTurn();
     void SaveKillCounter() const;

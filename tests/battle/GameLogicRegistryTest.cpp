@@ -7,6 +7,7 @@
 #include "ControllerWorld.h"
 #include "protocol/messages/events/CardUsedEvent.h"
 #include "protocol/messages/events/RemoveStatusEvent.h"
+#include "protocol/messages/events/SpawnedUnitEvent.h"
 #include "rules/engine/GameEvents.h"
 
 namespace controller_test {
@@ -97,6 +98,28 @@ TEST(GameLogicRegistryTest, ATriggeredEventTheQueueDoesNotRouteIsHandledAtOncePa
     logic_test::Trigger(*use, std::move(removal));
     w.logic->OnServerEvent(use);
     EXPECT_EQ(w.PlayLogCount("[OnServerEvent(f)]/[HandleServerEvent],id=RemoveStatus/"), 1);
+}
+
+}  // namespace
+}  // namespace controller_test
+
+namespace controller_test {
+namespace {
+
+TEST(GameLogicRegistryTest, ASpawnWithoutAViewFailsBeforeTheRulesUnitIsMade) {
+    ControllerWorld w(LevelWith({{1, 0}}), {"Unit_01"});
+    auto summoned = std::make_shared<KorvaneServer::Events::SpawnedUnitEvent>();
+    summoned->unitId = 9;
+    summoned->unitDataId = 1;
+    const size_t unitsBefore = w.logic->GetLevel()->units.size();
+    try {
+        w.logic->OnServerEvent(summoned, true);
+        ADD_FAILURE() << "a summon without a unit pool was accepted";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Can't spawn unit for SpawnedUnit"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(w.logic->GetLevel()->units.size(), unitsBefore) << "no rules unit without its view";
+    EXPECT_EQ(w.Rules(9), nullptr);
 }
 
 }  // namespace
