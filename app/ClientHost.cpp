@@ -301,6 +301,7 @@ int ClientHost::Run() {
     // The quit notice disconnected the session; its network thread ends with the
     // run, before the process's statics go (and its TLS state with the thread).
     KorvaneServer::ServerRequest::StopNetworkThread();
+    if (missionRun_) missionRun_->WritePlayLog();
     // Preferences survive the process, as the platform saves them when it quits.
     korv::Preferences::Current().Save();
     WriteScreenshot();

@@ -10,6 +10,7 @@
 #include "battle/units/Unit.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/MissionsDB.h"
+#include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "shell/UGUISceneLoaderLogic.h"
@@ -48,6 +49,17 @@ bool MissionRun::AfterFrame() {
     if (!difference) return true;
     _out.Line("client differs: " + *difference);
     return false;
+}
+
+void MissionRun::WritePlayLog() {
+    const std::string& log = KorvaneServer::Logger::Get();
+    const std::string separator = KorvaneServer::Logger::NEW_LINE;
+    for (size_t start = 0; start < log.size();) {
+        const size_t end = log.find(separator, start);
+        const size_t stop = end == std::string::npos ? log.size() : end;
+        if (stop > start) _out.Line("play log: " + log.substr(start, stop - start));
+        start = stop + separator.size();
+    }
 }
 
 }  // namespace korv::app

@@ -27,6 +27,8 @@ public:
     // After each frame: false once the client's board differs from the
     // engine's ("client differs: " + the difference is written).
     bool AfterFrame();
+    // At the run's end: the battle's play log, a "play log: " line per record.
+    void WritePlayLog();
 
 private:
     // Nothing of the battle is under way on the client: the queue idle and holding

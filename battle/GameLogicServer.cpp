@@ -176,11 +176,11 @@ void GameLogic::OnCardsDrawnAfterDrop(const AbstractResponse& response) {
 
 void GameLogic::OnServerEvent(std::shared_ptr<AbstractEvent> e, bool force) {
     Logger::Add("[OnServerEvent(f)]");
+    Logger::CR();
     if (!force) {
         OnServerEvent(std::move(e));
         return;
     }
-    Logger::CR();
     HandleServerEvent(std::move(e));
 }
 
