@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -47,6 +48,11 @@ TEST(ClientMissionRunTest, TheFirstSampleMissionStartsItsBattleAndTheClientCheck
     EXPECT_TRUE(run.HasLine("scene loaded: SampleChapter1_Mission1")) << run.Text();
     EXPECT_TRUE(run.HasLine("play log: [Start],Lvl=SampleChapter1_Mission1,fSave=0")) << run.Text();
     EXPECT_TRUE(run.HasLine("play log: [SetCurrentUnit](")) << run.Text();
+    // A fresh battle's play log begins with its start.
+    const auto first = std::find_if(run.lines.begin(), run.lines.end(),
+                                    [](const std::string& l) { return l.rfind("play log: ", 0) == 0; });
+    ASSERT_NE(first, run.lines.end());
+    EXPECT_EQ(*first, "play log: [Start],Lvl=SampleChapter1_Mission1,fSave=0");
     EXPECT_FALSE(run.HasLine("client differs: ")) << run.Text();
 
     korv::FileInputStream in(picture);
