@@ -1,7 +1,7 @@
-// `korvane --mission` as a process: the first sample mission's level scene
+// `korvane --mission` as a process, for each sample mission: its level scene
 // opened through the loading screen, its battle started with the squad's
 // first turn, the client check quiet while the scene is idle, and the
-// picture of the board with the squad, the enemies and the barrel (the
+// picture of the board with the squad, the enemies and the barrels (the
 // enemy mine hidden).
 
 #include <gtest/gtest.h>
@@ -37,22 +37,31 @@ Colours CountColours(const engine::PixelFrame& frame) {
     return c;
 }
 
-TEST(ClientMissionRunTest, TheFirstSampleMissionStartsItsBattleAndTheClientCheckStaysQuiet) {
+struct MissionCase {
+    const char* id;
+    const char* scene;
+};
+
+class ClientMissionRunTest : public ::testing::TestWithParam<MissionCase> {};
+
+TEST_P(ClientMissionRunTest, StartsItsBattleAndTheClientCheckStaysQuiet) {
+    const MissionCase& mission = GetParam();
+    const std::string start = std::string("play log: [Start],Lvl=") + mission.scene + ",fSave=0";
     korv::test::TempDir dir;
-    const std::string picture = dir.File("m1.png");
+    const std::string picture = dir.File("mission.png");
     const app_test::ClientRun run = app_test::RunClient(
-        {"--headless", "--mission", "1", "--bundles", std::string("file://") + KORVANE_BINARY_DIR + "/bundles",
+        {"--headless", "--mission", mission.id, "--bundles", std::string("file://") + KORVANE_BINARY_DIR + "/bundles",
          "--check-client", "--frames", "300", "--screenshot", picture},
         dir.File("data"));
     ASSERT_EQ(run.exitCode, 0) << run.Text();
-    EXPECT_TRUE(run.HasLine("scene loaded: SampleChapter1_Mission1")) << run.Text();
-    EXPECT_TRUE(run.HasLine("play log: [Start],Lvl=SampleChapter1_Mission1,fSave=0")) << run.Text();
+    EXPECT_TRUE(run.HasLine(std::string("scene loaded: ") + mission.scene)) << run.Text();
+    EXPECT_TRUE(run.HasLine(start)) << run.Text();
     EXPECT_TRUE(run.HasLine("play log: [SetCurrentUnit](")) << run.Text();
     // A fresh battle's play log begins with its start.
     const auto first = std::find_if(run.lines.begin(), run.lines.end(),
                                     [](const std::string& l) { return l.rfind("play log: ", 0) == 0; });
     ASSERT_NE(first, run.lines.end());
-    EXPECT_EQ(*first, "play log: [Start],Lvl=SampleChapter1_Mission1,fSave=0");
+    EXPECT_EQ(*first, start);
     EXPECT_FALSE(run.HasLine("client differs: ")) << run.Text();
 
     korv::FileInputStream in(picture);
@@ -60,7 +69,13 @@ TEST(ClientMissionRunTest, TheFirstSampleMissionStartsItsBattleAndTheClientCheck
     EXPECT_GT(c.tiles, 50000) << "the board";
     EXPECT_GT(c.blue, 500) << "the squad";
     EXPECT_GT(c.red, 500) << "the enemies";
-    EXPECT_GT(c.brown, 500) << "the barrel";
+    EXPECT_GT(c.brown, 500) << "the barrels";
 }
+
+INSTANTIATE_TEST_SUITE_P(SampleMissions, ClientMissionRunTest,
+                         ::testing::Values(MissionCase{"1", "SampleChapter1_Mission1"},
+                                           MissionCase{"2", "SampleChapter1_Mission2"},
+                                           MissionCase{"3", "SampleSurvival"}),
+                         [](const auto& info) { return std::string("Mission") + info.param.id; });
 
 }  // namespace
