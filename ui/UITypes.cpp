@@ -23,6 +23,7 @@
 #include "ui/UITranslateObject.h"
 #include "ui/URIButton.h"
 #include "ui/ViewHelpers.h"
+#include "ui/settings/DeleteAccountPanel.h"
 
 void UITypes::Register() {
     static bool done = false;
@@ -73,4 +74,5 @@ void UITypes::Register() {
     KorvaneCommon::NewUI::PopupMessagerConfig::RegisterType();
     KorvaneCommon::NewUI::PopupMessageItem::RegisterType();
     KorvaneCommon::NewUI::PopupMessagerView::RegisterType();
+    DeleteAccountPanel::RegisterType();
 }
