@@ -24,6 +24,12 @@
 #include "ui/URIButton.h"
 #include "ui/ViewHelpers.h"
 #include "ui/settings/DeleteAccountPanel.h"
+#include "ui/settings/LanguageGameButtonUI.h"
+#include "ui/settings/PrivacyDialog.h"
+#include "ui/settings/PromoCodeManager.h"
+#include "ui/settings/RateDialog.h"
+#include "ui/settings/RewardsPresentation.h"
+#include "ui/settings/SettingsDialogView.h"
 
 void UITypes::Register() {
     static bool done = false;
@@ -75,4 +81,18 @@ void UITypes::Register() {
     KorvaneCommon::NewUI::PopupMessageItem::RegisterType();
     KorvaneCommon::NewUI::PopupMessagerView::RegisterType();
     DeleteAccountPanel::RegisterType();
+    LanguageGameButtonUI::RegisterType();
+    SettingsButtonView::RegisterType();
+    SettingsPanelView::RegisterType();
+    SettingsDialogView::RegisterType();
+    KorvaneCommon::UI::PrivacyDialog::RegisterType();
+    ::PrivacyDialog::RegisterType();
+    RateButton::RegisterType();
+    RateDialog::RegisterType();
+    RateFeedbackDialog::RegisterType();
+    RateRewardDialog::RegisterType();
+    PromoCodeManager::RegisterType();
+    RewardElement::RegisterType();
+    SmallRewardsPanel::RegisterType();
+    RewardsScreenUI::RegisterType();
 }

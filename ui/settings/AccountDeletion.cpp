@@ -7,7 +7,7 @@
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "engine/net/Mail.h"
-#include "ui/MessageBox.h"
+#include "ui/settings/SettingsTexts.h"
 
 namespace KorvaneCommon::UI {
 
@@ -43,13 +43,10 @@ bool AccountDeletion::SendCodeLetter(const std::string& to, const std::string& c
         return true;
     }
     Log::Warning("The account deletion code letter was not sent: " + result.description);
-    ShowMessage(result.status == korv::engine::MailResult::Status::BadAddress ? "wrong_email_format_message_text"
+    SettingsTexts::ShowMessage(result.status == korv::engine::MailResult::Status::BadAddress ? "wrong_email_format_message_text"
                                                                                : "error_sending_email_message_text");
     return false;
 }
 
-void AccountDeletion::ShowMessage(const std::string& textKey, std::function<void()> onOk) {
-    MessageBox::ShowMessage(textKey, "button_ok", onOk ? MakeAction(std::move(onOk)) : nullptr, "", nullptr, "", nullptr);
-}
 
 }  // namespace KorvaneCommon::UI

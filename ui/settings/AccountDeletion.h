@@ -5,7 +5,6 @@
 // input until the server took it or the attempt failed.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace KorvaneCommon::UI {
@@ -25,8 +24,6 @@ struct AccountDeletion {
     // emailPreference (saved); a bad address or any other failure shows its
     // message box and logs a warning. True when the letter went out.
     static bool SendCodeLetter(const std::string& to, const std::string& code, const std::string& emailPreference);
-    // A one-button message box with the text key and "button_ok", which runs onOk when given.
-    static void ShowMessage(const std::string& textKey, std::function<void()> onOk = nullptr);
 };
 
 }  // namespace KorvaneCommon::UI

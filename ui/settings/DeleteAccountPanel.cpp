@@ -91,7 +91,7 @@ void DeleteAccountPanel::ToggleActivation(bool isActive) {
 }
 
 void DeleteAccountPanel::CancelAccountRemoval() {
-    AccountDeletion::ShowMessage("cancel_delete_account_message_text");
+    SettingsTexts::ShowMessage("cancel_delete_account_message_text");
     if (_account) _account->daysLeftForDelete = -1;
     ServerRequest::CancelAccountDeletion();
 }
@@ -135,18 +135,18 @@ std::string DeleteAccountPanel::GetCurrentConfirmationCode() const { return Acco
 void DeleteAccountPanel::CheckConfirmationCode() {
     const std::string stored = GetCurrentConfirmationCode();
     if (stored.empty()) {
-        AccountDeletion::ShowMessage("empty_delete_account_confirmation_code_message_text");
+        SettingsTexts::ShowMessage("empty_delete_account_confirmation_code_message_text");
         return;
     }
     if (stored != CodeText()) {
-        AccountDeletion::ShowMessage("wrong_delete_account_confirmation_code_message_text");
+        SettingsTexts::ShowMessage("wrong_delete_account_confirmation_code_message_text");
         return;
     }
     AccountDeletion::RemoveStoredCode();
     if (_confirmationCodeInputField) _confirmationCodeInputField->SetText("");
     CheckConfirmationCodeInputField(CodeText());
     engine::Ref<DeleteAccountPanel> self(this);
-    AccountDeletion::ShowMessage("delete_account_confirmed_message_text", [self] {
+    SettingsTexts::ShowMessage("delete_account_confirmed_message_text", [self] {
         if (self) self->ToggleActivation(false);
     });
     if (_account) _account->daysLeftForDelete = GameParameters::deletingAccountProcessDuration;
