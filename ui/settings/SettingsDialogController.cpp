@@ -62,6 +62,11 @@ void ShowObject(engine::GameObject* object, bool shown) {
 
 engine::GameObject* ObjectOf(engine::Component* component) { return component ? component->gameObject() : nullptr; }
 
+// The template at the resource path; null for none (a missing one is logged by the loader).
+const engine::GameObject* ButtonTemplate(const std::string& path) {
+    return path.empty() ? nullptr : engine::Resources::Load<engine::GameObject>(path);
+}
+
 }  // namespace
 
 korv::Event<const std::string&>& SettingsDialogController::OnLanguageChanged() {
@@ -156,7 +161,7 @@ void SettingsDialogController::InitSettingsPanel() {
     SettingsDialogView& view = *_settingsDialogView;
     const int levels = static_cast<int>(Quality::QualityLevel::Max) + 1;
     const int count = std::min(levels, _settingsConfig->QualityButtonsAmount());
-    const auto* prefab = _settingsConfig->QualityButtonPrefab().get();
+    const auto* prefab = ButtonTemplate(_settingsConfig->QualityButtonPrefab());
     const auto current = static_cast<int>(Quality::qualityLevel());
     for (int i = 0; prefab && i < count; ++i) {
         engine::GameObject* copy = engine::Instantiate(prefab, view.QualityButtonsContent.get());
@@ -221,7 +226,7 @@ void SettingsDialogController::InitInfoPanel() {
 }
 
 void SettingsDialogController::InitLanguagePanel() {
-    const auto* prefab = _settingsConfig->LanguageButtonPrefab().get();
+    const auto* prefab = ButtonTemplate(_settingsConfig->LanguageButtonPrefab());
     if (!prefab) return;
     const std::string& current = korv::LocalizationStore::Language();
     for (const auto* language : KorvaneServer::GameData::LanguagesDB::Iterator()) {
