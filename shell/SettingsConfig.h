@@ -40,6 +40,8 @@ public:
     float BlockingAccountDeleteSendCodeButtonTime() const { return _blockingAccountDeleteSendCodeButtonTime; }
     const std::string& PlayerIdTextTemplate() const { return _playerIdTextTemplate; }
     int QualityButtonsAmount() const { return _qualityButtonsAmount; }
+    // Set in the asset; tools and tests change it here.
+    void SetQualityButtonsAmount(int amount) { _qualityButtonsAmount = amount; }
     const std::string& QualityButtonPrefab() const { return _qualityButtonPrefab; }
     const std::string& DiscordLink() const { return _discordLink; }
     const std::string& SupportUrl() const { return _supportUrl; }

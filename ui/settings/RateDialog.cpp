@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "protocol/messages/responses/MarkAppRatedResponse.h"
+#include "protocol/session/ClientServices.h"
 #include "protocol/session/ServerRequest.h"
 #include "shell/AnalyticsHelper.h"
 #include "ui/GameButtonUI.h"
@@ -119,7 +120,7 @@ void RateDialog::OnSendClick() {
 
 void RateDialog::OnRateRewardGranted(std::shared_ptr<KorvaneServer::Operations::AbstractResponse> reply) {
     ProgressDialogUI::Hide();
-    if (_selectedIndex >= GameParameters::minRate) engine::ApplicationInfo::OpenURL(_androidAppUrl);
+    if (_selectedIndex >= GameParameters::minRate) KorvaneServer::ClientServices::UrlOpener().OpenURL(_androidAppUrl);
     gameObject()->SetActive(false);
     auto* account = ServerRequest::account();
     if (account) account->appRate = _selectedIndex;

@@ -254,7 +254,7 @@ void SettingsDialogController::InitLanguagePanel() {
 // ---- panels ----
 
 void SettingsDialogController::Show() {
-    if (!_isInited) return;
+    if (!_isInited || !_settingsDialogView) return;
     engine::GameObject* object = _settingsDialogView->gameObject();
     UIUtils::SetActive(object, true);
     if (auto* router = HardwareButtonController::Instance()) router->Subscribe(object);
@@ -268,6 +268,7 @@ void SettingsDialogController::Close() {
 }
 
 void SettingsDialogController::ShowSettingsPanel(SettingsPanelType settingsPanelType) {
+    if (!_settingsDialogView) return;
     UpdateDeletedAccountPanelDescription();
     for (const auto& section : _settingsDialogView->SectionButtons) {
         if (section && section->GameButton) section->GameButton->SetHighlight(section->SettingsPanelType == settingsPanelType);
@@ -305,6 +306,7 @@ void SettingsDialogController::UpdateDeletedAccountPanelDescription() {
 }
 
 void SettingsDialogController::LocalizeTexts(const std::string&) {
+    if (!_settingsDialogView) return;
     SettingsDialogView& view = *_settingsDialogView;
     const SettingsConfig& config = *_settingsConfig;
     LocalizeDaysLeftToRemoveText();
@@ -416,12 +418,12 @@ void SettingsDialogController::TogglePrivacyDialog() {
 
 void SettingsDialogController::OpenDiscord() {
     AnalyticsHelper::OnOpenSocialNetwork(SocialNetworks::Discord);
-    engine::ApplicationInfo::OpenURL(_settingsConfig->DiscordLink());
+    KorvaneServer::ClientServices::UrlOpener().OpenURL(_settingsConfig->DiscordLink());
 }
 
-void SettingsDialogController::OpenContactsPage() { engine::ApplicationInfo::OpenURL(_settingsConfig->SupportUrl()); }
+void SettingsDialogController::OpenContactsPage() { KorvaneServer::ClientServices::UrlOpener().OpenURL(_settingsConfig->SupportUrl()); }
 
-void SettingsDialogController::OpenWikiPage() { engine::ApplicationInfo::OpenURL(_settingsConfig->WikiUrl()); }
+void SettingsDialogController::OpenWikiPage() { KorvaneServer::ClientServices::UrlOpener().OpenURL(_settingsConfig->WikiUrl()); }
 
 void SettingsDialogController::ShowIntroMovie() {
     if (_startPlayIntro || !_settingsDialogView->VideoPlayer) return;
@@ -438,24 +440,29 @@ void SettingsDialogController::ShowIntroMovie() {
 
 void SettingsDialogController::OnDispose() {
     if (!_isInited) return;
-    SettingsDialogView& view = *_settingsDialogView;
     const auto clearButton = [](GameButtonUI* button) {
         if (button && button->Button()) button->Button()->onClick.RemoveAllListeners();
     };
-    clearButton(view.CancelAccountRemovalButton.get());
-    clearButton(view.SendDeleteConfirmationCodeButton.get());
-    clearButton(view.ConfirmDeleteAccountButton.get());
-    if (view.EmailInputField) view.EmailInputField->onValueChanged.RemoveAllListeners();
-    if (view.ConfirmationCodeInputField) view.ConfirmationCodeInputField->onValueChanged.RemoveAllListeners();
+    // The view is gone when its scene ended first: only the controller's own state is left to clear.
+    SettingsDialogView* view = _settingsDialogView.get();
+    if (view) {
+        clearButton(view->CancelAccountRemovalButton.get());
+        clearButton(view->SendDeleteConfirmationCodeButton.get());
+        clearButton(view->ConfirmDeleteAccountButton.get());
+        if (view->EmailInputField) view->EmailInputField->onValueChanged.RemoveAllListeners();
+        if (view->ConfirmationCodeInputField) view->ConfirmationCodeInputField->onValueChanged.RemoveAllListeners();
+    }
     for (auto it = _languageButtons.rbegin(); it != _languageButtons.rend(); ++it) {
         if (!*it) continue;
         clearButton(it->get());
         engine::Destroy((*it)->gameObject());
     }
     _languageButtons.clear();
-    for (GameButtonUI* button : {view.RateButton.get(), view.PrivacyButton.get(), view.DiscordButton.get(),
-                                 view.SupportButton.get(), view.IntroButton.get(), view.WikiButton.get()}) {
-        clearButton(button);
+    if (view) {
+        for (GameButtonUI* button : {view->RateButton.get(), view->PrivacyButton.get(), view->DiscordButton.get(),
+                                     view->SupportButton.get(), view->IntroButton.get(), view->WikiButton.get()}) {
+            clearButton(button);
+        }
     }
     for (const auto& button : _qualityButtons) {
         if (!button) continue;
@@ -463,19 +470,23 @@ void SettingsDialogController::OnDispose() {
         engine::Destroy(button->gameObject());
     }
     _qualityButtons.clear();
-    for (engine::Toggle* toggle : {view.SoundToggle.get(), view.MusicToggle.get(), view.GridToggle.get(),
-                                   view.InitiativeBarToggle.get(), view.HasteAiToggle.get(), view.TeamPanelsToggle.get(),
-                                   view.EndTurnToggle.get(), view.HealthBarEffectsToggle.get()}) {
-        if (toggle) toggle->onValueChanged.RemoveAllListeners();
+    if (view) {
+        for (engine::Toggle* toggle : {view->SoundToggle.get(), view->MusicToggle.get(), view->GridToggle.get(),
+                                       view->InitiativeBarToggle.get(), view->HasteAiToggle.get(), view->TeamPanelsToggle.get(),
+                                       view->EndTurnToggle.get(), view->HealthBarEffectsToggle.get()}) {
+            if (toggle) toggle->onValueChanged.RemoveAllListeners();
+        }
+        clearButton(view->AndroidLoginButton.get());
+        clearButton(view->AndroidLogoutButton.get());
+        clearButton(view->AppleIDLoginButton.get());
     }
-    clearButton(view.AndroidLoginButton.get());
-    clearButton(view.AndroidLogoutButton.get());
-    clearButton(view.AppleIDLoginButton.get());
     for (const auto& [type, section] : _sectionButtons) {
         if (section) clearButton(section->GameButton.get());
     }
     _sectionButtons.Clear();
-    for (const auto& close : view.CloseButtons) clearButton(close.get());
+    if (view) {
+        for (const auto& close : view->CloseButtons) clearButton(close.get());
+    }
     OnLanguageChanged().Remove(_languageListener);
     _isInited = false;
 }
