@@ -23,7 +23,9 @@
 #include "ui/UITranslateObject.h"
 #include "ui/URIButton.h"
 #include "ui/ViewHelpers.h"
+#include "ui/settings/AccountInfoUI.h"
 #include "ui/settings/DeleteAccountPanel.h"
+#include "ui/settings/LanguagesUI.h"
 #include "ui/settings/LanguageGameButtonUI.h"
 #include "ui/settings/PrivacyDialog.h"
 #include "ui/settings/PromoCodeManager.h"
@@ -95,4 +97,11 @@ void UITypes::Register() {
     RewardElement::RegisterType();
     SmallRewardsPanel::RegisterType();
     RewardsScreenUI::RegisterType();
+    LanguagesUI::RegisterType();
+    QualityUI::RegisterType();
+    AccountInfoUI::RegisterType();
+    AccountIdLabelUI::RegisterType();
+    IOSLoginButtonsUI::RegisterType();
+    VersionLabelUI::RegisterType();
+    CreditsUI::RegisterType();
 }
