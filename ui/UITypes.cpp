@@ -12,6 +12,7 @@
 #include "ui/PopupMessager.h"
 #include "ui/ProgressDialogUI.h"
 #include "ui/RandomAnimation.h"
+#include "ui/SettingsUI.h"
 #include "ui/ShowHideUI.h"
 #include "ui/SmallDialogs.h"
 #include "ui/SmallScreensUI.h"
@@ -104,4 +105,5 @@ void UITypes::Register() {
     IOSLoginButtonsUI::RegisterType();
     VersionLabelUI::RegisterType();
     CreditsUI::RegisterType();
+    KorvaneCommon::UI::SettingsUI::RegisterType();
 }
