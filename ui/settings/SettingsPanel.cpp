@@ -78,7 +78,11 @@ void BindClick(engine::Button* button, engine::Ref<SettingsUI> self, void (Setti
     });
 }
 
-engine::Button* ButtonOf(ButtonWithExtraHighlight* button) { return button ? button->Button() : nullptr; }
+// The option button's own button (also before the option button found it when it woke).
+engine::Button* ButtonOf(ButtonWithExtraHighlight* button) {
+    if (!button) return nullptr;
+    return button->Button() ? button->Button() : button->GetComponent<engine::Button>();
+}
 
 void Highlight(ButtonWithExtraHighlight* button, bool on) {
     if (button) button->SetHighlight(on);
