@@ -33,6 +33,20 @@ void AccountDeletion::RemoveStoredCode() {
     korv::Preferences::Current().Save();
 }
 
+bool AccountDeletion::ConfirmCode(const std::string& typed) {
+    const std::string stored = StoredCode();
+    if (stored.empty()) {
+        SettingsTexts::ShowMessage("empty_delete_account_confirmation_code_message_text");
+        return false;
+    }
+    if (stored != typed) {
+        SettingsTexts::ShowMessage("wrong_delete_account_confirmation_code_message_text");
+        return false;
+    }
+    RemoveStoredCode();
+    return true;
+}
+
 bool AccountDeletion::SendCodeLetter(const std::string& to, const std::string& code, const std::string& emailPreference) {
     const korv::engine::MailLetter letter{to, LocalizationUtils::LocalizeText("delete_account_code_letter_subject"),
                                           LocalizationUtils::LocalizeText("delete_account_code_letter_template", {code})};

@@ -20,6 +20,10 @@ struct AccountDeletion {
     // generator, stored and saved: one code is mailed until it is confirmed.
     static std::string GetOrGenerateCode(int32_t max);
     static void RemoveStoredCode();
+    // The typed code against the stored one, compared exactly: without a stored
+    // code, or with another text, its message box shows and false is returned;
+    // a match removes the stored code.
+    static bool ConfirmCode(const std::string& typed);
     // Mails the code to the address. On success the address is stored under
     // emailPreference (saved); a bad address or any other failure shows its
     // message box and logs a warning. True when the letter went out.

@@ -133,16 +133,7 @@ bool DeleteAccountPanel::SendCodeLetter(const std::string& code) {
 std::string DeleteAccountPanel::GetCurrentConfirmationCode() const { return AccountDeletion::StoredCode(); }
 
 void DeleteAccountPanel::CheckConfirmationCode() {
-    const std::string stored = GetCurrentConfirmationCode();
-    if (stored.empty()) {
-        SettingsTexts::ShowMessage("empty_delete_account_confirmation_code_message_text");
-        return;
-    }
-    if (stored != CodeText()) {
-        SettingsTexts::ShowMessage("wrong_delete_account_confirmation_code_message_text");
-        return;
-    }
-    AccountDeletion::RemoveStoredCode();
+    if (!AccountDeletion::ConfirmCode(CodeText())) return;
     if (_confirmationCodeInputField) _confirmationCodeInputField->SetText("");
     CheckConfirmationCodeInputField(CodeText());
     engine::Ref<DeleteAccountPanel> self(this);

@@ -113,16 +113,7 @@ bool SettingsDialogController::SendCodeLetter(const std::string& code) {
 std::string SettingsDialogController::GetCurrentConfirmationCode() const { return AccountDeletion::StoredCode(); }
 
 void SettingsDialogController::CheckConfirmationCode() {
-    const std::string stored = GetCurrentConfirmationCode();
-    if (stored.empty()) {
-        SettingsTexts::ShowMessage("empty_delete_account_confirmation_code_message_text");
-        return;
-    }
-    if (stored != CodeText()) {
-        SettingsTexts::ShowMessage("wrong_delete_account_confirmation_code_message_text");
-        return;
-    }
-    AccountDeletion::RemoveStoredCode();
+    if (!AccountDeletion::ConfirmCode(CodeText())) return;
     if (_settingsDialogView->ConfirmationCodeInputField) _settingsDialogView->ConfirmationCodeInputField->SetText("");
     CheckConfirmationCodeInputField(CodeText());
     if (_account) _account->daysLeftForDelete = GameParameters::deletingAccountProcessDuration;
