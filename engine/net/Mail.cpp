@@ -181,8 +181,10 @@ std::string EncodeMailHeaderText(std::string_view text) {
     std::string words;
     size_t begin = 0;
     while (begin < clean.size()) {
-        size_t end = std::min(begin + 45, clean.size());
+        const size_t limit = std::min(begin + 45, clean.size());
+        size_t end = limit;
         while (end < clean.size() && end > begin && (static_cast<unsigned char>(clean[end]) & 0xC0) == 0x80) --end;
+        if (end == begin) end = limit;  // no character starts in reach (not UTF-8): cut at the limit
         if (!words.empty()) words += "\r\n ";
         words += "=?UTF-8?B?" + Base64Of(std::string_view(clean).substr(begin, end - begin)) + "?=";
         begin = end;

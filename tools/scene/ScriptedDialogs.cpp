@@ -89,6 +89,10 @@ void ScriptedDialogs::OpenSettingsDialog() {
     settings_->ShowSettingsPanel(static_cast<SettingsPanelType>(settingsPanel));
 }
 
+void ScriptedDialogs::OnDestroy() {
+    if (settings_) settings_->Dispose();
+}
+
 void ScriptedDialogs::Update() {
     if (showAtFrame <= 0 || Time::frameCount() != showAtFrame) return;
     if (!progressText.empty()) ProgressDialogUI::ShowProgress(progressText, true);

@@ -48,6 +48,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Registers the type as "ScriptedDialogs".
     static void Register();

@@ -107,6 +107,18 @@ TEST(MailHeaderTest, ControlCharactersNeverReachAHeader) {
     EXPECT_EQ(EncodeMailHeaderText("plain"), "plain");
 }
 
+TEST(MailHeaderTest, TextThatIsNotUtf8StillEncodesWhole) {
+    const std::string broken(100, '\x80');  // continuation bytes only
+    const std::string encoded = EncodeMailHeaderText(broken);
+    std::string decoded;
+    for (size_t at = encoded.find("=?UTF-8?B?"); at != std::string::npos; at = encoded.find("=?UTF-8?B?", at + 1)) {
+        const size_t end = encoded.find("?=", at + 10);
+        const Bytes bytes = korv::Base64::Decode(encoded.substr(at + 10, end - at - 10));
+        decoded.append(bytes.begin(), bytes.end());
+    }
+    EXPECT_EQ(decoded, broken);
+}
+
 struct FaultRow {
     const char* name;
     SmtpLoopbackOptions options;
