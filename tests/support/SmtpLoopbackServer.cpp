@@ -1,5 +1,11 @@
 #include "support/SmtpLoopbackServer.h"
 
+#include <coroutine>
+// Asio finds the standard coroutines by itself with GCC; with clang it is told.
+#if defined(__clang__) && !defined(ASIO_HAS_CO_AWAIT)
+#define ASIO_HAS_CO_AWAIT 1
+#define ASIO_HAS_STD_COROUTINE 1
+#endif
 #include <asio.hpp>
 #include <asio/ssl.hpp>
 
