@@ -165,8 +165,9 @@ TEST_F(RateDialogTest, TheFeedbackLetterGoesToSupportAndTheNoticeFollowsEvenWhen
     feedback->_feedbackInput->SetText("Too hard.\nPlease fix level 3.");
     EXPECT_TRUE(feedback->_sendButton->interactable);
     feedback->SendFeedback();
-    ASSERT_EQ(mail.server.Mails().size(), 1u);
-    const auto& letter = mail.server.Mails()[0];
+    const auto letters = mail.server.Mails();
+    ASSERT_EQ(letters.size(), 1u);
+    const auto& letter = letters[0];
     EXPECT_EQ(letter.recipients, std::vector<std::string>{"support@example.org"});
     EXPECT_EQ(letter.Header("Subject"), "Feedback from Velmora Rate Us");
     EXPECT_EQ(letter.DecodedBody(), "Account Id: 1234; Rating: 2\r\nToo hard.\r\nPlease fix level 3.");
