@@ -33,6 +33,10 @@ void LoggedGameServices::Complete(const std::string& storeId, Answer answer) {
     if (answer) answer(false);
 }
 
+void LoggedGameServices::SignOut() { out_.Line("game services: sign out"); }
+
+void LoggedGameServices::ShowAchievements() { out_.Line("game services: achievements screen (not signed in)"); }
+
 void LoggedGameServices::Increment(const std::string& storeId, int steps, Answer answer) {
     out_.Line("game services: increment " + storeId + " by " + std::to_string(steps) + " (not signed in)");
     if (answer) answer(false);
@@ -73,6 +77,11 @@ void LoggedAnalytics::OnOpenSocialNetwork(SocialNetworks network) {
 }
 
 void LoggedAnalytics::OnKVAppLink(const std::string& platformName) { Report("TapKVAppLink: " + platformName); }
+
+void LoggedAnalytics::OnRateUsNew(int stars, const std::string& trigger, int missionId, int productId) {
+    Report("RateUs: " + std::to_string(stars) + " stars from " + trigger + " (mission " + std::to_string(missionId) +
+           ", product " + std::to_string(productId) + ")");
+}
 
 void LoggedUrlOpener::OpenURL(const std::string& url) {
     out_.Line("open URL: " + url);

@@ -70,6 +70,8 @@ public:
     bool IsSignedIn() override { return false; }
     void Complete(const std::string& storeId, Answer answer) override;
     void Increment(const std::string& storeId, int steps, Answer answer) override;
+    void SignOut() override;
+    void ShowAchievements() override;
 
 private:
     HostOutput& out_;
@@ -88,6 +90,7 @@ public:
     void OnPurchaseSurvivalCooldown(const std::vector<int32_t>& price) override;
     void OnOpenSocialNetwork(SocialNetworks network) override;
     void OnKVAppLink(const std::string& platformName) override;
+    void OnRateUsNew(int stars, const std::string& trigger, int missionId, int productId) override;
 
 private:
     void Report(const std::string& text);

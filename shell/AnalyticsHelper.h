@@ -50,6 +50,8 @@ public:
     virtual void OnOpenSocialNetwork(SocialNetworks) {}
     // A button opened the maker's link ("TapKVAppLink: " and the platform's name).
     virtual void OnKVAppLink(const std::string&) {}
+    // A rating sent from the rate-us dialog: stars, what opened it, and the mission and product (-1 for none).
+    virtual void OnRateUsNew(int, const std::string&, int, int) {}
     // A battle unit's view saw its unit die.
     virtual void OnUnitDied(Unit*) {}
 
@@ -107,6 +109,9 @@ public:
     }
     static void OnKVAppLink(const std::string& platformName) {
         if (current_) current_->OnKVAppLink(platformName);
+    }
+    static void OnRateUsNew(int stars, const std::string& trigger, int missionId, int productId) {
+        if (current_) current_->OnRateUsNew(stars, trigger, missionId, productId);
     }
     static void OnUnitDied(Unit* unit) {
         if (current_) current_->OnUnitDied(unit);
@@ -197,6 +202,17 @@ public:
     std::vector<SocialNetworks> socialNetworks;
     void OnKVAppLink(const std::string& platformName) override { appLinks.push_back(platformName); }
     std::vector<std::string> appLinks;
+    struct RateUs {
+        int stars = 0;
+        std::string trigger;
+        int missionId = -1;
+        int productId = -1;
+        bool operator==(const RateUs&) const = default;
+    };
+    void OnRateUsNew(int stars, const std::string& trigger, int missionId, int productId) override {
+        ratings.push_back({stars, trigger, missionId, productId});
+    }
+    std::vector<RateUs> ratings;
     void OnUnitDied(Unit* unit) override { diedUnits.push_back(unit); }
     std::vector<Unit*> diedUnits;
 

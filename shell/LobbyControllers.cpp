@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/settings/SettingsDialogController.h"
+
 namespace {
 
 template <class Controller>
@@ -18,7 +20,7 @@ public:
 class SilentLobbyControllers : public ILobbyControllers {
 public:
     std::shared_ptr<ISettingsDialogController> CreateSettingsDialogController() override {
-        return std::make_shared<SilentDialogController<ISettingsDialogController>>();
+        return std::make_shared<KorvaneCommon::UI::SettingsDialogController>();
     }
     std::shared_ptr<IPvpRatingDialogController> CreatePvpRatingDialogController() override {
         return std::make_shared<SilentDialogController<IPvpRatingDialogController>>();

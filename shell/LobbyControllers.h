@@ -1,10 +1,10 @@
 #pragma once
 // The lobby's long-lived controllers that later subsystems provide: the
 // settings dialog's, the PvP rating dialog's, the subscription offers' and the
-// two deck editors'; and the one factory they are made by. Until those
-// subsystems install their factory a silent one makes controllers that do
-// nothing; the recording one keeps every controller it made, and each of those
-// counts its releases, for tests.
+// two deck editors'; and the one factory they are made by. The default factory
+// makes the settings dialog's controller (ui/settings) and, until the other
+// subsystems install theirs, controllers that do nothing; the recording one
+// keeps every controller it made, and each of those counts its releases, for tests.
 
 #include <memory>
 #include <vector>

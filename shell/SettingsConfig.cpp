@@ -1,5 +1,7 @@
 #include "shell/SettingsConfig.h"
 
+#include "engine/FieldCodecList.h"
+
 namespace engine = korv::engine;
 
 namespace {
@@ -68,5 +70,44 @@ void SettingsConfig::RegisterType() {
         .Field("_confirmationCodeInputPlaceholderTextKey", &SettingsConfig::_confirmationCodeInputPlaceholderTextKey)
         .Field("_confirmDeleteAccountButtonTextKey", &SettingsConfig::_confirmDeleteAccountButtonTextKey)
         .Field("_deleteAccountWarningTextKey", &SettingsConfig::_deleteAccountWarningTextKey)
-        .Field("_deletedAccountPanelHeaderTextKey", &SettingsConfig::_deletedAccountPanelHeaderTextKey);
+        .Field("_deletedAccountPanelHeaderTextKey", &SettingsConfig::_deletedAccountPanelHeaderTextKey)
+        .Field("_settingsPanelConfigs", &SettingsConfig::_settingsPanelConfigs)
+        .Field("_qualityButtonTextKeys", &SettingsConfig::_qualityButtonTextKeys);
 }
+
+namespace korv::engine {
+
+namespace {
+
+template <class T>
+void LoadMember(T& member, const nlohmann::json& j, const char* name, const FieldContext& c) {
+    if (j.contains(name)) FieldCodec<T>::Load(member, j[name], c);
+}
+
+}  // namespace
+
+nlohmann::json FieldCodec<SettingsConfig::SettingsPanelConfig>::Dump(const SettingsConfig::SettingsPanelConfig& v) {
+    return {{"_panelType", static_cast<int>(v._panelType)}, {"_buttonLabelKey", v._buttonLabelKey}};
+}
+
+void FieldCodec<SettingsConfig::SettingsPanelConfig>::Load(SettingsConfig::SettingsPanelConfig& v, const nlohmann::json& j,
+                                                           const FieldContext& c) {
+    if (!j.is_object()) ThrowFieldType("an object", j);
+    v = {};
+    LoadMember(v._panelType, j, "_panelType", c);
+    LoadMember(v._buttonLabelKey, j, "_buttonLabelKey", c);
+}
+
+nlohmann::json FieldCodec<SettingsConfig::QualityButtonTextKey>::Dump(const SettingsConfig::QualityButtonTextKey& v) {
+    return {{"_qualityLevel", static_cast<int>(v._qualityLevel)}, {"_textKey", v._textKey}};
+}
+
+void FieldCodec<SettingsConfig::QualityButtonTextKey>::Load(SettingsConfig::QualityButtonTextKey& v, const nlohmann::json& j,
+                                                            const FieldContext& c) {
+    if (!j.is_object()) ThrowFieldType("an object", j);
+    v = {};
+    LoadMember(v._qualityLevel, j, "_qualityLevel", c);
+    LoadMember(v._textKey, j, "_textKey", c);
+}
+
+}  // namespace korv::engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -33,12 +34,15 @@ public:
     std::string GetButtonTextKey(SettingsPanelType panelType) const;
     // The label key of the level's quality button; empty when the level has no entry.
     std::string GetQualityButtonTextKey(Quality::QualityLevel qualityLevel) const;
-    const korv::engine::Ref<korv::engine::GameObject>& LanguageButtonPrefab() const { return _languageButtonPrefab; }
+    // The button templates, as resource paths ("UI/LanguageButton"); empty for none.
+    const std::string& LanguageButtonPrefab() const { return _languageButtonPrefab; }
     int MaxDeleteAccountRandomCodeNumber() const { return _maxDeleteAccountRandomCodeNumber; }
     float BlockingAccountDeleteSendCodeButtonTime() const { return _blockingAccountDeleteSendCodeButtonTime; }
     const std::string& PlayerIdTextTemplate() const { return _playerIdTextTemplate; }
     int QualityButtonsAmount() const { return _qualityButtonsAmount; }
-    const korv::engine::Ref<korv::engine::GameObject>& QualityButtonPrefab() const { return _qualityButtonPrefab; }
+    // Set in the asset; tools and tests change it here.
+    void SetQualityButtonsAmount(int amount) { _qualityButtonsAmount = amount; }
+    const std::string& QualityButtonPrefab() const { return _qualityButtonPrefab; }
     const std::string& DiscordLink() const { return _discordLink; }
     const std::string& SupportUrl() const { return _supportUrl; }
     const std::string& WikiUrl() const { return _wikiUrl; }
@@ -84,12 +88,12 @@ public:
     std::vector<QualityButtonTextKey>& QualityButtonTextKeys() { return _qualityButtonTextKeys; }
 
 private:
-    korv::engine::Ref<korv::engine::GameObject> _languageButtonPrefab;
+    std::string _languageButtonPrefab;
     int _maxDeleteAccountRandomCodeNumber = 0;
     float _blockingAccountDeleteSendCodeButtonTime = 0;
     std::string _playerIdTextTemplate;
     int _qualityButtonsAmount = 0;
-    korv::engine::Ref<korv::engine::GameObject> _qualityButtonPrefab;
+    std::string _qualityButtonPrefab;
     std::string _discordLink;
     std::string _supportUrl;
     std::string _wikiUrl;
@@ -131,3 +135,27 @@ private:
     std::vector<SettingsPanelConfig> _settingsPanelConfigs;
     std::vector<QualityButtonTextKey> _qualityButtonTextKeys;
 };
+
+namespace korv::engine {
+
+// {"_panelType": n, "_buttonLabelKey": "key"}
+template <>
+struct FieldCodec<SettingsConfig::SettingsPanelConfig> {
+    static nlohmann::json Dump(const SettingsConfig::SettingsPanelConfig& v);
+    static void Load(SettingsConfig::SettingsPanelConfig& v, const nlohmann::json& j, const FieldContext& c);
+    static void Copy(const SettingsConfig::SettingsPanelConfig& from, SettingsConfig::SettingsPanelConfig& to, const FieldContext&) {
+        to = from;
+    }
+};
+
+// {"_qualityLevel": n, "_textKey": "key"}
+template <>
+struct FieldCodec<SettingsConfig::QualityButtonTextKey> {
+    static nlohmann::json Dump(const SettingsConfig::QualityButtonTextKey& v);
+    static void Load(SettingsConfig::QualityButtonTextKey& v, const nlohmann::json& j, const FieldContext& c);
+    static void Copy(const SettingsConfig::QualityButtonTextKey& from, SettingsConfig::QualityButtonTextKey& to, const FieldContext&) {
+        to = from;
+    }
+};
+
+}  // namespace korv::engine

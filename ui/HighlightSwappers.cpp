@@ -22,6 +22,7 @@ void ImageWithExtraHighlight::Awake() {
 }
 
 void ImageWithExtraHighlight::SetHighlight(bool isHighlighted) {
+    _isHighlighted = isHighlighted;
     if (engine::Image* image = _image.get()) image->sprite = isHighlighted ? _highlightedSprite : _normalSprite;
 }
 

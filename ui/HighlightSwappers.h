@@ -26,6 +26,11 @@ public:
 
     void Awake() override;
     virtual void SetHighlight(bool isHighlighted);
+    // The state last set.
+    bool IsHighlighted() const { return _isHighlighted; }
+
+private:
+    bool _isHighlighted = false;
 };
 
 class ButtonWithExtraHighlight : public ImageWithExtraHighlight {

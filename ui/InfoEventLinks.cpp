@@ -4,6 +4,7 @@
 
 #include "core/LocalizationUtils.h"
 #include "protocol/session/ClientServices.h"
+#include "ui/settings/PromoCodeManager.h"
 
 namespace KorvaneCommon::UI {
 
@@ -36,7 +37,10 @@ std::function<void()> InfoEventLink::Action() const {
             return [name = value] {
                 if (ILobbyLinks* links = LobbyLinks::Current()) links->InvokeOperation(name);
             };
-        case Kind::PromoCode: break;
+        case Kind::PromoCode:
+            return [code = value] {
+                if (PromoCodeManager::IsExists()) PromoCodeManager::Instance()->SubmitPromoCode(code, nullptr);
+            };
     }
     return [] {};
 }

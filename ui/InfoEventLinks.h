@@ -45,8 +45,8 @@ struct InfoEventLink {
     static InfoEventLink Classify(const std::string& resolved, bool lobbyControllerExists);
     // Looks the link up as a key and classifies it with the installed lobby controller.
     static InfoEventLink Resolve(const std::string& link);
-    // What the link button does: open the address, call the lobby's operation;
-    // a code is submitted by the promo-code manager, which nothing installs yet.
+    // What the link button does: open the address, call the lobby's operation,
+    // or submit the code through the scene's promo-code manager (none: nothing).
     std::function<void()> Action() const;
 };
 

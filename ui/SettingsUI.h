@@ -6,10 +6,100 @@
 
 #include <string>
 
+#include "core/Event.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace KorvaneServer::GameData {
+class AccountData;
+}
+
+namespace korv::engine {
+class Button;
+class GameObject;
+class RectTransform;
+}  // namespace korv::engine
+
+class FullScreenVideoPlayer;
+
 namespace KorvaneCommon::UI {
 
-class SettingsUI {
+class ButtonWithExtraHighlight;
+class DeleteAccountPanel;
+class GameButtonUI;
+class LanguageGameButtonUI;
+class LanguagesUI;
+class PrivacyDialog;
+class QualityUI;
+class RateDialog;
+
+// Also the settings panel of the canvas UI: the option buttons (highlighted
+// while the option is on), the links and dialogs it opens, the cancellation
+// of a pending account deletion, and the weapons-screen button that a tapping
+// sequence of the sound and music buttons shows.
+class SettingsUI : public korv::engine::Behaviour {
 public:
+    template <class T>
+    using Ref = korv::engine::Ref<T>;
+    static constexpr int SECRET_CLICKS = 10;
+    static void RegisterType();
+
+    Ref<ButtonWithExtraHighlight> _soundButton, _musicButton, _gridButton, _endTurnDialogButton, _hasteAIButton,
+        _teamPanelsVisibilityButton, _initiativeBarVisibilityButton, _effectsBarVisibilityButton;
+    Ref<korv::engine::Button> _storeButton;
+    Ref<LanguageGameButtonUI> _languageButton;
+    Ref<GameButtonUI> _removeAccountButton, _cancelAccountRemoveButton;
+    Ref<korv::engine::GameObject> _weaponsScreenButton;
+    Ref<korv::engine::GameObject> _creditsDialog, _finalDialog, _socialDialog;
+    Ref<LanguagesUI> _languagesDialog;
+    Ref<QualityUI> _qualityDialog;
+    Ref<PrivacyDialog> _privacyDialog;
+    Ref<RateDialog> _rateDialog;
+    Ref<korv::engine::GameObject> _pvpRatingDialog;
+    Ref<DeleteAccountPanel> _deleteAccountPanel;
+    Ref<FullScreenVideoPlayer> _videoPlayer;
+    Ref<korv::engine::RectTransform> _settingsPanelRect;
+    Ref<korv::engine::GameObject> _settingsContent;
+    // Addresses (settings): the game's site with "#/rating/", the game's site,
+    // the maker's site, its contacts page and its forum.
+    std::string defaultRatingURL, defaultGameURL, defaultZandrelURL, defaultSupportURL, defaultForumURL;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+
+    void SetMute(bool isMusic, bool isMute);
+    void UpdateRemoveAccountButtons();
+    void ToggleDeleteAccountPanelActivation(bool deleteAccountPanelIsActive);
+    void ToggleGridButtonVisibility(bool visible);
+    void CancelAccountRemoval();
+    void OnSoundClick();
+    void OnMusicClick();
+    void OnSecretClick(bool activate);
+    void OnGridClick();
+    void OnQualityClick();
+    void OnHasteAIButtonClick();
+    void OnShowEndTurnDialogClick();
+    void OnTeamsPanelVisibilityButtonClick();
+    void OnInitiativeBarVisibilityButtonClick();
+    void OnEffectsBarVisibilityButtonClick();
+    void OnWeaponsScreenButtonClick();
+    void OnCloseSettingsClick();
+    void OnCreditsClick();
+    void OnIntroMovieClick();
+    void OnPrivacyClick();
+    void OnFinalDialogClick();
+    void OnIntroSkip();
+    void OnLanguagesClick();
+    void GetRewardForSocial(bool facebook);
+    void OnRatingClick();
+    void OnGameURLClick();
+    void OnZandrelURLClick();
+    void OnSupportURLClick();
+    void OnStoreClick();
+    void OnSocialClick();
+    void OnDeleteAccountClick();
+
     static inline const std::string MUTE_SOUND = "mute_sound";
     static inline const std::string MUTE_MUSIC = "mute_music";
     static inline const std::string VISIBLE_GRID = "visible_grid";
@@ -34,6 +124,18 @@ public:
     static void OnDontShowEndTurnDialogClick(bool isNotShow);
     // Opens the game's store page in the browser.
     static void OpenGameStorePage();
+
+private:
+    // After a sound (or music) tap: the next step of the tapping sequence.
+    void CountSecretTap(bool music);
+    void ShowWeaponsButtonAfterEnoughTaps();
+
+    bool _startPlayIntro = false;
+    bool _openFacebookAfterReward = false;
+    bool _musicClicked = false;
+    int _secretClickCounter = 0;
+    KorvaneServer::GameData::AccountData* _account = nullptr;
+    korv::ListenerId _removalListener{};
 };
 
 }  // namespace KorvaneCommon::UI

@@ -12,6 +12,7 @@
 #include "ui/PopupMessager.h"
 #include "ui/ProgressDialogUI.h"
 #include "ui/RandomAnimation.h"
+#include "ui/SettingsUI.h"
 #include "ui/ShowHideUI.h"
 #include "ui/SmallDialogs.h"
 #include "ui/SmallScreensUI.h"
@@ -23,6 +24,15 @@
 #include "ui/UITranslateObject.h"
 #include "ui/URIButton.h"
 #include "ui/ViewHelpers.h"
+#include "ui/settings/AccountInfoUI.h"
+#include "ui/settings/DeleteAccountPanel.h"
+#include "ui/settings/LanguagesUI.h"
+#include "ui/settings/LanguageGameButtonUI.h"
+#include "ui/settings/PrivacyDialog.h"
+#include "ui/settings/PromoCodeManager.h"
+#include "ui/settings/RateDialog.h"
+#include "ui/settings/RewardsPresentation.h"
+#include "ui/settings/SettingsDialogView.h"
 
 void UITypes::Register() {
     static bool done = false;
@@ -73,4 +83,27 @@ void UITypes::Register() {
     KorvaneCommon::NewUI::PopupMessagerConfig::RegisterType();
     KorvaneCommon::NewUI::PopupMessageItem::RegisterType();
     KorvaneCommon::NewUI::PopupMessagerView::RegisterType();
+    DeleteAccountPanel::RegisterType();
+    LanguageGameButtonUI::RegisterType();
+    SettingsButtonView::RegisterType();
+    SettingsPanelView::RegisterType();
+    SettingsDialogView::RegisterType();
+    KorvaneCommon::UI::PrivacyDialog::RegisterType();
+    ::PrivacyDialog::RegisterType();
+    RateButton::RegisterType();
+    RateDialog::RegisterType();
+    RateFeedbackDialog::RegisterType();
+    RateRewardDialog::RegisterType();
+    PromoCodeManager::RegisterType();
+    RewardElement::RegisterType();
+    SmallRewardsPanel::RegisterType();
+    RewardsScreenUI::RegisterType();
+    LanguagesUI::RegisterType();
+    QualityUI::RegisterType();
+    AccountInfoUI::RegisterType();
+    AccountIdLabelUI::RegisterType();
+    IOSLoginButtonsUI::RegisterType();
+    VersionLabelUI::RegisterType();
+    CreditsUI::RegisterType();
+    KorvaneCommon::UI::SettingsUI::RegisterType();
 }

@@ -30,6 +30,8 @@ public:
     bool IsSignedIn() override { return false; }
     void Complete(const std::string&, Answer) override {}
     void Increment(const std::string&, int, Answer) override {}
+    void SignOut() override {}
+    void ShowAchievements() override {}
 };
 
 class SilentTextsAndUrls : public ILocalTexts, public IUrlOpener {

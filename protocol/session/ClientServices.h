@@ -62,6 +62,10 @@ public:
     virtual void Complete(const std::string& storeId, Answer answer) = 0;
     // Increments the achievement by the steps. The answer may come on another thread.
     virtual void Increment(const std::string& storeId, int steps, Answer answer) = 0;
+    // Signs the player out of the games service.
+    virtual void SignOut() = 0;
+    // Opens the games service's own achievements screen.
+    virtual void ShowAchievements() = 0;
 };
 
 // The built-in texts shown before the design tables load.
@@ -147,7 +151,14 @@ public:
     void Increment(const std::string& storeId, int steps, Answer answer) override {
         Record({storeId, steps}, std::move(answer));
     }
+    void SignOut() override {
+        ++signOuts;
+        signedIn = false;
+    }
+    void ShowAchievements() override { ++achievementScreens; }
     bool signedIn = true;
+    int signOuts = 0;
+    int achievementScreens = 0;
     bool succeed = true;
     bool answerAtOnce = true;
     std::vector<Call> calls;

@@ -62,6 +62,18 @@ TEST(SceneTool, RendersTheDialogsOfTheSampleResources) {
     EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("dialogs.png")), "dialogs", source + "/tests/fixtures/ui/pictures"));
 }
 
+// The settings dialog made from its sample template and configuration, open
+// on its options panel with the toggles as the scene stored them.
+TEST(SceneTool, RendersTheSettingsDialogOfTheSampleResources) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    Result rendered = RunTool("render " + source + "/tests/fixtures/ui/settings.scene.json --frames 30 --resources " + source +
+                              "/content/sample/resources --out " + dir.File("settings.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(rendered.out.find("E "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("settings.png")), "settings", source + "/tests/fixtures/ui/pictures"));
+}
+
 TEST(SceneTool, PictureCommandsNeedTheirOutput) {
     EXPECT_EQ(RunTool("render " + Fixture("showcase.scene.json")).status, 2);
     EXPECT_EQ(RunTool("show " + Fixture("showcase.scene.json") + " --screenshot x.png").status, 2);

@@ -146,6 +146,10 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
         "GameButtonUI._highlightedObject", "GameButtonUI._disabledObject", "GameButtonUI._canvasGroup",
         "GameButtonUI._subtext", "GameButtonUI._subicon",  // looks the play dialog's buttons do without
         "PopupMessageItem._button",                         // not driven by code
+        "LanguageGameButtonUI._disabledObject", "LanguageGameButtonUI._canvasGroup", "LanguageGameButtonUI._subtext",
+        "LanguageGameButtonUI._subicon",          // the language buttons' looks do without them too
+        "SettingsButtonView.AdditionalText",      // the second line only the pending-deletion tab has
+        "SettingsDialogView.RateDialog", "SettingsDialogView.VideoPlayer",  // the sample rates on the store page, has no intro
     };
     const auto missing = [&](const engine::GameObject& root) {
         std::vector<std::string> out;

@@ -6,6 +6,11 @@
 #include "engine/Resources.h"
 #include "ui/MessageBox.h"
 #include "ui/ProgressDialogUI.h"
+#include "ui/settings/SettingsDialogView.h"
+#include "core/Preferences.h"
+#include "core/Exceptions.h"
+#include "core/TextUtils.h"
+#include "shell/SettingsConfig.h"
 
 namespace korv::engine::tool {
 
@@ -27,7 +32,12 @@ void ScriptedDialogs::Register() {
         .Field("progressText", &ScriptedDialogs::progressText)
         .Field("toastConfig", &ScriptedDialogs::toastConfig)
         .Field("toastType", &ScriptedDialogs::toastType)
-        .Field("toastArguments", &ScriptedDialogs::toastArguments);
+        .Field("toastArguments", &ScriptedDialogs::toastArguments)
+        .Field("preferences", &ScriptedDialogs::preferences)
+        .Field("settingsDialog", &ScriptedDialogs::settingsDialog)
+        .Field("settingsConfig", &ScriptedDialogs::settingsConfig)
+        .Field("settingsParent", &ScriptedDialogs::settingsParent)
+        .Field("settingsPanel", &ScriptedDialogs::settingsPanel);
 }
 
 void ScriptedDialogs::Awake() {
@@ -43,6 +53,7 @@ void ScriptedDialogs::Awake() {
     if (!texts.empty()) korv::LocalizationStore::SetCurrent(language, std::move(table));
     MessageBox::SetInstance(messageBox.get());
     ProgressDialogUI::SetInstance(progressDialog.get());
+    OpenSettingsDialog();
     if (toastConfig.empty() || !toastView) return;
     const auto* config = Resources::Load<KorvaneCommon::NewUI::PopupMessagerConfig>(toastConfig);
     if (!config) {
@@ -50,6 +61,36 @@ void ScriptedDialogs::Awake() {
         return;
     }
     messenger_ = std::make_unique<KorvaneCommon::NewUI::PopupMessagerController>(toastView.get(), config);
+}
+
+void ScriptedDialogs::OpenSettingsDialog() {
+    for (const std::string& line : preferences) {
+        const size_t equals = line.find('=');
+        try {
+            if (equals == std::string::npos) throw korv::FormatException("no '='");
+            korv::Preferences::Current().SetInt(line.substr(0, equals), korv::ParseInt32(line.substr(equals + 1)));
+        } catch (const korv::FormatException&) {
+            Log::Error("ScriptedDialogs of '" + gameObject()->Path() + "': preference is not key=number: " + line);
+        }
+    }
+    if (settingsDialog.empty()) return;
+    const auto* dialogTemplate = Resources::Load<GameObject>(settingsDialog);
+    const auto* config = Resources::Load<SettingsConfig>(settingsConfig);
+    if (!dialogTemplate || !config) {
+        Log::Error("ScriptedDialogs of '" + gameObject()->Path() + "': no settings dialog '" + settingsDialog +
+                   "' or configuration '" + settingsConfig + "'");
+        return;
+    }
+    GameObject* dialog = Instantiate(dialogTemplate, settingsParent.get());
+    dialog->SetActive(false);
+    settings_ = std::make_unique<KorvaneCommon::UI::SettingsDialogController>();
+    settings_->Init(dialog->GetComponent<KorvaneCommon::UI::SettingsDialogView>(), config);
+    settings_->Show();
+    settings_->ShowSettingsPanel(static_cast<SettingsPanelType>(settingsPanel));
+}
+
+void ScriptedDialogs::OnDestroy() {
+    if (settings_) settings_->Dispose();
 }
 
 void ScriptedDialogs::Update() {

@@ -9,12 +9,17 @@
 //   message, middleButton, leftButton, rightButton   keys of the message and its captions
 //   progressText   the key of the spinner's status
 //   toastConfig, toastType, toastArguments           the messenger's configuration asset and one toast
+//   preferences    "key=number" options stored before the settings dialog is made
+//   settingsDialog, settingsConfig, settingsParent, settingsPanel   a settings dialog made from
+//                  its template under the parent, set up with the configuration asset, shown on
+//                  the panel of that type
 
 #include <string>
 #include <vector>
 
 #include "engine/World.h"
 #include "ui/PopupMessager.h"
+#include "ui/settings/SettingsDialogController.h"
 
 namespace KorvaneCommon::UI {
 class MessageBox;
@@ -36,15 +41,22 @@ public:
     std::string toastConfig;
     int toastType = 0;
     std::vector<std::string> toastArguments;
+    std::vector<std::string> preferences;
+    std::string settingsDialog, settingsConfig;
+    Ref<Transform> settingsParent;
+    int settingsPanel = 0;
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Registers the type as "ScriptedDialogs".
     static void Register();
 
 private:
+    void OpenSettingsDialog();
     std::unique_ptr<KorvaneCommon::NewUI::PopupMessagerController> messenger_;
+    std::unique_ptr<KorvaneCommon::UI::SettingsDialogController> settings_;
 };
 
 }  // namespace korv::engine::tool

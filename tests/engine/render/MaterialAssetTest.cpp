@@ -35,15 +35,15 @@ protected:
         Tinted::Register();
         Files::SetResourcesRoot(dir.Path().string());
         std::filesystem::create_directories(dir.File("Materials"));
-        test::WriteTextFile(dir.File("Materials/red.material.json"),
+        korv::test::WriteTextFile(dir.File("Materials/red.material.json"),
                             R"({"shader": "Unlit/Color", "renderQueue": 3000, "colors": {"_Color": "#FF0000FF"}})");
-        test::WriteTextFile(dir.File("Materials/named.material.json"), R"({"name": "Glow"})");
-        test::WriteTextFile(dir.File("Materials/broken.material.json"), R"({"shader": "Unlit/Color", )");
-        test::WriteTextFile(dir.File("Materials/wrong.material.json"), R"({"colors": {"_Color": 3}})");
+        korv::test::WriteTextFile(dir.File("Materials/named.material.json"), R"({"name": "Glow"})");
+        korv::test::WriteTextFile(dir.File("Materials/broken.material.json"), R"({"shader": "Unlit/Color", )");
+        korv::test::WriteTextFile(dir.File("Materials/wrong.material.json"), R"({"colors": {"_Color": 3}})");
     }
     void TearDown() override { Files::ResetForTests(); }
 
-    test::TempDir dir;
+    korv::test::TempDir dir;
     World world;
 };
 

@@ -1,0 +1,35 @@
+#include "ui/settings/RewardsPresentation.h"
+
+#include "engine/ComponentType.h"
+#include "engine/FieldCodecList.h"
+
+namespace KorvaneCommon::UI {
+
+namespace engine = korv::engine;
+
+void RewardElement::RegisterType() { engine::ComponentTypes::Register<RewardElement>("RewardElement"); }
+
+void RewardElement::SetRewards(const KorvaneServer::GameData::RewardsDB::Group& rows, int, int, std::function<void()>) {
+    shownRows.push_back(rows);
+}
+
+void SmallRewardsPanel::RegisterType() {
+    engine::ComponentTypes::Register<SmallRewardsPanel>("SmallRewardsPanel").Field("_rewardsUI", &SmallRewardsPanel::_rewardsUI);
+}
+
+void SmallRewardsPanel::SetupRewards(int rewardId) {
+    const auto rows = KorvaneServer::GameData::RewardsDB::GetRewards(rewardId);
+    for (const auto& element : _rewardsUI) {
+        if (element) element->SetRewards(rows, 0, 0, nullptr);
+    }
+}
+
+void RewardsScreenUI::RegisterType() { engine::ComponentTypes::Register<RewardsScreenUI>("RewardsScreenUI"); }
+
+void RewardsScreenUI::Show(const GameUtilsAccount::CashAndCardsReward& reward, const std::string& title, bool headerEffect) {
+    showings.push_back({reward, title, headerEffect});
+}
+
+void RewardsScreenUI::Close() { ++closes; }
+
+}  // namespace KorvaneCommon::UI
