@@ -1,4 +1,4 @@
-// The board's heavy paths: a path search that floods a whole 256 x 256 board,
+// The board's heavy paths: a path search that floods a whole board (64, 128 and 256 a side),
 // a long diagonal line of fire, and reading a 256 x 256 level file.
 
 #include <benchmark/benchmark.h>
@@ -18,24 +18,28 @@ namespace {
 
 constexpr int32_t SIDE = 256;
 
-// An open 256 x 256 grid whose far corner has no links.
+// An open side x side grid whose far corner has no links.
+korv::Bytes OpenLevelBytes(int32_t side) {
+    korv::testing::LevelBytes level = korv::testing::LevelBytes::OpenGrid(side, side);
+    std::erase_if(level.links, [side](const std::vector<uint8_t>& l) {
+        return (l[0] == side - 1 && l[1] == side - 1) || (l[2] == side - 1 && l[3] == side - 1);
+    });
+    return level.Build();
+}
+
 const korv::Bytes& OpenLevel() {
-    static const korv::Bytes bytes = [] {
-        korv::testing::LevelBytes level = korv::testing::LevelBytes::OpenGrid(SIDE, SIDE);
-        std::erase_if(level.links, [](const std::vector<uint8_t>& l) {
-            return (l[0] == SIDE - 1 && l[1] == SIDE - 1) || (l[2] == SIDE - 1 && l[3] == SIDE - 1);
-        });
-        return level.Build();
-    }();
+    static const korv::Bytes bytes = OpenLevelBytes(SIDE);
     return bytes;
 }
 
-std::unique_ptr<LevelData> LoadOpenLevel() {
+std::unique_ptr<LevelData> LoadLevel(const korv::Bytes& bytes) {
     auto board = std::make_unique<LevelData>(nullptr, nullptr, nullptr, -1);
-    korv::MemoryStream stream(OpenLevel());
+    korv::MemoryStream stream(bytes);
     board->Init(stream, true);
     return board;
 }
+
+std::unique_ptr<LevelData> LoadOpenLevel() { return LoadLevel(OpenLevel()); }
 
 UnitData Soldier() {
     UnitData data;
@@ -46,19 +50,28 @@ UnitData Soldier() {
     return data;
 }
 
+// A search to the unlinked far corner visits every other cell of the board:
+// state.range(0) is the side, state.range(1) 1 lets it pass units. Items are
+// the cells visited, so that items per second stay flat when the search is
+// linear in them.
 void BM_FindPathFloodsTheBoard(benchmark::State& state) {
-    const bool ignoreOccupied = state.range(0) != 0;
-    auto board = LoadOpenLevel();
+    const int32_t side = static_cast<int32_t>(state.range(0));
+    const bool ignoreOccupied = state.range(1) != 0;
+    auto board = LoadLevel(OpenLevelBytes(side));
     ServerUnit unit(0, 1, Soldier(), 1, board.get(), 0, 0);
     auto* start = board->GetCell(0, 0);
-    auto* goal = board->GetCell(SIDE - 1, SIDE - 1);
+    auto* goal = board->GetCell(side - 1, side - 1);
     for (auto _ : state) {
         auto path = KorvaneServer::PathFind::PathFinder::FindPath(*board, &unit, start, goal, false, -1,
                                                                   ignoreOccupied);
         benchmark::DoNotOptimize(path);
     }
+    state.SetItemsProcessed(state.iterations() * (static_cast<int64_t>(side) * side - 1));
 }
-BENCHMARK(BM_FindPathFloodsTheBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindPathFloodsTheBoard)
+    ->ArgNames({"side", "ignoreOccupied"})
+    ->ArgsProduct({{64, 128, 256}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TraceLongDiagonal(benchmark::State& state) {
     auto board = LoadOpenLevel();

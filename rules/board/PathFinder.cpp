@@ -51,10 +51,11 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
         if (lastBest) *lastBest = p->TotalCost();
         for (CellData* n : last->neighbours) {
             // A path to a cell already reached at no greater cost would be skipped when it
-            // leaves the queue; it is not entered (this also covers the cells of p itself).
+            // leaves the queue; it is not entered. This also skips the cells of p itself, in
+            // constant time: every cell of p was expanded at no more than its cost along p
+            // (neighbours are always cells of the grid), and costs only grow along a path.
             const int32_t* reached = best(n);
             if (reached && *reached >= 0 && p->TotalCost() + Distance(last, n) >= *reached) continue;
-            if (p->Contains(n)) continue;
             float penalty = 0.0f;
             if (!isJump && !n->Equals(destination) && !GameUtils::CanUnitOccupyCell(n, unit)) {
                 if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) continue;

@@ -1,15 +1,21 @@
 #include "rules/board/PriorityQueue.h"
 
+#include <algorithm>
+
 #include "core/Exceptions.h"
 
 namespace KorvaneServer::PathFind {
 
+void PriorityQueue::Enqueue(float priority, CellPath::Ptr value) {
+    _heap.push_back({priority, _entered++, std::move(value)});
+    std::push_heap(_heap.begin(), _heap.end(), LeavesAfter);
+}
+
 CellPath::Ptr PriorityQueue::Dequeue() {
-    if (list.empty()) throw korv::InvalidOperationException("The priority queue is empty");
-    auto first = list.begin();
-    CellPath::Ptr path = std::move(first->second.front());
-    first->second.pop_front();
-    if (first->second.empty()) list.erase(first);
+    if (_heap.empty()) throw korv::InvalidOperationException("The priority queue is empty");
+    std::pop_heap(_heap.begin(), _heap.end(), LeavesAfter);
+    CellPath::Ptr path = std::move(_heap.back().path);
+    _heap.pop_back();
     return path;
 }
 

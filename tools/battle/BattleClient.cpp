@@ -135,6 +135,11 @@ void BattleClient::RunnerLine(const std::string& line) {
     _out << line << "\n";
 }
 
+void BattleClient::DesignerLines() {
+    if (!_trace) return;
+    for (const std::string& line : _trace->TakeLines()) RunnerLine(line);
+}
+
 void BattleClient::AddUnitView(int32_t unitId) {
     if (!HasView(unitId)) _unitIds.push_back(unitId);
 }
@@ -161,9 +166,16 @@ void BattleClient::LogUnits() {
 }
 
 int BattleClient::Run() {
+    // The designer's trace stops following the board while the board still lives.
+    auto detach = [this] {
+        if (_trace && ServerRequest::LocalGame() && Engine().GetLevel() == &_trace->Board()) _trace->Detach();
+    };
     try {
-        return Play();
+        const int code = Play();
+        detach();
+        return code;
     } catch (...) {
+        detach();
         Flush();
         throw;
     }
@@ -175,8 +187,8 @@ int BattleClient::Play() {
     try {
         ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
     } catch (const std::exception& e) {
-        const std::string& scene = ServerRequest::missionData->sceneName;
-        throw CommandRefused{_resumeState ? ServerRequest::SavedGameFileName(scene) : "/Export/" + scene, e.what()};
+        // The level was read on its own before: what the board refuses is the script or the saved battle.
+        throw CommandRefused{_resumeState ? _files.savedBattle : _files.script, e.what()};
     }
     ServerRequest::SetPhotonListener(this);
     if (_options.checkClient) {
@@ -189,6 +201,7 @@ int BattleClient::Play() {
         }
     }
     _brain = std::make_unique<KorvaneServer::AI::Brain>(Engine().GetLevel());
+    if (_options.traced) _trace = std::make_unique<DesignerTrace>(*Engine().GetLevel());
     for (const ServerUnit* unit : Engine().GetLevel()->units) AddUnitView(unit->id);
     ServerRequest::SendGameReady();
     if (_resumeState) {
@@ -205,6 +218,8 @@ int BattleClient::Play() {
     Record(korv::Format("[Start],Lvl={0},fSave={1}", ServerRequest::missionData->sceneName, _resumeState ? 1 : 0));
     LogUnits();
     for (int32_t idleFrames = 0;; ++idleFrames) {
+        if (StopRequested()) throw Stopped{};
+        DesignerLines();
         ServerRequest::LocalUpdate(FRAME_SECONDS);
         if (_isWaitingEndTurnResponse || UpdateDelayedEvents()) continue;
         if (!ServerRequest::DelayedRequests().empty() || _waitingAiTurnEnd) continue;
@@ -235,8 +250,11 @@ int BattleClient::Play() {
 
 int BattleClient::Finish() {
     const int32_t winner = _winner.value_or(Engine().WinnerTeam());
-    RunnerLine(korv::Format("#result,winner={0},cause={1},rounds={2},reward={3}", winner,
-                            winner == ServerRequest::recievedTeam ? "victory" : "defeat", Round(), _reward));
+    DesignerLines();
+    if (_trace) RunnerLine(_rewardLine);
+    const char* team = winner == ServerRequest::recievedTeam ? "player" : winner < 0 ? "none" : "enemies";
+    RunnerLine(korv::Format("#result,winner={0},cause={1},rounds={2},reward={3},team={4}", winner,
+                            winner == ServerRequest::recievedTeam ? "victory" : "defeat", Round(), _reward, team));
     return EXIT_ENDED;
 }
 
@@ -560,6 +578,7 @@ void BattleClient::HandleServerEvent(const Events::AbstractEvent& e) {
             if (m.reward)
                 _reward = korv::Format("cash:{0},cards:{1}", m.reward->cash ? Ids(*m.reward->cash) : "",
                                        m.reward->cards ? m.reward->cards->size() : 0);
+            _rewardLine = DesignerTrace::RewardLine(m.reward ? &*m.reward : nullptr);
             break;
         }
         case EventId::SpawnedUnit:

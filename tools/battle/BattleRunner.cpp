@@ -1,5 +1,6 @@
 #include "tools/battle/BattleRunner.h"
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include "core/LoadedScene.h"
 #include "core/Stream.h"
 #include "core/GameUtilsCore.h"
+#include "core/Preferences.h"
 #include "core/UtilitesFiles.h"
 #include "data/tables/Constants.h"
 #include "data/tables/GameDataManager.h"
@@ -36,13 +38,19 @@ struct InputError {
     std::string reason;
 };
 
+volatile std::sig_atomic_t g_stopRequested = 0;
+
 // A persistent folder that is removed at the end when the runner made it.
 class StateFolder {
 public:
     explicit StateFolder(const std::optional<std::string>& given) {
         if (given) {
             path_ = *given;
-            fs::create_directories(path_);
+            std::error_code ec;
+            if (fs::exists(path_, ec) && !fs::is_directory(path_, ec))
+                throw InputError{"--state", path_ + " is a file, not a folder"};
+            fs::create_directories(path_, ec);
+            if (ec) throw InputError{"--state", "cannot make the folder " + path_ + ": " + ec.message()};
             return;
         }
         std::string pattern = (fs::temp_directory_path() / "korvane-battle-XXXXXX").string();
@@ -62,12 +70,16 @@ private:
 };
 
 std::string ReadText(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw InputError{path, "is a folder, not a command file"};
     std::optional<korv::Bytes> bytes = korv::ReadFileIfExists(path);
     if (!bytes) throw InputError{path, "no such file"};
     return std::string(bytes->begin(), bytes->end());
 }
 
 std::unique_ptr<KorvaneServer::GameData::AccountData> ReadAccountFile(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw InputError{path, "is a folder, not an account record"};
     std::optional<korv::Bytes> bytes = korv::ReadFileIfExists(path);
     if (!bytes) throw InputError{path, "no such file"};
     try {
@@ -109,6 +121,21 @@ void UseDataFolder(const std::string& dataDir) {
 
 }  // namespace
 
+void RequestStop() { g_stopRequested = 1; }
+
+bool StopRequested() { return g_stopRequested != 0; }
+
+namespace {
+
+// The end of a run a signal stopped (also one whose read the signal broke off).
+int Stopped(std::ostream& err) {
+    err << "stopped by a signal\n";
+    KorvaneServer::ServerRequest::ResetForTests();
+    return EXIT_STOPPED;
+}
+
+}  // namespace
+
 int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
     try {
         Constants::IS_OFFLINE_BUILD = true;
@@ -116,6 +143,12 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         korv::ScopedClock scopedClock(clock);
         korv::FixedFrameTimeSource frames(BattleClient::FRAME_SECONDS);
         korv::ScopedFrameTimeSource scopedFrames(frames);
+
+        // Everything the run writes goes into the state folder, the preferences too.
+        StateFolder state(options.stateDir);
+        korv::Files::SetPersistentDataPath(state.Path());
+        korv::FilePreferences preferences((fs::path(state.Path()) / "prefs" / "preferences.json").string());
+        korv::ScopedPreferences scopedPreferences(preferences);
 
         UseDataFolder(options.dataDir);
         const KorvaneServer::GameData::MissionData* mission = KorvaneServer::GameData::MissionsDB::TryGet(options.missionId);
@@ -131,8 +164,6 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         std::unique_ptr<KorvaneServer::GameData::AccountData> account;
         if (options.accountFile) account = ReadAccountFile(*options.accountFile);
 
-        StateFolder state(options.stateDir);
-        korv::Files::SetPersistentDataPath(state.Path());
         FixedLoadedScene scene(mission->sceneName);
         ScopedLoadedScene scopedScene(scene);
         const std::string savedFile = KorvaneServer::ServerRequest::SavedGameFileName(mission->sceneName);
@@ -144,6 +175,9 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
             UtilitesFiles::DeletePersistentFile(savedFile + RNG_SUFFIX);
         }
 
+        const BattleFiles files = BattleFilesOf(options.dataDir, state.Path(), mission->sceneName);
+        CheckBattleFiles(files, options.resume);
+
         GameUtils::Seed(options.seed);
         KorvaneServer::ServerRequest::ResetForTests();
         KorvaneServer::Logger::ResetForTests();
@@ -152,16 +186,22 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         if (account) KorvaneServer::ServerRequest::SetAccount(std::move(account));
 
         BattleClient client(options, std::move(commands), out, resumeState);
+        client.NameFiles(files);
         const int code = client.Run();
         KorvaneServer::ServerRequest::ResetForTests();
         return code;
+    } catch (const BattleClient::Stopped&) {
+        out.flush();
+        return Stopped(err);
     } catch (const InputError& e) {
         out.flush();
+        if (StopRequested()) return Stopped(err);
         err << "error: " << e.where << ": " << e.reason << "\n";
         KorvaneServer::ServerRequest::ResetForTests();
         return EXIT_BAD_INPUT;
     } catch (const BattleClient::CommandRefused& e) {
         out.flush();
+        if (StopRequested()) return Stopped(err);
         err << "error: " << e.where << ": " << e.reason << "\n";
         KorvaneServer::ServerRequest::ResetForTests();
         return EXIT_BAD_INPUT;
@@ -172,6 +212,7 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         return EXIT_DIFFERENCE;
     } catch (const std::exception& e) {
         out.flush();
+        if (StopRequested()) return Stopped(err);
         err << "error: " << (options.commandsFile ? *options.commandsFile : std::string("--mission")) << ": "
             << e.what() << "\n";
         KorvaneServer::ServerRequest::ResetForTests();

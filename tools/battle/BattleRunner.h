@@ -37,6 +37,8 @@ struct RunnerOptions {
     bool resume = false;
     bool checkClient = false;
     int32_t maxCommands = 5000;
+    // --help or -h: print the usage and play nothing.
+    bool help = false;
     // False: the play log stays off, so the trace is only the runner's own lines.
     bool traced = true;
     // Tests: called with the client board (--check-client) once it is built.
@@ -53,8 +55,20 @@ constexpr int EXIT_DIFFERENCE = 1;  // a client difference or a refused AI comma
 constexpr int EXIT_BAD_INPUT = 2;
 constexpr int EXIT_NO_RESULT = 3;
 
-// Reads the arguments (without the program name); a bad one gives nullopt and the reason.
+// Reads the arguments (without the program name); a bad one gives nullopt and the
+// reason ("OPTION: what is wrong").
 std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args, std::string& error);
+// The command line's options, a line ending in a line break.
+std::string Usage();
+// The usage, then a line for each option and the exit codes (--help).
+std::string Help();
+
+// Asks a running battle to stop at its next frame (from a signal handler: it only
+// sets a flag). RunBattle then gives EXIT_STOPPED, its temporary folder removed.
+void RequestStop();
+// Whether RequestStop was called.
+bool StopRequested();
+constexpr int EXIT_STOPPED = 4;
 
 // Plays the battle; the trace goes to out (a record a line), errors to err
 // ("error: FILE[:LINE]: reason"). Gives the exit code.

@@ -1,21 +1,52 @@
 // korvane-battle: plays a local battle of a mission and prints its trace.
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "tools/battle/BattleRunner.h"
 
+namespace {
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+    g_stopSignal = signal;
+    korv::battle::RequestStop();
+}
+
+// SIGTERM and SIGINT end the battle at its next frame, so that what the run made
+// (its temporary state folder) is removed before the process ends.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     std::optional<korv::battle::RunnerOptions> options = korv::battle::ParseArguments(args, error);
     if (!options) {
-        std::cerr << "error: " << error << "\n"
-                  << "usage: korvane-battle --mission ID [--seed N] [--ai both|enemy] [--commands FILE] "
-                     "[--account FILE] [--data DIR] [--state DIR] [--save-at ROUND] [--resume] [--check-client] "
-                     "[--max-commands N]\n";
+        std::cerr << "error: " << error << "\n" << korv::battle::Usage();
         return korv::battle::EXIT_BAD_INPUT;
     }
-    return korv::battle::RunBattle(*options, std::cout, std::cerr);
+    if (options->help) {
+        std::cout << korv::battle::Help();
+        return 0;
+    }
+    CatchStopSignals();
+    const int code = korv::battle::RunBattle(*options, std::cout, std::cerr);
+    if (code == korv::battle::EXIT_STOPPED && g_stopSignal != 0) {
+        // Cleaned up: now end as the signal would have ended the process.
+        std::cout.flush();
+        std::signal(g_stopSignal, SIG_DFL);
+        std::raise(g_stopSignal);
+    }
+    return code;
 }

@@ -1,6 +1,7 @@
 #include "tools/data/LevelFileKind.h"
 
 #include "core/Log.h"
+#include "tools/data/BattleFileChecks.h"
 #include "tools/data/DataFileKind.h"
 #include "rules/board/LevelData.h"
 #include "tools/data/LevelRecord.h"
@@ -25,9 +26,11 @@ bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, con
     CapturingLogSink log;
     LevelData board(nullptr, nullptr, nullptr, -1);
     std::vector<std::string> oddities;
+    size_t read = 0;
     try {
         MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
         board.Init(stream, true, &oddities);
+        read = static_cast<size_t>(stream.Position());
     } catch (const std::exception& e) {
         out << "error: " << fileName << ": " << Log::ToString(e) << "\n";
         out << "FAILED\n";
@@ -40,6 +43,11 @@ bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, con
     out << "trigger zones " << board.triggerZones.size() << "\n";
     for (const std::string& line : log.Messages(LogLevel::Error)) out << "warning: " << line << "\n";
     for (const std::string& oddity : oddities) out << "warning: " << oddity << "\n";
+    if (auto leftover = LeftoverProblem(fileName, bytes.size(), read)) {
+        out << "error: " << *leftover << "\n";
+        out << "FAILED\n";
+        return false;
+    }
     out << "OK\n";
     return true;
 }

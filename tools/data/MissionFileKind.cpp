@@ -8,6 +8,7 @@
 #include "data/tables/GameDataManager.h"
 #include "rules/board/LevelData.h"
 #include "rules/mission/QuestEventManager.h"
+#include "tools/data/BattleFileChecks.h"
 #include "tools/data/DataCheck.h"
 
 namespace korv::dataexport {
@@ -71,10 +72,11 @@ std::unique_ptr<QuestEffect> EffectFrom(const Json& j, const std::string& where)
     return effect;
 }
 
-std::unique_ptr<QuestEventManager> Read(std::span<const uint8_t> bytes) {
+std::unique_ptr<QuestEventManager> Read(std::span<const uint8_t> bytes, size_t* read = nullptr) {
     auto script = std::make_unique<QuestEventManager>(nullptr, nullptr);
     MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
     script->Load(stream);
+    if (read) *read = static_cast<size_t>(stream.Position());
     return script;
 }
 
@@ -205,8 +207,10 @@ bool Failed(std::ostream& out, const std::string& error) {
 bool CheckMission(std::span<const uint8_t> bytes, const std::string& fileName, const ToolOptions& options,
                   std::ostream& out) {
     std::unique_ptr<QuestEventManager> script;
+    size_t read = 0;
     try {
-        script = Read(bytes);
+        if (bytes.empty()) throw InvalidDataException("empty: a battle without its mission script can end only in a defeat");
+        script = Read(bytes, &read);
     } catch (const std::exception& e) {
         return Failed(out, fileName + ": " + Log::ToString(e));
     }
@@ -244,6 +248,15 @@ bool CheckMission(std::span<const uint8_t> bytes, const std::string& fileName, c
     }
     for (const std::string& error : ValidationErrors(onBoard)) {
         out << "error: " << error << "\n";
+        ok = false;
+    }
+    // As a local battle: the player's team and the enemies'.
+    for (const std::string& error : MissionScriptProblems(bytes, fileName, 2)) {
+        out << "error: " << error << "\n";
+        ok = false;
+    }
+    if (auto leftover = LeftoverProblem(fileName, bytes.size(), read)) {
+        out << "error: " << *leftover << "\n";
         ok = false;
     }
     for (const std::string& note : UncheckedQuestObjects(onBoard)) out << "note: " << note << "\n";
