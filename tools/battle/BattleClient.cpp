@@ -219,7 +219,6 @@ int BattleClient::Play() {
     LogUnits();
     for (int32_t idleFrames = 0;; ++idleFrames) {
         if (StopRequested()) throw Stopped{};
-        DesignerLines();
         ServerRequest::LocalUpdate(FRAME_SECONDS);
         if (_isWaitingEndTurnResponse || UpdateDelayedEvents()) continue;
         if (!ServerRequest::DelayedRequests().empty() || _waitingAiTurnEnd) continue;
@@ -236,11 +235,14 @@ int BattleClient::Play() {
         }
         idleFrames = 0;
         if (ClientDiffers()) return EXIT_DIFFERENCE;
+        DesignerLines();
         SaveWhenAtBoundary();
         if (_issued >= _options.maxCommands) {
             RunnerLine(korv::Format("#stop,reason=no result after {0} commands", _issued));
             return EXIT_NO_RESULT;
         }
+        // Between commands, so that the play log of one command stays whole.
+        DesignerLines();
         if (!Act()) {
             RunnerLine("#stop,reason=no result at the end of the command file");
             return EXIT_NO_RESULT;

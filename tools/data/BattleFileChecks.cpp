@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/Stream.h"
 #include "rules/engine/ServerGameLogic.h"
+#include "rules/mission/QuestEffect.h"
 #include "rules/mission/QuestEvent.h"
 #include "rules/mission/QuestEventManager.h"
 #include "rules/mission/QuestValueRanges.h"
@@ -34,10 +35,22 @@ Bytes FromHex(const std::string& hex) {
     return bytes;
 }
 
-// The events' names and ids in order, "name#id|...".
+// What a battle does not change of a script: its events' names and ids, and their
+// effects with their parameters, in order.
 std::string EventSignature(const QuestEventManager& script) {
     std::string signature;
-    for (const auto& event : script.GetEvents()) signature += event->name + "#" + std::to_string(event->GetId()) + "|";
+    for (const auto& event : script.GetEvents()) {
+        signature += event->name + "#" + std::to_string(event->GetId()) + "(";
+        for (const auto& effect : event->GetEffects()) {
+            signature += std::to_string(static_cast<int32_t>(effect->type()));
+            for (const auto& [key, value] : effect->parameters)
+                signature += " " + std::to_string(key) + "=" +
+                             (std::holds_alternative<std::string>(value) ? std::get<std::string>(value)
+                                                                          : std::to_string(std::get<int32_t>(value)));
+            signature += ";";
+        }
+        signature += ")";
+    }
     return signature;
 }
 

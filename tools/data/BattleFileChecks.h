@@ -27,8 +27,8 @@ std::vector<std::string> MissionScriptProblems(std::span<const uint8_t> bytes, c
 
 // A saved battle (`<scene>_saved_game`): a version the reader does not know, a
 // record that does not read, no unit on the board, a unit below 0 health other
-// than the dead hero kept for a revive, a mission script of other events (names
-// and ids in order) than missionScript, the bytes of the mission's own script
+// than the dead hero kept for a revive, a mission script of other events (names,
+// ids and effects in order) than missionScript, the bytes of the mission's own script
 // (not compared when empty).
 // *read (when given) gets the bytes the record took.
 std::vector<std::string> SavedBattleProblems(std::span<const uint8_t> bytes, const std::string& fileName,

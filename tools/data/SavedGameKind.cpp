@@ -78,6 +78,13 @@ bool CheckSavedGame(std::span<const uint8_t> bytes, const std::string& fileName,
     } catch (const std::exception& e) {
         return Failed(out, "level " + levelPath + ": " + Log::ToString(e));
     }
+    try {
+        MemoryStream level(std::move(levelBytes));
+        MemoryStream saved(Bytes(bytes.begin(), bytes.end()));
+        engine.Init(level, nullptr, &saved);
+    } catch (const std::exception& e) {
+        return Failed(out, fileName + " on level " + levelPath + ": " + Log::ToString(e));
+    }
     // What no battle can go on from; the mission's own script, when the data folder has it, tells
     // a saved battle of another mission.
     const Bytes script = ReadFileIfExists(InFolder(dataDir, mission->sceneName + "_events")).value_or(Bytes());
@@ -86,13 +93,6 @@ bool CheckSavedGame(std::span<const uint8_t> bytes, const std::string& fileName,
     if (!problems.empty()) {
         for (size_t n = 0; n + 1 < problems.size(); ++n) out << "error: " << problems[n] << "\n";
         return Failed(out, problems.back());
-    }
-    try {
-        MemoryStream level(std::move(levelBytes));
-        MemoryStream saved(Bytes(bytes.begin(), bytes.end()));
-        engine.Init(level, nullptr, &saved);
-    } catch (const std::exception& e) {
-        return Failed(out, fileName + " on level " + levelPath + ": " + Log::ToString(e));
     }
     if (auto leftover = LeftoverProblem(fileName, bytes.size(), read)) return Failed(out, *leftover);
 

@@ -56,10 +56,10 @@ protected:
     }
     // A battle saved at round 2, then changed as JSON (or as bytes), its generator
     // state rewritten to match.
-    void ChangeSaved(const std::function<void(korv::Json&)>& change,
+    void ChangeSaved(const std::function<void(korv::dataexport::Json&)>& change,
                      const std::function<void(korv::Bytes&)>& patch = nullptr) {
         ASSERT_EQ(Run(" --save-at 2").exitCode, 0);
-        korv::Json record = korv::dataexport::SavedGameToJson(korv::ReadAllBytes(Saved()));
+        korv::dataexport::Json record = korv::dataexport::SavedGameToJson(korv::ReadAllBytes(Saved()));
         if (change) change(record);
         korv::Bytes bytes = korv::dataexport::SavedGameFromJson(record, "test");
         if (patch) patch(bytes);
@@ -133,32 +133,27 @@ TEST_F(BattleFileCheckTest, AMissionScriptNoBattleCanBePlayedFromIsRefused) {
 TEST_F(BattleFileCheckTest, ASavedBattleNoBattleCanGoOnFromIsRefused) {
     struct Case {
         const char* name;
-        std::function<void(korv::Json&)> change;
+        std::function<void(korv::dataexport::Json&)> change;
         std::function<void(korv::Bytes&)> patch;
         std::string reason;
     };
-    auto units = [](korv::Json& r) -> korv::Json& { return r["board"]["units"]; };
+    auto units = [](korv::dataexport::Json& r) -> korv::dataexport::Json& { return r["board"]["units"]; };
     const std::vector<Case> cases = {
         {"version 9", nullptr, [](korv::Bytes& b) { b[0] = 9; }, "version 9 is not one this reader knows (1 to 8)"},
         {"no unit",
-         [&](korv::Json& r) {
-             units(r) = korv::Json::array();
-             r["board"]["grenades"] = korv::Json::array();
+         [&](korv::dataexport::Json& r) {
+             units(r) = korv::dataexport::Json::array();
+             r["board"]["grenades"] = korv::dataexport::Json::array();
              r["currentUnitId"] = 0;
          },
          nullptr, "no unit on the board"},
-        {"a unit below 0 health", [&](korv::Json& r) { units(r).back()["health"] = -3; }, nullptr, "has health -3"},
+        {"a unit below 0 health", [&](korv::dataexport::Json& r) { units(r).back()["health"] = -3; }, nullptr, "has health -3"},
         {"two units on one cell",
-         [&](korv::Json& r) {
-             // The last unit (a soldier) moved onto the first soldier's cell.
-             korv::Json& list = units(r);
-             for (korv::Json& unit : list)
-                 if (unit["id"] != list.back()["id"] && unit["dataId"] == list.back()["dataId"]) {
-                     list.back()["cellI"] = unit["cellI"];
-                     list.back()["cellJ"] = unit["cellJ"];
-                     return;
-                 }
-             FAIL() << "no two units of one kind";
+         [&](korv::dataexport::Json& r) {
+             // The current unit, last on the board, moved onto the cell of the soldier before it.
+             korv::dataexport::Json& list = units(r);
+             list.back()["cellI"] = list[list.size() - 2]["cellI"];
+             list.back()["cellJ"] = list[list.size() - 2]["cellJ"];
          },
          nullptr, "where unit "},
     };
@@ -172,15 +167,15 @@ TEST_F(BattleFileCheckTest, ASavedBattleNoBattleCanGoOnFromIsRefused) {
 }
 
 TEST_F(BattleFileCheckTest, ASavedBattleOfAnotherMissionIsRefused) {
-    // Mission 2's saved battle under mission 1's name, on a copy of mission 1's level.
+    // The survival mission's saved battle under mission 1's name, on a copy of mission 1's level.
     ASSERT_EQ(RunTool(KORVANE_BATTLE_TOOL,
-                      "--mission 2 --save-at 2 --data " + Quoted(Data()) + " --state " + Quoted(state_.Path().string()),
+                      "--mission 3 --save-at 2 --data " + Quoted(Data()) + " --state " + Quoted(state_.Path().string()),
                       scratch_.Path().string())
                   .exitCode,
               0);
-    fs::copy_file(Data() + "/SampleChapter1_Mission2", Data() + "/" + SCENE, fs::copy_options::overwrite_existing);
-    fs::rename(state_.File("SampleChapter1_Mission2_saved_game"), Saved());
-    fs::rename(state_.File("SampleChapter1_Mission2_saved_game.rng"), Saved() + ".rng");
+    fs::copy_file(Data() + "/SampleSurvival", Data() + "/" + SCENE, fs::copy_options::overwrite_existing);
+    fs::rename(state_.File("SampleSurvival_saved_game"), Saved());
+    fs::rename(state_.File("SampleSurvival_saved_game.rng"), Saved() + ".rng");
     ExpectRefused(Run(" --resume"), Saved(), "a saved battle of another mission");
 }
 

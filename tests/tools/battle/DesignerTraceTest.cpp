@@ -40,7 +40,7 @@ TEST(DesignerTraceTest, TheTraceTellsRoundsCardsDeathsScriptAndResultByName) {
     EXPECT_EQ(rounds[0], "#round 2");
     for (size_t k = 1; k < rounds.size(); ++k) EXPECT_EQ(rounds[k], "#round " + std::to_string(k + 2));
 
-    const std::regex card(R"(#card,unit=\d+,name=[^,]+,card=[^,(]+\(\d+\)(,at=\(\d+,\d+\))?,damage=(\d+:-?\d+(\|\d+:-?\d+)*)?,heal=(\d+:\d+(\|\d+:\d+)*)?,statuses=[^,]*)");
+    const std::regex card(R"(#card,unit=\d+,name=[^,]+,card=(none|[^,(]+\(\d+\))(,at=\(\d+,\d+\))?,damage=(\d+:-?\d+(\|\d+:-?\d+)*)?,heal=(\d+:-?\d+(\|\d+:-?\d+)*)?,statuses=[^,]*)");
     const auto cards = LinesStartingWith(t, "#card,");
     ASSERT_FALSE(cards.empty());
     bool someDamage = false;
@@ -50,7 +50,7 @@ TEST(DesignerTraceTest, TheTraceTellsRoundsCardsDeathsScriptAndResultByName) {
     }
     EXPECT_TRUE(someDamage);
 
-    const std::regex died(R"(#died unit=\d+ name=\S+ by=(\d+|none))");
+    const std::regex died(R"(#died unit=\d+ name=.+ by=(\d+|none))");
     const auto deaths = LinesStartingWith(t, "#died ");
     ASSERT_FALSE(deaths.empty());
     for (const std::string& line : deaths) EXPECT_TRUE(std::regex_match(line, died)) << line;

@@ -116,8 +116,14 @@ TEST_F(RunnerOptionsTest, SigtermRemovesTheTemporaryFolderAndEndsTheRunByTheSign
     ASSERT_FALSE(fs::is_empty(temp.Path())) << "the run made no temporary folder";
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_FALSE(tool.Wait(std::chrono::milliseconds(0))) << "the battle ended before the signal";
-    const int status = tool.Stop();
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    ASSERT_EQ(kill(tool.pid(), SIGTERM), 0);
+    // Read on, so that the run gets past its write to its next frame.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (tool.ReadLine(std::chrono::milliseconds(1000)) && std::chrono::steady_clock::now() < end) {
+    }
+    const std::optional<int> status = tool.Wait(std::chrono::seconds(5));
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
     EXPECT_TRUE(fs::is_empty(temp.Path()));
 }
 
