@@ -9,6 +9,7 @@
 #include "core/EnumNames.h"
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/Log.h"
 #include "core/FrameTime.h"
 #include "core/LoadedScene.h"
 #include "core/Stream.h"
@@ -23,6 +24,7 @@
 #include "rules/board/GameUtils.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "tools/battle/BattleClient.h"
+#include "tools/data/DataCheck.h"
 
 namespace korv::battle {
 
@@ -115,8 +117,29 @@ void UseDataFolder(const std::string& dataDir) {
     if (dir.filename() != "Export") throw InputError{dataDir, "the data folder must be named Export"};
     fs::path root = fs::absolute(dir).parent_path();
     korv::Files::SetResourcesRoot(root.string());
-    GameDataManager::CheckDataIsLoaded();
-    if (!GameDataManager::LastLoadError().empty()) throw InputError{dataDir, GameDataManager::LastLoadError()};
+    std::vector<CapturingLogSink::Line> logged;
+    {
+        // Held back: a failed load is told once, by the file it failed on.
+        CapturingLogSink log;
+        GameDataManager::CheckDataIsLoaded();
+        logged = log.Lines();
+    }
+    const std::string failure = GameDataManager::LastLoadError();
+    if (failure.empty()) {
+        for (const CapturingLogSink::Line& line : logged) {
+            if (line.level == LogLevel::Error) Log::Error(line.message);
+            else if (line.level == LogLevel::Warning) Log::Warning(line.message);
+            else Log::Debug(line.message);
+        }
+        return;
+    }
+    CapturingLogSink quiet;
+    const dataexport::TableLoadErrors each = dataexport::LoadEachTable();
+    GameDataManager::Unload();
+    for (size_t i = 0; i < each.byEntry.size(); ++i)
+        if (!each.byEntry[i].empty())
+            throw InputError{(dir / GameDataManager::Tables()[i].fileName).string(), each.byEntry[i].front()};
+    throw InputError{dataDir, each.other.empty() ? failure : each.other.front()};
 }
 
 }  // namespace

@@ -85,7 +85,11 @@ TEST_F(RunnerOptionsTest, ATableThatDoesNotLoadIsNamedByItsFile) {
     korv::test::WriteTextFile((data / "MissionsDB").string(), "not a table");
     ToolRun run = Run("--mission 1 --data " + Quoted(data.string()));
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("MissionsDB"), std::string::npos) << run.err;
+    // One line, naming the table's file, not the folder.
+    EXPECT_EQ(run.err.rfind("error: " + (data / "MissionsDB").string() + ": ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("wrong version"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_EQ(run.out, "");
 }
 
 TEST_F(RunnerOptionsTest, ARunWritesNothingOutsideItsStateFolder) {
