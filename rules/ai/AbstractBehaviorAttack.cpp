@@ -206,6 +206,8 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
     const ServerUnit* target = nullptr;
     bool taken = false;
     for (const auto& [index, card] : cards) {
+        // A shape the same for every facing weighs the same for each: only the first can win.
+        const bool sameForEveryFacing = Areas::AreaFactory::IgnoresDirection(card->areaType);
         for (Direction facing : FACINGS) {
             ServerUnit* enemy = nullptr;
             const float w = CalculateCellWeightForAttack(card, cell, facing, enemy, woundWeightCoeff,
@@ -217,6 +219,7 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
                 target = enemy;
                 taken = true;
             }
+            if (sameForEveryFacing) break;
         }
     }
     if (taken && target && target->GetCell()) direction = GameUtils::GetDirection(cell, target->GetCell());

@@ -39,8 +39,7 @@ void Area::Init(int32_t i, int32_t j, Direction direction, int32_t minRange, int
     Build(additional);
 }
 
-bool Area::CheckPrepared(const char* shape, int32_t& i, int32_t& j) const {
-    if (_preparedForIterate) return true;
+bool Area::NotPrepared(const char* shape, int32_t& i, int32_t& j) const {
     Log::Error(std::string(shape) + ": Call GetNextCell without prepare.");
     i = j = -1;
     return false;
@@ -59,17 +58,26 @@ void AreaRound::PrepareForIterate() {
     _iterateI = _startI - (_maxRange - std::abs(_iterateJ - _startJ));
 }
 
+// Row by row from the top, each from left to right: every position of a row is
+// within maxRange, so only the ring's hole (distance below minRange) is left
+// out, stepped over at once.
 bool AreaRound::GetNextCell(int32_t& i, int32_t& j) {
     if (!CheckPrepared("AreaRound", i, j)) return false;
     while (_iterateJ >= _startJ - _maxRange) {
-        const int32_t width = _maxRange - std::abs(_iterateJ - _startJ);
-        while (_iterateI <= _startI + width) {
-            const int32_t candidate = _iterateI++;
-            if (IsInside(candidate, _iterateJ)) {
-                i = candidate;
-                j = _iterateJ;
-                return true;
-            }
+        const int32_t rowDistance = std::abs(_iterateJ - _startJ);
+        const int32_t width = _maxRange - rowDistance;
+        const int64_t hole = static_cast<int64_t>(_minRange) - rowDistance;  // |i - startI| below it is inside
+        const int64_t offset = static_cast<int64_t>(_iterateI) - _startI;
+        bool rowLeft = true;
+        if (offset > -hole && offset < hole) {
+            const int64_t pastHole = static_cast<int64_t>(_startI) + hole;
+            if (pastHole > static_cast<int64_t>(_startI) + width) rowLeft = false;
+            else _iterateI = static_cast<int32_t>(pastHole);
+        }
+        if (rowLeft && _iterateI <= _startI + width) {
+            i = _iterateI++;
+            j = _iterateJ;
+            return true;
         }
         --_iterateJ;
         _iterateI = _startI - (_maxRange - std::abs(_iterateJ - _startJ));

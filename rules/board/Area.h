@@ -28,7 +28,9 @@ public:
 protected:
     virtual void Build(bool additional) = 0;
     // Logs "<shape>: Call GetNextCell without prepare." and gives false when not prepared.
-    bool CheckPrepared(const char* shape, int32_t& i, int32_t& j) const;
+    bool CheckPrepared(const char* shape, int32_t& i, int32_t& j) const {
+        return _preparedForIterate || NotPrepared(shape, i, j);
+    }
 
     int32_t _startI = 0;
     int32_t _startJ = 0;
@@ -36,6 +38,9 @@ protected:
     int32_t _minRange = 0;
     int32_t _maxRange = 0;
     bool _preparedForIterate = false;
+
+private:
+    bool NotPrepared(const char* shape, int32_t& i, int32_t& j) const;
 };
 
 // A diamond ring: minRange <= distance <= maxRange; with minimum 0 the origin is inside.

@@ -148,6 +148,7 @@ void BattleClient::LogUnits() {
     // A unit the battle no longer has is no view any more. The views are listed in
     // the board's order, which a saved battle keeps (their creation order is not saved).
     std::erase_if(_unitIds, [&](int32_t id) { return Engine().GetUnitById(id) == nullptr; });
+    if (!Logger::IsActive()) return;  // no play log: nothing to write the lines to
     std::vector<const ServerUnit*> views;
     for (const ServerUnit* unit : Engine().GetLevel()->units)
         if (HasView(unit->id)) views.push_back(unit);

@@ -18,15 +18,6 @@ namespace {
 
 using KorvaneServer::QuestEvents::QuestEventManager;
 
-// The block read as the lobby reads it (no board, no account).
-std::unique_ptr<QuestEventManager> ReadScript(std::span<const uint8_t> bytes, size_t* read) {
-    auto script = std::make_unique<QuestEventManager>(nullptr, nullptr);
-    MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
-    script->Load(stream);
-    if (read) *read = static_cast<size_t>(stream.Position());
-    return script;
-}
-
 Bytes FromHex(const std::string& hex) {
     auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
     Bytes bytes;
@@ -56,6 +47,14 @@ std::string EventSignature(const QuestEventManager& script) {
 
 }  // namespace
 
+std::unique_ptr<QuestEventManager> ReadMissionScript(std::span<const uint8_t> bytes, size_t* read) {
+    auto script = std::make_unique<QuestEventManager>(nullptr, nullptr);
+    MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
+    script->Load(stream);
+    if (read) *read = static_cast<size_t>(stream.Position());
+    return script;
+}
+
 std::optional<std::string> LeftoverProblem(const std::string& fileName, size_t length, size_t read) {
     if (read >= length) return std::nullopt;
     return LeftoverError(fileName, length - read);
@@ -66,7 +65,7 @@ std::vector<std::string> MissionScriptProblems(std::span<const uint8_t> bytes, c
     if (bytes.empty()) return {fileName + ": empty: a battle without its mission script can end only in a defeat"};
     std::unique_ptr<QuestEventManager> script;
     try {
-        script = ReadScript(bytes, read);
+        script = ReadMissionScript(bytes, read);
     } catch (const std::exception& e) {
         return {fileName + ": " + Log::ToString(e)};
     }
@@ -103,7 +102,7 @@ std::vector<std::string> SavedBattleProblems(std::span<const uint8_t> bytes, con
     if (missionScript.empty()) return problems;
     try {
         const Bytes saved = FromHex(record["board"]["missionScript"].get<std::string>());
-        if (EventSignature(*ReadScript(saved, nullptr)) != EventSignature(*ReadScript(missionScript, nullptr)))
+        if (EventSignature(*ReadMissionScript(saved)) != EventSignature(*ReadMissionScript(missionScript)))
             problems.push_back(fileName + ": its mission script holds other events than the mission's own: "
                                "a saved battle of another mission");
     } catch (const std::exception& e) {

@@ -8,12 +8,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+namespace KorvaneServer::QuestEvents {
+class QuestEventManager;
+}
+
 namespace korv::dataexport {
+
+// A mission script block read as the lobby reads it (no board, no account);
+// *read (when given) gets the bytes the block took. Throws the reader's error.
+std::unique_ptr<KorvaneServer::QuestEvents::QuestEventManager> ReadMissionScript(std::span<const uint8_t> bytes,
+                                                                                 size_t* read = nullptr);
 
 // "<file>: N bytes after the last record" when the reader took fewer bytes than
 // the file holds.

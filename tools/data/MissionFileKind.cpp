@@ -72,14 +72,6 @@ std::unique_ptr<QuestEffect> EffectFrom(const Json& j, const std::string& where)
     return effect;
 }
 
-std::unique_ptr<QuestEventManager> Read(std::span<const uint8_t> bytes, size_t* read = nullptr) {
-    auto script = std::make_unique<QuestEventManager>(nullptr, nullptr);
-    MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
-    script->Load(stream);
-    if (read) *read = static_cast<size_t>(stream.Position());
-    return script;
-}
-
 }  // namespace
 
 Bytes BuildMission(const DataTableEntry*, std::span<const uint8_t> source, const std::string& sourceName) {
@@ -118,7 +110,7 @@ Bytes BuildMission(const DataTableEntry*, std::span<const uint8_t> source, const
 }
 
 Json DumpMission(const DataTableEntry*, std::span<const uint8_t> bytes, const std::string&) {
-    const auto script = Read(bytes);
+    const auto script = ReadMissionScript(bytes);
     Json root = Json::object();
     root["globalParameters"] = Json::array();
     for (size_t i = 0; i < script->GetGlobalParameters().size(); ++i)
@@ -210,7 +202,7 @@ bool CheckMission(std::span<const uint8_t> bytes, const std::string& fileName, c
     size_t read = 0;
     try {
         if (bytes.empty()) throw InvalidDataException("empty: a battle without its mission script can end only in a defeat");
-        script = Read(bytes, &read);
+        script = ReadMissionScript(bytes, &read);
     } catch (const std::exception& e) {
         return Failed(out, fileName + ": " + Log::ToString(e));
     }

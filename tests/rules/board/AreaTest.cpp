@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -95,6 +97,43 @@ TEST(AreaTest, ListShapesGrowByAdditionalInits) {
         area->Init(9, 9, UnitDirection::Up, 1, 1, true);
         EXPECT_FALSE(area->IsInside(1, 0));
         EXPECT_TRUE(area->IsInside(10, 9));
+    }
+}
+
+// The round ring is listed row by row from the top, each row from left to right,
+// every position of its bounding square that it holds, whatever its hole.
+TEST(AreaTest, TheRoundRingListsItsBoundingSquareInRowOrder) {
+    const std::pair<int32_t, int32_t> ranges[] = {{0, 0}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3},
+                                                  {3, 6}, {6, 6}, {5, 9}, {-2, 2}, {0, -1}};
+    for (const auto& [minRange, maxRange] : ranges) {
+        SCOPED_TRACE(std::to_string(minRange) + " to " + std::to_string(maxRange));
+        auto round = AreaFactory::Create(Shape::Round);
+        round->Init(7, -4, UnitDirection::Left, minRange, maxRange, false);
+        Cells scanned;
+        for (int32_t j = -4 + maxRange; j >= -4 - maxRange; --j)
+            for (int32_t i = 7 - maxRange; i <= 7 + maxRange; ++i)
+                if (round->IsInside(i, j)) scanned.emplace_back(i, j);
+        EXPECT_EQ(List(*round), scanned);
+    }
+}
+
+// A shape said to ignore its user's facing lists the same positions for every
+// facing; every other shape differs for some facing.
+TEST(AreaTest, OnlyTheShapesThatIgnoreTheFacingListTheSameForEach) {
+    const UnitDirection facings[] = {UnitDirection::Up, UnitDirection::Down, UnitDirection::Right,
+                                     UnitDirection::Left};
+    for (int32_t type = 0; type < 8; ++type) {
+        const Shape shape = static_cast<Shape>(type);
+        SCOPED_TRACE(type);
+        std::vector<Cells> listed;
+        for (UnitDirection facing : facings) {
+            auto area = AreaFactory::Create(shape);
+            ASSERT_NE(area, nullptr);
+            area->Init(10, 10, facing, 1, 3, false);
+            listed.push_back(List(*area));
+        }
+        const bool same = std::all_of(listed.begin(), listed.end(), [&](const Cells& c) { return c == listed[0]; });
+        EXPECT_EQ(same, AreaFactory::IgnoresDirection(shape));
     }
 }
 
