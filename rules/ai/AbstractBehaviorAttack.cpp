@@ -45,17 +45,15 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
     for (const CellData* front : _unit->GetFrontCells(cell)) {
         if (!front) continue;
         area->Init(front->i, front->j, direction, minRange, maxRange, false);
-        area->PrepareForIterate();
-        int32_t i = 0, j = 0;
-        while (area->GetNextCell(i, j)) {
+        area->ForEachPosition([&](int32_t i, int32_t j) {
             const CellData* position = map.GetCellData(i, j);
             ServerUnit* occupant = position ? position->occupant() : nullptr;
             if (!occupant || occupant == _unit || !occupant->IsTargetable() || occupant->IsDead() ||
                 !occupant->CanInteractWithAI())
-                continue;
-            if (checkShootable && !BulletTracer::Trace(cell->i, cell->j, i, j, shootable)) continue;
+                return;
+            if (checkShootable && !BulletTracer::Trace(cell->i, cell->j, i, j, shootable)) return;
             AddOnce(occupant->team != _unit->team ? enemies : allies, occupant);
-        }
+        });
     }
 }
 

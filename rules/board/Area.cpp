@@ -85,6 +85,23 @@ bool AreaRound::GetNextCell(int32_t& i, int32_t& j) {
     return false;
 }
 
+void AreaRound::ForEachPosition(const Visit& visit) const {
+    for (int32_t j = _startJ + _maxRange; j >= _startJ - _maxRange; --j) {
+        const int32_t rowDistance = std::abs(j - _startJ);
+        const int32_t width = _maxRange - rowDistance;
+        const int64_t hole = static_cast<int64_t>(_minRange) - rowDistance;
+        for (int32_t i = _startI - width; i <= _startI + width; ++i) {
+            const int64_t offset = static_cast<int64_t>(i) - _startI;
+            if (offset > -hole && offset < hole) {
+                const int64_t pastHole = static_cast<int64_t>(_startI) + hole;
+                if (pastHole > static_cast<int64_t>(_startI) + width) break;
+                i = static_cast<int32_t>(pastHole);
+            }
+            visit(i, j);
+        }
+    }
+}
+
 // ---- square ----
 
 bool AreaSquare::IsInside(int32_t i, int32_t j) const {
@@ -115,6 +132,12 @@ bool AreaSquare::GetNextCell(int32_t& i, int32_t& j) {
     return false;
 }
 
+void AreaSquare::ForEachPosition(const Visit& visit) const {
+    for (int32_t j = _startJ - _maxRange; j <= _startJ + _maxRange; ++j)
+        for (int32_t i = _startI - _maxRange; i <= _startI + _maxRange; ++i)
+            if (i != _startI || j != _startJ) visit(i, j);
+}
+
 // ---- shapes held as lists ----
 
 bool AreaWithCells::IsInside(int32_t i, int32_t j) const {
@@ -133,6 +156,10 @@ bool AreaWithCells::GetNextCell(int32_t& i, int32_t& j) {
     j = _cells[_iterator].second;
     ++_iterator;
     return true;
+}
+
+void AreaWithCells::ForEachPosition(const Visit& visit) const {
+    for (const auto& [i, j] : _cells) visit(i, j);
 }
 
 void AreaWithCells::AppendRay(int32_t i, int32_t j, Direction direction, int32_t from, int32_t to) {

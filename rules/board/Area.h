@@ -6,6 +6,7 @@
 // GetNextCell until it gives false.
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     virtual void PrepareForIterate() = 0;
     // False after the last position, and (with an error logged, i = j = -1) before PrepareForIterate.
     virtual bool GetNextCell(int32_t& i, int32_t& j) = 0;
+    // The positions PrepareForIterate and GetNextCell list, in the same order, in
+    // one pass that leaves their iteration as it was.
+    using Visit = std::function<void(int32_t i, int32_t j)>;
+    virtual void ForEachPosition(const Visit& visit) const = 0;
 
 protected:
     virtual void Build(bool additional) = 0;
@@ -49,6 +54,7 @@ public:
     bool IsInside(int32_t i, int32_t j) const override;
     void PrepareForIterate() override;
     bool GetNextCell(int32_t& i, int32_t& j) override;
+    void ForEachPosition(const Visit& visit) const override;
 
 protected:
     void Build(bool) override {}
@@ -64,6 +70,7 @@ public:
     bool IsInside(int32_t i, int32_t j) const override;
     void PrepareForIterate() override;
     bool GetNextCell(int32_t& i, int32_t& j) override;
+    void ForEachPosition(const Visit& visit) const override;
 
 protected:
     void Build(bool) override {}
@@ -79,6 +86,7 @@ public:
     bool IsInside(int32_t i, int32_t j) const override;
     void PrepareForIterate() override;
     bool GetNextCell(int32_t& i, int32_t& j) override;
+    void ForEachPosition(const Visit& visit) const override;
 
 protected:
     explicit AreaWithCells(const char* shape) : _shape(shape) {}

@@ -126,7 +126,10 @@ std::string BattleClient::CurrentId() const {
 void BattleClient::Flush() {
     const std::string& log = Logger::Get();
     if (_flushed > log.size()) _flushed = 0;  // the log was cleared
-    for (size_t k = _flushed; k < log.size(); ++k) _out << (log[k] == '/' ? '\n' : log[k]);
+    if (_flushed == log.size()) return;
+    std::string lines = log.substr(_flushed);  // the log's records end in '/'
+    std::replace(lines.begin(), lines.end(), '/', '\n');
+    _out << lines;
     _flushed = log.size();
 }
 

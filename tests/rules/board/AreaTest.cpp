@@ -117,6 +117,25 @@ TEST(AreaTest, TheRoundRingListsItsBoundingSquareInRowOrder) {
     }
 }
 
+// One pass over a shape lists what preparing and stepping through it lists, and
+// leaves that iteration where it was.
+TEST(AreaTest, OnePassListsWhatTheStepsList) {
+    const std::pair<int32_t, int32_t> ranges[] = {{0, 0}, {0, 2}, {1, 3}, {3, 3}, {2, 5}, {4, 2}, {0, -1}};
+    for (int32_t type = 0; type < 8; ++type)
+        for (UnitDirection facing : {UnitDirection::Up, UnitDirection::Left})
+            for (const auto& [minRange, maxRange] : ranges) {
+                SCOPED_TRACE(std::to_string(type) + ": " + std::to_string(minRange) + " to " +
+                             std::to_string(maxRange));
+                auto area = AreaFactory::Create(static_cast<Shape>(type));
+                area->Init(3, 8, facing, minRange, maxRange, false);
+                Cells passed;
+                area->ForEachPosition([&](int32_t i, int32_t j) { passed.emplace_back(i, j); });
+                EXPECT_EQ(passed, List(*area));
+                int32_t i = 0, j = 0;
+                EXPECT_FALSE(area->GetNextCell(i, j)) << "the steps were at their end";
+            }
+}
+
 // A shape said to ignore its user's facing lists the same positions for every
 // facing; every other shape differs for some facing.
 TEST(AreaTest, OnlyTheShapesThatIgnoreTheFacingListTheSameForEach) {
