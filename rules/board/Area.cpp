@@ -102,6 +102,11 @@ void AreaRound::ForEachPosition(const Visit& visit) const {
     }
 }
 
+std::optional<Area::Place> AreaRound::PlaceInListing(int32_t i, int32_t j) const {
+    if (!IsInside(i, j)) return std::nullopt;
+    return Place{-static_cast<int64_t>(j), i};  // rows from the top, each from the left
+}
+
 // ---- square ----
 
 bool AreaSquare::IsInside(int32_t i, int32_t j) const {
@@ -138,6 +143,11 @@ void AreaSquare::ForEachPosition(const Visit& visit) const {
             if (i != _startI || j != _startJ) visit(i, j);
 }
 
+std::optional<Area::Place> AreaSquare::PlaceInListing(int32_t i, int32_t j) const {
+    if (!IsInside(i, j)) return std::nullopt;
+    return Place{j, i};  // rows from the bottom, each from the left
+}
+
 // ---- shapes held as lists ----
 
 bool AreaWithCells::IsInside(int32_t i, int32_t j) const {
@@ -160,6 +170,12 @@ bool AreaWithCells::GetNextCell(int32_t& i, int32_t& j) {
 
 void AreaWithCells::ForEachPosition(const Visit& visit) const {
     for (const auto& [i, j] : _cells) visit(i, j);
+}
+
+std::optional<Area::Place> AreaWithCells::PlaceInListing(int32_t i, int32_t j) const {
+    const auto at = std::find(_cells.begin(), _cells.end(), std::pair{i, j});
+    if (at == _cells.end()) return std::nullopt;
+    return Place{at - _cells.begin(), 0};
 }
 
 void AreaWithCells::AppendRay(int32_t i, int32_t j, Direction direction, int32_t from, int32_t to) {

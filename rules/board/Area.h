@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     // one pass that leaves their iteration as it was.
     using Visit = std::function<void(int32_t i, int32_t j)>;
     virtual void ForEachPosition(const Visit& visit) const = 0;
+    // Where the listing puts a position: keys order positions as the listing
+    // does (a position listed twice by its first place); none for a position the
+    // shape does not hold.
+    using Place = std::pair<int64_t, int64_t>;
+    virtual std::optional<Place> PlaceInListing(int32_t i, int32_t j) const = 0;
 
 protected:
     virtual void Build(bool additional) = 0;
@@ -55,6 +61,7 @@ public:
     void PrepareForIterate() override;
     bool GetNextCell(int32_t& i, int32_t& j) override;
     void ForEachPosition(const Visit& visit) const override;
+    std::optional<Place> PlaceInListing(int32_t i, int32_t j) const override;
 
 protected:
     void Build(bool) override {}
@@ -71,6 +78,7 @@ public:
     void PrepareForIterate() override;
     bool GetNextCell(int32_t& i, int32_t& j) override;
     void ForEachPosition(const Visit& visit) const override;
+    std::optional<Place> PlaceInListing(int32_t i, int32_t j) const override;
 
 protected:
     void Build(bool) override {}
@@ -87,6 +95,7 @@ public:
     void PrepareForIterate() override;
     bool GetNextCell(int32_t& i, int32_t& j) override;
     void ForEachPosition(const Visit& visit) const override;
+    std::optional<Place> PlaceInListing(int32_t i, int32_t j) const override;
 
 protected:
     explicit AreaWithCells(const char* shape) : _shape(shape) {}

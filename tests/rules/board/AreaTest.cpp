@@ -133,6 +133,18 @@ TEST(AreaTest, OnePassListsWhatTheStepsList) {
                 EXPECT_EQ(passed, List(*area));
                 int32_t i = 0, j = 0;
                 EXPECT_FALSE(area->GetNextCell(i, j)) << "the steps were at their end";
+                // The positions of a wide square around it that have a place, in the order of
+                // their places, are the listing without its repeats.
+                std::vector<std::pair<Area::Place, std::pair<int32_t, int32_t>>> placed;
+                for (int32_t pi = -12; pi <= 18; ++pi)
+                    for (int32_t pj = -7; pj <= 23; ++pj)
+                        if (const auto place = area->PlaceInListing(pi, pj)) placed.push_back({*place, {pi, pj}});
+                std::sort(placed.begin(), placed.end());
+                Cells byPlace, firsts;
+                for (const auto& entry : placed) byPlace.push_back(entry.second);
+                for (const auto& cell : passed)
+                    if (std::find(firsts.begin(), firsts.end(), cell) == firsts.end()) firsts.push_back(cell);
+                EXPECT_EQ(byPlace, firsts);
             }
 }
 
