@@ -1,10 +1,11 @@
 #pragma once
-// Paths by priority: the lowest priority leaves first and, within one
+// Entries by priority: the lowest priority leaves first and, within one
 // priority, the earliest entered. A binary heap ordered by (priority, order of
 // entry): the same order as a sorted map of first-in-first-out queues, each
-// operation in time logarithmic in the paths held, with no allocation per
+// operation in time logarithmic in the entries held, with no allocation per
 // priority.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -12,18 +13,30 @@
 
 namespace KorvaneServer::PathFind {
 
-class PriorityQueue {
+[[noreturn]] void ThrowEmptyPriorityQueue();
+
+template <class T>
+class BasicPriorityQueue {
 public:
-    void Enqueue(float priority, CellPath::Ptr value);
-    // The next path; the queue must not be empty.
-    CellPath::Ptr Dequeue();
+    void Enqueue(float priority, T value) {
+        _heap.push_back({priority, _entered++, std::move(value)});
+        std::push_heap(_heap.begin(), _heap.end(), LeavesAfter);
+    }
+    // The next entry; the queue must not be empty.
+    T Dequeue() {
+        if (_heap.empty()) ThrowEmptyPriorityQueue();
+        std::pop_heap(_heap.begin(), _heap.end(), LeavesAfter);
+        T value = std::move(_heap.back().value);
+        _heap.pop_back();
+        return value;
+    }
     bool IsEmpty() const { return _heap.empty(); }
 
 private:
     struct Entry {
         float priority;
         uint64_t order;
-        CellPath::Ptr path;
+        T value;
     };
     // Whether a leaves after b (the heap keeps the first to leave on top).
     static bool LeavesAfter(const Entry& a, const Entry& b) {
@@ -33,5 +46,8 @@ private:
     std::vector<Entry> _heap;
     uint64_t _entered = 0;
 };
+
+// Paths by priority.
+using PriorityQueue = BasicPriorityQueue<CellPath::Ptr>;
 
 }  // namespace KorvaneServer::PathFind
