@@ -51,6 +51,10 @@ const std::vector<Goal> kGoals = {
      Measure::Time, 1.5},
     {"card chain check, chains of 500 vs chains of 5 (5,000 cards)", "BM_CardChainCheck/500", "BM_CardChainCheck/5",
      Measure::Time, 1.5},
+    {"path search flooding 256 x 256 vs Boost.Graph A* on the same grid",
+     "BM_FindPathFloodsTheBoard/side:256/ignoreOccupied:0", "BM_BoostAStarFloodsTheBoard/side:256", Measure::Time, 2.0},
+    {"sample battle with the client check vs without it", "BM_LocalBattleAiAgainstAi/check:1",
+     "BM_LocalBattleAiAgainstAi/check:0", Measure::Time, 1.5},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {

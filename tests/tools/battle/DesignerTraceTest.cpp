@@ -8,6 +8,8 @@
 #include <regex>
 #include <sstream>
 
+#include "account/AccountData.h"
+#include "core/Stream.h"
 #include "support/TempDir.h"
 #include "tools/DataToolRunner.h"
 
@@ -62,6 +64,37 @@ TEST(DesignerTraceTest, TheTraceTellsRoundsCardsDeathsScriptAndResultByName) {
     ASSERT_EQ(result.size(), 1u);
     EXPECT_NE(result[0].find(",team="), std::string::npos) << result[0];
     EXPECT_EQ(t.substr(t.rfind("\n#result,") + 1), result[0] + "\n") << "the result is the last line";
+}
+
+// The sample account has won the first mission before (its challenge 101): its
+// victory there is a replay, whose reward holds only mates, armours and second
+// rewards. Without that challenge the victory grants the script's chest.
+TEST(DesignerTraceTest, AFirstVictoryGrantsTheScriptsRewardAReplayOnlyWhatAReplayGets) {
+    korv::test::TempDir scratch, files;
+    korv::MemoryStream in(korv::ReadAllBytes(Export() + "/fake_account_data"));
+    KorvaneServer::GameData::AccountData account(in);
+    std::erase(account.completedChallenges, 101);
+    std::erase_if(account.completedChallengesData, [](const auto& c) { return c.challengeId == 101; });
+    korv::MemoryStream out;
+    account.Write(out);
+    const std::string fresh = files.File("fresh_account");
+    korv::WriteAllBytes(fresh, out.ToArray());
+    struct Case {
+        std::string account;
+        std::string reward;  // the start of the #reward line
+    };
+    for (const Case& c : std::vector<Case>{{"", "#reward,cash=,cards=,challenges=,"},
+                                           {" --account " + Quoted(fresh), "#reward,cash=50|"}}) {
+        SCOPED_TRACE(c.account);
+        ToolRun run = RunTool(KORVANE_BATTLE_TOOL, "--mission 1 --seed 4 --data " + Quoted(Export()) + c.account,
+                              scratch.Path().string());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_NE(run.out.find(",cause=victory,"), std::string::npos);
+        const auto reward = LinesStartingWith(run.out, "#reward,");
+        ASSERT_EQ(reward.size(), 1u);
+        EXPECT_EQ(reward[0].rfind(c.reward, 0), 0u) << reward[0];
+        EXPECT_EQ(reward[0].find("challenges=101,") != std::string::npos, !c.account.empty()) << reward[0];
+    }
 }
 
 TEST(DesignerTraceTest, TheTraceIsTheSameWithTheClientCheck) {
