@@ -1,8 +1,12 @@
 #pragma once
 // The lobby's feature gate: each feature opens once the signed-in account has
-// completed the challenge a game parameter names.
+// completed the challenge a game parameter names. Two preference keys per
+// feature remember the player: "unlocked_<feature>_message" (its unlock
+// dialog was shown or its button used) and "unlocked_<feature>_marker" (its
+// button was used), the feature's member name in lower case.
 
 #include <cstdint>
+#include <string>
 
 #include "core/EnumNames.h"
 
@@ -23,4 +27,10 @@ public:
     static int32_t GetAccessChallengeId(BlockableContent content);
     // False when no account is signed in.
     static bool IsContentAvailable(BlockableContent content);
+    static std::string GetMessagePrefsString(BlockableContent content);
+    static std::string GetMarkerPrefsString(BlockableContent content);
+    // Why a locked feature is locked: "content_is_blocked_by_challenge" and the
+    // opening challenge's mission name, localised, a blank line apart; empty
+    // when the challenge has no row.
+    static std::string CreateBlockerText(BlockableContent content);
 };

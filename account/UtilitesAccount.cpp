@@ -51,6 +51,11 @@ std::unique_ptr<AccountData> UtilitesAccount::LoadAccount() {
 }
 
 void UtilitesAccount::SaveAccount(bool fromEditor) {
+    // The file is opened only to be written: opened and closed empty, it would
+    // lose the offline build's save at every online authorisation.
+    if (!Constants::IS_OFFLINE_BUILD && !fromEditor) return;
+    const AccountData* account = SessionAccount::Get();
+    if (account && account->name.empty()) return;
     SaveAccount(UtilitesFiles::OpenPersistentFileOutput(UtilitesFiles::ACCOUNT_FILE_NAME), false, fromEditor);
 }
 

@@ -20,7 +20,9 @@ public:
     // empty, else the shipped "/Export/fake_account_data", else null. Online
     // build: a new account holding the starting cash less the tutorial reward's cash.
     static std::unique_ptr<KorvaneServer::GameData::AccountData> LoadAccount();
-    // SaveAccount(the persistent file "account" opened for writing, false, fromEditor).
+    // SaveAccount(the persistent file "account" opened for writing, false,
+    // fromEditor) when that writes: the file is not touched when nothing is
+    // due (the online build outside the editor, an account without a name).
     static void SaveAccount(bool fromEditor);
     // In the offline build, for a test account or from the editor, writes the
     // session account to the stream when it has a name; closes the stream in

@@ -5,15 +5,19 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/FailureDialogs.h"
 #include "core/Files.h"
 #include "core/HttpSettings.h"
 #include "core/LocalizationUtils.h"
+#include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/Stream.h"
 #include "data/tables/Constants.h"
 #include "engine/SceneManager.h"
 #include "engine/app/SdlWindow.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/NativeDialogOverlay.h"
+#include "engine/platform/NativeDialogs.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Texture.h"
 #include "protocol/common/Constants.h"
@@ -24,6 +28,7 @@
 #include "shell/AssetsLoader.h"
 #include "shell/BundlesData.h"
 #include "shell/ClientTypes.h"
+#include "shell/FaultAlert.h"
 #include "shell/ServerRequestBehaviour.h"
 
 namespace fs = std::filesystem;
@@ -47,6 +52,16 @@ std::optional<std::string> DeviceIdFromEnvironment() {
                        });
     if (!plain) throw SetupError(std::string(kDeviceIdVariable) + ": not a device identifier (letters, digits and -, at most 64)");
     return id;
+}
+
+// The login id a data folder stored on its first run is the one it signs in
+// with (a device keeps its id); the variable only makes the first one.
+void WarnOfStoredDeviceId(const std::string& fromEnvironment) {
+    const std::string stored = korv::Preferences::Current().GetString("device_id_login", "");
+    if (stored.empty() || stored == fromEnvironment) return;
+    Log::Warning(std::string(kDeviceIdVariable) + ": this data folder signs in as the device " + stored +
+                 " (its preference device_id_login), not as " + fromEnvironment +
+                 "; another device needs a data folder of its own (KORVANE_DATA)");
 }
 
 engine::ProjectSettings ClientProjectSettings(std::vector<std::string> scenes, float dt) {
@@ -146,12 +161,16 @@ ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableF
             if (options_.untilScene && scene->name() == *options_.untilScene && !untilSceneLoadedAt_)
                 untilSceneLoadedAt_ = framesRun_ + 1;
         });
+        world_->sceneManager().sceneLoadFailed.Add(
+            [this](const std::string& scene, const std::string&) { OnSceneLoadFailed(scene); });
         std::unique_ptr<engine::SdlWindow> window;
         if (!options_.headless) {
             window = std::make_unique<engine::SdlWindow>(options_.width, options_.height, "Korvane");
             window_ = window.get();
         }
         app_ = std::make_unique<engine::Application>(*world_, std::move(window));
+        // The platform's dialogs are drawn headless too, so that both draw the same frames.
+        engine::NativeDialogOverlay::Enable(*world_);
     } catch (const engine::WindowError& e) {
         saved_->Restore();
         Log::SetSink(previousSink_);
@@ -185,7 +204,10 @@ void ClientHost::ApplySettings() {
     korv::net::PeerSettings peer;
     peer.caFile = options_.caFile.value_or("");
     ServerRequest::SetTransportPeerFactory(KorvaneServer::NetPeerFactory(peer));
-    if (std::optional<std::string> id = DeviceIdFromEnvironment()) engine::SystemInfo::settings().deviceUniqueIdentifier = id;
+    if (std::optional<std::string> id = DeviceIdFromEnvironment()) {
+        engine::SystemInfo::settings().deviceUniqueIdentifier = id;
+        WarnOfStoredDeviceId(*id);
+    }
     if (options_.memoryMB) engine::SystemInfo::settings().systemMemorySize = options_.memoryMB;
     if (!options_.bundles.empty())
         AssetsLoader::SetAssetBundlesURLS({options_.bundles.front(), options_.bundles.back()});
@@ -210,6 +232,8 @@ void ClientHost::Frame() {
     app_->Step(options_.dt);
     ++framesRun_;
     ReportConnectionDialog();
+    ReportNativeDialogs();
+    WatchUntilDialog();
 }
 
 void ClientHost::ReportConnectionDialog() {
@@ -220,8 +244,32 @@ void ClientHost::ReportConnectionDialog() {
     if (dialog) out_.Line(std::string("connection dialog shown: ") + KorvaneServer::ConnectionDialogName(*dialog));
 }
 
+void ClientHost::ReportNativeDialogs() {
+    for (const engine::NativeDialog& dialog : engine::NativeDialogs::openDialogs()) {
+        if (dialog.id <= lastNativeDialogReported_) continue;
+        lastNativeDialogReported_ = dialog.id;
+        std::string buttons;
+        for (const std::string& button : dialog.buttons) buttons += (buttons.empty() ? "" : "|") + button;
+        out_.Line("native dialog shown: " + dialog.title + ": " + dialog.message + " [" + buttons + "]");
+    }
+}
+
+void ClientHost::WatchUntilDialog() {
+    if (!options_.untilDialog || untilDialogShownAt_) return;
+    if (ShownFailureDialog() == options_.untilDialog) untilDialogShownAt_ = framesRun_;
+}
+
+void ClientHost::OnSceneLoadFailed(const std::string& scene) {
+    // One alert: what fails once fails again.
+    if (failedScene_) return;
+    failedScene_ = scene;
+    ShowFilesDamagedAlert();
+}
+
 bool ClientHost::UntilSceneDone() const {
-    return untilSceneLoadedAt_ && framesRun_ - *untilSceneLoadedAt_ >= FRAMES_AFTER_SCENE;
+    const bool scene = untilSceneLoadedAt_ && framesRun_ - *untilSceneLoadedAt_ >= FRAMES_AFTER_SCENE;
+    const bool dialog = untilDialogShownAt_ && framesRun_ - *untilDialogShownAt_ >= FRAMES_AFTER_SCENE;
+    return scene || dialog;
 }
 
 int ClientHost::Run() {
@@ -233,7 +281,7 @@ int ClientHost::Run() {
     auto due = std::chrono::steady_clock::now();
     while (!options_.frames || framesRun_ < *options_.frames) {
         Frame();
-        if (UntilSceneDone() || state.quitRequested || stopRequested_) break;
+        if (UntilSceneDone() || state.quitRequested || korv::StopRequest::Requested()) break;
         if (paced) {
             due += step;
             // A frame that ran late starts the next at once, without catching up.
@@ -249,9 +297,28 @@ int ClientHost::Run() {
     // Preferences survive the process, as the platform saves them when it quits.
     korv::Preferences::Current().Save();
     WriteScreenshot();
+    return EndStatus();
+}
+
+int ClientHost::EndStatus() {
+    const std::string frames = std::to_string(framesRun_) + " frames";
     if (options_.untilScene && !untilSceneLoadedAt_) {
-        out_.Line("error: the scene " + *options_.untilScene + " never loaded in " + std::to_string(framesRun_) + " frames");
+        out_.Line("error: the scene " + *options_.untilScene + " never loaded in " + frames);
         return EXIT_SCENE_NOT_LOADED;
+    }
+    if (options_.untilDialog && !untilDialogShownAt_) {
+        out_.Line("error: the dialog " + *options_.untilDialog + " never showed in " + frames);
+        return EXIT_FAULT;
+    }
+    // What the run was asked to wait for is no fault.
+    if (untilDialogShownAt_) return EXIT_OK;
+    if (failedScene_) {
+        out_.Line("error: the scene " + *failedScene_ + " could not be loaded");
+        return EXIT_FAULT;
+    }
+    if (const std::optional<std::string> dialog = ShownFailureDialog()) {
+        out_.Line("error: the run ended on the failure dialog " + *dialog);
+        return EXIT_FAULT;
     }
     return EXIT_OK;
 }

@@ -2,11 +2,14 @@
 // The client's host: it points the client at its resources, data and server,
 // installs every service the scenes need, builds the world with the build's
 // scene list, and runs frames headless or in a window until the frame count,
-// a quit, a closed window or 60 frames after the awaited scene has loaded.
-// Every scene load is written to the output as "scene loaded: NAME", with the
-// log and the logged client services.
+// a quit, a closed window, a stop request or 60 frames after the awaited scene
+// has loaded (or the awaited failure dialog has shown). Every scene load is
+// written to the output as "scene loaded: NAME", with the log, the logged
+// client services and the platform's dialogs ("native dialog shown: ...").
+// A scene that does not load gets the platform's alert, whose button quits.
+// A run ending on a failure dialog it did not await, or after a scene failed
+// to load, is a fault (exit 1).
 
-#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,6 +22,7 @@
 #include "app/HostServices.h"
 #include "core/Files.h"
 #include "core/FrameTime.h"
+#include "core/StopRequest.h"
 #include "engine/World.h"
 #include "engine/app/Application.h"
 #include "protocol/session/ConnectionServices.h"
@@ -31,9 +35,11 @@ class SdlWindow;
 namespace korv::app {
 
 inline constexpr int EXIT_OK = 0;
+// The awaited scene or dialog never came, or the run ended on a fault.
 inline constexpr int EXIT_SCENE_NOT_LOADED = 1;
+inline constexpr int EXIT_FAULT = 1;
 inline constexpr int EXIT_BAD_INPUT = 2;
-// Frames run after the awaited scene has loaded.
+// Frames run after the awaited scene has loaded (or the awaited dialog has shown).
 inline constexpr int FRAMES_AFTER_SCENE = 60;
 
 // The build's scene list with the first scene: the build list, or that scene
@@ -61,10 +67,11 @@ public:
     korv::engine::World& world() { return *world_; }
     const korv::engine::PixelFrame& frame() const { return app_->frame(); }
     int framesRun() const { return framesRun_; }
-    // The awaited scene has loaded and its frames after it have run.
+    // The awaited scene has loaded (or the awaited dialog has shown) and its frames after it have run.
     bool UntilSceneDone() const;
-    // Ends the run after its current frame, as a quit would; safe in a signal handler.
-    static void RequestStop() { stopRequested_ = 1; }
+    // Ends the run after its current frame (and any load under way), as a quit
+    // would; safe in a signal handler.
+    static void RequestStop() { korv::StopRequest::Request(); }
 
 private:
     struct SavedSettings;
@@ -72,6 +79,14 @@ private:
     void WriteScreenshot();
     // Writes "connection dialog shown: NAME" when the connection controller's dialog changes.
     void ReportConnectionDialog();
+    // Writes "native dialog shown: TITLE: MESSAGE [BUTTONS]" for each platform dialog that opens.
+    void ReportNativeDialogs();
+    // Notes when the awaited failure dialog shows.
+    void WatchUntilDialog();
+    // The damaged-files alert for a scene that does not load: its button quits.
+    void OnSceneLoadFailed(const std::string& scene);
+    // The exit status of a run that has ended, with its reason written.
+    int EndStatus();
 
     ClientOptions options_;
     HostOutput out_;
@@ -101,9 +116,11 @@ private:
     korv::engine::SdlWindow* window_ = nullptr;
     std::unique_ptr<korv::engine::Application> app_;
     int framesRun_ = 0;
-    static inline volatile std::sig_atomic_t stopRequested_ = 0;
     std::optional<int> untilSceneLoadedAt_;
+    std::optional<int> untilDialogShownAt_;
     std::optional<KorvaneServer::ConnectionDialog> shownDialog_;
+    int lastNativeDialogReported_ = 0;
+    std::optional<std::string> failedScene_;
 };
 
 }  // namespace korv::app

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 
+#include "app/FailureDialogs.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "shell/AssetsLoader.h"
 
@@ -122,6 +123,15 @@ bool ParseBundles(ClientOptions& o, const std::string& v, std::string& error) {
     return true;
 }
 
+bool ParseUntilDialog(ClientOptions& o, const std::string& v, std::string& error) {
+    if (!IsFailureDialogName(v)) {
+        error = "--until-dialog: \"" + v + "\" is not a failure dialog (" + FailureDialogNames() + ")";
+        return false;
+    }
+    o.untilDialog = v;
+    return true;
+}
+
 bool ParseLanguage(ClientOptions& o, const std::string& v, std::string& error) {
     if (korv::engine::DeviceLanguageOfName(v) == korv::engine::DeviceLanguage::Unknown) {
         error = "--language: \"" + v + "\" is not a language name (English, German, French, ...)";
@@ -138,6 +148,9 @@ const std::vector<OptionRow>& Rows() {
         {"--frames", "N", "stop after N frames", IntIn("--frames", 1, 100000000, &ClientOptions::frames)},
         {"--until-scene", "NAME", "stop 60 frames after the scene loads (exit 1 when it never does)",
          Text(&ClientOptions::untilScene)},
+        {"--until-dialog", "NAME",
+         "stop 60 frames after the failure dialog shows: a connection dialog's name or alert (exit 1 when it never does)",
+         ParseUntilDialog},
         {"--screenshot", "FILE", "write the last frame as PNG", Text(&ClientOptions::screenshot)},
         {"--size", "WxH", "the screen size in pixels (default 1280x720)", ParseSize},
         {"--dt", "S", "the time step of every frame in seconds (default 1/60)", ParseDt},

@@ -12,6 +12,7 @@ struct ClientOptions {
     bool headless = false;                   // --headless (else a window)
     std::optional<int> frames;               // --frames N (unset: until quit or the window closes)
     std::optional<std::string> untilScene;   // --until-scene NAME: stop 60 frames after it loads
+    std::optional<std::string> untilDialog;  // --until-dialog NAME: stop 60 frames after that failure dialog shows
     std::optional<std::string> screenshot;   // --screenshot FILE: the last frame as PNG
     int width = 1280, height = 720;          // --size WxH
     float dt = 1.0f / 60;                    // --dt S: every frame's step, in both modes

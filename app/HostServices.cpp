@@ -15,11 +15,18 @@ void LogToOutput::Write(LogLevel level, const std::string& message) {
 
 void LoggedMessageBox::Show(const std::string& text, const std::string& middleButton) {
     out_.Line("message box: " + text + " [" + middleButton + "]");
+    box_.Show(text, middleButton);
 }
 
-void LoggedProgressDialog::Show(const std::string& text) { out_.Line("progress dialog: " + text); }
+void LoggedProgressDialog::Show(const std::string& text) {
+    out_.Line("progress dialog: " + text);
+    dialog_.Show(text);
+}
 
-void LoggedProgressDialog::Hide() { out_.Line("progress dialog hidden"); }
+void LoggedProgressDialog::Hide() {
+    out_.Line("progress dialog hidden");
+    dialog_.Hide();
+}
 
 void LoggedGameServices::Complete(const std::string& storeId, Answer answer) {
     out_.Line("game services: complete " + storeId + " (not signed in)");
@@ -60,6 +67,12 @@ void LoggedAnalytics::OnPermissionAction(PermissionAction action, const std::str
 void LoggedAnalytics::OnPurchaseSurvivalCooldown(const std::vector<int32_t>& price) {
     Report("survival cooldown bought for " + std::to_string(price.size()) + " prices");
 }
+
+void LoggedAnalytics::OnOpenSocialNetwork(SocialNetworks network) {
+    Report("TapSocial NetworkName=" + korv::EnumToString(network));
+}
+
+void LoggedAnalytics::OnKVAppLink(const std::string& platformName) { Report("TapKVAppLink: " + platformName); }
 
 void LoggedUrlOpener::OpenURL(const std::string& url) {
     out_.Line("open URL: " + url);

@@ -1,9 +1,9 @@
 #pragma once
-// The client services the host provides until their subsystems exist, each
-// writing one line per call to the host's output: the message box, the
-// progress dialog, the platform's game services (never signed in), the
-// analytics reports and the log itself; and a line for every address the
-// platform's opener is given.
+// The client services the host provides, each writing one line per call to
+// the host's output: the session's message box and progress dialog (then
+// shown by the scene's registered ones), and until their subsystems exist the
+// platform's game services (never signed in), the analytics reports and the
+// log itself; and a line for every address the platform's opener is given.
 
 #include <mutex>
 #include <ostream>
@@ -14,6 +14,7 @@
 #include "shell/AnalyticsHelper.h"
 #include "shell/ClientConnectionServices.h"
 #include "shell/ShellAnalytics.h"
+#include "ui/DialogServices.h"
 
 namespace korv::app {
 
@@ -37,17 +38,20 @@ private:
     HostOutput& out_;
 };
 
+// The scene's message box, with a line per message shown.
 class LoggedMessageBox : public KorvaneServer::IMessageBoxService {
 public:
     explicit LoggedMessageBox(HostOutput& out) : out_(out) {}
-    bool Exists() override { return true; }
-    bool IsShowing() override { return false; }
+    bool Exists() override { return box_.Exists(); }
+    bool IsShowing() override { return box_.IsShowing(); }
     void Show(const std::string& text, const std::string& middleButton) override;
 
 private:
     HostOutput& out_;
+    KorvaneCommon::UI::MessageBoxService box_;
 };
 
+// The scene's progress dialog, with a line per show and hide.
 class LoggedProgressDialog : public KorvaneServer::IProgressDialogService {
 public:
     explicit LoggedProgressDialog(HostOutput& out) : out_(out) {}
@@ -56,6 +60,7 @@ public:
 
 private:
     HostOutput& out_;
+    KorvaneCommon::UI::ProgressDialogService dialog_;
 };
 
 // Not signed in: every report is logged and answered as failed.
@@ -81,6 +86,8 @@ public:
     void OnAppLaunch(const std::string& event) override;
     void OnPermissionAction(PermissionAction action, const std::string& permissionName) override;
     void OnPurchaseSurvivalCooldown(const std::vector<int32_t>& price) override;
+    void OnOpenSocialNetwork(SocialNetworks network) override;
+    void OnKVAppLink(const std::string& platformName) override;
 
 private:
     void Report(const std::string& text);

@@ -15,7 +15,8 @@ std::unique_ptr<KorvaneServer::Events::AbstractEvent> WireCopy(const KorvaneServ
     if (!Serializer::WriteValueWire(bytes, e)) bytes = korv::wire::EncodeValue(Serializer::SerializeValue(e));
     // Checked whole as a peer checks a value, then read into the class its id names.
     korv::BinaryReader check{std::span<const uint8_t>(bytes)};
-    korv::wire::SkipValue(check);
+    korv::wire::ElementBudget budget;
+    korv::wire::SkipValue(check, budget);
     std::unique_ptr<korv::Serializable> copy =
         check.Remaining() == 0
             ? Serializer::DeserializeValueWire(KorvaneServer::Events::AbstractEvent::StaticClassInfo(), bytes)
@@ -35,7 +36,8 @@ std::unique_ptr<KorvaneServer::Operations::AbstractResponse> WireCopy(
     korv::Bytes bytes;
     Serializer::WriteWireTable(bytes, answer);
     korv::BinaryReader check{std::span<const uint8_t>(bytes)};
-    korv::wire::SkipTableAt(check, 1);
+    korv::wire::ElementBudget budget;
+    korv::wire::SkipTableAt(check, 1, budget);
     std::unique_ptr<KorvaneServer::Operations::AbstractResponse> received =
         KorvaneServer::Operations::ResponseFactory::CreateEmpty(answer.code());
     if (bytes.front() != 0) Serializer::FromCheckedWireTable(bytes, *received);  // a count of 0 is one byte 0

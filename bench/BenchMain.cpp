@@ -1,6 +1,6 @@
 // The benchmarks' entry point: the console report, then the speed goals, each
 // as a ratio of two benchmarks of this run (medians when repeated), with the
-// peer's figure beside ours.
+// peer's figure beside ours, or as one benchmark's time against a budget.
 
 #include <benchmark/benchmark.h>
 
@@ -18,14 +18,16 @@ struct Figure {
     bool median = false;
 };
 
-enum class Measure { Time, Allocations };
+enum class Measure { Time, Allocations, Seconds };
 
 struct Goal {
     const char* title;
     const char* subject;
     const char* peer;
     Measure measure;
-    double limit;  // subject / peer at most this (allocations: subject's count below it)
+    // subject / peer at most this (allocations: subject's count below it; seconds:
+    // the subject's time at most this, with no peer)
+    double limit;
 };
 
 // The goals, subject first and its peer second.
@@ -55,6 +57,22 @@ const std::vector<Goal> kGoals = {
      "BM_FindPathFloodsTheBoard/side:256/ignoreOccupied:0", "BM_BoostAStarFloodsTheBoard/side:256", Measure::Time, 2.0},
     {"sample battle with the client check vs without it", "BM_LocalBattleAiAgainstAi/check:1",
      "BM_LocalBattleAiAgainstAi/check:0", Measure::Time, 1.5},
+    {"logic queue frame step (200 actions, 20 logics) vs 1% of a 60 Hz frame", "BM_LogicQueueFrameStep", nullptr,
+     Measure::Seconds, 0.01 / 60},
+    {"scene check, 1,280 objects in chains of 64 vs chains of 5 (quadratic: 13x)", "BM_SceneCheck1280Objects/64",
+     "BM_SceneCheck1280Objects/5", Measure::Time, 2.0},
+    {"scene check refused, nested 1,000 deep vs 100 deep", "BM_SceneCheckNested/1000", "BM_SceneCheckNested/100",
+     Measure::Time, 1.5},
+    {"text layout, 100 KB vs 10 KB (linear: 10x, quadratic: 100x)", "BM_TextLayoutLong/102400",
+     "BM_TextLayoutLong/10240", Measure::Time, 20.0},
+    {"text layout in lines of 15 bytes, 64 KB vs 16 KB (linear: 4x, quadratic: 16x)", "BM_TextLayoutShortLines/65536",
+     "BM_TextLayoutShortLines/16384", Measure::Time, 8.0},
+    {"UI kit frame (200 timers, 5 toasts, 1,000-row list): 2% of 16.7 ms", "BM_UIKitFrame", nullptr, Measure::Seconds,
+     0.02 * 0.0167},
+    {"board alignment of 40 units vs 2% of a 60 Hz frame", "BM_UnitBoardAlignment40", nullptr, Measure::Seconds,
+     0.02 / 60},
+    {"pooled spawn and put-away vs making and destroying (a tenth at most)", "BM_PoolSpawnAndPutAway",
+     "BM_InstantiateAndDestroy", Measure::Time, 0.1},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -76,12 +94,17 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nSpeed goals (ratios of this run):\n");
+        std::printf("\nSpeed goals (ratios of this run, or times):\n");
         for (const Goal& goal : kGoals) {
             const Figure* subject = figures_.Find(goal.subject);
-            const Figure* peer = figures_.Find(goal.peer);
-            if (!subject || !peer) {
+            const Figure* peer = goal.peer ? figures_.Find(goal.peer) : nullptr;
+            if (!subject || (goal.peer && !peer)) {
                 std::printf("  %-66s not measured in this run\n", goal.title);
+                continue;
+            }
+            if (goal.measure == Measure::Seconds) {
+                std::printf("  %-66s %10s             (goal <= %s)  %s\n", goal.title, Time(subject->seconds).c_str(),
+                            Time(goal.limit).c_str(), subject->seconds <= goal.limit ? "met" : "MISSED");
                 continue;
             }
             if (goal.measure == Measure::Allocations) {

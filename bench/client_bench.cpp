@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/ClientHost.h"
-#include "bench/SilentServer.h"
+#include "tests/support/SilentServer.h"
 #include "core/Files.h"
 #include "core/HttpSettings.h"
 #include "core/Preferences.h"
@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using korv::bench::SilentServer;
+using korv::test::SilentServer;
 
 // The process-wide state of a client run, fresh before and after.
 void ResetClientState() {

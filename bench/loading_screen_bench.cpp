@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/SilentServer.h"
+#include "tests/support/SilentServer.h"
 #include "core/Files.h"
 #include "core/HttpSettings.h"
 #include "core/LocalizationStore.h"
@@ -31,7 +31,7 @@ struct NullSink : ILogSink {
     void Write(LogLevel, const std::string&) override {}
 };
 
-using korv::bench::SilentServer;
+using korv::test::SilentServer;
 
 void BM_LoadingScreenFrameWhileDownloading(benchmark::State& state) {
     NullSink quiet;

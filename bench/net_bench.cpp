@@ -17,9 +17,9 @@ using korv::net::StatusCode;
 class Counting : public korv::net::IPeerListener {
 public:
     void DebugReturn(const std::string&) override {}
-    void OnOperationResponse(uint8_t, int16_t, const std::string&, const korv::DataTable&) override { ++answers; }
+    void OnOperationResponse(uint8_t, int16_t, const std::string&, korv::DataTable) override { ++answers; }
     void OnStatusChanged(StatusCode status) override { connected = connected || status == StatusCode::Connected; }
-    void OnEvent(const korv::DataTable&) override {}
+    void OnEvent(korv::DataTable) override {}
     size_t answers = 0;
     bool connected = false;
 };

@@ -8,6 +8,7 @@ class NoAdsService : public IAdsService {
 public:
     bool CanShowInterstitial() override { return false; }
     void ShowInterstitial() override {}
+    bool IsInterstitialActive() override { return false; }
 };
 
 IAdsService* g_current = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// The ads facade as the session sees it: whether an interstitial may be shown
-// now, showing one, and the counter of restarts since the last one. The ads
+// The ads facade as the session and the dialogs see it: whether an
+// interstitial may be shown now, showing one, whether one is on screen, and
+// the counter of restarts since the last one. The ads
 // subsystem provides the real service; until one is installed none is shown.
 
 #include <cstdint>
@@ -12,6 +13,8 @@ public:
     virtual ~IAdsService() = default;
     virtual bool CanShowInterstitial() = 0;
     virtual void ShowInterstitial() = 0;
+    // An interstitial is on screen (dialogs ignore clicks meanwhile).
+    virtual bool IsInterstitialActive() = 0;
 };
 
 class AdsService {
@@ -29,8 +32,10 @@ class RecordingAdsService : public IAdsService {
 public:
     bool CanShowInterstitial() override { return canShow; }
     void ShowInterstitial() override { ++shown; }
+    bool IsInterstitialActive() override { return interstitialActive; }
 
     bool canShow = false;
+    bool interstitialActive = false;
     int shown = 0;
 };
 

@@ -194,6 +194,21 @@ public:
     }
     void clear() { Clear(); }
 
+    // The same keys in the same slots, so that the copy enumerates and reuses
+    // freed slots as this one does, each with a default value.
+    Dictionary WithDefaultValues() const {
+        Dictionary copy;
+        copy.slots_.resize(slots_.size());
+        for (size_t at = 0; at < slots_.size(); ++at) {
+            copy.slots_[at].nextFree = slots_[at].nextFree;
+            if (slots_[at].entry) copy.slots_[at].entry.emplace(slots_[at].entry->first, V{});
+        }
+        copy.buckets_ = buckets_;
+        copy.freeList_ = freeList_;
+        copy.count_ = count_;
+        return copy;
+    }
+
     std::vector<K> Keys() const {
         std::vector<K> keys;
         keys.reserve(Count());

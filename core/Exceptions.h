@@ -33,6 +33,8 @@ KORV_EXCEPTION_KIND(IOException)
 KORV_EXCEPTION_KIND(InvalidDataException)
 KORV_EXCEPTION_KIND(NotSupportedException)
 KORV_EXCEPTION_KIND(NotImplementedException)
+// Work given up because the process was asked to stop (core/StopRequest.h).
+KORV_EXCEPTION_KIND(OperationCanceledException)
 
 #undef KORV_EXCEPTION_KIND
 

@@ -128,4 +128,30 @@ std::string HexText(std::span<const uint8_t> bytes, bool upperCase) {
     return text;
 }
 
+std::optional<size_t> FirstInvalidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
+        const uint8_t lead = byte(i);
+        size_t length = 0;
+        uint32_t low = 0, high = 0;  // the range of the character's value
+        if (lead < 0x80) length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF) length = 2, low = 0x80, high = 0x7FF;
+        else if (lead >= 0xE0 && lead <= 0xEF) length = 3, low = 0x800, high = 0xFFFF;
+        else if (lead >= 0xF0 && lead <= 0xF4) length = 4, low = 0x10000, high = 0x10FFFF;
+        else return i;
+        if (length > 1) {
+            if (i + length > text.size()) return i;
+            uint32_t value = lead & (0x7F >> length);
+            for (size_t k = 1; k < length; ++k) {
+                if ((byte(i + k) & 0xC0) != 0x80) return i;
+                value = value << 6 | (byte(i + k) & 0x3F);
+            }
+            if (value < low || value > high || (value >= 0xD800 && value <= 0xDFFF)) return i;
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace korv

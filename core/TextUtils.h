@@ -5,6 +5,7 @@
 // bytes as hexadecimal text.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,5 +30,10 @@ std::string ToUpperText(std::string_view text);
 
 // Two hexadecimal digits per byte, lower-case unless upperCase: {0xAB, 0x01} gives "ab01".
 std::string HexText(std::span<const uint8_t> bytes, bool upperCase = false);
+
+// The offset of the first byte that does not begin a well-formed UTF-8
+// character (no overlong forms, surrogates or values beyond U+10FFFF); nullopt
+// when all of the text is UTF-8.
+std::optional<size_t> FirstInvalidUtf8(std::string_view text);
 
 }  // namespace korv

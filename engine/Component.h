@@ -12,6 +12,7 @@
 
 namespace korv::engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class World;
@@ -34,6 +35,10 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // This component as a behaviour, or null (cheaper than a cast on the frame's hot paths).
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+    virtual const Behaviour* AsBehaviour() const { return nullptr; }
+
     // Calls the named message on every behaviour of this component's object.
     void SendMessage(const std::string& message, const MessageArg& arg = {},
                      SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
@@ -52,6 +57,8 @@ private:
 
 class Behaviour : public Component {
 public:
+    Behaviour* AsBehaviour() override { return this; }
+    const Behaviour* AsBehaviour() const override { return this; }
     bool enabled() const { return enabled_; }
     // Disabling stops the per-frame calls (OnDisable runs); it does not stop routines.
     void SetEnabled(bool enabled);

@@ -34,6 +34,11 @@ void FieldCodec<Vector2>::Load(Vector2& v, const nlohmann::json& j, const FieldC
     v = {FiniteNumber<float>(j[0]), FiniteNumber<float>(j[1])};
 }
 
+void FieldCodec<Vector4>::Load(Vector4& v, const nlohmann::json& j, const FieldContext&) {
+    if (!j.is_array() || j.size() != 4) ThrowFieldType("an array of 4 numbers", j);
+    v = {FiniteNumber<float>(j[0]), FiniteNumber<float>(j[1]), FiniteNumber<float>(j[2]), FiniteNumber<float>(j[3])};
+}
+
 void FieldCodec<Rect>::Load(Rect& v, const nlohmann::json& j, const FieldContext&) {
     if (!j.is_array() || j.size() != 4) ThrowFieldType("an array of 4 numbers", j);
     v = {FiniteNumber<float>(j[0]), FiniteNumber<float>(j[1]), FiniteNumber<float>(j[2]), FiniteNumber<float>(j[3])};

@@ -99,6 +99,13 @@ struct FieldCodec<Vector2> {
     static void Copy(const Vector2& from, Vector2& to, const FieldContext&) { to = from; }
 };
 
+template <>
+struct FieldCodec<Vector4> {
+    static nlohmann::json Dump(const Vector4& v) { return nlohmann::json::array({v.x, v.y, v.z, v.w}); }
+    static void Load(Vector4& v, const nlohmann::json& j, const FieldContext&);
+    static void Copy(const Vector4& from, Vector4& to, const FieldContext&) { to = from; }
+};
+
 // Rectangles as [x, y, width, height].
 template <>
 struct FieldCodec<Rect> {

@@ -51,13 +51,17 @@ public:
     T* get() const { return cell_ && cell_->object ? static_cast<T*>(cell_->object) : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
+    // The tests and comparisons below need no complete T: a handle to a class
+    // only declared so far can be kept, compared and tested.
+    explicit operator bool() const { return cell_ && cell_->object; }
 
-    bool operator==(const Ref& other) const { return get() == other.get(); }
+    bool operator==(const Ref& other) const { return Target() == other.Target(); }
     bool operator==(const T* other) const { return get() == other; }
-    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator==(std::nullptr_t) const { return !*this; }
 
 private:
+    const Object* Target() const { return cell_ ? cell_->object : nullptr; }
+
     std::shared_ptr<ObjectCell> cell_;
 };
 

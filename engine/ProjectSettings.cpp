@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "core/Exceptions.h"
+#include "core/JsonText.h"
+#include "core/Stream.h"
 
 namespace korv::engine {
 
@@ -76,6 +78,9 @@ ProjectSettings ProjectSettings::FromJson(const nlohmann::json& json, const std:
             s.defaultFont = value.get<std::string>();
         } else if (key == "input") {
             s.input = InputAxes(value, file);
+        } else if (key == "maxTexturePixels") {
+            if (!value.is_number_integer() || value.get<int64_t>() < 1) Fail(file, key, "expected a positive integer");
+            s.maxTexturePixels = value.get<int64_t>();
         } else {
             Fail(file, key, "unknown setting");
         }
@@ -84,11 +89,9 @@ ProjectSettings ProjectSettings::FromJson(const nlohmann::json& json, const std:
 }
 
 ProjectSettings ProjectSettings::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw IOException(path + ": cannot be read");
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) throw InvalidDataException(path + ": not valid JSON");
-    return FromJson(json, path);
+    std::optional<Bytes> bytes = ReadFileIfExists(path);
+    if (!bytes) throw IOException(path + ": cannot be read");
+    return FromJson(ParseJsonText(*bytes, path), path);
 }
 
 int ProjectSettings::NameToLayer(const std::string& name) const {

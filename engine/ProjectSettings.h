@@ -5,10 +5,12 @@
 //
 //   {"layers": ["Default", "UI"], "tags": ["Player"], "scenes": ["Scenes/Lobby"],
 //    "fixedTimeStep": 0.02, "qualityPresets": ["Low", "High"], "defaultFont": "Arial",
-//    "input": [{"name": "Horizontal", "positive": "d", "negative": "a"}, {"name": "Cancel", "positive": "escape"}]}
+//    "input": [{"name": "Horizontal", "positive": "d", "negative": "a"}, {"name": "Cancel", "positive": "escape"}],
+//    "maxTexturePixels": 16777216}
 //
 // An input entry is a named axis (-1, 0 or 1 from its keys) and a named button (either key).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ struct ProjectSettings {
     std::vector<std::string> qualityPresets{"Low", "Medium", "High"};
     std::string defaultFont;
     std::vector<InputAxis> input;
+    // The most pixels of a picture read from resources or bundles (each side is
+    // at most kMaxImageSide); a larger one is refused before it is decoded.
+    int64_t maxTexturePixels = int64_t{4096} * 4096;
 
     // Throws InvalidDataException naming the file and the setting.
     static ProjectSettings FromJson(const nlohmann::json& json, const std::string& file);

@@ -5,6 +5,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/JsonText.h"
 #include "core/Log.h"
 #include "engine/SceneData.h"
 #include "engine/World.h"
@@ -26,9 +27,7 @@ std::optional<std::string> ReadResource(const std::string& path) {
 std::optional<nlohmann::json> ReadJsonResource(const std::string& path) {
     auto bytes = ReadResource(path);
     if (!bytes) return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(*bytes, nullptr, false);
-    if (json.is_discarded()) throw InvalidDataException(path + ": not valid JSON");
-    return json;
+    return ParseJsonText(*bytes, path);
 }
 
 std::string LastPart(const std::string& path) {
@@ -118,9 +117,13 @@ LoadedAsset ResourceStore::LoadConfig(const ConfigAssetType& type, const std::st
 Object* ResourceStore::Load(std::type_index type, const std::string& path) {
     for (auto& e : assets_)
         if (e.type == type && e.path == path && e.handle) return e.handle.get();
+    // A failure is logged once: the shipped resources do not change during a run.
+    for (const auto& [failedType, failedPath] : failed_)
+        if (failedType == type && failedPath == path) return nullptr;
     const Loader* loader = Loaders().Find(type);
     if (!loader) {
         Log::Error("Resources: no loader for the asset type of '" + path + "'");
+        failed_.emplace_back(type, path);
         return nullptr;
     }
     try {
@@ -130,8 +133,16 @@ Object* ResourceStore::Load(std::type_index type, const std::string& path) {
         return loaded.asset;
     } catch (const std::exception& e) {
         Log::Error(std::string("Resources: ") + e.what());
+        failed_.emplace_back(type, path);
         return nullptr;
     }
+}
+
+std::string ResourceStore::PathOf(const Object* asset) const {
+    if (!asset) return {};
+    for (const auto& e : assets_)
+        if (e.handle.get() == asset) return e.path;
+    return {};
 }
 
 void ResourceStore::UnloadUnusedAssets() {

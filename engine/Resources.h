@@ -81,10 +81,14 @@ public:
     explicit ResourceStore(World& world) : world_(world) {}
     ~ResourceStore();
 
-    // The cached or newly loaded asset; null when the file is absent or its data is bad (logged).
+    // The cached or newly loaded asset; null when the file is absent or its data
+    // is bad. A failure (bad data, or a file the loader must have) is logged
+    // once, and the path is not read again for that type.
     Object* Load(std::type_index type, const std::string& path);
     void UnloadUnusedAssets();
     size_t LoadedCount() const { return assets_.size(); }
+    // The path a kept asset was loaded from; empty for an object the store did not load.
+    std::string PathOf(const Object* asset) const;
 
     static void RegisterLoader(std::type_index type, Loader loader);
     // A JSON file of the shipped resources; nullopt when absent; throws InvalidDataException when it is not JSON.
@@ -108,6 +112,7 @@ private:
 
     World& world_;
     std::vector<Entry> assets_;
+    std::vector<std::pair<std::type_index, std::string>> failed_;
 };
 
 struct Resources {

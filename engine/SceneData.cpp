@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/Exceptions.h"
+#include "core/StopRequest.h"
 #include "engine/World.h"
 
 namespace korv::engine {
@@ -37,12 +38,16 @@ public:
         throw InvalidDataException(file_ + ": " + (path.empty() ? "(top)" : path) + ": " + field + ": " + what);
     }
 
-    GameObject* BuildObject(const json& spec, Transform* parent, const std::string& where) {
+    // `parentPath` is the parent's path ("" for a root) and `depth` the object's
+    // level (1 for a root): both carried down, so that reading stays linear.
+    GameObject* BuildObject(const json& spec, Transform* parent, const std::string& parentPath, int depth,
+                            const std::string& where) {
+        StopRequest::ThrowIfRequested(file_);
         if (!spec.is_object()) Fail(where, "(object)", "expected an object");
         auto name = spec.find("name");
         if (name == spec.end() || !name->is_string() || name->get<std::string>().empty())
             Fail(where, "name", "expected a non-empty text");
-        std::string path = (parent ? parent->gameObject()->Path() + "/" : "") + name->get<std::string>();
+        const std::string path = (parent ? parentPath + "/" : "") + name->get<std::string>();
         GameObject* object = world_.CreateTemplate(name->get<std::string>());
         if (parent) object->transform()->SetParent(parent, false);
         else roots_.push_back(object);
@@ -85,8 +90,10 @@ public:
                 for (size_t i = 0; i < value.size(); ++i) AddComponent(*object, value[i], path, "components[" + std::to_string(i) + "]");
             } else if (key == "children") {
                 if (!value.is_array()) Fail(path, key, "expected an array");
+                if (!value.empty() && depth >= SceneBuilder::kMaxObjectNesting)
+                    Fail(path, key, "objects nested deeper than " + std::to_string(SceneBuilder::kMaxObjectNesting) + " levels");
                 for (size_t i = 0; i < value.size(); ++i)
-                    BuildObject(value[i], object->transform(), path + "/children[" + std::to_string(i) + "]");
+                    BuildObject(value[i], object->transform(), path, depth + 1, path + "/children[" + std::to_string(i) + "]");
             }
         }
         return object;
@@ -185,7 +192,8 @@ std::vector<GameObject*> SceneBuilder::BuildScene(World& world, const json& data
     auto objects = data.find("objects");
     if (objects == data.end() || !objects->is_array()) builder.Fail("", "objects", "expected an array");
     return Guarded(builder, [&] {
-        for (size_t i = 0; i < objects->size(); ++i) builder.BuildObject((*objects)[i], nullptr, "objects[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < objects->size(); ++i)
+            builder.BuildObject((*objects)[i], nullptr, "", 1, "objects[" + std::to_string(i) + "]");
     });
 }
 
@@ -196,7 +204,7 @@ GameObject* SceneBuilder::BuildTemplate(World& world, const json& data, const st
         if (key != "template") builder.Fail("", key, "unknown key");
     auto spec = data.find("template");
     if (spec == data.end()) builder.Fail("", "template", "missing");
-    return Guarded(builder, [&] { builder.BuildObject(*spec, nullptr, "template"); }).front();
+    return Guarded(builder, [&] { builder.BuildObject(*spec, nullptr, "", 1, "template"); }).front();
 }
 
 json SceneBuilder::DumpObject(const GameObject& object) {

@@ -5,7 +5,9 @@
 
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/JsonText.h"
 #include "core/Log.h"
+#include "core/Stream.h"
 #include "engine/SceneData.h"
 #include "engine/World.h"
 
@@ -15,12 +17,11 @@ std::optional<SceneDescription> ResourceSceneSource::Find(const std::string&, co
     if (buildPath.empty()) return std::nullopt;
     auto file = Files::ResourceFile(buildPath + ".scene.json");
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
+    std::optional<Bytes> bytes = ReadFileIfExists(*file);
+    if (!bytes) return std::nullopt;
     SceneDescription d;
     d.file = buildPath + ".scene.json";
-    d.data = nlohmann::json::parse(in, nullptr, false);
-    if (d.data.is_discarded()) throw InvalidDataException(d.file + ": not valid JSON");
+    d.data = ParseJsonText(*bytes, d.file);
     return d;
 }
 
@@ -119,19 +120,28 @@ Scene* SceneManager::GetSceneByName(const std::string& name) const {
 
 std::string SceneManager::LoadedSceneName() const { return loaded_.empty() ? std::string() : loaded_.front()->name_; }
 
+void SceneManager::FailLoad(const std::string& name, const std::string& reason) {
+    Log::Error("Scene '" + name + "' cannot be loaded: " + reason);
+    sceneLoadFailed(name, reason);
+}
+
 Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     std::vector<GameObject*> roots;
     std::string buildPath;
     try {
         auto description = FindScene(name, buildPath);
         if (!description) {
-            Log::Error("Scene '" + name + "' cannot be loaded: no scene source has it");
+            FailLoad(name, "no scene source has it");
             return nullptr;
         }
         roots = description->build ? description->build(world_)
                                    : SceneBuilder::BuildScene(world_, description->data, description->file);
+    } catch (const OperationCanceledException& e) {
+        // The process is ending: nothing is wrong with the scene.
+        Log::Warning("Scene '" + name + "' was not loaded: " + e.what());
+        return nullptr;
     } catch (const std::exception& e) {
-        Log::Error("Scene '" + name + "' cannot be loaded: " + e.what());
+        FailLoad(name, e.what());
         return nullptr;
     }
     Scene* old = active_;
@@ -167,11 +177,11 @@ AsyncOperation* SceneManager::LoadSceneAsync(const std::string& name, LoadSceneM
     try {
         found = FindScene(name, buildPath).has_value();
     } catch (const std::exception& e) {
-        Log::Error("Scene '" + name + "' cannot be loaded: " + e.what());
+        FailLoad(name, e.what());
         return nullptr;
     }
     if (!found) {
-        Log::Error("Scene '" + name + "' cannot be loaded: no scene source has it");
+        FailLoad(name, "no scene source has it");
         return nullptr;
     }
     operations_.push_back(std::make_unique<AsyncOperation>());

@@ -105,6 +105,9 @@ public:
     int asyncLoadFrames = 2;
 
     korv::Event<Scene*, LoadSceneMode> sceneLoaded;
+    // A scene that could not be loaded (no source has it, or its data is bad): its
+    // name and why. A load ended by a stop request (core/StopRequest.h) is none.
+    korv::Event<const std::string&, const std::string&> sceneLoadFailed;
     korv::Event<Scene*> sceneUnloaded;
     korv::Event<Scene*, Scene*> activeSceneChanged;
 
@@ -112,6 +115,8 @@ public:
     void RunQueuedLoads();
 
 private:
+    // Logs why the scene cannot be loaded and tells sceneLoadFailed.
+    void FailLoad(const std::string& name, const std::string& reason);
     struct PendingLoad {
         std::string name;
         LoadSceneMode mode;

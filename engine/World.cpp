@@ -7,6 +7,7 @@
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "engine/animation/MotionTypes.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/CanvasTypes.h"
 
@@ -47,6 +48,7 @@ World::World(ProjectSettings settings)
     RegisterCanvasTypes();
     RegisterMotionTypes();
     RegisterRenderTypes();
+    RegisterPhysicsTypes();
     LiveWorlds().push_back(this);
     routines_ = std::make_unique<RoutineScheduler>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
@@ -135,36 +137,40 @@ std::vector<Behaviour*> World::SortedBehaviours(const std::vector<GameObject*>& 
     std::vector<Behaviour*> out;
     for (GameObject* o : objects)
         for (const auto& c : o->Components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsAlive()) out.push_back(b);
+            if (Behaviour* b = c->AsBehaviour(); b && b->IsAlive()) out.push_back(b);
     std::stable_sort(out.begin(), out.end(), ByOrder);
     return out;
 }
 
-void World::RefreshTrees(const std::vector<GameObject*>& tops) {
+void World::WalkActivity(GameObject& o, bool parentActive, std::vector<GameObject*>& turnedOn,
+                         std::vector<GameObject*>& turnedOff) {
+    const bool now = o.activeSelf_ && parentActive && o.IsAlive();
+    if (now != o.activeInHierarchy_) {
+        o.activeInHierarchy_ = now;
+        (now ? turnedOn : turnedOff).push_back(&o);
+    }
+    for (Transform* child : o.transform()->children()) WalkActivity(*child->gameObject(), now, turnedOn, turnedOff);
+}
+
+void World::RefreshTrees(std::span<GameObject* const> tops) {
     std::vector<GameObject*> turnedOn, turnedOff;
-    std::function<void(GameObject&, bool)> walk = [&](GameObject& o, bool parentActive) {
-        bool now = o.activeSelf_ && parentActive && o.IsAlive();
-        if (now != o.activeInHierarchy_) {
-            o.activeInHierarchy_ = now;
-            (now ? turnedOn : turnedOff).push_back(&o);
-        }
-        for (Transform* child : o.transform()->children()) walk(*child->gameObject(), now);
-    };
     for (GameObject* top : tops) {
         Transform* parent = top->transform()->parent();
         bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : (top->scene_ && top->scene_->loaded_);
-        walk(*top, parentActive);
+        WalkActivity(*top, parentActive, turnedOn, turnedOff);
     }
 
-    for (Behaviour* b : SortedBehaviours(turnedOff)) {
-        routines_->StopAll(*b);
-        UpdateLive(*b);
-    }
-    for (Behaviour* b : SortedBehaviours(turnedOn)) {
-        if (!b->IsAlive() || !b->gameObject()->activeInHierarchy_) continue;
-        Awaken(*b);
-        UpdateLive(*b);
-    }
+    if (!turnedOff.empty())
+        for (Behaviour* b : SortedBehaviours(turnedOff)) {
+            routines_->StopAll(*b);
+            UpdateLive(*b);
+        }
+    if (!turnedOn.empty())
+        for (Behaviour* b : SortedBehaviours(turnedOn)) {
+            if (!b->IsAlive() || !b->gameObject()->activeInHierarchy_) continue;
+            Awaken(*b);
+            UpdateLive(*b);
+        }
     if (!hierarchyChanged_.Empty()) {
         std::vector<Ref<GameObject>> changed(tops.begin(), tops.end());
         for (auto& top : changed)

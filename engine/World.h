@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -160,8 +161,14 @@ private:
     void Register(Component& component);
     void Unregister(Behaviour& behaviour);
     // Recomputes the active flags of the tree and runs the hooks of what changed.
-    void RefreshHierarchy(GameObject& top) { RefreshTrees({&top}); }
-    void RefreshTrees(const std::vector<GameObject*>& tops);
+    void RefreshHierarchy(GameObject& top) {
+        GameObject* const tops[] = {&top};
+        RefreshTrees(tops);
+    }
+    void RefreshTrees(std::span<GameObject* const> tops);
+    // The activity of the tree under a parent of that activity; what changed goes into the lists.
+    static void WalkActivity(GameObject& object, bool parentActive, std::vector<GameObject*>& turnedOn,
+                             std::vector<GameObject*>& turnedOff);
     void Awaken(Behaviour& behaviour);
     void UpdateLive(Behaviour& behaviour);
     void Call(Behaviour& behaviour, const char* hook, void (Behaviour::*method)());

@@ -1,6 +1,6 @@
 // A content bundle's bytes as downloads and files give them: a bad archive or
-// index is refused with an error; what opens loads each asset it lists, or
-// logs why not, and reads its scenes.
+// index is refused with an error; what opens loads each asset it lists (its
+// pictures within the pixel limit), or logs why not, and reads its scenes.
 
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/render/Texture.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace korv::engine;
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         korv::fuzz::Expect(bundle->Contains(asset.name), "a listed asset is not contained");
         if (asset.type == "TextAsset") bundle->LoadAsset<TextAsset>(asset.name);
         if (asset.type == "GameObject") bundle->LoadAsset<GameObject>(asset.name);
+        if (asset.type == "Texture2D") bundle->LoadAsset<Texture2D>(asset.name);
         if (asset.type == kManifestAssetName) bundle->LoadAsset<AssetBundleManifest>(asset.name);
     }
     for (const std::string& scene : bundle->GetAllScenePaths()) bundle->FindScene(scene);

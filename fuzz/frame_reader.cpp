@@ -1,17 +1,20 @@
 // A connection's byte stream cut into frames. The first byte sets how many bytes
 // arrive at a time; every frame the reader gives out must encode again to bytes
-// that read back as the same frame.
+// that read back as the same frame, and be refused with a small element budget
+// exactly when its table holds more elements.
 
 #include <algorithm>
 #include <exception>
 
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzValues.h"
 #include "protocol/net/Frame.h"
 #include "protocol/net/ValueCodec.h"
 
 namespace {
 
 constexpr uint32_t kLimit = 1 << 20;
+constexpr size_t kSmallBudget = 64;
 
 void CheckFrame(const korv::net::Frame& frame) {
     korv::Bytes bytes;
@@ -25,6 +28,15 @@ void CheckFrame(const korv::net::Frame& frame) {
     const auto back = again.Next();
     korv::fuzz::Expect(back.has_value(), "an encoded frame does not read back whole");
     korv::fuzz::Expect(korv::net::EncodeFrame(*back, kLimit) == bytes, "an encoded frame reads back as another");
+    bool withinSmallBudget = true;
+    try {
+        korv::net::DecodeFrame({bytes.data() + korv::net::kFrameHeaderBytes, bytes.size() - korv::net::kFrameHeaderBytes},
+                               kSmallBudget);
+    } catch (const korv::net::WireFormatException&) {
+        withinSmallBudget = false;
+    }
+    korv::fuzz::Expect(withinSmallBudget == (korv::fuzz::ElementCount(korv::Value(frame.table)) <= kSmallBudget),
+                       "the element budget refuses other frames than those holding more elements");
 }
 
 }  // namespace

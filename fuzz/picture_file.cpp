@@ -1,6 +1,6 @@
-// A PNG picture as textures and sprites are read from resources: a bad or
-// oversized picture is refused with an error; what is read writes a PNG that
-// reads back to the same pixels.
+// A PNG picture as textures and sprites are read from resources: a bad picture,
+// or one over the side or pixel limit, is refused with an error; what is read
+// writes a PNG that reads back to the same pixels.
 
 #include <vector>
 
@@ -21,8 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     korv::fuzz::Expect(frame.width > 0 && frame.height > 0 && frame.width <= korv::engine::kMaxImageSide &&
-                           frame.height <= korv::engine::kMaxImageSide,
-                       "a picture of no size or over the limit was read");
+                           frame.height <= korv::engine::kMaxImageSide &&
+                           int64_t{frame.width} * frame.height <= korv::engine::kDefaultMaxImagePixels,
+                       "a picture of no size or over the limits was read");
     korv::fuzz::Expect(DecodePng(EncodePng(frame)) == frame, "a picture written as PNG reads back otherwise");
     return 0;
 }

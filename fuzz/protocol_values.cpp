@@ -574,7 +574,8 @@ void ExpectWireReadAsTable(const ClassInfo& type, const korv::DataTable& table) 
     try {
         korv::wire::WriteTable(bytes, table);
         korv::BinaryReader check{std::span<const uint8_t>(bytes)};
-        korv::wire::SkipTableAt(check, 1);
+        korv::wire::ElementBudget budget;
+        korv::wire::SkipTableAt(check, 1, budget);
     } catch (const korv::wire::WireFormatException&) {
         return;  // the table cannot travel
     }

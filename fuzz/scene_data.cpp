@@ -1,4 +1,4 @@
-// A scene or template file as the scene loader reads it, with every built-in
+// A scene or template file as the scene loader reads it (nesting bounded), with every built-in
 // component type known (the world registers them as the scene tool's world
 // does): bad data is refused with an error, and what loads dumps a text that
 // loads again and dumps the same text.
@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Exceptions.h"
+#include "core/JsonText.h"
 #include "engine/SceneData.h"
 #include "engine/World.h"
 #include "fuzz/FuzzSupport.h"
@@ -33,8 +34,13 @@ json LoadAndDump(const json& data) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     korv::fuzz::QuietLog quiet;
-    const json input = json::parse(data, data + size, nullptr, false);
-    if (input.is_discarded()) return 0;
+    // Read as the scene loader reads a file: bad JSON and too deep a nesting are refused there.
+    json input;
+    try {
+        input = korv::ParseJsonText(std::span<const uint8_t>(data, size), "fuzz.scene.json");
+    } catch (const korv::InvalidDataException&) {
+        return 0;
+    }
     std::string first;
     try {
         first = LoadAndDump(input).dump();

@@ -1,6 +1,7 @@
 #pragma once
 // The client's analytics reports made by the device services: the intro
-// video's start, end and errors, and the answer to the rate prompt. The
+// video's start, end and errors, and the answer to the rate prompt; and the
+// battle's: a unit view's death. The
 // analytics subsystem provides the real service; until one is installed the
 // reports go nowhere.
 
@@ -8,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/EnumNames.h"
 #include "engine/platform/NativeDialogs.h"
+
+// The social pages a button can open.
+KORV_ENUM(SocialNetworks, int32_t, Facebook = 0, Twitter = 1, RatingPage = 2, VK = 3, Discord = 4, None = 5)
+class Unit;
 
 class IClientAnalytics {
 public:
@@ -31,12 +37,20 @@ public:
     virtual void OnAppLaunch(const std::string&) {}
     // The lobby has loaded: the analytics take the player's current data.
     virtual void UpdateUserData() {}
+    // A button opened a social page ("TapSocial" with "NetworkName").
+    virtual void OnOpenSocialNetwork(SocialNetworks) {}
+    // A button opened the maker's link ("TapKVAppLink: " and the platform's name).
+    virtual void OnKVAppLink(const std::string&) {}
+    // A battle unit's view saw its unit die.
+    virtual void OnUnitDied(Unit*) {}
 };
 
 enum class BundlesDownloadEvent { Asked = 0, Confirmed = 1, Start = 2, End = 3, Busy = 4 };
 
 class AnalyticsHelper {
 public:
+    using SocialNetworks = ::SocialNetworks;
+
     static void OnIntroAction(bool play, float percent, const std::optional<std::string>& error) {
         if (current_) current_->OnIntroAction(play, percent, error);
     }
@@ -61,6 +75,15 @@ public:
     }
     static void UpdateUserData() {
         if (current_) current_->UpdateUserData();
+    }
+    static void OnOpenSocialNetwork(SocialNetworks network) {
+        if (current_) current_->OnOpenSocialNetwork(network);
+    }
+    static void OnKVAppLink(const std::string& platformName) {
+        if (current_) current_->OnKVAppLink(platformName);
+    }
+    static void OnUnitDied(Unit* unit) {
+        if (current_) current_->OnUnitDied(unit);
     }
     // Reports "First_AppLaunch" while "first_app_launch" is unset (then sets it to 1), else "AppLaunch".
     static void OnAppLaunch();
@@ -115,6 +138,12 @@ public:
     std::vector<std::string> appLaunches;
     void UpdateUserData() override { ++userDataUpdates; }
     int userDataUpdates = 0;
+    void OnOpenSocialNetwork(SocialNetworks network) override { socialNetworks.push_back(network); }
+    std::vector<SocialNetworks> socialNetworks;
+    void OnKVAppLink(const std::string& platformName) override { appLinks.push_back(platformName); }
+    std::vector<std::string> appLinks;
+    void OnUnitDied(Unit* unit) override { diedUnits.push_back(unit); }
+    std::vector<Unit*> diedUnits;
 
     std::vector<IntroAction> introActions;
     std::vector<korv::engine::MNDialogResult> rateResults;

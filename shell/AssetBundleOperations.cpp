@@ -1,5 +1,7 @@
 #include "shell/AssetBundleOperations.h"
 
+#include <utility>
+
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "engine/World.h"
@@ -74,7 +76,7 @@ bool AssetBundleLoadLevelOperation::Update() {
 bool AssetBundleLoadLevelOperation::IsDone() const {
     if (m_Request) return m_Request->isDone();
     if (!m_DownloadingError.empty()) {
-        ::Log::Error(m_DownloadingError);
+        if (!std::exchange(m_ErrorReported, true)) ::Log::Error(m_DownloadingError);
         return true;
     }
     return false;
@@ -102,8 +104,10 @@ bool AssetBundleLoadAssetOperationFull::IsDone() const {
     // A load that completed without an object is started again by the next update.
     if (RequestAlive()) return m_Request->isDone() && m_Request->asset();
     if (!m_DownloadingError.empty()) {
-        ::Log::Error(m_DownloadingError);
-        ConnectionManager::OnBundleDownloadError(m_AssetBundleName);
+        if (!std::exchange(m_ErrorReported, true)) {
+            ::Log::Error(m_DownloadingError);
+            ConnectionManager::OnBundleDownloadError(m_AssetBundleName);
+        }
         return true;
     }
     return false;

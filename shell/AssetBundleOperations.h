@@ -92,6 +92,8 @@ protected:
     std::string m_LevelName;
     bool m_IsAdditive;
     std::string m_DownloadingError;
+    // The error is logged (and reported) by the first IsDone that sees it, not by every one.
+    mutable bool m_ErrorReported = false;
     // Kept by the world's scene manager.
     korv::engine::AsyncOperation* m_Request = nullptr;
 };
@@ -124,6 +126,8 @@ protected:
     std::string m_AssetBundleName;
     std::string m_AssetName;
     std::string m_DownloadingError;
+    // The error is logged (and reported) by the first IsDone that sees it, not by every one.
+    mutable bool m_ErrorReported = false;
     std::type_index m_Type;
     korv::engine::AssetBundleRequest* m_Request = nullptr;
     // The bundle that owns m_Request (a request lives as long as its bundle).

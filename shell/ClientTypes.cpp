@@ -1,15 +1,15 @@
 #include "shell/ClientTypes.h"
 
+#include "battle/BattleViewTypes.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
-#include "ui/ShowHideUI.h"
-#include "ui/UILocalize.h"
+#include "ui/UITypes.h"
 
 void RegisterClientTypes() {
     ShellTypes::Register();
     AndroidPermissionsManager::RegisterType();
     UGUIAssetBundlesDownloader::RegisterType();
-    KorvaneCommon::UI::ShowHideUI::RegisterType();
-    KorvaneCommon::UI::UILocalize::RegisterType();
+    UITypes::Register();
+    RegisterBattleViewTypes();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The lobby-side services the cooldown and offer helpers call that other
 // layers provide: the session's cooldown requests, the message box, the cash
-// check, the lobby screen's survival calls and the special-buttons rule. Until
-// those exist the recording service stands in and keeps every call.
+// check, the lobby screen's survival calls and the special-buttons rule. The
+// default one shows its messages in the scene's message box and does nothing
+// else until those layers exist; the recording service keeps every call.
 
 #include <cstdint>
 #include <functional>
@@ -36,9 +37,9 @@ public:
 
 class LobbyServices {
 public:
-    // The installed service; a silent one until one is installed.
+    // The installed service; the default one until one is installed.
     static ILobbyServices& Current();
-    // Installs a service the caller keeps alive (null: the silent one); returns the previous one.
+    // Installs a service the caller keeps alive (null: the default one); returns the previous one.
     static ILobbyServices* SetCurrent(ILobbyServices* services);
 };
 

@@ -16,6 +16,7 @@ public:
     std::string PvpSearchScreenName() override { return {}; }
     KorvaneServer::GameType CurrentlyRequestedGameType() override { return requested_; }
     void SetCurrentlyRequestedGameType(KorvaneServer::GameType type) override { requested_ = type; }
+    bool IsDefaultScreen() override { return false; }
 
 private:
     KorvaneServer::GameType requested_ = KorvaneServer::GameType::UNDEFINED;

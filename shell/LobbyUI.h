@@ -1,8 +1,8 @@
 #pragma once
 // The lobby's screen controller as the lobby scene's controller sees it: the
 // loading cover, the current screen, the status label, the rating dialog and
-// subscription offers handed over, the PvP search screen and the game type the
-// lobby asked for. The lobby screens install their controller; until then a
+// subscription offers handed over, the PvP search screen, the game type the
+// lobby asked for and whether it rests on its default screen. The lobby screens install their controller; until then a
 // silent one answers (no screen, nothing shown) and the recording one keeps
 // every call, in order, for tests.
 
@@ -31,6 +31,8 @@ public:
     virtual std::string PvpSearchScreenName() = 0;
     virtual KorvaneServer::GameType CurrentlyRequestedGameType() = 0;
     virtual void SetCurrentlyRequestedGameType(KorvaneServer::GameType type) = 0;
+    // The current screen is the default one and no switch to another is pending.
+    virtual bool IsDefaultScreen() = 0;
 };
 
 class LobbyUI {
@@ -65,7 +67,9 @@ public:
     std::string PvpSearchScreenName() override { return pvpSearchScreen; }
     KorvaneServer::GameType CurrentlyRequestedGameType() override { return requestedGameType; }
     void SetCurrentlyRequestedGameType(KorvaneServer::GameType type) override { requestedGameType = type; }
+    bool IsDefaultScreen() override { return defaultScreen; }
 
+    bool defaultScreen = true;
     std::string loadingScreen = "LoadingScreen";
     std::string pvpSearchScreen = "PvpSearchScreen";
     std::string currentScreen;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Exceptions.h"
+#include "core/JsonText.h"
 #include "core/Log.h"
 #include "engine/Resources.h"
 #include "engine/platform/SystemInfo.h"
@@ -48,9 +49,7 @@ LocalizationLanguage ReadLanguage(const nlohmann::json& entry, const std::string
 }  // namespace
 
 std::unique_ptr<LocalTranslations> LocalTranslations::Parse(const std::string& text, const std::string& source) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) throw korv::InvalidDataException(source + ": not valid JSON");
-    return FromJson(root, source);
+    return FromJson(korv::ParseJsonText(text, source), source);
 }
 
 std::unique_ptr<LocalTranslations> LocalTranslations::FromJson(const nlohmann::json& root, const std::string& source) {

@@ -105,6 +105,9 @@ Routine SceneBundlesDownload::LoadSceneBundles(std::string sceneName, std::vecto
             ++i;
             continue;
         }
+        // The download's own words (bundle, address, cause) stay in the log; the player sees the dialog's.
+        Log::Warning(korv::Format("Failed downloading bundle {0} from {1}: {2}", bundles[i], operation->GetSourceURL(),
+                                  operation->error));
         if (AssetsLoader::ToggleAssetBundleURLWithError()) {
             AnalyticsHelper::OnApplicationLoadBundleError(bundles[i]);
             auto retry = std::make_shared<bool>(false);

@@ -6,6 +6,7 @@
 #include "shell/ObjectsEnabler.h"
 #include "shell/RateUs.h"
 #include "shell/ViewportRectAnchor.h"
+#include "shell/WebImageLoader.h"
 #include "shell/DOColorTweener.h"
 #include "shell/DOMoveTweener.h"
 #include "shell/DOScaleTweener.h"
@@ -95,6 +96,7 @@ void ShellTypes::Register() {
         .Field("androidAppUrl", &RateUs::androidAppUrl);
     // The connection scene and the session's engine side.
     FullScreenVideoPlayer::RegisterType();
+    korv::engine::ComponentTypes::Register<WebImageLoader>("WebImageLoader");
     ServerRequestBehaviour::RegisterType();
     ConnectionLogicBehaviour::RegisterType();
     EULAManagerBehaviour::RegisterType();

@@ -18,6 +18,7 @@
 #include "shell/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/DeviceInfo.h"
+#include "shell/FaultAlert.h"
 #include "shell/Notifications.h"
 #include "shell/StartupSteps.h"
 #include "shell/UGUISceneLoaderLogic.h"
@@ -87,14 +88,20 @@ void ShowLogoLogic::StartOfflineTutorial() {
     std::unique_ptr<KorvaneServer::GameData::AccountData> account = UtilitesAccount::LoadAccount();
     const auto* mission = KorvaneServer::GameData::MissionsDB::TryGet(GameParameters::tutorialMissionId);
     if (!account) {
+        // Not even the shipped account: nothing can be played.
         Log::Error("Offline start: no local account to play the tutorial with");
-        return;
-    }
-    if (!mission) {
-        Log::Error("Offline start: no tutorial mission " + std::to_string(GameParameters::tutorialMissionId));
+        ShowFilesDamagedAlert();
         return;
     }
     ServerRequest::SetAccount(std::move(account));
+    if (!mission) {
+        // Data without a tutorial: the player goes on to the lobby.
+        Log::Warning("Offline start: no tutorial mission " + std::to_string(GameParameters::tutorialMissionId) +
+                     " in the missions table; going on to the lobby");
+        ServerRequest::isTutorial = false;
+        UGUISceneLoaderLogic::LoadScene("Lobby");
+        return;
+    }
     UGUISceneLoaderLogic::LoadScene(mission->sceneName);
 }
 

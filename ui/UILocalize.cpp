@@ -1,5 +1,6 @@
 #include "ui/UILocalize.h"
 
+#include "core/LocalizationStore.h"
 #include "core/TextUtils.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
@@ -37,7 +38,10 @@ void UILocalize::Start() {
 }
 
 void UILocalize::OnEnable() {
+    _languageListener = korv::LocalizationStore::LanguageChanged().Add([this] { OnLocalize(); });
     if (_started) OnLocalize();
 }
+
+void UILocalize::OnDisable() { korv::LocalizationStore::LanguageChanged().Remove(_languageListener); }
 
 }  // namespace KorvaneCommon::UI

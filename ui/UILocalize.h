@@ -1,10 +1,11 @@
 #pragma once
 // Gives a text element of the canvas UI its localised text from a key: when it
-// starts and each time it becomes active again. An empty key takes the text the
-// element shows as its key.
+// starts, each time it becomes active again and, while active, whenever the
+// language changes. An empty key takes the text the element shows as its key.
 
 #include <string>
 
+#include "core/Event.h"
 #include "engine/Component.h"
 
 namespace KorvaneCommon::UI {
@@ -25,6 +26,7 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     std::string _key;
     bool _isUppercase = false;
@@ -32,6 +34,9 @@ public:
     bool _isPlatformDepend = false;
     std::string _iosKey;
     bool _started = false;
+
+private:
+    korv::ListenerId _languageListener;
 };
 
 }  // namespace KorvaneCommon::UI

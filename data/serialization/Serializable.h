@@ -421,6 +421,25 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<!std::is_base_of_v<Serializabl
 };
 
 namespace detail {
+// An element of an array, a list or a dictionary taken from a value. A null
+// where an object held by value is due reads as an empty table: the object of
+// a class with a required field is refused with the missing field's error, as
+// a table without that field is (the writer sends a null only for an object
+// with nothing to send).
+template <class T>
+void NullElement(T& out) {
+    T fresh{};
+    serialization::FillObject(fresh, T::StaticClassInfo(), Value(DataTable()));
+    out = std::move(fresh);
+}
+template <class T>
+void ElementFromValue(const Value& v, T& out) {
+    if constexpr (std::is_base_of_v<Serializable, T>) {
+        if (v.IsNull()) return NullElement(out);
+    }
+    Codec<T>::FromValue(v, out);
+}
+
 template <class T>
 Value ToObjectArray(const std::vector<T>& items) {
     ObjectArray out;
@@ -437,7 +456,7 @@ void FromObjectArray(const Value& v, std::vector<T>& out, const char* typeName) 
     result.reserve(arr->size());
     for (const Value& element : *arr) {
         T item{};
-        Codec<T>::FromValue(element, item);
+        ElementFromValue(element, item);
         result.push_back(std::move(item));
     }
     out = std::move(result);
@@ -537,8 +556,8 @@ struct Codec<Dictionary<K, V>> {
         auto add = [&](const Value& kv, const Value& vv) {
             K key{};
             V value{};
-            Codec<K>::FromValue(kv, key);
-            Codec<V>::FromValue(vv, value);
+            detail::ElementFromValue(kv, key);
+            detail::ElementFromValue(vv, value);
             result.Add(key, std::move(value));  // a repeated key throws
         };
         if constexpr (kSimple) {
@@ -610,7 +629,7 @@ inline size_t ReadWireCount(BinaryReader& reader) { return static_cast<size_t>(r
 template <class T, class = void>
 struct WireCodec {
     static void Write(Bytes& out, const T& v, int depth) { wire::WriteValue(out, Codec<T>::ToValue(v), depth); }
-    static void Read(BinaryReader& reader, int depth, T& out) { Codec<T>::FromValue(wire::ReadValue(reader, depth), out); }
+    static void Read(BinaryReader& reader, int depth, T& out) { Codec<T>::FromValue(wire::ReadCheckedValue(reader, depth), out); }
 };
 template <class T>
 using WireThroughValue = WireCodec<T, int>;
@@ -658,7 +677,7 @@ struct WireCodec<std::string> {
 template <>
 struct WireCodec<Value> {
     static void Write(Bytes& out, const Value& v, int depth) { wire::WriteValue(out, v, depth); }
-    static void Read(BinaryReader& reader, int depth, Value& out) { out = wire::ReadValue(reader, depth); }
+    static void Read(BinaryReader& reader, int depth, Value& out) { out = wire::ReadCheckedValue(reader, depth); }
 };
 
 // Nested objects, held by value or by pointer.
@@ -710,6 +729,17 @@ void WriteWireArray(Bytes& out, const Items& items, int depth) {
     wire::WriteCount(out, items.size(), Value::Kind::Array);
     for (const auto& item : items) WireCodec<T>::Write(out, item, depth + 1);
 }
+// An element of an array, a list or a dictionary, as ElementFromValue takes it.
+template <class T>
+void ReadWireElement(BinaryReader& reader, int depth, T& out) {
+    if constexpr (std::is_base_of_v<Serializable, T>) {
+        if (PeekKind(reader) == Value::Kind::Null) {
+            reader.Skip(1);
+            return NullElement(out);
+        }
+    }
+    WireCodec<T>::Read(reader, depth, out);
+}
 // An array of values read into items (a default container); false, with nothing
 // read, for another form.
 template <class T, class Items>
@@ -720,7 +750,7 @@ bool ReadWireArray(BinaryReader& reader, int depth, Items& items) {
     items.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         T item{};
-        WireCodec<T>::Read(reader, depth + 1, item);
+        ReadWireElement(reader, depth + 1, item);
         items.push_back(std::move(item));
     }
     return true;
@@ -817,11 +847,11 @@ struct WireCodec<Dictionary<K, V>> {
         for (size_t i = 0; i < entries; ++i) {
             K key{};
             V value{};
-            WireCodec<K>::Read(reader, inner, key);
-            WireCodec<V>::Read(reader, inner, value);
+            detail::ReadWireElement(reader, inner, key);
+            detail::ReadWireElement(reader, inner, value);
             out.Add(key, std::move(value));  // a repeated key throws
         }
-        if (!kSimple && count % 2 != 0) wire::SkipValue(reader, inner);
+        if (!kSimple && count % 2 != 0) wire::SkipCheckedValue(reader);
     }
 };
 

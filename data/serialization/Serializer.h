@@ -37,7 +37,7 @@ public:
     // empty one) straight from the object: the same bytes, and the same errors.
     static void WriteWireTable(korv::Bytes& out, const korv::Serializable& source);
     // Fills target from a table's wire form (count and entries, no tag) that
-    // korv::wire::SkipTableAt(reader, 1) accepted, as FromData of the table those
+    // korv::wire::SkipTableAt(reader, 1, budget) accepted, as FromData of the table those
     // bytes hold would, with the same errors and logs, without building the table.
     static void FromCheckedWireTable(std::span<const uint8_t> table, korv::Serializable& target);
     // Appends the wire form of SerializeValue(source) straight from its fields;

@@ -91,11 +91,12 @@ public:
     int EntryDepth() const { return depth_ + 1; }
     Value ValueAt(uint32_t at) const {
         BinaryReader reader(From(at));
-        return korv::wire::ReadValue(reader, EntryDepth());
+        return korv::wire::ReadCheckedValue(reader, EntryDepth());
     }
     DataTable Whole() const {
         BinaryReader reader(bytes_);
-        return korv::wire::ReadTableAt(reader, depth_);
+        korv::wire::ElementBudget unbounded(korv::wire::ElementBudget::kUnbounded);
+        return korv::wire::ReadTableAt(reader, depth_, unbounded);
     }
     // The class id a received table carries, or null.
     std::optional<Value> ClassId() const {

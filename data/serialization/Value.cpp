@@ -26,6 +26,52 @@ Value::~Value() {
     }
 }
 
+Value::Value(const Value& other) {
+    // Containers of scalars (most values) copy at once; their elements hold no values.
+    if (other.HoldsNested()) CopyNested(other);
+    else v_ = other.v_;
+}
+
+Value& Value::operator=(const Value& other) {
+    if (this != &other) {
+        Value copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void Value::CopyNested(const Value& source) {
+    struct Copy {
+        const Value* from;
+        Value* to;
+    };
+    std::vector<Copy> pending{{&source, this}};
+    while (!pending.empty()) {
+        const Copy next = pending.back();
+        pending.pop_back();
+        const Storage& from = next.from->v_;
+        Storage& to = next.to->v_;
+        if (!next.from->HoldsNested()) {
+            to = from;
+        } else if (auto* array = std::get_if<ObjectArray>(&from)) {
+            auto& copy = to.emplace<ObjectArray>(array->size());
+            for (size_t i = 0; i < array->size(); ++i) pending.push_back({&(*array)[i], &copy[i]});
+        } else if (auto* table = std::get_if<Box<DataTable>>(&from)) {
+            auto& copy = to.emplace<Box<DataTable>>((*table)->WithDefaultValues());
+            auto element = copy->begin();
+            for (const auto& [key, value] : **table) pending.push_back({&value, &(element++)->second});
+        } else if (auto* dict = std::get_if<Box<ValueDictionary>>(&from)) {
+            const auto& entries = (*dict)->entries;
+            auto& copy = to.emplace<Box<ValueDictionary>>();
+            copy->entries.resize(entries.size());
+            for (size_t i = 0; i < entries.size(); ++i) {
+                pending.push_back({&entries[i].first, &copy->entries[i].first});
+                pending.push_back({&entries[i].second, &copy->entries[i].second});
+            }
+        }
+    }
+}
+
 bool Value::HoldsNested() const {
     if (auto* array = std::get_if<ObjectArray>(&v_)) {
         for (const Value& element : *array)

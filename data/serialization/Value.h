@@ -83,12 +83,12 @@ public:
                                  Box<DataTable>, Box<ValueDictionary>>;
 
     Value() = default;
-    // Nested values are destroyed level by level, not by recursion, so that a
-    // value nested however deep cannot exhaust the stack.
+    // Nested values are destroyed and copied level by level, not by recursion,
+    // so that a value nested however deep cannot exhaust the stack.
     ~Value();
-    Value(const Value&) = default;
+    Value(const Value& other);
     Value(Value&&) noexcept = default;
-    Value& operator=(const Value&) = default;
+    Value& operator=(const Value& other);
     Value& operator=(Value&&) noexcept = default;
     Value(std::nullptr_t) {}
     Value(bool v) : v_(v) {}
@@ -148,6 +148,8 @@ private:
     bool HoldsNested() const;
     // Moves the held values that hold values into pending, then empties this value's containers.
     void TakeNested(std::vector<Value>& pending);
+    // Makes this value a copy of source, which holds nested values, one level at a time.
+    void CopyNested(const Value& source);
 
     Storage v_;
 };

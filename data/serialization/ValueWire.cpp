@@ -44,6 +44,12 @@ const char* KindName(Kind kind) {
     return "value";
 }
 
+// "a table", "an array": the kind's name after its article.
+std::string AKind(Kind kind) {
+    const char* name = KindName(kind);
+    return (name[0] == 'a' ? "an " : "a ") + std::string(name);
+}
+
 [[noreturn]] void Fail(const std::string& what) { throw WireFormatException(what); }
 
 // The first allocation of an encoding's buffer.
@@ -140,7 +146,7 @@ void WriteTableEntries(Bytes& out, const DataTable& table, int depth) {
 // the same checks in the same order, so that both refuse an input alike.
 
 void Need(BinaryReader& reader, size_t bytes, Kind inside) {
-    if (reader.Remaining() < bytes) Fail(std::string("truncated value: the input ends inside a ") + KindName(inside));
+    if (reader.Remaining() < bytes) Fail("truncated value: the input ends inside " + AKind(inside));
 }
 
 size_t ReadCount(BinaryReader& reader, Kind kind, size_t elementSize) {
@@ -149,15 +155,15 @@ size_t ReadCount(BinaryReader& reader, Kind kind, size_t elementSize) {
         Need(reader, 1, kind);
         count = reader.Read7BitEncodedInt();
     } catch (const EndOfStreamException&) {
-        Fail(std::string("truncated value: the input ends inside the count of a ") + KindName(kind));
+        Fail("truncated value: the input ends inside the count of " + AKind(kind));
     } catch (const FormatException&) {
-        Fail(std::string("the count of a ") + KindName(kind) + " is longer than 5 bytes");
+        Fail("the count of " + AKind(kind) + " is longer than 5 bytes");
     }
-    if (count < 0) Fail(std::string("the count of a ") + KindName(kind) + " is beyond 2^31-1");
+    if (count < 0) Fail("the count of " + AKind(kind) + " is beyond 2^31-1");
     const size_t left = reader.Remaining();
     if (elementSize > 0 && static_cast<size_t>(count) > left / elementSize)
-        Fail(std::string("count ") + std::to_string(count) + " of a " + KindName(kind) + " is beyond the " +
-             std::to_string(left) + " bytes left");
+        Fail("count " + std::to_string(count) + " of " + AKind(kind) + " is beyond the " + std::to_string(left) +
+             " bytes left");
     return static_cast<size_t>(count);
 }
 
@@ -179,7 +185,7 @@ Read<Keep> Give(T&& held) {
 }
 
 template <bool Keep>
-Read<Keep> ReadOrSkip(BinaryReader& reader, int depth);
+Read<Keep> ReadOrSkip(BinaryReader& reader, int depth, ElementBudget& budget);
 
 template <class T, bool Keep, class ReadOne>
 Read<Keep> ReadElements(BinaryReader& reader, Kind kind, ReadOne read) {
@@ -204,17 +210,19 @@ T ReadScalar(BinaryReader& reader, Kind kind, ReadOne read) {
 // Without Keep, a dictionary of up to kPairwiseKeys entries keeps only its keys,
 // on the stack, to find a repeated one; a larger one is built.
 template <bool Keep>
-std::conditional_t<Keep, ValueDictionary, Skipped> ReadDictionary(BinaryReader& reader, int depth) {
+std::conditional_t<Keep, ValueDictionary, Skipped> ReadDictionary(BinaryReader& reader, int depth,
+                                                                  ElementBudget& budget) {
     // Each entry is at least a key tag and content and a value tag.
     const size_t count = ReadCount(reader, Kind::Dictionary, 3);
+    budget.Take(2 * count, Kind::Dictionary);
     const bool keysOnly = !Keep && count <= kPairwiseKeys;
     std::array<Value, kPairwiseKeys> keys;
     ValueDictionary dictionary;
     if (!keysOnly) dictionary.entries.reserve(count);
     for (size_t i = 0; i < count; ++i) {
-        Value key = ReadValue(reader, depth + 1);
+        Value key = ReadValue(reader, budget, depth + 1);
         if (!IsDictionaryKey(key.GetKind())) Fail(std::string("a dictionary key of kind ") + KindName(key.GetKind()));
-        Value value = ReadValue(reader, depth + 1);
+        Value value = ReadValue(reader, budget, depth + 1);
         if (!IsDictionaryValue(value.GetKind()))
             Fail(std::string("a dictionary value of kind ") + KindName(value.GetKind()));
         if (keysOnly) keys[i] = std::move(key);
@@ -228,17 +236,18 @@ std::conditional_t<Keep, ValueDictionary, Skipped> ReadDictionary(BinaryReader& 
 }
 
 template <bool Keep>
-std::conditional_t<Keep, DataTable, bool> ReadTableEntries(BinaryReader& reader, int depth) {
+std::conditional_t<Keep, DataTable, bool> ReadTableEntries(BinaryReader& reader, int depth, ElementBudget& budget) {
     CheckDepth(depth);
     // Each entry is at least a key byte and a tag.
     const size_t count = ReadCount(reader, Kind::Table, 2);
     if (count > kMaxTableEntries) Fail("a table of " + std::to_string(count) + " entries (at most 256)");
+    budget.Take(count, Kind::Table);
     std::conditional_t<Keep, DataTable, std::bitset<256>> table;
     if constexpr (Keep) table.Reserve(count);
     for (size_t i = 0; i < count; ++i) {
         Need(reader, 1, Kind::Table);
         const uint8_t key = reader.ReadByte();
-        auto value = ReadOrSkip<Keep>(reader, depth + 1);
+        auto value = ReadOrSkip<Keep>(reader, depth + 1, budget);
         bool added;
         if constexpr (Keep) {
             added = table.TryAdd(key, std::move(value));
@@ -253,7 +262,7 @@ std::conditional_t<Keep, DataTable, bool> ReadTableEntries(BinaryReader& reader,
 }
 
 template <bool Keep>
-Read<Keep> ReadOrSkip(BinaryReader& reader, int depth) {
+Read<Keep> ReadOrSkip(BinaryReader& reader, int depth, ElementBudget& budget) {
     if (reader.Remaining() == 0) Fail("truncated value: the input ends before a value's tag");
     const uint8_t tag = reader.ReadByte();
     if (tag > static_cast<uint8_t>(Kind::Dictionary)) Fail("unknown value tag " + std::to_string(tag));
@@ -295,30 +304,38 @@ Read<Keep> ReadOrSkip(BinaryReader& reader, int depth) {
         case Kind::DoubleArray: return ReadElements<double, Keep>(reader, kind, &BinaryReader::ReadDouble);
         case Kind::Array: {
             const size_t count = ReadCount(reader, kind, 1);
+            budget.Take(count, kind);
             ObjectArray array;
             if constexpr (Keep) array.reserve(count);
             for (size_t i = 0; i < count; ++i) {
-                auto element = ReadOrSkip<Keep>(reader, depth + 1);
+                auto element = ReadOrSkip<Keep>(reader, depth + 1, budget);
                 if constexpr (Keep) array.push_back(std::move(element));
             }
             return Give<Keep>(std::move(array));
         }
         case Kind::Table:
-            if constexpr (Keep) return Value(ReadTableEntries<true>(reader, depth + 1));
-            else return ReadTableEntries<false>(reader, depth + 1), Skipped{};
-        case Kind::Dictionary: return Give<Keep>(ReadDictionary<Keep>(reader, depth + 1));
+            if constexpr (Keep) return Value(ReadTableEntries<true>(reader, depth + 1, budget));
+            else return ReadTableEntries<false>(reader, depth + 1, budget), Skipped{};
+        case Kind::Dictionary: return Give<Keep>(ReadDictionary<Keep>(reader, depth + 1, budget));
     }
     return Read<Keep>();
 }
 
 }  // namespace
 
+void ElementBudget::Take(size_t count, Kind kind) {
+    if (count > left_)
+        Fail(AKind(kind) + " of " + std::to_string(count) + " elements is beyond the budget of " +
+             std::to_string(limit_) + " elements of one input (" + std::to_string(left_) + " left)");
+    left_ -= count;
+}
+
 void CheckDepth(int depth) {
     if (depth > kMaxValueDepth) Fail("nesting deeper than " + std::to_string(kMaxValueDepth) + " levels");
 }
 
 void WriteCount(Bytes& out, size_t count, Kind kind) {
-    if (count > static_cast<size_t>(INT32_MAX)) Fail(std::string("a ") + KindName(kind) + " too long to travel");
+    if (count > static_cast<size_t>(INT32_MAX)) Fail(AKind(kind) + " too long to travel");
     WriteVarint(out, static_cast<uint32_t>(count));
 }
 
@@ -393,9 +410,16 @@ std::string ReadText(BinaryReader& reader) {
     return std::string(ReadTextView(reader, scratch));
 }
 
-Value ReadValue(BinaryReader& reader, int depth) { return ReadOrSkip<true>(reader, depth); }
+Value ReadValue(BinaryReader& reader, ElementBudget& budget, int depth) {
+    return ReadOrSkip<true>(reader, depth, budget);
+}
 
-void SkipValue(BinaryReader& reader, int depth) { ReadOrSkip<false>(reader, depth); }
+Value ReadCheckedValue(BinaryReader& reader, int depth) {
+    ElementBudget unbounded(ElementBudget::kUnbounded);
+    return ReadOrSkip<true>(reader, depth, unbounded);
+}
+
+void SkipValue(BinaryReader& reader, ElementBudget& budget, int depth) { ReadOrSkip<false>(reader, depth, budget); }
 
 void SkipCheckedValue(BinaryReader& reader) {
     const Kind kind = static_cast<Kind>(reader.ReadByte());
@@ -434,15 +458,23 @@ void SkipCheckedValue(BinaryReader& reader) {
     }
 }
 
-DataTable ReadTableAt(BinaryReader& reader, int depth) { return ReadTableEntries<true>(reader, depth); }
+DataTable ReadTableAt(BinaryReader& reader, int depth, ElementBudget& budget) {
+    return ReadTableEntries<true>(reader, depth, budget);
+}
 
-void SkipTableAt(BinaryReader& reader, int depth) { ReadTableEntries<false>(reader, depth); }
+void SkipTableAt(BinaryReader& reader, int depth, ElementBudget& budget) {
+    ReadTableEntries<false>(reader, depth, budget);
+}
 
-DataTable ReadTable(BinaryReader& reader) { return ReadTableAt(reader, 1); }
+DataTable ReadTable(BinaryReader& reader, size_t maxElements) {
+    ElementBudget budget(maxElements);
+    return ReadTableAt(reader, 1, budget);
+}
 
-Value DecodeValue(std::span<const uint8_t> bytes) {
+Value DecodeValue(std::span<const uint8_t> bytes, size_t maxElements) {
     BinaryReader reader(bytes);
-    Value value = ReadValue(reader);
+    ElementBudget budget(maxElements);
+    Value value = ReadValue(reader, budget);
     if (reader.Remaining() != 0) Fail(std::to_string(reader.Remaining()) + " bytes after the value");
     return value;
 }

@@ -118,6 +118,12 @@ std::unique_ptr<korv::MemoryStream> GameDataManager::ReadFile(const std::string&
     return std::make_unique<korv::MemoryStream>(std::move(*bytes));
 }
 
+std::string GameDataManager::DataFileLocation(const std::string& fileName) {
+    const std::string downloaded = korv::Files::PersistentFile(fileName + DATA_EXTENSION);
+    if (fileName.find_first_of("/\\") == std::string::npos && korv::FileExists(downloaded)) return downloaded;
+    return std::string(DATA_FOLDER).substr(1) + fileName;
+}
+
 // The file is read once, into a buffer of its size, as OpenDataStream chooses it.
 std::optional<korv::Bytes> GameDataManager::ReadDataFile(const std::string& fileName) {
     const std::string persistentName = fileName + DATA_EXTENSION;

@@ -90,12 +90,18 @@ public:
     static void ResetForTests();
 
 private:
-    // Translation files by name, each read once (null: no file of that name).
-    using TranslationFiles = korv::Dictionary<std::string, std::unique_ptr<korv::MemoryStream>>;
+    // Translation files by name, each read once (null: no file of that name),
+    // and the names whose file could not be used (logged once).
+    struct TranslationFiles {
+        korv::Dictionary<std::string, std::unique_ptr<korv::MemoryStream>> read;
+        korv::HashSet<std::string> reported;
+    };
     static bool SetCurrentLanguage(const std::string& langName, TranslationFiles& files);
     static std::optional<Translations> GetLanguageDictionary(const std::string& langName, TranslationFiles& files);
 
     static void LoadAllTables();
+    // Where a data file is read from, for messages: its downloaded copy, or the shipped "Export/NAME".
+    static std::string DataFileLocation(const std::string& fileName);
     // Reads the file as ReadFile chooses it, recording nothing.
     static std::optional<korv::Bytes> ReadDataFile(const std::string& fileName);
     // Records the file's place among the digests; the digest itself is computed

@@ -1,6 +1,7 @@
 // Translations and the choice of language.
 
 #include "core/LocalizationStore.h"
+#include "core/Log.h"
 #include "core/LocalizationUtils.h"
 #include "core/Preferences.h"
 #include "data/tables/GameDataManager.h"
@@ -20,7 +21,7 @@ void GameDataManager::LoadTranslations() {
     // files stay at hand for the choice of language below.
     TranslationFiles files;
     for (const LanguageData* language : LanguagesDB::Iterator())
-        if (!files.ContainsKey(language->name)) files.Set(language->name, ReadFile(language->name));
+        if (!files.read.ContainsKey(language->name)) files.read.Set(language->name, ReadFile(language->name));
 
     auto& preferences = korv::Preferences::Current();
     std::string device = LocalizationUtils::GetDefaultLanguageName();
@@ -68,8 +69,15 @@ std::optional<GameDataManager::Translations> GameDataManager::GetLanguageDiction
                                                                                    TranslationFiles& files) {
     const LanguageData* language = LanguagesDB::GetLanguageData(langName);
     if (!language) return std::nullopt;
-    if (!files.ContainsKey(language->name)) files.Set(language->name, ReadFile(language->name));
-    const std::unique_ptr<korv::MemoryStream>& file = files.At(language->name);
-    if (!file) return std::nullopt;
+    if (!files.read.ContainsKey(language->name)) files.read.Set(language->name, ReadFile(language->name));
+    const std::unique_ptr<korv::MemoryStream>& file = files.read.At(language->name);
+    // Without its file a language's texts show as their keys: said once, naming the file.
+    std::optional<std::string> fault =
+        file ? KorvaneServer::GameData::TranslationFile::Fault(file->Buffer()) : std::optional<std::string>("not found");
+    if (fault) {
+        if (files.reported.Add(language->name))
+            Log::Error("The translation file " + DataFileLocation(language->name) + " cannot be used: " + *fault);
+        return std::nullopt;
+    }
     return KorvaneServer::GameData::TranslationFile::Parse(file->Buffer());
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/TextUtils.h"
+
 namespace KorvaneServer::GameData::TranslationFile {
 
 namespace {
@@ -79,6 +81,13 @@ korv::Dictionary<std::string, std::string> Parse(std::span<const uint8_t> bytes)
         pos = end;
     }
     return texts;
+}
+
+std::optional<std::string> Fault(std::span<const uint8_t> bytes) {
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (std::optional<size_t> at = korv::FirstInvalidUtf8(content)) return "not UTF-8 text at byte " + std::to_string(*at);
+    if (Parse(bytes).Count() == 0) return std::string("no \"key = text\" line");
+    return std::nullopt;
 }
 
 }  // namespace KorvaneServer::GameData::TranslationFile

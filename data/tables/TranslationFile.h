@@ -10,6 +10,7 @@
 // the same key replaces the earlier text in its place. Other lines are ignored.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -18,5 +19,9 @@
 namespace KorvaneServer::GameData::TranslationFile {
 
 korv::Dictionary<std::string, std::string> Parse(std::span<const uint8_t> bytes);
+
+// Why the bytes are no translation file, or nullopt: text that is not UTF-8
+// ("not UTF-8 text at byte N"), or no "key = text" line at all.
+std::optional<std::string> Fault(std::span<const uint8_t> bytes);
 
 }  // namespace KorvaneServer::GameData::TranslationFile

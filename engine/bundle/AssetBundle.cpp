@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Exceptions.h"
+#include "core/JsonText.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -26,9 +27,7 @@ const char* TypeName(std::type_index type) {
 }
 
 json ParseJson(const Bytes& bytes, const std::string& where) {
-    json data = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (data.is_discarded()) throw InvalidDataException(where + ": not valid JSON");
-    return data;
+    return ParseJsonText(bytes, where);
 }
 
 std::string LastPart(const std::string& name) {
@@ -187,7 +186,8 @@ Object* AssetBundle::LoadAsset(const std::string& name, std::type_index type) {
             loaded.owned = std::make_unique<TextAsset>(LastPart(name), std::string(bytes.begin(), bytes.end()));
         } else if (entry->type == "Texture2D") {
             auto texture = std::make_unique<Texture2D>();
-            texture->LoadImage(bytes);
+            const World* world = World::CurrentOrNull();
+            texture->LoadImage(bytes, world ? world->settings().maxTexturePixels : kDefaultMaxImagePixels);
             texture->name = LastPart(name);
             loaded.owned = std::move(texture);
         } else if (entry->type == kManifestAssetName) {

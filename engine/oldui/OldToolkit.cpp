@@ -3,6 +3,7 @@
 #include "core/LocalizationStore.h"
 #include "engine/input/Screen.h"
 #include "engine/maths/Mathf.h"
+#include "engine/oldui/OldWidgets.h"
 
 namespace korv::engine {
 
@@ -30,7 +31,11 @@ void UIWidget::RegisterType() {
 
 void UILabel::RegisterType() {
     UIWidget::RegisterType();
-    ComponentTypes::Register<UILabel>("UILabel").Base<UIWidget>().Field("text", &UILabel::text).Field("fontSize", &UILabel::fontSize);
+    ComponentTypes::Register<UILabel>("UILabel")
+        .Base<UIWidget>()
+        .Field("text", &UILabel::text)
+        .Field("fontSize", &UILabel::fontSize)
+        .Field("fixedFontScale", &UILabel::fixedFontScale);
 }
 
 void UILocalize::RegisterType() { ComponentTypes::Register<UILocalize>("UILocalize").Field("key", &UILocalize::key); }
@@ -90,6 +95,7 @@ void UIScrollView::MoveRelative(Vector3 relative) {
     if (!canMoveHorizontally()) relative.x = 0;
     if (!canMoveVertically()) relative.y = 0;
     transform()->SetLocalPosition(transform()->localPosition() + relative);
+    if (UIPanel* panel = GetComponent<UIPanel>()) panel->clipOffset = panel->clipOffset - Vector2(relative.x, relative.y);
 }
 
 }  // namespace korv::engine

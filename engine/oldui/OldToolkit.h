@@ -1,7 +1,8 @@
 #pragma once
 // The older sprite-atlas toolkit's first widgets: its root (widgets placed in
 // screen pixels), widgets and labels, the label's localise component and the
-// localisation store, a slider and a scroll view.
+// localisation store, a slider and a scroll view. Sprites, panels, grids and
+// tweens are in OldWidgets.h and OldTweens.h.
 
 #include <string>
 
@@ -36,6 +37,8 @@ public:
     static void RegisterType();
     std::string text;
     int fontSize = 16;
+    // A factor on the font size, kept whatever the screen.
+    float fixedFontScale = 1;
     void SetText(const std::string& t) { text = t; }
 };
 
@@ -85,7 +88,8 @@ public:
     Movement movement = Movement::Horizontal;
     bool canMoveHorizontally() const { return movement != Movement::Vertical; }
     bool canMoveVertically() const { return movement != Movement::Horizontal; }
-    // Moves the view's content by a local offset, along the axes it may move.
+    // Moves the view by a local offset, along the axes it may move; the clip
+    // offset of its panel moves the other way, so the panel's region stays in place.
     void MoveRelative(Vector3 relative);
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EnumNames.h"
 #include "engine/platform/DeviceLanguage.h"
 
 namespace korv::engine {
@@ -31,7 +32,7 @@ public:
     static SystemInfoSettings& settings();
 };
 
-enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, OSXPlayer, WindowsPlayer };
+KORV_ENUM(RuntimePlatform, int, LinuxPlayer, Android, IPhonePlayer, OSXPlayer, WindowsPlayer)
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
 // Screen sleep timeouts: never dim, or as the system sets it.
 inline constexpr int kSleepTimeoutNeverSleep = -1;

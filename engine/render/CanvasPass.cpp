@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/oldui/OldToolkit.h"
+#include "engine/oldui/OldWidgets.h"
 #include "engine/render/CairoPainter.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -166,7 +167,9 @@ void DrawImage(Pass& pass, const Image& image, const RectTransform& rect) {
         PolygonPath(cr, shown);
         cairo_clip(cr);
     }
-    const Sprite* sprite = image.sprite.empty() ? nullptr : Resources::Load<Sprite>(image.sprite);
+    const Sprite* sprite = image.overrideSprite ? image.overrideSprite.get()
+                           : image.sprite.empty() ? nullptr
+                                                  : Resources::Load<Sprite>(image.sprite);
     if (!sprite || !sprite->texture) {
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_set_source_rgba(cr, image.color.r, image.color.g, image.color.b, alpha);
@@ -210,14 +213,20 @@ void DrawText(Pass& pass, const Text& text, const RectTransform& rect) {
     const TextSettings settings = text.DrawSettings();
     const TextMetrics m = TextLayoutEngine::Instance().Measure(settings);
     const int row = static_cast<int>(text.alignment) / 3, column = static_cast<int>(text.alignment) % 3;
+    // Truncated, the lines that fit are what is placed in the rect; overflowing, all of them.
+    const bool truncated = text.verticalOverflow == VerticalWrapMode::Truncate;
+    float shown = m.height;
+    if (truncated) {
+        shown = 0;
+        const int visible = std::min(text.visibleLineCount(), m.lineCount());
+        for (int i = 0; i < visible; ++i) shown += m.lineHeights[static_cast<size_t>(i)];
+    }
     // Local space with y down: the rect's top is at -yMax.
-    float top = -r.yMax() + (r.height - m.height) * (row == 0 ? 0.0f : row == 1 ? 0.5f : 1.0f);
+    float top = -r.yMax() + (r.height - shown) * (row == 0 ? 0.0f : row == 1 ? 0.5f : 1.0f);
     float left = r.x;
     if (settings.wrapWidth <= 0) left += (r.width - m.width) * (column == 0 ? 0.0f : column == 1 ? 0.5f : 1.0f);
     cairo_save(cr);
-    if (text.verticalOverflow == VerticalWrapMode::Truncate) {
-        float shown = 0;
-        for (int i = 0; i < text.visibleLineCount() && i < m.lineCount(); ++i) shown += m.lineHeights[static_cast<size_t>(i)];
+    if (truncated) {
         cairo_rectangle(cr, -1e6, top, 2e6, shown);
         cairo_clip(cr);
     }
@@ -268,8 +277,27 @@ void DrawTree(Pass& pass, const GameObject& o) {
     cairo_restore(pass.cr);
 }
 
+// Clips to the regions of the clipping panels above the widget; false when
+// one of them cannot be drawn. Gives the product of the panels' alphas.
+bool ClipToPanels(Pass& pass, const UIWidget& widget, float& alpha) {
+    for (const Transform* t = widget.transform(); t; t = t->parent()) {
+        const auto* panel = t->gameObject()->GetComponent<UIPanel>();
+        if (!panel || !panel->enabled()) continue;
+        alpha *= panel->alpha;
+        if (!panel->hasClipping()) continue;
+        if (!SetLocalSpace(pass, *panel->transform())) return false;
+        const Vector4 r = panel->finalClipRegion();
+        cairo_rectangle(pass.cr, r.x - r.z * 0.5, r.y - r.w * 0.5, r.z, r.w);
+        cairo_identity_matrix(pass.cr);
+        cairo_clip(pass.cr);
+    }
+    return true;
+}
+
 void DrawWidget(Pass& pass, const UIWidget& widget) {
-    const double alpha = std::clamp(widget.alpha * widget.color.a, 0.0f, 1.0f);
+    float panelAlpha = 1;
+    if (!ClipToPanels(pass, widget, panelAlpha)) return;
+    const double alpha = std::clamp(widget.alpha * widget.color.a * panelAlpha, 0.0f, 1.0f);
     if (alpha <= 0 || !SetLocalSpace(pass, *widget.transform(), true)) return;
     cairo_t* cr = pass.cr;
     const float w = static_cast<float>(widget.width), h = static_cast<float>(widget.height);
@@ -281,10 +309,14 @@ void DrawWidget(Pass& pass, const UIWidget& widget) {
         cairo_rectangle(cr, -w / 2, -h / 2, w * slider->value(), h);
         cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
         cairo_fill(cr);
+    } else if (dynamic_cast<const UISprite*>(&widget)) {
+        cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+        cairo_fill(cr);
     } else if (const auto* label = dynamic_cast<const UILabel*>(&widget)) {
         TextSettings s;
         s.text = label->text;
-        s.fontSize = label->fontSize;
+        s.fontSize = static_cast<int>(std::clamp(label->fontSize * label->fixedFontScale, 1.0f, 1000.0f) + 0.5f);
         s.wrapWidth = w;
         s.alignment = TextAlignment::Center;
         const TextMetrics m = TextLayoutEngine::Instance().Measure(s);

@@ -6,8 +6,10 @@
 
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/JsonText.h"
 #include "core/Stream.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 #include "engine/render/Texture.h"
 
 namespace korv::engine {
@@ -19,13 +21,14 @@ std::optional<korv::Bytes> ReadBytes(const std::string& resourcePath) {
     return file ? korv::ReadFileIfExists(*file) : std::nullopt;
 }
 
-LoadedAsset LoadTexture(World&, const std::string& path) {
+LoadedAsset LoadTexture(World& world, const std::string& path) {
     LoadedAsset out;
     auto bytes = ReadBytes(path + ".png");
-    if (!bytes) return out;
+    // A picture is asked for by what draws it: its absence is a fault of the resources.
+    if (!bytes) throw IOException("the picture '" + path + "' is missing (" + path + ".png)");
     auto texture = std::make_unique<Texture2D>();
     try {
-        texture->LoadImage(*bytes);
+        texture->LoadImage(*bytes, world.settings().maxTexturePixels);
     } catch (const ImageError& e) {
         throw InvalidDataException(path + ".png: " + e.what());
     }
@@ -48,7 +51,7 @@ LoadedAsset LoadSprite(World&, const std::string& path) {
     Vector2 pivot{0.5f, 0.5f};
     const std::string file = path + ".sprite.json";
     if (auto bytes = ReadBytes(file)) {
-        const nlohmann::json json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        const nlohmann::json json = ParseJsonText(*bytes, file);
         if (!json.is_object()) throw InvalidDataException(file + ": not a JSON object");
         if (json.contains("border")) {
             const auto& b = json["border"];

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageAssets.h"
 #include "engine/render/Light.h"
+#include "engine/render/MaterialAsset.h"
 #include "engine/render/Renderer.h"
 
 namespace korv::engine {
@@ -20,6 +21,7 @@ void RegisterRenderTypes() {
     ImageEffect::RegisterType();
     GrayscaleEffect::RegisterType();
     RegisterImageLoaders();
+    RegisterMaterialAssets();
 }
 
 }  // namespace korv::engine

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/maths/Matrix4x4.h"
 
 namespace korv::engine {
@@ -20,19 +21,33 @@ Bounds WorldBox(const Transform& t, const Bounds& local) {
     return out;
 }
 
+// Each entry a material of the data (the renderer's own) or the resource path
+// of a material asset (shared by every renderer that names it).
 void AddMaterialsField() {
     FieldInfo f;
     f.name = "materials";
     f.dump = [](const Object& o) {
         nlohmann::json list = nlohmann::json::array();
-        for (const Material* m : static_cast<const Renderer&>(o).sharedMaterials())
-            list.push_back(m ? m->ToJson() : nlohmann::json());
+        World* world = World::CurrentOrNull();
+        for (const Material* m : static_cast<const Renderer&>(o).sharedMaterials()) {
+            const std::string path = world && m ? world->resources().PathOf(m) : std::string();
+            list.push_back(!path.empty() ? nlohmann::json(path) : m ? m->ToJson() : nlohmann::json());
+        }
         return list;
     };
     f.load = [](Object& o, const nlohmann::json& j, const FieldContext&) {
         if (!j.is_array()) ThrowFieldType("a list of materials", j);
-        std::vector<std::unique_ptr<Material>> made;
-        for (const auto& entry : j) made.push_back(Material::FromJson(entry, "material"));
+        std::vector<Renderer::DeclaredMaterial> made;
+        for (const auto& entry : j) {
+            Renderer::DeclaredMaterial declared;
+            if (entry.is_string()) {
+                declared.shared = Resources::Load<Material>(entry.get<std::string>());
+                if (!declared.shared) throw FieldError("no material asset '" + entry.get<std::string>() + "'");
+            } else {
+                declared.owned = Material::FromJson(entry, "material");
+            }
+            made.push_back(std::move(declared));
+        }
         static_cast<Renderer&>(o).AdoptDeclared(std::move(made));
     };
     f.copy = [](const Object& from, Object& to, const FieldContext&) {
@@ -123,9 +138,9 @@ void Renderer::SetMaterials(const std::vector<Material*>& materials) {
     for (Material* m : materials) slots_.push_back({m, m != nullptr});
 }
 
-void Renderer::AdoptDeclared(std::vector<std::unique_ptr<Material>> materials) {
+void Renderer::AdoptDeclared(std::vector<DeclaredMaterial> materials) {
     slots_.clear();
-    for (auto& m : materials) slots_.push_back({Own(std::move(m)), false});
+    for (auto& m : materials) slots_.push_back({m.owned ? Own(std::move(m.owned)) : m.shared, false});
 }
 
 void Renderer::CopyMaterialsFrom(const Renderer& other) {

@@ -42,8 +42,13 @@ public:
 
     // Materials this renderer owns: its instances, and the ones its data declared.
     size_t OwnedMaterialCount() const { return owned_.size(); }
-    // Shared materials declared by scene data, owned by the renderer.
-    void AdoptDeclared(std::vector<std::unique_ptr<Material>> materials);
+    // A material declared by scene data: one of its own (owned), or a shared asset.
+    struct DeclaredMaterial {
+        std::unique_ptr<Material> owned;
+        Material* shared = nullptr;
+    };
+    // The slots of scene data: the renderer owns the materials declared in the data.
+    void AdoptDeclared(std::vector<DeclaredMaterial> materials);
     // The other renderer's slots; materials it owns are copied, shared ones shared.
     void CopyMaterialsFrom(const Renderer& other);
 

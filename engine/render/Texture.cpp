@@ -1,9 +1,12 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include <cairo.h>
+#include <png.h>
 
 #include "engine/render/SoftwareRenderer.h"
 
@@ -28,8 +31,13 @@ Color32 FromPremultiplied(uint32_t p) {
 
 RenderTexture* activeTarget = nullptr;
 
-// Reads a PNG's size from its header; throws ImageError when it is no PNG or too large.
-void CheckPngHeader(const std::vector<uint8_t>& png) {
+struct PngSize {
+    int width = 0, height = 0;
+};
+
+// Reads a PNG's size from its header; throws ImageError when it is no PNG, or
+// too large a side or in all.
+PngSize CheckPngHeader(const std::vector<uint8_t>& png, int64_t maxPixels) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (png.size() < 24 || std::memcmp(png.data(), signature, 8) != 0 || std::memcmp(png.data() + 12, "IHDR", 4) != 0)
         throw ImageError("not a PNG picture");
@@ -39,22 +47,106 @@ void CheckPngHeader(const std::vector<uint8_t>& png) {
     };
     const uint32_t w = be32(16), h = be32(20);
     if (w == 0 || h == 0) throw ImageError("PNG picture of no size");
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
     if (w > kMaxImageSide || h > kMaxImageSide)
-        throw ImageError("PNG picture of " + std::to_string(w) + "x" + std::to_string(h) + " pixels is over " +
-                         std::to_string(kMaxImageSide) + " pixels a side");
+        throw ImageError("PNG picture of " + size + " pixels is over " + std::to_string(kMaxImageSide) +
+                         " pixels a side");
+    const int64_t pixels = static_cast<int64_t>(w) * static_cast<int64_t>(h);
+    if (pixels > maxPixels)
+        throw ImageError("PNG picture of " + size + " pixels (" + std::to_string(pixels) +
+                         ") is over the limit of " + std::to_string(maxPixels) + " pixels");
+    return {static_cast<int>(w), static_cast<int>(h)};
 }
 
-struct PngReader {
+// libpng's input and the reason it stopped. Its errors return by longjmp to the
+// reading function, whose frame therefore holds nothing to destroy. A warning
+// (a damaged ancillary chunk, data past the image) fails the picture too.
+struct PngInput {
     const std::vector<uint8_t>* bytes;
     size_t at = 0;
+    bool warned = false;
+    char error[160] = "";
 };
 
-cairo_status_t ReadChunk(void* closure, unsigned char* data, unsigned int length) {
-    auto* reader = static_cast<PngReader*>(closure);
-    if (reader->bytes->size() - reader->at < length) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(data, reader->bytes->data() + reader->at, length);
-    reader->at += length;
-    return CAIRO_STATUS_SUCCESS;
+void ReadPngData(png_structp png, png_bytep data, size_t length) {
+    auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (input->bytes->size() - input->at < length) png_error(png, "the picture ends early");
+    std::memcpy(data, input->bytes->data() + input->at, length);
+    input->at += length;
+}
+
+[[noreturn]] void PngFailed(png_structp png, png_const_charp message) {
+    auto* input = static_cast<PngInput*>(png_get_error_ptr(png));
+    if (message != input->error) std::snprintf(input->error, sizeof input->error, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp png, png_const_charp message) {
+    auto* input = static_cast<PngInput*>(png_get_error_ptr(png));
+    if (!input->warned) std::snprintf(input->error, sizeof input->error, "%s", message);
+    input->warned = true;
+}
+
+// Decodes the PNG of that size into rows[0] (the top row) to rows[height - 1],
+// 4 bytes a pixel: red, green, blue and alpha, not premultiplied, as cairo
+// reads pictures (16-bit channels cut to 8, no gamma, a warning is a failure).
+// False with the reason in input.error.
+bool ReadPngRows(PngInput& input, PngSize size, unsigned char* const* rows) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input, PngFailed, PngWarning);
+    if (!png) {
+        std::snprintf(input.error, sizeof input.error, "out of memory");
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    if (!info) png_error(png, "out of memory");
+    png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+    png_set_read_fn(png, &input, ReadPngData);
+    png_read_info(png, info);
+    if (input.warned) png_error(png, input.error);
+    if (png_get_image_width(png, info) != static_cast<png_uint_32>(size.width) ||
+        png_get_image_height(png, info) != static_cast<png_uint_32>(size.height))
+        png_error(png, "the header's size changed");
+    const int depth = png_get_bit_depth(png, info);
+    const int color = png_get_color_type(png, info);
+    if (color == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (color == PNG_COLOR_TYPE_GRAY) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_strip_16(png);
+    if (depth < 8) png_set_packing(png);
+    if (color == PNG_COLOR_TYPE_GRAY || color == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(size.width) * 4) png_error(png, "unexpected pixel format");
+    png_read_image(png, const_cast<png_bytepp>(rows));
+    png_read_end(png, nullptr);
+    if (input.warned) png_error(png, input.error);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+// The rows of a picture held in pixels of 4 bytes, from the top or from the bottom.
+std::vector<unsigned char*> Rows(void* pixels, PngSize size, bool fromBottom) {
+    std::vector<unsigned char*> rows(static_cast<size_t>(size.height));
+    auto* first = static_cast<unsigned char*>(pixels);
+    const size_t stride = static_cast<size_t>(size.width) * 4;
+    for (size_t y = 0; y < rows.size(); ++y) rows[y] = first + stride * (fromBottom ? rows.size() - 1 - y : y);
+    return rows;
+}
+
+// Decodes a PNG into the pixels that make(size) gives (4 bytes each), rows as
+// Rows lays them out; ImageError for a bad PNG or one over the limits.
+template <class Make>
+void DecodePngInto(const std::vector<uint8_t>& png, int64_t maxPixels, bool fromBottom, Make make) {
+    const PngSize size = CheckPngHeader(png, maxPixels);
+    void* pixels = make(size);
+    const std::vector<unsigned char*> rows = Rows(pixels, size, fromBottom);
+    PngInput input{&png};
+    if (!ReadPngRows(input, size, rows.data())) throw ImageError(std::string("bad PNG picture: ") + input.error);
 }
 
 cairo_status_t WriteChunk(void* closure, const unsigned char* data, unsigned int length) {
@@ -82,27 +174,17 @@ std::vector<uint8_t> EncodePng(const PixelFrame& frame) {
     return out;
 }
 
-PixelFrame DecodePng(const std::vector<uint8_t>& png) {
-    CheckPngHeader(png);
-    PngReader reader{&png};
-    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(ReadChunk, &reader);
-    const cairo_status_t status = cairo_surface_status(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        throw ImageError(std::string("bad PNG picture: ") + cairo_status_to_string(status));
+PixelFrame DecodePng(const std::vector<uint8_t>& png, int64_t maxPixels) {
+    PixelFrame frame;
+    DecodePngInto(png, maxPixels, false, [&frame](PngSize size) {
+        frame = PixelFrame(size.width, size.height);
+        return frame.argb.data();
+    });
+    // Each pixel's bytes, red to alpha, become its premultiplied ARGB in place.
+    for (uint32_t& pixel : frame.argb) {
+        const auto* rgba = reinterpret_cast<const uint8_t*>(&pixel);
+        pixel = Premultiply(Color32(rgba[0], rgba[1], rgba[2], rgba[3]));
     }
-    // Every format cairo reads PNGs into is drawn onto ARGB32.
-    PixelFrame frame(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
-    cairo_surface_t* target = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(frame.argb.data()),
-                                                                  CAIRO_FORMAT_ARGB32, frame.width, frame.height,
-                                                                  frame.width * 4);
-    cairo_t* cr = cairo_create(target);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(target);
-    cairo_surface_destroy(surface);
     return frame;
 }
 
@@ -151,7 +233,18 @@ void Texture2D::FromFrame(const PixelFrame& frame) {
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const { return EncodePng(ToFrame()); }
 
-void Texture2D::LoadImage(const std::vector<uint8_t>& png) { FromFrame(DecodePng(png)); }
+void Texture2D::LoadImage(const std::vector<uint8_t>& png, int64_t maxPixels) {
+    std::vector<Color32> pixels;
+    PngSize read;
+    DecodePngInto(png, maxPixels, true, [&](PngSize size) {
+        read = size;
+        pixels.resize(static_cast<size_t>(size.width) * static_cast<size_t>(size.height));
+        return pixels.data();
+    });
+    width_ = read.width;
+    height_ = read.height;
+    pixels_ = std::move(pixels);
+}
 
 void Texture2D::ReadPixels(Rect rect, int destX, int destY) {
     const PixelFrame& source = activeTarget ? activeTarget->frame : ScreenFrame();

@@ -22,6 +22,9 @@ public:
 
 // The largest side of a picture read from outside.
 constexpr int kMaxImageSide = 8192;
+// The most pixels a picture read from outside has by default (4096 x 4096, 64 MB
+// of pixels); the project settings may give another limit.
+constexpr int64_t kDefaultMaxImagePixels = int64_t{4096} * 4096;
 
 // A frame's pixels as the renderer draws them: 32-bit premultiplied ARGB in
 // native byte order, rows from the top, no padding.
@@ -64,9 +67,11 @@ public:
 
     // The PNG of the pixels.
     std::vector<uint8_t> EncodeToPNG() const;
-    // Replaces size and pixels with the PNG's; throws ImageError for a bad PNG
-    // or one over kMaxImageSide pixels a side (the texture is then unchanged).
-    void LoadImage(const std::vector<uint8_t>& png);
+    // Replaces size and pixels with the PNG's, decoded straight into the
+    // texture's pixels; throws ImageError for a bad PNG, or one over
+    // kMaxImageSide pixels a side or over maxPixels in all, refused before it
+    // is decoded (the texture is then unchanged).
+    void LoadImage(const std::vector<uint8_t>& png, int64_t maxPixels = kDefaultMaxImagePixels);
     // Copies the active render target's pixels of rect (pixels from the lower
     // left) to (destX, destY); the part outside either picture is skipped.
     void ReadPixels(Rect rect, int destX, int destY);
@@ -100,9 +105,9 @@ private:
 };
 
 // A frame as PNG (cairo's writer) and a PNG as a frame; ImageError for a bad
-// PNG or one over kMaxImageSide pixels a side.
+// PNG, or one over kMaxImageSide pixels a side or over maxPixels in all.
 std::vector<uint8_t> EncodePng(const PixelFrame& frame);
-PixelFrame DecodePng(const std::vector<uint8_t>& png);
+PixelFrame DecodePng(const std::vector<uint8_t>& png, int64_t maxPixels = kDefaultMaxImagePixels);
 
 class Sprite : public Object {
 public:

@@ -1,9 +1,12 @@
 #include "engine/ui/CanvasTypes.h"
 
 #include "engine/oldui/OldToolkit.h"
+#include "engine/oldui/OldTweens.h"
+#include "engine/oldui/OldWidgets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollPositionController.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Fitters.h"
 #include "engine/ui/LayoutGroup.h"
@@ -35,6 +38,7 @@ void RegisterCanvasTypes() {
     Slider::RegisterType();
     Scrollbar::RegisterType();
     ScrollRect::RegisterType();
+    ScrollPositionController::RegisterType();
     InputField::RegisterType();
     UIWidget::RegisterType();
     UILabel::RegisterType();
@@ -42,6 +46,13 @@ void RegisterCanvasTypes() {
     UIRoot::RegisterType();
     UISlider::RegisterType();
     UIScrollView::RegisterType();
+    UISprite::RegisterType();
+    UIPanel::RegisterType();
+    SpringPanel::RegisterType();
+    UIGrid::RegisterType();
+    TweenColor::RegisterType();
+    TweenPosition::RegisterType();
+    TweenScale::RegisterType();
 }
 
 }  // namespace korv::engine

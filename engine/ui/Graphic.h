@@ -10,6 +10,8 @@
 
 namespace korv::engine {
 
+class Sprite;
+
 class Graphic : public UIBehaviour {
 public:
     Color color = Color::white();
@@ -32,6 +34,8 @@ public:
 
     // The sprite's resource path; empty for none.
     std::string sprite;
+    // A sprite made by code (a downloaded picture), drawn instead of the path's while it lives.
+    Ref<Sprite> overrideSprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     float fillAmount = 1;

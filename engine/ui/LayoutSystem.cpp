@@ -15,18 +15,6 @@ RectTransform* RootRect(RectTransform& rect) {
     return root;
 }
 
-template <class I>
-std::vector<I*> Enabled(const GameObject& object) {
-    std::vector<I*> out;
-    for (const auto& c : object.Components()) {
-        if (!c->IsAlive()) continue;
-        auto* i = dynamic_cast<I*>(c.get());
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (i && (!b || b->enabled())) out.push_back(i);
-    }
-    return out;
-}
-
 // One object of a layout pass with its enabled layout components, found once per pass.
 struct Node {
     RectTransform* rect;
@@ -34,12 +22,23 @@ struct Node {
     std::vector<ILayoutController*> controllers;  // self controllers first
 };
 
+// The object's node: one look at each live component (a disabled behaviour takes no part).
+Node NodeOf(RectTransform& rect) {
+    Node node{&rect, {}, {}};
+    std::vector<ILayoutController*> others;
+    for (const auto& c : rect.gameObject()->Components()) {
+        if (!c->IsAlive()) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
+        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) node.elements.push_back(e);
+        if (auto* self = dynamic_cast<ILayoutSelfController*>(c.get())) node.controllers.push_back(self);
+        else if (auto* controller = dynamic_cast<ILayoutController*>(c.get())) others.push_back(controller);
+    }
+    node.controllers.insert(node.controllers.end(), others.begin(), others.end());
+    return node;
+}
+
 void Collect(RectTransform& rect, std::vector<Node>& out) {
-    Node node{&rect, Enabled<ILayoutElement>(*rect.gameObject()), {}};
-    for (ILayoutSelfController* c : Enabled<ILayoutSelfController>(*rect.gameObject())) node.controllers.push_back(c);
-    for (ILayoutController* c : Enabled<ILayoutController>(*rect.gameObject()))
-        if (!dynamic_cast<ILayoutSelfController*>(c)) node.controllers.push_back(c);
-    out.push_back(std::move(node));
+    out.push_back(NodeOf(rect));
     for (Transform* child : rect.children())
         if (auto* r = AsRect(child); r && r->gameObject()->activeInHierarchy()) Collect(*r, out);
 }

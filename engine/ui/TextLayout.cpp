@@ -28,6 +28,9 @@ constexpr int kMaxFontSize = 9999;
 int PangoFontSize(int pixels) { return std::clamp(pixels, 1, kMaxFontSize) * PANGO_SCALE; }
 constexpr float kMaxWrapWidth = static_cast<float>(INT_MAX / PANGO_SCALE);
 
+constexpr size_t kMaxCacheEntries = 20000;
+constexpr size_t kMaxCacheTextBytes = size_t{32} << 20;
+
 const char* const kFontFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 constexpr const char* kFamily = "DejaVu Sans";
 
@@ -43,6 +46,9 @@ std::optional<Color> NamedColour(const std::string& name) {
     return std::nullopt;
 }
 
+// The longest tag there is: <color="#RRGGBBAA">; a longer "<...>" is text.
+constexpr size_t kMaxTagLength = 32;
+
 struct Span {
     enum Kind { Bold, Italic, Colour, Size } kind;
     size_t start, end;
@@ -54,6 +60,41 @@ struct ParsedText {
     std::string plain;
     std::vector<Span> spans;
 };
+
+// Puts each text at its index of the plain text (indices ascending; equal ones
+// keep their order), moving the spans: a span starting at an index starts
+// after what is put there, and one ending at it ends before. Linear in the
+// text and the spans (with a search per span).
+void InsertIntoPlain(ParsedText& parsed, const std::vector<std::pair<size_t, std::string>>& inserts) {
+    if (inserts.empty()) return;
+    std::string plain;
+    size_t added = 0;
+    for (const auto& [at, text] : inserts) added += text.size();
+    plain.reserve(parsed.plain.size() + added);
+    // shiftUpTo[k]: the bytes put in by the first k inserts.
+    std::vector<size_t> shiftUpTo(inserts.size() + 1, 0);
+    size_t from = 0;
+    for (size_t k = 0; k < inserts.size(); ++k) {
+        const size_t at = std::min(inserts[k].first, parsed.plain.size());
+        plain.append(parsed.plain, from, at - from);
+        plain += inserts[k].second;
+        from = at;
+        shiftUpTo[k + 1] = shiftUpTo[k] + inserts[k].second.size();
+    }
+    plain.append(parsed.plain, from, std::string::npos);
+    auto shift = [&](size_t index, bool atCounts) {
+        auto bound = atCounts ? std::upper_bound(inserts.begin(), inserts.end(), index,
+                                                 [](size_t i, const auto& insert) { return i < insert.first; })
+                              : std::lower_bound(inserts.begin(), inserts.end(), index,
+                                                 [](const auto& insert, size_t i) { return insert.first < i; });
+        return index + shiftUpTo[static_cast<size_t>(bound - inserts.begin())];
+    };
+    for (Span& s : parsed.spans) {
+        s.start = shift(s.start, true);
+        s.end = shift(s.end, false);
+    }
+    parsed.plain = std::move(plain);
+}
 
 // Tags open and close in nested order; an opening tag without its close, or a close without its open, stays text.
 ParsedText ParseRichText(const std::string& text) {
@@ -70,10 +111,12 @@ ParsedText ParseRichText(const std::string& text) {
     std::vector<std::pair<size_t, std::string>> literal;  // unmatched tags re-inserted later
     size_t i = 0;
     auto closing = [](Span::Kind k) { return k == Span::Bold ? "</b>" : k == Span::Italic ? "</i>" : k == Span::Colour ? "</color>" : "</size>"; };
+    // The first '>' at or after i, looked up again only once i has passed it.
+    size_t close = text.find('>');
     while (i < text.size()) {
         if (text[i] == '<') {
-            size_t close = text.find('>', i);
-            if (close != std::string::npos) {
+            if (close != std::string::npos && close < i) close = text.find('>', i);
+            if (close != std::string::npos && close - i < kMaxTagLength) {
                 std::string tag = text.substr(i, close - i + 1);
                 std::optional<Open> opened;
                 if (tag == "<b>") opened = Open{Span::Bold, out.plain.size(), i, tag.size(), {}, 0};
@@ -104,16 +147,86 @@ ParsedText ParseRichText(const std::string& text) {
         }
         out.plain += text[i++];
     }
-    // Unclosed tags: written back as text where they stood (later ones first keeps earlier indices right).
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        std::string tag = text.substr(it->source, it->length);
-        out.plain.insert(it->at, tag);
-        for (Span& s : out.spans) {
-            if (s.start >= it->at) s.start += tag.size();
-            if (s.end > it->at) s.end += tag.size();
-        }
-    }
+    // Unclosed tags: written back as text where they stood (the stack holds them in the text's order).
+    std::vector<std::pair<size_t, std::string>> unclosed;
+    unclosed.reserve(open.size());
+    for (const Open& o : open) unclosed.emplace_back(o.at, text.substr(o.source, o.length));
+    InsertIntoPlain(out, unclosed);
     return out;
+}
+
+// Line feeds as line separators (U+2028): one paragraph with forced breaks.
+// (A carriage return stays a paragraph break, as it is rare in the game's texts.)
+// The layout counts the characters from the text's start for every paragraph
+// it begins, so a text of many short lines cost time quadratic in its length;
+// a line separator breaks the line the same way within one paragraph. The
+// spans keep their characters: an index moves by the bytes added before it.
+constexpr const char* kLineSeparator = "\xE2\x80\xA8";
+
+void SeparateLines(ParsedText& parsed) {
+    // A separator ending its paragraph makes no line of its own, where a feed
+    // does: a feed before another, or at the end, stays; so does one that ends a
+    // carriage return's pair (the pair is one break).
+    const std::string& text = parsed.plain;
+    std::vector<size_t> feeds;
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '\n' && text[i + 1] != '\n' && text[i + 1] != '\r' && (i == 0 || text[i - 1] != '\r'))
+            feeds.push_back(i);
+    if (feeds.empty()) return;
+    std::string plain;
+    plain.reserve(parsed.plain.size() + 2 * feeds.size());
+    size_t from = 0;
+    for (size_t feed : feeds) {
+        plain.append(parsed.plain, from, feed - from);
+        plain += kLineSeparator;
+        from = feed + 1;
+    }
+    plain.append(parsed.plain, from, std::string::npos);
+    // Each feed before an index adds two bytes.
+    auto moved = [&](size_t index) {
+        return index + 2 * static_cast<size_t>(std::lower_bound(feeds.begin(), feeds.end(), index) - feeds.begin());
+    };
+    for (Span& span : parsed.spans) {
+        span.start = moved(span.start);
+        span.end = moved(span.end);
+    }
+    parsed.plain = std::move(plain);
+}
+
+// A break opportunity without width (U+200B) after every kUnbrokenRun
+// characters of a run without white space: the layout's fall-back breaking of
+// a word wider than its line costs time quadratic in the word's length, and
+// within such runs it then stays bounded. A run's pieces are each wider than
+// any ordinary line, so lines still break where the width ends.
+constexpr size_t kUnbrokenRun = 256;
+constexpr const char* kZeroWidthSpace = "\xE2\x80\x8B";
+
+void BreakLongRuns(ParsedText& parsed) {
+    std::vector<std::pair<size_t, std::string>> breaks;
+    size_t run = 0;
+    for (size_t i = 0; i < parsed.plain.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(parsed.plain[i]);
+        if ((c & 0xC0) == 0x80) continue;  // inside a character
+        const bool separator = parsed.plain.compare(i, 3, kLineSeparator) == 0;
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || separator) {
+            run = 0;
+            continue;
+        }
+        if (run == kUnbrokenRun) {
+            breaks.emplace_back(i, kZeroWidthSpace);
+            run = 0;
+        }
+        ++run;
+    }
+    InsertIntoPlain(parsed, breaks);
+}
+
+// The text within the layout's bound, cut at a character's start.
+std::string BoundedText(const std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
 }
 
 struct Key {
@@ -147,6 +260,7 @@ struct TextLayoutEngine::Impl {
     PangoContext* context = nullptr;
     // Only looked up, never iterated: its order is never seen.
     std::unordered_map<Key, TextMetrics, KeyHash> cache;
+    size_t cacheTextBytes = 0;
 };
 
 std::string TextLayoutEngine::FontFolder() { return KORVANE_FONT_DIR; }
@@ -183,33 +297,45 @@ TextLayoutEngine::~TextLayoutEngine() {
     delete impl_;
 }
 
-void TextLayoutEngine::ClearCache() { impl_->cache.clear(); }
+void TextLayoutEngine::ClearCache() {
+    impl_->cache.clear();
+    impl_->cacheTextBytes = 0;
+}
 size_t TextLayoutEngine::CacheSize() const { return impl_->cache.size(); }
 
 std::string TextLayoutEngine::StripTags(const std::string& text) { return ParseRichText(text).plain; }
 
+void TextLayoutEngine::SetMaxTextLength(size_t bytes) {
+    maxTextLength_ = std::max<size_t>(bytes, 1);
+    ClearCache();
+}
+
 TextMetrics TextLayoutEngine::Measure(const TextSettings& s) {
     if (!cacheEnabled_) return MeasureNow(s);
-    Key key{s.text, s.font, s.fontSize, static_cast<int>(s.style), s.richText, s.wrapWidth > 0 ? s.wrapWidth : 0, s.lineSpacing,
+    Key key{BoundedText(s.text, maxTextLength_), s.font, s.fontSize, static_cast<int>(s.style), s.richText, s.wrapWidth > 0 ? s.wrapWidth : 0, s.lineSpacing,
             static_cast<int>(s.alignment)};
     auto it = impl_->cache.find(key);
     if (it != impl_->cache.end()) return it->second;
     TextMetrics m = MeasureNow(s);
     // A bound on memory: a full cache starts again.
-    if (impl_->cache.size() >= 20000) impl_->cache.clear();
+    if (impl_->cache.size() >= kMaxCacheEntries || impl_->cacheTextBytes + key.text.size() > kMaxCacheTextBytes) ClearCache();
+    impl_->cacheTextBytes += key.text.size();
     impl_->cache.emplace(std::move(key), m);
     return m;
 }
 
 PangoLayout* TextLayoutEngine::MakeLayout(const TextSettings& s) {
     // Text from outside may hold bad UTF-8: measured with replacement characters.
-    std::string text = s.text;
+    std::string text = BoundedText(s.text, maxTextLength_);
     if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
         gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
         text = valid;
         g_free(valid);
     }
     ParsedText parsed = s.richText ? ParseRichText(text) : ParsedText{text, {}};
+    SeparateLines(parsed);
+    const bool wraps = s.wrapWidth > 0 && s.wrapWidth < kMaxWrapWidth;
+    if (wraps) BreakLongRuns(parsed);
     PangoLayout* layout = pango_layout_new(impl_->context);
     PangoFontDescription* font = pango_font_description_new();
     // The project has one font: every name resolves to it.
@@ -241,7 +367,7 @@ PangoLayout* TextLayoutEngine::MakeLayout(const TextSettings& s) {
     }
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
-    if (s.wrapWidth > 0 && s.wrapWidth < kMaxWrapWidth) {
+    if (wraps) {
         pango_layout_set_width(layout, static_cast<int>(std::floor(s.wrapWidth * PANGO_SCALE)));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }

@@ -6,6 +6,9 @@
 // colour name, <size=N>) become text attributes and are not measured; a tag
 // that is not well formed stays as text. Results are kept in one cache keyed
 // by text, font, size, style, width and the other settings.
+//
+// A text is laid out up to MaxTextLength() bytes (a setting; what lies beyond
+// is neither measured nor drawn), in time linear in its length.
 
 #include <cstddef>
 #include <string>
@@ -49,6 +52,10 @@ public:
     void Draw(const TextSettings& settings, cairo_t* cr, const Color& colour);
     // For measuring the cache itself.
     void SetCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
+    // The most bytes of a text laid out (cut at a character's start); at least 1.
+    static constexpr size_t kDefaultMaxTextLength = 65536;
+    size_t MaxTextLength() const { return maxTextLength_; }
+    void SetMaxTextLength(size_t bytes);
     void ClearCache();
     size_t CacheSize() const;
     // The folder holding the project's font files.
@@ -67,6 +74,7 @@ private:
     struct Impl;
     Impl* impl_;
     bool cacheEnabled_ = true;
+    size_t maxTextLength_ = kDefaultMaxTextLength;
 };
 
 }  // namespace korv::engine

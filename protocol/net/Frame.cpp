@@ -97,12 +97,21 @@ Frame Frame::Close(CloseReason reason) {
 
 namespace {
 
-// The first allocation of a frame's buffer.
-constexpr size_t kFrameReserve = 256;
+// The first allocation of a frame's buffer: the whole frame for the kinds of a
+// fixed size (pings and pongs may wait by the thousand), else room to grow.
+size_t FrameReserve(FrameKind kind) {
+    switch (kind) {
+        case FrameKind::HelloAck:
+        case FrameKind::Close: return kFrameHeaderBytes + 2;
+        case FrameKind::Ping:
+        case FrameKind::Pong: return kFrameHeaderBytes + 5;
+        default: return 256;
+    }
+}
 
 Bytes Begin(FrameKind kind) {
     Bytes out;
-    out.reserve(kFrameReserve);
+    out.reserve(FrameReserve(kind));
     out.resize(kFrameHeaderBytes);  // the length, set by Finish
     out.push_back(static_cast<uint8_t>(kind));
     return out;
@@ -178,20 +187,21 @@ namespace {
 
 // A frame's table: built into the frame, or (checkedTable given) only checked,
 // its bytes handed out.
-DataTable ReadFrameTable(BinaryReader& reader, std::span<const uint8_t>* checkedTable) {
-    if (!checkedTable) return ReadTable(reader);
+DataTable ReadFrameTable(BinaryReader& reader, std::span<const uint8_t>* checkedTable, wire::ElementBudget& budget) {
+    if (!checkedTable) return wire::ReadTableAt(reader, 1, budget);
     const std::span<const uint8_t> rest = reader.UnreadBytes();
-    wire::SkipTableAt(reader, 1);
+    wire::SkipTableAt(reader, 1, budget);
     *checkedTable = rest.first(rest.size() - reader.Remaining());
     return DataTable();
 }
 
-Frame Decode(std::span<const uint8_t> kindAndBody, std::span<const uint8_t>* checkedTable) {
+Frame Decode(std::span<const uint8_t> kindAndBody, std::span<const uint8_t>* checkedTable, size_t maxElements) {
     if (kindAndBody.empty()) Fail("an empty frame");
     const uint8_t kindByte = kindAndBody[0];
     if (kindByte < static_cast<uint8_t>(FrameKind::Hello) || kindByte > static_cast<uint8_t>(FrameKind::Close))
         Fail("unknown frame kind " + std::to_string(kindByte));
     BinaryReader reader(kindAndBody.subspan(1));
+    wire::ElementBudget budget(maxElements);
     Frame frame;
     frame.kind = static_cast<FrameKind>(kindByte);
     switch (frame.kind) {
@@ -210,17 +220,17 @@ Frame Decode(std::span<const uint8_t> kindAndBody, std::span<const uint8_t>* che
             frame.code = reader.ReadByte();
             frame.flags = reader.ReadByte();
             frame.channel = reader.ReadByte();
-            frame.table = ReadFrameTable(reader, checkedTable);
+            frame.table = ReadFrameTable(reader, checkedTable, budget);
             break;
         case FrameKind::Response:
             Need(reader, 3, frame.kind);
             frame.code = reader.ReadByte();
             frame.returnCode = reader.ReadInt16();
             frame.debugMessage = ReadText(reader);
-            frame.table = ReadFrameTable(reader, checkedTable);
+            frame.table = ReadFrameTable(reader, checkedTable, budget);
             break;
         case FrameKind::Event:
-            frame.table = ReadFrameTable(reader, checkedTable);
+            frame.table = ReadFrameTable(reader, checkedTable, budget);
             break;
         case FrameKind::Ping:
         case FrameKind::Pong:
@@ -235,11 +245,13 @@ Frame Decode(std::span<const uint8_t> kindAndBody, std::span<const uint8_t>* che
 
 }  // namespace
 
-Frame DecodeFrame(std::span<const uint8_t> kindAndBody) { return Decode(kindAndBody, nullptr); }
+Frame DecodeFrame(std::span<const uint8_t> kindAndBody, size_t maxElements) {
+    return Decode(kindAndBody, nullptr, maxElements);
+}
 
-Frame DecodeFrame(std::span<const uint8_t> kindAndBody, Serializable& target) {
+Frame DecodeFrame(std::span<const uint8_t> kindAndBody, Serializable& target, size_t maxElements) {
     std::span<const uint8_t> table;
-    Frame frame = Decode(kindAndBody, &table);
+    Frame frame = Decode(kindAndBody, &table, maxElements);
     if (frame.kind == FrameKind::Request || frame.kind == FrameKind::Response || frame.kind == FrameKind::Event)
         KorvaneServer::Utils::Serializer::FromCheckedWireTable(table, target);
     return frame;
@@ -261,10 +273,18 @@ std::optional<Frame> FrameReader::Next() {
     if (length == 0) Fail("a frame of length 0");
     if (length > maxFrameBytes_)
         Fail("a frame of " + std::to_string(length) + " bytes is beyond the limit of " + std::to_string(maxFrameBytes_));
-    if (available - kFrameHeaderBytes < length) return std::nullopt;
+    if (available - kFrameHeaderBytes < length) {
+        // The frame's bytes in one allocation, from the front of the buffer.
+        if (start_ > 0) {
+            buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(start_));
+            start_ = 0;
+        }
+        buffer_.reserve(kFrameHeaderBytes + length);
+        return std::nullopt;
+    }
     const std::span<const uint8_t> kindAndBody(buffer_.data() + start_ + kFrameHeaderBytes, length);
     start_ += kFrameHeaderBytes + length;
-    Frame frame = DecodeFrame(kindAndBody);
+    Frame frame = DecodeFrame(kindAndBody, maxElements_);
     // Keep the buffer from growing without bound while frames keep arriving.
     if (start_ > 65536 && start_ * 2 > buffer_.size()) {
         buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(start_));

@@ -20,6 +20,7 @@
 #include "core/Stream.h"
 #include "data/serialization/Serializable.h"
 #include "data/serialization/Value.h"
+#include "data/serialization/ValueWire.h"
 
 namespace korv::net {
 
@@ -34,6 +35,8 @@ struct RequestFlags {
 
 constexpr uint8_t kProtocolVersion = 1;
 constexpr uint32_t kDefaultMaxFrameBytes = 32u * 1024 * 1024;
+// The values a frame's table may hold in all (ValueWire.h's element budget).
+constexpr size_t kDefaultMaxFrameElements = wire::kDefaultMaxElements;
 // The length prefix.
 constexpr size_t kFrameHeaderBytes = 4;
 
@@ -75,26 +78,32 @@ Bytes EncodeRequest(uint8_t code, uint8_t flags, uint8_t channel, const Serializ
                     uint32_t maxFrameBytes = kDefaultMaxFrameBytes);
 
 // A frame from its kind byte and body (the bytes after the length prefix);
-// anything malformed, including bytes after the body, throws WireFormatException.
-Frame DecodeFrame(std::span<const uint8_t> kindAndBody);
+// anything malformed, including bytes after the body and a table of more than
+// maxElements values, throws WireFormatException.
+Frame DecodeFrame(std::span<const uint8_t> kindAndBody, size_t maxElements = kDefaultMaxFrameElements);
 // DecodeFrame, with the table of a REQUEST, RESPONSE or EVENT frame read
 // straight into target as Serializer::FromData takes that table (the frame's
 // table stays empty; other kinds leave target as it is). Malformed bytes are
 // refused before target is touched.
-Frame DecodeFrame(std::span<const uint8_t> kindAndBody, Serializable& target);
+Frame DecodeFrame(std::span<const uint8_t> kindAndBody, Serializable& target,
+                  size_t maxElements = kDefaultMaxFrameElements);
 
 // Cuts a byte stream into frames: bytes go in as they arrive, whole frames come
 // out. A length of 0 or beyond the limit throws WireFormatException, as soon
-// as the length prefix is in; so does a malformed frame.
+// as the length prefix is in; so does a malformed frame, or one whose table
+// holds more than maxElements values.
 class FrameReader {
 public:
-    explicit FrameReader(uint32_t maxFrameBytes = kDefaultMaxFrameBytes) : maxFrameBytes_(maxFrameBytes) {}
+    explicit FrameReader(uint32_t maxFrameBytes = kDefaultMaxFrameBytes,
+                         size_t maxElements = kDefaultMaxFrameElements)
+        : maxFrameBytes_(maxFrameBytes), maxElements_(maxElements) {}
     void Append(std::span<const uint8_t> bytes);
     // The next whole frame, or nothing until more bytes arrive.
     std::optional<Frame> Next();
 
 private:
     uint32_t maxFrameBytes_;
+    size_t maxElements_;
     Bytes buffer_;
     size_t start_ = 0;  // first unread byte of buffer_
 };

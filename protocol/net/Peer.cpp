@@ -10,7 +10,6 @@
 #include <openssl/x509v3.h>
 
 #include "core/Exceptions.h"
-#include "core/Log.h"
 #include "protocol/net/ValueCodec.h"
 
 namespace korv::net {
@@ -278,7 +277,7 @@ void Peer::Service() {
 void Peer::RunNotices() {
     std::vector<Notice> notices;
     notices.swap(notices_);
-    for (const Notice& notice : notices) {
+    for (Notice& notice : notices) {
         {
             std::lock_guard lock(mutex_);
             if (notice.generation != generation_) continue;
@@ -286,9 +285,9 @@ void Peer::RunNotices() {
         switch (notice.what) {
             case Notice::What::Status: listener_.OnStatusChanged(notice.status); break;
             case Notice::What::Response:
-                listener_.OnOperationResponse(notice.code, notice.returnCode, notice.text, notice.table);
+                listener_.OnOperationResponse(notice.code, notice.returnCode, notice.text, std::move(notice.table));
                 break;
-            case Notice::What::Event: listener_.OnEvent(notice.table); break;
+            case Notice::What::Event: listener_.OnEvent(std::move(notice.table)); break;
             case Notice::What::Debug: listener_.DebugReturn(notice.text); break;
         }
     }
@@ -300,7 +299,7 @@ void Peer::StartConnection(Commands& commands) {
     conn->application = commands.application;
     conn->timeoutMs = commands.timeoutMs;
     conn->generation = commands.connectGeneration;
-    conn->reader = FrameReader(settings_.maxFrameBytes);
+    conn->reader = FrameReader(settings_.maxFrameBytes, settings_.maxFrameElements);
     conn->startedAt = Now();
     conn->encryptionAsked = commands.encryption;
     connection_ = conn;
@@ -355,8 +354,8 @@ void Peer::Drop(StatusCode status, const std::string& why, bool protocolError) {
         conn->CloseSocket();
     }
     conn->phase = Connection::Phase::Closed;
+    // The reason goes to the listener as a debug text, which it logs: one line, not two.
     if (!why.empty()) {
-        if (protocolError) Log::Error(why);
         Notice debug;
         debug.what = Notice::What::Debug;
         debug.generation = conn->generation;
@@ -395,6 +394,13 @@ void Peer::StartRead(const std::shared_ptr<Connection>& conn) {
 }
 
 void Peer::StartWrite(const std::shared_ptr<Connection>& conn) {
+    if (conn == connection_ && conn->writes.size() > settings_.maxOutgoingFrames) {
+        return Drop(StatusCode::ConnectionLost, "Dropped the connection to " + conn->host + ": " +
+                                                    std::to_string(conn->writes.size()) +
+                                                    " frames wait to be written (at most " +
+                                                    std::to_string(settings_.maxOutgoingFrames) +
+                                                    "), the server does not take what it is sent");
+    }
     if (conn->writing || conn->writes.empty()) return;
     if (conn->writes.size() > settings_.outgoingWarningFrames && !conn->warned) {
         conn->warned = true;

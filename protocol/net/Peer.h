@@ -24,14 +24,16 @@ KORV_ENUM(StatusCode, int32_t, Connected, Disconnected, ConnectFailed, Connectio
           SendError, EncryptionEstablished, QueueOutgoingReliableWarning, QueueOutgoingUnreliableWarning,
           QueueOutgoingAcksWarning, QueueIncomingReliableWarning, QueueIncomingUnreliableWarning, QueueSentWarning)
 
+// The tables of responses and events are handed over, so that a listener keeps
+// them without a copy.
 class IPeerListener {
 public:
     virtual ~IPeerListener() = default;
     virtual void DebugReturn(const std::string& text) = 0;
     virtual void OnOperationResponse(uint8_t code, int16_t returnCode, const std::string& debugMessage,
-                                     const DataTable& table) = 0;
+                                     DataTable table) = 0;
     virtual void OnStatusChanged(StatusCode status) = 0;
-    virtual void OnEvent(const DataTable& table) = 0;
+    virtual void OnEvent(DataTable table) = 0;
 };
 
 struct PeerSettings {
@@ -39,10 +41,16 @@ struct PeerSettings {
     // to; empty: the system's store.
     std::string caFile;
     uint32_t maxFrameBytes = kDefaultMaxFrameBytes;
+    // The values a received frame's table may hold in all; a frame beyond it is
+    // a protocol error.
+    size_t maxFrameElements = kDefaultMaxFrameElements;
     // A PING goes out after this long without a frame from the server.
     int pingIntervalMs = 1000;
     // Frames waiting to be written beyond which the outgoing reliable warning is reported.
     size_t outgoingWarningFrames = 1000;
+    // Frames waiting to be written beyond which the connection is dropped: a
+    // server that does not read what it is sent (or floods pings) is at fault.
+    size_t maxOutgoingFrames = 10000;
     // The clock of ping and time-out; null: the system's steady clock.
     const ISteadyClock* clock = nullptr;
 };

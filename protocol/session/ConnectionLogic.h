@@ -139,6 +139,10 @@ private:
     void OnConnectionErrorState();
     void OnDisconnectedState();
     void DisconnectAfterError();
+    // The progress dialog while a lost connection is re-established outside
+    // this scene; the watchdog of the re-authorisation takes it over.
+    void ShowReconnecting();
+    void HideReconnecting();
     void OnEulaAccepted();
     void StartConnectToGameServer(bool waitDelay);
     void ConnectToGameServerNow();
@@ -172,6 +176,7 @@ private:
     // The game-server connection waiting its delay (negative: none).
     float gameServerWait_ = -1;
     bool waitingForAuthorizationData_ = false;
+    bool reconnectingShown_ = false;
     std::thread::id mainThread_;
     std::optional<ConnectionDialog> currentDialog_;
     // The one pending wait for the logo: what runs once it has been shown.

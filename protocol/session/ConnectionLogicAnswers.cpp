@@ -8,6 +8,7 @@
 #include "core/DateTimeUtils.h"
 #include "core/GameUtilsCore.h"
 #include "core/LoadedScene.h"
+#include "core/LocalizationUtils.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "core/SceneLoading.h"
@@ -18,6 +19,7 @@
 #include "protocol/messages/responses/AuthorizationResponse.h"
 #include "protocol/messages/responses/LoginResponse.h"
 #include "protocol/messages/responses/ReconnectGameResponse.h"
+#include "protocol/session/ClientServices.h"
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/EULAManager.h"
 #include "protocol/session/GameUI.h"
@@ -178,9 +180,11 @@ void ConnectionLogic::OnConnectionErrorState() {
         if ((reconnectionAtempt_ > 3 && isReconnecting_) || ServerRequest::IsPvp()) {
             reconnectionAtempt_ = 0;
             isReconnecting_ = false;
+            HideReconnecting();
             korv::SceneLoading::LoadConnectionScene();
             return;
         }
+        ShowReconnecting();
         AnalyticsService::isConnectionLostHandled = true;
         waitingForDisconnectToAuthorize_ = true;
         isReconnecting_ = true;
@@ -202,6 +206,20 @@ void ConnectionLogic::OnConnectionErrorState() {
     }
     scene_.SetDialogActive(ConnectionDialog::statusScreen, true);
     connectionErrorWait_ = FAILED_CONNECTION_DIALOG_DELAY;
+}
+
+// ---- the reconnection's indicator ----
+
+void ConnectionLogic::ShowReconnecting() {
+    if (reconnectingShown_) return;
+    reconnectingShown_ = true;
+    ClientServices::ProgressDialog().Show(LocalizationUtils::LocalizeText("label_status_connecting"));
+}
+
+void ConnectionLogic::HideReconnecting() {
+    if (!reconnectingShown_) return;
+    reconnectingShown_ = false;
+    ClientServices::ProgressDialog().Hide();
 }
 
 void ConnectionLogic::DisconnectAfterError() {
@@ -231,6 +249,7 @@ void ConnectionLogic::OnDisconnectedState() {
         CheckLogoShown([this] {
             ServerRequest::SetPVP(false, GameType::UNDEFINED);
             isReconnecting_ = false;
+            HideReconnecting();
             korv::SceneLoading::LoadConnectionScene();
         });
         return;

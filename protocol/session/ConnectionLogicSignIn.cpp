@@ -220,12 +220,18 @@ void ConnectionLogic::OnReconnectClick() {
 
 void ConnectionLogic::LoginOrAuthorize() {
     ServerRequest::isOfflinePlay = false;
+    // Neither is ever sent again: a server that keeps the connection but never
+    // answers ends in the watchdog's disconnect, and so in a dialog.
     if (_isConnectingToGameServer) {
         Log::Debug("Authorizing");
         ServerRequest::Authorize(_login, _deviceId, _userName, _oldGameCenterId, isReconnecting_);
+        ServerRequest::WaitForResponse(Operations::OperationCodes::Authorize, "ConnectionLogic");
+        // The watchdog's dialog stands for the reconnection's indicator from now on.
+        reconnectingShown_ = false;
     } else {
         Log::Debug("Logging in");
         ServerRequest::Login(_login, _deviceId, !IsTutorialPassed());
+        ServerRequest::WaitForResponse(Operations::OperationCodes::Login, "ConnectionLogic");
     }
 }
 

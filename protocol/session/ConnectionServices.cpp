@@ -18,6 +18,10 @@ const char* ConnectionDialogName(ConnectionDialog dialog) {
     return "unknown dialog";
 }
 
+bool IsFailureDialog(ConnectionDialog dialog) {
+    return dialog != ConnectionDialog::statusScreen && dialog != ConnectionDialog::statusDialog;
+}
+
 void RecordingConnectionSceneView::SetDialogActive(ConnectionDialog dialog, bool active) {
     if (!HasDialog(dialog)) return;
     dialogCalls.push_back(std::string(active ? "show " : "hide ") + ConnectionDialogName(dialog));

@@ -24,6 +24,14 @@ enum class ConnectionDialog {
     disconnectedFromServerDialog,
 };
 const char* ConnectionDialogName(ConnectionDialog dialog);
+// Every dialog but the two status screens: the flow cannot go on until the player acts.
+bool IsFailureDialog(ConnectionDialog dialog);
+inline constexpr ConnectionDialog kConnectionDialogs[] = {
+    ConnectionDialog::deauthorizedDialog,     ConnectionDialog::connectionFailedDialog,
+    ConnectionDialog::noSocialDataDialog,     ConnectionDialog::statusScreen,
+    ConnectionDialog::statusDialog,           ConnectionDialog::wrongBuildDialog,
+    ConnectionDialog::serversUnavailableDialog, ConnectionDialog::disconnectedFromServerDialog,
+};
 
 class IConnectionSceneView {
 public:

@@ -10,6 +10,13 @@ namespace {
 
 bool Accepted() { return korv::Preferences::Current().GetInt(EULAManager::PLAYER_PREF_STRING, 0) != 0; }
 
+// The agreement's texts are their own keys into the built-in translations; a
+// text they lack keeps its authored (English) form rather than going blank.
+std::string Translated(const std::string& text) {
+    std::string translated = ClientServices::LocalTexts().GetString(text);
+    return translated.empty() ? text : translated;
+}
+
 }  // namespace
 
 void EULAManager::ShowEULA(std::function<void()> acceptCallback) {
@@ -24,10 +31,10 @@ void EULAManager::ShowEULA(std::function<void()> acceptCallback) {
         return;
     }
     const std::vector<std::string> keys = view_.TextsToLocalize();
-    for (size_t i = 0; i < keys.size(); ++i) view_.SetLocalizedText(i, ClientServices::LocalTexts().GetString(keys[i]));
+    for (size_t i = 0; i < keys.size(); ++i) view_.SetLocalizedText(i, Translated(keys[i]));
     view_.SetAgreeToggle(true);
     agree_ = true;
-    view_.SetDeviceIdText("Show my id");
+    view_.SetDeviceIdText(Translated("Show my id"));
     view_.SetAgreeListener([this](bool isOn) { OnAgreeClick(isOn); });
     view_.SetDialogActive(true);
     view_.RebuildLayout();

@@ -62,14 +62,15 @@ public:
 
     void DebugReturn(const std::string& text) override { Log::Warning(text); }
     void OnOperationResponse(uint8_t code, int16_t returnCode, const std::string& debugMessage,
-                             const korv::DataTable& table) override {
-        Guard("operation response", [&] { client_.OnOperationResponse(code, returnCode, debugMessage, table); });
+                             korv::DataTable table) override {
+        Guard("operation response",
+              [&] { client_.OnOperationResponse(code, returnCode, debugMessage, std::move(table)); });
     }
     void OnStatusChanged(korv::net::StatusCode status) override {
         Guard("status change", [&] { client_.OnStatusChanged(status); });
     }
-    void OnEvent(const korv::DataTable& table) override {
-        Guard("event", [&] { client_.OnEvent(table); });
+    void OnEvent(korv::DataTable table) override {
+        Guard("event", [&] { client_.OnEvent(std::move(table)); });
     }
 
 private:
@@ -92,6 +93,28 @@ struct PhotonClient::Connection {
     std::unique_ptr<ITransportPeer> peer;
 };
 
+namespace {
+
+// The connection object that could not be made (certificate authorities that
+// cannot be read, say): connecting fails with the reason, the rest does nothing.
+class UnmadePeer : public ITransportPeer {
+public:
+    explicit UnmadePeer(std::string reason) : reason_(std::move(reason)) {}
+    void Connect(const std::string&, const std::string&, bool, int, int) override {
+        throw korv::ArgumentException(reason_);
+    }
+    void EstablishEncryption() override {}
+    bool Send(uint8_t, const korv::DataTable*, bool, uint8_t, bool) override { return false; }
+    void Service() override {}
+    void Disconnect() override {}
+    int PingInterval() const override { return 0; }
+
+private:
+    std::string reason_;
+};
+
+}  // namespace
+
 PhotonClient::PhotonClient(TransportPeerFactory factory)
     : _factory(factory ? std::move(factory) : NetPeerFactory()) {
     NewConnection(true, DEFAULT_DISCONNECT_TIMEOUT_MS);
@@ -105,7 +128,11 @@ void PhotonClient::NewConnection(bool isTcp, int disconnectTimeoutInMs) {
     auto connection = std::make_shared<Connection>();
     const uint64_t generation = ++_generation;
     connection->callbacks = std::make_unique<Callbacks>(*this, generation);
-    connection->peer = _factory(*connection->callbacks);
+    try {
+        connection->peer = _factory(*connection->callbacks);
+    } catch (const std::exception& e) {
+        connection->peer = std::make_unique<UnmadePeer>(e.what());
+    }
     std::shared_ptr<Connection> replaced;
     {
         std::lock_guard lock(_connectionLock);
@@ -139,7 +166,10 @@ void PhotonClient::Connect(const std::string& serverAdress, bool isTcp, int disc
         CurrentConnection()->peer->Connect(serverAdress, isLogin ? LOGIN_APPLICATION : GAME_APPLICATION, isTcp,
                                            disconnectTimeoutInMs, CHANNEL_COUNT);
     } catch (const std::exception& e) {
-        Log::Error(e);
+        // The flow tries again at once: the same reason is logged once.
+        std::string reason = Log::ToString(e);
+        if (reason != _lastConnectError) Log::Error(e);
+        _lastConnectError = std::move(reason);
         SetState(PhotonClientState::ConnectionError);
     }
 }
@@ -214,7 +244,7 @@ void PhotonClient::ExecuteRequest(std::shared_ptr<AbstractOperation> request) {
 // ---- network thread ----
 
 void PhotonClient::OnOperationResponse(uint8_t code, int16_t returnCode, const std::string& debugMessage,
-                                       const korv::DataTable& parameters) {
+                                       korv::DataTable parameters) {
     (void)debugMessage;
     const bool reauthorized = _isReconnecting.load() && IsCode(code, OperationCodes::Authorize);
     std::shared_ptr<AbstractOperation> failed;
@@ -232,12 +262,14 @@ void PhotonClient::OnOperationResponse(uint8_t code, int16_t returnCode, const s
         SetState(PhotonClientState::Authorized);
         return;
     }
-    Enqueue([this, code, returnCode, parameters] { HandleOperationResponse(code, returnCode, parameters); });
+    Enqueue([this, code, returnCode, parameters = std::move(parameters)] {
+        HandleOperationResponse(code, returnCode, parameters);
+    });
 }
 
-void PhotonClient::OnEvent(const korv::DataTable& parameters) {
+void PhotonClient::OnEvent(korv::DataTable parameters) {
     if (!ProtocolConverter::HasMessage(parameters)) {
-        Enqueue([this, parameters] { HandleEvent(parameters); });
+        Enqueue([this, parameters = std::move(parameters)]() mutable { HandleEvent(std::move(parameters)); });
         return;
     }
     // A JSON-layer message: converted here; a response goes on as an operation response.
@@ -245,10 +277,10 @@ void PhotonClient::OnEvent(const korv::DataTable& parameters) {
     if (auto* response = dynamic_cast<KorvaneCommon::Protocol::Responses::IResponse*>(message.get())) {
         if (std::optional<ProtocolConverter::OperationResponse> converted = ProtocolConverter::ConvertResponse(*response))
             OnOperationResponse(converted->operationCode, converted->returnCode, converted->debugMessage,
-                                converted->parameters);
+                                std::move(converted->parameters));
     } else if (auto* e = dynamic_cast<KorvaneCommon::Protocol::IEvent*>(message.get())) {
         korv::DataTable converted = ProtocolConverter::ConvertEvent(*e);
-        Enqueue([this, converted] { HandleEvent(converted); });
+        Enqueue([this, converted = std::move(converted)]() mutable { HandleEvent(std::move(converted)); });
     } else if (message) {
         Log::Error("PhotonClient: dropped a JSON-layer message that is neither a response nor an event: " +
                    std::string(message->ClassName()));
@@ -308,10 +340,10 @@ std::unique_ptr<Operations::AbstractResponse> PhotonClient::CreateOperationRespo
     return Operations::ResponseFactory::CreateOperationResponse(static_cast<OperationCodes>(code), parameters);
 }
 
-void PhotonClient::HandleEvent(const korv::DataTable& parameters) {
+void PhotonClient::HandleEvent(korv::DataTable parameters) {
     try {
-        std::unique_ptr<korv::Serializable> read =
-            Utils::Serializer::DeserializeValue(Events::AbstractEvent::StaticClassInfo(), korv::Value(parameters));
+        std::unique_ptr<korv::Serializable> read = Utils::Serializer::DeserializeValue(
+            Events::AbstractEvent::StaticClassInfo(), korv::Value(std::move(parameters)));
         if (!dynamic_cast<Events::AbstractEvent*>(read.get()))
             throw korv::InvalidOperationException("The event table holds no event");
         std::shared_ptr<Events::AbstractEvent> e(static_cast<Events::AbstractEvent*>(read.release()));
@@ -362,6 +394,7 @@ void PhotonClient::HandleStatusChanged(StatusCode status) {
         return;
     }
     if (status == StatusCode::Connected) {
+        _lastConnectError.clear();
         SetState(PhotonClientState::Connected);
         CurrentConnection()->peer->EstablishEncryption();
         return;

@@ -81,7 +81,8 @@ public:
 
     // ---- main-thread handlers of the queued callbacks ----
     void HandleOperationResponse(uint8_t code, int16_t returnCode, const korv::DataTable& parameters);
-    void HandleEvent(const korv::DataTable& parameters);
+    // Takes the event's table over: a received frame's values are never copied.
+    void HandleEvent(korv::DataTable parameters);
     void HandleStatusChanged(StatusCode status);
     // The response class of the code, filled from the table when it holds an entry.
     static std::unique_ptr<Operations::AbstractResponse> CreateOperationResponse(uint8_t code,
@@ -108,8 +109,8 @@ private:
 
     // Network thread.
     void OnOperationResponse(uint8_t code, int16_t returnCode, const std::string& debugMessage,
-                             const korv::DataTable& parameters);
-    void OnEvent(const korv::DataTable& parameters);
+                             korv::DataTable parameters);
+    void OnEvent(korv::DataTable parameters);
     void OnStatusChanged(StatusCode status);
     void Enqueue(std::function<void()> action);
 
@@ -131,6 +132,8 @@ private:
 
     // Main thread only.
     std::shared_ptr<Events::MessageFromServerEvent> _messageFromServer;
+    // Why the last Connect failed at once, until a connection is made: logged once.
+    std::string _lastConnectError;
 
     mutable std::mutex _requestsLock;  // the three below
     std::shared_ptr<AbstractOperation> _lastRequest;

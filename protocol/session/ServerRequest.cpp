@@ -79,6 +79,7 @@ void ServerRequest::HandleServerResponse(std::shared_ptr<AbstractResponse> respo
     // An answer without the server's time carries 0: the clock keeps its estimate.
     if (response->serverTimestampUTC > 0) korv::Clock::SetServerTimeMillis(response->serverTimestampUTC);
     if (response->code() == Operations::OperationCodes::LogEvent) return;
+    StopWaitingFor(response->code());
     ResponseListener callback;
     {
         std::lock_guard lock(_requestsMapLock);

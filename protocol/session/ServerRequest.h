@@ -5,6 +5,7 @@
 // answered in-process: lobby operations by their local answers, battle
 // commands by the local battle's engine.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -192,10 +193,14 @@ public:
     // alone); a LogEvent answer stops there. Otherwise the pending entry of its
     // UID is removed and its callback runs, then the scene listener receives it.
     static void HandleServerResponse(std::shared_ptr<AbstractResponse> response);
-    // Arms the response watchdog: shows the progress dialog and, after
-    // applicationBlockTime ms of frames, if still armed, disarms, disconnects and
-    // loads the connection scene.
+    // Arms the response watchdog (anew when it is armed already): shows the
+    // progress dialog and, after applicationBlockTime ms of frames, if still
+    // armed, disarms, hides the dialog, disconnects and loads the connection
+    // scene (in that scene its own flow shows the closed connection). The
+    // awaited answer disarms it, and so does the connection's failure or
+    // close, which the connection flow handles; the next frame hides the dialog.
     static void WaitForResponse(Operations::OperationCodes operationCode, const std::string& logString);
+    static bool IsWaitingForResponse() { return _isWaitingForResponse; }
 
     // ---- frame updates and the application's life ----
     // The connection controller's call every frame: one transport action, the
@@ -429,11 +434,15 @@ private:
     static inline std::mutex _requestsMapLock;
     static inline korv::Dictionary<int64_t, RequestResponse> _requestsMap;
     static inline bool _isPaused = false;
-    static inline bool _isWaitingForResponse = false;
-    static inline Operations::OperationCodes _operationCode = Operations::OperationCodes::AbortGame;
-    // The step routines: the wake-up timer (negative: not running) and the watchdogs' elapsed times.
+    // Disarmed from any thread: a re-authorisation's answer arrives on the network thread.
+    static inline std::atomic<bool> _isWaitingForResponse{false};
+    static inline std::atomic<Operations::OperationCodes> _operationCode{Operations::OperationCodes::AbortGame};
+    // The step routines: the wake-up timer and the watchdog's time since it was armed (negative: not running).
     static inline float _wakeupFromSleepTimer = -1;
-    static inline std::vector<float> _responseWatchdogs;
+    static inline float _responseWatchdog = -1;
+    // Disarms the watchdog when it waits for this code.
+    static void StopWaitingFor(Operations::OperationCodes code);
+    friend class FacadeListener;
     static inline std::vector<DelayedRequest> _delayedRequests;
     static inline uint64_t _parkedCount = 0;
 };

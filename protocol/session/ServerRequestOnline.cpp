@@ -10,6 +10,7 @@
 #include "core/DeviceInfo.h"
 #include "core/EnumNames.h"
 #include "core/FrameTime.h"
+#include "core/LoadedScene.h"
 #include "core/LocalizationUtils.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
@@ -27,6 +28,10 @@ using Operations::OperationCodes;
 
 namespace {
 
+const std::string kConnectionScene = "ConnectionScene";
+
+}  // namespace
+
 // The transport's listener: the facade itself.
 class FacadeListener : public IPhotonListener {
 public:
@@ -38,10 +43,17 @@ public:
     }
     void OnPhotonStateChanged(PhotonClientState state) override {
         Log::Debug("OnPhotonStateChanged: " + korv::EnumToString(state));
+        // A re-authorisation answered (on the network thread); a failed or closed
+        // connection is the connection flow's to handle, not the watchdog's.
+        if (state == PhotonClientState::Authorized) ServerRequest::StopWaitingFor(OperationCodes::Authorize);
+        if (state == PhotonClientState::ConnectionError || state == PhotonClientState::Disconnected)
+            ServerRequest::_isWaitingForResponse = false;
         if (IPhotonListener* listener = ServerRequest::PhotonListener()) listener->OnPhotonStateChanged(state);
         else Log::Debug("No listener to handle status change");
     }
 };
+
+namespace {
 
 // The transport and the thread that services it. The thread stops before the
 // transport goes, also at the end of the process.
@@ -200,28 +212,34 @@ void ServerRequest::UpdateRoutines(float frameSeconds) {
             _wakeupFromSleepTimer = -1;
         }
     }
-    const float blockSeconds = static_cast<float>(GameParameters::applicationBlockTime) / 1000.0f;
-    for (size_t i = 0; i < _responseWatchdogs.size();) {
-        _responseWatchdogs[i] += frameSeconds;
-        if (_responseWatchdogs[i] < blockSeconds) {
-            ++i;
-            continue;
-        }
-        _responseWatchdogs.erase(_responseWatchdogs.begin() + static_cast<std::ptrdiff_t>(i));
-        if (_isWaitingForResponse) {
-            _isWaitingForResponse = false;
-            Disconnect();
-            korv::SceneLoading::LoadConnectionScene();
-        }
+    if (_responseWatchdog < 0) return;
+    if (!_isWaitingForResponse) {
+        _responseWatchdog = -1;
+        ClientServices::ProgressDialog().Hide();
+        return;
     }
+    _responseWatchdog += frameSeconds;
+    if (_responseWatchdog < static_cast<float>(GameParameters::applicationBlockTime) / 1000.0f) return;
+    _responseWatchdog = -1;
+    _isWaitingForResponse = false;
+    ClientServices::ProgressDialog().Hide();
+    Log::Warning("No response from the server to " + korv::EnumToString(_operationCode.load()) + " in " +
+                 std::to_string(GameParameters::applicationBlockTime) + " ms");
+    Disconnect();
+    if (LoadedScene::Name() != kConnectionScene) korv::SceneLoading::LoadConnectionScene();
 }
 
 void ServerRequest::WaitForResponse(OperationCodes operationCode, const std::string& logString) {
-    _isWaitingForResponse = true;
     _operationCode = operationCode;
+    _isWaitingForResponse = true;
     Log::Debug(logString + ":" + korv::EnumToString(operationCode) + ": waiting for response from server...");
     ClientServices::ProgressDialog().Show(LocalizationUtils::LocalizeText("label_status_connecting"));
-    _responseWatchdogs.push_back(0);
+    // One watchdog: arming it again starts its time anew.
+    _responseWatchdog = 0;
+}
+
+void ServerRequest::StopWaitingFor(OperationCodes code) {
+    if (_operationCode.load() == code) _isWaitingForResponse = false;
 }
 
 // ---- the application's life ----
@@ -258,7 +276,7 @@ void ServerRequest::ResetOnlineForTests() {
     _isWaitingForResponse = false;
     _operationCode = OperationCodes::AbortGame;
     _wakeupFromSleepTimer = -1;
-    _responseWatchdogs.clear();
+    _responseWatchdog = -1;
     korv::DeviceInfo::deviceWakeupFromSleep = false;
 }
 

@@ -192,7 +192,26 @@ public:
     SpawnEvents SpawnUnits(int32_t spawnerQuestObjectId);
     // One spawn of the spawner; null gives nothing, a player spawner throws.
     SpawnEvents SpawnUnits(SpawnerData* spawner);
-    // The hero, a forced mate and the selected mates on the spawner's cells; without an account nothing.
+    // Where a player spawner puts an account's squad: the hero from spawn cell 0
+    // (at level 1 and the spawner's first unit when the spawner does not list
+    // the hero), the mission's forced mate from cell 1, then each selected mate
+    // on the next cell while cells last. A selected mate the spawner does not
+    // list takes no cell and is named in unlisted; a forced mate it does not
+    // list, or without a second cell, throws. The spawner has a unit and a cell
+    // (the level file's reader refuses a player spawner without).
+    struct SquadPlacement {
+        struct Member {
+            int32_t cellIndex = 0;
+            int32_t unitIndex = 0;
+            int32_t level = 0;
+        };
+        std::vector<Member> members;
+        std::vector<AccountDataEnums::PlayerUnits> unlisted;
+    };
+    static SquadPlacement PlaceSquad(const AccountData& account, const SpawnerData& spawner,
+                                     const MissionData* missionData, int32_t forcedMateLevel);
+    // The squad of PlaceSquad on the spawner's cells, the forced mate at the creep
+    // level; each unlisted mate is logged as a warning. Without an account nothing.
     SpawnEvents SpawnPlayer(const AccountData* account, SpawnerData& spawner, const MissionData* missionData);
     // One unit of the spawner at that spawn cell, or at (cellI, cellJ) when cellI is not -1.
     std::unique_ptr<Events::SpawnEvent> SpawnUnit(SpawnerData& s, int32_t cellIndex, int32_t unitIndex,

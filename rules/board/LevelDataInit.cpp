@@ -132,6 +132,13 @@ void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string
         const int32_t unitCount = reader.ReadCount(record + " unit count");
         for (auto* list : {&spawner.units, &spawner.unitsLevel, &spawner.unitsWeight})
             for (int32_t u = 0; u < unitCount; ++u) list->push_back(reader.ReadInt32());
+        // The squad's hero takes a player spawner's first cell, and its first unit
+        // when the spawner does not list the hero.
+        if (spawner.isPlayerSpawn && (spawner.cells.empty() || spawner.units.empty()))
+            throw korv::InvalidDataException("Level file: " + record + " (questObjectId " +
+                                              std::to_string(spawner.questObjectId) +
+                                              ") is a player spawner without " +
+                                              (spawner.cells.empty() ? "spawn cells" : "units"));
         spawners.push_back(std::move(spawner));
     }
 }

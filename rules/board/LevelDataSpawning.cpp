@@ -58,6 +58,47 @@ LevelData::SpawnEvents LevelData::SpawnUnits(const korv::Dictionary<int32_t, std
     return events;
 }
 
+LevelData::SquadPlacement LevelData::PlaceSquad(const AccountData& account, const SpawnerData& spawner,
+                                                const MissionData* missionData, int32_t forcedMateLevel) {
+    using PlayerUnits = AccountData::PlayerUnits;
+    SquadPlacement squad;
+    const size_t armor = static_cast<size_t>(account.selectedArmor);
+    if (armor >= account.armorLevels.size())
+        throw korv::InvalidDataException("The account's selected armor " + korv::EnumToString(account.selectedArmor) +
+                                         " has no armor level (" + std::to_string(account.armorLevels.size()) +
+                                         " armors)");
+    const int32_t heroIndex = IndexOf(spawner.units, account.GetPlayerUnitDataId(PlayerUnits::Hero));
+    if (heroIndex >= 0)
+        squad.members.push_back({0, heroIndex, account.armorLevels[armor]});
+    else
+        squad.members.push_back({0, 0, 1});
+    int32_t nextCell = 1;
+    if (missionData && missionData->forcedMateId >= 1) {
+        const int32_t mateIndex = IndexOf(spawner.units, missionData->forcedMateId);
+        if (mateIndex < 0)
+            throw korv::InvalidOperationException("Forced mate prefab not found in spawner! UnitDataId=" +
+                                                  std::to_string(missionData->forcedMateId));
+        if (spawner.cells.size() < 2)
+            throw korv::InvalidOperationException("Forced mate has no spawn cell in spawner " +
+                                                  std::to_string(spawner.id) + " (questObjectId=" +
+                                                  std::to_string(spawner.questObjectId) + ")! UnitDataId=" +
+                                                  std::to_string(missionData->forcedMateId));
+        squad.members.push_back({1, mateIndex, forcedMateLevel});
+        nextCell = 2;
+    }
+    for (PlayerUnits mate : account.selectedMates) {
+        if (nextCell >= static_cast<int32_t>(spawner.cells.size())) break;
+        const int32_t mateIndex = IndexOf(spawner.units, account.GetPlayerUnitDataId(mate));
+        if (mateIndex < 0) {
+            squad.unlisted.push_back(mate);
+            continue;
+        }
+        const auto slot = static_cast<AccountData::Mate>(static_cast<int32_t>(mate) - 1);
+        squad.members.push_back({nextCell++, mateIndex, account.GetMateData(slot).level});
+    }
+    return squad;
+}
+
 LevelData::SpawnEvents LevelData::SpawnPlayer(const AccountData* account, SpawnerData& spawner,
                                               const MissionData* missionData) {
     SpawnEvents events;
@@ -65,27 +106,14 @@ LevelData::SpawnEvents LevelData::SpawnPlayer(const AccountData* account, Spawne
         Log::Error("User account is null, team=" + std::to_string(spawner.team));
         return events;
     }
-    const int32_t heroIndex = IndexOf(spawner.units, account->GetPlayerUnitDataId(AccountData::PlayerUnits::Hero));
-    const int32_t armorLevel = account->armorLevels[static_cast<size_t>(account->selectedArmor)];
-    if (heroIndex >= 0)
-        events.push_back(SpawnUnit(spawner, 0, heroIndex, armorLevel, account, -1, -1));
-    else
-        events.push_back(SpawnUnit(spawner, 0, 0, 1, account, -1, -1));
-    int32_t nextCell = 1;
-    if (missionData && missionData->forcedMateId >= 1) {
-        const int32_t mateIndex = IndexOf(spawner.units, missionData->forcedMateId);
-        if (mateIndex < 0)
-            throw korv::InvalidOperationException("Forced mate prefab not found in spawner! UnitDataId=" +
-                                                  std::to_string(missionData->forcedMateId));
-        events.push_back(SpawnUnit(spawner, 1, mateIndex, _creepsLevel, account, -1, -1));
-        nextCell = 2;
-    }
-    for (AccountData::PlayerUnits mate : account->selectedMates) {
-        if (nextCell >= static_cast<int32_t>(spawner.cells.size())) break;
-        const int32_t mateIndex = IndexOf(spawner.units, account->GetPlayerUnitDataId(mate));
-        const int32_t level = account->matesData[static_cast<size_t>(static_cast<int32_t>(mate) - 1)].level;
-        events.push_back(SpawnUnit(spawner, nextCell++, mateIndex, level, account, -1, -1));
-    }
+    const SquadPlacement squad = PlaceSquad(*account, spawner, missionData, _creepsLevel);
+    for (AccountData::PlayerUnits mate : squad.unlisted)
+        Log::Warning("Selected mate " + korv::EnumToString(mate) + " (UnitDataId=" +
+                     std::to_string(account->GetPlayerUnitDataId(mate)) + ") not found in spawner " +
+                     std::to_string(spawner.id) + " (questObjectId=" + std::to_string(spawner.questObjectId) +
+                     "), not spawned");
+    for (const SquadPlacement::Member& member : squad.members)
+        events.push_back(SpawnUnit(spawner, member.cellIndex, member.unitIndex, member.level, account, -1, -1));
     return events;
 }
 

@@ -154,6 +154,8 @@ public:
     // Null is ignored; a listener registered twice is called once.
     void SetListener(IUnitEventsListener* listener);
     UnitEventsListener* UnitEventListeners() const { return _listener.get(); }
+    // Expires when the unit is destroyed: a view that may outlive its unit keeps it.
+    std::weak_ptr<const void> Lifetime() const { return _lifetime; }
 
     // ---- counters ----
     int32_t GetEffort() const { return _effort; }
@@ -399,6 +401,7 @@ private:
     void TakeDeckFromLevelEntry(const GameData::UnitData& unitData);
 
     UnitType _type = UnitType::Unit;
+    std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
     int32_t _effort = 0;
     int32_t _effortThisAction = 0;
     int32_t _totalDamageThisAction = 0;

@@ -8,6 +8,12 @@ void UnitEventsListener::AddListener(Listener* listener) {
     if (std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end()) _listeners.push_back(listener);
 }
 
+// The entry is cleared rather than erased, so that a walk in progress keeps its places.
+void UnitEventsListener::RemoveListener(Listener* listener) {
+    if (!listener) return;
+    std::replace(_listeners.begin(), _listeners.end(), listener, static_cast<Listener*>(nullptr));
+}
+
 void UnitEventsListener::OnDamageReceived(int32_t damage, ServerUnit* user, const ServerUnit::CardData* card,
                                           int32_t missDamagePercent) {
     ForEach([&](Listener& l) { l.OnDamageReceived(damage, user, card, missDamagePercent); });

@@ -1,8 +1,10 @@
 #pragma once
 // Forwards each unit callback to every registered listener in registration
 // order. A listener is kept once; an exception from one ends the walk. A
-// listener added during a walk is called from the next callback on.
+// listener added during a walk is called from the next callback on; one
+// removed during a walk is not called again, also by that walk.
 
+#include <algorithm>
 #include <vector>
 
 #include "rules/units/ServerUnit.h"
@@ -15,7 +17,12 @@ public:
 
     // Adding a listener already present changes nothing.
     void AddListener(Listener* listener);
-    size_t Count() const { return _listeners.size(); }
+    // A view that goes away unhooks itself; removing an absent listener changes nothing.
+    void RemoveListener(Listener* listener);
+    // The listeners registered and not removed.
+    size_t Count() const {
+        return static_cast<size_t>(std::count_if(_listeners.begin(), _listeners.end(), [](Listener* l) { return l != nullptr; }));
+    }
 
     void OnDamageReceived(int32_t damage, ServerUnit* user, const ServerUnit::CardData* card,
                           int32_t missDamagePercent) override;

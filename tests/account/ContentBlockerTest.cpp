@@ -6,7 +6,10 @@
 
 #include "account/AccountData.h"
 #include "account/SessionAccount.h"
+#include "core/LocalizationStore.h"
+#include "data/tables/ChallengesDB.h"
 #include "data/tables/GameParameters.h"
+#include "support/TableFixtures.h"
 
 namespace {
 
@@ -46,6 +49,30 @@ TEST(ContentBlockerTest, EachFeatureOpensByItsChallenge) {
     EXPECT_TRUE(ContentBlocker::IsContentAvailable(Content::SmartAI));
     EXPECT_FALSE(ContentBlocker::IsContentAvailable(Content::PvP));
     for (size_t n = 0; n < saved.size(); ++n) *parameters[n] = saved[n];
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContentBlockerTest, PreferenceKeysNameTheFeatureInLowerCase) {
+    EXPECT_EQ(ContentBlocker::GetMessagePrefsString(Content::PvP), "unlocked_pvp_message");
+    EXPECT_EQ(ContentBlocker::GetMarkerPrefsString(Content::PvP), "unlocked_pvp_marker");
+    EXPECT_EQ(ContentBlocker::GetMessagePrefsString(Content::SkullsMode), "unlocked_skullsmode_message");
+    EXPECT_EQ(ContentBlocker::GetMarkerPrefsString(Content::SurvivalMode), "unlocked_survivalmode_marker");
+}
+
+TEST(ContentBlockerTest, TheBlockerTextNamesTheOpeningMissionOrIsEmptyWithoutItsChallenge) {
+    const int32_t saved = GameParameters::contentAccessMatesChallengeId;
+    GameParameters::contentAccessMatesChallengeId = 31;
+    korv::testing::FillTable<KorvaneServer::GameData::ChallengesDB>({ValuesMap{{"id", 31}, {"scene_id", 1003}, {"name", "dust_road"}}});
+    korv::LocalizationStore::SetCurrent("English", {{"content_is_blocked_by_challenge", "Complete this first:"},
+                                                    {"mission_name_1003", "Dust Road"}});
+    EXPECT_EQ(ContentBlocker::CreateBlockerText(Content::Mates), "Complete this first:\n\nDust Road");
+    EXPECT_EQ(ContentBlocker::CreateBlockerText(Content::PvP), "") << "no row for its challenge";
+    KorvaneServer::GameData::ChallengesDB::Instance().Clear();
+    korv::LocalizationStore::ResetForTests();
+    GameParameters::contentAccessMatesChallengeId = saved;
 }
 
 }  // namespace

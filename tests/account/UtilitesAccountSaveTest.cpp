@@ -96,13 +96,25 @@ TEST_F(UtilitesAccountSaveTest, PersistentFormWritesTheAccountFileInTheOfflineBu
     ASSERT_TRUE(std::filesystem::exists(AccountFile()));
     korv::MemoryStream stored(korv::ReadAllBytes(AccountFile().string()));
     EXPECT_EQ(AccountData(stored).name, "player");
-    // The online build only opens and closes the file.
+    const korv::Bytes offlineSave = korv::ReadAllBytes(AccountFile().string());
+    // The online build leaves the offline save as it was, and so does an account without a name.
     Constants::IS_OFFLINE_BUILD = false;
+    AccountData online;
+    online.name = "online";
+    SignIn(&online);
     UtilitesAccount::SaveAccount(false);
-    EXPECT_EQ(std::filesystem::file_size(AccountFile()), 0u);
+    EXPECT_EQ(korv::ReadAllBytes(AccountFile().string()), offlineSave);
+    Constants::IS_OFFLINE_BUILD = true;
+    AccountData nameless;
+    SignIn(&nameless);
+    UtilitesAccount::SaveAccount(false);
+    EXPECT_EQ(korv::ReadAllBytes(AccountFile().string()), offlineSave);
     // The editor writes in any build.
+    Constants::IS_OFFLINE_BUILD = false;
+    SignIn(&online);
     UtilitesAccount::SaveAccount(true);
-    EXPECT_GT(std::filesystem::file_size(AccountFile()), 0u);
+    korv::MemoryStream written(korv::ReadAllBytes(AccountFile().string()));
+    EXPECT_EQ(AccountData(written).name, "online");
 }
 
 TEST_F(UtilitesAccountSaveTest, OfflineBuildWithoutSessionAccountFailsAndKeepsTheFile) {

@@ -3,8 +3,13 @@
 // folder and device identifier: its exit status and every line it wrote
 // (standard output and error together).
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,6 +58,28 @@ inline ClientRun RunClient(const std::vector<std::string>& args, const std::stri
     else if (WIFEXITED(*status)) run.exitCode = WEXITSTATUS(*status);
     while (std::optional<std::string> line = client.ReadLine(std::chrono::milliseconds(100))) run.lines.push_back(*line);
     return run;
+}
+
+// A loopback port that nothing listens on.
+inline int ClosedPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A persistent folder of a returning player of this build: the agreement
+// accepted, the tutorial passed (unless told otherwise).
+inline void WriteReturningPlayer(const std::string& folder, bool tutorialPassed = true) {
+    std::filesystem::create_directories(std::filesystem::path(folder) / "prefs");
+    korv::test::WriteTextFile(folder + "/prefs/preferences.json",
+                              std::string(R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": )") +
+                                  (tutorialPassed ? "1" : "0") + "}");
 }
 
 }  // namespace app_test

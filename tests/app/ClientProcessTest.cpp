@@ -58,12 +58,33 @@ TEST(ClientProcessTest, ReadsADataFolderApartFromTheResources) {
     EXPECT_TRUE(fs::is_empty(dir.Path() / "tmp"));
 }
 
+// A data folder signs in as the device it stored on its first run; another
+// identifier in the environment is named in a warning, and changes nothing.
+TEST(ClientProcessTest, ADataFolderKeepsItsDeviceAndSaysSoWhenTheVariableDiffers) {
+    SmallResources small;
+    fs::create_directories(small.dir.Path() / "data/prefs");
+    korv::test::WriteTextFile(small.dir.File("data/prefs/preferences.json"), R"({"device_id_login": "first-device"})");
+    const ClientRun run = RunClient({"--headless", "--frames", "3", "--resources", small.Resources()}, small.dir.File("data"),
+                                    {"KORVANE_DEVICE_ID=second-device"});
+    EXPECT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_TRUE(run.HasLine("warning: KORVANE_DEVICE_ID: this data folder signs in as the device first-device")) << run.Text();
+    EXPECT_NE(korv::test::ReadTextFile(small.dir.File("data/prefs/preferences.json")).find("first-device"), std::string::npos);
+}
+
 TEST(ClientProcessTest, UntilASceneThatNeverLoadsExitsOne) {
     SmallResources small;
     const ClientRun run = RunClient({"--headless", "--frames", "5", "--resources", small.Resources(), "--until-scene", "Lobby"},
                                     small.dir.File("data"));
     EXPECT_EQ(run.exitCode, 1) << run.Text();
     EXPECT_TRUE(run.HasLine("the scene Lobby never loaded in 5 frames")) << run.Text();
+}
+
+TEST(ClientProcessTest, HelpPrintsTheOptionsAndExitsZero) {
+    korv::test::TempDir dir;
+    const ClientRun run = RunClient({"--help"}, dir.File("data"));
+    EXPECT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_TRUE(run.HasLine("usage: korvane [options]")) << run.Text();
+    EXPECT_TRUE(run.HasLine("--until-dialog NAME")) << run.Text();
 }
 
 TEST(ClientProcessTest, BadArgumentsAndMissingResourcesExitTwoWithTheReason) {
@@ -88,6 +109,7 @@ TEST(ClientProcessTest, BadArgumentsAndMissingResourcesExitTwoWithTheReason) {
          "the first scene's file"},
         {{"--headless", "--frames", "1", "--resources", resources, "--first-scene", "../Export"}, "is not a scene name"},
         {{"--headless", "--frames", "1", "--resources", resources, "--ca", dir.File("missing.pem")}, "--ca:"},
+        {{"--headless", "--frames", "1", "--until-dialog", "statusDialog"}, "--until-dialog: \"statusDialog\" is not a failure dialog"},
     };
     for (const Case& c : cases) {
         const ClientRun run = RunClient(c.args, dir.File("data"));
@@ -122,10 +144,11 @@ TEST(ClientProcessTest, ATerminationEndsTheRunAsAQuitKeepingThePreferences) {
 
 namespace {
 
-// The logo scene of the offline build, to its end steps.
+// The logo scene of the offline build, to its end steps (the build's bundles at hand for what follows).
 ClientRun RunLogoScene(const korv::test::TempDir& dir, const std::string& name, std::vector<std::string> more) {
     std::vector<std::string> args = {"--headless", "--frames", "400", "--offline", "--first-scene", "LaunchGameScene",
-                                     "--resources", KORVANE_BINARY_DIR};
+                                     "--resources", KORVANE_BINARY_DIR, "--bundles",
+                                     std::string("file://") + KORVANE_BINARY_DIR + "/bundles"};
     args.insert(args.end(), more.begin(), more.end());
     return RunClient(args, dir.File(name));
 }
@@ -136,9 +159,10 @@ TEST(ClientProcessTest, TheDeviceLanguageAndMemoryAreTheOptions) {
     ASSERT_EQ(german.exitCode, 0) << german.Text();
     EXPECT_NE(korv::test::ReadTextFile(dir.File("german/prefs/preferences.json")).find("\"selected_language\": \"German\""),
               std::string::npos);
-    // The offline build goes on after the logos (to a tutorial mission the sample data lacks)...
+    // The offline build goes on after the logos (to the lobby: the sample data has no tutorial mission)...
     const ClientRun plenty = RunLogoScene(dir, "plenty", {"--memory", "2048"});
     EXPECT_TRUE(plenty.HasLine("Offline start")) << plenty.Text();
+    EXPECT_TRUE(plenty.HasLine("scene loaded: LoadingScreen")) << plenty.Text();
     // ...but a device of 768 MB or less keeps the apology up.
     const ClientRun small = RunLogoScene(dir, "small", {"--memory", "768"});
     ASSERT_EQ(small.exitCode, 0) << small.Text();

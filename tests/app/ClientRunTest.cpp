@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,7 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace engine = korv::engine;
 using app_test::ClientRun;
+using app_test::ClosedPort;
 using app_test::RunClient;
+using app_test::WriteReturningPlayer;
 using namespace std::chrono_literals;
 
 const std::vector<std::string> kOnlineScenes = {"PrelaunchGameScene", "ConnectionScene", "LoadingScreen", "Lobby"};
@@ -85,26 +83,6 @@ std::vector<uint32_t> Samples(const engine::PixelFrame& frame) {
     return out;
 }
 
-// A loopback port that nothing listens on.
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
-// A persistent folder of a returning player of this build: the agreement accepted, the tutorial passed.
-void WriteReturningPlayer(const std::string& folder) {
-    fs::create_directories(fs::path(folder) / "prefs");
-    korv::test::WriteTextFile(folder + "/prefs/preferences.json",
-                              R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": 1})");
-}
-
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
     args.insert(args.end(), more.begin(), more.end());
     return args;
@@ -130,9 +108,25 @@ TEST(ClientRunTest, ReachesTheLobbyThroughTheLoopbackServer) {
     shell_test::ExpectLobbyBackground(lobby);
 }
 
+// The offline build's save is the file "account" of the persistent folder: an
+// online session (Authorize and all) leaves it byte for byte as it was.
+TEST(ClientRunTest, AnOnlineSessionLeavesTheOfflineSaveAsItWas) {
+    korv::test::TempDir dir;
+    GameServer server(dir);
+    ASSERT_GT(server.port, 0);
+    WriteReturningPlayer(dir.File("data"));
+    const korv::Bytes offlineSave = korv::ReadAllBytes(std::string(KORVANE_BINARY_DIR) + "/Export/fake_account_data");
+    korv::WriteAllBytes(dir.File("data/account"), offlineSave);
+    const ClientRun run = RunClient(With({"--headless", "--until-scene", "Lobby", "--frames", "3000"}, server.ClientArgs()),
+                                    dir.File("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_TRUE(HasRequest(server.Requests(), "code 13 Authorize")) << run.Text();
+    EXPECT_EQ(korv::ReadAllBytes(dir.File("data/account")), offlineSave);
+}
+
 TEST(ClientRunTest, WithoutAServerShowsTheFailedConnectionDialog) {
     korv::test::TempDir dir;
-    const ClientRun run = RunClient({"--headless", "--frames", "480", "--server",
+    const ClientRun run = RunClient({"--headless", "--frames", "480", "--until-dialog", "connectionFailedDialog", "--server",
                                      "127.0.0.1:" + std::to_string(ClosedPort()), "--screenshot", dir.File("failed.png")},
                                     dir.File("data"));
     ASSERT_EQ(run.exitCode, 0) << run.Text();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,31 @@ TEST(TextUtilsTest, HexTextGivesTwoDigitsPerByteInTheAskedCase) {
     EXPECT_EQ(korv::HexText(bytes), "000fabff");
     EXPECT_EQ(korv::HexText(bytes, true), "000FABFF");
     EXPECT_EQ(korv::HexText(std::vector<uint8_t>{}), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextUtilsTest, FirstInvalidUtf8FindsTheFirstByteThatStartsNoCharacter) {
+    struct Case {
+        std::string text;
+        std::optional<size_t> at;
+    };
+    const std::vector<Case> cases = {
+        {"", std::nullopt},
+        {"plain", std::nullopt},
+        {"Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x8E\xB2", std::nullopt},  // two-, three- and four-byte characters
+        {"ab\x80", 2},                 // a continuation byte alone
+        {"a\xC3", 1},                  // cut short at the end
+        {"a\xC3x", 1},                 // a lead byte without its continuation
+        {"\xC0\xAF", 0},               // an overlong form of "/"
+        {"\xE0\x80\xAF", 0},           // overlong in three bytes
+        {"x\xED\xA0\x80", 1},          // a surrogate
+        {"\xF4\x90\x80\x80", 0},       // beyond U+10FFFF
+        {"ok\xFF", 2},                 // a byte UTF-8 never uses
+    };
+    for (const Case& c : cases) EXPECT_EQ(korv::FirstInvalidUtf8(c.text), c.at) << c.text;
 }
 
 }  // namespace

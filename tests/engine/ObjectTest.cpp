@@ -31,6 +31,30 @@ TEST(Destroy, SeenUntilTheFramesEndThenAbsentThroughEveryHandle) {
     EXPECT_EQ(GameObject::Find("A"), nullptr);
 }
 
+// A handle to a class that is only declared here can be kept, tested and compared.
+class DeclaredOnly;
+
+TEST(Ref, TestsAndComparesWithoutTheCompleteClass) {
+    Ref<DeclaredOnly> empty;
+    Ref<DeclaredOnly> other = nullptr;
+    EXPECT_FALSE(empty);
+    EXPECT_TRUE(empty == nullptr);
+    EXPECT_TRUE(empty == other);
+}
+
+TEST(Ref, ComparesTheObjectItPointsAt) {
+    World world(NoFixedSteps());
+    Probe* a = AddProbe(world, "A");
+    Probe* b = AddProbe(world, "B");
+    Ref<Probe> first = a;
+    EXPECT_TRUE(first == Ref<Probe>(a));
+    EXPECT_FALSE(first == Ref<Probe>(b));
+    world.DestroyImmediate(a->gameObject());
+    // A destroyed object compares as absent.
+    EXPECT_TRUE(first == Ref<Probe>());
+    EXPECT_TRUE(first == nullptr);
+}
+
 TEST(Destroy, ImmediateActsAtOnceOnTheWholeTree) {
     CallLog::Take();
     World world(NoFixedSteps());

@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "core/Log.h"
+#include "core/StopRequest.h"
 #include "engine/Probe.h"
 #include "engine/SceneData.h"
 #include "support/TempDir.h"
@@ -184,6 +185,69 @@ TEST_P(SceneDataErrors, NameFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(Rows, SceneDataErrors, ::testing::ValuesIn(kDataErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Objects nested `depth` levels, each named "o".
+json Nested(int depth) {
+    json object = {{"name", "o"}};
+    for (int i = 1; i < depth; ++i) object = {{"name", "o"}, {"children", json::array({object})}};
+    return {{"objects", json::array({object})}};
+}
+
+TEST(SceneData, ObjectsNestDeeperThanTheBoundAreRefusedNamingThePath) {
+    World world(Settings());
+    const auto roots = SceneBuilder::BuildScene(world, Nested(SceneBuilder::kMaxObjectNesting), "deep.json");
+    ASSERT_EQ(roots.size(), 1u);
+    std::string path = "o";
+    for (int i = 1; i < SceneBuilder::kMaxObjectNesting; ++i) path += "/o";
+    try {
+        SceneBuilder::BuildScene(world, Nested(SceneBuilder::kMaxObjectNesting + 1), "deeper.json");
+        FAIL() << "no error";
+    } catch (const InvalidDataException& e) {
+        EXPECT_EQ(std::string(e.what()), "deeper.json: " + path + ": children: objects nested deeper than 64 levels");
+    }
+}
+
+TEST(SceneData, ASceneFileGivesTheLineAndColumnOfItsSyntaxError) {
+    korv::test::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "Scenes");
+    korv::test::WriteTextFile(dir.File("Scenes/Lobby.scene.json"), "{\"objects\": [\n  {\"name\": \"A\",}\n]}");
+    Files::SetResourcesRoot(dir.Path().string());
+    CapturingLogSink log;
+    World world(Settings());
+    std::vector<std::string> failed;
+    world.sceneManager().sceneLoadFailed.Add([&](const std::string& name, const std::string&) { failed.push_back(name); });
+    EXPECT_EQ(world.sceneManager().LoadSceneNow("Lobby", LoadSceneMode::Single), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scenes/Lobby.scene.json: line 2, column 16: not valid JSON"))
+        << ::testing::PrintToString(log.Messages(LogLevel::Error));
+    EXPECT_EQ(failed, std::vector<std::string>{"Lobby"});
+    Files::ResetForTests();
+}
+
+TEST(Scenes, ALoadEndedByAStopRequestIsNoFailure) {
+    CapturingLogSink log;
+    SceneWorld w;
+    auto& m = w.world.sceneManager();
+    m.LoadSceneNow("Lobby", LoadSceneMode::Single);
+    std::vector<std::string> failed;
+    m.sceneLoadFailed.Add([&](const std::string& name, const std::string&) { failed.push_back(name); });
+    korv::StopRequest::Request();
+    EXPECT_EQ(m.LoadSceneNow("Arena", LoadSceneMode::Single), nullptr);
+    korv::StopRequest::ResetForTests();
+    EXPECT_EQ(m.GetActiveScene()->name(), "Lobby");
+    EXPECT_TRUE(failed.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Scene 'Arena' was not loaded"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "Arena"));
+}
+
+TEST(SceneData, AStopRequestEndsABuildAndLeavesNothing) {
+    World world(Settings());
+    korv::StopRequest::Request();
+    EXPECT_THROW(SceneBuilder::BuildScene(world, Nested(3), "stopped.json"), OperationCanceledException);
+    korv::StopRequest::ResetForTests();
+    int objects = 0;
+    world.ForEachSceneObject([&](GameObject&) { return ++objects, true; });
+    EXPECT_EQ(objects, 0);
+}
+
 TEST(SceneData, LoadsFieldsReferencesAndDumpsTheSameShape) {
     Probe::Register();
     World world(Settings());
@@ -222,6 +286,11 @@ TEST(Settings, ProjectSettingsFromJson) {
     // Beyond a float's range the step would be infinite (no fixed step ever runs): refused too.
     EXPECT_THROW(ProjectSettings::FromJson(json::parse(R"({"fixedTimeStep": 1e175})"), "s.json"), InvalidDataException);
     EXPECT_THROW(ProjectSettings::FromJson(json::parse(R"({"layerz": []})"), "s.json"), InvalidDataException);
+    // The pixel limit of pictures: a positive integer.
+    EXPECT_EQ(ProjectSettings::FromJson(json::parse(R"({"maxTexturePixels": 100})"), "s.json").maxTexturePixels, 100);
+    EXPECT_EQ(ProjectSettings().maxTexturePixels, 4096 * 4096);
+    for (const char* bad : {R"({"maxTexturePixels": 0})", R"({"maxTexturePixels": 1.5})", R"({"maxTexturePixels": "1"})"})
+        EXPECT_THROW(ProjectSettings::FromJson(json::parse(bad), "s.json"), InvalidDataException) << bad;
 }
 
 class GraphicsPreset : public ConfigAsset {

@@ -51,6 +51,17 @@ TEST(SceneTool, RenderAndShowDrawTheSameShowcasePicture) {
     EXPECT_TRUE(ReadPicture(dir.File("shown.png")) == picture);
 }
 
+// The UI kit's dialogs as the lobby will show them: the message box (after its
+// show clip) over the progress spinner and a toast.
+TEST(SceneTool, RendersTheDialogsOfTheSampleResources) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    Result rendered = RunTool("render " + source + "/tests/fixtures/ui/dialogs.scene.json --frames 40 --resources " + source +
+                              "/content/sample/resources --out " + dir.File("dialogs.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("dialogs.png")), "dialogs", source + "/tests/fixtures/ui/pictures"));
+}
+
 TEST(SceneTool, PictureCommandsNeedTheirOutput) {
     EXPECT_EQ(RunTool("render " + Fixture("showcase.scene.json")).status, 2);
     EXPECT_EQ(RunTool("show " + Fixture("showcase.scene.json") + " --screenshot x.png").status, 2);
@@ -98,6 +109,34 @@ TEST(SceneTool, CheckReportsErrorsAndCounts) {
     EXPECT_EQ(RunTool("check " + Fixture("lifecycle.scene.json")).status, 0);
     EXPECT_EQ(RunTool("run").status, 2);
     EXPECT_EQ(RunTool("run x --frames -1").status, 2);
+}
+
+TEST(SceneTool, AnswersHelpWithItsUsage) {
+    const Result help = RunTool("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: korvane-scene check FILE", 0), 0u) << help.out;
+}
+
+// A file nested too deep, or whose JSON is broken, is refused at once with its
+// place (no crash, and no time that grows faster than its length).
+TEST(SceneTool, CheckRefusesTooDeepAndBrokenFilesNamingWhere) {
+    korv::test::TempDir dir;
+    std::string deep = R"({"objects": [)";
+    for (int i = 1; i < 10000; ++i) deep += R"({"name": "o", "children": [)";
+    deep += R"({"name": "o"})";
+    for (int i = 1; i < 10000; ++i) deep += "]}";
+    korv::test::WriteTextFile(dir.File("deep.scene.json"), deep + "]}");
+    const Result tooDeep = RunTool("check " + dir.File("deep.scene.json"));
+    EXPECT_EQ(tooDeep.status, 1);
+    EXPECT_NE(tooDeep.out.find("deep.scene.json: line 1, column "), std::string::npos) << tooDeep.out;
+    EXPECT_NE(tooDeep.out.find("nesting deeper than 256 levels"), std::string::npos) << tooDeep.out;
+    const Result nested65 = RunTool("check " + Fixture("nested-65.scene.json"));
+    EXPECT_EQ(nested65.status, 1);
+    EXPECT_NE(nested65.out.find(": children: objects nested deeper than 64 levels"), std::string::npos) << nested65.out;
+    korv::test::WriteTextFile(dir.File("broken.scene.json"), "{\"objects\": [\n  {\"name\": \"A\"\n  {\"name\": \"B\"}]}");
+    const Result broken = RunTool("check " + dir.File("broken.scene.json"));
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.out.find("broken.scene.json: line 3, column 3: not valid JSON: "), std::string::npos) << broken.out;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "shell/AssetsLoader.h"
 #include "shell/BundlesData.h"
 #include "shell/ConnectionManager.h"
-#include "shell/ShellTypes.h"
+#include "shell/ClientTypes.h"
 #include "shell/ShellWorld.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
@@ -67,7 +67,7 @@ struct BundleWorld {
     BundleWorld() {
         ResetBundleState();
         // The bundled scenes place the client's components.
-        ShellTypes::Register();
+        RegisterClientTypes();
         korv::bundletool::BuildPlan(std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/plan.json",
                                     Folder(), "StandaloneLinux64", korv::bundletool::SizeTable{"info", "AssetBundlesFileSize"});
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder()))

@@ -263,8 +263,11 @@ TEST_F(BundlesLoaderSceneTest, TheAgreementFollowsTheBoxAndTheAcceptOpensTheLogo
     ASSERT_EQ(EULAManager::Instance(), agreement->manager());
     ASSERT_TRUE(agreement->eulaDialog);
     ASSERT_TRUE(agreement->eulaDialog->activeSelf()) << "not accepted yet: the agreement opens";
+    // Every text of the agreement is translated; one the translations lack keeps its authored form.
+    ASSERT_EQ(agreement->_textsToLocalize.size(), 8u);
     EXPECT_EQ(agreement->_textsToLocalize[0]->text(), "Nutzungsvereinbarung");
-    EXPECT_EQ(agreement->_textsToLocalize[1]->text(), "Annehmen");
+    EXPECT_EQ(agreement->_textsToLocalize[1]->text(), "To play you accept our terms of use and privacy policy.");
+    EXPECT_EQ(agreement->_textsToLocalize[5]->text(), "Annehmen");
     EXPECT_TRUE(agreement->agreeCheckBox->isOn());
     EXPECT_EQ(agreement->userDeviceId->text(), "Show my id");
     EXPECT_TRUE(agreement->_authForAndriodButtons->activeSelf());

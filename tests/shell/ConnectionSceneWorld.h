@@ -28,7 +28,7 @@
 #include "shell/ApplicationWrapper.h"
 #include "shell/ConnectionLogicBehaviour.h"
 #include "shell/ServerRequestBehaviour.h"
-#include "shell/ShellTypes.h"
+#include "shell/ClientTypes.h"
 #include "shell/UGUISceneLoaderLogic.h"
 #include "support/TempDir.h"
 
@@ -46,7 +46,8 @@ class ConnectionSceneWorld : public ::testing::Test {
 protected:
     ConnectionSceneWorld() {
         ResetSession();
-        ShellTypes::Register();
+        // The sample scenes are the client's: every type it registers.
+        RegisterClientTypes();
         auto device = std::make_shared<korv::FixedDeviceInfoProvider>();
         device->facts.model = "Test rig";
         device->facts.deviceIdentifier = kDeviceId;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LocalizationStore.h"
 #include "core/Log.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
@@ -126,6 +127,8 @@ TEST_F(RouterTest, InterstitialBattleMenuAndAScreenWithoutCallback) {
 }
 
 TEST_F(RouterTest, TheQuitQuestionAnsweredEachWay) {
+    // No texts loaded (whatever ran before in this process): the question shows its keys.
+    korv::LocalizationStore::ResetForTests();
     screens.lobbyScreenName = HardwareButtonController::MAIN_LOBBY_SCREEN;
     const struct {
         int button;

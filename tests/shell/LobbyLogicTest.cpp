@@ -46,7 +46,7 @@
 #include "shell/LobbyControllers.h"
 #include "shell/LobbyLogic.h"
 #include "shell/LobbyUI.h"
-#include "shell/ShellTypes.h"
+#include "shell/ClientTypes.h"
 #include "shell/UGUISceneLoaderLogic.h"
 #include "support/FakePeer.h"
 #include "support/SessionHost.h"
@@ -70,7 +70,7 @@ class LobbyLogicTest : public ::testing::Test {
 protected:
     LobbyLogicTest() {
         Reset();
-        ShellTypes::Register();
+        RegisterClientTypes();
         BuildSettings::Install({0, KORVANE_BUILD_TYPE});
         BundlesData::Install(shell_test::SampleBundlesData());
         const std::string bundles = std::string("file://") + KORVANE_SAMPLE_BUNDLES_ROOT;

@@ -63,7 +63,7 @@ TEST_F(LocalTranslationsTest, EnglishFillsWhatTheCurrentSetLacks) {
 
 TEST_F(LocalTranslationsTest, BadOrMissingAssets) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"{", "test: not valid JSON"},
+        {"{", "test: line 1, column 2: not valid JSON: syntax error while parsing object key - unexpected end of input; expected string literal"},
         {R"({"type": "Other", "fields": {}})", "test: not a LocalTranslations asset"},
         {R"({"type": "LocalTranslations", "fields": {"localizations": [{"langName": "X", "lang": 99, "strings": []}]}})",
          "test.fields.localizations[0].lang: not a device language"},

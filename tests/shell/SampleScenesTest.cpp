@@ -137,6 +137,46 @@ TEST_F(SampleScenesTest, EveryFileBuildsWithTheClientTypesSetsItsReferencesAndSh
     }
 }
 
+// The UI kit's templates (and the lobby's bundled scene, which places the box
+// and the spinner): each builds with the client's types and sets every
+// reference but the ones its widgets leave out on purpose.
+TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
+    const std::set<std::string> leftOut = {
+        "EventMessageBox._textLabel",  "EventMessageBox._alertIcon",  // the news text has labels of its own
+        "GameButtonUI._highlightedObject", "GameButtonUI._disabledObject", "GameButtonUI._canvasGroup",
+        "GameButtonUI._subtext", "GameButtonUI._subicon",  // looks the play dialog's buttons do without
+        "PopupMessageItem._button",                         // not driven by code
+    };
+    const auto missing = [&](const engine::GameObject& root) {
+        std::vector<std::string> out;
+        for (const std::string& entry : EmptyReferences(root))
+            if (!leftOut.contains(entry.substr(entry.find(": ") + 2))) out.push_back(entry);
+        return out;
+    };
+    const fs::path templates = fs::path(KORVANE_SOURCE_DIR) / "content/sample/resources/UI";
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(templates))
+        if (entry.path().string().ends_with(".template.json")) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    EXPECT_GE(files.size(), 7u) << "message box, progress dialog, both event boxes, name and play dialogs, toast";
+    engine::World world;
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        engine::GameObject* root = nullptr;
+        ASSERT_NO_THROW(root = engine::SceneBuilder::BuildTemplate(world, nlohmann::json::parse(ReadText(file)), file.string()));
+        EXPECT_EQ(missing(*root), std::vector<std::string>{});
+    }
+    const fs::path lobby = fs::path(KORVANE_SOURCE_DIR) / "content/sample/bundles/lobby/lobby.scene.json";
+    std::vector<engine::GameObject*> roots;
+    ASSERT_NO_THROW(roots = engine::SceneBuilder::BuildScene(world, nlohmann::json::parse(ReadText(lobby)), lobby.string()));
+    for (const char* path : {"Lobby canvas/MessageBox", "Lobby canvas/ProgressDialog"}) {
+        const engine::Transform* placed = roots.at(1)->transform()->Find(std::string(path).substr(std::string("Lobby canvas/").size()));
+        ASSERT_NE(placed, nullptr) << path;
+        EXPECT_FALSE(placed->gameObject()->activeSelf()) << path << " waits hidden";
+        EXPECT_EQ(EmptyReferences(*placed->gameObject()), std::vector<std::string>{});
+    }
+}
+
 // A world on the build folder with the two start-up scenes from their files and an empty connection scene.
 class StartupSceneFilesTest : public SampleScenesTest {
 protected:
@@ -280,6 +320,90 @@ TEST_F(SampleLoadingScreenTest, BothLoadingScreensShowOneOfTheFirstFourHintsOfEa
             EXPECT_FALSE(seen.empty());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "key = text" lines of a sample translation source, by key.
+std::set<std::string> TranslationKeys(const std::string& language) {
+    std::set<std::string> keys;
+    std::istringstream lines(ReadText(fs::path(KORVANE_SOURCE_DIR) / "content/sample/data" / (language + ".txt")));
+    for (std::string line; std::getline(lines, line);) {
+        const size_t equals = line.find(" = ");
+        if (!line.starts_with("//") && equals != std::string::npos) keys.insert(line.substr(0, equals));
+    }
+    return keys;
+}
+
+// Every "_key" of a localise component and every text an agreement translates, in any sample scene or bundle.
+void CollectTexts(const nlohmann::json& node, std::set<std::string>& keys, std::set<std::string>& agreementPaths) {
+    if (node.is_object()) {
+        // A component names its type; other objects may hold a field "type" of any kind.
+        const auto type = node.find("type");
+        const std::string component = type != node.end() && type->is_string() ? type->get<std::string>() : "";
+        if (component == "KorvaneCommon.UI.UILocalize") keys.insert(node.at("fields").at("_key").get<std::string>());
+        if (component == "EULAManagerBehaviour")
+            for (const auto& path : node.at("fields").at("_textsToLocalize")) agreementPaths.insert(path.get<std::string>());
+        for (const auto& [key, value] : node.items()) CollectTexts(value, keys, agreementPaths);
+    } else if (node.is_array()) {
+        for (const auto& value : node) CollectTexts(value, keys, agreementPaths);
+    }
+}
+
+// The text of the object at the path ("Canvas/AgreementPanel/...") of a scene file.
+std::string TextAt(const nlohmann::json& scene, const std::string& path) {
+    static const nlohmann::json none = nlohmann::json::array();
+    const nlohmann::json* objects = &scene.at("objects");
+    const nlohmann::json* found = nullptr;
+    std::istringstream parts(path);
+    for (std::string name; std::getline(parts, name, '/');) {
+        found = nullptr;
+        for (const auto& object : *objects)
+            if (object.value("name", "") == name) found = &object;
+        if (!found) return "";
+        objects = found->contains("children") ? &found->at("children") : &none;
+    }
+    if (!found || !found->contains("components")) return "";
+    for (const auto& component : found->at("components"))
+        if (component.value("type", "") == "Text") return component.at("fields").value("text", "");
+    return "";
+}
+
+// What a sample scene shows comes in both languages: the translation sources
+// have the same keys, every localised label's key is among them, and every
+// text the agreement translates is in both sets of the built-in translations.
+TEST(SampleTexts, EveryTextAScreenShowsExistsInBothLanguages) {
+    const std::set<std::string> english = TranslationKeys("English"), german = TranslationKeys("German");
+    EXPECT_EQ(english, german);
+    std::set<std::string> keys, agreementTexts;
+    const fs::path content = fs::path(KORVANE_SOURCE_DIR) / "content/sample";
+    for (const auto& entry : fs::recursive_directory_iterator(content)) {
+        if (!entry.is_regular_file() || !entry.path().string().ends_with(".scene.json")) continue;
+        const nlohmann::json scene = nlohmann::json::parse(ReadText(entry.path()));
+        std::set<std::string> paths;
+        CollectTexts(scene, keys, paths);
+        for (const std::string& path : paths) {
+            const std::string text = TextAt(scene, path);
+            EXPECT_FALSE(text.empty()) << entry.path() << ": " << path;
+            agreementTexts.insert(text);
+        }
+    }
+    for (const char* partKey : {"label_status_connecting", "label_error", "label_bundles_download_error", "button_retry",
+                                "button_ok", "label_files_damaged"})
+        keys.insert(partKey);
+    for (const std::string& key : keys) EXPECT_TRUE(english.contains(key) && german.contains(key)) << key;
+    const nlohmann::json local = nlohmann::json::parse(ReadText(content / "resources/LocalTranslations.asset.json"));
+    for (const auto& language : local.at("fields").at("localizations")) {
+        std::set<std::string> present;
+        for (const auto& entry : language.at("strings")) present.insert(entry.at("key").get<std::string>());
+        for (const std::string& text : agreementTexts) EXPECT_TRUE(present.contains(text)) << language["langName"] << ": " << text;
+        // And the texts of the alert that can come before the tables are loaded.
+        for (const char* key : {"Show my id", "label_error", "label_files_damaged", "button_ok"})
+            EXPECT_TRUE(present.contains(key)) << language["langName"] << ": " << key;
+    }
+    EXPECT_GE(agreementTexts.size(), 8u);
 }
 
 }  // namespace

@@ -296,16 +296,18 @@ TEST_F(ShowLogoTest, TheOfflineBuildGoesToTheLobbyOrToTheFirstTutorialMission) {
     }
     EXPECT_TRUE(ServerRequest::isOfflinePlay);
 
-    // A tutorial mission the tables lack is named in the log, and nothing loads.
+    // A tutorial mission the tables lack is named in the log, and the player goes on to the lobby.
     ServerRequest::ResetForTests();
     preferences.SetInt("tutorial_finished_", 0);
     GameParameters::tutorialMissionId = 77;
     Build();
     StartLogos({});
+    EXPECT_EQ(UGUISceneLoaderLogic::_sceneNameToLoad, "Lobby");
     Frames(2);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "no tutorial mission 77"));
-    EXPECT_EQ(ApplicationWrapper::loadedLevelName(), "LaunchGameScene");
-    EXPECT_EQ(ServerRequest::account(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no tutorial mission 77"));
+    EXPECT_EQ(ApplicationWrapper::loadedLevelName(), "LoadingScreen");
+    EXPECT_NE(ServerRequest::account(), nullptr) << "the local account for the lobby";
+    EXPECT_FALSE(ServerRequest::isTutorial);
 }
 
 TEST(StartupScenesTypesTest, TheLogoListIsSceneData) {

@@ -59,7 +59,7 @@ public:
 
     // ---- what the server side does ----
     void Respond(uint8_t code, int16_t returnCode = 0, DataTable table = {}) {
-        listener.OnOperationResponse(code, returnCode, "", table);
+        listener.OnOperationResponse(code, returnCode, "", std::move(table));
     }
     void Status(net::StatusCode status) { listener.OnStatusChanged(status); }
     void Event(const DataTable& table) { listener.OnEvent(table); }

@@ -150,7 +150,7 @@ TEST_F(DataToolTest, BuildErrorsNameTheFileRowAndColumnAndWriteNothing) {
          R"(GameParameters.json: parameter "minDeckSize": no parameter of this key)"},
         {"string parameter of wrong kind", "GameParametersStr.json", R"({"default_deck_name": 7})",
          R"(GameParametersStr.json: parameter "default_deck_name": expected a string, found an integer)"},
-        {"not JSON", "GameParameters.json", "{\"min_deck_size\": ", "GameParameters.json: not valid JSON: "},
+        {"not JSON", "GameParameters.json", "{\"min_deck_size\": ", "GameParameters.json: line 1, column 19: not valid JSON: "},
         {"unknown source", "Extras.json", "[]", "Extras.json: no table or file kind of this name"},
         {"translation named after a table file", "GameParametersStr.txt", "a = b",
          R"(GameParametersStr.txt: its output "GameParametersStr" is the name of another data file)"},
@@ -213,6 +213,47 @@ TEST_F(DataToolTest, CommandLineMistakesShowTheUsage) {
         ToolRun run = Run(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.err.find("usage: korvane-data build SRC_DIR OUT_DIR"), std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using korv::testing::Quoted;
+using korv::testing::ToolRun;
+
+// A translation file of garbled bytes, or of no "key = text" line: the check
+// refuses it, naming the language's file and why; the dump names the file.
+TEST_F(DataToolTest, CheckAndDumpRefuseATranslationFileThatIsNoTranslation) {
+    ASSERT_EQ(Build().exitCode, 0);
+    struct Case {
+        std::string bytes, why;
+    };
+    static const char kGarbled[] = "play = Spielen\n\xff\xfe\x00\x81 garbled";
+    const std::vector<Case> cases = {
+        {std::string(kGarbled, sizeof kGarbled - 1), "not UTF-8 text at byte 15"},
+        {"just words\nand more\n", "no \"key = text\" line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        korv::WriteAllBytes(Out("German"), std::span(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()));
+        const ToolRun check = Check();
+        EXPECT_NE(check.exitCode, 0);
+        EXPECT_NE(check.out.find("German  error: German: not a translation file: " + c.why), std::string::npos) << check.out;
+        const ToolRun dump = Dump(Out("German"));
+        EXPECT_NE(dump.exitCode, 0);
+        EXPECT_NE(dump.err.find("German: not a translation file: " + c.why), std::string::npos) << dump.err;
+        EXPECT_EQ(dump.err.find("json.exception"), std::string::npos) << dump.err;
+    }
+}
+
+TEST(ToolHelpTest, TheDataToolAndTheBattleRunnerAnswerHelpWithTheirUsage) {
+    korv::test::TempDir scratch;
+    for (const char* tool : {KORVANE_DATA_TOOL, KORVANE_BATTLE_TOOL}) {
+        const ToolRun run = korv::testing::RunTool(tool, "--help", scratch.Path().string());
+        EXPECT_EQ(run.exitCode, 0) << tool << run.err;
+        EXPECT_EQ(run.out.rfind("usage: ", 0), 0u) << tool << run.out;
     }
 }
 

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "account/AccountData.h"
 #include "core/Stream.h"
+#include "data/tables/Constants.h"
 #include "support/LevelBytes.h"
 #include "support/TempDir.h"
 #include "tools/DataToolRunner.h"
@@ -81,6 +83,10 @@ TEST_F(LevelToolTest, CorruptLevelsAreRefusedWithTheReadersMessage) {
          "spawner 0 spawn cell 0 (5, 0) names a position without a cell"},
         {"direction", spoiled([](LevelBytes& l) { l.spawners[0].cells[0].direction = 9; }), false,
          "spawner 0 spawn cell 0 (0, 0) has direction 9, not 0 to 3"},
+        {"squadless", spoiled([](LevelBytes& l) { l.spawners[0].cells.clear(); }), false,
+         "spawner 0 (questObjectId 1) is a player spawner without spawn cells"},
+        {"heroless", spoiled([](LevelBytes& l) { l.spawners[0].units.clear(); }), false,
+         "spawner 0 (questObjectId 1) is a player spawner without units"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +116,65 @@ TEST_F(LevelToolTest, CheckReportsWhatTheReaderKeeps) {
                              "warning: placed unit 0 stands at (7, 7), where no cell is\n",
                              "warning: Trigger zone (questObjectId: 8) cell not in map (null). Cell coords: (6, 6).\n"})
         EXPECT_NE(check.out.find(line), std::string::npos) << line << check.out;
+}
+
+// With an account, every player spawner must list the selected mates: a battle
+// leaves out a mate its spawner does not list.
+TEST_F(LevelToolTest, CheckWithAnAccountReportsTheSelectedMatesASpawnerDoesNotList) {
+    using A = KorvaneServer::GameData::AccountData;
+    const std::string data = root_.File("Export");
+    ASSERT_EQ(Run("build " + Quoted(kSampleSources) + " " + Quoted(data)).exitCode, 0);
+    const std::string sampleLevel = data + "/SampleChapter1_Mission1";
+    const std::string sampleAccount = data + "/" + Constants::FAKE_ACCOUNT_FILE;
+    // The sample account selects Mate1 and Mate2 (units 11 and 12 of the sample parameters).
+    korv::MemoryStream accountBytes(korv::ReadAllBytes(sampleAccount));
+    A account(accountBytes);
+    account.selectedMates = {A::PlayerUnits::Mate3, A::PlayerUnits::Mate1};
+    korv::MemoryStream written;
+    account.Write(written);
+    const std::string mate3Account = scratch_.File("mate3_account");
+    korv::WriteAllBytes(mate3Account, written.ToArray());
+    // The sample mission 1 level with the first mate's unit changed to 99.
+    ToolRun dump = Run("dump --kind level " + Quoted(sampleLevel));
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    auto source = nlohmann::ordered_json::parse(dump.out);
+    for (auto& spawner : source["spawners"])
+        for (auto& unit : spawner["units"])
+            if (spawner["isPlayerSpawn"] == true && unit == 11) unit = 99;
+    const std::string sources = root_.File("src");
+    std::filesystem::create_directories(sources);
+    WriteTextFile(sources + "/Changed.level.json", source.dump());
+    ASSERT_EQ(Run("build " + Quoted(sources) + " " + Quoted(root_.File("out"))).exitCode, 0);
+    const std::string changedLevel = root_.File("out") + "/Changed";
+
+    struct Case {
+        const char* name;
+        std::string level, account, error;
+    };
+    const std::vector<Case> cases = {
+        {"sample", sampleLevel, sampleAccount, ""},
+        {"unit_changed", changedLevel, sampleAccount,
+         "error: Changed: player spawner 0 (questObjectId 100) does not list the selected mate Mate1 (unit 11) of " +
+             sampleAccount + ", which a battle leaves out\n"},
+        {"mate3", sampleLevel, mate3Account,
+         "error: SampleChapter1_Mission1: player spawner 0 (questObjectId 100) does not list the selected mate Mate3 "
+         "(unit 0) of " + mate3Account + ", which a battle leaves out\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Without the account the level is fine.
+        EXPECT_EQ(Check(c.level).exitCode, 0);
+        ToolRun check = Run("check --kind level " + Quoted(c.level) + " --account " + Quoted(c.account) + " --data " +
+                            Quoted(data));
+        if (c.error.empty()) {
+            EXPECT_EQ(check.exitCode, 0) << check.out;
+            EXPECT_NE(check.out.find("OK\n"), std::string::npos) << check.out;
+        } else {
+            EXPECT_EQ(check.exitCode, 1) << check.out;
+            EXPECT_NE(check.out.find(c.error), std::string::npos) << check.out;
+            EXPECT_NE(check.out.find("FAILED\n"), std::string::npos) << check.out;
+        }
+    }
 }
 
 TEST_F(LevelToolTest, ASourceErrorNamesThePlace) {

@@ -37,8 +37,6 @@ struct RunnerOptions {
     bool resume = false;
     bool checkClient = false;
     int32_t maxCommands = 5000;
-    // --help or -h: print the usage and play nothing.
-    bool help = false;
     // False: the play log stays off, so the trace is only the runner's own lines.
     bool traced = true;
     // Tests: called with the client board (--check-client) once it is built.

@@ -98,10 +98,6 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
     korv::HashSet<std::string> given;
     for (size_t k = 0; k < args.size(); ++k) {
         const std::string& a = args[k];
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-            return o;
-        }
         const OptionSpec* option = FindOption(a);
         if (!option) {
             error = "\"" + a + "\": no such option (--help lists them)";

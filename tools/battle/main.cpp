@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CommandLine.h"
 #include "tools/battle/BattleRunner.h"
 
 namespace {
@@ -29,16 +30,16 @@ void CatchStopSignals() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (korv::AsksForHelp(argc, argv)) {
+        std::cout << korv::battle::Help();
+        return 0;
+    }
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     std::optional<korv::battle::RunnerOptions> options = korv::battle::ParseArguments(args, error);
     if (!options) {
         std::cerr << "error: " << error << "\n" << korv::battle::Usage();
         return korv::battle::EXIT_BAD_INPUT;
-    }
-    if (options->help) {
-        std::cout << korv::battle::Help();
-        return 0;
     }
     CatchStopSignals();
     const int code = korv::battle::RunBattle(*options, std::cout, std::cerr);

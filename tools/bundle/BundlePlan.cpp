@@ -6,6 +6,7 @@
 #include "core/Dictionary.h"
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/JsonText.h"
 #include "engine/bundle/BundleCache.h"
 
 namespace korv::bundletool {
@@ -13,8 +14,7 @@ namespace korv::bundletool {
 using nlohmann::json;
 
 BundlePlan BundlePlan::Parse(const std::string& text, const std::string& where) {
-    json data = json::parse(text, nullptr, false);
-    if (data.is_discarded()) throw InvalidDataException(where + ": not valid JSON");
+    json data = ParseJsonText(text, where);
     if (!data.is_object() || !data.contains("bundles") || !data["bundles"].is_array())
         throw InvalidDataException(where + ": \"bundles\" must be a list");
     BundlePlan plan;

@@ -8,20 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "core/CommandLine.h"
 #include "tools/bundle/BundleTool.h"
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: korvane-bundle build PLAN OUT --platform NAME [--size-table BUNDLE/ASSET]\n"
-                 "       korvane-bundle list FILE\n"
-                 "       korvane-bundle verify DIR --platform NAME\n";
-    return 2;
+int Usage(std::ostream& out = std::cerr, int status = 2) {
+    out << "usage: korvane-bundle build PLAN OUT --platform NAME [--size-table BUNDLE/ASSET]\n"
+           "       korvane-bundle list FILE\n"
+           "       korvane-bundle verify DIR --platform NAME\n";
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (korv::AsksForHelp(argc, argv)) return Usage(std::cout, 0);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<std::string> positional;
     std::string platform;

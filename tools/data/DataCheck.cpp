@@ -15,6 +15,7 @@
 #include "core/TextUtils.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/LanguagesDB.h"
+#include "data/tables/TranslationFile.h"
 #include "tools/data/DataFileKind.h"
 
 namespace fs = std::filesystem;
@@ -91,6 +92,12 @@ std::string LeftoverError(const std::string& fileName, size_t count) {
     return fileName + ": " + std::to_string(count) + " bytes after the last record";
 }
 
+bool CheckFailed(std::ostream& out, const std::string& error) {
+    out << "error: " << error << "\n";
+    out << "FAILED\n";
+    return false;
+}
+
 bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
     CheckFolders folders(dataDir);
 
@@ -147,7 +154,14 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
     out << "Languages:\n";
     for (const auto* language : LanguagesDB::Iterator()) {
         out << "    " << language->name;
-        if (const Bytes* digest = digests.Find(language->name)) {
+        // The client would show the texts of a garbled file as their keys.
+        const std::optional<Bytes> bytes = ReadFileIfExists((fs::path(dataDir) / language->name).string());
+        const std::optional<std::string> fault =
+            bytes ? KorvaneServer::GameData::TranslationFile::Fault(*bytes) : std::nullopt;
+        if (fault) {
+            out << "  error: " << language->name << ": not a translation file: " << *fault << "\n";
+            ok = false;
+        } else if (const Bytes* digest = digests.Find(language->name)) {
             out << "  md5 " << HexText(*digest) << "\n";
         } else {
             out << "  error: no translation file\n";

@@ -33,6 +33,9 @@ struct TableLoadErrors {
     std::vector<std::string> other;
 };
 TableLoadErrors LoadEachTable();
+// The end of a check of one file that failed: the error line, then "FAILED";
+// false, the check's result.
+bool CheckFailed(std::ostream& out, const std::string& error);
 
 // Loads the data folder as CheckDataFolder does, without reporting on it: the
 // tables stay loaded for a check of one file that needs them. Returns the

@@ -24,6 +24,9 @@ namespace {
 constexpr KindOption MISSION_CHECK_OPTIONS[] = {{"--level", "FILE", true}, {"--data", "DIR"}};
 // A saved battle is restored as a local battle of its mission: on the mission scene's level (default), with the
 // account (default the data folder's "fake_account_data") and the data folder's tables (default "Export/").
+// A level is read on its own; with an account, the data folder's parameters (default "Export/") name the units of
+// its selected mates, which each player spawner must list.
+constexpr KindOption LEVEL_CHECK_OPTIONS[] = {{"--account", "FILE"}, {"--data", "DIR"}};
 constexpr KindOption SAVED_CHECK_OPTIONS[] = {
     {"--mission", "ID", true}, {"--level", "FILE"}, {"--account", "FILE"}, {"--data", "DIR"}};
 
@@ -40,7 +43,8 @@ const std::vector<DataFileKind>& Kinds() {
         {"translation", nullptr, ".txt", &BuildTranslation, &DumpTranslation, nullptr, &IsTranslationFile},
         {"account", nullptr, ".json", &BuildAccount, &DumpAccount, nullptr, nullptr, Constants::FAKE_ACCOUNT_FILE,
          &CheckAccount},
-        {"level", nullptr, ".level.json", &BuildLevel, &DumpLevel, nullptr, nullptr, nullptr, &CheckLevel},
+        {"level", nullptr, ".level.json", &BuildLevel, &DumpLevel, nullptr, nullptr, nullptr, &CheckLevel,
+         nullptr, LEVEL_CHECK_OPTIONS},
         {"mission", nullptr, ".events.json", &BuildMission, &DumpMission, nullptr, &IsMissionFile, nullptr,
          &CheckMission, ::GameDataManager::FILENAME_QUEST_EVENTS_SUFFIX, MISSION_CHECK_OPTIONS},
         {"saved", nullptr, ".saved_game.json", &BuildSavedGame, &DumpSavedGame, nullptr, &IsSavedGameFile, nullptr,

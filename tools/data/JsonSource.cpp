@@ -5,6 +5,7 @@
 
 #include "core/Dictionary.h"
 #include "core/Exceptions.h"
+#include "core/JsonText.h"
 
 namespace korv::dataexport {
 
@@ -25,8 +26,12 @@ Json ParseJsonSource(std::span<const uint8_t> bytes, const std::string& fileName
         }
         return true;
     };
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    CheckJsonNesting(text, fileName);
     try {
         return Json::parse(bytes.begin(), bytes.end(), onEvent);
+    } catch (const Json::parse_error& e) {
+        throw InvalidDataException(JsonSyntaxMessage(text, fileName, e));
     } catch (const Json::exception& e) {
         throw InvalidDataException(fileName + ": not valid JSON: " + e.what());
     }

@@ -188,12 +188,6 @@ std::vector<std::string> UncheckedQuestObjects(const QuestEventManager& script) 
     return notes;
 }
 
-bool Failed(std::ostream& out, const std::string& error) {
-    out << "error: " << error << "\n";
-    out << "FAILED\n";
-    return false;
-}
-
 }  // namespace
 
 bool CheckMission(std::span<const uint8_t> bytes, const std::string& fileName, const ToolOptions& options,
@@ -204,7 +198,7 @@ bool CheckMission(std::span<const uint8_t> bytes, const std::string& fileName, c
         if (bytes.empty()) throw InvalidDataException("empty: a battle without its mission script can end only in a defeat");
         script = ReadMissionScript(bytes, &read);
     } catch (const std::exception& e) {
-        return Failed(out, fileName + ": " + Log::ToString(e));
+        return CheckFailed(out, fileName + ": " + Log::ToString(e));
     }
     out << "version " << static_cast<int>(script->GetVersion()) << "\n";
     out << "events " << script->GetEvents().size() << "\n";
@@ -222,21 +216,21 @@ bool CheckMission(std::span<const uint8_t> bytes, const std::string& fileName, c
     // The reward groups come from the data folder, the zones and spawners from the level.
     const std::string dataDir = options.ValueOr("--data", "Export/");
     const std::string dataProblem = DataFolderProblem(dataDir);
-    if (!dataProblem.empty()) return Failed(out, dataProblem);
+    if (!dataProblem.empty()) return CheckFailed(out, dataProblem);
     const std::string levelPath = options.ValueOr("--level", "");
     KorvaneServer::GameData::LevelData board(nullptr, nullptr, nullptr, -1);
     try {
         MemoryStream level(ReadAllBytes(levelPath));
         board.Init(level, true);
     } catch (const std::exception& e) {
-        return Failed(out, "level " + levelPath + ": " + Log::ToString(e));
+        return CheckFailed(out, "level " + levelPath + ": " + Log::ToString(e));
     }
     QuestEventManager& onBoard = *board.GetQuestEventManager();
     try {
         MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
         onBoard.Load(stream);
     } catch (const std::exception& e) {
-        return Failed(out, fileName + " on level " + levelPath + ": " + Log::ToString(e));
+        return CheckFailed(out, fileName + " on level " + levelPath + ": " + Log::ToString(e));
     }
     for (const std::string& error : ValidationErrors(onBoard)) {
         out << "error: " << error << "\n";

@@ -20,12 +20,6 @@ namespace korv::dataexport {
 
 namespace {
 
-bool Failed(std::ostream& out, const std::string& error) {
-    out << "error: " << error << "\n";
-    out << "FAILED\n";
-    return false;
-}
-
 std::string InFolder(const std::string& folder, const std::string& name) {
     return (std::filesystem::path(folder) / name).string();
 }
@@ -47,23 +41,23 @@ bool CheckSavedGame(std::span<const uint8_t> bytes, const std::string& fileName,
     using KorvaneServer::GameData::AccountData;
     const std::string dataDir = options.ValueOr("--data", "Export/");
     const std::string dataProblem = DataFolderProblem(dataDir);
-    if (!dataProblem.empty()) return Failed(out, dataProblem);
+    if (!dataProblem.empty()) return CheckFailed(out, dataProblem);
 
     const std::string missionText = options.ValueOr("--mission", "");
     const KorvaneServer::GameData::MissionData* mission = nullptr;
     try {
         mission = KorvaneServer::GameData::MissionsDB::TryGet(ParseInt32(missionText));
     } catch (const std::exception& e) {
-        return Failed(out, "--mission " + missionText + ": " + Log::ToString(e));
+        return CheckFailed(out, "--mission " + missionText + ": " + Log::ToString(e));
     }
-    if (!mission) return Failed(out, "mission " + missionText + " is not in the missions table of " + dataDir);
+    if (!mission) return CheckFailed(out, "mission " + missionText + " is not in the missions table of " + dataDir);
 
     const std::string accountPath = options.ValueOr("--account", InFolder(dataDir, Constants::FAKE_ACCOUNT_FILE));
     try {
         MemoryStream account(ReadAllBytes(accountPath));
         KorvaneServer::BattleSession::SetAccount(std::make_unique<AccountData>(account));
     } catch (const std::exception& e) {
-        return Failed(out, "account " + accountPath + ": " + Log::ToString(e));
+        return CheckFailed(out, "account " + accountPath + ": " + Log::ToString(e));
     }
 
     // As a local battle: the player and the enemies, the level of the mission's scene.
@@ -76,14 +70,14 @@ bool CheckSavedGame(std::span<const uint8_t> bytes, const std::string& fileName,
     try {
         levelBytes = ReadAllBytes(levelPath);
     } catch (const std::exception& e) {
-        return Failed(out, "level " + levelPath + ": " + Log::ToString(e));
+        return CheckFailed(out, "level " + levelPath + ": " + Log::ToString(e));
     }
     try {
         MemoryStream level(std::move(levelBytes));
         MemoryStream saved(Bytes(bytes.begin(), bytes.end()));
         engine.Init(level, nullptr, &saved);
     } catch (const std::exception& e) {
-        return Failed(out, fileName + " on level " + levelPath + ": " + Log::ToString(e));
+        return CheckFailed(out, fileName + " on level " + levelPath + ": " + Log::ToString(e));
     }
     // What no battle can go on from; the mission's own script, when the data folder has it, tells
     // a saved battle of another mission.

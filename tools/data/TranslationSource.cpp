@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/Exceptions.h"
 #include "data/tables/LanguagesDB.h"
 #include "data/tables/TranslationFile.h"
 
@@ -13,7 +14,9 @@ Bytes BuildTranslation(const DataTableEntry*, std::span<const uint8_t> source, c
     return Bytes(source.begin(), source.end());
 }
 
-Json DumpTranslation(const DataTableEntry*, std::span<const uint8_t> bytes, const std::string&) {
+Json DumpTranslation(const DataTableEntry*, std::span<const uint8_t> bytes, const std::string& fileName) {
+    if (std::optional<std::string> fault = KorvaneServer::GameData::TranslationFile::Fault(bytes))
+        throw InvalidDataException(fileName + ": not a translation file: " + *fault);
     Json texts = Json::object();
     for (const auto& [key, text] : KorvaneServer::GameData::TranslationFile::Parse(bytes)) texts[key] = text;
     return texts;

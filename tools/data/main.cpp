@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CommandLine.h"
 #include "tools/data/DataBuild.h"
 #include "tools/data/DataCheck.h"
 #include "tools/data/DataDump.h"
@@ -18,13 +19,13 @@
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: korvane-data build SRC_DIR OUT_DIR\n"
-                 "       korvane-data dump FILE [--kind KIND]\n"
-                 "       korvane-data check DIR\n";
+int Usage(std::ostream& out = std::cerr, int status = 2) {
+    out << "usage: korvane-data build SRC_DIR OUT_DIR\n"
+           "       korvane-data dump FILE [--kind KIND]\n"
+           "       korvane-data check DIR\n";
     for (const korv::dataexport::DataFileKind& kind : korv::dataexport::DataFileKinds())
-        if (kind.check) std::cerr << "       korvane-data " << korv::dataexport::CheckUsage(kind) << "\n";
-    return 2;
+        if (kind.check) out << "       korvane-data " << korv::dataexport::CheckUsage(kind) << "\n";
+    return status;
 }
 
 int Usage(const std::string& problem) {
@@ -62,6 +63,7 @@ int Check(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (korv::AsksForHelp(argc, argv)) return Usage(std::cout, 0);
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);

@@ -12,6 +12,7 @@
 //       that many frames of dt seconds each, as render does, and writes the last one to the screenshot;
 //       without, it runs until the window is closed, paced by the target frame rate.
 //   Pictures and other resources are read from DIR (default: the scene file's folder).
+//   Scenes may place the client's component types, and the tool's ScriptedBehaviour and ScriptedDialogs.
 
 #include <fstream>
 #include <iostream>
@@ -21,7 +22,10 @@
 #include <filesystem>
 
 #include "ScriptedBehaviour.h"
+#include "ScriptedDialogs.h"
+#include "core/CommandLine.h"
 #include "core/Files.h"
+#include "core/JsonText.h"
 #include "core/Numbers.h"
 #include "core/Stream.h"
 #include "engine/SceneData.h"
@@ -29,19 +33,20 @@
 #include "engine/app/SdlWindow.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/ClientTypes.h"
 
 using namespace korv::engine;
 using nlohmann::json;
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: korvane-scene check FILE [--settings FILE]\n"
+int Usage(std::ostream& out = std::cerr, int status = 2) {
+    out << "usage: korvane-scene check FILE [--settings FILE]\n"
                  "       korvane-scene run FILE [--frames N] [--dt S] [--trace] [--dump] [--settings FILE]\n"
                  "       korvane-scene dump FILE [--size WxH] [--settings FILE]\n"
                  "       korvane-scene render FILE --out PNG [--frames N] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]\n"
                  "       korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]\n";
-    return 2;
+    return status;
 }
 
 struct Options {
@@ -100,11 +105,9 @@ bool Parse(int argc, char** argv, Options& o) {
 }
 
 json ReadJson(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw korv::IOException(file + ": cannot be read");
-    json data = json::parse(in, nullptr, false);
-    if (data.is_discarded()) throw korv::InvalidDataException(file + ": not valid JSON");
-    return data;
+    std::optional<korv::Bytes> bytes = korv::ReadFileIfExists(file);
+    if (!bytes) throw korv::IOException(file + ": cannot be read");
+    return korv::ParseJsonText(*bytes, file);
 }
 
 bool IsTemplate(const json& data) { return data.is_object() && data.contains("template"); }
@@ -226,10 +229,13 @@ int Show(const Options& o, World& world) {
 
 int main(int argc, char** argv) {
     Options o;
+    if (korv::AsksForHelp(argc, argv)) return Usage(std::cout, 0);
     if (!Parse(argc, argv, o)) return Usage();
     try {
         ProjectSettings settings = o.settings.empty() ? ProjectSettings{} : ProjectSettings::Load(o.settings);
         World world(settings);
+        RegisterClientTypes();
+        tool::ScriptedDialogs::Register();
         tool::ScriptedBehaviour::Register([&world, &o](const std::string& text) {
             if (o.trace) std::cout << "frame " << world.time().frameCount << ": " << text << "\n";
         });

@@ -83,7 +83,8 @@ TestServer::TestServer(TestServerSettings settings) : settings_(std::move(settin
 
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), settings_.port);
     io_->acceptor.open(endpoint.protocol());
-    if (settings_.port != 0) io_->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+    // Also for a port the system picks: a later run may be started on it after this one was killed.
+    io_->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
     io_->acceptor.bind(endpoint);
     io_->acceptor.listen();
     port_ = io_->acceptor.local_endpoint().port();

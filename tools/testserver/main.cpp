@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 
+#include "core/CommandLine.h"
 #include "tools/testserver/BundleFileServer.h"
 #include "tools/testserver/ClientScript.h"
 #include "tools/testserver/RequestPrinter.h"
@@ -36,6 +37,10 @@ korv::Bytes ReadFile(const std::filesystem::path& path) {
 
 int main(int argc, char** argv) {
     using namespace korv::testserver;
+    if (korv::AsksForHelp(argc, argv)) {
+        std::cout << "usage: korvane-testserver [options]\n" << ServerOptionsUsage();
+        return 0;
+    }
     std::string error;
     std::optional<ServerOptions> options =
         ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc), DefaultDataDir(argv[0]), error);

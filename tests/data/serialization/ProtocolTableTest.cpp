@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Log.h"
 #include "data/serialization/Serializer.h"
 #include "data/serialization/SerializerTestClasses.h"
 
@@ -204,10 +205,51 @@ TEST(ProtocolTable, FieldsAreTheClassOwnThenTheBase) {
 
 namespace {
 
+// A null where an object held by value is due reads as an empty table: a class
+// with a required field refuses it (the field is logged and left as it was), a
+// class without one gives its default object, as the writer sends it.
+TEST(ProtocolTable, ANullElementOfObjectsHeldByValueReadsAsAnEmptyTable) {
+    CapturingLogSink log;
+    const Value shape(DataTable{{0, Value(4)}});
+    HeldByValue received;
+    Serializer::FromData(DataTable{{0, Value(ObjectArray{shape, Value()})},
+                                   {1, Value(ObjectArray{Value(), Value(DataTable{{0, Value(2)}})})},
+                                   {2, Value(ObjectArray{Value(1), Value()})}},
+                         received);
+    EXPECT_TRUE(received.shapes.empty());
+    EXPECT_TRUE(received.shapesById.empty());
+    ASSERT_EQ(received.signals.size(), 2u);
+    EXPECT_FALSE(received.signals[0].turn.has_value());
+    EXPECT_EQ(received.signals[1].turn, 2);
+    const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    const char* const fields[] = {"field=shapes,", "field=shapesById,"};  // in field order
+    for (size_t n = 0; n < errors.size(); ++n) {
+        EXPECT_NE(errors[n].find(std::string("Unable to set deserialized value: class=HeldByValue, ") + fields[n]),
+                  std::string::npos)
+            << errors[n];
+        EXPECT_NE(errors[n].find("Recieved data does not contain required field: id(Code=0)"), std::string::npos)
+            << errors[n];
+    }
+    // What was read is written back and read again as it is.
+    const std::optional<DataTable> written = Serializer::ToData(received);
+    ASSERT_TRUE(written.has_value());
+    HeldByValue again;
+    Serializer::FromData(*written, again);
+    EXPECT_EQ(Serializer::ToData(again), written);
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
+}
+
 // A value nested a million levels deep (built level by level, so that building
-// does not recurse either) is destroyed without exhausting the stack.
+// does not recurse either) is destroyed without exhausting the stack. Under the
+// sanitizers, whose bookkeeping makes every level many times dearer, 200,000
+// levels still hold far more frames than any thread's stack.
 TEST(ProtocolTable, DeeplyNestedValuesAreDestroyedWithoutRecursion) {
+#ifdef KORVANE_SANITIZED_BUILD
+    constexpr int kDepth = 200000;
+#else
     constexpr int kDepth = 1000000;
+#endif
     for (int shape = 0; shape < 3; ++shape) {
         korv::Value value(int32_t{7});
         for (int level = 0; level < kDepth; ++level) {
@@ -229,6 +271,71 @@ TEST(ProtocolTable, DeeplyNestedValuesAreDestroyedWithoutRecursion) {
                                                    : inner->As<korv::DataTable>()->Find(0);
         EXPECT_FALSE(inner->IsNull()) << shape;
     }
+}
+
+// A copy of a value nested far beyond what travels is made level by level too:
+// the same levels and leaf, held apart from the original.
+TEST(ProtocolTable, DeeplyNestedValuesAreCopiedWithoutRecursion) {
+    constexpr int kDepth = 200000;
+    // Each level holds the level below first: in an array, under key 0 of a
+    // table, as the value of a dictionary's only entry.
+    const auto below = [](const Value& v) -> const Value& {
+        if (auto* array = v.As<ObjectArray>()) return array->front();
+        if (auto* table = v.As<DataTable>()) return *table->Find(0);
+        return v.As<ValueDictionary>()->entries.front().second;
+    };
+    for (int shape = 0; shape < 3; ++shape) {
+        SCOPED_TRACE(shape);
+        Value value(int32_t{7});
+        for (int level = 0; level < kDepth; ++level) {
+            if (shape == 0) {
+                ObjectArray array;  // an initializer list would copy the level below
+                array.push_back(std::move(value));
+                array.push_back(Value(level));
+                value = Value(std::move(array));
+            } else if (shape == 1) {
+                DataTable table;
+                table.Set(0, std::move(value));
+                table.Set(1, Value(level));
+                value = Value(std::move(table));
+            } else {
+                ValueDictionary dictionary;
+                dictionary.entries.emplace_back(Value(level), std::move(value));
+                value = Value(std::move(dictionary));
+            }
+        }
+        const Value copy = value;
+        Value assigned;
+        assigned = copy;
+        const Value* a = &value;
+        const Value* b = &assigned;
+        int levels = 0;
+        for (; !a->As<int32_t>(); ++levels) {
+            ASSERT_NE(a, b);
+            ASSERT_EQ(a->GetKind(), b->GetKind());
+            a = &below(*a);
+            b = &below(*b);
+        }
+        EXPECT_EQ(levels, kDepth);
+        ASSERT_NE(b->As<int32_t>(), nullptr);
+        EXPECT_EQ(*b->As<int32_t>(), 7);
+    }
+}
+
+// A table copied keeps its free slots: both reuse the same one for a new key.
+TEST(ProtocolTable, ACopiedTableEnumeratesAndReusesSlotsAsTheOriginal) {
+    DataTable table;
+    for (uint8_t key : {0, 1, 2}) table.Add(key, Value(ObjectArray{Value(DataTable{{key, Value(1)}})}));
+    table.Remove(1);
+    Value original(table);
+    Value copy = original;
+    for (Value* v : {&original, &copy}) v->As<DataTable>()->Add(9, Value(9));
+    std::vector<uint8_t> keys, copiedKeys;
+    for (const auto& [key, value] : *original.As<DataTable>()) keys.push_back(key);
+    for (const auto& [key, value] : *copy.As<DataTable>()) copiedKeys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<uint8_t>{0, 9, 2}));
+    EXPECT_EQ(copiedKeys, keys);
+    EXPECT_EQ(copy, original);
 }
 
 }  // namespace

@@ -124,6 +124,14 @@ const ClassInfo& Inbox::StaticClassInfo() {
                                       .Build();
     return info;
 }
+const ClassInfo& HeldByValue::StaticClassInfo() {
+    static const ClassInfo info = ClassBuilder<HeldByValue>("HeldByValue", "Tests.HeldByValue", SendableMarker::Own)
+                                      .Optional<&HeldByValue::shapes>("shapes", 0)
+                                      .Optional<&HeldByValue::signals>("signals", 1)
+                                      .Optional<&HeldByValue::shapesById>("shapesById", 2)
+                                      .Build();
+    return info;
+}
 const ClassInfo& TestData::StaticClassInfo() {
     static const ClassInfo info = ClassBuilder<TestData>("TestData", "Tests.TestData")
                                       .Field<&TestData::id>("id", 0, "id")

@@ -117,6 +117,14 @@ struct Inbox : korv::Serializable {
     KORV_SERIALIZABLE(Inbox)
 };
 
+// Objects held by value as elements: Shape has a required field, Signal none.
+struct HeldByValue : korv::Serializable {
+    korv::List<Shape> shapes;                   // key 0, optional
+    std::vector<Signal> signals;                // key 1, optional
+    korv::Dictionary<int32_t, Shape> shapesById;  // key 2, optional (travels as an array)
+    KORV_SERIALIZABLE(HeldByValue)
+};
+
 // Row classes: a base with the id column, and rows on top of it.
 struct TestData : korv::Serializable {
     int32_t id = 0;  // key 0, column "id"

@@ -81,7 +81,8 @@ protected:
         });
         const Outcome direct = Observe(log_, [&](Outcome& o) {
             BinaryReader check{std::span<const uint8_t>(table)};
-            korv::wire::SkipTableAt(check, 1);
+            korv::wire::ElementBudget budget;
+            korv::wire::SkipTableAt(check, 1, budget);
             ASSERT_EQ(check.Remaining(), 0u) << what;
             T target;
             try {
@@ -288,6 +289,14 @@ TEST_F(SerializerWire, ReadsOtherFormsAsTheTablePathDoes) {
         {"counts as an array", {{3, Value(ObjectArray{Value(1), Value(2)})}}},
     };
     for (const auto& [what, table] : messages) ExpectSameFill<WireMessage>(TableBytes(table), what);
+
+    const Value shape(DataTable{{0, Value(4)}});
+    const std::vector<std::pair<std::string, DataTable>> elements = {
+        {"a null among objects with a required field", {{0, Value(ObjectArray{shape, Value()})}}},
+        {"a null among objects without one", {{1, Value(ObjectArray{Value(), Value(DataTable{{0, Value(2)}})})}}},
+        {"a null dictionary value", {{2, Value(ObjectArray{Value(1), shape, Value(2), Value()})}}},
+    };
+    for (const auto& [what, table] : elements) ExpectSameFill<HeldByValue>(TableBytes(table), what);
 }
 
 }  // namespace

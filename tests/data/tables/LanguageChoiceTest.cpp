@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/LocalizationStore.h"
+#include "core/Log.h"
+#include "core/Stream.h"
 #include "data/tables/DataFolderFixture.h"
 #include "data/tables/GameDataManager.h"
 
@@ -103,6 +107,45 @@ TEST_F(LanguageChoiceTest, GetLanguageDictionaryParsesTheFile) {
     EXPECT_FALSE(texts->ContainsKey("bye"));
     EXPECT_FALSE(GameDataManager::GetLanguageDictionary("Spanish").has_value());
     EXPECT_FALSE(GameDataManager::GetLanguageDictionary("Klingon").has_value());
+}
+
+// A translation file that is missing, or that is not one, is said once, naming
+// the file (otherwise its texts would show as their keys without a word).
+TEST_F(LanguageChoiceTest, AFileThatCannotBeUsedIsLoggedOnceNamingIt) {
+    struct Case {
+        const char* what;
+        std::string system;
+        std::string garbledFile;  // shipped garbled (empty: none)
+        std::string message;
+        std::string language;  // the store's afterwards
+    };
+    const std::vector<Case> cases = {
+        {"the chosen language without a file", "Spanish", "", "Export/Spanish cannot be used: not found", "English"},
+        {"the chosen language garbled", "French", "French", "Export/French cannot be used: not UTF-8 text at byte 2",
+         "English"},
+        {"the default language garbled", "English", "English",
+         "Export/English cannot be used: not UTF-8 text at byte 2", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path shipped = resources_ / "Export" / c.garbledFile;
+        const korv::Bytes original = c.garbledFile.empty() ? korv::Bytes{} : korv::ReadAllBytes(shipped.string());
+        if (!c.garbledFile.empty()) Ship(c.garbledFile, korv::Bytes{'h', 'i', 0xFF, 0xFE, '=', 'x'});
+        Prefs().DeleteAll();
+        Prefs().SetString("selected_language", c.system);
+        SetSystemLanguage(c.system);
+        LocalizationStore::ResetForTests();
+        GameDataManager::ResetForTests();
+        CapturingLogSink log;
+        GameDataManager::CheckDataIsLoaded();
+        const auto errors = log.Messages(LogLevel::Error);
+        const long naming = std::count_if(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find("The translation file " + c.message) != std::string::npos;
+        });
+        EXPECT_EQ(naming, 1) << ::testing::PrintToString(errors);
+        EXPECT_EQ(LocalizationStore::Language(), c.language);
+        if (!c.garbledFile.empty()) Ship(c.garbledFile, original);
+    }
 }
 
 }  // namespace

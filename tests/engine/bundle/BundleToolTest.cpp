@@ -15,6 +15,11 @@ namespace {
 
 std::string Tool(const std::string& arguments) { return std::string(KORVANE_BUNDLE_TOOL) + " " + arguments; }
 
+TEST(BundleToolTest, AnswersHelpWithItsUsage) {
+    EXPECT_EQ(std::system(Tool("--help > /dev/null").c_str()), 0);
+    EXPECT_NE(std::system(Tool("--frob > /dev/null 2>&1").c_str()), 0);
+}
+
 TEST(BundleToolTest, BuildsVerifiesAndFindsAChangedByte) {
     korv::test::TempDir dir;
     std::string out = dir.File("out");

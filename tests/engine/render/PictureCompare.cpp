@@ -25,7 +25,11 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 std::string PictureFixtures() { return std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/engine/pictures"; }
 
 ::testing::AssertionResult MatchesPicture(const PixelFrame& actual, const std::string& name) {
-    const std::string reference = PictureFixtures() + "/" + name + ".png";
+    return MatchesPicture(actual, name, PictureFixtures());
+}
+
+::testing::AssertionResult MatchesPicture(const PixelFrame& actual, const std::string& name, const std::string& folder) {
+    const std::string reference = folder + "/" + name + ".png";
     const char* update = std::getenv("KORVANE_UPDATE_PICTURES");
     const bool updating = update && std::string(update) == "1";
     std::ifstream in(reference, std::ios::binary);

@@ -1,6 +1,6 @@
 #pragma once
 // Reference pictures: a frame is compared with tests/fixtures/engine/pictures/<name>.png
-// within a small tolerance. On a mismatch the actual frame and a difference
+// (or <folder>/<name>.png) within a small tolerance. On a mismatch the actual frame and a difference
 // picture are written to picture-failures/ in the working folder. With
 // KORVANE_UPDATE_PICTURES=1 in the environment a missing or differing
 // reference is written instead.
@@ -15,5 +15,6 @@ namespace korv::engine::test {
 
 std::string PictureFixtures();
 ::testing::AssertionResult MatchesPicture(const PixelFrame& actual, const std::string& name);
+::testing::AssertionResult MatchesPicture(const PixelFrame& actual, const std::string& name, const std::string& folder);
 
 }  // namespace korv::engine::test

@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/oldui/OldWidgets.h"
 #include "engine/render/Light.h"
 #include "engine/render/PictureCompare.h"
 #include "engine/render/Renderer.h"
@@ -165,6 +166,40 @@ TEST(PictureResources, ALargePictureIsRefusedWithAClearError) {
     EXPECT_NE(errors[0].find("huge.png"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("over 8192 pixels a side"), std::string::npos) << errors[0];
     Files::ResetForTests();
+}
+
+}  // namespace
+}  // namespace korv::engine
+
+namespace korv::engine {
+namespace {
+
+// The older toolkit's sprites fill their rect with their colour, clipped by a
+// clipping panel above them and faded by its alpha.
+TEST(OldToolkitPicture, SpritesAreClippedByTheirPanel) {
+    World world;
+    Screen::SetResolution(100, 100);
+    auto* camera = world.CreateGameObject("Camera")->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 0, 0, 1);
+    GameObject* panelObject = world.CreateGameObject("Panel");
+    panelObject->transform()->SetLocalPosition({50, 50, 0});
+    auto* panel = panelObject->AddComponent<UIPanel>();
+    panel->clipping = UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, 40, 100};  // x 30..70 on screen
+    GameObject* spriteObject = world.CreateGameObject("Sprite");
+    spriteObject->transform()->SetParent(panelObject->transform(), false);
+    auto* sprite = spriteObject->AddComponent<UISprite>();
+    sprite->width = 80;
+    sprite->height = 20;
+    sprite->color = Color(1, 0, 0, 1);
+    world.Step(0.02f);
+    const PixelFrame& frame = RenderFrame(world);
+    EXPECT_EQ(frame.GetPixel(50, 50), Color32(255, 0, 0, 255)) << "inside the region";
+    EXPECT_EQ(frame.GetPixel(20, 50), Color32(0, 0, 0, 255)) << "clipped";
+    panel->alpha = 0.5f;
+    const PixelFrame& faded = RenderFrame(world);
+    EXPECT_NEAR(faded.GetPixel(50, 50).r, 128, 2);
 }
 
 }  // namespace

@@ -160,6 +160,36 @@ TEST(FrameReader, LengthsOfZeroOrBeyondTheLimitAreRefusedAtOnce) {
     EXPECT_FALSE(fits.Next().has_value());  // waits for the rest
 }
 
+// A frame's table holds at most the frame's element budget: its entries and
+// the elements of the values in them, counted together. One more is refused,
+// by the frame reader, into a table and straight into an object alike.
+TEST(Frame, ATableBeyondTheFramesElementBudgetIsRefused) {
+    using KorvaneServer::Utils::Serializer;
+    DataTable table;
+    table.Add(0, Value(int32_t{1}));
+    table.Add(2, Value(ObjectArray(10)));  // 2 entries and 10 nulls: 12 elements
+    const Bytes bytes = EncodeFrame(Frame::Event(table));
+    const std::span<const uint8_t> kindAndBody(bytes.data() + kFrameHeaderBytes, bytes.size() - kFrameHeaderBytes);
+    EXPECT_EQ(DecodeFrame(kindAndBody, 12).table, table);
+    const std::string refusal = "an array of 10 elements is beyond the budget of 11 elements of one input (9 left)";
+    try {
+        DecodeFrame(kindAndBody, 11);
+        ADD_FAILURE() << "read beyond the budget";
+    } catch (const WireFormatException& e) {
+        EXPECT_NE(std::string(e.what()).find(refusal), std::string::npos) << e.what();
+    }
+    Note note;
+    note.number = 77;
+    EXPECT_THROW(DecodeFrame(kindAndBody, note, 11), WireFormatException);
+    EXPECT_EQ(note.number, 77);
+    FrameReader reader(kDefaultMaxFrameBytes, 11);
+    reader.Append(bytes);
+    EXPECT_THROW(reader.Next(), WireFormatException);
+    FrameReader fits(kDefaultMaxFrameBytes, 12);
+    fits.Append(bytes);
+    EXPECT_EQ(fits.Next()->table, table);
+}
+
 TEST(Frame, EncodingRefusesFramesBeyondTheLimitOrTablesThatCannotTravel) {
     DataTable big;
     big.Add(0, Value(std::string(200, 'x')));

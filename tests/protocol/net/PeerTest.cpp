@@ -12,6 +12,7 @@
 #include "core/Exceptions.h"
 #include "protocol/net/Peer.h"
 #include "protocol/net/ValueCodec.h"
+#include "support/SilentServer.h"
 #include "tools/testserver/TestServer.h"
 
 namespace korv::net {
@@ -36,12 +37,12 @@ class RecordingListener : public IPeerListener {
 public:
     void DebugReturn(const std::string& text) override { Record().debug.push_back(text); }
     void OnOperationResponse(uint8_t code, int16_t returnCode, const std::string& debugMessage,
-                             const DataTable& table) override {
-        Record().responses.push_back({code, returnCode, debugMessage, table});
+                             DataTable table) override {
+        Record().responses.push_back({code, returnCode, debugMessage, std::move(table)});
         if (onResponse) onResponse();
     }
     void OnStatusChanged(StatusCode status) override { Record().statuses.push_back(status); }
-    void OnEvent(const DataTable& table) override { Record().events.push_back(table); }
+    void OnEvent(DataTable table) override { Record().events.push_back(std::move(table)); }
 
     std::vector<StatusCode> statuses;
     std::vector<Response> responses;
@@ -84,6 +85,16 @@ protected:
     void ConnectGame(Peer& peer) {
         peer.Connect(server.LocalhostAddress(), kGameRole, true, 10000, 1);
         ASSERT_TRUE(ServiceUntilStatus(peer, StatusCode::Connected));
+    }
+    // The connection ends as lost, with the reason as debug text, and the server
+    // is told of a protocol error.
+    void ExpectProtocolError(Peer& peer, const std::string& reason) {
+        ASSERT_TRUE(ServiceUntilStatus(peer, StatusCode::ConnectionLost));
+        ASSERT_FALSE(listener.debug.empty());
+        EXPECT_NE(listener.debug.back().find("Protocol error"), std::string::npos) << listener.debug.back();
+        EXPECT_NE(listener.debug.back().find(reason), std::string::npos) << listener.debug.back();
+        ASSERT_TRUE(server.WaitUntil([&] { return !server.ClosesReceived().empty(); }, kDeadline));
+        EXPECT_EQ(server.ClosesReceived()[0], CloseReason::ProtocolError);
     }
 
     TestServer server;
@@ -306,12 +317,45 @@ TEST_F(PeerTest, MalformedInputIsAProtocolErrorTheServerIsTold) {
     Peer peer(listener, Settings());
     ConnectGame(peer);
     server.PushRaw(Bytes{2, 0, 0, 0, 5, 7});  // an event whose table count runs past the frame
-    ASSERT_TRUE(ServiceUntilStatus(peer, StatusCode::ConnectionLost));
-    ASSERT_FALSE(listener.debug.empty());
-    EXPECT_NE(listener.debug.back().find("Protocol error"), std::string::npos);
+    ExpectProtocolError(peer, "count 7 of a table is beyond the 0 bytes left");
     EXPECT_TRUE(listener.events.empty());
-    ASSERT_TRUE(server.WaitUntil([&] { return !server.ClosesReceived().empty(); }, kDeadline));
-    EXPECT_EQ(server.ClosesReceived()[0], CloseReason::ProtocolError);
+}
+
+// A frame that would grow beyond the peer's element budget ends the connection
+// as any malformed frame does.
+TEST_F(PeerTest, AFrameBeyondTheElementBudgetIsAProtocolError) {
+    PeerSettings settings = Settings();
+    settings.maxFrameElements = 100;
+    Peer peer(listener, settings);
+    ConnectGame(peer);
+    server.PushEvent(Table({{0, Value(ObjectArray(99))}}));  // 100 elements with its entry
+    ASSERT_TRUE(ServiceUntil(peer, [&] { return listener.events.size() == 1; }));
+    server.PushEvent(Table({{0, Value(ObjectArray(100))}}));
+    ExpectProtocolError(peer, "beyond the budget of 100 elements");
+    EXPECT_EQ(listener.events.size(), 1u);
+}
+
+// A flood of pings whose pongs pile up past the outgoing bound drops the
+// connection, saying why, instead of keeping a pong for every ping.
+TEST_F(PeerTest, APingFloodPastTheOutgoingBoundDropsTheConnection) {
+    PeerSettings settings = Settings();
+    settings.maxOutgoingFrames = 50;
+    Peer peer(listener, settings);
+    ConnectGame(peer);
+    Bytes flood;
+    for (uint32_t token = 1; token <= 2000; ++token) {
+        const Bytes ping = EncodeFrame(Frame::Ping(token));
+        flood.insert(flood.end(), ping.begin(), ping.end());
+    }
+    server.PushRaw(flood);
+    ASSERT_TRUE(ServiceUntilStatus(peer, StatusCode::ConnectionLost));
+    EXPECT_EQ(listener.statuses, (std::vector<StatusCode>{StatusCode::Connected, StatusCode::ConnectionLost}));
+    // The reason reaches the listener, which logs it.
+    ASSERT_FALSE(listener.debug.empty());
+    EXPECT_NE(listener.debug.back().find("Dropped the connection to localhost: 51 frames wait to be written (at most 50)"),
+              std::string::npos)
+        << listener.debug.back();
+    ASSERT_TRUE(server.WaitUntil([&] { return server.OpenConnections() == 0; }, kDeadline));
 }
 
 TEST_F(PeerTest, DisconnectReportsDisconnectedAndThenNothing) {
@@ -331,14 +375,12 @@ TEST_F(PeerTest, DisconnectReportsDisconnectedAndThenNothing) {
     EXPECT_TRUE(listener.events.empty());
 }
 
+// The first connection is under way (a port that takes it and never answers
+// holds it in its handshake) when the second replaces it.
 TEST_F(PeerTest, AReplacedConnectionNeverCallsBack) {
-    std::string closedAddress;
-    {
-        TestServer gone;
-        closedAddress = gone.Address();
-    }
+    test::SilentServer silent;
     Peer peer(listener, Settings());
-    peer.Connect(closedAddress, kGameRole, true, 10000, 1);
+    peer.Connect("127.0.0.1:" + std::to_string(silent.port), kGameRole, true, 10000, 1);
     peer.Service();
     ConnectGame(peer);
     EXPECT_EQ(listener.statuses, std::vector<StatusCode>{StatusCode::Connected});

@@ -169,6 +169,59 @@ TEST(ValueCodec, NestingOf64LevelsTravelsAnd65IsRefused) {
     EXPECT_THROW(EncodeValue(table), WireFormatException);
 }
 
+// Each array element, table entry and dictionary key and value of an input is
+// taken from its element budget: an input holding one more than the budget is
+// refused when the count is read, reading and skipping alike.
+TEST(ValueCodec, AnInputHoldsAtMostItsElementBudget) {
+    DataTable emptyTables;
+    for (uint8_t key = 0; key < 5; ++key) emptyTables.Add(key, Value(DataTable()));
+    ValueDictionary dictionary;
+    dictionary.entries.emplace_back(Value(int32_t{1}), Value());
+    dictionary.entries.emplace_back(Value(std::string("k")), Value(true));
+    struct Case {
+        const char* name;
+        Value value;
+        size_t elements;
+    };
+    const std::vector<Case> cases = {
+        {"nulls", Value(ObjectArray(40)), 40},
+        {"nested arrays", Value(ObjectArray{Value(ObjectArray(3)), Value(ObjectArray(2))}), 7},
+        {"empty tables", Value(emptyTables), 5},
+        {"a dictionary", Value(dictionary), 4},
+        {"a typed array, a string and bytes",
+         Value(ObjectArray{Value(std::vector<int32_t>(50)), Value(std::string(50, 'x')), Value(std::vector<bool>(9))}),
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes bytes = EncodeValue(c.value);
+        EXPECT_EQ(DecodeValue(bytes, c.elements), c.value);
+        try {
+            DecodeValue(bytes, c.elements - 1);
+            ADD_FAILURE() << "read beyond the budget";
+        } catch (const WireFormatException& e) {
+            EXPECT_NE(std::string(e.what()).find("beyond the budget of " + std::to_string(c.elements - 1) +
+                                                  " elements of one input"),
+                      std::string::npos)
+                << e.what();
+        }
+        BinaryReader skipped{std::span<const uint8_t>(bytes)};
+        wire::ElementBudget budget(c.elements - 1);
+        EXPECT_THROW(wire::SkipValue(skipped, budget), WireFormatException);
+    }
+}
+
+// By default an input holds at most about half a million elements: an array of
+// more nulls (one byte each) is refused before anything is made for them.
+TEST(ValueCodec, TheDefaultBudgetRefusesHalfAMillionNullsAndOne) {
+    Bytes bytes{static_cast<uint8_t>(Kind::Array)};
+    WriteVarint(bytes, static_cast<uint32_t>(wire::kDefaultMaxElements + 1));
+    bytes.resize(bytes.size() + wire::kDefaultMaxElements + 1, 0);
+    EXPECT_NE(RefusalOf(bytes).find("an array of 524289 elements is beyond the budget of 524288"),
+              std::string::npos)
+        << RefusalOf(bytes);
+}
+
 TEST(ValueCodec, EncodingRefusesDictionariesThatCannotTravel) {
     ValueDictionary repeated;
     repeated.entries.emplace_back(Value(std::string("a")), Value());

@@ -3,6 +3,9 @@
 // korvane-testserver started as a process.
 
 #include <gtest/gtest.h>
+
+#include "core/LocalizationUtils.h"
+#include "protocol/session/ClientServices.h"
 #include "protocol/session/ConnectionFlowFixture.h"
 
 namespace KorvaneServer {
@@ -330,6 +333,59 @@ TEST_F(ConnectionFlowTest, AnAccountResetUnderWayIsAnEmptyLoginAnswer) {
     host.ShowLogo();
     ASSERT_TRUE(host.FramesUntil([&] { return host.EulaView().IsDialogActive(); }));
     EXPECT_FALSE(preferences.HasKey("account_reset_in_progress"));
+}
+
+}  // namespace
+}  // namespace KorvaneServer
+
+namespace KorvaneServer {
+namespace {
+
+using namespace flow_test;
+
+// A login server that keeps the connection (answering pings) but never answers
+// Login: the watchdog's time later the connection is closed, and the flow's
+// dialog for a closed connection says so.
+TEST_F(ScriptedFlowTest, ALoginNeverAnsweredEndsInTheClosedConnectionDialogAfterTheBlockTime) {
+    RecordingProgressDialog progress;
+    ScopedProgressDialog scopedProgress(progress);
+    server.Hold(korv::testserver::kLoginRole, static_cast<uint8_t>(OperationCodes::Login));
+    Start();
+    ASSERT_TRUE(host.FramesUntil([] { return ServerRequest::IsWaitingForResponse(); }));
+    // Login is at the server (the watchdog counts frames, and none pass meanwhile).
+    ASSERT_TRUE(server.WaitUntil([&] { return Count(OperationCodes::Login) == 1; }, 5s));
+    EXPECT_EQ(progress.shown.size(), 1u);
+    // The frame that armed it counted one frame of 50 ms already.
+    const int blockFrames = GameParameters::applicationBlockTime / 50;
+    host.Frames(blockFrames - 2);
+    EXPECT_FALSE(host.scene.IsDialogActive(ConnectionDialog::disconnectedFromServerDialog));
+    EXPECT_TRUE(ServerRequest::IsConnected());
+    ASSERT_TRUE(host.FramesUntil([&] { return host.scene.IsDialogActive(ConnectionDialog::disconnectedFromServerDialog); }));
+    EXPECT_EQ(host.Controller().CurrentDialog(), ConnectionDialog::disconnectedFromServerDialog);
+    EXPECT_TRUE(host.loadedLevels.empty()) << "the connection scene is not loaded over itself";
+    EXPECT_EQ(progress.hidden, 1);
+    EXPECT_EQ(Count(OperationCodes::Login), 1u) << "Login is never sent again";
+}
+
+// A connection lost in the lobby: the progress dialog stands while it is
+// re-established, and goes once the game server has authorised again.
+TEST_F(ScriptedFlowTest, AConnectionLostInTheLobbyShowsTheProgressDialogUntilReauthorised) {
+    RecordingProgressDialog progress;
+    ScopedProgressDialog scopedProgress(progress);
+    Start();
+    ASSERT_TRUE(host.FramesUntil([&] { return !host.loadedScenes.empty(); }));
+    host.Frames(10);
+    const size_t shownBefore = progress.shown.size();
+    const int hiddenBefore = progress.hidden;
+    EXPECT_FALSE(ServerRequest::IsWaitingForResponse());
+    server.CloseAll();
+    ASSERT_TRUE(host.FramesUntil([&] { return progress.shown.size() > shownBefore; }));
+    EXPECT_EQ(progress.shown.back(), LocalizationUtils::LocalizeText("label_status_connecting"));
+    ASSERT_TRUE(host.FramesUntil([] { return ServerRequest::IsAuthorized(); }));
+    ASSERT_TRUE(host.FramesUntil([&] { return progress.hidden > hiddenBefore; }));
+    host.Frames(5);
+    EXPECT_EQ(progress.hidden - hiddenBefore, 1);
+    EXPECT_EQ(host.loadedScenes, std::vector<std::string>{"Lobby"}) << "the scene carries on";
 }
 
 }  // namespace

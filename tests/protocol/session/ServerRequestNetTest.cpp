@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -218,21 +219,38 @@ TEST_F(ServerRequestOnlineTest, PausingInPvpSendsOneClientIsAfkAndTheWakeUpFlagL
     EXPECT_FALSE(korv::DeviceInfo::deviceWakeupFromSleep);
 }
 
-TEST_F(ServerRequestOnlineTest, TheWatchdogDisconnectsAfterTheBlockTime) {
+TEST_F(ServerRequestOnlineTest, TheWatchdogDisconnectsAfterTheBlockTimeUnlessTheAwaitedAnswerCame) {
     korv::LocalizationStore::SetCurrent("English", {{"label_status_connecting", "Connecting..."}});
-    RecordingProgressDialog progress;
-    ScopedProgressDialog scopedProgress(progress);
     GameParameters::applicationBlockTime = 1000;
-    ServerRequest::WaitForResponse(OperationCodes::ClientIsAFK, "Lobby");
-    EXPECT_EQ(progress.shown, std::vector<std::string>{"Connecting..."});
-    EXPECT_TRUE(log.Contains("Lobby:ClientIsAFK: waiting for response from server..."));
-    Answer(0);  // the awaited answer does not disarm it
-    host.Frames(3);
-    EXPECT_EQ(scene.ResponseCount(), 1u);
-    EXPECT_EQ(Peer().disconnects.load(), 0);
-    host.Frame();
-    EXPECT_EQ(Peer().disconnects.load(), 1);
-    EXPECT_EQ(scenes.loadedLevels, (std::vector<std::string>{"ConnectionScene"}));
+    struct Case {
+        const char* what;
+        std::optional<OperationCodes> answered;
+        bool fires;
+    };
+    const std::vector<Case> cases = {
+        {"no answer", std::nullopt, true},
+        {"another operation's answer (of the plain answer class)", OperationCodes::EndArenaGame, true},
+        {"the awaited answer", OperationCodes::ClientIsAFK, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingProgressDialog progress;
+        ScopedProgressDialog scopedProgress(progress);
+        const int disconnects = Peer().disconnects.load();
+        scenes.loadedLevels.clear();
+        ServerRequest::WaitForResponse(OperationCodes::ClientIsAFK, "Lobby");
+        EXPECT_EQ(progress.shown, std::vector<std::string>{"Connecting..."});
+        EXPECT_TRUE(log.Contains("Lobby:ClientIsAFK: waiting for response from server..."));
+        if (c.answered) Answer(0, static_cast<uint8_t>(*c.answered));
+        host.Frames(3);
+        EXPECT_EQ(Peer().disconnects.load(), disconnects);
+        EXPECT_EQ(progress.hidden, c.fires ? 0 : 1) << "an answered wait hides its dialog";
+        host.Frame();
+        EXPECT_EQ(Peer().disconnects.load() - disconnects, c.fires ? 1 : 0);
+        EXPECT_EQ(progress.hidden, 1);
+        EXPECT_EQ(scenes.loadedLevels, c.fires ? std::vector<std::string>{"ConnectionScene"} : std::vector<std::string>{});
+        EXPECT_FALSE(ServerRequest::IsWaitingForResponse());
+    }
     korv::LocalizationStore::ResetForTests();
 }
 

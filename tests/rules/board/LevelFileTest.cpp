@@ -164,7 +164,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"spawn_direction", [](LevelBytes& l) { l.spawners[1].cells[0].direction = 4; },
                     "Level file: spawner 1 spawn cell 0 (2, 0) has direction 4, not 0 to 3"},
         RefusedCase{"unit_direction", [](LevelBytes& l) { l.units[1].direction = 200; },
-                    "Level file: placed unit 1 has direction 200, not 0 to 3"}),
+                    "Level file: placed unit 1 has direction 200, not 0 to 3"},
+        RefusedCase{"player_spawner_without_cells",
+                    [](LevelBytes& l) {
+                        l.spawners[1].isPlayerSpawn = true;
+                        l.spawners[1].cells.clear();
+                    },
+                    "Level file: spawner 1 (questObjectId 7) is a player spawner without spawn cells"},
+        RefusedCase{"player_spawner_without_units",
+                    [](LevelBytes& l) {
+                        l.spawners[1].isPlayerSpawn = true;
+                        l.spawners[1].units.clear();
+                    },
+                    "Level file: spawner 1 (questObjectId 7) is a player spawner without units"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The reader keeps what the level export may write: cells outside the size or

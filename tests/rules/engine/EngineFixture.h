@@ -40,6 +40,7 @@ using KorvaneServer::Operations::AbstractResponse;
 using KorvaneServer::Utils::Serializer;
 
 constexpr int32_t MATE_DEFINITION = 21;
+constexpr int32_t MATE2_DEFINITION = 22;
 constexpr int32_t ENEMY_DEFINITION = 2;
 constexpr int32_t MINE_DEFINITION = 4;
 constexpr int32_t MOVE_CARD = 500;
@@ -133,14 +134,17 @@ protected:
     void SetUp() override {
         heroDefinition = AccountData::GetArmorUnitDataId(0);
         ::GameParameters::mate1Prefab = MATE_DEFINITION;
+        ::GameParameters::mate2Prefab = MATE2_DEFINITION;
         using T = ServerUnit::UnitType;
         auto hero = MakeUnitData(heroDefinition, T::Unit);
         hero.playerUnitType = AccountData::PlayerUnits::Hero;
         auto mate = MakeUnitData(MATE_DEFINITION, T::Unit);
         mate.playerUnitType = AccountData::PlayerUnits::Mate1;
+        auto mate2 = MakeUnitData(MATE2_DEFINITION, T::Unit);
+        mate2.playerUnitType = AccountData::PlayerUnits::Mate2;
         KorvaneServer::GameData::UnitsDB::SetItems(
-            {hero, mate, MakeUnitData(ENEMY_DEFINITION, T::UnitWithAI), MakeUnitData(1, T::Unit), MakeUnitData(3, T::Barrel),
-             MakeUnitData(MINE_DEFINITION, T::Mine)});
+            {hero, mate, mate2, MakeUnitData(ENEMY_DEFINITION, T::UnitWithAI), MakeUnitData(1, T::Unit),
+             MakeUnitData(3, T::Barrel), MakeUnitData(MINE_DEFINITION, T::Mine)});
         KorvaneServer::GameData::CardsDB::SetItems({MakeMoveCard(), MakeHitCard()});
         auto account = std::make_unique<AccountData>();
         account->selectedMates = {AccountData::PlayerUnits::Mate1};
@@ -158,6 +162,8 @@ protected:
         KorvaneServer::GameData::CardsDB::SetItems({});
         KorvaneServer::GameData::UnitsDB::SetItems({});
         ::GameParameters::mate1Prefab = 0;
+        ::GameParameters::mate2Prefab = 0;
+        ::GameParameters::mate3Prefab = 0;
     }
 
     // Registers the player (team 0) and the enemies (team 1), reads the level and starts.

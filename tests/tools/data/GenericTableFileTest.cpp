@@ -151,7 +151,7 @@ TEST(GenericTableFileTest, SourceErrorsNameTheRowAndTheColumn) {
         {"repeated column", OneRow(kRest + R"(, "count": 2)"), R"(SamplesDB.json: key "count" repeated in one object)"},
         {"row not an object", "[[1]]", "SamplesDB.json: row 1: expected an object, found an array"},
         {"not an array", "{}", "SamplesDB.json: expected an array of rows, found an object"},
-        {"not JSON", "[{", "SamplesDB.json: not valid JSON: "},
+        {"not JSON", "[{", "SamplesDB.json: line 1, column 3: not valid JSON: "},
     };
     for (const SourceErrorCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -23,14 +23,14 @@ class Answers : public net::IPeerListener {
 public:
     void DebugReturn(const std::string&) override {}
     void OnOperationResponse(uint8_t code, int16_t returnCode, const std::string& debugMessage,
-                             const DataTable& table) override {
+                             DataTable table) override {
         codes.push_back(code);
         returnCodes.push_back(returnCode);
         texts.push_back(debugMessage);
-        tables.push_back(table);
+        tables.push_back(std::move(table));
     }
     void OnStatusChanged(StatusCode status) override { statuses.push_back(status); }
-    void OnEvent(const DataTable&) override {}
+    void OnEvent(DataTable) override {}
 
     std::vector<uint8_t> codes;
     std::vector<int16_t> returnCodes;

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -72,13 +74,13 @@ TEST(RequestLineTest, NamesRoleConnectionCodeAndUidOnly) {
 class Answers : public net::IPeerListener {
 public:
     void DebugReturn(const std::string&) override {}
-    void OnOperationResponse(uint8_t code, int16_t returnCode, const std::string&, const DataTable& table) override {
+    void OnOperationResponse(uint8_t code, int16_t returnCode, const std::string&, DataTable table) override {
         codes.push_back(code);
         returnCodes.push_back(returnCode);
-        tables.push_back(table);
+        tables.push_back(std::move(table));
     }
     void OnStatusChanged(net::StatusCode status) override { statuses.push_back(status); }
-    void OnEvent(const DataTable&) override {}
+    void OnEvent(DataTable) override {}
 
     std::vector<uint8_t> codes;
     std::vector<int16_t> returnCodes;
@@ -108,14 +110,20 @@ protected:
         }
         return false;
     }
+    // A peer connected to the server as the role (its statuses and answers go to `answers`).
+    std::unique_ptr<net::Peer> Connected(Answers& answers, const std::string& role) {
+        net::PeerSettings settings;
+        settings.caFile = ca();
+        auto peer = std::make_unique<net::Peer>(answers, settings);
+        peer->Connect("127.0.0.1:" + std::to_string(port), role, true, 10000, 1);
+        EXPECT_TRUE(ServiceUntil(*peer, [&] { return !answers.statuses.empty(); }));
+        return peer;
+    }
     // Sends each code with its UID (1, 2, ...) as the role and returns the answers.
     Answers Exchange(const std::string& role, const std::vector<uint8_t>& codes) {
         Answers answers;
-        net::PeerSettings settings;
-        settings.caFile = ca();
-        net::Peer peer(answers, settings);
-        peer.Connect("127.0.0.1:" + std::to_string(port), role, true, 10000, 1);
-        EXPECT_TRUE(ServiceUntil(peer, [&] { return !answers.statuses.empty(); }));
+        std::unique_ptr<net::Peer> connected = Connected(answers, role);
+        net::Peer& peer = *connected;
         int64_t uid = 0;
         for (uint8_t code : codes) {
             DataTable table;
@@ -182,6 +190,35 @@ TEST_F(TestServerToolTest, RefusesAMissingAccountFile) {
     EXPECT_FALSE(tool->ReadLine(kDeadline));
     const int status = tool->Stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+}  // namespace
+}  // namespace korv::testserver
+
+namespace korv::testserver {
+namespace {
+
+// Killed while a client holds a connection, the server is started again on the
+// port it had (one the system picked): the port is taken again at once.
+TEST_F(TestServerToolTest, StartsAgainOnItsPortAfterAKill) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Answers answers;
+    const std::unique_ptr<net::Peer> peer = Connected(answers, kLoginRole);
+    ASSERT_FALSE(answers.statuses.empty());
+    kill(tool->pid(), SIGKILL);
+    tool->Wait(kDeadline);
+    test::ToolProcess again(KORVANE_TESTSERVER_TOOL, {"--port", std::to_string(port), "--data",
+                                                     std::string(KORVANE_BINARY_DIR) + "/Export"},
+                            {}, true);
+    EXPECT_EQ(again.ReadLine(kDeadline), std::to_string(port));
+}
+
+TEST(TestServerToolHelp, AnswersHelpWithItsUsage) {
+    test::ToolProcess help(KORVANE_TESTSERVER_TOOL, {"--help"});
+    EXPECT_EQ(help.ReadLine(kDeadline), "usage: korvane-testserver [options]");
+    const std::optional<int> status = help.Wait(kDeadline);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 }
 
 }  // namespace

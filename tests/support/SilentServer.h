@@ -1,12 +1,12 @@
 #pragma once
 // A loopback port that takes connections into its backlog and never answers:
-// a download from it stays under way.
+// a download or a handshake with it stays under way.
 
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace korv::bench {
+namespace korv::test {
 
 struct SilentServer {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -26,4 +26,4 @@ struct SilentServer {
     SilentServer& operator=(const SilentServer&) = delete;
 };
 
-}  // namespace korv::bench
+}  // namespace korv::test

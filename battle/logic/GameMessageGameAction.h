@@ -1,0 +1,28 @@
+#pragma once
+// A run of battle messages of the mission script, shown by the HUD one after
+// the other; messages that arrive while the action is the last of the queue
+// join it. Passable, never paused. Without a HUD it finishes at its first step.
+
+#include <memory>
+#include <vector>
+
+#include "battle/logic/AbstractGameAction.h"
+#include "rules/engine/GameEvents.h"
+
+class GameMessageGameAction : public AbstractGameAction {
+public:
+    using GameEvent = KorvaneServer::GameEvents::GameEvent;
+
+    explicit GameMessageGameAction(std::shared_ptr<GameEvent> message);
+
+    // Appends a message; a missing one is an argument error.
+    void AddMessage(std::shared_ptr<GameEvent> message);
+    // The messages not handed to the HUD yet, in order.
+    const std::vector<std::shared_ptr<GameEvent>>& Messages() const { return _gameMessages; }
+
+protected:
+    GameActionResult OnUpdate() override;
+
+private:
+    std::vector<std::shared_ptr<GameEvent>> _gameMessages;
+};

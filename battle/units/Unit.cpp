@@ -1,0 +1,450 @@
+#include "battle/units/Unit.h"
+
+#include <algorithm>
+
+#include "account/EventCountersService.h"
+#include "battle/units/CellMap.h"
+#include "battle/units/Health.h"
+#include "battle/units/UnitAccessories.h"
+#include "battle/units/UnitColliders.h"
+#include "battle/units/UnitHUD.h"
+#include "core/Exceptions.h"
+#include "core/Log.h"
+#include "data/tables/CardsDB.h"
+#include "data/tables/DecksDB.h"
+#include "data/tables/MissionsDB.h"
+#include "engine/ComponentType.h"
+#include "protocol/session/ServerRequest.h"
+#include "rules/board/LevelData.h"
+#include "rules/mission/QuestEventManager.h"
+#include "rules/units/UnitEventsListener.h"
+#include "shell/AnalyticsHelper.h"
+#include "shell/UtilitesScene.h"
+
+using KorvaneServer::GameData::CardData;
+using korv::engine::Quaternion;
+using korv::engine::Transform;
+using korv::engine::Vector3;
+
+void Unit::RegisterType() {
+    QuestObjects::QuestObject::RegisterType();
+    korv::engine::ComponentTypes::Register<Unit>(TYPE_NAME)
+        .Base<QuestObjects::QuestObject>()
+        .Field("prefabId", &Unit::prefabId)
+        .Field("type", &Unit::type)
+        .Field("team", &Unit::team)
+        .Field("visibilityRange", &Unit::visibilityRange)
+        .Field("autoTakeDamage", &Unit::autoTakeDamage)
+        .Field("allyHead", &Unit::allyHead)
+        .Field("enemyHead", &Unit::enemyHead)
+        .Field("transformToRotate", &Unit::transformToRotate);
+}
+
+// ---- creation and frames ----
+
+void Unit::Awake() {
+    _health = GetComponent<Health>();
+    _hud = GetComponent<UnitHUD>();
+    _colliders = GetComponent<UnitColliders>();
+    _accessories = GetComponent<UnitAccessories>();
+    if (IsMovable()) {
+        _rotator = std::make_unique<SmoothMovement>();
+        _rotator->SetUseSmooth(false);
+    }
+    if (Transform* shadow = transform()->Find(SHADOW_NAME)) _shadowPlane = shadow->gameObject();
+    SetHighlightVisible(false);
+}
+
+void Unit::Update() {
+    if (!IsMovable()) {
+        SetEnabled(false);
+        return;
+    }
+    if (_isRotate && _rotator && !_rotator->Update()) EndRunningTurn();
+}
+
+// A rules unit that outlives its view must not call a view that is gone.
+void Unit::OnDestroy() {
+    if (_unit && _unit->UnitEventListeners()) _unit->UnitEventListeners()->RemoveListener(this);
+    if (_onDestroyCallback) _onDestroyCallback(questObjectId);
+}
+
+// ---- binding and placement ----
+
+void Unit::SetUnit(ServerUnit* unit, bool isLobby) {
+    if (!unit) throw korv::ArgumentNullException("Unit.SetUnit: the rules unit of '" + name() + "' is null");
+    // A view bound again follows only its new unit.
+    if (_unit && _unit.get() != unit && _unit->UnitEventListeners()) _unit->UnitEventListeners()->RemoveListener(this);
+    _unit.Bind(unit);
+    unit->SetListener(this);
+    if (Health* health = _health.get()) health->SetHealth(unit->maxHealth, unit->health);
+    else Log::Error("Unit.SetUnit: the unit object '" + name() + "' has no Health component");
+    team = unit->team;
+    questObjectId = unit->questObjectId;
+    RotateByCurrentDirection();
+    if (UnitHUD* hud = _hud.get()) hud->UpdateAll();
+    if (isLobby) {
+        _isLobby = true;
+        return;
+    }
+    for (IUnitListener* listener : _listeners) listener->OnUnitSetStats(this);
+}
+
+void Unit::SetCell(Cell* cell) {
+    _cell = cell;
+    if (_unit) _unit->SetCell(cell ? cell->data() : nullptr);
+}
+
+void Unit::ApplyUserConfig(const KorvaneServer::GameData::AccountData::MateConfig& config) {
+    if (_unit) _unit->ApplyUserConfig(config);
+}
+
+// ---- turn cycle ----
+
+void Unit::PrepareForTurn() {
+    if (_unit) _unit->PrepareForTurn();
+    SetEnabled(true);
+    UpdateHudEffects();
+}
+
+void Unit::EndTurn() {
+    if (_unit) _unit->EndTurn();
+    UpdateHudEffects();
+}
+
+// ---- forwarding ----
+
+void Unit::AddCards(const std::vector<int32_t>& cards) {
+    if (_unit) _unit->AddCards(cards);
+    _isHandInitialized = true;
+    if (UnitHUD* hud = _hud.get()) hud->UpdateCards();
+}
+
+void Unit::CardUsed(int32_t cardIndex, int32_t action) {
+    if (_unit) _unit->CardUsed(cardIndex, action);
+    if (UnitHUD* hud = _hud.get()) hud->UpdateCards();
+}
+
+void Unit::DropCardFromHand(int32_t cardIndex) {
+    if (_unit) _unit->DropCardFromHand(cardIndex);
+    if (UnitHUD* hud = _hud.get()) hud->UpdateCards();
+}
+
+void Unit::DropCards(const std::vector<int32_t>& cardsToDrop) {
+    if (_unit) _unit->DropCards(&cardsToDrop);
+    if (UnitHUD* hud = _hud.get()) hud->UpdateCards();
+}
+
+void Unit::SetHand(const std::vector<int32_t>& cardsIds) {
+    if (_unit) _unit->SetHand(&cardsIds);
+}
+
+int32_t Unit::GetHandSize() const {
+    if (_isHandInitialized && _unit) return static_cast<int32_t>(_unit->GetHand().size());
+    if (!_unit || _unit->deckId <= 0) return DEFAULT_HAND_SIZE;
+    const KorvaneServer::GameData::DeckData* deck = KorvaneServer::GameData::DecksDB::Get(_unit->deckId);
+    if (!deck) return DEFAULT_HAND_SIZE;
+    return std::min(static_cast<int32_t>(deck->cards.size()), DEFAULT_HAND_SIZE);
+}
+
+const CardData* Unit::GetCardFromEquipment(int32_t equipmentSlot) const {
+    return _unit ? _unit->GetCardFromEquipment(equipmentSlot) : nullptr;
+}
+
+std::array<Unit::ServerUnit::EquipmentSlot, Unit::ServerUnit::EQUIPMENT_SIZE>& Unit::GetEquipment() {
+    if (!_unit) throw korv::InvalidOperationException("Unit.GetEquipment: '" + name() + "' has no rules unit");
+    return _unit->GetEquipment();
+}
+
+void Unit::Reload(const CardData* card, int32_t equipSlotId) {
+    if (_unit) _unit->Reload(card, equipSlotId);
+}
+
+void Unit::AddEffort(int32_t value) {
+    if (_unit) _unit->AddEffort(value);
+}
+
+void Unit::DecreaseEffort(int32_t value, bool isEndTurnDecrease) {
+    if (_unit) _unit->DecreaseEffort(value, isEndTurnDecrease);
+}
+
+void Unit::SetDirection(Direction direction) {
+    if (_unit) _unit->SetDirection(direction);
+    UpdateHudEffects();
+}
+
+void Unit::RemoveStatus(int32_t statusId) {
+    if (_unit) _unit->RemoveStatus(statusId);
+    UpdateHudEffects();
+}
+
+void Unit::ResetRage() {
+    if (_unit) _unit->ResetRage();
+}
+
+int32_t Unit::deathCard() const { return _unit && _unit->deathCard ? _unit->deathCard->id : 0; }
+
+bool Unit::IsMovable() const { return _unit ? _unit->IsMovable() : type != ServerUnit::UnitType::Barrel; }
+
+// ---- weapons ----
+
+void Unit::UseWeapon(const CardData* card) {
+    (void)card;
+    Log::Error("WeaponHolder is null unit: " + name());
+}
+
+void Unit::EndUseWeapon() { Log::Error("WeaponHolder is null unit: " + name()); }
+
+// The model's weapon of an equipped card joins the rules' equip with the weapon holder.
+void Unit::Equip(const CardData* card, int32_t equipSlotId) {
+    if (!card || !_unit) return;
+    if (card->handType != CardData::HandType::PairHanded) {
+        _unit->Equip(card, equipSlotId);
+        return;
+    }
+    if (card->actionType == CardData::ActionType::UseCard && card->actionParameters[0] != 0)
+        _unit->Equip(KorvaneServer::GameData::CardsDB::Get(card->actionParameters[0]), 0);
+    if (card->additionalActionType == CardData::ActionType::UseCard && card->additionalActionParameters[0] != 0)
+        _unit->Equip(KorvaneServer::GameData::CardsDB::Get(card->additionalActionParameters[0]), 1);
+}
+
+bool Unit::NeedRemoveEquippedCardsToEquip(const CardData* card, int32_t equipSlotId) const {
+    if (!_unit) return false;
+    const auto& equipment = _unit->GetEquipment();
+    if (equipSlotId >= 0 && equipSlotId < ServerUnit::EQUIPMENT_SIZE &&
+        equipment[static_cast<size_t>(equipSlotId)].IsBusy())
+        return true;
+    if (!card || (card->handType != CardData::HandType::TwoHanded && card->handType != CardData::HandType::PairHanded))
+        return false;
+    for (int32_t slot = 0; slot < ServerUnit::EQUIPMENT_SIZE; ++slot)
+        if (slot != equipSlotId && !equipment[static_cast<size_t>(slot)].IsBusy()) return false;
+    return true;
+}
+
+// ---- facing ----
+
+Transform* Unit::GetTransformToRotate() const { return transformToRotate ? transformToRotate.get() : GetTransform(); }
+
+Transform* Unit::GetTransform() const {
+    Transform* own = transform();
+    return own->parent() ? own->parent() : own;
+}
+
+void Unit::Rotate(Quaternion rotation, bool withAnim, bool force) {
+    Transform* node = GetTransformToRotate();
+    if (force) {
+        node->SetRotation(rotation);
+        return;
+    }
+    // The turn time, the turn clips of turns over 10 degrees and the fifth of the
+    // time for a turn without a clip are the animation's: without it a turn
+    // takes no time and ends on the next frame.
+    (void)withAnim;
+    StartTurn(rotation, 0);
+}
+
+void Unit::StartTurn(Quaternion rotation, float time) {
+    if (!_rotator) return;
+    Transform* node = GetTransformToRotate();
+    _rotator->Prepare(node, node->position(), rotation, time, false, true);
+    _isRotate = true;
+}
+
+void Unit::EndRunningTurn() {
+    _isRotate = false;
+    _rotator->SetRotateDirection(SmoothMovement::RotateDirection::SHORTEST);
+}
+
+// The aim's reference node is the unit's weapon with the weapon holder; until then its node.
+void Unit::Rotate(Vector3 position, bool withAnim, bool force) {
+    if (!IsMovable() || !_rotator) return;
+    Rotate(UtilitesScene::GetRotation(GetTransform(), position), withAnim, force);
+}
+
+void Unit::Rotate(const Transform* node, bool withAnim, bool force) {
+    if (node) Rotate(node->position(), withAnim, force);
+}
+
+void Unit::RotateByCurrentDirection() {
+    Quaternion rotation = Quaternion::identity();
+    UtilitesScene::SetDirection(rotation, GetDirection());
+    Rotate(rotation, false, true);
+}
+
+// ---- look ----
+
+void Unit::SetHighlightVisible(bool visible) {
+    if (UnitHUD* hud = _hud.get()) hud->SetHighlightVisible(visible);
+}
+
+bool Unit::IsHighlightVisible() const {
+    const UnitHUD* hud = _hud.get();
+    return hud && hud->IsHighlightVisible();
+}
+
+void Unit::EnableEnemyHead(bool val) {
+    if (enemyHead) enemyHead->SetActive(val);
+    if (allyHead) allyHead->SetActive(!val);
+}
+
+// The chest point is the animation's; until it exists the offset is 0.
+void Unit::SetMainTargetEffect(korv::engine::GameObject* effect) {
+    _mainTargetEffect = effect;
+    _mainTargetEffectOffset = 0;
+}
+
+// The end of the death clip is the animation's to tell; until then no death is over.
+bool Unit::IsAfterDeath() const { return false; }
+
+Health* Unit::GetHealth() const { return _health.get(); }
+UnitHUD* Unit::GetHUD() const { return _hud.get(); }
+UnitAccessories* Unit::GetAccessories() const { return _accessories.get(); }
+UnitColliders* Unit::GetColliders() const { return _colliders.get(); }
+
+void Unit::UpdateHudEffects() {
+    if (UnitHUD* hud = _hud.get()) hud->UpdateEffects();
+}
+
+// ---- the rules unit's events ----
+// The floating texts of these events come with the battle's text spawner;
+// the animation's parts and the game events with the animation and the
+// battle controller.
+
+void Unit::OnDamageReceived(int32_t damage, ServerUnit* user, const CardData* card, int32_t missDamagePercent) {
+    gameObject()->SetActive(true);
+    if (Health* health = _health.get(); health && _unit && _unit->IsTargetable())
+        health->Damage(damage, user, card, missDamagePercent);
+    UpdateHudEffects();
+}
+
+void Unit::OnHealReceived(int32_t hp, ServerUnit* user, const CardData* card) {
+    (void)user;
+    (void)card;
+    if (Health* health = _health.get()) health->Heal(hp);
+    UpdateHudEffects();
+}
+
+void Unit::OnDeath() {
+    _isDead = true;
+    AnalyticsHelper::OnUnitDied(this);
+    SaveKillCounter();
+}
+
+void Unit::OnActionPointsChanged(int32_t value) { (void)value; }
+
+void Unit::OnHandChanged(int32_t value) { (void)value; }
+
+void Unit::OnEffortChanged(int32_t value, bool isEveryonesChange, int64_t turnIndex) {
+    (void)value;
+    (void)isEveryonesChange;
+    (void)turnIndex;
+    if (UnitHUD* hud = _hud.get()) hud->UpdateEffort();
+    UpdateHudEffects();
+}
+
+void Unit::AccessoryAdded(int32_t accesoryIndex) {
+    if (UnitAccessories* accessories = _accessories.get())
+        accessories->EquipAccessory(static_cast<UnitAccessories::Type>(accesoryIndex));
+}
+
+void Unit::OnRageChanged(float ragePercent) { (void)ragePercent; }
+
+void Unit::OnDefenceChange(int32_t defencePonits) {
+    (void)defencePonits;
+    if (UnitHUD* hud = _hud.get()) hud->UpdateDefence();
+    UpdateHudEffects();
+}
+
+void Unit::OnRevived() {
+    _isDead = false;
+    if (Health* health = _health.get()) health->Restore();
+}
+
+void Unit::OnSetStats(int32_t deltaEffort) {
+    (void)deltaEffort;
+    if (Health* health = _health.get(); health && _unit) health->health = _unit->health;
+    if (UnitHUD* hud = _hud.get()) hud->UpdateAll();
+}
+
+void Unit::OnEquipmentDestroyed() {}
+
+void Unit::OnStatusAdd(KorvaneServer::Statuses::Status* status) { (void)status; }
+
+void Unit::OnStatusRemove(KorvaneServer::Statuses::Status* status) { (void)status; }
+
+void Unit::OnTurnPreparation(bool isLoadedGameTurnPreparation) { (void)isLoadedGameTurnPreparation; }
+
+void Unit::OnTurnEnd() {}
+
+// The decal projectors under the unit go off with the blood effects.
+void Unit::OnStartDisappear() {
+    if (_shadowPlane) _shadowPlane->SetActive(false);
+}
+
+void Unit::OnStartXRay() {}
+
+// ---- kill counters ----
+
+namespace {
+
+PiggyEventTypeEnum SurvivalWaveKill(int32_t wave) {
+    if (wave >= 11) return PiggyEventTypeEnum::KillSurvivalWavesElevenToFifteen;
+    if (wave >= 8) return PiggyEventTypeEnum::KillSurvivalWavesEightToTen;
+    if (wave >= 5) return PiggyEventTypeEnum::KillSurvivalWavesFiveToSeven;
+    if (wave >= 1) return PiggyEventTypeEnum::KillSurvivalWavesOneToFour;
+    return PiggyEventTypeEnum::KilledEnemyUnitSurvivalMode;
+}
+
+// The counter of an enemy's death; None when the death counts nothing.
+PiggyEventTypeEnum EnemyKill(const KorvaneServer::ServerUnit& unit) {
+    using KorvaneServer::ServerRequest;
+    if (ServerRequest::IsPvp()) {
+        if (unit.GetUnitType() != KorvaneServer::ServerUnit::UnitType::Unit) return PiggyEventTypeEnum::None;
+        return unit.IsMainHero() ? PiggyEventTypeEnum::KilledEnemyHeroPvP : PiggyEventTypeEnum::KilledEnemyMatePvP;
+    }
+    if (ServerRequest::missionData && ServerRequest::missionData->IsCampaignMission()) {
+        const int32_t chapter = ServerRequest::missionData->chapter;
+        if (chapter >= 1 && chapter <= 5) return static_cast<PiggyEventTypeEnum>(chapter + 78);
+        return PiggyEventTypeEnum::KilledEnemyUnitCampaign;
+    }
+    const KorvaneServer::GameData::LevelData* level = unit.GetLevelData();
+    const KorvaneServer::QuestEvents::QuestEventManager* script = level ? level->GetQuestEventManager() : nullptr;
+    if (!script) return PiggyEventTypeEnum::KilledEnemyUnitPvE;
+    if (script->IsSkullsArena()) return PiggyEventTypeEnum::KilledEnemyUnitSkullMode;
+    if (script->IsArena()) return SurvivalWaveKill(ServerRequest::SelectedWave());
+    return PiggyEventTypeEnum::KilledEnemyUnitPvE;
+}
+
+}  // namespace
+
+// Units of the kinds Unit, Pet, UnitOneTurn and Turret count: an enemy's
+// death by the kind of battle, an own squad mate's (not the main hero's) as DiedMate.
+void Unit::SaveKillCounter() const {
+    using UnitType = ServerUnit::UnitType;
+    if (!_unit) return;
+    const UnitType kind = _unit->GetUnitType();
+    if (kind != UnitType::Unit && kind != UnitType::Pet && kind != UnitType::UnitOneTurn && kind != UnitType::Turret)
+        return;
+    PiggyEventTypeEnum counter = PiggyEventTypeEnum::None;
+    if (IsEnemy()) counter = EnemyKill(*_unit);
+    else if (kind == UnitType::Unit && !_unit->IsMainHero()) counter = PiggyEventTypeEnum::DiedMate;
+    if (counter != PiggyEventTypeEnum::None) EventCountersService::Current().SaveData(counter, 1);
+}
+
+// ---- the board alignment ----
+
+void Unit::AlignToBoard(const CellMap& map) {
+    if (_isLobby) return;
+    korv::engine::GameObject* ring = _hud ? _hud->highlight.get() : nullptr;
+    if (!_shadowPlane && !ring) return;
+    const Cell* under = map.FindCell(GetTransform()->position());
+    if (!under) return;
+    const Quaternion cellRotation = under->transform()->rotation();
+    if (_shadowPlane) _shadowPlane->transform()->SetRotation(cellRotation);
+    if (ring) {
+        Transform* ringNode = ring->transform();
+        const float yaw = ringNode->eulerAngles().y;
+        ringNode->SetRotation(cellRotation);
+        ringNode->SetRotation(ringNode->rotation() * Quaternion::AngleAxis(yaw, Vector3::up()));
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The unit-view part of the client's helpers: a unit's facing from its yaw,
+// the side a blow comes from, attack angles, aim points and shot directions,
+// and the accessories that show the account's upgrades on a model. The aim
+// points are a unit's position until its hit point, chest point and weapon
+// points come with its animation and weapons.
+
+#include <cstdint>
+
+#include "battle/units/Unit.h"
+#include "data/tables/UpgradeData.h"
+#include "shell/UtilitesScene.h"
+
+namespace KorvaneServer::GameData {
+class AccountData;
+}
+
+class UtilitesUnits : public UtilitesScene {
+public:
+    // From the yaw of the unit's rotation: yaw + 45 (360 subtracted while above
+    // 360, so 315 gives 360): below 90 Up, below 180 Right, below 270 Down, else
+    // Left; Up for a missing unit.
+    static Direction GetDirection(const Unit* unit);
+    // From the two units' facings: 2 the same facing (from behind), 0 opposite,
+    // 3 the damager one step clockwise of the target, 1 one step counter-clockwise; 0 for a missing unit.
+    static int32_t GetDamageSide(const Unit* damager, const Unit* target);
+    // The elevation in degrees from the attacker to the target; 0 for a missing
+    // unit, not a number for two units at one point.
+    static float GetAttackAngle(const Unit* attacker, const Unit* target);
+    // The point to aim at; zero for a missing unit.
+    static Vector3 GetHitPointPosition(const Unit* attacker, const Unit* target);
+    // From the aim point to the shot's origin; zero for a missing unit.
+    static Vector3 GetTargetDirection(const Unit* attacker, const Unit* target);
+    // On the model's accessories: all removed, then (with an account) the
+    // visual bonus of every upgrade the account owns for the target type, in
+    // the account's order, then the veteran mark by the unit's side. Nothing
+    // without an accessories component.
+    static void UpdateUnitsVisualUpgrades(const KorvaneServer::GameData::AccountData* account, GameObject* model,
+                                          KorvaneServer::GameData::UpgradeData::TargetType targetType, const Unit* unit);
+};

@@ -1,0 +1,95 @@
+# How every target compiles and links: warnings and floating-point rules, the
+# sanitizer and fuzzer modes, the linker, the compiler launcher and the job
+# pools that keep a plain `cmake --build` within the machine's memory.
+
+add_compile_options(-Wall -Wextra -ffp-contract=off)
+
+# Test failures print file and line from GoogleTest's own macros; a debugger
+# needs no more than line tables, which also keep objects and links small
+# (a later -g1 overrides the configuration's -g).
+add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+
+if(KORVANE_SANITIZE OR KORVANE_FUZZ)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
+    # clang 14 cannot emit the function-type check of -fsanitize=function in a
+    # coroutine's frame ("Cannot represent a difference across sections").
+    add_compile_options(-fno-sanitize=function)
+  endif()
+endif()
+if(KORVANE_TSAN)
+  if(KORVANE_SANITIZE OR KORVANE_FUZZ)
+    message(FATAL_ERROR "KORVANE_TSAN cannot be combined with KORVANE_SANITIZE or KORVANE_FUZZ")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+if(KORVANE_SANITIZE OR KORVANE_FUZZ OR KORVANE_TSAN)
+  # Tests that size their work for the plain build ask for this.
+  add_compile_definitions(KORVANE_SANITIZED_BUILD)
+  # The sanitizer builds optimise a little: their tests run several times
+  # faster than at -O0, and line tables keep every report's file and line.
+  add_compile_options($<$<CONFIG:Debug>:-O1>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-gline-tables-only)
+  else()
+    add_compile_options(-g1)
+  endif()
+endif()
+if(KORVANE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "KORVANE_FUZZ needs clang (CXX=clang++)")
+  endif()
+  # Coverage for the fuzzer in all the code; the fuzz targets link libFuzzer itself.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# The fastest linker found: mold, else lld, else the compiler's default.
+include(CheckLinkerFlag)
+foreach(linker mold lld)
+  string(TOUPPER "${linker}" upper)
+  check_linker_flag(CXX "-fuse-ld=${linker}" KORVANE_HAS_${upper})
+  if(KORVANE_HAS_${upper})
+    add_link_options("-fuse-ld=${linker}")
+    break()
+  endif()
+endforeach()
+
+# ccache when installed (and no launcher was named): a developer's rebuilds
+# reuse objects.
+if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(KORVANE_CCACHE ccache)
+  if(KORVANE_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${KORVANE_CCACHE})
+  endif()
+endif()
+
+# Compile jobs bounded by memory as well as cores (a compiler of the sanitizer
+# builds takes up to about 3 GiB, of the others about 2), link jobs by memory
+# alone: the build's default parallelism is then safe on any machine.
+cmake_host_system_information(RESULT korvane_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+cmake_host_system_information(RESULT korvane_cores QUERY NUMBER_OF_LOGICAL_CORES)
+if(KORVANE_SANITIZE OR KORVANE_FUZZ OR KORVANE_TSAN)
+  set(korvane_job_mib 3072)
+else()
+  set(korvane_job_mib 2048)
+endif()
+math(EXPR korvane_compile_jobs "${korvane_memory_mib} / ${korvane_job_mib}")
+if(korvane_compile_jobs GREATER korvane_cores)
+  set(korvane_compile_jobs ${korvane_cores})
+endif()
+if(korvane_compile_jobs LESS 1)
+  set(korvane_compile_jobs 1)
+endif()
+math(EXPR korvane_link_jobs "${korvane_memory_mib} / 4096")
+if(korvane_link_jobs GREATER 4)
+  set(korvane_link_jobs 4)
+endif()
+if(korvane_link_jobs LESS 1)
+  set(korvane_link_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS korvane_compile=${korvane_compile_jobs} korvane_link=${korvane_link_jobs})
+set(CMAKE_JOB_POOL_COMPILE korvane_compile)
+set(CMAKE_JOB_POOL_LINK korvane_link)
+message(STATUS "Korvane: ${korvane_compile_jobs} compile jobs, ${korvane_link_jobs} link jobs")

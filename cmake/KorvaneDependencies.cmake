@@ -1,0 +1,26 @@
+# The libraries the build uses, found once for every folder.
+
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# The tests' loopback HTTP(S) server (cpp-httplib, built with OpenSSL).
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# Text measured and drawn with Pango on cairo; the window through SDL2.
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo pangofc fontconfig)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# Pictures decoded straight into the textures' pixels.
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+# Debian's standalone asio (header-only), for the network layer and the loopback server.
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+find_package(GTest REQUIRED)
+include(GoogleTest)
+if(KORVANE_BENCH)
+  find_package(benchmark REQUIRED)
+  # msgpack-c is the benchmarks' peer only; the game does not link it.
+  find_package(msgpack REQUIRED CONFIG NAMES msgpack)
+endif()

@@ -1,0 +1,22 @@
+# Values that the folders' lists share.
+
+# Where the build puts the sample content that tools, tests and benchmarks read:
+# the design data in Export/, the content bundles under bundles/, beside the
+# executables (the client's default resources).
+
+set(KORVANE_EXPORT_DIR ${PROJECT_BINARY_DIR}/Export)
+set(KORVANE_BUILD_TYPE "${CMAKE_BUILD_TYPE}")
+if(NOT KORVANE_BUILD_TYPE)
+  set(KORVANE_BUILD_TYPE "Release")
+endif()
+string(TOUPPER "${KORVANE_BUILD_TYPE}" KORVANE_BUILD_TYPE_UPPER)
+set(KORVANE_SAMPLE_BUNDLES_ROOT ${PROJECT_BINARY_DIR}/bundles)
+set(KORVANE_SAMPLE_BUNDLES_DIR ${KORVANE_SAMPLE_BUNDLES_ROOT}/1.4.44/${KORVANE_BUILD_TYPE_UPPER})
+# The tests' per-test time limit: a hang fails fast with its name.
+if(KORVANE_SANITIZE OR KORVANE_FUZZ OR KORVANE_TSAN)
+  set(KORVANE_TEST_TIMEOUT 180)
+else()
+  set(KORVANE_TEST_TIMEOUT 60)
+endif()
+# The leak checker skips the text libraries' lifelong caches.
+set(KORVANE_LSAN_OPTIONS "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/engine/lsan.supp:print_suppressions=0")

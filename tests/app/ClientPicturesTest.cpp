@@ -1,0 +1,48 @@
+// What a player with German chosen sees, from the first frame on: the
+// connection scene's failed-connection dialog and the user agreement, against
+// their reference pictures.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ClientProcess.h"
+#include "core/Stream.h"
+#include "engine/render/PictureCompare.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+using app_test::ClientRun;
+using app_test::RunClient;
+
+korv::engine::PixelFrame Screenshot(const ClientRun& run, const std::string& file) {
+    EXPECT_TRUE(run.HasLine("screenshot: " + file)) << run.Text();
+    return korv::engine::DecodePng(korv::ReadAllBytes(file));
+}
+
+TEST(ClientPictures, TheConnectionSceneInGerman) {
+    korv::test::TempDir dir;
+    const std::string shot = dir.File("connection.png");
+    // Port 1 refuses at once: the retry, then the dialog three seconds later.
+    const ClientRun run = RunClient({"--headless", "--pace", "off", "--size", "800x600", "--frames", "900", "--language",
+                                     "German", "--server", "127.0.0.1:1", "--until-dialog", "connectionFailedDialog",
+                                     "--screenshot", shot},
+                                    dir.File("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_FALSE(run.HasLine("cannot be used")) << run.Text();
+    EXPECT_TRUE(korv::engine::test::MatchesPicture(Screenshot(run, shot), "client-connection-failed-german"));
+}
+
+TEST(ClientPictures, TheUserAgreementInGerman) {
+    korv::test::TempDir dir;
+    const std::string shot = dir.File("agreement.png");
+    const ClientRun run = RunClient({"--headless", "--pace", "off", "--size", "800x600", "--frames", "20", "--language",
+                                     "German", "--offline", "--first-scene", "BundlesLoaderScene", "--screenshot", shot},
+                                    dir.File("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_TRUE(korv::engine::test::MatchesPicture(Screenshot(run, shot), "client-agreement-german"));
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The older toolkit's panels, spring mover, grid, widget bounds and tweens.
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/oldui/OldToolkit.h"
+#include "engine/oldui/OldTweens.h"
+#include "engine/oldui/OldWidgets.h"
+
+namespace korv::engine {
+namespace {
+
+TEST(UIPanel, ConstrainOffsetBringsContentInsideOrCoversTheRegion) {
+    World world;
+    auto* panel = world.CreateGameObject("Panel")->AddComponent<UIPanel>();
+    panel->baseClipRegion = {0, 0, 200, 100};  // x -100..100, y -50..50
+    panel->clipOffset = {50, 0};               // x -50..150
+    struct Case {
+        Vector2 min, max, offset;
+    };
+    const Case cases[] = {
+        {{-40, -10}, {40, 10}, {0, 0}},        // inside
+        {{-80, -10}, {-20, 10}, {30, 0}},      // past the left edge
+        {{100, 20}, {180, 70}, {-30, -20}},    // past the right and top edges
+        {{-100, -10}, {200, 10}, {0, 0}},      // wider than the region and over both its edges
+        {{0, -10}, {300, 10}, {-50, 0}},       // wider, short of the left edge: slides left to cover it
+        {{-300, -10}, {100, 10}, {50, 0}},     // wider, short of the right edge
+    };
+    for (const Case& c : cases) {
+        const Vector3 offset = panel->CalculateConstrainOffset(c.min, c.max);
+        EXPECT_EQ(offset, Vector3(c.offset.x, c.offset.y, 0)) << c.min.x << ".." << c.max.x;
+    }
+    const auto corners = panel->worldCorners();
+    EXPECT_EQ(corners[0], Vector3(-50, -50, 0));
+    EXPECT_EQ(corners[2], Vector3(150, 50, 0));
+}
+
+TEST(SpringPanel, SpringsToItsTargetMovingTheClipOffsetTheOtherWay) {
+    World world;
+    GameObject* view = world.CreateGameObject("View");
+    auto* panel = view->AddComponent<UIPanel>();
+    int finished = 0;
+    SpringPanel* spring = SpringPanel::Begin(view, {100, -40, 0}, 8);
+    spring->onFinished.Add([&] { ++finished; });
+    world.Step(0.05f);
+    const Vector3 partway = view->transform()->localPosition();
+    EXPECT_GT(partway.x, 0);
+    EXPECT_LT(partway.x, 100);
+    EXPECT_EQ(panel->clipOffset, Vector2(-partway.x, -partway.y));
+    for (int i = 0; i < 200 && spring->enabled(); ++i) world.Step(0.05f);
+    EXPECT_EQ(view->transform()->localPosition(), Vector3(100, -40, 0));
+    EXPECT_EQ(panel->clipOffset, Vector2(-100, 40)) << "the region stays where it was";
+    EXPECT_FALSE(spring->enabled());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(SpringPanel::Begin(view, {0, 0, 0}, 8), spring) << "the same spring is retargeted";
+    EXPECT_TRUE(spring->enabled());
+}
+
+TEST(UIGrid, LaysOutRowsAndSortsAsAsked) {
+    World world;
+    GameObject* root = world.CreateGameObject("Grid");
+    auto* grid = root->AddComponent<UIGrid>();
+    grid->cellWidth = 50;
+    grid->cellHeight = 30;
+    grid->maxPerLine = 2;
+    for (const char* name : {"c", "a", "hidden", "b"}) {
+        GameObject* child = world.CreateGameObject(name);
+        child->transform()->SetParent(root->transform(), false);
+        if (std::string(name) == "hidden") child->SetActive(false);
+    }
+    grid->sorting = UIGrid::Sorting::Alphabetic;
+    grid->Reposition();
+    auto place = [&](int child) { return root->transform()->children()[static_cast<size_t>(child)]->localPosition(); };
+    EXPECT_EQ(place(1), Vector3(0, 0, 0));     // a
+    EXPECT_EQ(place(3), Vector3(50, 0, 0));    // b
+    EXPECT_EQ(place(0), Vector3(0, -30, 0));   // c, on the second row
+    grid->sorting = UIGrid::Sorting::Custom;
+    grid->onCustomSort = [](Transform* x, Transform* y) { return x->gameObject()->name() > y->gameObject()->name(); };
+    grid->arrangement = UIGrid::Arrangement::Vertical;
+    grid->Reposition();
+    EXPECT_EQ(place(0), Vector3(0, 0, 0));     // c
+    EXPECT_EQ(place(3), Vector3(0, -30, 0));   // b
+    EXPECT_EQ(place(1), Vector3(50, 0, 0));    // a, in the second column
+}
+
+TEST(UIGrid, KeepingWithinThePanelMovesItsScrollViewBackOverTheContent) {
+    World world;
+    GameObject* view = world.CreateGameObject("View");
+    auto* panel = view->AddComponent<UIPanel>();
+    panel->clipping = UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, 100, 100};
+    auto* scroll = view->AddComponent<UIScrollView>();
+    scroll->movement = UIScrollView::Movement::Vertical;
+    GameObject* gridObject = world.CreateGameObject("Grid");
+    gridObject->transform()->SetParent(view->transform(), false);
+    gridObject->transform()->SetLocalPosition({0, 200, 0});  // the content sits above the region
+    auto* grid = gridObject->AddComponent<UIGrid>();
+    grid->keepWithinPanel = true;
+    GameObject* cell = world.CreateGameObject("Cell");
+    cell->transform()->SetParent(gridObject->transform(), false);
+    auto* widget = cell->AddComponent<UISprite>();
+    widget->width = widget->height = 40;
+    grid->Reposition();
+    // The cell spans y 180..220 in the panel's space; the region's top is 50.
+    EXPECT_EQ(view->transform()->localPosition(), Vector3(0, -170, 0));
+    EXPECT_EQ(panel->clipOffset, Vector2(0, 170));
+}
+
+TEST(OldToolkitMath, WidgetBoundsCoverEveryActiveWidgetRelativeToAnObject) {
+    World world;
+    GameObject* root = world.CreateGameObject("Root");
+    root->transform()->SetLocalPosition({10, 0, 0});
+    auto add = [&](GameObject* parent, Vector3 at, int w, int h) {
+        GameObject* o = world.CreateGameObject("W");
+        o->transform()->SetParent(parent->transform(), false);
+        o->transform()->SetLocalPosition(at);
+        auto* widget = o->AddComponent<UIWidget>();
+        widget->width = w;
+        widget->height = h;
+        return o;
+    };
+    add(root, {0, 0, 0}, 20, 10);
+    GameObject* far = add(root, {100, 50, 0}, 10, 10);
+    add(far, {0, 0, 0}, 40, 2)->SetActive(false);
+    const Bounds b = OldToolkitMath::CalculateRelativeWidgetBounds(root->transform(), root->transform());
+    EXPECT_EQ(b.min(), Vector3(-10, -5, 0));
+    EXPECT_EQ(b.max(), Vector3(105, 55, 0));
+    const Bounds none = OldToolkitMath::CalculateRelativeWidgetBounds(root->transform(), world.CreateGameObject("Empty")->transform());
+    EXPECT_EQ(none.size(), Vector3::zero());
+}
+
+TEST(UITweener, PlaysForwardAndBackThenStops) {
+    World world;
+    GameObject* o = world.CreateGameObject("Label");
+    auto* label = o->AddComponent<UILabel>();
+    auto* tween = o->AddComponent<TweenColor>();
+    tween->from = Color(0, 0, 0, 1);
+    tween->to = Color(1, 1, 1, 1);
+    tween->duration = 0.4f;
+    tween->SetEnabled(false);
+    int finished = 0;
+    tween->onFinished.Add([&] { ++finished; });
+    tween->PlayForward();
+    world.Step(0.1f);
+    EXPECT_FLOAT_EQ(tween->tweenFactor(), 0.25f);
+    EXPECT_FLOAT_EQ(label->color.r, 0.25f);
+    for (int i = 0; i < 4; ++i) world.Step(0.1f);
+    EXPECT_FALSE(tween->enabled()) << "a one-way tween stops at its end";
+    EXPECT_EQ(finished, 1);
+    EXPECT_FLOAT_EQ(label->color.r, 1);
+    tween->PlayReverse();
+    world.Step(0.2f);
+    EXPECT_FLOAT_EQ(tween->tweenFactor(), 0.5f);
+    tween->ResetToBeginning();
+    EXPECT_FLOAT_EQ(tween->tweenFactor(), 1) << "the beginning of the reverse direction";
+    EXPECT_FLOAT_EQ(label->color.r, 1);
+}
+
+TEST(UITweener, LoopsAndPingPongsUntilDisabled) {
+    World world;
+    GameObject* o = world.CreateGameObject("Sprite");
+    auto* position = o->AddComponent<TweenPosition>();
+    position->to = {100, 0, 0};
+    position->duration = 1;
+    position->style = UITweener::Style::PingPong;
+    auto* scale = o->AddComponent<TweenScale>();
+    scale->to = {3, 3, 3};
+    scale->duration = 1;
+    scale->style = UITweener::Style::Loop;
+    position->PlayForward();
+    scale->PlayForward();
+    world.Step(1.25f);
+    EXPECT_FLOAT_EQ(o->transform()->localPosition().x, 75) << "back from the far end";
+    EXPECT_FLOAT_EQ(position->direction(), -1);
+    EXPECT_FLOAT_EQ(o->transform()->localScale().x, 1.5f) << "round again from the start";
+    EXPECT_TRUE(position->enabled());
+    EXPECT_TRUE(scale->enabled());
+}
+
+}  // namespace
+}  // namespace korv::engine
