@@ -4,6 +4,14 @@
 
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
+# A unity batch includes its sources, so GCC takes every source after the first
+# for a header and warns of a file-local type used by another type in it, an
+# ODR hazard only when a header is shared by several files, which a batched
+# source never is.
+if(KORVANE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 # Test failures print file and line from GoogleTest's own macros; a debugger
 # needs no more than line tables, which also keep objects and links small
 # (a later -g1 overrides the configuration's -g).

@@ -47,11 +47,15 @@ TEST(SettingsUI, EveryDefaultThenOnlyOneReadsAsOn) {
         CountingPreferences preferences;
         korv::ScopedPreferences scoped(preferences);
         EXPECT_EQ(option.read(), option.missing);
-        if (option.readOlder) EXPECT_EQ(option.readOlder(), option.missing);
+        if (option.readOlder) {
+            EXPECT_EQ(option.readOlder(), option.missing);
+        }
         for (const auto& [stored, on] : {std::pair{1, true}, std::pair{0, false}, std::pair{2, false}, std::pair{-1, false}}) {
             preferences.SetInt(option.key, stored);
             EXPECT_EQ(option.read(), on) << stored;
-            if (option.readOlder) EXPECT_EQ(option.readOlder(), on) << stored;
+            if (option.readOlder) {
+                EXPECT_EQ(option.readOlder(), on) << stored;
+            }
         }
         EXPECT_EQ(preferences.saves, 0) << "readers store nothing";
     }

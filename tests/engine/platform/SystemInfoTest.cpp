@@ -11,7 +11,17 @@ namespace {
 
 class FakeDevice : public IDeviceInfoProvider {
 public:
-    DeviceFacts facts{"Board X", "desk", "Linux 6.1", 2048, "CPU", "GPU", "abc"};
+    DeviceFacts facts = [] {
+        DeviceFacts f;
+        f.model = "Board X";
+        f.name = "desk";
+        f.system = "Linux 6.1";
+        f.memoryMB = 2048;
+        f.processor = "CPU";
+        f.graphicsDevice = "GPU";
+        f.deviceIdentifier = "abc";
+        return f;
+    }();
     std::vector<NetworkInterfaceFacts> interfaces;
     DeviceFacts Facts() override { return facts; }
     std::vector<NetworkInterfaceFacts> NetworkInterfaces() override { return interfaces; }

@@ -75,8 +75,11 @@ TEST(RecyclingListView, AThousandRowsShowWithTheFewCellsThatFit) {
     w.list->UpdatePosition(500);
     EXPECT_EQ(w.Visible(), (std::vector<std::string>{"row 498", "row 499", "row 500", "row 501", "row 502"}));
     // The item at the position sits at the view's reference point.
-    for (const auto& cell : w.list->cells())
-        if (cell->DataIndex == 500) EXPECT_EQ(cell->transform()->localPosition(), Vector3(0, 0, 0));
+    for (const auto& cell : w.list->cells()) {
+        if (cell->DataIndex == 500) {
+            EXPECT_EQ(cell->transform()->localPosition(), Vector3(0, 0, 0));
+        }
+    }
     w.list->UpdatePosition(999);
     EXPECT_EQ(w.Visible(), (std::vector<std::string>{"row 997", "row 998", "row 999"}));
 }
