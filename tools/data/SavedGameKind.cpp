@@ -86,9 +86,9 @@ bool CheckSavedGame(std::span<const uint8_t> bytes, const std::string& fileName,
     const std::vector<std::string> problems = SavedBattleProblems(bytes, fileName, script, &read);
     if (!problems.empty()) {
         for (size_t n = 0; n + 1 < problems.size(); ++n) out << "error: " << problems[n] << "\n";
-        return Failed(out, problems.back());
+        return CheckFailed(out, problems.back());
     }
-    if (auto leftover = LeftoverProblem(fileName, bytes.size(), read)) return Failed(out, *leftover);
+    if (auto leftover = LeftoverProblem(fileName, bytes.size(), read)) return CheckFailed(out, *leftover);
 
     const auto* board = engine.GetLevel();
     out << "version " << (bytes.empty() ? 0 : static_cast<int>(bytes[0])) << "\n";
