@@ -7,6 +7,7 @@ public:
     void SaveData(PiggyEventTypeEnum, int32_t) override {}
     void SaveReceivingCashEvents(const std::vector<int32_t>&, KorvaneCommon::RewardRecievingType) override {}
     void SaveRunesChargeEvents(int32_t, int32_t) override {}
+    void SaveReceivingCardsEventsByIds(KorvaneCommon::RewardRecievingType, const std::vector<int32_t>&) override {}
 };
 
 IEventCountersService* g_current = nullptr;

@@ -79,6 +79,9 @@ public:
     virtual void SaveReceivingCashEvents(const std::vector<int32_t>& cash, KorvaneCommon::RewardRecievingType source) = 0;
     // Reports a rune spending: rune ids 1, 2 and 3 are iron, ice and fire.
     virtual void SaveRunesChargeEvents(int32_t runeId, int32_t amount) = 0;
+    // Counts received cards by rarity: one card-received event per rarity for the receiving type.
+    virtual void SaveReceivingCardsEventsByIds(KorvaneCommon::RewardRecievingType receivingType,
+                                               const std::vector<int32_t>& cardIds) = 0;
 };
 
 // The service the account rules report to. Until one is installed, reports go
@@ -103,6 +106,11 @@ public:
         KorvaneCommon::RewardRecievingType source;
         bool operator==(const ReceivingCashCall&) const = default;
     };
+    struct ReceivingCardsCall {
+        KorvaneCommon::RewardRecievingType receivingType;
+        std::vector<int32_t> cardIds;
+        bool operator==(const ReceivingCardsCall&) const = default;
+    };
     struct RunesChargeCall {
         int32_t runeId;
         int32_t amount;
@@ -116,10 +124,15 @@ public:
         receivingCashCalls.push_back({cash, source});
     }
     void SaveRunesChargeEvents(int32_t runeId, int32_t amount) override { runesChargeCalls.push_back({runeId, amount}); }
+    void SaveReceivingCardsEventsByIds(KorvaneCommon::RewardRecievingType receivingType,
+                                       const std::vector<int32_t>& cardIds) override {
+        receivingCardsCalls.push_back({receivingType, cardIds});
+    }
 
     std::vector<SaveDataCall> saveDataCalls;
     std::vector<ReceivingCashCall> receivingCashCalls;
     std::vector<RunesChargeCall> runesChargeCalls;
+    std::vector<ReceivingCardsCall> receivingCardsCalls;
 };
 
 // Installs a service for the lifetime of a scope.

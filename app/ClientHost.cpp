@@ -13,6 +13,7 @@
 #include "core/Preferences.h"
 #include "core/Stream.h"
 #include "data/tables/Constants.h"
+#include "app/MissionRun.h"
 #include "engine/SceneManager.h"
 #include "engine/app/SdlWindow.h"
 #include "engine/input/Screen.h"
@@ -224,6 +225,11 @@ void ClientHost::ApplySettings() {
 }
 
 void ClientHost::Start() {
+    if (options_.missionId) {
+        missionRun_ = std::make_unique<MissionRun>(*options_.missionId, options_.checkClient, out_);
+        missionRun_->Begin();
+        return;
+    }
     if (!world_->sceneManager().LoadSceneNow(engine::SceneNameOfPath(firstScenePath_), engine::LoadSceneMode::Single))
         throw SetupError("the first scene " + firstScenePath_ + " does not load");
 }
@@ -234,6 +240,7 @@ void ClientHost::Frame() {
     ReportConnectionDialog();
     ReportNativeDialogs();
     WatchUntilDialog();
+    if (missionRun_ && !clientDiffers_ && !missionRun_->AfterFrame()) clientDiffers_ = true;
 }
 
 void ClientHost::ReportConnectionDialog() {
@@ -281,7 +288,7 @@ int ClientHost::Run() {
     auto due = std::chrono::steady_clock::now();
     while (!options_.frames || framesRun_ < *options_.frames) {
         Frame();
-        if (UntilSceneDone() || state.quitRequested || korv::StopRequest::Requested()) break;
+        if (UntilSceneDone() || clientDiffers_ || state.quitRequested || korv::StopRequest::Requested()) break;
         if (paced) {
             due += step;
             // A frame that ran late starts the next at once, without catching up.
@@ -294,6 +301,7 @@ int ClientHost::Run() {
     // The quit notice disconnected the session; its network thread ends with the
     // run, before the process's statics go (and its TLS state with the thread).
     KorvaneServer::ServerRequest::StopNetworkThread();
+    if (missionRun_) missionRun_->WritePlayLog();
     // Preferences survive the process, as the platform saves them when it quits.
     korv::Preferences::Current().Save();
     WriteScreenshot();
@@ -310,6 +318,7 @@ int ClientHost::EndStatus() {
         out_.Line("error: the dialog " + *options_.untilDialog + " never showed in " + frames);
         return EXIT_FAULT;
     }
+    if (clientDiffers_) return EXIT_FAULT;
     // What the run was asked to wait for is no fault.
     if (untilDialogShownAt_) return EXIT_OK;
     if (failedScene_) {

@@ -48,6 +48,8 @@ inline constexpr int FRAMES_AFTER_SCENE = 60;
 std::vector<std::string> BuildSceneList(const std::optional<std::string>& firstScene,
                                         const std::filesystem::path& resourcesRoot, std::string& firstPath);
 
+class MissionRun;
+
 class ClientHost {
 public:
     // Throws SetupError for missing resources or an unusable setting.
@@ -121,6 +123,8 @@ private:
     std::optional<KorvaneServer::ConnectionDialog> shownDialog_;
     int lastNativeDialogReported_ = 0;
     std::optional<std::string> failedScene_;
+    std::unique_ptr<MissionRun> missionRun_;
+    bool clientDiffers_ = false;
 };
 
 }  // namespace korv::app

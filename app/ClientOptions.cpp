@@ -168,6 +168,11 @@ const std::vector<OptionRow>& Rows() {
          Text(&ClientOptions::firstScene)},
         {"--memory", "MB", "the system memory the device reports", IntIn("--memory", 1, 1048576, &ClientOptions::memoryMB)},
         {"--language", "NAME", "the device's language (English, German, ...)", ParseLanguage},
+        {"--mission", "ID", "play the local battle of that mission row (the local account), through the loading screen",
+         IntIn("--mission", 1, 1000000000, &ClientOptions::missionId)},
+        {"--check-client", nullptr,
+         "with --mission: whenever the scene is idle its units must equal the engine's (else \"client differs: \", exit 1)",
+         [](ClientOptions& o, const std::string&, std::string&) { return o.checkClient = true; }},
     };
     return rows;
 }
@@ -177,6 +182,8 @@ std::string CheckCombination(const ClientOptions& o) {
     if (o.headless && !o.frames) return "--headless needs --frames N (a headless run has no other end)";
     if (!o.headless && o.pace == false) return "--pace off: a window always keeps its frames to wall-clock time";
     if (o.offline && o.server) return "--offline and --server exclude each other";
+    if (o.checkClient && !o.missionId) return "--check-client needs --mission ID (the battle it checks)";
+    if (o.missionId && o.server) return "--mission plays a local battle: it excludes --server";
     return {};
 }
 

@@ -26,6 +26,8 @@ struct ClientOptions {
     std::optional<std::string> firstScene;   // --first-scene NAME (default: the build list's first)
     std::optional<int> memoryMB;             // --memory MB: the system memory the device reports
     std::optional<std::string> language;     // --language NAME: the device's language
+    std::optional<int> missionId;            // --mission ID: the local battle of that mission row
+    bool checkClient = false;                // --check-client: the scene's board against the engine's when idle
 
     // Frames are paced to wall-clock time: always in a window; headless when
     // --pace on, or by default when a server is given (so that re-send and

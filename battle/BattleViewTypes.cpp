@@ -1,5 +1,6 @@
 #include "battle/BattleViewTypes.h"
 
+#include "battle/GameLogic.h"
 #include "battle/scene/AIHasteManager.h"
 #include "battle/scene/ActivateGameObjects.h"
 #include "battle/scene/GameSpeed.h"
@@ -25,6 +26,7 @@ void RegisterBattleViewTypes() {
     static bool done = false;
     if (done) return;
     done = true;
+    korv::client::GameLogic::RegisterType();
     QuestObjects::QuestObject::RegisterType();
     Cell::RegisterType();
     CellMap::RegisterType();

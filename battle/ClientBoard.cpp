@@ -4,22 +4,20 @@
 
 #include <algorithm>
 
+#include "battle/UnitsDifference.h"
 #include "core/Exceptions.h"
 #include "core/LoadedScene.h"
 #include "core/Stream.h"
 #include "core/TextFormat.h"
 #include "core/UtilitesFiles.h"
 #include "data/serialization/BinaryReader.h"
-#include "protocol/messages/responses/SyncGameResponse.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/board/CellData.h"
 #include "rules/board/GameUtils.h"
-#include "rules/cards/Status.h"
 #include "rules/mission/QuestEventManager.h"
 
 namespace korv::client {
 
-using KorvaneServer::Operations::SyncGameResponse;
 
 ClientBoard::ClientBoard(const KorvaneServer::GameData::AccountData* account,
                          const KorvaneServer::GameData::MissionData* mission,
@@ -133,40 +131,8 @@ bool ClientBoard::IsIdle() const {
            _unitsToRemove.empty();
 }
 
-namespace {
-
-std::string StatusIds(const KorvaneServer::ServerUnit& unit) {
-    std::string text = "(";
-    for (const auto& status : unit.GetStatuses()) text += (text.size() > 1 ? ", " : "") + std::to_string(status->id);
-    return text + ")";
-}
-
-std::string IdsText(std::vector<int32_t> ids) {
-    std::sort(ids.begin(), ids.end());
-    std::string text = "(";
-    for (int32_t id : ids) text += (text.size() > 1 ? ", " : "") + std::to_string(id);
-    return text + ")";
-}
-
-}  // namespace
-
 std::optional<std::string> ClientBoard::Difference(const LevelData& battle) const {
-    // The died hero is a view of its own that the battle may already have removed.
-    std::vector<int32_t> ours, theirs;
-    for (const ServerUnit* unit : _units)
-        if (unit != _diedHero || battle.GetUnitById(unit->id)) ours.push_back(unit->id);
-    for (const ServerUnit* unit : battle.units) theirs.push_back(unit->id);
-    if (IdsText(ours) != IdsText(theirs))
-        return "units: client " + IdsText(ours) + ", battle " + IdsText(theirs);
-    for (int32_t id : ours) {
-        const ServerUnit& mine = *GetUnitById(id);
-        const ServerUnit& other = *battle.GetUnitById(id);
-        const SyncGameResponse::UnitInfo a(mine), b(other);
-        if (!a.Equals(&b)) return "unit " + std::to_string(id) + ": client " + a.ToString() + ", battle " + b.ToString();
-        if (StatusIds(mine) != StatusIds(other))
-            return "unit " + std::to_string(id) + " statuses: client " + StatusIds(mine) + ", battle " + StatusIds(other);
-    }
-    return std::nullopt;
+    return UnitsDifference(_units, _diedHero, battle);
 }
 
 }  // namespace korv::client

@@ -147,6 +147,8 @@ private:
     void ResetRageOfRageAttack(ServerUnit* unit, const KorvaneServer::GameData::CardData& card);
     // The units the use enraged jump ahead of the queue.
     void JumpEnragedUnits();
+    // The turn index below every unit's that stays on the board.
+    int64_t TurnIndexForBecomingCurrentUnit() const;
     void ApplyOwnUse(AbstractResponse& answer);
 
     struct OwnUse {

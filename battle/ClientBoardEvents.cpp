@@ -544,9 +544,21 @@ void ClientBoard::JumpEnragedUnits() {
         return a->TurnIndex() > b->TurnIndex();
     });
     for (ServerUnit* unit : enraged) {
-        unit->SetTurnIndex(_level->GetTurnIndexForBecomingCurrentUnit());
+        unit->SetTurnIndex(TurnIndexForBecomingCurrentUnit());
         unit->DecreaseEffort(unit->GetEffort(), false);
     }
+}
+
+int64_t ClientBoard::TurnIndexForBecomingCurrentUnit() const {
+    // The battle takes the units that died off its board before the enraged jump ahead, so
+    // the dead that wait here for the queue to end count no more (the hero stays, as there).
+    std::optional<int64_t> smallest;
+    for (const ServerUnit* unit : _level->units) {
+        const bool leaving = !unit->IsMainHero() &&
+                             std::find(_unitsToRemove.begin(), _unitsToRemove.end(), unit) != _unitsToRemove.end();
+        if (!leaving) smallest = std::min(smallest.value_or(unit->TurnIndex()), unit->TurnIndex());
+    }
+    return smallest ? *smallest - 1 : _level->GetTurnIndexForBecomingCurrentUnit();
 }
 
 }  // namespace korv::client

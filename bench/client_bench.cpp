@@ -1,7 +1,8 @@
 // The client's host, headless and offline from the logo scene: a frame of
-// the loaded lobby (its bundles read from the build's folder), and a frame of
+// the loaded lobby (its bundles read from the build's folder), a frame of
 // the loading screen while its content download is in flight (a content server
-// that has taken the request and not answered yet).
+// that has taken the request and not answered yet), and a frame of a loaded
+// sample battle (`--mission 1`; goal: 2 ms, an eighth of a 60 Hz frame).
 
 #include <benchmark/benchmark.h>
 
@@ -111,5 +112,19 @@ void BM_ClientLoadingScreenFrameWhileDownloading(benchmark::State& state) {
     korv::HttpSettings::ResetForTests();
 }
 BENCHMARK(BM_ClientLoadingScreenFrameWhileDownloading)->Unit(benchmark::kMillisecond);
+
+void BM_ClientMissionFrame(benchmark::State& state) {
+    ReturningPlayer player;
+    korv::app::ClientOptions options =
+        OfflineOptions(std::string("file://") + KORVANE_BINARY_DIR + "/bundles", "SampleChapter1_Mission1");
+    options.missionId = 1;
+    korv::app::ClientHost host(options, KORVANE_BINARY_DIR, Quiet());
+    if (!FramesUntilScene(host)) {
+        state.SkipWithError("the mission's scene did not load");
+        return;
+    }
+    for (auto _ : state) host.Frame();
+}
+BENCHMARK(BM_ClientMissionFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,6 +69,12 @@ nlohmann::json ParseJsonText(std::string_view text, const std::string& where, in
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
         throw InvalidDataException(JsonSyntaxMessage(text, where, e));
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number beyond a double ("1e999"); the parser tells the number, not its place.
+        std::string reason = e.what();
+        const size_t tagEnd = reason.find("] ");
+        if (tagEnd != std::string::npos) reason = reason.substr(tagEnd + 2);
+        throw InvalidDataException(where + ": not valid JSON: " + reason);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The client's analytics reports made by the device services: the intro
 // video's start, end and errors, and the answer to the rate prompt; and the
-// battle's: a unit view's death. The
+// battle's: a unit view's death, the level's and mission's start and end, the
+// hand checks. The
 // analytics subsystem provides the real service; until one is installed the
 // reports go nowhere.
 
@@ -11,10 +12,18 @@
 
 #include "core/EnumNames.h"
 #include "engine/platform/NativeDialogs.h"
+#include "protocol/messages/events/MissionCompletedEvent.h"
 
 // The social pages a button can open.
 KORV_ENUM(SocialNetworks, int32_t, Facebook = 0, Twitter = 1, RatingPage = 2, VK = 3, Discord = 4, None = 5)
 class Unit;
+namespace KorvaneServer::GameData {
+class AccountData;
+class MissionData;
+}
+namespace KorvaneServer::QuestEvents {
+class QuestEventManager;
+}
 
 class IClientAnalytics {
 public:
@@ -43,6 +52,23 @@ public:
     virtual void OnKVAppLink(const std::string&) {}
     // A battle unit's view saw its unit die.
     virtual void OnUnitDied(Unit*) {}
+
+    using MissionReward = KorvaneServer::Events::MissionCompletedEvent::Reward;
+    using QuestEventManager = KorvaneServer::QuestEvents::QuestEventManager;
+    // A level started (the mission is a main mission or not) for the account.
+    virtual void OnLevelStart(bool, const KorvaneServer::GameData::AccountData*) {}
+    // A mission started: the rating counter of its kind, its scene, its script.
+    virtual void OnMissionStart(int32_t, const std::string&, const QuestEventManager*) {}
+    // A mission finished: its script, the reward (none on a defeat), the PvP rating, the scene, the result.
+    virtual void OnMissionComplete(const QuestEventManager*, const MissionReward*, int32_t, const std::string&, bool) {}
+    // A level ended: a main mission or not, the result, the main hero (none without one).
+    virtual void OnLevelEnd(bool, bool, Unit*) {}
+    // A won campaign mission, for the marketing report.
+    virtual void OnMarketingLevelEnd(const KorvaneServer::GameData::MissionData*) {}
+    // The battle controller found a hand inconsistency on a card draw or drop.
+    virtual void OnDropCardsError(const std::string&, int32_t, int32_t) {}
+    // A unit's hand held 7 or more cards after a change (the play log already has its error line).
+    virtual void OnUnitHandOverflow(Unit*, const std::string&, int32_t, int32_t) {}
 };
 
 enum class BundlesDownloadEvent { Asked = 0, Confirmed = 1, Start = 2, End = 3, Busy = 4 };
@@ -85,6 +111,35 @@ public:
     static void OnUnitDied(Unit* unit) {
         if (current_) current_->OnUnitDied(unit);
     }
+    using MissionReward = IClientAnalytics::MissionReward;
+    using QuestEventManager = IClientAnalytics::QuestEventManager;
+    static void OnLevelStart(bool isMainMission, const KorvaneServer::GameData::AccountData* account) {
+        if (current_) current_->OnLevelStart(isMainMission, account);
+    }
+    static void OnMissionStart(int32_t ratingId, const std::string& sceneName, const QuestEventManager* questManager) {
+        if (current_) current_->OnMissionStart(ratingId, sceneName, questManager);
+    }
+    static void OnMissionComplete(const QuestEventManager* questManager, const MissionReward* reward,
+                                  int32_t pvpRating, const std::string& sceneName, bool victory) {
+        if (current_) current_->OnMissionComplete(questManager, reward, pvpRating, sceneName, victory);
+    }
+    static void OnLevelEnd(bool isMainMission, bool victory, Unit* mainHero) {
+        if (current_) current_->OnLevelEnd(isMainMission, victory, mainHero);
+    }
+    static void OnMarketingLevelEnd(const KorvaneServer::GameData::MissionData* mission) {
+        if (current_) current_->OnMarketingLevelEnd(mission);
+    }
+    static void OnDropCardsError(const std::string& error, int32_t currentUnitId, int32_t unitId) {
+        if (current_) current_->OnDropCardsError(error, currentUnitId, unitId);
+    }
+    // Called after every change of a unit's hand. Nothing when the unit's object
+    // is gone, it has no rules unit or no hand, functionName is empty or the hand
+    // holds fewer than 7 cards; else the play log gets the error line
+    // "ERR:HandOverflow,uid=..." (no line end) and is sent, cleared and switched
+    // off, and the overflow is reported. Defined with the unit view
+    // (battle/units/UnitHandCheck.cpp).
+    static void OnUnitHandChangedCheckErrors(Unit* unit, const std::string& functionName, int32_t cardsDrawedCount,
+                                             int32_t droppedCardsCount);
     // Reports "First_AppLaunch" while "first_app_launch" is unset (then sets it to 1), else "AppLaunch".
     static void OnAppLaunch();
     // The first time ("READ_PHONE_STATE_Logged" unset, then set to 1), an unneeded
@@ -144,6 +199,74 @@ public:
     std::vector<std::string> appLinks;
     void OnUnitDied(Unit* unit) override { diedUnits.push_back(unit); }
     std::vector<Unit*> diedUnits;
+
+    struct LevelStart {
+        bool isMainMission = false;
+        const KorvaneServer::GameData::AccountData* account = nullptr;
+        bool operator==(const LevelStart&) const = default;
+    };
+    struct MissionStart {
+        int32_t ratingId = 0;
+        std::string sceneName;
+        const QuestEventManager* questManager = nullptr;
+        bool operator==(const MissionStart&) const = default;
+    };
+    struct MissionComplete {
+        const QuestEventManager* questManager = nullptr;
+        std::optional<MissionReward> reward;
+        int32_t pvpRating = 0;
+        std::string sceneName;
+        bool victory = false;
+    };
+    struct LevelEnd {
+        bool isMainMission = false;
+        bool victory = false;
+        Unit* mainHero = nullptr;
+        bool operator==(const LevelEnd&) const = default;
+    };
+    struct DropCardsError {
+        std::string error;
+        int32_t currentUnitId = 0;
+        int32_t unitId = 0;
+        bool operator==(const DropCardsError&) const = default;
+    };
+    struct HandOverflow {
+        Unit* unit = nullptr;
+        std::string functionName;
+        int32_t cardsDrawedCount = 0;
+        int32_t droppedCardsCount = 0;
+        bool operator==(const HandOverflow&) const = default;
+    };
+    void OnLevelStart(bool isMainMission, const KorvaneServer::GameData::AccountData* account) override {
+        levelStarts.push_back({isMainMission, account});
+    }
+    void OnMissionStart(int32_t ratingId, const std::string& sceneName, const QuestEventManager* questManager) override {
+        missionStarts.push_back({ratingId, sceneName, questManager});
+    }
+    void OnMissionComplete(const QuestEventManager* questManager, const MissionReward* reward, int32_t pvpRating,
+                           const std::string& sceneName, bool victory) override {
+        missionCompletes.push_back({questManager, reward ? std::optional<MissionReward>(*reward) : std::nullopt,
+                                    pvpRating, sceneName, victory});
+    }
+    void OnLevelEnd(bool isMainMission, bool victory, Unit* mainHero) override {
+        levelEnds.push_back({isMainMission, victory, mainHero});
+    }
+    void OnMarketingLevelEnd(const KorvaneServer::GameData::MissionData* mission) override {
+        marketingLevelEnds.push_back(mission);
+    }
+    void OnDropCardsError(const std::string& error, int32_t currentUnitId, int32_t unitId) override {
+        dropCardsErrors.push_back({error, currentUnitId, unitId});
+    }
+    void OnUnitHandOverflow(Unit* unit, const std::string& functionName, int32_t drawn, int32_t dropped) override {
+        handOverflows.push_back({unit, functionName, drawn, dropped});
+    }
+    std::vector<LevelStart> levelStarts;
+    std::vector<MissionStart> missionStarts;
+    std::vector<MissionComplete> missionCompletes;
+    std::vector<LevelEnd> levelEnds;
+    std::vector<const KorvaneServer::GameData::MissionData*> marketingLevelEnds;
+    std::vector<DropCardsError> dropCardsErrors;
+    std::vector<HandOverflow> handOverflows;
 
     std::vector<IntroAction> introActions;
     std::vector<korv::engine::MNDialogResult> rateResults;

@@ -36,7 +36,8 @@ const std::vector<std::string>& ApplicationWrapper::inBuildScenes() {
         "Scenes/PrelaunchGameScene",  "Scenes/LaunchGameScene",          "Scenes/ConnectionScene",
         "Scenes/Lobby",               "Scenes/LoadingScreen",            "Scenes/PvpLoadingScreen",
         "Scenes/Levels/0_01_tutorial_ground", "Scenes/Levels/0_01_tutorial_1", "Scenes/Levels/0_01_tutorial_2",
-        "Scenes/BundlesLoaderScene"};
+        "Scenes/BundlesLoaderScene",  "Scenes/Levels/SampleChapter1_Mission1", "Scenes/Levels/SampleChapter1_Mission2",
+        "Scenes/Levels/SampleSurvival"};
     return scenes;
 }
 

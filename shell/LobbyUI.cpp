@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/Preferences.h"
+
 namespace {
 
 class SilentLobbyUI : public ILobbyUI {
@@ -30,3 +32,15 @@ ILobbyUI* g_current = nullptr;
 ILobbyUI& LobbyUI::Current() { return g_current ? *g_current : g_silent; }
 
 ILobbyUI* LobbyUI::SetCurrent(ILobbyUI* ui) { return std::exchange(g_current, ui); }
+
+void LobbyUI::OnMissionComplete(int32_t missionId) {
+    IsReturnFromMission = true;
+    _lastMissionId = missionId;
+    if (missionId == END_TITLES_MISSION_ID) korv::Preferences::Current().SetInt("show_end_titles", 1);
+}
+
+void LobbyUI::ResetForTests() {
+    IsAfterPVP = false;
+    IsReturnFromMission = false;
+    _lastMissionId = -1;
+}

@@ -6,6 +6,7 @@
 // silent one answers (no screen, nothing shown) and the recording one keeps
 // every call, in order, for tests.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,23 @@ public:
 
 class LobbyUI {
 public:
+    // Class-wide values: they outlive the lobby scene and are set by the battle
+    // scene before it returns; the rate-us check consumes them.
+    // The lobby is entered after a PvP battle.
+    static inline bool IsAfterPVP = false;
+    // The lobby is entered after a PvE battle.
+    static inline bool IsReturnFromMission = false;
+    static inline int32_t _lastMissionId = -1;
+    // The mission whose completion shows the final titles at the next lobby start.
+    static constexpr int32_t END_TITLES_MISSION_ID = 3129;
+
+    // A non-PvP mission was completed: the lobby is entered from a mission and
+    // remembers which; after the last mission the final titles are asked for
+    // ("show_end_titles" = 1).
+    static void OnMissionComplete(int32_t missionId);
+    // Back to the values of a new process (tests).
+    static void ResetForTests();
+
     // The installed controller; a silent one until one is installed.
     static ILobbyUI& Current();
     // Installs a controller the caller keeps alive (null: the silent one); returns the previous one.

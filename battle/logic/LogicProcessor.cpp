@@ -1,5 +1,7 @@
 #include "battle/logic/LogicProcessor.h"
 
+#include "battle/logic/ILogicQueueController.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -321,14 +323,20 @@ bool LogicProcessor::Update() {
 }
 
 // Once no logic runs, a dead unit whose death is over, or whose object is
-// off (an instant kill), leaves the list; the battle controller takes it out
-// of the scene.
+// off (an instant kill), leaves the list and the battle controller takes it
+// out of the scene.
 void LogicProcessor::RemoveDeadUnits() {
     if (_unitsToRemove.empty()) return;
     if (!std::all_of(_logics.begin(), _logics.end(), [](const LogicPtr& logic) { return logic->IsEnd(); })) return;
-    std::erase_if(_unitsToRemove, [](const UnitHandle& unit) {
-        return !unit || unit->IsAfterDeath() || !unit->gameObject()->activeSelf();
+    std::vector<UnitHandle> removed;
+    std::erase_if(_unitsToRemove, [&removed](const UnitHandle& unit) {
+        const bool leaves = !unit || unit->IsAfterDeath() || !unit->gameObject()->activeSelf();
+        if (leaves && unit) removed.push_back(unit);
+        return leaves;
     });
+    if (_controller)
+        for (const UnitHandle& unit : removed)
+            if (unit) _controller->RemoveUnit(unit.get());
 }
 
 void LogicProcessor::RetryInvalidKilledUnitsEvents() {

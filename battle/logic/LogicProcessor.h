@@ -33,6 +33,7 @@
 #include "rules/engine/GameEvents.h"
 
 class ILogicFactory;
+class ILogicQueueController;
 
 namespace KorvaneServer::Events {
 class KillUnitsEvent;
@@ -63,6 +64,8 @@ public:
 
     // The factory of the logics (kept alive by the caller; null: none, and no logic can be made).
     void SetLogicFactory(ILogicFactory* logicFactory) { _logicFactory = logicFactory; }
+    // The battle scene's controller (not owned; null: none, and what would go to it stays held).
+    void SetController(ILogicQueueController* controller) { _controller = controller; }
 
     // ---- commands, replays, answers and events ----
     // A player's command: action 1 a move, 2 a use (an equipped card: index slot + 6),
@@ -164,6 +167,9 @@ private:
     ActionPtr NewReplayAction(std::shared_ptr<CardUsedEvent> e, bool isMainLogic, bool isInterruptor);
     ActionPtr NewOverwatchPopupAction();
     void HandleGameEvent(GameEvent& e);
+    void QueueHeldSpawns(const KorvaneServer::GameEvents::GameQuestObjectEvent& e);
+    // The scene's spawner of the spawn's level spawner places units at the start.
+    bool SpawnsOnStart(const SpawnEvent& spawn) const;
     void AddGameMessage(const GameEvent& e);
     void ProcessKillUnitsGameEvent(GameEvent& e);
     ActionPtr NewDamageAction();
@@ -189,4 +195,5 @@ private:
     LogicPtr _savedMoveLogic;
     ActionPtr _delayedGameAction;
     ILogicFactory* _logicFactory = nullptr;
+    ILogicQueueController* _controller = nullptr;
 };

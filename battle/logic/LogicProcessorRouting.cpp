@@ -10,8 +10,10 @@
 #include "battle/logic/CallFuncGameAction.h"
 #include "battle/logic/GameMessageGameAction.h"
 #include "battle/logic/ILogicFactory.h"
+#include "battle/logic/ILogicQueueController.h"
 #include "battle/logic/LogicProcessor.h"
 #include "battle/logic/SpawnerSpawnUnitsGameAction.h"
+#include "battle/scene/Spawner.h"
 #include "account/AccountUtils.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
@@ -22,6 +24,8 @@
 #include "protocol/messages/events/SpawnEvent.h"
 #include "protocol/messages/events/SpawnedUnitEvent.h"
 #include "protocol/messages/events/UnitDiedEvent.h"
+#include "rules/board/CellData.h"
+#include "rules/board/LevelData.h"
 
 using KorvaneServer::Events::EventId;
 using KorvaneServer::GameEvents::GameEventType;
@@ -80,10 +84,14 @@ void LogicProcessor::ParseTriggeredEvent(const std::shared_ptr<const void>& owne
             break;
         case EventId::Spawn:
             if (auto* spawn = dynamic_cast<SpawnEvent*>(&e)) {
-                // Held for the spawner's SpawnUnits game event while a logic runs.
-                // Otherwise the battle controller decides, by its mission start and
-                // the spawner's spawn-on-start, whether it waits or is placed now.
-                if (HasLogic()) _spawnedUnits.push_back(Sharing(owner, spawn));
+                // Held for the spawner's SpawnUnits game event while a logic runs, while
+                // the mission starts or when the spawner does not spawn at the start;
+                // otherwise placed now through the controller's gate.
+                std::shared_ptr<SpawnEvent> held = Sharing(owner, spawn);
+                if (HasLogic() || !_controller || _controller->IsMissionStarting() || !SpawnsOnStart(*spawn))
+                    _spawnedUnits.push_back(std::move(held));
+                else
+                    _controller->OnServerEvent(std::move(held), false);
                 return;
             }
             break;
@@ -133,6 +141,45 @@ void LogicProcessor::ParseTriggeredEvent(const std::shared_ptr<const void>& owne
     }
     // The battle controller handles it at once, past its event gate.
     Log::Warning("Sending forced triggered event: " + korv::EnumToString(e.id));
+    if (_controller) _controller->OnServerEvent(Sharing(owner, static_cast<AbstractEvent*>(&e)), true);
+}
+
+// The held spawns of the event's spawner are placed by one show; none while a
+// cell of the spawner is free is a fault of the battle.
+void LogicProcessor::QueueHeldSpawns(const GameEvents::GameQuestObjectEvent& e) {
+    const KorvaneServer::GameData::LevelData* level = _controller ? _controller->GetLevel() : nullptr;
+    if (!level) return;
+    const KorvaneServer::GameData::SpawnerData* data = nullptr;
+    for (const auto& spawner : level->spawners)
+        if (spawner.questObjectId == e.questObjectId) {
+            data = &spawner;
+            break;
+        }
+    if (!data) return;
+    std::vector<std::shared_ptr<SpawnEvent>> taken;
+    std::erase_if(_spawnedUnits, [&](const std::shared_ptr<SpawnEvent>& spawn) {
+        if (spawn->spawnerId != data->id) return false;
+        taken.push_back(spawn);
+        return true;
+    });
+    if (taken.empty()) {
+        const bool hasFreeCell = std::any_of(data->cells.begin(), data->cells.end(),
+                                             [](const auto* cell) { return cell && !cell->isBusy(); });
+        if (hasFreeCell)
+            throw korv::InvalidOperationException("GameEvent for Spawner " + std::to_string(e.questObjectId) +
+                                                  " can't find spawned units");
+        return;
+    }
+    auto show = std::make_shared<SpawnerSpawnUnitsGameAction>(std::move(taken), _controller);
+    show->SetIsParallel(e.delay() > 0);
+    AddGameAction(std::move(show), -1);
+}
+
+bool LogicProcessor::SpawnsOnStart(const SpawnEvent& spawn) const {
+    const KorvaneServer::GameData::LevelData* level = _controller->GetLevel();
+    if (!level || spawn.spawnerId < 0 || static_cast<size_t>(spawn.spawnerId) >= level->spawners.size()) return false;
+    const Spawner* spawner = _controller->FindSpawner(level->spawners[static_cast<size_t>(spawn.spawnerId)].questObjectId);
+    return spawner && spawner->spawnOnStart;
 }
 
 // An overwatch shot plays after everything queued: its pop-up, then its replay.
@@ -187,7 +234,11 @@ void LogicProcessor::OnGameEvent(GameEvent& e) {
 void LogicProcessor::HandleGameEvent(GameEvent& e) {
     switch (e.id) {
         case GameEventType::UnitDied:
-            // The dead unit's view waits for its removal; views are the battle controller's.
+            // The dead unit's view waits for its removal once its death is over.
+            if (auto* died = dynamic_cast<GameEvents::GameUnitEvent*>(&e); died && died->unit && _controller) {
+                if (Unit* view = _controller->GetUnitById(died->unit->id)) _unitsToRemove.push_back(view);
+                else Log::Error("GameLogic: Can't find unit with id " + std::to_string(died->unit->id));
+            }
             break;
         case GameEventType::GameMessage:
             AddGameMessage(e);
@@ -197,17 +248,19 @@ void LogicProcessor::HandleGameEvent(GameEvent& e) {
             for (const LogicPtr& logic : _logics) logic->SetReceivedGameEndedEvent(true);
             break;
         case GameEventType::SpawnUnits:
-            // The held spawn events of the event's spawner are found through the
-            // level's spawner data, which is the battle controller's.
+            if (auto* spawn = dynamic_cast<GameEvents::GameQuestObjectEvent*>(&e)) QueueHeldSpawns(*spawn);
             break;
         case GameEventType::SpawnedUnit:
             if (auto* spawned = dynamic_cast<GameEvents::GameUnitSpawnEvent*>(&e)) {
                 // Handed to the battle controller through its gate.
-                if (!_spawnedUnitsEvents.Remove(spawned->unitId)) {
+                std::shared_ptr<SpawnedUnitEvent> held;
+                if (!_spawnedUnitsEvents.TryGetValue(spawned->unitId, held)) {
                     Log::Error("LogicProcessor: no held SpawnedUnit event for the unit with id " +
                                std::to_string(spawned->unitId));
                     return;
                 }
+                _spawnedUnitsEvents.Remove(spawned->unitId);
+                if (_controller) _controller->OnServerEvent(std::move(held), false);
             }
             break;
         case GameEventType::RewardCollected:

@@ -2,17 +2,21 @@
 
 #include <utility>
 
-SpawnerSpawnUnitsGameAction::SpawnerSpawnUnitsGameAction(std::vector<std::shared_ptr<SpawnEvent>> spawnEvents)
-    : _spawnEvents(std::move(spawnEvents)), _state(_spawnEvents.empty() ? State::None : State::Spawn) {
+#include "battle/logic/ILogicQueueController.h"
+
+SpawnerSpawnUnitsGameAction::SpawnerSpawnUnitsGameAction(std::vector<std::shared_ptr<SpawnEvent>> spawnEvents,
+                                                         ILogicQueueController* controller)
+    : _spawnEvents(std::move(spawnEvents)),
+      _controller(controller),
+      _state(_spawnEvents.empty() ? State::None : State::Spawn) {
     SetPassable(true);
 }
 
 GameActionResult SpawnerSpawnUnitsGameAction::OnUpdate() {
     switch (_state) {
         case State::Spawn:
-            // The placing of the units and their camera show go through the
-            // battle scene's controller and its spawner, which the scene does
-            // not have yet.
+            if (_controller)
+                for (const auto& spawn : _spawnEvents) _controller->OnServerEvent(spawn, true);
             _state = State::None;
             return GameActionResult(true, false);
         case State::None:

@@ -14,6 +14,7 @@
 #include "battle/scene/QuestObject.h"
 #include "battle/units/Cell.h"
 #include "battle/units/UnitsTypes.h"
+#include "engine/GameObject.h"
 #include "rules/ai/Brain.h"
 #include "rules/units/UnitDirection.h"
 

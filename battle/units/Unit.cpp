@@ -1,5 +1,7 @@
 #include "battle/units/Unit.h"
 
+#include "battle/GameLogic.h"
+
 #include <algorithm>
 
 #include "account/EventCountersService.h"
@@ -81,6 +83,8 @@ void Unit::SetUnit(ServerUnit* unit, bool isLobby) {
     else Log::Error("Unit.SetUnit: the unit object '" + name() + "' has no Health component");
     team = unit->team;
     questObjectId = unit->questObjectId;
+    if (const auto* data = unit->GetCell())
+        if (const CellMap* map = BattleMap()) SetCell(map->GetCell(data->i, data->j));
     RotateByCurrentDirection();
     if (UnitHUD* hud = _hud.get()) hud->UpdateAll();
     if (isLobby) {
@@ -93,6 +97,13 @@ void Unit::SetUnit(ServerUnit* unit, bool isLobby) {
 void Unit::SetCell(Cell* cell) {
     _cell = cell;
     if (_unit) _unit->SetCell(cell ? cell->data() : nullptr);
+    if (!cell) return;
+    if (const CellMap* map = BattleMap()) GetTransform()->SetPosition(map->CalculateUnitPosition(this, cell));
+}
+
+const CellMap* Unit::BattleMap() {
+    const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    return battle ? battle->Map() : nullptr;
 }
 
 void Unit::ApplyUserConfig(const KorvaneServer::GameData::AccountData::MateConfig& config) {
@@ -272,6 +283,11 @@ void Unit::RotateByCurrentDirection() {
 }
 
 // ---- look ----
+
+bool Unit::IsEnemy() const {
+    const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    return battle && !battle->IsOurTeam(team);
+}
 
 void Unit::SetHighlightVisible(bool visible) {
     if (UnitHUD* hud = _hud.get()) hud->SetHighlightVisible(visible);

@@ -11,11 +11,10 @@
 // Parts of the view that come with other parts of the battle client: the
 // animation (turn clips and their times, take-damage and death clips, hit and
 // chest points), the weapon holder and the unit's first weapons, the X-ray
-// view, the floating texts, the battle controller (the side of a unit, the
-// battle's cell map for placing and aligning, the game events, the rage bar,
-// the initiative bar) and the end-of-turn pause of the logic queue. Until they
-// exist, a unit is never an enemy, a turn that is not forced takes no time,
-// and SetCell does not move the model.
+// view, the floating texts, the battle controller's cell map for placing and
+// aligning, its game events, rage bar and initiative bar, and the end-of-turn
+// pause of the logic queue. Until they exist, a turn that is not forced takes
+// no time.
 
 #include <cstdint>
 #include <functional>
@@ -97,7 +96,8 @@ public:
     // quest object id, turns to the unit's facing and refreshes the widget; a
     // preview (isLobby) stops there, a battle unit then tells its stats listeners.
     void SetUnit(ServerUnit* unit, bool isLobby);
-    // The anchor cell; the rules unit takes its cell data (none without a cell).
+    // The anchor cell; the rules unit takes its cell data (none without a cell), and
+    // the unit stands where the battle's cell map places it on that cell.
     void SetCell(Cell* cell);
     Cell* cell() const { return _cell.get(); }
     void SetLobbyUnit(bool isLobby) { _isLobby = isLobby; }
@@ -216,8 +216,8 @@ public:
     void UpdateHudEffects();
 
     // ---- queries ----
-    // The battle controller decides the sides: no unit is an enemy before it.
-    bool IsEnemy() const { return false; }
+    // Of another team than the battle's local player; no unit is an enemy outside a battle scene.
+    bool IsEnemy() const;
     // The bound unit's; without one, every type but Barrel.
     bool IsMovable() const;
     bool IsDead() const { return _isDead; }
@@ -257,6 +257,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The battle controller's cell map, or none outside a battle scene.
+    static const CellMap* BattleMap();
     void StartTurn(Quaternion rotation, float time);
     void EndRunningTurn();
     void SaveKillCounter() const;

@@ -166,12 +166,24 @@ protected:
     static void Append(Decisions& into, std::unique_ptr<Decision> one);
     // The enemies of the unit, as GetEnemies(_unit).
     std::vector<ServerUnit*> Enemies() const { return GetEnemies(_unit); }
-    // The jump line from one cell to the other is clear.
-    bool CanJumpTo(const CellData* from, const CellData* to) const;
-    // A path's cells after its start; with cutAtBlocked cut before the first cell the
-    // unit cannot stand on; then at most reach cells.
-    std::vector<CellData*> StepsWithinReach(const std::vector<CellData*>& path, bool cutAtBlocked,
-                                            int32_t reach) const;
+    // The battle takes a move of the unit with the card onto the cell: the move command's
+    // own test, which every move the AI chooses passes (knownCost as UseCardRequest::CanMove takes it).
+    bool CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost = std::nullopt) const;
+    // For each grid position, the steps from the unit's cell along links between neighbours,
+    // up to reach; -1 where no such way leads. A walk passes only cells the unit can stand on.
+    std::vector<int32_t> LinkedSteps(int32_t reach, bool isJump) const;
+    // A cell of a path and the move points the path costs up to it.
+    struct PathStep {
+        CellData* cell;
+        int32_t cost;
+    };
+    // The move points a path costs up to each of its cells, from 0 at its start: a step costs
+    // the distance of the cells it joins, as the path search counts it.
+    static std::vector<int32_t> CostsAlong(const std::vector<CellData*>& path);
+    // A path's cells after its start; with cutAtBlocked cut before the first cell the unit
+    // cannot stand on; then those within reach move points.
+    std::vector<PathStep> StepsWithinReach(const std::vector<CellData*>& path, bool cutAtBlocked,
+                                           int32_t reach) const;
 
     ServerUnit* _unit = nullptr;
     LevelData* _level = nullptr;

@@ -178,6 +178,8 @@ std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::ReloadSomething(fl
         for (size_t n = 0; n < hand.size(); ++n) {
             const CardData* card = hand[n];
             if (!card->weapon || card->weapon->ammoType != slot.card->weapon->ammoType) continue;
+            // The battle's own test: a weapon without ammunition to hold (a blade) is not reloaded.
+            if (!_unit->CanReload(card, static_cast<int32_t>(k))) continue;
             const float score =
                 static_cast<float>(slot.card->GetDamage()) / static_cast<float>(card->GetDamage()) +
                 (card->IsActiveEquip() ? 1.0f : 0.0f) +

@@ -9,10 +9,10 @@
 #include "rules/ai/AIUtils.h"
 #include "rules/ai/AbstractBehavior.h"
 #include "rules/board/AreaFactory.h"
-#include "rules/board/BulletTracer.h"
 #include "rules/board/GameUtils.h"
 #include "rules/board/LevelData.h"
 #include "rules/board/PathFinder.h"
+#include "rules/engine/UseCardRequest.h"
 
 namespace KorvaneServer::AI::New {
 
@@ -22,23 +22,50 @@ bool IsMoveCard(const GameData::CardData* card) { return card->CanBeUsedAsMove()
 
 }  // namespace
 
-bool AbstractBehavior::CanJumpTo(const CellData* from, const CellData* to) const {
-    const GameData::CellMapData& map = _level->map;
-    return BulletTracer::TraceNullAndJumpOver(from->i, from->j, to->i, to->j, [&map](int32_t i, int32_t j) {
-        return map.IsExistAndCanJumpOver(i, j);
-    });
+bool AbstractBehavior::CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost) const {
+    return GameOperations::UseCardRequest::CanMove(_unit, card, cell, *_level, knownCost);
 }
 
-std::vector<GameData::CellData*> AbstractBehavior::StepsWithinReach(const std::vector<CellData*>& path,
-                                                                    bool cutAtBlocked, int32_t reach) const {
-    std::vector<CellData*> steps(path.begin() + (path.empty() ? 0 : 1), path.end());
-    if (cutAtBlocked) {
-        auto blocked = std::find_if(steps.begin(), steps.end(),
-                                    [this](const CellData* c) { return !GameUtils::CanUnitOccupyCell(c, _unit); });
-        steps.erase(blocked, steps.end());
+std::vector<int32_t> AbstractBehavior::LinkedSteps(int32_t reach, bool isJump) const {
+    const GameData::CellMapData& map = _level->map;
+    std::vector<int32_t> steps(static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0), -1);
+    auto at = [&](const CellData* cell) -> int32_t& {
+        return steps[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
+    };
+    CellData* start = _unit->GetCell();
+    if (!start || map.OutOfMap(start)) return steps;
+    at(start) = 0;
+    std::vector<CellData*> queue{start};
+    for (size_t head = 0; head < queue.size(); ++head) {
+        CellData* cell = queue[head];
+        // A walk goes on only from cells the unit can stand on (a cell held by another is an end).
+        if (head > 0 && !isJump && !GameUtils::CanUnitOccupyCell(cell, _unit)) continue;
+        if (at(cell) >= reach) continue;
+        for (CellData* next : cell->neighbours) {
+            if (map.OutOfMap(next) || PathFind::PathFinder::Distance(cell, next) != 1 || at(next) >= 0) continue;
+            at(next) = at(cell) + 1;
+            queue.push_back(next);
+        }
     }
-    const size_t most = static_cast<size_t>(std::max(reach, 0));
-    if (steps.size() > most) steps.resize(most);
+    return steps;
+}
+
+std::vector<int32_t> AbstractBehavior::CostsAlong(const std::vector<CellData*>& path) {
+    std::vector<int32_t> costs;
+    for (size_t n = 0; n < path.size(); ++n)
+        costs.push_back(n == 0 ? 0 : costs.back() + PathFind::PathFinder::Distance(path[n - 1], path[n]));
+    return costs;
+}
+
+std::vector<AbstractBehavior::PathStep> AbstractBehavior::StepsWithinReach(const std::vector<CellData*>& path,
+                                                                           bool cutAtBlocked, int32_t reach) const {
+    const std::vector<int32_t> costs = CostsAlong(path);
+    std::vector<PathStep> steps;
+    for (size_t n = 1; n < path.size(); ++n) {
+        if (cutAtBlocked && !GameUtils::CanUnitOccupyCell(path[n], _unit)) break;
+        if (costs[n] > reach) break;
+        steps.push_back(PathStep{path[n], costs[n]});
+    }
     return steps;
 }
 
@@ -100,6 +127,14 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
     std::vector<CellData*> result{start};
     if (!start) return result;
     const GameData::CellMapData& map = _level->map;
+    // The grid's steps need not be the level's links (a link may join cells farther apart, or
+    // two neighbours may have none), so a cell is listed only when the battle takes the move
+    // there; the way along links between neighbours, when there is one, spares its path search.
+    const std::vector<int32_t> linked = LinkedSteps(reach, card->IsJump());
+    auto takes = [&](CellData* cell) {
+        const int32_t steps = map.OutOfMap(cell) ? -1 : linked[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
+        return CanMoveTo(card, cell, steps >= 0 ? std::optional<int32_t>(steps) : std::nullopt);
+    };
     if (card->IsJump()) {
         std::unique_ptr<Areas::Area> area = Areas::AreaFactory::Create(card->areaType);
         if (!area) return result;
@@ -108,8 +143,8 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
         int32_t i = 0, j = 0;
         while (area->GetNextCell(i, j)) {
             CellData* cell = map.GetCellData(i, j);
-            if (cell && GameUtils::CanUnitOccupyCell(cell, _unit) && CanJumpTo(start, cell))
-                result.push_back(cell);
+            // A cell to stand on, a clear jump line and a path within the jump's range.
+            if (cell && takes(cell)) result.push_back(cell);
         }
         return result;
     }
@@ -123,7 +158,7 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
         auto [cell, distance] = queue[head];
         if (head > 0) {
             if (!GameUtils::CanUnitOccupyCell(cell, _unit)) continue;
-            result.push_back(cell);
+            if (takes(cell)) result.push_back(cell);
         }
         if (distance >= reach) continue;
         const int32_t around[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -198,26 +233,30 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         weight = 0.0f;
         return nullptr;
     }
+    // Along the path a step costs the move points the battle counts: the distance of the cells a
+    // link joins (one for neighbours).
     const std::vector<CellData*> all = path->Cells();
-    const int32_t length = static_cast<int32_t>(all.size()) - 1;  // the path's cells after the start
-    if (length >= minAttackRange && length <= maxAttackRange) {
+    if (path->TotalCost() >= minAttackRange && path->TotalCost() <= maxAttackRange) {
         reachAttackDistance = true;
         return nullptr;
     }
-    const std::vector<CellData*> steps = StepsWithinReach(all, fallback && !moveCard->IsJump(), reach);
+    const std::vector<PathStep> steps = StepsWithinReach(all, fallback && !moveCard->IsJump(), reach);
+    const bool knownWay = moveCard->IsJump() || !fallback;
 
     CellData* best = nullptr;
-    int32_t countdown = reach;
+    int32_t bestCost = 0;
     for (size_t n = 0; n < steps.size(); ++n) {
-        CellData* cell = steps[n];
-        --countdown;
-        // A cell the unit cannot stand on is no place to run to (the run's destination is the
-        // target's own cell when every cell beside it is taken); a jump also needs a clear line.
-        if (!GameUtils::CanUnitOccupyCell(cell, _unit) || (moveCard->IsJump() && !CanJumpTo(_unit->GetCell(), cell)))
-            continue;
+        CellData* cell = steps[n].cell;
+        const int32_t countdown = reach - steps[n].cost;
+        // Only a move the battle takes is a run: a cell the unit cannot stand on is no place to
+        // run to (the run's destination is the target's own cell when every cell beside it is
+        // taken), and a jump needs a clear line. The path up to the cell is a way there, unless
+        // a walk found it through cells held by others.
+        if (!CanMoveTo(moveCard, cell, knownWay ? std::optional<int32_t>(steps[n].cost) : std::nullopt)) continue;
         const float safety = CalculateCellSafety(cell);
         if (countdown >= 0 && safety >= weight) {
             best = cell;
+            bestCost = steps[n].cost;
             weight = safety;
         }
         size_t inLine = 0;
@@ -238,16 +277,21 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         direction = lineFacing;
         if (inLine > 0) break;
         if (_unit->GetActionsCount() >= 2) {
-            auto at = std::find(steps.begin(), steps.end(), best);
-            const CellData* before = (at == steps.begin() || steps.size() == 1) ? _unit->GetCell() : *(at - 1);
+            auto at = std::find_if(steps.begin(), steps.end(), [best](const PathStep& s) { return s.cell == best; });
+            const CellData* before = (at == steps.begin() || steps.size() == 1) ? _unit->GetCell() : (at - 1)->cell;
             direction = GameUtils::GetDirection(before, best);
         } else {
-            const size_t position = static_cast<size_t>(std::find(all.begin(), all.end(), best) - all.begin());
-            const int32_t remaining = static_cast<int32_t>(all.size() - position);
-            if (remaining <= enemy->movePoints || remaining <= _unit->movePoints)
+            // The rest of the path from the best cell, counted as its cells are (one more than
+            // its steps), and the cell the unit would reach next turn.
+            const int32_t remaining = path->TotalCost() - bestCost + 1;
+            if (remaining <= enemy->movePoints || remaining <= _unit->movePoints) {
                 direction = GameUtils::GetDirection(best, destination);
-            else
-                direction = GameUtils::GetDirection(best, all[position + static_cast<size_t>(_unit->movePoints)]);
+            } else {
+                const std::vector<int32_t> costs = CostsAlong(all);
+                size_t next = 0;
+                while (next + 1 < all.size() && costs[next + 1] <= bestCost + _unit->movePoints) ++next;
+                direction = GameUtils::GetDirection(best, all[next]);
+            }
         }
         break;
     }

@@ -41,16 +41,20 @@ AbstractBehavior::Decisions TargetCellBehavior::RunToTargetCell() const {
     const int32_t reach = card->GetMovePointsOrJumpRange(*_unit);
     CellData* start = _unit->GetCell();
     PathFind::CellPath::Ptr path = PathFind::PathFinder::FindPath(*_level, _unit, start, target, false, -1, false);
+    // The path up to a step is a way there, unless a walk found it through cells held by others.
+    const bool knownWay = path || card->IsJump();
     if (!path) path = PathFind::PathFinder::FindPath(*_level, _unit, start, target, false, -1, true);
     if (!path) return decisions;
-    const std::vector<CellData*> steps = StepsWithinReach(path->Cells(), !card->IsJump(), reach);
+    const std::vector<PathStep> steps = StepsWithinReach(path->Cells(), !card->IsJump(), reach);
+    // The step is the last cell the battle takes the move to (a jump also needs a cell to stand
+    // on and a clear line).
+    auto takes = [&](const PathStep& s) {
+        return CanMoveTo(card, s.cell, knownWay ? std::optional<int32_t>(s.cost) : std::nullopt);
+    };
     int32_t stepIndex = static_cast<int32_t>(steps.size()) - 1;
-    if (card->IsJump())
-        while (stepIndex >= 0 && !(GameUtils::CanUnitOccupyCell(steps[static_cast<size_t>(stepIndex)], _unit) &&
-                                   CanJumpTo(start, steps[static_cast<size_t>(stepIndex)])))
-            --stepIndex;
+    while (stepIndex >= 0 && !takes(steps[static_cast<size_t>(stepIndex)])) --stepIndex;
     if (stepIndex < 0) return decisions;
-    CellData* step = steps[static_cast<size_t>(stepIndex)];
+    CellData* step = steps[static_cast<size_t>(stepIndex)].cell;
     Direction facing = _targetDirection;
     if (step != target) {
         if (_unit->GetActionsCount() < 2)
@@ -58,7 +62,7 @@ AbstractBehavior::Decisions TargetCellBehavior::RunToTargetCell() const {
         else
             facing = GameUtils::GetDirection(stepIndex == 0 || steps.size() == 1
                                                  ? start
-                                                 : steps[static_cast<size_t>(stepIndex - 1)],
+                                                 : steps[static_cast<size_t>(stepIndex - 1)].cell,
                                              step);
     }
     const int32_t index = GetBestMoveCardIndex(card, moveCards);

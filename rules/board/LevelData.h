@@ -218,9 +218,12 @@ public:
                                                   int32_t unitLevel, const AccountData* account, int32_t cellI,
                                                   int32_t cellJ);
     // A free neighbour of cell (or, below maxDepth, of its neighbours) that is not startCell
-    // and not at the place of an occupied cell; null when none.
+    // and not at the place of an occupied cell; null when none. With a unit size above 1 the
+    // neighbour is free when the whole block of that size at it is.
     CellData* FindEmptyCell(CellData* startCell, CellData* cell, int32_t depth, int32_t maxDepth,
-                            const std::vector<CellData*>& occupiedCells) const;
+                            const std::vector<CellData*>& occupiedCells, int32_t unitSize = 1) const;
+    // Every cell of the block of that size with its corner at the cell exists and is free.
+    bool IsBlockFree(const CellData* cell, int32_t unitSize) const;
     // The client's copy of a spawner's spawn.
     // upgrades and traits (which may be null) are the player's, applied as at the spawn.
     ServerUnit* OnSpawnUnit(int32_t unitId, int32_t spawnerId, int32_t cellIndex, int32_t unitIndex, int32_t deckId,

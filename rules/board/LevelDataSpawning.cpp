@@ -172,6 +172,18 @@ LevelData::SpawnEvents LevelData::SpawnUnits(SpawnerData* spawner) {
         }
         const size_t candidatePick = static_cast<size_t>(GameUtils::Random(static_cast<int32_t>(candidates.size())));
         const int32_t unitIndex = candidates[candidatePick];
+        // The unit's whole block must be free where it stands: a larger unit on its spawn cell
+        // could cover a unit already there (or one this spawn placed), and a free spawn cell may
+        // have been covered since. Such a cell is replaced as a busy one is; with no cell
+        // around, another spawn cell is tried for the same unit.
+        const UnitData* definition = UnitsDB::Get(spawner->units[static_cast<size_t>(unitIndex)]);
+        const int32_t unitSize = definition ? std::max(definition->size, 1) : 1;
+        if (!IsBlockFree(cell, unitSize)) {
+            tried.push_back(cell);
+            cell = FindEmptyCell(cell, cell, 0, 1, tried, unitSize);
+            if (!cell) continue;
+            tried.push_back(cell);
+        }
         if (withoutRepetition) candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(candidatePick));
         const int32_t entryLevel = static_cast<size_t>(unitIndex) < spawner->unitsLevel.size()
                                        ? spawner->unitsLevel[static_cast<size_t>(unitIndex)]
@@ -184,18 +196,30 @@ LevelData::SpawnEvents LevelData::SpawnUnits(SpawnerData* spawner) {
 }
 
 CellData* LevelData::FindEmptyCell(CellData* startCell, CellData* cell, int32_t depth, int32_t maxDepth,
-                                   const std::vector<CellData*>& occupiedCells) const {
+                                   const std::vector<CellData*>& occupiedCells, int32_t unitSize) const {
     if (!startCell || !cell) return nullptr;
     auto isTried = [&](const CellData* c) {
         return std::any_of(occupiedCells.begin(), occupiedCells.end(), [&](const CellData* o) { return SamePlace(o, c); });
     };
     for (CellData* neighbour : cell->neighbours)
-        if (neighbour && neighbour != startCell && !neighbour->isBusy() && !isTried(neighbour)) return neighbour;
+        if (neighbour && neighbour != startCell && IsBlockFree(neighbour, unitSize) && !isTried(neighbour))
+            return neighbour;
     if (depth == maxDepth) return nullptr;
     for (CellData* neighbour : cell->neighbours)
         if (neighbour && neighbour != startCell)
-            if (CellData* found = FindEmptyCell(cell, neighbour, depth + 1, maxDepth, occupiedCells)) return found;
+            if (CellData* found = FindEmptyCell(cell, neighbour, depth + 1, maxDepth, occupiedCells, unitSize))
+                return found;
     return nullptr;
+}
+
+bool LevelData::IsBlockFree(const CellData* cell, int32_t unitSize) const {
+    if (!cell) return false;
+    for (int32_t di = 0; di < unitSize; ++di)
+        for (int32_t dj = 0; dj < unitSize; ++dj) {
+            const CellData* part = di == 0 && dj == 0 ? cell : map.GetCellData(cell->i + di, cell->j + dj);
+            if (!part || part->isBusy()) return false;
+        }
+    return true;
 }
 
 std::unique_ptr<SpawnEvent> LevelData::SpawnUnit(SpawnerData& s, int32_t cellIndex, int32_t unitIndex,

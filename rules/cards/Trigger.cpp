@@ -80,7 +80,10 @@ bool Trigger::CheckConditionAndCreateAction(LevelData* level, CardActionMutableD
     }
     // A failing first condition leaves the second unasked (and undrawn).
     bool holds = CheckConditionOf(_firstCondition, targetCell) && CheckConditionOf(_secondCondition, targetCell);
-    if (!holds || !CheckTargetTeamCondition(_user, _card, targetCell)) return false;
+    // The team filter takes the card owner's side: for its own card uses the owner is the user,
+    // and a reaction (whose checked cell holds the user) sorts the user by the owner's team,
+    // so that a reaction to enemies can strike at an enemy that acted on its owner.
+    if (!holds || !CheckTargetTeamCondition(_cardOwner, _card, targetCell)) return false;
     Log::Debug("Conditions is true");
 
     CellData* aim = targetCell;
@@ -129,7 +132,9 @@ bool Trigger::EvaluateCondition(const Condition& condition, const ServerUnit* ta
     const int32_t p1 = condition.param1;
     const int32_t p2 = condition.param2;
     const GameData::WeaponData* weapon = UserWeapon();
-    auto distance = [&] { return GetDistance(_user ? _user->GetCellForTrigger() : nullptr, targetCell); };
+    // From the card owner to the checked cell: the use's range for the user's own cards, and
+    // for a reaction (whose checked cell is the user's) the distance the attack came from.
+    auto distance = [&] { return GetDistance(_cardOwner ? _cardOwner->GetCellForTrigger() : nullptr, targetCell); };
     // The owner's health when param2 is 0, else that of the unit on the target.
     const ServerUnit* healthOf = p2 == 0 ? _cardOwner : targetUnit;
     auto teamCount = [&] {
@@ -212,12 +217,12 @@ bool Trigger::EvaluateCondition(const Condition& condition, const ServerUnit* ta
     return false;
 }
 
-bool Trigger::CheckTargetTeamCondition(const ServerUnit* user, const CardData* card, const CellData* targetCell) {
+bool Trigger::CheckTargetTeamCondition(const ServerUnit* side, const CardData* card, const CellData* targetCell) {
     const ServerUnit* unit = targetCell ? targetCell->occupant() : nullptr;
-    if (!unit || !user || !card) return true;
+    if (!unit || !side || !card) return true;
     switch (card->triggerTargetType) {
-        case CardData::TargetType::Ally: return unit->team == user->team;
-        case CardData::TargetType::Enemy: return unit->team != user->team;
+        case CardData::TargetType::Ally: return unit->team == side->team;
+        case CardData::TargetType::Enemy: return unit->team != side->team;
         default: return true;
     }
 }

@@ -78,8 +78,9 @@ public:
                                        CellData* targetCell);
     // Both conditions alone, on a trigger card.
     bool CheckCondition(LevelData* level, CellData* targetCell);
-    // The team filter: a unit on the cell must be of the user's team (Ally) or another (Enemy).
-    static bool CheckTargetTeamCondition(const ServerUnit* user, const CardData* card, const CellData* targetCell);
+    // The team filter: a unit on the cell must be of side's team (Ally) or another (Enemy); the
+    // trigger passes the card's owner.
+    static bool CheckTargetTeamCondition(const ServerUnit* side, const CardData* card, const CellData* targetCell);
     void CreateAndAddAction(CellData* targetCell, CardActionMutableData* cardMutableData);
     // Uses every action in order, then marks the trigger applied.
     void ApplyEffect(LevelData* level);

@@ -158,6 +158,8 @@ private:
     void OnInsertCardInHandUnitsInTriggerZone(const GameEvents::GameQuestObjectEvent& e);
     void OnInsertCardInHandUnitsWithQuestObjectId(const GameEvents::GameQuestObjectEvent& e);
     void JumpEnragedUnits();
+    // The unit's turn index is below every other unit's on the board.
+    bool HeadsTheQueue(const ServerUnit& unit) const;
     std::string RecursionMessage() const;
     int32_t MissionIdOrNone() const;
 

@@ -66,6 +66,15 @@ void ServerGameLogic::PassTurn(bool isInternalCall) {
             (_level->IsUnitAggred(unit) || unit->aiBehavior != AI::Brain::BehaviorType::Standing ||
              _level->IsHuman(unit->team)))
             candidates.push_back(unit);
+    // A previous unit still enraged keeps the turn for its rage attack. The enraged mark that put
+    // it at the head of the queue was read (and cleared) as it jumped there during its turn; it
+    // is still enraged while it heads the queue, no unit having jumped after it, and can use its
+    // rage. As a unit that jumps the queue it starts from no effort, so the clock takes none from
+    // the others.
+    const bool stillEnraged = previous && !previous->IsDead() && previous->CanUseRage() &&
+                              std::find(candidates.begin(), candidates.end(), previous) != candidates.end() &&
+                              HeadsTheQueue(*previous);
+    if (stillEnraged) previous->DecreaseEffort(previous->GetEffort(), false);
     int32_t minEffort = INT32_MAX;
     for (ServerUnit* unit : candidates) {
         minEffort = std::min(minEffort, unit->GetEffort());
@@ -75,8 +84,7 @@ void ServerGameLogic::PassTurn(bool isInternalCall) {
     }
     if (candidates.empty())
         throw korv::InvalidOperationException("PassTurn: no unit on the board can take the turn");
-    ServerUnit* chosen = nullptr;
-    if (previous && previous->isEnraged && previous->CanUseRage()) chosen = previous;
+    ServerUnit* chosen = stillEnraged ? previous : nullptr;
     if (!chosen)
         for (ServerUnit* unit : candidates)
             if (unit->GetEffort() == minEffort && (!chosen || unit->TurnIndex() < chosen->TurnIndex())) chosen = unit;
@@ -107,6 +115,12 @@ void ServerGameLogic::PassTurn(bool isInternalCall) {
     turn->unitTurnIndex = _unitTurnIndex;
     BroadcastEvent(turn, false);
     ClearDelayedEvents(false);
+}
+
+bool ServerGameLogic::HeadsTheQueue(const ServerUnit& unit) const {
+    for (const ServerUnit* other : _level->units)
+        if (other != &unit && other->TurnIndex() <= unit.TurnIndex()) return false;
+    return true;
 }
 
 void ServerGameLogic::BroadcastEvent(std::shared_ptr<Events::AbstractGameEvent> e, bool isFromCurrentUser) {

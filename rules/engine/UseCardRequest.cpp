@@ -116,40 +116,76 @@ void UseCardRequest::ExecuteImpl() {
         cardIndex, qtePercent, equipSlot, false, interruptable));
 }
 
-std::optional<std::string> UseCardRequest::CheckMove(ServerUnit* unit, const CardData* card, CellData* target,
-                                                     ServerGameLogic& engine, bool ignorePathLength,
-                                                     PathFind::CellPath::Ptr* pathFound) {
-    ServerUnit* occupant = target->occupant();
-    if (target->isBusy() && occupant && occupant != unit)
-        return korv::Format("Target cell ({0} : {1}) is busy! Occupant = {2}, Card = {3}", target->i, target->j,
-                            UnitText(*occupant), card->name);
-    if (target == unit->GetCell()) return std::nullopt;
+UseCardRequest::MoveRefusal UseCardRequest::TestMove(ServerUnit* unit, const CardData* card, CellData* target,
+                                                     const GameData::LevelData& level, bool ignorePathLength,
+                                                     std::optional<int32_t> knownCost,
+                                                     PathFind::CellPath::Ptr& path) {
+    // Every cell of the unit's block at the target must be free or its own: a larger unit
+    // never ends its move over another unit's cells.
+    if (!GameUtils::CanUnitOccupyCell(target, unit)) return MoveRefusal::Busy;
+    if (target == unit->GetCell()) return MoveRefusal::None;
     const bool isJump = card->IsJump();
     const bool isTeleport = card->IsTeleport();
     const int32_t maxLength = card->GetMovePointsOrJumpRange(*unit);
     CellData* start = unit->GetCell();
-    const GameData::CellMapData& map = engine.GetLevel()->map;
+    const GameData::CellMapData& map = level.map;
     if (isJump || isTeleport) {
         const bool clear = BulletTracer::TraceNullAndJumpOver(start->i, start->j, target->i, target->j,
                                                               [&](int32_t i, int32_t j) {
                                                                   return isTeleport ? map.IsExist(i, j)
                                                                                     : map.IsExistAndCanJumpOver(i, j);
                                                               });
-        if (!clear) return "Target cell is unreachable for jump! " + target->ToString();
+        if (!clear) return MoveRefusal::NoJumpLine;
     }
-    PathFind::CellPath::Ptr path =
-        PathFind::PathFinder::FindPath(*engine.GetLevel(), unit, start, target, isJump, maxLength, false);
-    if (!ignorePathLength && (!path || path->TotalCost() > maxLength)) {
-        const int32_t missionId = engine.GetMission() ? engine.GetMission()->id : -1;
-        const bool pvp = missionId >= 1 && engine.IsPvpGame();
-        return "target cell is too far! path=" + (path ? std::to_string(path->TotalCost()) : std::string("null")) +
-               ";card_id: " + std::to_string(card->id) + "; mission: " + std::to_string(missionId) +
-               "; is_pvp: " + (pvp ? "True" : "False") + "; start_cell: " + start->ToString() +
-               "; end_cell: " + target->ToString() + "; isJump: " + (isJump ? "True" : "False") +
-               "; move_points: " + std::to_string(maxLength) + ";";
+    if (knownCost && *knownCost <= maxLength) return MoveRefusal::None;
+    path = PathFind::PathFinder::FindPath(level, unit, start, target, isJump, maxLength, false);
+    if (!ignorePathLength && (!path || path->TotalCost() > maxLength)) return MoveRefusal::TooFar;
+    return MoveRefusal::None;
+}
+
+bool UseCardRequest::CanMove(ServerUnit* unit, const CardData* card, CellData* target,
+                             const GameData::LevelData& level, std::optional<int32_t> knownCost) {
+    PathFind::CellPath::Ptr path;
+    return target && unit->GetCell() &&
+           TestMove(unit, card, target, level, false, knownCost, path) == MoveRefusal::None;
+}
+
+std::optional<std::string> UseCardRequest::CheckMove(ServerUnit* unit, const CardData* card, CellData* target,
+                                                     const GameData::LevelData& level, bool ignorePathLength,
+                                                     PathFind::CellPath::Ptr* pathFound) {
+    PathFind::CellPath::Ptr path;
+    const MoveRefusal refusal = TestMove(unit, card, target, level, ignorePathLength, std::nullopt, path);
+    if (pathFound) *pathFound = path;
+    switch (refusal) {
+        case MoveRefusal::None:
+            return std::nullopt;
+        case MoveRefusal::Busy: {
+            // The cell of the block that is taken (the target itself for a one-cell unit).
+            const CellData* taken = target;
+            for (const CellData* cell : unit->GetOccupiedCells(target))
+                if (cell && cell->isBusy() && cell->occupant() != unit) {
+                    taken = cell;
+                    break;
+                }
+            const ServerUnit* occupant = taken->occupant();
+            return korv::Format("Target cell ({0} : {1}) is busy! Occupant = {2}, Card = {3}", taken->i, taken->j,
+                                occupant ? UnitText(*occupant) : std::string("null"), card->name);
+        }
+        case MoveRefusal::NoJumpLine:
+            return "Target cell is unreachable for jump! " + target->ToString();
+        case MoveRefusal::TooFar:
+            break;
     }
-    if (pathFound) *pathFound = std::move(path);
-    return std::nullopt;
+    const ServerGameLogic* engine = level.GetServerLogic();
+    const GameData::MissionData* mission = engine ? engine->GetMission() : level.missionData();
+    const int32_t missionId = mission ? mission->id : -1;
+    const bool pvp = missionId >= 1 && engine && engine->IsPvpGame();
+    const int32_t maxLength = card->GetMovePointsOrJumpRange(*unit);
+    return "target cell is too far! path=" + (path ? std::to_string(path->TotalCost()) : std::string("null")) +
+           ";card_id: " + std::to_string(card->id) + "; mission: " + std::to_string(missionId) +
+           "; is_pvp: " + (pvp ? "True" : "False") + "; start_cell: " + unit->GetCell()->ToString() +
+           "; end_cell: " + target->ToString() + "; isJump: " + (card->IsJump() ? "True" : "False") +
+           "; move_points: " + std::to_string(maxLength) + ";";
 }
 
 void UseCardRequest::Move(ServerUnit* unit, const CardData* card, CellData* target) {
@@ -157,7 +193,8 @@ void UseCardRequest::Move(ServerUnit* unit, const CardData* card, CellData* targ
         throw korv::InvalidOperationException("UseCardRequest: target cell (" + std::to_string(targetCellI) + ", " +
                                               std::to_string(targetCellJ) + ") is not on the board");
     PathFind::CellPath::Ptr path;
-    if (std::optional<std::string> refusal = CheckMove(unit, card, target, *serverLogic, _isApplyMeleeOverwatch, &path))
+    if (std::optional<std::string> refusal =
+            CheckMove(unit, card, target, *serverLogic->GetLevel(), _isApplyMeleeOverwatch, &path))
         throw korv::InvalidOperationException(*refusal);
     if (target == unit->GetCell()) {
         if (IsMoveKind(*card) && !card->IsPowerJump()) {

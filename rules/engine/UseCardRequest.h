@@ -19,6 +19,7 @@ class ServerUnit;
 namespace KorvaneServer::GameData {
 class CardData;
 class CellData;
+class LevelData;
 }  // namespace KorvaneServer::GameData
 namespace KorvaneServer::Utils {
 class UseCardProcessor;
@@ -56,12 +57,18 @@ public:
                                                      int32_t qtePercent, bool use, bool checkKilledUnits,
                                                      bool isOverwatch,
                                                      const std::vector<int32_t>* additionalParamenetrs);
-    // The checks of a move before it runs: the target held by another unit, a jump's
-    // or teleport's clear line, a path within the card's reach (unless ignorePathLength).
-    // The refusal's text, or none; the path found goes to pathFound.
+    // The battle's test of a move before it runs, the one the AI's choices pass too: the
+    // cells the unit would stand on at the target held by something else, a jump's or
+    // teleport's line not clear, no path along the links within the card's reach (unless
+    // ignorePathLength). The refusal's text, or none; the path found goes to pathFound.
     static std::optional<std::string> CheckMove(ServerUnit* unit, const CardData* card, CellData* target,
-                                                ServerGameLogic& engine, bool ignorePathLength,
+                                                const GameData::LevelData& level, bool ignorePathLength,
                                                 PathFind::CellPath::Ptr* pathFound = nullptr);
+    // The same test without the refusal's text. knownCost is the cost of a path from the unit's
+    // cell to the target that the caller knows already, through cells the path search takes
+    // (for a walk cells the unit can stand on): within the card's reach it spares the search.
+    static bool CanMove(ServerUnit* unit, const CardData* card, CellData* target, const GameData::LevelData& level,
+                        std::optional<int32_t> knownCost = std::nullopt);
     // A move whose card's additional action plays another card.
     static bool CheckActionIsInterruptable(const CardData& card);
     static bool AdditionalMoveEffectWithoutMovingIsAcceptable(const CardData& card);
@@ -74,6 +81,11 @@ private:
     std::unique_ptr<UseCardProcessor> UseItem(ServerUnit* unit, const CardData* card, CellData* target);
     void EquipItem(ServerUnit* unit, const CardData* card, bool reload);
     void ChechMoveAdditionalEffects(ServerUnit* unit, const CardData* card, CellData* target);
+
+    enum class MoveRefusal { None, Busy, NoJumpLine, TooFar };
+    static MoveRefusal TestMove(ServerUnit* unit, const CardData* card, CellData* target,
+                                const GameData::LevelData& level, bool ignorePathLength,
+                                std::optional<int32_t> knownCost, PathFind::CellPath::Ptr& path);
 
     bool _isApplyMeleeOverwatch = false;
 };

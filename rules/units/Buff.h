@@ -65,6 +65,8 @@ public:
     bool CanBeUsed() const { return _useCount == -1 || _useCounter < _useCount; }
     // Remembers the owner's cell at its turn start.
     void PrepareForTurn();
+    // The owner's cell at the start of its turn.
+    const GameData::CellData* LastCell() const { return _lastCell; }
 
     // The general check; CardUsed, KillUnits and the two trigger events must use their own checks.
     void CheckAndApply(EventType eventType);

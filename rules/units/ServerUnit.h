@@ -371,6 +371,10 @@ public:
     // ---- saved record ----
     // Writes the unit's record; a unit off the board is first put back on its previous cell.
     void Save(korv::BinaryWriter& writer);
+    // The turn state that the saved record leaves out (overwatch shots and checks since the
+    // unit's turn began, its buffs' turn-start cell) is what loading the record gives back,
+    // so that a battle saved now resumes as it would have gone on.
+    bool IsTurnStateInRecord() const;
     // A unit built from the record's definition, then loaded; loadedUnits are the units read
     // before it, among which its owner is looked up. A corrupt record throws naming the unit.
     static std::unique_ptr<ServerUnit> LoadUnit(korv::BinaryReader& reader, GameData::LevelData& levelData,

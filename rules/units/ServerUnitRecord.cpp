@@ -1,6 +1,7 @@
 // A unit's record in a saved battle: written whole, read by the saved battle's
 // version (fields from later versions are read only from those versions on).
 
+#include <algorithm>
 #include <string>
 
 #include "core/Exceptions.h"
@@ -189,8 +190,22 @@ void ServerUnit::LoadBuffs(korv::BinaryReader& reader, bool isTrait) {
     for (int32_t n = 0; n < count; ++n) {
         auto buff = std::make_unique<Buff>();
         buff->Load(reader, this);
+        Buff* loaded = buff.get();
         AddBuffOrTrait(isTrait, std::move(buff));
+        // The record keeps no turn-start cell: the unit's own cell stands for it, as it is
+        // when a battle is saved at the start of a turn.
+        loaded->PrepareForTurn();
     }
+}
+
+bool ServerUnit::IsTurnStateInRecord() const {
+    // Overwatch: the ranged spent flag is kept, the shot counts and the melee flag are not.
+    const bool ranged = _overwatchUsed || (_overwatchUseCount == 0 && _overwatchUseLastCheck == 0);
+    const bool melee = !_meleeOverwatchUsed && _meleeOverwatchUseCount == 0 && _meleeOverwatchUseLastCheck == 0;
+    auto noted = [this](const std::vector<std::unique_ptr<Buff>>& buffs) {
+        return std::all_of(buffs.begin(), buffs.end(), [this](const auto& b) { return b->LastCell() == _cell; });
+    };
+    return ranged && melee && noted(_buffs) && noted(_armorTraits);
 }
 
 }  // namespace KorvaneServer

@@ -36,6 +36,9 @@ public:
     void SaveRunesChargeEvents(int32_t runeId, int32_t amount) override {
         lines.push_back("counter runes " + std::to_string(runeId) + " " + std::to_string(amount));
     }
+    void SaveReceivingCardsEventsByIds(KorvaneCommon::RewardRecievingType, const std::vector<int32_t>& cardIds) override {
+        lines.push_back("counter receiving cards " + Join(cardIds));
+    }
 
     std::vector<std::string> lines;
 

@@ -48,6 +48,8 @@ TEST(JsonTextTest, SyntaxErrorsNameTheFileLineAndColumn) {
         {"\n\n  x", "f.json: line 3, column 3: not valid JSON: syntax error"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.text).rfind(c.starts, 0), 0u) << ErrorOf(c.text);
+    // A number no double holds is refused as the file's fault too.
+    EXPECT_EQ(ErrorOf(R"({"position": [61e399, 0, 0]})"), "f.json: not valid JSON: number overflow parsing '61e399'");
     EXPECT_EQ(korv::ParseJsonText(R"({"a": [1, {"b": "x"}]})", "f.json")["a"][1]["b"], "x");
 }
 

@@ -70,10 +70,13 @@ TEST(ApplicationWrapperTest, MemoryClasses) {
 }
 
 TEST(ApplicationWrapperTest, SceneLists) {
-    ASSERT_EQ(ApplicationWrapper::inBuildScenes().size(), 10u);
+    ASSERT_EQ(ApplicationWrapper::inBuildScenes().size(), 13u);
     EXPECT_EQ(ApplicationWrapper::inBuildScenes().front(), "Scenes/PrelaunchGameScene");
     EXPECT_EQ(ApplicationWrapper::inBuildScenes()[2], "Scenes/ConnectionScene");
-    EXPECT_EQ(ApplicationWrapper::inBuildScenes().back(), "Scenes/BundlesLoaderScene");
+    EXPECT_EQ(ApplicationWrapper::inBuildScenes()[9], "Scenes/BundlesLoaderScene");
+    // The sample battles' level scenes, written by the build.
+    EXPECT_EQ(ApplicationWrapper::inBuildScenes()[10], "Scenes/Levels/SampleChapter1_Mission1");
+    EXPECT_EQ(ApplicationWrapper::inBuildScenes().back(), "Scenes/Levels/SampleSurvival");
     ASSERT_EQ(ApplicationWrapper::Scenes().size(), 55u);
     EXPECT_EQ(ApplicationWrapper::Scenes()[36], "Scenes/Levels_Survival/p_arena_5");
     EXPECT_EQ(ApplicationWrapper::Scenes().back(), "Scenes/Levels/Mission_1_9_bossfight");

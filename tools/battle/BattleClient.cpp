@@ -1,6 +1,7 @@
 #include "tools/battle/BattleClient.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/ClientBoard.h"
 
@@ -16,7 +17,6 @@
 #include "protocol/messages/events/CardsDroppedEvent.h"
 #include "protocol/messages/events/GameEndedEvent.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
-#include "protocol/messages/events/OverwatchUsedEvent.h"
 #include "protocol/messages/events/SpawnEvent.h"
 #include "protocol/messages/events/SpawnedUnitEvent.h"
 #include "protocol/messages/events/UnitChangedDirectionEvent.h"
@@ -28,7 +28,6 @@
 #include "rules/ai/Brain.h"
 #include "rules/board/CellData.h"
 #include "rules/board/GameUtils.h"
-#include "rules/units/Buff.h"
 #include "rules/engine/GameOperations.h"
 #include "rules/engine/UseCardRequest.h"
 #include "rules/engine/ServerGameLogic.h"
@@ -268,16 +267,12 @@ int32_t BattleClient::Round() const { return Engine().GetLevel()->currentTurn();
 
 bool BattleClient::AtBoundary() const {
     const KorvaneServer::GameData::LevelData& level = *Engine().GetLevel();
-    if (Engine().IsGameEnded() || _movesThisTurn > 0 || !_overwatchShooters.empty()) return false;
+    if (Engine().IsGameEnded() || _movesThisTurn > 0) return false;
     if (!CurrentUnit() || !CurrentUnit()->GetCell()) return false;
-    using Condition = KorvaneServer::Buffs::Buff::ConditionType;
-    auto holdsCellBound = [](const std::vector<std::unique_ptr<KorvaneServer::Buffs::Buff>>& buffs) {
-        return std::any_of(buffs.begin(), buffs.end(), [](const auto& b) {
-            return b->GetConditionType() == Condition::NoMoveAndNoDefence || b->GetConditionType() == Condition::NoMove;
-        });
-    };
+    // Every unit's state is in the saved battle; and no unit stands on an ooze, whose card the
+    // restored board plays on it again as it places the unit.
     for (const ServerUnit* unit : level.units) {
-        if (!unit->GetCell() || holdsCellBound(unit->GetBuffs()) || holdsCellBound(unit->GetArmorTraits())) return false;
+        if (!unit->GetCell() || !unit->IsTurnStateInRecord()) return false;
         for (const ServerUnit* ooze : level.oozes)
             if (ooze != unit && unit->IsMovable() && ooze->GetCell() == unit->GetCell()) return false;
     }
@@ -285,7 +280,9 @@ bool BattleClient::AtBoundary() const {
 }
 
 void BattleClient::SaveWhenAtBoundary() {
-    if (!_options.saveAtRound || _saved || Round() < *_options.saveAtRound || !AtBoundary()) return;
+    if (!_options.saveAtRound || Round() < *_options.saveAtRound || !AtBoundary()) return;
+    // Once, or with onSaved once in every round from then on.
+    if (_savedRound && (!_options.onSaved || Round() <= *_savedRound)) return;
     auto* generator = dynamic_cast<korv::SeededRandom*>(&GameUtils::Rnd());
     if (!generator) throw std::runtime_error("the shared generator keeps no state to save");
     ServerRequest::SaveGame();
@@ -295,8 +292,9 @@ void BattleClient::SaveWhenAtBoundary() {
                                            std::to_string(generator->State()));
     korv::WriteAllBytes(korv::Files::PersistentFile(fileName + RNG_SUFFIX),
                         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(state.data()), state.size()));
-    _saved = true;
+    _savedRound = Round();
     RunnerLine(korv::Format("#save,round={0},uid={1},file={2}", Round(), _currentUnitId, fileName));
+    if (_options.onSaved) _options.onSaved(Round());
 }
 
 bool BattleClient::PlaysFromFile(const ServerUnit& unit) const {
@@ -392,13 +390,14 @@ bool BattleClient::PlayAi() {
     std::unique_ptr<KorvaneServer::GameOperations::AbstractGameOperation> operation = _brain->Think(false);
     auto* use = dynamic_cast<KorvaneServer::GameOperations::UseCardRequest*>(operation.get());
     if (use && use->action == KorvaneServer::Operations::UseCardActionCodes::ACTION_MOVE) {
+        if (_options.onAiMove) _options.onAiMove(*use);
         // A move the engine would refuse ends the unit's turn instead.
         const auto* card = unit.GetCard(use->cardIndex);
         KorvaneServer::GameData::CellData* target = Engine().GetLevel()->GetCell(use->targetCellI, use->targetCellJ);
         std::optional<std::string> refusal =
             !card || !target ? std::optional<std::string>("no such card or cell")
-                             : KorvaneServer::GameOperations::UseCardRequest::CheckMove(&unit, card, target, Engine(),
-                                                                                        false);
+                             : KorvaneServer::GameOperations::UseCardRequest::CheckMove(&unit, card, target,
+                                                                                        *Engine().GetLevel(), false);
         if (refusal) {
             RunnerLine(korv::Format("#skip,uid={0},card={1},trgIJ={2},{3},reason={4}", unit.id, use->cardId,
                                     use->targetCellI, use->targetCellJ, *refusal));
@@ -418,7 +417,8 @@ bool BattleClient::PlayAi() {
                              use->targetCellI, use->targetCellJ, static_cast<int32_t>(use->action));
     Record(line);
     _waitingAiTurnEnd = true;
-    if (Engine().IsHuman(unit.team) && !unit.IsControllerByAi()) RecordOwnCommand(unit, *operation);
+    _aiSender = {true, Engine().IsHuman(unit.team), unit.IsControllerByAi()};
+    if (_aiSender.human && !_aiSender.controlledByAi) RecordOwnCommand(unit, *operation);
     std::shared_ptr<KorvaneServer::GameOperations::AbstractGameOperation> sent = std::move(operation);
     try {
         ServerRequest::ExecuteGameOperation(sent);
@@ -468,7 +468,6 @@ void BattleClient::SetCurrentUnit(int32_t unitId) {
         throw Fault{korv::Format("OnUnitTurn: unit with id={0} not found", unitId)};
     }
     _movesThisTurn = 0;
-    _overwatchShooters.Remove(unitId);
     ServerUnit* unit = CurrentUnit();
     // A unit the battle has already lost (a status killed it as its turn began)
     // stays current on this side until the events that follow move on.
@@ -565,14 +564,10 @@ void BattleClient::HandleServerEvent(const Events::AbstractEvent& e) {
         }
         case EventId::OverwatchUsed:
             Record("logicPrc.OnSrvEv");
-            if (const auto& shot = static_cast<const Events::OverwatchUsedEvent&>(e).cardUsedEvent)
-                _overwatchShooters.Add(shot->unitId);
             PlayTriggered(e);
             break;
         case EventId::MeleeOverwatchUsed:
             Record("logicPrc.OnSrvEv");
-            if (const auto& shot = static_cast<const Events::MeleeOverwatchUsedEvent&>(e).cardUsedEvent)
-                _overwatchShooters.Add(shot->unitId);
             PlayTriggered(e);
             break;
         case EventId::GameEnded:
@@ -614,15 +609,16 @@ void BattleClient::OnServerResponse(std::shared_ptr<KorvaneServer::Operations::A
     if (!IsBattleAnswer(code)) return;
     Record("[OnServerResponse],code=" + korv::EnumToString(code));
     bool broadcastToo = false;
-    if (_waitingForTurn && _isAiTurn) {
+    // The answer is its sender's, also when the sender died of its command and the next
+    // unit's turn has begun by now.
+    if (std::exchange(_aiSender.waiting, false)) {
         _waitingAiTurnEnd = false;
         Record("aiTurn,ret");
         // A human team's unit played by the AI gets its results in the answer, as
         // the player's own commands do; another team's come as broadcasts.
-        const ServerUnit* unit = CurrentUnit();
-        if (!unit || !Engine().IsHuman(unit->team)) return;
+        if (!_aiSender.human) return;
         // An AI-controlled unit's results are broadcast to every side, this one too.
-        broadcastToo = unit->IsControllerByAi();
+        broadcastToo = _aiSender.controlledByAi;
     }
     if (!broadcastToo) OnBoard([&](auto& board) { board.OnServerResponse(*response); });
     if (code == OperationCodes::EndTurn) {

@@ -136,15 +136,21 @@ private:
     bool _waitingForTurn = true;
     bool _isAiTurn = false;
     bool _waitingAiTurnEnd = false;
+    // The AI's last command: whether its answer is still to come, and its unit's team is
+    // human, and the unit is controlled by the AI.
+    struct AiSender {
+        bool waiting = false;
+        bool human = false;
+        bool controlledByAi = false;
+    } _aiSender;
     bool _isWaitingEndTurnResponse = false;
     bool _eventsLock = false;
     float _delayedTimer = 0;
     std::vector<std::shared_ptr<KorvaneServer::Events::AbstractEvent>> _delayedEvents;
     std::vector<int32_t> _unitIds;  // the unit views in creation order
     std::optional<uint64_t> _resumeState;
-    bool _saved = false;
+    std::optional<int32_t> _savedRound;
     int32_t _movesThisTurn = 0;
-    korv::HashSet<int32_t> _overwatchShooters;  // shot since their own turn began
     int32_t _issued = 0;
     std::optional<int32_t> _winner;
     std::string _reward = "none";

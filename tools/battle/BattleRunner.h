@@ -17,6 +17,9 @@
 namespace KorvaneServer {
 class ServerGameLogic;
 class ServerUnit;
+namespace GameOperations {
+class UseCardRequest;
+}
 }  // namespace KorvaneServer
 
 namespace korv::client {
@@ -41,6 +44,11 @@ struct RunnerOptions {
     bool traced = true;
     // Tests: called with the client board (--check-client) once it is built.
     std::function<void(korv::client::ClientBoard&)> onClientBoard;
+    // Tests: with saveAtRound, the battle is saved again in every later round, and this is called
+    // with the round after each save (the next save replaces the files).
+    std::function<void(int32_t round)> onSaved;
+    // Tests: called with each move the AI chooses, before the runner checks it.
+    std::function<void(KorvaneServer::GameOperations::UseCardRequest&)> onAiMove;
 };
 
 // The file beside a saved battle that holds the generator's state: "1", the

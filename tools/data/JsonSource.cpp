@@ -54,7 +54,8 @@ std::string JsonKindName(const Json& value) {
 int64_t JsonInteger(const Json& value, int64_t min, int64_t max, const std::string& rangeName) {
     if (!value.is_number_integer()) throw JsonValueError{"expected an integer, found " + JsonKindName(value)};
     const bool inRange = value.is_number_unsigned()
-                             ? max >= 0 && value.get<uint64_t>() <= static_cast<uint64_t>(max)
+                             ? max >= 0 && value.get<uint64_t>() <= static_cast<uint64_t>(max) &&
+                                   (min <= 0 || value.get<uint64_t>() >= static_cast<uint64_t>(min))
                              : value.get<int64_t>() >= min && value.get<int64_t>() <= max;
     if (!inRange) throw JsonValueError{"integer " + value.dump() + " is out of " + rangeName};
     return value.get<int64_t>();

@@ -4,6 +4,8 @@
 //   korvane-data check DIR               load a data folder as the client does
 //   korvane-data check --kind KIND FILE [OPTIONS]  read one file (an account record, a level, a
 //                                        mission script) as the client does; each kind names its options
+//   korvane-data scene LEVEL.level.json LAYOUT.layout.json OUT  write the level's scene (OUT a file,
+//                                        or a folder that gets "<scene>.scene.json")
 // Exit status: 0 on success, 1 on an error in the data, 2 on a wrong command line.
 
 #include <iostream>
@@ -16,13 +18,15 @@
 #include "tools/data/DataDump.h"
 #include "tools/data/DataFileKind.h"
 #include "tools/data/ToolOptions.h"
+#include "tools/data/scene/LevelScene.h"
 
 namespace {
 
 int Usage(std::ostream& out = std::cerr, int status = 2) {
     out << "usage: korvane-data build SRC_DIR OUT_DIR\n"
            "       korvane-data dump FILE [--kind KIND]\n"
-           "       korvane-data check DIR\n";
+           "       korvane-data check DIR\n"
+           "       korvane-data scene LEVEL.level.json LAYOUT.layout.json OUT\n";
     for (const korv::dataexport::DataFileKind& kind : korv::dataexport::DataFileKinds())
         if (kind.check) out << "       korvane-data " << korv::dataexport::CheckUsage(kind) << "\n";
     return status;
@@ -60,6 +64,12 @@ int Check(const std::vector<std::string>& args) {
     return korv::dataexport::CheckDataFile(path, *kindName, options, std::cout) ? 0 : 1;
 }
 
+int Scene(const std::vector<std::string>& args) {
+    if (args.size() != 3) return Usage();
+    korv::dataexport::WriteLevelScene(args[0], args[1], args[2]);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +81,7 @@ int main(int argc, char** argv) {
         if (command == "build") return Build(args);
         if (command == "dump") return Dump(args);
         if (command == "check") return Check(args);
+        if (command == "scene") return Scene(args);
     } catch (const korv::dataexport::CommandLineError& e) {
         return Usage(e.what());
     } catch (const std::exception& e) {

@@ -185,6 +185,43 @@ TEST_F(AttackAndMoveBuildersTest, RunToEnemyStopsWithinAttackDistanceAndTakesThe
     (void)enemy;
 }
 
+// Cells (0, 0) to (9, 0) in a row, joined only by links three cells long: each step of a
+// path costs three move points, and grid neighbours without a link are not a way.
+LevelBytes LongLinksRow() {
+    LevelBytes level;
+    level.cellNumI = 10;
+    level.cellNumJ = 1;
+    for (uint8_t i = 0; i < 10; ++i) level.cells.push_back({i, 0});
+    for (int32_t i = 0; i + 3 < 10; i += 3) level.Link(i, 0, i + 3, 0);
+    return level;
+}
+
+TEST_F(AttackAndMoveBuildersTest, OnLongLinksEveryMoveChosenIsOneTheBattleTakes) {
+    Load(LongLinksRow());
+    ServerUnit& unit = Place(0, 0, 1, {WALK, JUMP});  // reach 3 walking and jumping
+    Place(9, 0, 0);
+    BuilderBehavior ai(unit);
+    auto where = [&](const std::vector<CellData*>& cells) {
+        std::vector<int32_t> columns;
+        for (const CellData* cell : cells) columns.push_back(cell->i);
+        return columns;
+    };
+    // (1, 0) and (2, 0) are grid steps away but no link leads there. (A jump's area holds the
+    // unit's own cell too, after the cell the list starts with.)
+    EXPECT_EQ(where(ai.GetReachableCells(CardsDB::Get(WALK))), (std::vector<int32_t>{0, 3}));
+    EXPECT_EQ(where(ai.GetReachableCells(CardsDB::Get(JUMP))), (std::vector<int32_t>{0, 0, 3}));
+    // The run towards the enemy beside (6, 0) costs 6: two cells of the path, but a walk of
+    // reach 3 ends on the first, and an attack distance of 2 is not yet reached.
+    auto runs = ai.RunToEnemy(0, 2);
+    ASSERT_EQ(runs.size(), 1u);
+    const UseCardRequest& run = AsUse(runs[0]);
+    EXPECT_EQ(run.targetCellI, 3);
+    EXPECT_EQ(UseCardRequest::CheckMove(&unit, CardsDB::Get(run.cardId), board->GetCell(3, 0), *board, false),
+              std::nullopt);
+    // Within an attack distance of 6 along the path nothing runs.
+    EXPECT_TRUE(ai.RunToEnemy(0, 6).empty());
+}
+
 TEST_F(AttackAndMoveBuildersTest, ARunNeverEndsOnTheCellOfASurroundedEnemy) {
     ServerUnit& unit = Place(1, 2, 1, {WALK});
     ServerUnit& enemy = Place(2, 2, 0);

@@ -187,6 +187,35 @@ TEST_F(CardBuildersTest, EquipsTheBestWeaponUnlessOneIsLoaded) {
     EXPECT_EQ(ai.ReloadSomething(2.1f), nullptr);
 }
 
+TEST_F(CardBuildersTest, ReloadsOnlyAWeaponTheBattleCanReload) {
+    weapons[0].ammoType = 1;  // the rifle's rounds; the club holds none (type 0)
+    CardData clip = Base(729, CardData::Type::Use);
+    clip.weapon = &weapons[0];
+    clip.effort = 1;
+    Store(clip);
+    CardData throwingBlade = Base(730, CardData::Type::Use);
+    throwingBlade.weapon = &weapons[1];
+    throwingBlade.effort = 1;
+    Store(throwingBlade);
+    // A club is never out of ammunition: a card of its weapon's type cannot reload it.
+    ServerUnit& brute = Place(2, 2, 1, {730, 729});
+    brute.Equip(CardsDB::Get(CLUB), 0);
+    ASSERT_FALSE(brute.GetEquipment()[0].HasAmmo());
+    EXPECT_FALSE(brute.CanReload(CardsDB::Get(730), 0));
+    EXPECT_EQ(BuilderBehavior(brute).ReloadSomething(2.1f), nullptr);
+    // An empty rifle takes the clip of its rounds.
+    ServerUnit& rifleman = Place(4, 4, 1, {730, 729});
+    rifleman.Equip(CardsDB::Get(RIFLE), 0);
+    rifleman.GetEquipment()[0].ammoCapacity = 0;
+    auto reload = BuilderBehavior(rifleman).ReloadSomething(2.1f);
+    ASSERT_NE(reload, nullptr);
+    EXPECT_FLOAT_EQ(reload->weight(), 210.0f);
+    EXPECT_EQ(AsUse(*reload).action, Codes::ACTION_RELOAD);
+    EXPECT_EQ(AsUse(*reload).cardIndex, 1);
+    EXPECT_EQ(AsUse(*reload).equipSlot, 0);
+    EXPECT_TRUE(rifleman.CanReload(CardsDB::Get(729), 0));
+}
+
 TEST_F(CardBuildersTest, TheSpecialCardFromTheHandOrTheEquipment) {
     ServerUnit& unit = Place(2, 2, 1, {ITEM, GUN});
     BuilderBehavior ai(unit);

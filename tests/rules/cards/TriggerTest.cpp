@@ -109,6 +109,45 @@ TEST_F(TriggerTest, AReactionStrikesBackAtTheUserAndTheEmptySlotIsGatedToo) {
     }
 }
 
+TEST_F(TriggerTest, AReactionSortsTheUserAndMeasuresTheDistanceFromItsOwner) {
+    // The attacked enemy three cells from the user holds a reaction that strikes back for 3.
+    struct Case {
+        const char* what;
+        TriggerCondition first;
+        CardData::TargetType team;
+        bool fires;
+    };
+    const std::vector<Case> cases = {
+        {"a reaction to enemies strikes at the enemy that attacked", {Condition::AlwaysTrue, CheckWhen::WhenUseOnUs},
+         CardData::TargetType::Enemy, true},
+        {"a reaction to allies does not", {Condition::AlwaysTrue, CheckWhen::WhenUseOnUs},
+         CardData::TargetType::Ally, false},
+        {"an attack from three cells is one from at least three",
+         {Condition::AttackOnGreaterDistance, CheckWhen::WhenUseOnUs, 3}, CardData::TargetType::Everyone, true},
+        {"but not one from at least four", {Condition::AttackOnGreaterDistance, CheckWhen::WhenUseOnUs, 4},
+         CardData::TargetType::Everyone, false},
+        {"nor one from at most two", {Condition::AttackOnLesserDistance, CheckWhen::WhenUseOnUs, 2},
+         CardData::TargetType::Everyone, false},
+    };
+    for (const Case& c : cases) {
+        CardUseBoard board;
+        ServerUnit& user = board.Place(1, 0, 3, 0);
+        ServerUnit& enemy = board.Place(1, 1, 3, 3);
+        CardData reaction = MakeTriggerCard(2, c.first, {Condition::None, CheckWhen::WhenUseOnUs}, ActionType::Damage,
+                                            {3, 0, 0}, TargetKind::Targets);
+        reaction.triggerTargetType = c.team;
+        CardsDB::SetItems({MakeCard(1, ActionType::Damage, {4, 0, 0}), reaction});
+        enemy.AddCards({2});
+        draws.Enqueue(0);
+
+        auto use = board.Use(user, 1, 3, 3);
+
+        EXPECT_EQ(use->GetTriggers().size(), c.fires ? 1u : 0u) << c.what;
+        EXPECT_EQ(user.health, c.fires ? 7 : 10) << c.what;
+        EXPECT_EQ(enemy.health, 6) << c.what;
+    }
+}
+
 TEST_F(TriggerTest, AModifyParamTriggerRaisesOnlyTheQualifyingTargets) {
     ServerUnit& user = ThreeEnemies();
     // +2 damage against units with AI (type UnitWithAI): only the third enemy.

@@ -77,6 +77,47 @@ TEST_F(EngineTest, AnEnragedUnitThatCanUseItsRageKeepsTheTurn) {
     EXPECT_EQ(engine->UnitTurnIndex(), 2);
 }
 
+TEST_F(EngineTest, AUnitEnragedInItsTurnKeepsItForItsRageThoughItSpentEffortSince) {
+    struct Case {
+        const char* what;
+        bool rageSpent;        // its rage attack was made before the turn ended
+        bool enemyJumpsAfter;  // an enemy was enraged later in the turn
+        bool keeps;
+    };
+    for (const Case& c : std::vector<Case>{{"still enraged", false, false, true},
+                                           {"its rage spent", true, false, false},
+                                           {"an enemy jumped ahead of it", false, true, false}}) {
+        SCOPED_TRACE(c.what);
+        StartBattle();
+        ServerUnit* hero = Current();
+        ServerUnit* mate = engine->GetLevel()->units[0];
+        ServerUnit* enemy = engine->GetLevel()->units[1];
+        // The hero's rage fills during its turn; the processing after the command jumps it ahead.
+        hero->SetStats(-1, -1, -1, 100, -1, -1, -1, -1);
+        hero->isEnraged = true;
+        engine->ProcessDelayedEvents();
+        ASSERT_EQ(hero->GetEffort(), 0);
+        hero->AddEffort(5);  // it plays on
+        if (c.rageSpent) hero->ResetRage();
+        if (c.enemyJumpsAfter) {
+            enemy->isEnraged = true;
+            engine->ProcessDelayedEvents();
+        }
+        engine->PassTurn(false);
+        ServerUnit* next = c.keeps ? hero : (c.enemyJumpsAfter ? enemy : mate);
+        EXPECT_EQ(Current(), next);
+        // A kept turn starts from no effort, as a jump does; the clock takes none from the others.
+        if (c.keeps) {
+            EXPECT_EQ(hero->GetEffort(), 0);
+        }
+        EXPECT_EQ(mate->GetEffort(), 0);
+        if (!c.keeps) continue;
+        // Kept once: the next pass goes by the clock.
+        engine->PassTurn(false);
+        EXPECT_EQ(Current(), mate);
+    }
+}
+
 TEST_F(EngineTest, UnitsEnragedDuringATurnActNextInTheirFormerOrder) {
     StartBattle();
     ServerUnit* hero = Current();

@@ -115,6 +115,38 @@ TEST_F(EngineTest, BusySpawnCellsAreReplacedByFreeNeighboursNotYetUsed) {
     }
 }
 
+TEST_F(EngineTest, ALargeUnitIsSpawnedOnlyWhereItsWholeBlockIsFree) {
+    using T = ServerUnit::UnitType;
+    constexpr int32_t SOLDIER = 1, SENTINEL = 24;
+    KorvaneServer::GameData::UnitsDB::SetItems({MakeUnitData(SOLDIER, T::Unit), MakeUnitData(SENTINEL, T::Unit, 2)});
+    // Two spawn cells side by side: the soldier lands on (1, 0) first, and a sentinel of
+    // 2 x 2 on (0, 0) would cover it.
+    LevelBytes level = LevelBytes::OpenGrid(4, 4);
+    LevelBytes::Spawner spawner;
+    spawner.questObjectId = 30;
+    spawner.team = 1;
+    spawner.spawnUnitsCount = 2;
+    spawner.cells = {{0, 0, 0}, {1, 0, 0}};
+    spawner.units = {SOLDIER, SENTINEL};
+    level.spawners = {spawner};
+    auto board = LoadBoard(level);
+    // The weight class, then per unit a cell and a candidate: (1, 0) and the soldier, (0, 0) and the sentinel.
+    ScriptedRandom draws{0, 1, 0, 0, 0};
+    ScopedRandomSource scripted(draws);
+    const auto events = board->SpawnUnits(30);
+    ASSERT_EQ(events.size(), 2u);
+    ServerUnit* soldier = board->GetUnitById(events[0]->unitId);
+    ServerUnit* sentinel = board->GetUnitById(events[1]->unitId);
+    EXPECT_EQ(soldier->GetCell(), board->GetCell(1, 0));
+    // The sentinel takes the first neighbour of its spawn cell where it fits, and says so.
+    EXPECT_EQ(events[1]->cellIndex, 0);
+    EXPECT_EQ(std::make_pair(events[1]->cellI, events[1]->cellJ), std::make_pair(0, 1));
+    EXPECT_EQ(sentinel->GetCell(), board->GetCell(0, 1));
+    EXPECT_EQ(board->GetCell(1, 0)->occupant(), soldier);
+    for (auto [i, j] : {std::pair{0, 1}, {1, 1}, {0, 2}, {1, 2}}) EXPECT_EQ(board->GetCell(i, j)->occupant(), sentinel);
+    EXPECT_EQ(draws.Remaining(), 0u);
+}
+
 TEST_F(EngineTest, FindEmptyCellNeverGivesTheStartOrATriedCell) {
     auto board = LoadBoard(LevelBytes::OpenGrid(3, 3));
     KorvaneServer::GameData::CellData* centre = board->GetCell(1, 1);

@@ -130,6 +130,46 @@ TEST_F(EngineTest, AJumpNeedsCellsItCanJumpOverWhereATeleportNeedsOnlyCells) {
     EXPECT_TRUE(engine->canUnitTurn);
 }
 
+TEST(MoveCheckTest, AMoveEndsOnlyWhereEveryCellTheUnitWouldStandOnIsFree) {
+    BoardUnits units;  // definition 6 is a unit of 2 x 2
+    LevelBytes level = LevelBytes::OpenGrid(6, 6);
+    for (auto& c : level.cells)
+        if (c.i == 2 && c.j == 0) c.isBusy = true;  // a wall: busy, nobody on it
+    auto board = LoadBoard(level);
+    KorvaneServer::GameData::CardsDB::SetItems({MakeMoveCard()});
+    const CardData* step = KorvaneServer::GameData::CardsDB::Get(MOVE_CARD);
+    auto place = [&](int32_t definition, int32_t i, int32_t j) {
+        ServerUnit* unit = board->CreateUnit(0, definition, 0, 1);
+        unit->SetCell(board->GetCell(i, j));
+        board->UnitCreated(unit);
+        return unit;
+    };
+    ServerUnit* soldier = place(1, 0, 0);
+    ServerUnit* large = place(6, 0, 3);
+    ServerUnit* other = place(1, 3, 4);
+    struct Case {
+        ServerUnit* unit;
+        int32_t i, j;
+        std::optional<std::string> refusal;
+    };
+    for (const Case& c : std::vector<Case>{
+             {soldier, 2, 0, "Target cell (2 : 0) is busy! Occupant = null, Card = Step"},
+             {soldier, 1, 0, std::nullopt},
+             {large, 2, 3, "Target cell (3 : 4) is busy! Occupant = ServerUnit(id=3, dataId=1), Card = Step"},
+             {large, 1, 3, std::nullopt},
+         }) {
+        EXPECT_EQ(UseCardRequest::CheckMove(c.unit, step, board->GetCell(c.i, c.j), *board, false), c.refusal)
+            << c.unit->id << " to " << c.i << ", " << c.j;
+        EXPECT_EQ(UseCardRequest::CanMove(c.unit, step, board->GetCell(c.i, c.j), *board), !c.refusal);
+    }
+    // A way the caller knows spares the search, never the other tests.
+    EXPECT_TRUE(UseCardRequest::CanMove(soldier, step, board->GetCell(0, 2), *board, 2));
+    EXPECT_FALSE(UseCardRequest::CanMove(soldier, step, board->GetCell(0, 5), *board, 5));  // beyond its reach of 3
+    EXPECT_FALSE(UseCardRequest::CanMove(soldier, step, board->GetCell(2, 0), *board, 2));  // the wall
+    (void)other;
+    KorvaneServer::GameData::CardsDB::SetItems({});
+}
+
 TEST_F(EngineTest, AWalkHaltedByACellVisitStopsThereAndAllowsNoTurnOfItsOwn) {
     // Without an earlier in-place move the facing asked for is not taken; after
     // one, the turn it allowed is used.

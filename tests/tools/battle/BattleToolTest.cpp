@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "support/InProcessRun.h"
 #include "support/TempDir.h"
 #include "tools/DataToolRunner.h"
 
@@ -139,57 +140,52 @@ TEST_F(BattleToolTest, EverySampleMissionPlayedByTheAiEndsWithItsResult) {
     }
 }
 
-// Twenty seeds of each sample mission: the battle ends, or (seeds 9, 17 and 20 of the
-// second mission, whose units can reach no enemy) runs out of commands; the AI's
-// commands are never refused and this side never loses track of the current unit.
+// Twenty seeds of each sample mission: the battle ends; the AI's commands are never
+// refused (no move is skipped) and this side never loses track of the current unit.
 // With --check-client the client's own board equals the battle's at every idle
-// moment, and the trace is the same as without the check. Five seeds a test, so
-// that the runs spread over the test runner's jobs.
-struct SeedRange {
+// moment, and the trace is the same as without the check. A seed a test, so that the
+// runs spread over the test runner's jobs (and each stays short under the sanitizers).
+struct SampleSeed {
     int mission;
-    int firstSeed;
+    int seed;
 };
 
-class BattleToolSeedsTest : public BattleToolTest, public ::testing::WithParamInterface<SeedRange> {};
+class BattleToolSeedsTest : public BattleToolTest, public ::testing::WithParamInterface<SampleSeed> {};
 
 TEST_P(BattleToolSeedsTest, PlayWithoutAFaultAndPassTheClientCheck) {
-    const int mission = GetParam().mission;
-    for (int seed = GetParam().firstSeed; seed < GetParam().firstSeed + 5; ++seed) {
-        const std::string arguments = "--mission " + std::to_string(mission) + " --seed " + std::to_string(seed);
-        const bool noPath = mission == 2 && (seed == 9 || seed == 17 || seed == 20);
-        ToolRun run = Run(arguments);
-        EXPECT_EQ(run.exitCode, noPath ? 3 : 0) << arguments << "\n" << run.err;
-        ToolRun checked = Run(arguments + " --check-client");
-        EXPECT_EQ(checked.exitCode, run.exitCode) << arguments << "\n" << checked.err;
-        EXPECT_EQ(checked.out.find("\n#diff,"), std::string::npos) << arguments;
-        EXPECT_EQ(checked.out, run.out) << arguments;
-    }
+    const std::string arguments =
+        "--mission " + std::to_string(GetParam().mission) + " --seed " + std::to_string(GetParam().seed);
+    ToolRun run = Run(arguments);
+    EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.err;
+    EXPECT_EQ(run.out.find("\n#skip,"), std::string::npos) << arguments;
+    ToolRun checked = Run(arguments + " --check-client");
+    EXPECT_EQ(checked.exitCode, run.exitCode) << arguments << "\n" << checked.err;
+    EXPECT_EQ(checked.out.find("\n#diff,"), std::string::npos) << arguments;
+    EXPECT_EQ(checked.out, run.out) << arguments;
 }
 
-std::vector<SeedRange> TwentySeedsOfEverySampleMission() {
-    std::vector<SeedRange> ranges;
+std::vector<SampleSeed> TwentySeedsOfEverySampleMission() {
+    std::vector<SampleSeed> seeds;
     for (int mission : {1, 2, 3})
-        for (int first = 1; first <= 20; first += 5) ranges.push_back({mission, first});
-    return ranges;
+        for (int seed = 1; seed <= 20; ++seed) seeds.push_back({mission, seed});
+    return seeds;
 }
 
 INSTANTIATE_TEST_SUITE_P(TwentySeedsOfEverySampleMission, BattleToolSeedsTest,
                          ::testing::ValuesIn(TwentySeedsOfEverySampleMission()),
-                         [](const ::testing::TestParamInfo<SeedRange>& info) {
-                             return "Mission" + std::to_string(info.param.mission) + "Seeds" +
-                                    std::to_string(info.param.firstSeed) + "To" +
-                                    std::to_string(info.param.firstSeed + 4);
+                         [](const ::testing::TestParamInfo<SampleSeed>& info) {
+                             return "Mission" + std::to_string(info.param.mission) + "Seed" +
+                                    std::to_string(info.param.seed);
                          });
 
-TEST_F(BattleToolTest, AnAiMoveTheBattleWouldRefuseIsSkippedAndTheTurnEnded) {
+TEST_F(BattleToolTest, TheAiOnlyMovesWhereTheBattleTakesItsMove) {
+    // The second mission's links join cells farther apart than neighbours: a path's first cells
+    // may cost more than a card reaches. Its first seed once skipped such moves; the guard's
+    // own test is SampleBattlesGuardTest.
     ToolRun run = Run("--mission 2 --seed 1");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    const size_t skip = run.out.find("\n#skip,uid=");
-    ASSERT_NE(skip, std::string::npos);
-    const size_t next = run.out.find('\n', skip + 1);
-    EXPECT_NE(run.out.substr(skip, next - skip).find(",reason=target cell is too far! path="), std::string::npos);
-    const std::string ended = "[UpdateWaitingForTurn],AI.Think,botAction=null\n[OnEndTurn],currUid=";
-    EXPECT_EQ(run.out.substr(next + 1, ended.size()), ended);
+    EXPECT_EQ(run.out.find("\n#skip,"), std::string::npos);
+    EXPECT_NE(run.out.find("botAction=UseCard,card=1001,"), std::string::npos) << "no move was played";
 }
 
 // The play log of a trace: its lines without the designer's.
@@ -223,13 +219,6 @@ TEST_F(BattleToolTest, AnEnemyOnlyRunPlaysTheFileForTeamZeroThroughTheWrappers) 
     EXPECT_NE(run.out.find("\n#result,winner=-1,cause=defeat,"), std::string::npos) << run.out.substr(run.out.size() - 200);
 }
 
-std::vector<std::string> Lines(const std::string& trace) {
-    std::vector<std::string> lines;
-    std::istringstream in(trace);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 TEST_F(BattleToolTest, AResumedBattleTracesWhatTheUninterruptedOneTracedAfterTheSave) {
     korv::test::TempDir state;
     const std::string stateArg = " --state " + Quoted(state.Path().string());
@@ -251,11 +240,11 @@ TEST_F(BattleToolTest, AResumedBattleTracesWhatTheUninterruptedOneTracedAfterThe
               0u)
         << resumed.out.substr(0, 200);
     // After the start block, the resumed run goes on as the uninterrupted one did after its save.
-    std::vector<std::string> after = Lines(resumed.out);
+    std::vector<std::string> after = korv::testing::TraceLines(resumed.out);
     size_t k = 2;
     while (k < after.size() && after[k].rfind("i=", 0) == 0) ++k;
     after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(k));
-    std::vector<std::string> uninterrupted = Lines(full.out);
+    std::vector<std::string> uninterrupted = korv::testing::TraceLines(full.out);
     const auto saveLine = std::find_if(uninterrupted.begin(), uninterrupted.end(),
                                        [](const std::string& l) { return l.rfind("#save,", 0) == 0; });
     uninterrupted.erase(uninterrupted.begin(), saveLine + 1);

@@ -4,34 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "battle/ClientBoard.h"
 #include "rules/units/ServerUnit.h"
+#include "support/InProcessRun.h"
 #include "tools/battle/BattleRunner.h"
 
 namespace {
 
 using korv::battle::RunnerOptions;
 
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
+using Outcome = korv::testing::RunnerOutcome;
 
 Outcome Play(const std::function<void(korv::client::ClientBoard&)>& fault, int32_t mission = 1) {
-    RunnerOptions options;
-    options.missionId = mission;
-    options.seed = 3;
-    options.dataDir = std::string(KORVANE_BINARY_DIR) + "/Export";
-    options.checkClient = true;
+    RunnerOptions options = korv::testing::SampleRunOptions(mission, 3);
     options.onClientBoard = fault;
-    std::ostringstream out, err;
-    Outcome o;
-    o.code = korv::battle::RunBattle(options, out, err);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
+    return korv::testing::PlayInProcess(options);
 }
 
 std::string DiffLine(const std::string& trace) {

@@ -1,0 +1,270 @@
+// The battle controller's creation, its start routine, teardown and the small
+// queries the other battle parts call.
+
+#include "battle/GameLogic.h"
+
+#include "account/AccountUtils.h"
+#include "battle/logic/CameraGameAction.h"
+#include "battle/scene/Spawner.h"
+#include "engine/GameObject.h"
+#include "battle/units/CellMap.h"
+#include "battle/units/Unit.h"
+#include "core/Exceptions.h"
+#include "core/LoadedScene.h"
+#include "core/Log.h"
+#include "core/Stream.h"
+#include "core/UtilitesFiles.h"
+#include "data/tables/GameDataManager.h"
+#include "data/tables/MissionsDB.h"
+#include "engine/ComponentType.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "protocol/session/ConnectionLogic.h"
+#include "protocol/session/Logger.h"
+#include "protocol/session/ServerRequest.h"
+#include "rules/ai/Brain.h"
+#include "rules/board/LevelData.h"
+#include "rules/mission/QuestEffect.h"
+#include "rules/mission/QuestEvent.h"
+#include "rules/mission/QuestEventManager.h"
+#include "shell/AnalyticsHelper.h"
+#include "shell/ApplicationWrapper.h"
+#include "shell/AssetsLoader.h"
+#include "shell/InAppsManager.h"
+#include "shell/MissionParams.h"
+#include "shell/UGUISceneLoaderLogic.h"
+#include "shell/UtilitesPlatform.h"
+#include "shell/UtilitesScene.h"
+
+namespace korv::client {
+
+using KorvaneServer::Logger;
+using KorvaneServer::ServerRequest;
+using KorvaneServer::Events::EventId;
+
+void GameLogic::RegisterType() {
+    korv::engine::ComponentTypes::Register<GameLogic>(TYPE_NAME)
+        .Field("autoPassTurn", &GameLogic::autoPassTurn)
+        .Field("_groundSceneName", &GameLogic::_groundSceneName);
+}
+
+GameLogic* GameLogic::Get() {
+    return ::GameLogic::IsExists() ? dynamic_cast<GameLogic*>(::GameLogic::Instance()) : nullptr;
+}
+
+GameLogic::GameLogic() = default;
+
+GameLogic::~GameLogic() {
+    if (_level) _level->RemoveGameEventsListener(this);
+}
+
+void GameLogic::Awake() {
+    // The scene's controller as the rules and the views find it.
+    if (!::GameLogic::IsExists()) ::GameLogic::SetInstance(this);
+    if (korv::engine::Camera* camera = korv::engine::Camera::main()) _mainCamera = camera->gameObject();
+    UtilitesPlatform::UpdateTargetFPS();
+    _team = ServerRequest::recievedTeam;
+    _logicProcessor = std::make_unique<LogicProcessor>();
+    _logicProcessor->SetController(this);
+    _units.clear();
+    _map = korv::engine::FindObjectOfType<CellMap>();
+    _waitingForTurn = true;
+    _delayedEvents.clear();
+    _delayableEvents = {EventId::UnitTurn,    EventId::UnitPassedTurn, EventId::Spawn,
+                        EventId::CardUsed,    EventId::CardsDropped,   EventId::PlayerReservedQteTime};
+    _lockEvents = {EventId::UnitChangedDirection};
+
+    GameDataManager::CheckDataIsLoaded();
+    if (ServerRequest::isOfflinePlay) {
+        const ::MissionParams* params = GetComponent<::MissionParams>();
+        ServerRequest::CheckLocalGameCreated(params ? params->Params() : KorvaneServer::MissionParams());
+    }
+
+    _level = std::make_unique<LevelData>(ServerRequest::account(), ServerRequest::missionData.get(), nullptr, -1);
+    _level->SetTeamsHumanity(ServerRequest::recievedTeamsHumanity);
+
+    const std::string scene = LoadedScene::Name();
+    const std::string levelPath = "/Export/" + scene;
+    std::unique_ptr<korv::MemoryStream> levelFile = UtilitesFiles::LoadBinary(levelPath);
+    if (!levelFile) throw korv::IOException("No level data found at " + levelPath);
+
+    if (ServerRequest::isOfflinePlay) {
+        if (std::unique_ptr<korv::Stream> file =
+                UtilitesFiles::OpenPersistentFileInput(ServerRequest::SavedGameFileName(scene))) {
+            savedGame = file->ReadToEnd();
+            file->Close();
+            Log::Debug("Saved Game " + std::to_string(savedGame.size()));
+        }
+        Logger::Add("game from local save: ");
+        Logger::Add(savedGame.empty() ? "null" : "ok");
+        Logger::CR();
+        ServerRequest::SetPhotonListener(this);
+    }
+
+    const bool hasSavedGame = !savedGame.empty();
+    _level->Init(*levelFile, hasSavedGame);
+    levelFile->Close();
+
+    if (hasSavedGame) {
+        Log::Debug("Loading saved game");
+        korv::MemoryStream stream(std::move(savedGame));
+        savedGame.clear();
+        _savedData = ::GameUtils::LoadSavedGame(stream, *_level);
+    } else if (std::unique_ptr<korv::MemoryStream> script = UtilitesFiles::GetMissionQuestData(scene)) {
+        korv::MemoryStream bytes(script->ReadToEnd());
+        if (bytes.Length() > 0) {
+            _level->GetQuestEventManager()->Load(bytes);
+            _level->GetQuestEventManager()->PrecalculateChallengeRewards();
+        }
+        script->Close();
+    }
+
+    _brain = std::make_unique<KorvaneServer::AI::Brain>(_level.get());
+    _level->AddGameEventsListener(this);
+
+    if (!_groundSceneName.empty())
+        _groundSceneLoadingOperation = ApplicationWrapper::LoadLevelAdditiveAsync(_groundSceneName);
+    if (_level->SelectedWave >= 1) {
+        ServerRequest::SelectedWave() = _level->SelectedWave;
+        Log::Error("SW = " + std::to_string(_level->SelectedWave));
+    }
+}
+
+void GameLogic::Start() { StartCoroutine(StartRoutine()); }
+
+korv::engine::Routine GameLogic::StartRoutine() {
+    if (!AssetsLoader::IsInited()) co_await AssetsLoader::Instance()->Init();
+    if (_groundSceneLoadingOperation) {
+        co_await korv::engine::WaitUntil{[this] { return _groundSceneLoadingOperation->isDone(); }};
+        _groundSceneLoadingOperation = nullptr;
+        korv::engine::SceneManager& scenes = korv::engine::World::Current().sceneManager();
+        scenes.SetActiveScene(scenes.GetSceneByName(_groundSceneName));
+    }
+
+    _errorState = false;
+    LinkGameObjects();
+    if (_savedData) InitInitiativeBar(_savedData->currentUnitId);
+    if (_waitingForTurn) SetUnitControlsVisible(false, true);
+
+    KorvaneServer::ConnectionLogic::SetPhotonListener(this);
+    SendGameReadyEvent();
+    SetMainHeroCanRevive(false);
+
+    if (_errorState) {
+        AbortGame();
+        ServerRequest::AbortGame();
+        UGUISceneLoaderLogic::LoadScene("Lobby");
+        co_return;
+    }
+    if (_savedData) RestoreSavedBattle();
+    // The camera's first framing (the died hero, the player's spawner) is the camera rig's.
+
+    korv::engine::Resources::UnloadUnusedAssets();
+    InAppsManager::Init();
+    if (!_savedData) ReportFreshStart();
+    if (!_savedData) Logger::Clear();
+    const std::string sceneName = ServerRequest::missionData ? ServerRequest::missionData->sceneName : LoadedScene::Name();
+    Logger::Add("[Start],Lvl=" + sceneName + ",fSave=" + (_savedData ? "1" : "0"));
+    Logger::CR();
+    LogUnits();
+    _started = true;
+}
+
+void GameLogic::RestoreSavedBattle() {
+    _logicProcessor->SetIsLoading(true);
+    KorvaneServer::QuestEvents::QuestEventManager* quests = _level->GetQuestEventManager();
+    std::vector<KorvaneServer::QuestEvents::QuestEvent*> completed;
+    if (quests->GetVersion() < 15) {
+        for (const auto& e : quests->GetEvents())
+            if (e && e->IsComplete()) completed.push_back(e.get());
+    } else {
+        completed = quests->GetOrderedCompletedEvents();
+    }
+    using EffectType = KorvaneServer::QuestEvents::QuestEffect::Type;
+    for (KorvaneServer::QuestEvents::QuestEvent* e : completed)
+        for (const auto& effect : e->GetEffects())
+            if (effect && (effect->type() == EffectType::ActivateQuestObject ||
+                           effect->type() == EffectType::DeactivateQuestObject))
+                effect->Apply(_level.get());
+    _logicProcessor->SetIsLoading(false);
+    _logicProcessor->PrepareAfterLoading();
+
+    if (_savedData->currentUnitId != 0) {
+        _isMissionStarting = true;
+        SetCurrentUnit(_savedData->currentUnitId);
+    }
+    if (_savedData->diedHeroId != 0) {
+        // The hero's death animation comes with the unit animation; the hero is remembered.
+        _diedHero = GetUnitById(_savedData->diedHeroId);
+    }
+    if (_savedData->isHeroRevived) SetMainHeroCanRevive(false);
+    if (_savedData->isGameEnded) {
+        _battleEnd.RestoreEnded(_savedData->winnerTeam);
+    }
+    _isMissionStarted = true;
+}
+
+void GameLogic::ReportFreshStart() {
+    const bool isCampaign = ServerRequest::missionData && ServerRequest::missionData->IsCampaignMission();
+    AnalyticsHelper::OnLevelStart(isCampaign, ServerRequest::account());
+    using Rating = KorvaneServer::GameData::AccountData::PlayerRating;
+    const Rating rating = ServerRequest::IsPvp()   ? Rating::PvPMatches
+                          : _level->IsArena()      ? Rating::SurvivalMatches
+                                                   : Rating::PvEMatches;
+    if (KorvaneServer::GameData::AccountData* account = ServerRequest::account())
+        KorvaneServer::GameData::AccountUtils::ChangeAccountRating(*account, rating, 1);
+    ServerRequest::IncrementPlayerRating(static_cast<int32_t>(rating), 1, {});
+    AnalyticsHelper::OnMissionStart(static_cast<int32_t>(rating),
+                                    ServerRequest::missionData ? ServerRequest::missionData->sceneName : LoadedScene::Name(),
+                                    _level->GetQuestEventManager());
+}
+
+void GameLogic::SendGameReadyEvent() {
+    if (!ServerRequest::IsPvp()) {
+        ServerRequest::SendGameReady();
+        return;
+    }
+    UtilitesScene::RunWhenNoGlitches(gameObject(), [] { ServerRequest::SendGameReady(); });
+}
+
+void GameLogic::OnDestroy() {
+    KorvaneServer::ConnectionLogic::SetPhotonListener(nullptr);
+    // The session of a local battle would otherwise call a controller that is gone.
+    if (ServerRequest::PhotonListener() == this) ServerRequest::SetPhotonListener(nullptr);
+}
+
+const std::vector<KorvaneServer::GameData::QuestObjectData*>& GameLogic::QuestObjects() const {
+    _questObjects.clear();
+    if (_logicProcessor)
+        for (const auto& object : _logicProcessor->GetGameEventsHandler().GetQuestObjects())
+            if (QuestObjects::QuestObject* live = object.get()) _questObjects.push_back(live);
+    return _questObjects;
+}
+
+bool GameLogic::NeedShowControls() const { return _currentUnit && _currentUnit->team == _team; }
+
+void GameLogic::CenterCameraOnObject(korv::engine::GameObject* obj, bool force, bool useAction, bool insertFirst,
+                                     bool playTurnEffect) {
+    if (!useAction || force) {
+        // Moved at once by the camera rig, which the scene does not have yet.
+        return;
+    }
+    if (!obj) return;
+    _logicProcessor->AddGameAction(std::make_shared<CameraGameAction>(obj, playTurnEffect), insertFirst ? 0 : -1);
+}
+
+void GameLogic::CenterCameraAtCurrentUnit() {
+    if (_currentUnit) CenterCameraOnObject(_currentUnit->gameObject(), false, false, false, false);
+}
+
+void GameLogic::VisitTriggers(ServerUnit* unit, KorvaneServer::GameData::CellData* cell, bool isLastStep) {
+    _level->VisitTriggers(unit, cell, isLastStep);
+}
+
+bool GameLogic::VisitCell(ServerUnit* unit, KorvaneServer::GameData::CellData* cell, bool isLastStep) {
+    return _level->VisitCell(unit, cell, isLastStep, false);
+}
+
+}  // namespace korv::client

@@ -1,0 +1,237 @@
+// The battle controller's turn engine: the frame's update, the mission-start
+// phase, the AI's waiting step, making a unit current, passing the turn, the
+// player's commands and the rules' game events.
+
+#include "battle/GameLogic.h"
+#include "battle/units/CellMap.h"
+#include "battle/units/Unit.h"
+#include "core/Log.h"
+#include "core/TextFormat.h"
+#include "engine/Time.h"
+#include "rules/engine/UseCardRequest.h"
+#include "protocol/session/Logger.h"
+#include "protocol/session/ServerRequest.h"
+#include "rules/ai/Brain.h"
+#include "rules/board/LevelData.h"
+#include "shell/AnalyticsHelper.h"
+
+namespace korv::client {
+
+using KorvaneServer::Logger;
+using KorvaneServer::ServerRequest;
+using KorvaneServer::GameEvents::GameEventType;
+
+namespace {
+
+std::string IdOrNull(const Unit* unit) { return unit ? std::to_string(unit->id()) : "null"; }
+
+}  // namespace
+
+std::string GameLogic::CurrentIdText() const { return IdOrNull(_currentUnit); }
+
+int32_t GameLogic::CurrentIdOrMinusOne() const { return _currentUnit ? _currentUnit->id() : -1; }
+
+void GameLogic::Update() { Step(korv::engine::Time::deltaTime()); }
+
+void GameLogic::Step(float frameSeconds) {
+    _frameSeconds = frameSeconds;
+    ServerRequest::LocalUpdate();
+    if (IsGameFinished() || _isWaitingEndTurnResponse) return;
+    if (UpdateDelayedEvents()) return;
+    if (UpdateMissionStarting()) return;
+    if (ServerRequest::IsPvp() && !_logicProcessor->IsWorking()) _battleEnd.CheckGameEnded(false);
+    if (_waitingForTurn) {
+        UpdateWaitingForTurn();
+        return;
+    }
+    if (!_logicProcessor->Update()) return;
+    OnCommandFinished();
+}
+
+void GameLogic::OnCommandFinished() {
+    const bool noActionsLeft = _currentUnit && !_currentUnit->IsDead() && _currentUnit->GetActionsLeft() == 0;
+    const bool passNow = noActionsLeft && autoPassTurn;
+    // The HUD would hear of the command's end here (its end, the controls, the used card's removal).
+    const bool wasCanceled = _currentLogicCanceled;
+    _battleEnd.CheckGameEnded(false);
+    if (passNow && !IsGameFinished()) {
+        PassTurn();
+        return;
+    }
+    if (!IsGameFinished() && _currentUnit && !wasCanceled) {
+        CenterCameraOnObject(_currentUnit->gameObject(), false, false, false, false);
+        ServerRequest::SendSyncGameRequest(Convert(_units));
+        if (_map) _map->UpdateGrid();
+    }
+}
+
+bool GameLogic::UpdateMissionStarting() {
+    if (!_isMissionStarting) return false;
+    _missionStartingTimer += _frameSeconds;
+    const bool ready = _missionStartingTimer > MISSION_START_TIME && _firstUnitTurnArrived;
+    const bool goesOn = !(ready && (!ServerRequest::IsPvp() || _missionStartingTimer > MISSION_START_TIME + PVP_START_DELAY ||
+                                    _savedData.has_value()));
+    if (goesOn) return true;
+    _isMissionStarting = false;
+    if (!_logicProcessor->HasGameActions()) SetUnitControlsVisible(true, false);
+    return false;
+}
+
+void GameLogic::UpdateWaitingForTurn() {
+    if (_logicProcessor->Update()) {
+        _battleEnd.CheckGameEnded(false);
+        return;
+    }
+    if (_logicProcessor->HasGameActions() || !_isAiTurn || _waitingAiTurnEnd) return;
+    Logger::Add("[UpdateWaitingForTurn],AI.Think,");
+    std::shared_ptr<KorvaneServer::GameOperations::AbstractGameOperation> operation = _brain->Think(false);
+    if (!operation) {
+        _isAiTurn = false;
+        Logger::Add("botAction=null");
+        Logger::CR();
+        _isWaitingEndTurnResponse = true;
+        ServerRequest::EndTurn();
+        return;
+    }
+    Logger::Add("botAction=" + korv::EnumToString(operation->operationCode()));
+    if (const auto* use = dynamic_cast<const KorvaneServer::GameOperations::UseCardRequest*>(operation.get()))
+        Logger::Add(korv::Format(",card={0},cardIdx={1},trgIJ={2},{3},act={4}", use->cardId, use->cardIndex,
+                                 use->targetCellI, use->targetCellJ, static_cast<int32_t>(use->action)));
+    Logger::CR();
+    _waitingAiTurnEnd = true;
+    ServerRequest::ExecuteGameOperation(std::move(operation));
+}
+
+void GameLogic::SetCurrentUnit(int32_t unitId) {
+    Logger::Add("[SetCurrentUnit](" + std::to_string(unitId));
+    Logger::Add("),before=" + CurrentIdText());
+    _currentUnit = GetUnitById(unitId);
+    Logger::Add(",after=" + CurrentIdText());
+    Logger::CR();
+    if (!_currentUnit) {
+        Logger::Add("ERR:currUnit=null");
+        Logger::CR();
+        LogUnits();
+        Logger::Send();
+        Logger::Clear();
+        Log::Error("OnUnitTurn: unit with id=" + std::to_string(unitId) + " not found");
+        ServerRequest::OnCriticalError();
+        return;
+    }
+    _firstUnitTurnArrived = true;
+    _currentUnit->SetIsCurrentUnit(true);
+    const bool pvp = ServerRequest::IsPvp();
+    const bool force = (!pvp || _savedData.has_value()) && _isMissionStarting;
+    CenterCameraOnObject(_currentUnit->gameObject(), force, true, false, pvp);
+    if (_currentUnit->team == _team && !_currentUnit->IsControllerByAi()) {
+        _waitingForTurn = false;
+        _cardIndex = -1;
+        return;
+    }
+    if (!_level->IsHuman(_currentUnit->team) || _currentUnit->IsControllerByAi()) {
+        _brain->SetUnit(_currentUnit->GetServerUnit());
+        _isAiTurn = true;
+    }
+}
+
+void GameLogic::PassTurn() {
+    _isWaitingEndTurnResponse = true;
+    OnEndTurn();
+    ServerRequest::EndTurn();
+}
+
+void GameLogic::OnEndTurn() {
+    Logger::Add("[OnEndTurn],currUid=" + CurrentIdText());
+    Logger::CR();
+    if (_currentUnit) _currentUnit->EndTurn();
+    _isAiTurn = false;
+    _waitingForTurn = true;
+    SetUnitControlsVisible(false, false);
+}
+
+bool GameLogic::SetUnitControlsVisible(bool visible, bool hideGameSpeedButton) {
+    (void)visible;
+    (void)hideGameSpeedButton;
+    return false;  // the unit controls are the HUD's
+}
+
+// ---- the player's commands ----
+
+void GameLogic::UseCard(int32_t cardIndex, bool move) {
+    Logger::Add("[UseCard],uid=" + CurrentIdText() + "," + ",cardIdx=" + std::to_string(cardIndex) +
+                ",move=" + (move ? "1" : "0"));
+    Logger::CR();
+    if (!_currentUnit) return;
+    _card = _currentUnit->GetCardFromHand(cardIndex);
+    _currentLogicCanceled = false;
+    _cardIndex = cardIndex;
+    _logicProcessor->Add(UnitHandle(_currentUnit), _card, cardIndex, -1, move ? 1 : 2);
+}
+
+void GameLogic::UseEquip(int32_t equipSlot) {
+    Logger::Add("[UseEquip],uid=" + CurrentIdText() + "," + ",eqSlot=" + std::to_string(equipSlot));
+    Logger::CR();
+    if (!_currentUnit) return;
+    _card = _currentUnit->GetCardFromEquipment(equipSlot);
+    _currentLogicCanceled = false;
+    _cardIndex = equipSlot + EQUIP_INDEX_OFFSET;
+    _logicProcessor->Add(UnitHandle(_currentUnit), _card, _cardIndex, -1, 2);
+}
+
+void GameLogic::EquipCard(int32_t cardIndex, int32_t slotIndex, bool reload) {
+    Logger::Add("[EquipCard],currUid=" + CurrentIdText() + ",cardIdx=" + std::to_string(cardIndex) +
+                ",slotIdx=" + std::to_string(slotIndex) + ",reload=" + (reload ? "1" : "0"));
+    Logger::CR();
+    if (!_currentUnit) return;
+    _card = _currentUnit->GetCardFromHand(cardIndex);
+    _currentLogicCanceled = false;
+    _cardIndex = cardIndex;
+    _logicProcessor->Add(UnitHandle(_currentUnit), _card, cardIndex, slotIndex, reload ? 4 : 3);
+}
+
+void GameLogic::DropCards(const std::vector<int32_t>& cardsToDrop) {
+    std::string indexes;
+    for (int32_t index : cardsToDrop) indexes += std::to_string(index) + "|";
+    Logger::Add("[DropCards],curr.uid=" + CurrentIdText() + ",crdToDrop=" + indexes);
+    Logger::CR();
+    if (!_currentUnit) return;
+    _currentUnit->DropCards(cardsToDrop);
+    if (!cardsToDrop.empty()) {
+        Logger::Add("After DropCards->DropCards:");
+        Logger::CR();
+        LogUnits();
+    }
+    AnalyticsHelper::OnUnitHandChangedCheckErrors(_currentUnit, "GameLogic:DropCards:DropCards", 0,
+                                                  static_cast<int32_t>(cardsToDrop.size()));
+    ServerRequest::DropCards(_currentUnit->id(), cardsToDrop);
+}
+
+bool GameLogic::CancelCurrentLogic() {
+    if (!_logicProcessor->CanBeCanceled()) return false;
+    _logicProcessor->Clear();
+    _cardIndex = -1;
+    _currentLogicCanceled = true;
+    return true;
+}
+
+bool GameLogic::StopCurrentLogic() {
+    if (!_logicProcessor->CanBeStopped()) return false;
+    _logicProcessor->Stop();
+    return true;
+}
+
+void GameLogic::OnGameEvent(KorvaneServer::GameEvents::GameEvent& e) {
+    switch (e.id) {
+        case GameEventType::MissionStart:
+            _isMissionStarting = true;
+            _isMissionStarted = true;
+            break;
+        case GameEventType::UnitActionPointsAdded:
+            break;  // the HUD shows the added points
+        default:
+            _logicProcessor->OnGameEvent(e);
+            break;
+    }
+}
+
+}  // namespace korv::client

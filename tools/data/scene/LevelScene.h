@@ -1,0 +1,47 @@
+#pragma once
+// The data tool's level scenes: the scene file of a level, made from its level
+// source and its layout (tools/data/LevelLayout.h):
+//   - "Main Camera" tilted over the board's centre, and "Directional Light";
+//   - "GameLogic": the battle controller (by its component type) with the
+//     scene's MissionParams (sceneIdReadOnly the mission id);
+//   - "Board": the CellMap of the level's size and, under it, a cell per level
+//     cell at ((i + 0.5)·size, 0, (j + 0.5)·size) from the cell template with the
+//     cell's flags, linked to its neighbours by the cell generator, and the
+//     checker tiles of the level's squares;
+//   - "MaterialManager" from its template, "UnitsManager" with every unit model;
+//   - "Spawner_00"... in level order, on their cells with their unit models (a
+//     player spawner spawns at the start: the engine places the squad then);
+//   - "Unit_01"... the placed units in level order, each its model's template
+//     on its cell, turned to its facing, with its quest object id and team.
+// A unit data id without a model template, a cell out of the level or a bad
+// template throws InvalidDataException naming the file.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/data/LevelRecord.h"
+#include "tools/data/LevelLayout.h"
+
+namespace korv::engine {
+class World;
+}
+
+namespace korv::dataexport {
+
+// The scene's JSON, made in the world (the client types registered); the
+// layout's folders are taken relative to layoutFolder.
+nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, const LevelLayout& layout,
+                              const std::string& layoutFolder);
+
+// The unit model names the scene makes at run time (its spawners' lists, then
+// the units manager's), each once, in first-use order: the scene's entry of the
+// bundle data's units in scenes. Its placed units are in the scene itself.
+std::vector<std::string> LevelSceneUnitModels(const nlohmann::json& scene);
+
+// The command: reads both sources, writes the scene to out (a folder gets
+// "<scene>.scene.json", the scene named after the level file). Errors throw.
+void WriteLevelScene(const std::string& levelFile, const std::string& layoutFile, const std::string& out);
+
+}  // namespace korv::dataexport
