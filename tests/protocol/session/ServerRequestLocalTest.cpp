@@ -10,7 +10,6 @@
 #include "account/AnalyticsService.h"
 #include "core/AdsService.h"
 #include "core/Files.h"
-#include "core/GameUtilsCore.h"
 #include "core/LoadedScene.h"
 #include "core/Log.h"
 #include "core/SceneLoading.h"
@@ -230,10 +229,6 @@ TEST_F(ServerRequestLocalTest, ASavedBattleIsWrittenOnlyFromALocalBattleAndResto
     EXPECT_FALSE(std::filesystem::exists(saved));
     EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>{"Not in local game!"});
 
-    // A battle of a fixed seed: the start places units by chance, some starts of this
-    // mission spawn a large unit over another one, and the reader refuses a board with
-    // two units on one cell.
-    GameUtilsCore::Seed(1);
     StartSampleBattle();
     ServerRequest::SendGameReady();
     ServerRequest::LocalUpdate(0.05f);
