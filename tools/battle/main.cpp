@@ -1,16 +1,28 @@
 // korvane-battle: plays a local battle of a mission and prints its trace.
 
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "core/CommandLine.h"
+#include "core/Log.h"
 #include "tools/battle/BattleRunner.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_stopSignal = 0;
+
+// Standard error holds faults only: the log's warnings and errors, not its notes
+// (a mission script's parameter changes).
+class FaultsToStandardError : public ILogSink {
+public:
+    void Write(LogLevel level, const std::string& message) override {
+        if (level == LogLevel::Info) return;
+        std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "E " : "W ", message.c_str());
+    }
+};
 
 extern "C" void OnStopSignal(int signal) {
     g_stopSignal = signal;
@@ -41,8 +53,11 @@ int main(int argc, char** argv) {
         std::cerr << "error: " << error << "\n" << korv::battle::Usage();
         return korv::battle::EXIT_BAD_INPUT;
     }
+    FaultsToStandardError faults;
+    Log::SetSink(&faults);
     CatchStopSignals();
     const int code = korv::battle::RunBattle(*options, std::cout, std::cerr);
+    Log::SetSink(nullptr);
     if (code == korv::battle::EXIT_STOPPED && g_stopSignal != 0) {
         // Cleaned up: now end as the signal would have ended the process.
         std::cout.flush();

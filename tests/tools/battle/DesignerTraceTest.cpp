@@ -105,6 +105,9 @@ TEST(DesignerTraceTest, TheTraceIsTheSameWithTheClientCheck) {
                               scratch.Path().string());
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     EXPECT_EQ(checked.out, plain.out);
+    // The survival script changes its wave parameter, a note of the log, not a fault.
+    EXPECT_EQ(plain.err, "");
+    EXPECT_EQ(checked.err, "");
 }
 
 }  // namespace
