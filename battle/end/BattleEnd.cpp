@@ -92,6 +92,11 @@ void IncrementRating(AccountData& account, Rating rating, int32_t delta) {
 
 }  // namespace
 
+KorvaneServer::QuestEvents::QuestEventManager* BattleEnd::QuestManager() {
+    KorvaneServer::GameData::LevelData* level = _host.GetLevel();
+    return level ? level->GetQuestEventManager() : nullptr;
+}
+
 void BattleEnd::OnGameEnded(const GameEndedEvent& e) {
     _winnerTeam = e.winnerTeamId;
     _missionEnded = true;
@@ -112,17 +117,16 @@ void BattleEnd::OnMissionComplete(const MissionCompletedEvent& e) {
     } else {
         CompletePve();
     }
-    const MissionData* mission = SessionMission();
-    auto* questManager = _host.GetLevel() ? _host.GetLevel()->GetQuestEventManager() : nullptr;
+    KorvaneServer::QuestEvents::QuestEventManager* questManager = QuestManager();
     const MissionCompletedEvent::Reward* reward = e.reward ? &*e.reward : nullptr;
-    AnalyticsHelper::OnMissionComplete(questManager, reward, PvpRating(), MissionSceneName(mission), IsWon());
+    AnalyticsHelper::OnMissionComplete(questManager, reward, PvpRating(), MissionSceneName(SessionMission()), IsWon());
+    pvpOldLegendaryLadderPlace = e.originalLadderPlace;
     if (AccountData* account = ServerRequest::account()) {
         AccountUtilsSession::GrantReward(*account, reward);
         account->legendaryLadderPlace = e.legendaryLadderPlace;
         account->UpdatePvpData(e.league, e.rank);
+        UtilitesAccount::SaveAccount(false);
     }
-    pvpOldLegendaryLadderPlace = e.originalLadderPlace;
-    if (ServerRequest::account()) UtilitesAccount::SaveAccount(false);
     if (CooldownManager* cooldowns = CooldownManager::Instance()) cooldowns->OnMissionComplete();
     if (questManager) questManager->SetReward(e.reward);
     // A survival mission's arena end is the HUD's (it ends the arena game there).
@@ -162,7 +166,7 @@ void BattleEnd::SaveCounters(const MissionCompletedEvent& e) {
     AccountData* account = ServerRequest::account();
     const AccountData::ArmorType armor = account ? account->selectedArmor : AccountData::ArmorType::PowerArmor;
     const MissionData* mission = SessionMission();
-    auto* questManager = _host.GetLevel() ? _host.GetLevel()->GetQuestEventManager() : nullptr;
+    const KorvaneServer::QuestEvents::QuestEventManager* questManager = QuestManager();
     const std::optional<MissionCompletedEvent::Reward>& reward = e.reward;
     RewardRecievingType source = RewardRecievingType::None;
     if (questManager && questManager->IsArena()) {

@@ -18,6 +18,9 @@
 #include "rules/board/LevelData.h"
 
 class Unit;
+namespace KorvaneServer::QuestEvents {
+class QuestEventManager;
+}
 namespace KorvaneServer::Events {
 class GameEndedEvent;
 class MissionCompletedEvent;
@@ -71,6 +74,8 @@ public:
 
 private:
     bool IsWon() const { return _winnerTeam == _host.Team(); }
+    // The level's mission script, or null without a level.
+    KorvaneServer::QuestEvents::QuestEventManager* QuestManager();
     void CompletePvp();
     void CompletePve();
     void SaveCounters(const KorvaneServer::Events::MissionCompletedEvent& e);

@@ -240,6 +240,19 @@ TEST(LevelSceneCommandTest, TheCommandWritesTheBuildsSceneIntoAFolderAndRefusesA
     const auto missing = korv::testing::RunDataTool("scene " + korv::testing::Quoted(level) + " nowhere.json x",
                                                     scratch.Path().string());
     EXPECT_EQ(missing.exitCode, 1);
+    // A level whose placed unit has no model: the level file and the object are named.
+    const std::string broken = scratch.File("Broken.level.json");
+    json source = json::parse(korv::test::ReadTextFile(level));
+    source["units"][0]["unitId"] = 77;
+    korv::test::WriteTextFile(broken, source.dump());
+    const auto refused = korv::testing::RunDataTool(
+        "scene " + korv::testing::Quoted(broken) + " " + korv::testing::Quoted(layout) + " " +
+            korv::testing::Quoted(out.Path().string()),
+        scratch.Path().string());
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find(broken + ": Unit_01: no unit model template names data id 77"), std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(fs::exists(out.File("Broken.scene.json")));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "account/EventCountersService.h"
 #include "battle/end/BattleEnd.h"
 #include "battle/units/Unit.h"
+#include "battle/units/ViewWorld.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "data/tables/CardsDB.h"
@@ -26,7 +27,6 @@
 #include "rules/mission/QuestEventManager.h"
 #include "shell/AnalyticsHelper.h"
 #include "shell/LobbyUI.h"
-#include "../units/ViewWorld.h"
 
 namespace {
 

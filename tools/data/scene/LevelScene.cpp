@@ -317,7 +317,12 @@ void WriteLevelScene(const std::string& levelFile, const std::string& layoutFile
     const LevelLayout layout = ReadLevelLayout(ReadAllBytes(layoutFile), layoutFile);
     engine::World world;
     RegisterClientTypes();
-    const nlohmann::json scene = MakeLevelScene(world, level, layout, fs::path(layoutFile).parent_path().string());
+    nlohmann::json scene;
+    try {
+        scene = MakeLevelScene(world, level, layout, fs::path(layoutFile).parent_path().string());
+    } catch (const InvalidDataException& e) {
+        throw InvalidDataException(levelFile + ": " + e.what());
+    }
     fs::path target(out);
     std::error_code ec;
     if (fs::is_directory(target, ec)) {

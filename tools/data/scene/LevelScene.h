@@ -13,8 +13,8 @@
 //     player spawner spawns at the start: the engine places the squad then);
 //   - "Unit_01"... the placed units in level order, each its model's template
 //     on its cell, turned to its facing, with its quest object id and team.
-// A unit data id without a model template, a cell out of the level or a bad
-// template throws InvalidDataException naming the file.
+// A unit data id without a model template or a cell off the level throws
+// InvalidDataException naming the object; a bad template, one naming its file.
 
 #include <string>
 #include <vector>
@@ -41,7 +41,8 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
 std::vector<std::string> LevelSceneUnitModels(const nlohmann::json& scene);
 
 // The command: reads both sources, writes the scene to out (a folder gets
-// "<scene>.scene.json", the scene named after the level file). Errors throw.
+// "<scene>.scene.json", the scene named after the level file), atomically.
+// Errors throw; those of the scene name the level file first.
 void WriteLevelScene(const std::string& levelFile, const std::string& layoutFile, const std::string& out);
 
 }  // namespace korv::dataexport
