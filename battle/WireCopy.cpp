@@ -11,9 +11,17 @@ namespace korv::client {
 using KorvaneServer::Utils::Serializer;
 
 std::unique_ptr<KorvaneServer::Events::AbstractEvent> WireCopy(const KorvaneServer::Events::AbstractEvent& e) {
-    const korv::Bytes bytes = korv::wire::EncodeValue(Serializer::SerializeValue(e));
+    korv::Bytes bytes;
+    if (!Serializer::WriteValueWire(bytes, e)) bytes = korv::wire::EncodeValue(Serializer::SerializeValue(e));
+    // Checked whole as a peer checks a value, then read into the class its id names.
+    korv::BinaryReader check{std::span<const uint8_t>(bytes)};
+    korv::wire::ElementBudget budget;
+    korv::wire::SkipValue(check, budget);
     std::unique_ptr<korv::Serializable> copy =
-        Serializer::DeserializeValue(KorvaneServer::Events::AbstractEvent::StaticClassInfo(), korv::wire::DecodeValue(bytes));
+        check.Remaining() == 0
+            ? Serializer::DeserializeValueWire(KorvaneServer::Events::AbstractEvent::StaticClassInfo(), bytes)
+            : Serializer::DeserializeValue(KorvaneServer::Events::AbstractEvent::StaticClassInfo(),
+                                           korv::wire::DecodeValue(bytes));
     auto* event = dynamic_cast<KorvaneServer::Events::AbstractEvent*>(copy.get());
     if (!event) throw korv::InvalidDataException("a battle event did not come back from its wire form");
     copy.release();
@@ -22,13 +30,18 @@ std::unique_ptr<KorvaneServer::Events::AbstractEvent> WireCopy(const KorvaneServ
 
 std::unique_ptr<KorvaneServer::Operations::AbstractResponse> WireCopy(
     const KorvaneServer::Operations::AbstractResponse& answer) {
-    const std::optional<korv::DataTable> table = Serializer::ToData(answer);
+    // The answer's table in its wire form, straight from its fields (the bytes of
+    // its table, an answer without fields an empty one), checked as a peer checks
+    // it and read straight into a fresh answer of its code.
     korv::Bytes bytes;
-    if (table) korv::wire::WriteTable(bytes, *table);
-    else korv::wire::WriteVarint(bytes, 0);
-    korv::BinaryReader reader{std::span<const uint8_t>(bytes)};
-    const korv::DataTable received = korv::wire::ReadTable(reader);
-    return KorvaneServer::Operations::ResponseFactory::CreateOperationResponse(answer.code(), &received);
+    Serializer::WriteWireTable(bytes, answer);
+    korv::BinaryReader check{std::span<const uint8_t>(bytes)};
+    korv::wire::ElementBudget budget;
+    korv::wire::SkipTableAt(check, 1, budget);
+    std::unique_ptr<KorvaneServer::Operations::AbstractResponse> received =
+        KorvaneServer::Operations::ResponseFactory::CreateEmpty(answer.code());
+    if (bytes.front() != 0) Serializer::FromCheckedWireTable(bytes, *received);  // a count of 0 is one byte 0
+    return received;
 }
 
 }  // namespace korv::client

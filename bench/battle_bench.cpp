@@ -1,6 +1,7 @@
 // A fixed battle of 200 commands on a 16 x 16 board with 20 units: each unit
 // in turn plays a card at an enemy and ends its turn; every command travels
-// through its protocol table into a fresh object before the engine runs it.
+// through its protocol table into a fresh object before the engine runs it,
+// and its answer into the table it is sent as.
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +63,9 @@ void Send(const Command& sent, ServerGameLogic& engine) {
     Command received;
     Serializer::FromData(sent.ToClientRequest().parameters, received);
     auto answer = received.Execute(engine);
-    benchmark::DoNotOptimize(Serializer::SerializeValue(*answer));
+    // An answer travels as its operation's parameters, the table of its fields
+    // (as the server sends it), not as a value of a class of its own.
+    benchmark::DoNotOptimize(Serializer::ToData(*answer));
 }
 
 void BM_Battle200Commands(benchmark::State& state) {

@@ -23,4 +23,6 @@ if(KORVANE_BENCH)
   find_package(benchmark REQUIRED)
   # msgpack-c is the benchmarks' peer only; the game does not link it.
   find_package(msgpack REQUIRED CONFIG NAMES msgpack)
+  # Boost.Graph's A* (header-only) is the path search's peer, in the benchmarks only.
+  find_package(Boost REQUIRED CONFIG COMPONENTS headers)
 endif()

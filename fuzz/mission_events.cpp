@@ -1,12 +1,14 @@
 // A mission-script block read by the script's reader, alone and onto an
 // empty board: what reads writes back in the newest version and reads again
-// to the same bytes.
+// to the same bytes, and its team and unit values are checked against a
+// battle's ranges without a fault.
 
 #include <exception>
 
 #include "fuzz/FuzzSupport.h"
 #include "rules/board/LevelData.h"
 #include "rules/mission/QuestEventManager.h"
+#include "rules/mission/QuestValueRanges.h"
 
 using KorvaneServer::GameData::LevelData;
 using KorvaneServer::QuestEvents::QuestEventManager;
@@ -32,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const std::exception&) {
             continue;
         }
+        for (const std::string& problem : KorvaneServer::QuestEvents::QuestValueProblems(script, 2))
+            korv::fuzz::Expect(problem.rfind("QuestEvent name: ", 0) == 0, "a range problem names no event");
         const korv::Bytes first = Written(script);
         QuestEventManager again(nullptr, nullptr);
         korv::MemoryStream in(first);

@@ -40,6 +40,14 @@ public:
     // korv::wire::SkipTableAt(reader, 1, budget) accepted, as FromData of the table those
     // bytes hold would, with the same errors and logs, without building the table.
     static void FromCheckedWireTable(std::span<const uint8_t> table, korv::Serializable& target);
+    // Appends the wire form of SerializeValue(source) straight from its fields;
+    // false, with nothing appended, where only the value tree gives the exact
+    // outcome (a class that cannot be written directly, or any failure).
+    static bool WriteValueWire(korv::Bytes& out, const korv::Serializable& source);
+    // DeserializeValue(type, the value whose checked wire form the bytes hold),
+    // read straight from the bytes, with its errors and logs.
+    static std::unique_ptr<korv::Serializable> DeserializeValueWire(const korv::ClassInfo& type,
+                                                                    std::span<const uint8_t> value);
 
     // An object as a value ready for a table: its table, with the class id under
     // KEY_TYPE when the class inherits the sendable marker (such an object with no

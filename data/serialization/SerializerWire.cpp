@@ -7,6 +7,7 @@
 
 #include "data/serialization/Serializer.h"
 #include "data/serialization/SerializerProtocol.h"
+#include "data/serialization/ValueWire.h"
 
 namespace KorvaneServer::Utils {
 using korv::BinaryReader;
@@ -159,6 +160,25 @@ void Serializer::WriteWireTable(Bytes& out, const Serializable& source) {
     const std::optional<DataTable> table = ToData(source);
     if (table) korv::wire::WriteTable(out, *table);
     else korv::wire::WriteVarint(out, 0);
+}
+
+bool Serializer::WriteValueWire(Bytes& out, const Serializable& source) {
+    const size_t start = out.size();
+    try {
+        korv::serialization::WriteObjectWire(out, source, 0);
+        return true;
+    } catch (...) {
+        out.resize(start);
+        return false;
+    }
+}
+
+std::unique_ptr<Serializable> Serializer::DeserializeValueWire(const ClassInfo& type, std::span<const uint8_t> value) {
+    if (!value.empty() && value.front() == static_cast<uint8_t>(Kind::Null)) return nullptr;
+    if (value.empty() || value.front() != static_cast<uint8_t>(Kind::Table))
+        return DeserializeValue(type, korv::wire::DecodeValue(value));  // refused as the value path refuses it
+    BinaryReader reader(value);
+    return korv::serialization::DeserializeObjectWire(type, reader, 0);
 }
 
 void Serializer::FromCheckedWireTable(std::span<const uint8_t> table, Serializable& target) {

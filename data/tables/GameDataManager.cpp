@@ -113,8 +113,8 @@ void GameDataManager::LoadData(IDatabase& db) {
 std::unique_ptr<korv::MemoryStream> GameDataManager::ReadFile(const std::string& fileName) {
     std::optional<korv::Bytes> bytes = ReadDataFile(fileName);
     if (!bytes) return nullptr;
-    undigestedFiles.Remove(fileName);
-    dataHashes.Set(fileName, GameUtilsCore::CalculateMD5Hash(*bytes));
+    // Its digest is computed when the digests are asked for, as a table's is.
+    KeepForDigest(fileName, *bytes);
     return std::make_unique<korv::MemoryStream>(std::move(*bytes));
 }
 

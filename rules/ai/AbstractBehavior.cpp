@@ -14,7 +14,15 @@ using Operations::UseCardActionCodes;
 std::unique_ptr<AbstractBehavior::Operation> AbstractBehavior::Think() {
     UnitAndLevelNullCheck();
     if (_unit->GetActionsCount() == 0) return nullptr;
-    Decisions decisions = CalculateDecisions();
+    _findableWhileThinking = FindableUnits();
+    Decisions decisions;
+    try {
+        decisions = CalculateDecisions();
+    } catch (...) {
+        _findableWhileThinking.reset();
+        throw;
+    }
+    _findableWhileThinking.reset();
     Decision* taken = nullptr;
     for (Decision& decision : decisions)
         if (!taken || !taken->operation() || decision.weight() > taken->weight()) taken = &decision;

@@ -198,6 +198,18 @@ private:
     static bool CountsForSkip(const ServerUnit* unit, bool human, const ServerUnit* enemy);
     // The card's area set up at the cell with that facing and the card's ranges.
     static std::unique_ptr<Areas::Area> CardAreaAt(const CardData* card, const CellData* cell, Direction direction);
+
+    // An occupied cell of the map whose occupant an area search finds: another unit,
+    // targetable, alive and in reach of the AI.
+    struct Findable {
+        int32_t i;
+        int32_t j;
+        ServerUnit* occupant;
+    };
+    std::vector<Findable> FindableUnits() const;
+    // While Think runs the board stands still: its findable units, read once, stand
+    // in for each area search's walk over every position of its area.
+    std::optional<std::vector<Findable>> _findableWhileThinking;
 };
 
 }  // namespace KorvaneServer::AI::New

@@ -31,6 +31,20 @@ AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForImmediateAttack(cons
         [](const CardData* card) { return card->IsWeapon(); });
 }
 
+std::vector<AbstractBehavior::Findable> AbstractBehavior::FindableUnits() const {
+    std::vector<Findable> findable;
+    const GameData::CellMapData& map = _level->map;
+    for (int32_t i = 0; i < map.cellNumI; ++i)
+        for (int32_t j = 0; j < map.cellNumJ; ++j) {
+            const CellData* position = map.GetCellData(i, j);
+            ServerUnit* occupant = position ? position->occupant() : nullptr;
+            if (occupant && occupant != _unit && occupant->IsTargetable() && !occupant->IsDead() &&
+                occupant->CanInteractWithAI())
+                findable.push_back({i, j, occupant});
+        }
+    return findable;
+}
+
 void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t minRange, int32_t maxRange,
                                          const CellData* cell, Direction direction, std::vector<ServerUnit*>* enemies,
                                          std::vector<ServerUnit*>* allies, bool checkShootable) const {
@@ -42,20 +56,31 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
     if (!area) return;
     const GameData::CellMapData& map = _level->map;
     const auto shootable = [&map](int32_t i, int32_t j) { return map.IsShootable(i, j); };
+    // Each findable unit at the area's positions, in the order the area lists them.
+    const auto found = [&](int32_t i, int32_t j, ServerUnit* occupant) {
+        if (checkShootable && !BulletTracer::Trace(cell->i, cell->j, i, j, shootable)) return;
+        AddOnce(occupant->team != _unit->team ? enemies : allies, occupant);
+    };
+    std::vector<std::pair<Areas::Area::Place, const Findable*>> inside;
     for (const CellData* front : _unit->GetFrontCells(cell)) {
         if (!front) continue;
         area->Init(front->i, front->j, direction, minRange, maxRange, false);
-        area->PrepareForIterate();
-        int32_t i = 0, j = 0;
-        while (area->GetNextCell(i, j)) {
+        if (_findableWhileThinking) {
+            inside.clear();
+            for (const Findable& f : *_findableWhileThinking)
+                if (const auto place = area->PlaceInListing(f.i, f.j)) inside.emplace_back(*place, &f);
+            std::sort(inside.begin(), inside.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [place, f] : inside) found(f->i, f->j, f->occupant);
+            continue;
+        }
+        area->ForEachPosition([&](int32_t i, int32_t j) {
             const CellData* position = map.GetCellData(i, j);
             ServerUnit* occupant = position ? position->occupant() : nullptr;
             if (!occupant || occupant == _unit || !occupant->IsTargetable() || occupant->IsDead() ||
                 !occupant->CanInteractWithAI())
-                continue;
-            if (checkShootable && !BulletTracer::Trace(cell->i, cell->j, i, j, shootable)) continue;
-            AddOnce(occupant->team != _unit->team ? enemies : allies, occupant);
-        }
+                return;
+            found(i, j, occupant);
+        });
     }
 }
 
@@ -206,6 +231,8 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
     const ServerUnit* target = nullptr;
     bool taken = false;
     for (const auto& [index, card] : cards) {
+        // A shape the same for every facing weighs the same for each: only the first can win.
+        const bool sameForEveryFacing = Areas::AreaFactory::IgnoresDirection(card->areaType);
         for (Direction facing : FACINGS) {
             ServerUnit* enemy = nullptr;
             const float w = CalculateCellWeightForAttack(card, cell, facing, enemy, woundWeightCoeff,
@@ -217,6 +244,7 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
                 target = enemy;
                 taken = true;
             }
+            if (sameForEveryFacing) break;
         }
     }
     if (taken && target && target->GetCell()) direction = GameUtils::GetDirection(cell, target->GetCell());

@@ -39,8 +39,7 @@ void Area::Init(int32_t i, int32_t j, Direction direction, int32_t minRange, int
     Build(additional);
 }
 
-bool Area::CheckPrepared(const char* shape, int32_t& i, int32_t& j) const {
-    if (_preparedForIterate) return true;
+bool Area::NotPrepared(const char* shape, int32_t& i, int32_t& j) const {
     Log::Error(std::string(shape) + ": Call GetNextCell without prepare.");
     i = j = -1;
     return false;
@@ -59,22 +58,53 @@ void AreaRound::PrepareForIterate() {
     _iterateI = _startI - (_maxRange - std::abs(_iterateJ - _startJ));
 }
 
+// Row by row from the top, each from left to right: every position of a row is
+// within maxRange, so only the ring's hole (distance below minRange) is left
+// out, stepped over at once.
 bool AreaRound::GetNextCell(int32_t& i, int32_t& j) {
     if (!CheckPrepared("AreaRound", i, j)) return false;
     while (_iterateJ >= _startJ - _maxRange) {
-        const int32_t width = _maxRange - std::abs(_iterateJ - _startJ);
-        while (_iterateI <= _startI + width) {
-            const int32_t candidate = _iterateI++;
-            if (IsInside(candidate, _iterateJ)) {
-                i = candidate;
-                j = _iterateJ;
-                return true;
-            }
+        const int32_t rowDistance = std::abs(_iterateJ - _startJ);
+        const int32_t width = _maxRange - rowDistance;
+        const int64_t hole = static_cast<int64_t>(_minRange) - rowDistance;  // |i - startI| below it is inside
+        const int64_t offset = static_cast<int64_t>(_iterateI) - _startI;
+        bool rowLeft = true;
+        if (offset > -hole && offset < hole) {
+            const int64_t pastHole = static_cast<int64_t>(_startI) + hole;
+            if (pastHole > static_cast<int64_t>(_startI) + width) rowLeft = false;
+            else _iterateI = static_cast<int32_t>(pastHole);
+        }
+        if (rowLeft && _iterateI <= _startI + width) {
+            i = _iterateI++;
+            j = _iterateJ;
+            return true;
         }
         --_iterateJ;
         _iterateI = _startI - (_maxRange - std::abs(_iterateJ - _startJ));
     }
     return false;
+}
+
+void AreaRound::ForEachPosition(const Visit& visit) const {
+    for (int32_t j = _startJ + _maxRange; j >= _startJ - _maxRange; --j) {
+        const int32_t rowDistance = std::abs(j - _startJ);
+        const int32_t width = _maxRange - rowDistance;
+        const int64_t hole = static_cast<int64_t>(_minRange) - rowDistance;
+        for (int32_t i = _startI - width; i <= _startI + width; ++i) {
+            const int64_t offset = static_cast<int64_t>(i) - _startI;
+            if (offset > -hole && offset < hole) {
+                const int64_t pastHole = static_cast<int64_t>(_startI) + hole;
+                if (pastHole > static_cast<int64_t>(_startI) + width) break;
+                i = static_cast<int32_t>(pastHole);
+            }
+            visit(i, j);
+        }
+    }
+}
+
+std::optional<Area::Place> AreaRound::PlaceInListing(int32_t i, int32_t j) const {
+    if (!IsInside(i, j)) return std::nullopt;
+    return Place{-static_cast<int64_t>(j), i};  // rows from the top, each from the left
 }
 
 // ---- square ----
@@ -107,6 +137,17 @@ bool AreaSquare::GetNextCell(int32_t& i, int32_t& j) {
     return false;
 }
 
+void AreaSquare::ForEachPosition(const Visit& visit) const {
+    for (int32_t j = _startJ - _maxRange; j <= _startJ + _maxRange; ++j)
+        for (int32_t i = _startI - _maxRange; i <= _startI + _maxRange; ++i)
+            if (i != _startI || j != _startJ) visit(i, j);
+}
+
+std::optional<Area::Place> AreaSquare::PlaceInListing(int32_t i, int32_t j) const {
+    if (!IsInside(i, j)) return std::nullopt;
+    return Place{j, i};  // rows from the bottom, each from the left
+}
+
 // ---- shapes held as lists ----
 
 bool AreaWithCells::IsInside(int32_t i, int32_t j) const {
@@ -125,6 +166,16 @@ bool AreaWithCells::GetNextCell(int32_t& i, int32_t& j) {
     j = _cells[_iterator].second;
     ++_iterator;
     return true;
+}
+
+void AreaWithCells::ForEachPosition(const Visit& visit) const {
+    for (const auto& [i, j] : _cells) visit(i, j);
+}
+
+std::optional<Area::Place> AreaWithCells::PlaceInListing(int32_t i, int32_t j) const {
+    const auto at = std::find(_cells.begin(), _cells.end(), std::pair{i, j});
+    if (at == _cells.end()) return std::nullopt;
+    return Place{at - _cells.begin(), 0};
 }
 
 void AreaWithCells::AppendRay(int32_t i, int32_t j, Direction direction, int32_t from, int32_t to) {

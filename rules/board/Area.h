@@ -6,6 +6,8 @@
 // GetNextCell until it gives false.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,11 +26,22 @@ public:
     virtual void PrepareForIterate() = 0;
     // False after the last position, and (with an error logged, i = j = -1) before PrepareForIterate.
     virtual bool GetNextCell(int32_t& i, int32_t& j) = 0;
+    // The positions PrepareForIterate and GetNextCell list, in the same order, in
+    // one pass that leaves their iteration as it was.
+    using Visit = std::function<void(int32_t i, int32_t j)>;
+    virtual void ForEachPosition(const Visit& visit) const = 0;
+    // Where the listing puts a position: keys order positions as the listing
+    // does (a position listed twice by its first place); none for a position the
+    // shape does not hold.
+    using Place = std::pair<int64_t, int64_t>;
+    virtual std::optional<Place> PlaceInListing(int32_t i, int32_t j) const = 0;
 
 protected:
     virtual void Build(bool additional) = 0;
     // Logs "<shape>: Call GetNextCell without prepare." and gives false when not prepared.
-    bool CheckPrepared(const char* shape, int32_t& i, int32_t& j) const;
+    bool CheckPrepared(const char* shape, int32_t& i, int32_t& j) const {
+        return _preparedForIterate || NotPrepared(shape, i, j);
+    }
 
     int32_t _startI = 0;
     int32_t _startJ = 0;
@@ -36,6 +49,9 @@ protected:
     int32_t _minRange = 0;
     int32_t _maxRange = 0;
     bool _preparedForIterate = false;
+
+private:
+    bool NotPrepared(const char* shape, int32_t& i, int32_t& j) const;
 };
 
 // A diamond ring: minRange <= distance <= maxRange; with minimum 0 the origin is inside.
@@ -44,6 +60,8 @@ public:
     bool IsInside(int32_t i, int32_t j) const override;
     void PrepareForIterate() override;
     bool GetNextCell(int32_t& i, int32_t& j) override;
+    void ForEachPosition(const Visit& visit) const override;
+    std::optional<Place> PlaceInListing(int32_t i, int32_t j) const override;
 
 protected:
     void Build(bool) override {}
@@ -59,6 +77,8 @@ public:
     bool IsInside(int32_t i, int32_t j) const override;
     void PrepareForIterate() override;
     bool GetNextCell(int32_t& i, int32_t& j) override;
+    void ForEachPosition(const Visit& visit) const override;
+    std::optional<Place> PlaceInListing(int32_t i, int32_t j) const override;
 
 protected:
     void Build(bool) override {}
@@ -74,6 +94,8 @@ public:
     bool IsInside(int32_t i, int32_t j) const override;
     void PrepareForIterate() override;
     bool GetNextCell(int32_t& i, int32_t& j) override;
+    void ForEachPosition(const Visit& visit) const override;
+    std::optional<Place> PlaceInListing(int32_t i, int32_t j) const override;
 
 protected:
     explicit AreaWithCells(const char* shape) : _shape(shape) {}

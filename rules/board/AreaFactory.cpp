@@ -22,4 +22,9 @@ std::unique_ptr<Area> AreaFactory::Create(GameData::CardData::AreaType type) {
     return nullptr;
 }
 
+bool AreaFactory::IgnoresDirection(GameData::CardData::AreaType type) {
+    using T = GameData::CardData::AreaType;
+    return type == T::Round || type == T::Square || type == T::Star || type == T::RangedPlus;
+}
+
 }  // namespace KorvaneServer::Areas

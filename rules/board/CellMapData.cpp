@@ -15,20 +15,6 @@ void CellMapData::AddCellData(CellData* cell) {
     _map[static_cast<size_t>(cell->i) * static_cast<size_t>(cellNumJ) + static_cast<size_t>(cell->j)] = cell;
 }
 
-bool CellMapData::OutOfMap(int32_t i, int32_t j) const {
-    return i < 0 || j < 0 || !HasGrid() || i >= cellNumI || j >= cellNumJ;
-}
-
-CellData* CellMapData::GetCellData(int32_t i, int32_t j) const {
-    if (OutOfMap(i, j)) return nullptr;
-    return _map[static_cast<size_t>(i) * static_cast<size_t>(cellNumJ) + static_cast<size_t>(j)];
-}
-
-bool CellMapData::IsShootable(int32_t i, int32_t j) const {
-    const CellData* cell = GetCellData(i, j);
-    return !cell || cell->isShootable();
-}
-
 bool CellMapData::IsExist(int32_t i, int32_t j) const { return OutOfMap(i, j) || GetCellData(i, j) != nullptr; }
 
 bool CellMapData::IsExistAndCanJumpOver(int32_t i, int32_t j) const {

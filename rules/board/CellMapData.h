@@ -21,11 +21,19 @@ public:
     void AddCellData(CellData* cell);
 
     // Null outside the grid, before Build, or for a hole.
-    CellData* GetCellData(int32_t i, int32_t j) const;
+    CellData* GetCellData(int32_t i, int32_t j) const {
+        if (OutOfMap(i, j)) return nullptr;
+        return _map[static_cast<size_t>(i) * static_cast<size_t>(cellNumJ) + static_cast<size_t>(j)];
+    }
     bool OutOfMap(const CellData* cell) const { return !cell || OutOfMap(cell->i, cell->j); }
-    bool OutOfMap(int32_t i, int32_t j) const;
+    bool OutOfMap(int32_t i, int32_t j) const {
+        return i < 0 || j < 0 || !HasGrid() || i >= cellNumI || j >= cellNumJ;
+    }
     // True outside the grid and for a hole, else the cell's flag.
-    bool IsShootable(int32_t i, int32_t j) const;
+    bool IsShootable(int32_t i, int32_t j) const {
+        const CellData* cell = GetCellData(i, j);
+        return !cell || cell->isShootable();
+    }
     // False only for a hole inside the grid.
     bool IsExist(int32_t i, int32_t j) const;
     // False for a hole, else the cell's flag; asked only inside the grid.

@@ -21,19 +21,13 @@ int32_t GameUtils::GetCreepGroup(int32_t spawnerId) { return spawnerId + ServerU
 int32_t GameUtils::GetSpawnerId(int32_t creepGroup) { return creepGroup - ServerUnit::SPAWNER_GROUP_OFFSET; }
 
 bool GameUtils::CanUnitOccupyCell(const CellData* cell, const ServerUnit* unit) {
-    const std::vector<CellData*> cells = unit->GetOccupiedCells(cell);
-    if (cells.empty()) return false;
-    for (const CellData* c : cells)
-        if (!c || (c->isBusy() && c->occupant() != unit)) return false;
-    return true;
+    return unit->EveryOccupiedCell(cell, [unit](const CellData* c) {
+        return c && (!c->isBusy() || c->occupant() == unit);
+    });
 }
 
 bool GameUtils::CanUnitOccupyCellIgnoreUnits(const CellData* cell, const ServerUnit* unit) {
-    const std::vector<CellData*> cells = unit->GetOccupiedCells(cell);
-    if (cells.empty()) return false;
-    for (const CellData* c : cells)
-        if (!c || (c->isBusy() && !c->occupant())) return false;
-    return true;
+    return unit->EveryOccupiedCell(cell, [](const CellData* c) { return c && (!c->isBusy() || c->occupant()); });
 }
 
 UnitDirection GameUtils::GetDirection(const CellData* from, const CellData* to) {

@@ -1,5 +1,6 @@
 // The saved battle's header and the saved battle as bytes.
 
+#include "core/Exceptions.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/BinaryWriter.h"
 #include "rules/board/GameUtils.h"
@@ -12,6 +13,11 @@ GameUtils::SavedGameData GameUtils::LoadSavedGame(korv::Stream& stream, KorvaneS
         korv::BinaryReader reader(stream);
         data.version = reader.ReadByte();
     }
+    // Versions start at 1; a later one than the writer's holds fields this reader cannot know.
+    if (data.version < 1 || data.version > KorvaneServer::ServerGameLogic::SAVE_VERSION)
+        throw korv::InvalidDataException("Saved battle: version " + std::to_string(data.version) +
+                                          " is not one this reader knows (1 to " +
+                                          std::to_string(KorvaneServer::ServerGameLogic::SAVE_VERSION) + ")");
     level.Load(stream, static_cast<uint8_t>(data.version));
     korv::BinaryReader reader(stream);
     data.currentUnitId = reader.ReadInt32();

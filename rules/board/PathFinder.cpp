@@ -21,6 +21,18 @@ bool OwnStepMineOn(const GameData::LevelData& level, const ServerUnit* unit, con
     return false;
 }
 
+template <class Steps>
+CellPath::Ptr PathOf(const Steps& steps, int32_t last) {
+    std::vector<int32_t> chain;
+    for (int32_t k = last; k >= 0; k = steps[static_cast<size_t>(k)].previous) chain.push_back(k);
+    CellPath::Ptr path;
+    for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
+        const auto& step = steps[static_cast<size_t>(*k)];
+        path = std::make_shared<const CellPath>(step.cell, std::move(path), step.totalCost);
+    }
+    return path;
+}
+
 }  // namespace
 
 int32_t PathFinder::Distance(const CellData* cell1, const CellData* cell2) {
@@ -29,6 +41,9 @@ int32_t PathFinder::Distance(const CellData* cell1, const CellData* cell2) {
 
 float PathFinder::GetTurnsCount(const CellPath& path) { return path.TurnsCount(); }
 
+// The search keeps its paths as steps that name the step before them by index,
+// with each path's cost and turn count as a CellPath of the same steps would
+// hold them; only the path found becomes a CellPath.
 CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const ServerUnit* unit, CellData* start,
                                    CellData* destination, bool isJump, int32_t maxLength, bool ignoreOccupied) {
     if (!start || !destination) return nullptr;
@@ -40,32 +55,55 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
         return &bestCost[static_cast<size_t>(cell->i) * static_cast<size_t>(map.cellNumJ) +
                          static_cast<size_t>(cell->j)];
     };
-    PriorityQueue queue;
-    queue.Enqueue(0.0f, std::make_shared<const CellPath>(start));
+    struct Step {
+        CellData* cell;
+        int32_t previous;  // index of the step before, -1 for the start
+        int32_t totalCost;
+        float turns;       // CellPath::TurnsCount of the path ending here
+    };
+    std::vector<Step> steps;
+    auto addStep = [&steps](CellData* cell, int32_t previous, int32_t totalCost) {
+        float turns = 0.0f;
+        if (previous >= 0) {
+            const Step& before = steps[static_cast<size_t>(previous)];
+            turns = before.turns;
+            if (before.previous >= 0) {
+                const CellData* twoBack = steps[static_cast<size_t>(before.previous)].cell;
+                if (cell->i != twoBack->i && cell->j != twoBack->j) turns += 0.01f;
+            }
+        }
+        steps.push_back({cell, previous, totalCost, turns});
+        return static_cast<int32_t>(steps.size() - 1);
+    };
+    BasicPriorityQueue<int32_t> queue;
+    queue.Enqueue(0.0f, addStep(start, -1, 0));
     while (!queue.IsEmpty()) {
-        CellPath::Ptr p = queue.Dequeue();
-        CellData* last = p->LastStep();
+        const int32_t at = queue.Dequeue();
+        const Step p = steps[static_cast<size_t>(at)];
+        CellData* last = p.cell;
         int32_t* lastBest = best(last);
-        if (lastBest && *lastBest >= 0 && p->TotalCost() >= *lastBest) continue;
-        if (last->i == destination->i && last->j == destination->j) return p;
-        if (lastBest) *lastBest = p->TotalCost();
+        if (lastBest && *lastBest >= 0 && p.totalCost >= *lastBest) continue;
+        if (last->i == destination->i && last->j == destination->j) return PathOf(steps, at);
+        if (lastBest) *lastBest = p.totalCost;
         for (CellData* n : last->neighbours) {
             // A path to a cell already reached at no greater cost would be skipped when it
-            // leaves the queue; it is not entered (this also covers the cells of p itself).
+            // leaves the queue; it is not entered. This also skips the cells of p itself, in
+            // constant time: every cell of p was expanded at no more than its cost along p
+            // (neighbours are always cells of the grid), and costs only grow along a path.
             const int32_t* reached = best(n);
-            if (reached && *reached >= 0 && p->TotalCost() + Distance(last, n) >= *reached) continue;
-            if (p->Contains(n)) continue;
+            if (reached && *reached >= 0 && p.totalCost + Distance(last, n) >= *reached) continue;
             float penalty = 0.0f;
             if (!isJump && !n->Equals(destination) && !GameUtils::CanUnitOccupyCell(n, unit)) {
                 if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) continue;
-                penalty = 0.5f / static_cast<float>(p->TotalCost() + 1);
+                penalty = 0.5f / static_cast<float>(p.totalCost + 1);
             }
-            CellPath::Ptr p2 = p->AddStep(n, Distance(last, n));
-            if (maxLength != -1 && p2->TotalCost() > maxLength) continue;
+            const int32_t cost = p.totalCost + Distance(last, n);
+            if (maxLength != -1 && cost > maxLength) continue;
+            const int32_t next = addStep(n, at, cost);
             float priority =
-                penalty + (GetTurnsCount(*p2) + static_cast<float>(p2->TotalCost() + Distance(n, destination)));
+                penalty + (steps[static_cast<size_t>(next)].turns + static_cast<float>(cost + Distance(n, destination)));
             if (OwnStepMineOn(level, unit, n)) priority += OWN_MINE_PENALTY;
-            queue.Enqueue(priority, std::move(p2));
+            queue.Enqueue(priority, next);
         }
     }
     return nullptr;

@@ -4,13 +4,6 @@
 
 namespace KorvaneServer::PathFind {
 
-CellPath::Ptr PriorityQueue::Dequeue() {
-    if (list.empty()) throw korv::InvalidOperationException("The priority queue is empty");
-    auto first = list.begin();
-    CellPath::Ptr path = std::move(first->second.front());
-    first->second.pop_front();
-    if (first->second.empty()) list.erase(first);
-    return path;
-}
+void ThrowEmptyPriorityQueue() { throw korv::InvalidOperationException("The priority queue is empty"); }
 
 }  // namespace KorvaneServer::PathFind

@@ -1,22 +1,53 @@
 #pragma once
-// Paths by priority: the lowest priority leaves first and, within one
-// priority, the earliest entered.
+// Entries by priority: the lowest priority leaves first and, within one
+// priority, the earliest entered. A binary heap ordered by (priority, order of
+// entry): the same order as a sorted map of first-in-first-out queues, each
+// operation in time logarithmic in the entries held, with no allocation per
+// priority.
 
-#include <deque>
-#include <map>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "rules/board/CellPath.h"
 
 namespace KorvaneServer::PathFind {
 
-class PriorityQueue {
-public:
-    void Enqueue(float priority, CellPath::Ptr value) { list[priority].push_back(std::move(value)); }
-    // The next path; the queue must not be empty.
-    CellPath::Ptr Dequeue();
-    bool IsEmpty() const { return list.empty(); }
+[[noreturn]] void ThrowEmptyPriorityQueue();
 
-    std::map<float, std::deque<CellPath::Ptr>> list;
+template <class T>
+class BasicPriorityQueue {
+public:
+    void Enqueue(float priority, T value) {
+        _heap.push_back({priority, _entered++, std::move(value)});
+        std::push_heap(_heap.begin(), _heap.end(), LeavesAfter);
+    }
+    // The next entry; the queue must not be empty.
+    T Dequeue() {
+        if (_heap.empty()) ThrowEmptyPriorityQueue();
+        std::pop_heap(_heap.begin(), _heap.end(), LeavesAfter);
+        T value = std::move(_heap.back().value);
+        _heap.pop_back();
+        return value;
+    }
+    bool IsEmpty() const { return _heap.empty(); }
+
+private:
+    struct Entry {
+        float priority;
+        uint64_t order;
+        T value;
+    };
+    // Whether a leaves after b (the heap keeps the first to leave on top).
+    static bool LeavesAfter(const Entry& a, const Entry& b) {
+        return a.priority != b.priority ? b.priority < a.priority : a.order > b.order;
+    }
+
+    std::vector<Entry> _heap;
+    uint64_t _entered = 0;
 };
+
+// Paths by priority.
+using PriorityQueue = BasicPriorityQueue<CellPath::Ptr>;
 
 }  // namespace KorvaneServer::PathFind

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "account/AccountData.h"
+#include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/TextCompare.h"
 #include "data/serialization/BinaryReader.h"
@@ -32,6 +33,10 @@ void QuestEventManager::AddGlobalParameter(std::string name, int32_t value) {
 void QuestEventManager::Load(korv::Stream& stream) {
     korv::BinaryReader reader(stream);
     _version = reader.ReadByte();
+    // Versions start at 1; a later one than this reader's holds fields it cannot know.
+    if (_version < 1 || _version > VERSION)
+        throw korv::InvalidDataException("Mission script: version " + std::to_string(_version) +
+                                          " is not one this reader knows (1 to " + std::to_string(VERSION) + ")");
     ReadEvents(reader);
     if (_version >= 9) {
         const int32_t count = reader.ReadCount("quest global parameters", 5);

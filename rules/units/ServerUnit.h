@@ -205,6 +205,19 @@ public:
     const std::vector<CellData*>& GetOccupiedCells() const { return _cells; }
     // The size x size block at the cell, i outer and j inner; empty entries outside the map.
     std::vector<CellData*> GetOccupiedCells(const CellData* cell) const;
+    // Whether that block has cells at all and the test holds for each of its
+    // entries in the same order (null outside the map), without making the list.
+    template <class Test>
+    bool EveryOccupiedCell(const CellData* cell, Test&& test) const {
+        if (!cell) return false;
+        bool any = false;
+        for (int32_t di = 0; di < size; ++di)
+            for (int32_t dj = 0; dj < size; ++dj) {
+                if (!test(OccupiedCellAt(cell, di, dj))) return false;
+                any = true;
+            }
+        return any;
+    }
     void SetCell(CellData* cell);
     void RestoreCell();
     CellData* GetCellForTrigger() const { return _cell ? _cell : _prevCell; }
@@ -410,6 +423,8 @@ private:
     bool _droppedCards = false;
     std::array<EquipmentSlot, EQUIPMENT_SIZE> _equipment{};
     GameData::LevelData* _levelData = nullptr;
+    // The entry (di, dj) of the block at cell that GetOccupiedCells lists.
+    CellData* OccupiedCellAt(const CellData* cell, int32_t di, int32_t dj) const;
     std::unique_ptr<UnitEventsListener> _listener;
     int64_t _turnIndex = -1;
 

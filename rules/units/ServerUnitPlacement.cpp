@@ -7,13 +7,16 @@ namespace KorvaneServer {
 
 using GameData::CellData;
 
+CellData* ServerUnit::OccupiedCellAt(const CellData* cell, int32_t di, int32_t dj) const {
+    return _levelData ? _levelData->map.GetCellData(cell->i + di, cell->j + dj)
+                      : (di == 0 && dj == 0 ? const_cast<CellData*>(cell) : nullptr);
+}
+
 std::vector<CellData*> ServerUnit::GetOccupiedCells(const CellData* cell) const {
     if (!cell) return {};
     std::vector<CellData*> cells;
     for (int32_t di = 0; di < size; ++di)
-        for (int32_t dj = 0; dj < size; ++dj)
-            cells.push_back(_levelData ? _levelData->map.GetCellData(cell->i + di, cell->j + dj)
-                                       : (di == 0 && dj == 0 ? const_cast<CellData*>(cell) : nullptr));
+        for (int32_t dj = 0; dj < size; ++dj) cells.push_back(OccupiedCellAt(cell, di, dj));
     return cells;
 }
 

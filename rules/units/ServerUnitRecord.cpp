@@ -150,6 +150,11 @@ void ServerUnit::Load(korv::BinaryReader& reader, int32_t version, const std::ve
     const int32_t i = reader.ReadByte(), j = reader.ReadByte();
     CellData* cell = _levelData->GetCell(i, j);
     if (!cell) Corrupt(id, "stands at (" + std::to_string(i) + ", " + std::to_string(j) + "), where no cell is");
+    if (IsBlockingCell())
+        for (const CellData* occupied : GetOccupiedCells(cell))
+            if (occupied && occupied->occupant() && occupied->occupant() != this)
+                Corrupt(id, "stands at (" + std::to_string(occupied->i) + ", " + std::to_string(occupied->j) +
+                                "), where unit " + std::to_string(occupied->occupant()->id) + " stands");
     SetCell(cell);
     _prevCell = cell;
     _deck = ReadCards(reader, id, "deck");

@@ -125,13 +125,21 @@ std::string BattleClient::CurrentId() const {
 void BattleClient::Flush() {
     const std::string& log = Logger::Get();
     if (_flushed > log.size()) _flushed = 0;  // the log was cleared
-    for (size_t k = _flushed; k < log.size(); ++k) _out << (log[k] == '/' ? '\n' : log[k]);
+    if (_flushed == log.size()) return;
+    std::string lines = log.substr(_flushed);  // the log's records end in '/'
+    std::replace(lines.begin(), lines.end(), '/', '\n');
+    _out << lines;
     _flushed = log.size();
 }
 
 void BattleClient::RunnerLine(const std::string& line) {
     Flush();
     _out << line << "\n";
+}
+
+void BattleClient::DesignerLines() {
+    if (!_trace) return;
+    for (const std::string& line : _trace->TakeLines()) RunnerLine(line);
 }
 
 void BattleClient::AddUnitView(int32_t unitId) {
@@ -142,6 +150,7 @@ void BattleClient::LogUnits() {
     // A unit the battle no longer has is no view any more. The views are listed in
     // the board's order, which a saved battle keeps (their creation order is not saved).
     std::erase_if(_unitIds, [&](int32_t id) { return Engine().GetUnitById(id) == nullptr; });
+    if (!Logger::IsActive()) return;  // no play log: nothing to write the lines to
     std::vector<const ServerUnit*> views;
     for (const ServerUnit* unit : Engine().GetLevel()->units)
         if (HasView(unit->id)) views.push_back(unit);
@@ -160,9 +169,16 @@ void BattleClient::LogUnits() {
 }
 
 int BattleClient::Run() {
+    // The designer's trace stops following the board while the board still lives.
+    auto detach = [this] {
+        if (_trace && ServerRequest::LocalGame() && Engine().GetLevel() == &_trace->Board()) _trace->Detach();
+    };
     try {
-        return Play();
+        const int code = Play();
+        detach();
+        return code;
     } catch (...) {
+        detach();
         Flush();
         throw;
     }
@@ -174,8 +190,8 @@ int BattleClient::Play() {
     try {
         ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
     } catch (const std::exception& e) {
-        const std::string& scene = ServerRequest::missionData->sceneName;
-        throw CommandRefused{_resumeState ? ServerRequest::SavedGameFileName(scene) : "/Export/" + scene, e.what()};
+        // The level was read on its own before: what the board refuses is the script or the saved battle.
+        throw CommandRefused{_resumeState ? _files.savedBattle : _files.script, e.what()};
     }
     ServerRequest::SetPhotonListener(this);
     if (_options.checkClient) {
@@ -188,6 +204,7 @@ int BattleClient::Play() {
         }
     }
     _brain = std::make_unique<KorvaneServer::AI::Brain>(Engine().GetLevel());
+    if (_options.traced) _trace = std::make_unique<DesignerTrace>(*Engine().GetLevel());
     for (const ServerUnit* unit : Engine().GetLevel()->units) AddUnitView(unit->id);
     ServerRequest::SendGameReady();
     if (_resumeState) {
@@ -204,6 +221,7 @@ int BattleClient::Play() {
     Record(korv::Format("[Start],Lvl={0},fSave={1}", ServerRequest::missionData->sceneName, _resumeState ? 1 : 0));
     LogUnits();
     for (int32_t idleFrames = 0;; ++idleFrames) {
+        if (StopRequested()) throw Stopped{};
         ServerRequest::LocalUpdate(FRAME_SECONDS);
         if (_isWaitingEndTurnResponse || UpdateDelayedEvents()) continue;
         if (!ServerRequest::DelayedRequests().empty() || _waitingAiTurnEnd) continue;
@@ -220,11 +238,14 @@ int BattleClient::Play() {
         }
         idleFrames = 0;
         if (ClientDiffers()) return EXIT_DIFFERENCE;
+        DesignerLines();
         SaveWhenAtBoundary();
         if (_issued >= _options.maxCommands) {
             RunnerLine(korv::Format("#stop,reason=no result after {0} commands", _issued));
             return EXIT_NO_RESULT;
         }
+        // Between commands, so that the play log of one command stays whole.
+        DesignerLines();
         if (!Act()) {
             RunnerLine("#stop,reason=no result at the end of the command file");
             return EXIT_NO_RESULT;
@@ -234,8 +255,11 @@ int BattleClient::Play() {
 
 int BattleClient::Finish() {
     const int32_t winner = _winner.value_or(Engine().WinnerTeam());
-    RunnerLine(korv::Format("#result,winner={0},cause={1},rounds={2},reward={3}", winner,
-                            winner == ServerRequest::recievedTeam ? "victory" : "defeat", Round(), _reward));
+    DesignerLines();
+    if (_trace) RunnerLine(_rewardLine);
+    const char* team = winner == ServerRequest::recievedTeam ? "player" : winner < 0 ? "none" : "enemies";
+    RunnerLine(korv::Format("#result,winner={0},cause={1},rounds={2},reward={3},team={4}", winner,
+                            winner == ServerRequest::recievedTeam ? "victory" : "defeat", Round(), _reward, team));
     return EXIT_ENDED;
 }
 
@@ -555,6 +579,7 @@ void BattleClient::HandleServerEvent(const Events::AbstractEvent& e) {
             if (m.reward)
                 _reward = korv::Format("cash:{0},cards:{1}", m.reward->cash ? Ids(*m.reward->cash) : "",
                                        m.reward->cards ? m.reward->cards->size() : 0);
+            _rewardLine = DesignerTrace::RewardLine(m.reward ? &*m.reward : nullptr);
             break;
         }
         case EventId::SpawnedUnit:

@@ -14,8 +14,10 @@
 
 #include "core/Dictionary.h"
 #include "protocol/messages/IPhotonListener.h"
+#include "tools/battle/BattleFiles.h"
 #include "tools/battle/BattleRunner.h"
 #include "tools/battle/CommandFile.h"
+#include "tools/battle/DesignerTrace.h"
 
 namespace KorvaneServer {
 class ServerGameLogic;
@@ -52,6 +54,9 @@ public:
         std::string reason;
     };
 
+    // A stop the process was asked for (SIGTERM, SIGINT).
+    struct Stopped {};
+
     // A command of the AI that the battle refused, or a turn of a unit this side
     // does not have.
     struct Fault {
@@ -66,6 +71,8 @@ public:
     BattleClient(const BattleClient&) = delete;
     BattleClient& operator=(const BattleClient&) = delete;
 
+    // The files the battle is built from, named in its errors.
+    void NameFiles(BattleFiles files) { _files = std::move(files); }
     // Builds the battle, plays it and gives the exit code.
     int Run();
 
@@ -81,6 +88,8 @@ private:
     bool HasView(int32_t unitId) const;
     void Flush();
     void RunnerLine(const std::string& line);
+    // The designer's lines gathered since the last call, into the trace.
+    void DesignerLines();
     void LogUnits();
     void HandleServerEvent(const KorvaneServer::Events::AbstractEvent& e);
     void OnUnitTurn(const KorvaneServer::Events::AbstractEvent& e);
@@ -118,6 +127,7 @@ private:
     bool AtBoundary() const;
 
     const RunnerOptions& _options;
+    BattleFiles _files;
     std::vector<Command> _commands;
     size_t _nextCommand = 0;
     std::ostream& _out;
@@ -144,6 +154,8 @@ private:
     int32_t _issued = 0;
     std::optional<int32_t> _winner;
     std::string _reward = "none";
+    std::string _rewardLine = "#reward,none";
+    std::unique_ptr<DesignerTrace> _trace;  // with the trace on: the designer's lines
     std::unique_ptr<KorvaneServer::AI::Brain> _brain;  // the AI of the engine's board
     std::unique_ptr<korv::client::ClientBoard> _board;  // --check-client: the client's own board
 };

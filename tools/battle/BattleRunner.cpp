@@ -1,5 +1,6 @@
 #include "tools/battle/BattleRunner.h"
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 
@@ -8,10 +9,12 @@
 #include "core/EnumNames.h"
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/Log.h"
 #include "core/FrameTime.h"
 #include "core/LoadedScene.h"
 #include "core/Stream.h"
 #include "core/GameUtilsCore.h"
+#include "core/Preferences.h"
 #include "core/UtilitesFiles.h"
 #include "data/tables/Constants.h"
 #include "data/tables/GameDataManager.h"
@@ -21,6 +24,7 @@
 #include "rules/board/GameUtils.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "tools/battle/BattleClient.h"
+#include "tools/data/DataCheck.h"
 
 namespace korv::battle {
 
@@ -36,13 +40,19 @@ struct InputError {
     std::string reason;
 };
 
+volatile std::sig_atomic_t g_stopRequested = 0;
+
 // A persistent folder that is removed at the end when the runner made it.
 class StateFolder {
 public:
     explicit StateFolder(const std::optional<std::string>& given) {
         if (given) {
             path_ = *given;
-            fs::create_directories(path_);
+            std::error_code ec;
+            if (fs::exists(path_, ec) && !fs::is_directory(path_, ec))
+                throw InputError{"--state", path_ + " is a file, not a folder"};
+            fs::create_directories(path_, ec);
+            if (ec) throw InputError{"--state", "cannot make the folder " + path_ + ": " + ec.message()};
             return;
         }
         std::string pattern = (fs::temp_directory_path() / "korvane-battle-XXXXXX").string();
@@ -62,12 +72,16 @@ private:
 };
 
 std::string ReadText(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw InputError{path, "is a folder, not a command file"};
     std::optional<korv::Bytes> bytes = korv::ReadFileIfExists(path);
     if (!bytes) throw InputError{path, "no such file"};
     return std::string(bytes->begin(), bytes->end());
 }
 
 std::unique_ptr<KorvaneServer::GameData::AccountData> ReadAccountFile(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw InputError{path, "is a folder, not an account record"};
     std::optional<korv::Bytes> bytes = korv::ReadFileIfExists(path);
     if (!bytes) throw InputError{path, "no such file"};
     try {
@@ -103,8 +117,44 @@ void UseDataFolder(const std::string& dataDir) {
     if (dir.filename() != "Export") throw InputError{dataDir, "the data folder must be named Export"};
     fs::path root = fs::absolute(dir).parent_path();
     korv::Files::SetResourcesRoot(root.string());
-    GameDataManager::CheckDataIsLoaded();
-    if (!GameDataManager::LastLoadError().empty()) throw InputError{dataDir, GameDataManager::LastLoadError()};
+    std::vector<CapturingLogSink::Line> logged;
+    {
+        // Held back: a failed load is told once, by the file it failed on.
+        CapturingLogSink log;
+        GameDataManager::CheckDataIsLoaded();
+        logged = log.Lines();
+    }
+    const std::string failure = GameDataManager::LastLoadError();
+    if (failure.empty()) {
+        for (const CapturingLogSink::Line& line : logged) {
+            if (line.level == LogLevel::Error) Log::Error(line.message);
+            else if (line.level == LogLevel::Warning) Log::Warning(line.message);
+            else Log::Debug(line.message);
+        }
+        return;
+    }
+    CapturingLogSink quiet;
+    const dataexport::TableLoadErrors each = dataexport::LoadEachTable();
+    GameDataManager::Unload();
+    for (size_t i = 0; i < each.byEntry.size(); ++i)
+        if (!each.byEntry[i].empty())
+            throw InputError{(dir / GameDataManager::Tables()[i].fileName).string(), each.byEntry[i].front()};
+    throw InputError{dataDir, each.other.empty() ? failure : each.other.front()};
+}
+
+}  // namespace
+
+void RequestStop() { g_stopRequested = 1; }
+
+bool StopRequested() { return g_stopRequested != 0; }
+
+namespace {
+
+// The end of a run a signal stopped (also one whose read the signal broke off).
+int Stopped(std::ostream& err) {
+    err << "stopped by a signal\n";
+    KorvaneServer::ServerRequest::ResetForTests();
+    return EXIT_STOPPED;
 }
 
 }  // namespace
@@ -116,6 +166,12 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         korv::ScopedClock scopedClock(clock);
         korv::FixedFrameTimeSource frames(BattleClient::FRAME_SECONDS);
         korv::ScopedFrameTimeSource scopedFrames(frames);
+
+        // Everything the run writes goes into the state folder, the preferences too.
+        StateFolder state(options.stateDir);
+        korv::Files::SetPersistentDataPath(state.Path());
+        korv::FilePreferences preferences((fs::path(state.Path()) / "prefs" / "preferences.json").string());
+        korv::ScopedPreferences scopedPreferences(preferences);
 
         UseDataFolder(options.dataDir);
         const KorvaneServer::GameData::MissionData* mission = KorvaneServer::GameData::MissionsDB::TryGet(options.missionId);
@@ -131,8 +187,6 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         std::unique_ptr<KorvaneServer::GameData::AccountData> account;
         if (options.accountFile) account = ReadAccountFile(*options.accountFile);
 
-        StateFolder state(options.stateDir);
-        korv::Files::SetPersistentDataPath(state.Path());
         FixedLoadedScene scene(mission->sceneName);
         ScopedLoadedScene scopedScene(scene);
         const std::string savedFile = KorvaneServer::ServerRequest::SavedGameFileName(mission->sceneName);
@@ -144,6 +198,9 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
             UtilitesFiles::DeletePersistentFile(savedFile + RNG_SUFFIX);
         }
 
+        const BattleFiles files = BattleFilesOf(options.dataDir, state.Path(), mission->sceneName);
+        CheckBattleFiles(files, options.resume);
+
         GameUtils::Seed(options.seed);
         KorvaneServer::ServerRequest::ResetForTests();
         KorvaneServer::Logger::ResetForTests();
@@ -152,16 +209,22 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         if (account) KorvaneServer::ServerRequest::SetAccount(std::move(account));
 
         BattleClient client(options, std::move(commands), out, resumeState);
+        client.NameFiles(files);
         const int code = client.Run();
         KorvaneServer::ServerRequest::ResetForTests();
         return code;
+    } catch (const BattleClient::Stopped&) {
+        out.flush();
+        return Stopped(err);
     } catch (const InputError& e) {
         out.flush();
+        if (StopRequested()) return Stopped(err);
         err << "error: " << e.where << ": " << e.reason << "\n";
         KorvaneServer::ServerRequest::ResetForTests();
         return EXIT_BAD_INPUT;
     } catch (const BattleClient::CommandRefused& e) {
         out.flush();
+        if (StopRequested()) return Stopped(err);
         err << "error: " << e.where << ": " << e.reason << "\n";
         KorvaneServer::ServerRequest::ResetForTests();
         return EXIT_BAD_INPUT;
@@ -172,6 +235,7 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         return EXIT_DIFFERENCE;
     } catch (const std::exception& e) {
         out.flush();
+        if (StopRequested()) return Stopped(err);
         err << "error: " << (options.commandsFile ? *options.commandsFile : std::string("--mission")) << ": "
             << e.what() << "\n";
         KorvaneServer::ServerRequest::ResetForTests();

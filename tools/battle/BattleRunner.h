@@ -61,8 +61,20 @@ constexpr int EXIT_DIFFERENCE = 1;  // a client difference or a refused AI comma
 constexpr int EXIT_BAD_INPUT = 2;
 constexpr int EXIT_NO_RESULT = 3;
 
-// Reads the arguments (without the program name); a bad one gives nullopt and the reason.
+// Reads the arguments (without the program name); a bad one gives nullopt and the
+// reason ("OPTION: what is wrong").
 std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args, std::string& error);
+// The command line's options, a line ending in a line break.
+std::string Usage();
+// The usage, then a line for each option and the exit codes (--help).
+std::string Help();
+
+// Asks a running battle to stop at its next frame (from a signal handler: it only
+// sets a flag). RunBattle then gives EXIT_STOPPED, its temporary folder removed.
+void RequestStop();
+// Whether RequestStop was called.
+bool StopRequested();
+constexpr int EXIT_STOPPED = 4;
 
 // Plays the battle; the trace goes to out (a record a line), errors to err
 // ("error: FILE[:LINE]: reason"). Gives the exit code.

@@ -122,15 +122,9 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
     // Otherwise every step once more on its own, to tell which file each error belongs to.
     std::vector<std::string> otherErrors;
     if (!loaded) {
-        GameDataManager::Unload();
-        for (size_t i = 0; i < GameDataManager::Tables().size(); ++i) {
-            const DataTableEntry& entry = GameDataManager::Tables()[i];
-            entryErrors[i] = ErrorsOf([&entry] { GameDataManager::LoadData(*entry.database()); });
-            if (entry.number == 1)
-                otherErrors = ErrorsOf([] { GameDataManager::LoadTranslations(); });
-        }
-        for (auto step : DataPostLoadSteps())
-            for (std::string& error : ErrorsOf(step)) otherErrors.push_back(std::move(error));
+        TableLoadErrors each = LoadEachTable();
+        entryErrors = std::move(each.byEntry);
+        otherErrors = std::move(each.other);
     }
 
     // Bytes after a file's last record: the client does not read them, the check refuses them.
@@ -179,6 +173,20 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
         for (const std::string& error : clientErrors) out << "client load error: " << error << "\n";
     out << (ok ? "OK\n" : "FAILED\n");
     return ok;
+}
+
+TableLoadErrors LoadEachTable() {
+    GameDataManager::Unload();
+    TableLoadErrors errors;
+    errors.byEntry.resize(GameDataManager::Tables().size());
+    for (size_t i = 0; i < GameDataManager::Tables().size(); ++i) {
+        const DataTableEntry& entry = GameDataManager::Tables()[i];
+        errors.byEntry[i] = ErrorsOf([&entry] { GameDataManager::LoadData(*entry.database()); });
+        if (entry.number == 1) errors.other = ErrorsOf([] { GameDataManager::LoadTranslations(); });
+    }
+    for (auto step : DataPostLoadSteps())
+        for (std::string& error : ErrorsOf(step)) errors.other.push_back(std::move(error));
+    return errors;
 }
 
 std::vector<std::string> LoadDataFolder(const std::string& dataDir) {

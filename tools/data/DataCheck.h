@@ -25,6 +25,14 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out);
 // The error of a file that holds bytes after its last record.
 std::string LeftoverError(const std::string& fileName, size_t count);
 
+// After a load that failed: every table loaded once more on its own, in load
+// order, then the translations and the steps after the load. The errors of each
+// table's file (by registry entry, as GameDataManager::Tables()) and the others.
+struct TableLoadErrors {
+    std::vector<std::vector<std::string>> byEntry;
+    std::vector<std::string> other;
+};
+TableLoadErrors LoadEachTable();
 // The end of a check of one file that failed: the error line, then "FAILED";
 // false, the check's result.
 bool CheckFailed(std::ostream& out, const std::string& error);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/Exceptions.h"
+#include "core/Log.h"
 #include "core/Stream.h"
 #include "tools/data/DataFileKind.h"
 
@@ -49,7 +50,21 @@ Json DumpDataFile(const std::string& path, const std::string& kindName) {
             throw InvalidOperationException(std::string("No file kind of the data tool reads table ") + entry->tableClass);
     }
     Bytes bytes = ReadAllBytes(path);
-    return kind->dump(entry, bytes, fileName);
+    try {
+        return kind->dump(entry, bytes, fileName);
+    } catch (const std::exception& e) {
+        throw InvalidDataException(path + ": " + Log::ToString(e));
+    }
+}
+
+std::string DumpDataFileText(const std::string& path, const std::string& kindName) {
+    const Json json = DumpDataFile(path, kindName);
+    try {
+        return json.dump(2);
+    } catch (const nlohmann::json::exception&) {
+        // The only failure of writing JSON text: a string whose bytes are not UTF-8.
+        throw InvalidDataException(path + ": holds a text that is not UTF-8, which JSON cannot carry");
+    }
 }
 
 }  // namespace korv::dataexport

@@ -13,6 +13,10 @@ namespace korv::dataexport {
 // fixed name of a kind outside the registry ("fake_account_data"), or a name a
 // kind outside the registry recognises (a language of the "LanguagesDB" beside it).
 // A kind that cannot be told, or a file that does not read, throws with a message saying which.
+// A file that does not read throws naming its path.
 Json DumpDataFile(const std::string& path, const std::string& kind = "");
+// The dump as JSON text, indented by 2; a text of the file that is not UTF-8
+// throws naming the path.
+std::string DumpDataFileText(const std::string& path, const std::string& kind = "");
 
 }  // namespace korv::dataexport

@@ -5,6 +5,7 @@
 #include "account/AccountData.h"
 #include "core/EnumNames.h"
 #include "core/Log.h"
+#include "tools/data/BattleFileChecks.h"
 #include "tools/data/DataCheck.h"
 #include "tools/data/DataFileKind.h"
 #include "rules/board/LevelData.h"
@@ -54,9 +55,11 @@ bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, con
     CapturingLogSink log;
     LevelData board(nullptr, nullptr, nullptr, -1);
     std::vector<std::string> oddities;
+    size_t read = 0;
     try {
         MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
         board.Init(stream, true, &oddities);
+        read = static_cast<size_t>(stream.Position());
     } catch (const std::exception& e) {
         return CheckFailed(out, fileName + ": " + Log::ToString(e));
     }
@@ -91,6 +94,7 @@ bool CheckLevel(std::span<const uint8_t> bytes, const std::string& fileName, con
             return CheckFailed(out, "account " + *accountPath + ": " + Log::ToString(e));
         }
     }
+    if (auto leftover = LeftoverProblem(fileName, bytes.size(), read)) return CheckFailed(out, *leftover);
     out << "OK\n";
     return true;
 }

@@ -8,6 +8,7 @@
 #include "data/tables/GameDataManager.h"
 #include "rules/board/LevelData.h"
 #include "rules/mission/QuestEventManager.h"
+#include "tools/data/BattleFileChecks.h"
 #include "tools/data/DataCheck.h"
 
 namespace korv::dataexport {
@@ -71,13 +72,6 @@ std::unique_ptr<QuestEffect> EffectFrom(const Json& j, const std::string& where)
     return effect;
 }
 
-std::unique_ptr<QuestEventManager> Read(std::span<const uint8_t> bytes) {
-    auto script = std::make_unique<QuestEventManager>(nullptr, nullptr);
-    MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
-    script->Load(stream);
-    return script;
-}
-
 }  // namespace
 
 Bytes BuildMission(const DataTableEntry*, std::span<const uint8_t> source, const std::string& sourceName) {
@@ -116,7 +110,7 @@ Bytes BuildMission(const DataTableEntry*, std::span<const uint8_t> source, const
 }
 
 Json DumpMission(const DataTableEntry*, std::span<const uint8_t> bytes, const std::string&) {
-    const auto script = Read(bytes);
+    const auto script = ReadMissionScript(bytes);
     Json root = Json::object();
     root["globalParameters"] = Json::array();
     for (size_t i = 0; i < script->GetGlobalParameters().size(); ++i)
@@ -199,8 +193,10 @@ std::vector<std::string> UncheckedQuestObjects(const QuestEventManager& script) 
 bool CheckMission(std::span<const uint8_t> bytes, const std::string& fileName, const ToolOptions& options,
                   std::ostream& out) {
     std::unique_ptr<QuestEventManager> script;
+    size_t read = 0;
     try {
-        script = Read(bytes);
+        if (bytes.empty()) throw InvalidDataException("empty: a battle without its mission script can end only in a defeat");
+        script = ReadMissionScript(bytes, &read);
     } catch (const std::exception& e) {
         return CheckFailed(out, fileName + ": " + Log::ToString(e));
     }
@@ -238,6 +234,15 @@ bool CheckMission(std::span<const uint8_t> bytes, const std::string& fileName, c
     }
     for (const std::string& error : ValidationErrors(onBoard)) {
         out << "error: " << error << "\n";
+        ok = false;
+    }
+    // As a local battle: the player's team and the enemies'.
+    for (const std::string& error : MissionScriptProblems(bytes, fileName, 2)) {
+        out << "error: " << error << "\n";
+        ok = false;
+    }
+    if (auto leftover = LeftoverProblem(fileName, bytes.size(), read)) {
+        out << "error: " << *leftover << "\n";
         ok = false;
     }
     for (const std::string& note : UncheckedQuestObjects(onBoard)) out << "note: " << note << "\n";

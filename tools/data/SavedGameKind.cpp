@@ -12,6 +12,7 @@
 #include "protocol/messages/BattleSession.h"
 #include "rules/engine/AbstractUser.h"
 #include "rules/engine/ServerGameLogic.h"
+#include "tools/data/BattleFileChecks.h"
 #include "tools/data/DataCheck.h"
 #include "tools/data/SavedGameRecord.h"
 
@@ -78,6 +79,16 @@ bool CheckSavedGame(std::span<const uint8_t> bytes, const std::string& fileName,
     } catch (const std::exception& e) {
         return CheckFailed(out, fileName + " on level " + levelPath + ": " + Log::ToString(e));
     }
+    // What no battle can go on from; the mission's own script, when the data folder has it, tells
+    // a saved battle of another mission.
+    const Bytes script = ReadFileIfExists(InFolder(dataDir, mission->sceneName + "_events")).value_or(Bytes());
+    size_t read = 0;
+    const std::vector<std::string> problems = SavedBattleProblems(bytes, fileName, script, &read);
+    if (!problems.empty()) {
+        for (size_t n = 0; n + 1 < problems.size(); ++n) out << "error: " << problems[n] << "\n";
+        return CheckFailed(out, problems.back());
+    }
+    if (auto leftover = LeftoverProblem(fileName, bytes.size(), read)) return CheckFailed(out, *leftover);
 
     const auto* board = engine.GetLevel();
     out << "version " << (bytes.empty() ? 0 : static_cast<int>(bytes[0])) << "\n";

@@ -48,7 +48,7 @@ int Dump(const std::vector<std::string>& args) {
     const auto options = korv::dataexport::ToolOptions::Parse(args);
     if (options.Arguments().size() != 1 || options.Options().Count() > (options.Find("--kind") ? 1u : 0u))
         return Usage();
-    std::cout << korv::dataexport::DumpDataFile(options.Arguments()[0], options.ValueOr("--kind", "")).dump(2) << "\n";
+    std::cout << korv::dataexport::DumpDataFileText(options.Arguments()[0], options.ValueOr("--kind", "")) << "\n";
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -95,6 +97,74 @@ TEST(AreaTest, ListShapesGrowByAdditionalInits) {
         area->Init(9, 9, UnitDirection::Up, 1, 1, true);
         EXPECT_FALSE(area->IsInside(1, 0));
         EXPECT_TRUE(area->IsInside(10, 9));
+    }
+}
+
+// The round ring is listed row by row from the top, each row from left to right,
+// every position of its bounding square that it holds, whatever its hole.
+TEST(AreaTest, TheRoundRingListsItsBoundingSquareInRowOrder) {
+    const std::pair<int32_t, int32_t> ranges[] = {{0, 0}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3},
+                                                  {3, 6}, {6, 6}, {5, 9}, {-2, 2}, {0, -1}};
+    for (const auto& [minRange, maxRange] : ranges) {
+        SCOPED_TRACE(std::to_string(minRange) + " to " + std::to_string(maxRange));
+        auto round = AreaFactory::Create(Shape::Round);
+        round->Init(7, -4, UnitDirection::Left, minRange, maxRange, false);
+        Cells scanned;
+        for (int32_t j = -4 + maxRange; j >= -4 - maxRange; --j)
+            for (int32_t i = 7 - maxRange; i <= 7 + maxRange; ++i)
+                if (round->IsInside(i, j)) scanned.emplace_back(i, j);
+        EXPECT_EQ(List(*round), scanned);
+    }
+}
+
+// One pass over a shape lists what preparing and stepping through it lists, and
+// leaves that iteration where it was.
+TEST(AreaTest, OnePassListsWhatTheStepsList) {
+    const std::pair<int32_t, int32_t> ranges[] = {{0, 0}, {0, 2}, {1, 3}, {3, 3}, {2, 5}, {4, 2}, {0, -1}};
+    for (int32_t type = 0; type < 8; ++type)
+        for (UnitDirection facing : {UnitDirection::Up, UnitDirection::Left})
+            for (const auto& [minRange, maxRange] : ranges) {
+                SCOPED_TRACE(std::to_string(type) + ": " + std::to_string(minRange) + " to " +
+                             std::to_string(maxRange));
+                auto area = AreaFactory::Create(static_cast<Shape>(type));
+                area->Init(3, 8, facing, minRange, maxRange, false);
+                Cells passed;
+                area->ForEachPosition([&](int32_t i, int32_t j) { passed.emplace_back(i, j); });
+                EXPECT_EQ(passed, List(*area));
+                int32_t i = 0, j = 0;
+                EXPECT_FALSE(area->GetNextCell(i, j)) << "the steps were at their end";
+                // The positions of a wide square around it that have a place, in the order of
+                // their places, are the listing without its repeats.
+                std::vector<std::pair<Area::Place, std::pair<int32_t, int32_t>>> placed;
+                for (int32_t pi = -12; pi <= 18; ++pi)
+                    for (int32_t pj = -7; pj <= 23; ++pj)
+                        if (const auto place = area->PlaceInListing(pi, pj)) placed.push_back({*place, {pi, pj}});
+                std::sort(placed.begin(), placed.end());
+                Cells byPlace, firsts;
+                for (const auto& entry : placed) byPlace.push_back(entry.second);
+                for (const auto& cell : passed)
+                    if (std::find(firsts.begin(), firsts.end(), cell) == firsts.end()) firsts.push_back(cell);
+                EXPECT_EQ(byPlace, firsts);
+            }
+}
+
+// A shape said to ignore its user's facing lists the same positions for every
+// facing; every other shape differs for some facing.
+TEST(AreaTest, OnlyTheShapesThatIgnoreTheFacingListTheSameForEach) {
+    const UnitDirection facings[] = {UnitDirection::Up, UnitDirection::Down, UnitDirection::Right,
+                                     UnitDirection::Left};
+    for (int32_t type = 0; type < 8; ++type) {
+        const Shape shape = static_cast<Shape>(type);
+        SCOPED_TRACE(type);
+        std::vector<Cells> listed;
+        for (UnitDirection facing : facings) {
+            auto area = AreaFactory::Create(shape);
+            ASSERT_NE(area, nullptr);
+            area->Init(10, 10, facing, 1, 3, false);
+            listed.push_back(List(*area));
+        }
+        const bool same = std::all_of(listed.begin(), listed.end(), [&](const Cells& c) { return c == listed[0]; });
+        EXPECT_EQ(same, AreaFactory::IgnoresDirection(shape));
     }
 }
 

@@ -52,8 +52,8 @@ TEST_F(BattleToolTest, BadArgumentsAndInputsExitWithTwoNamingWhatIsWrong) {
     const std::string missing = files_.File("none.txt");
     for (const Case& c : std::vector<Case>{
              {"--mission 99", "error: --mission: unknown mission 99\n"},
-             {"--seed 3", "error: --mission ID is required\n"},
-             {"--mission 1 --ai both --commands", "error: --commands needs a value\n"},
+             {"--seed 3", "error: --mission: the mission to play is required (--mission ID)\n"},
+             {"--mission 1 --ai both --commands", "error: --commands: needs a value (FILE)\n"},
              {"--mission 1 --ai enemy --commands " + Quoted(missing), "error: " + missing + ": no such file\n"},
              {"--mission 1 --account " + Quoted(missing), "error: " + missing + ": no such file\n"},
          }) {
@@ -188,11 +188,21 @@ TEST_F(BattleToolTest, TheAiOnlyMovesWhereTheBattleTakesItsMove) {
     EXPECT_NE(run.out.find("botAction=UseCard,card=1001,"), std::string::npos) << "no move was played";
 }
 
+// The play log of a trace: its lines without the designer's.
+std::string PlayLog(const std::string& trace) {
+    std::istringstream in(trace);
+    std::string log;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("#card,", 0) != 0 && line.rfind("#round ", 0) != 0 && line.rfind("#died ", 0) != 0)
+            log += line + "\n";
+    return log;
+}
+
 TEST_F(BattleToolTest, AnEnemyOnlyRunPlaysTheFileForTeamZeroThroughTheWrappers) {
     ToolRun run = RunFile("move 4 0 1 Left\nend\n");
     EXPECT_EQ(run.exitCode, 3) << run.err;
     EXPECT_NE(run.out.find("[SetCurrentUnit](5),before=null,after=5\n"), std::string::npos);
-    EXPECT_NE(run.out.find("[UseCard],uid=5,,cardIdx=4,move=1\n[OnServerResponse],code=UseCard\n[OnServerEvent(f)]\n"
+    EXPECT_NE(PlayLog(run.out).find("[UseCard],uid=5,,cardIdx=4,move=1\n[OnServerResponse],code=UseCard\n[OnServerEvent(f)]\n"
                            "[HandleServerEvent],id=UnitChangedDirection\n"
                            "[OnUnitChangeDirection],curr.uid=5,e.dir=Left\n[OnEndTurn],currUid=5\n"),
               std::string::npos)
