@@ -49,6 +49,7 @@
 #include "shell/ClientTypes.h"
 #include "shell/UGUISceneLoaderLogic.h"
 #include "support/FakePeer.h"
+#include "support/OnlineSession.h"
 #include "support/SessionHost.h"
 #include "support/TempDir.h"
 
@@ -101,14 +102,7 @@ protected:
     }
     // The facade connected, encrypted and authorised over a scripted peer.
     void GoOnline() {
-        ServerRequest::SetTransportPeerFactory(peers.Factory());
-        ServerRequest::ConnectToServer("localhost:1", nullptr, true, 10000, false);
-        ServerRequest::StopNetworkThread();
-        peers.Current()->Status(korv::net::StatusCode::Connected);
-        peers.Current()->Status(korv::net::StatusCode::EncryptionEstablished);
-        host.Frames(2);
-        ServerRequest::Transport()->SetState(KorvaneServer::PhotonClientState::Authorized);
-        ServerRequest::isOfflinePlay = false;
+        korv::test::ConnectAuthorised(peers, host);
         SetToday(kToday);
     }
     static void SessionAccount(int32_t dailyTasksDay = kToday) {

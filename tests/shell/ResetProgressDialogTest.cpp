@@ -20,6 +20,7 @@
 #include "shell/ResetProgressDialog.h"
 #include "shell/ShellWorld.h"
 #include "support/FakePeer.h"
+#include "support/OnlineSession.h"
 #include "support/SessionHost.h"
 
 namespace {
@@ -37,14 +38,7 @@ class ResetProgressDialogTest : public ::testing::Test {
 protected:
     ResetProgressDialogTest() {
         ServerRequest::ResetForTests();
-        ServerRequest::SetTransportPeerFactory(peers.Factory());
-        ServerRequest::ConnectToServer("localhost:1", nullptr, true, 10000, false);
-        ServerRequest::StopNetworkThread();
-        peers.Current()->Status(korv::net::StatusCode::Connected);
-        peers.Current()->Status(korv::net::StatusCode::EncryptionEstablished);
-        host.Frames(2);
-        ServerRequest::Transport()->SetState(KorvaneServer::PhotonClientState::Authorized);
-        ServerRequest::isOfflinePlay = false;
+        korv::test::ConnectAuthorised(peers, host);
         auto account = std::make_unique<KorvaneServer::GameData::AccountData>();
         account->id = kAccountId;
         ServerRequest::SetAccount(std::move(account));

@@ -17,23 +17,28 @@
 
 namespace korv::test {
 
+// Connects the request facade through the scripted peer, the test playing the
+// network thread, and marks it authorised and online.
+inline void ConnectAuthorised(FakePeerFactory& peers, SessionHost& host,
+                              KorvaneServer::IPhotonListener* scene = nullptr) {
+    using KorvaneServer::ServerRequest;
+    ServerRequest::SetTransportPeerFactory(peers.Factory());
+    ServerRequest::ConnectToServer("localhost:1", scene, true, 10000, false);
+    ServerRequest::StopNetworkThread();
+    peers.Current()->Status(korv::net::StatusCode::Connected);
+    peers.Current()->Status(korv::net::StatusCode::EncryptionEstablished);
+    host.Frames(2);
+    ServerRequest::Transport()->SetState(KorvaneServer::PhotonClientState::Authorized);
+    ServerRequest::isOfflinePlay = false;
+}
+
 class OnlineSessionTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.25f;
 
     // Connects the facade through the scripted peer and marks it authorised
     // and online.
-    void GoOnline() {
-        using KorvaneServer::ServerRequest;
-        ServerRequest::SetTransportPeerFactory(peers.Factory());
-        ServerRequest::ConnectToServer("localhost:1", &scene, true, 10000, false);
-        ServerRequest::StopNetworkThread();  // the test plays the network thread
-        Peer().Status(korv::net::StatusCode::Connected);
-        Peer().Status(korv::net::StatusCode::EncryptionEstablished);
-        host.Frames(2);
-        ServerRequest::Transport()->SetState(KorvaneServer::PhotonClientState::Authorized);
-        ServerRequest::isOfflinePlay = false;
-    }
+    void GoOnline() { ConnectAuthorised(peers, host, &scene); }
 
     FakePeer& Peer() { return *peers.Current(); }
 

@@ -26,6 +26,7 @@
 #include "rules/board/GameUtils.h"
 #include "shell/ShellWorld.h"
 #include "support/FakePeer.h"
+#include "support/OnlineSession.h"
 #include "support/SessionHost.h"
 #include "support/SmtpLoopbackServer.h"
 #include "support/TempDir.h"
@@ -53,14 +54,7 @@ inline korv::LocalizationStore::Texts EnglishTexts() {
 struct SettingsSession {
     SettingsSession() {
         ServerRequest::ResetForTests();
-        ServerRequest::SetTransportPeerFactory(peers.Factory());
-        ServerRequest::ConnectToServer("localhost:1", nullptr, true, 10000, false);
-        ServerRequest::StopNetworkThread();
-        peers.Current()->Status(korv::net::StatusCode::Connected);
-        peers.Current()->Status(korv::net::StatusCode::EncryptionEstablished);
-        host.Frames(2);
-        ServerRequest::Transport()->SetState(KorvaneServer::PhotonClientState::Authorized);
-        ServerRequest::isOfflinePlay = false;
+        korv::test::ConnectAuthorised(peers, host);
         auto made = std::make_unique<KorvaneServer::GameData::AccountData>();
         made->id = kAccountId;
         made->name = "Player";
