@@ -8,15 +8,18 @@
 # The budget is CI_BUDGET_SECONDS (set by the caller) on CI_BUDGET_CORES cores,
 # scaled by CI_BUDGET_CORES / this machine's cores. Time never fails a run.
 
+# The clock, in whole seconds (a function, so the timer's test can set it).
+ci_now() { date +%s; }
+
 ci_stage_list=$(mktemp)
-ci_started=$(date +%s)
+ci_started=$(ci_now)
 
 ci_stage() {
   local name=$1 began took status=0
   shift
-  began=$(date +%s)
+  began=$(ci_now)
   "$@" || status=$?
-  took=$(( $(date +%s) - began ))
+  took=$(( $(ci_now) - began ))
   echo "ci-stage $name $took"
   echo "$name $took" >>"$ci_stage_list"
   return "$status"
@@ -38,7 +41,7 @@ ci_budget_for_cores() {
 
 ci_report() {
   local total budget
-  total=$(( $(date +%s) - ci_started ))
+  total=$(( $(ci_now) - ci_started ))
   budget=$(ci_budget_for_cores "$(nproc)")
   echo "ci-total $total"
   ci_budget_warning "$ci_stage_list" "$total" "$budget"

@@ -24,11 +24,17 @@ expected="ci-warning: ci-total 2052s is past the budget of 1800s; the slowest st
 [ "$(ci_budget_for_cores 15)" = 960 ] || fail "15 cores: $(ci_budget_for_cores 15)"
 [ "$(ci_budget_for_cores 4)" = 3600 ] || fail "4 cores"
 
-# A stage prints its line and a failing stage stops with its status.
+# A stage prints its line and a failing stage stops with its status. The clock
+# is a file the stage's command moves on, so the seconds do not depend on when
+# the test runs (a real clock can cross a second inside a stage).
+clock=$(mktemp); echo 100 >"$clock"
+ci_now() { cat "$clock"; }
 out=$(ci_stage quick true)
 [ "$out" = "ci-stage quick 0" ] || fail "stage line: '$out'"
+out=$(ci_stage slow sh -c "echo 142 >'$clock'")
+[ "$out" = "ci-stage slow 42" ] || fail "stage line: '$out'"
 status=0; ci_stage broken sh -c "exit 3" >/dev/null || status=$?
 [ "$status" = 3 ] || fail "a failing stage returned $status"
 
-rm -f "$list"
+rm -f "$list" "$clock"
 echo "stage timer: ok"
