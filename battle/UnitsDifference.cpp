@@ -12,16 +12,23 @@ using KorvaneServer::Operations::SyncGameResponse;
 
 namespace {
 
+// The texts below are made only for a difference found: the comparison itself
+// runs after every command of a checked battle.
+
 std::string UnitStatusIds(const ServerUnit& unit) {
     std::string text = "(";
     for (const auto& status : unit.GetStatuses()) text += (text.size() > 1 ? ", " : "") + std::to_string(status->id);
     return text + ")";
 }
 
-std::string SortedIdsText(std::vector<int32_t> ids) {
-    std::sort(ids.begin(), ids.end());
+bool SameStatusIds(const ServerUnit& a, const ServerUnit& b) {
+    return std::equal(a.GetStatuses().begin(), a.GetStatuses().end(), b.GetStatuses().begin(), b.GetStatuses().end(),
+                      [](const auto& x, const auto& y) { return x->id == y->id; });
+}
+
+std::string IdsText(const std::vector<int32_t>& sortedIds) {
     std::string text = "(";
-    for (int32_t id : ids) text += (text.size() > 1 ? ", " : "") + std::to_string(id);
+    for (int32_t id : sortedIds) text += (text.size() > 1 ? ", " : "") + std::to_string(id);
     return text + ")";
 }
 
@@ -31,21 +38,26 @@ std::optional<std::string> UnitsDifference(std::span<ServerUnit* const> clientUn
                                            const KorvaneServer::GameData::LevelData& battle) {
     std::vector<const ServerUnit*> ours;
     std::vector<int32_t> ourIds, theirIds;
+    ours.reserve(clientUnits.size());
+    ourIds.reserve(clientUnits.size());
+    theirIds.reserve(battle.units.size());
     for (const ServerUnit* unit : clientUnits) {
         if (unit == diedHero && !battle.GetUnitById(unit->id)) continue;
         ours.push_back(unit);
         ourIds.push_back(unit->id);
     }
     for (const ServerUnit* unit : battle.units) theirIds.push_back(unit->id);
-    if (SortedIdsText(ourIds) != SortedIdsText(theirIds))
-        return "units: client " + SortedIdsText(ourIds) + ", battle " + SortedIdsText(theirIds);
+    std::sort(ourIds.begin(), ourIds.end());
+    std::sort(theirIds.begin(), theirIds.end());
+    if (ourIds != theirIds) return "units: client " + IdsText(ourIds) + ", battle " + IdsText(theirIds);
     for (const ServerUnit* mine : ours) {
         const ServerUnit& other = *battle.GetUnitById(mine->id);
         const SyncGameResponse::UnitInfo a(*mine), b(other);
-        const std::string id = std::to_string(mine->id);
-        if (!a.Equals(&b)) return "unit " + id + ": client " + a.ToString() + ", battle " + b.ToString();
-        if (UnitStatusIds(*mine) != UnitStatusIds(other))
-            return "unit " + id + " statuses: client " + UnitStatusIds(*mine) + ", battle " + UnitStatusIds(other);
+        if (!a.Equals(&b))
+            return "unit " + std::to_string(mine->id) + ": client " + a.ToString() + ", battle " + b.ToString();
+        if (!SameStatusIds(*mine, other))
+            return "unit " + std::to_string(mine->id) + " statuses: client " + UnitStatusIds(*mine) + ", battle " +
+                   UnitStatusIds(other);
     }
     return std::nullopt;
 }
