@@ -55,6 +55,13 @@ void Record(const std::string& text) {
     Logger::CR();
 }
 
+// A record whose text is made only while the play log is on: a run without
+// its trace (the benchmarks, a checked sweep) builds none of it.
+template <class MakeText>
+void RecordMade(MakeText&& makeText) {
+    if (Logger::IsActive()) Record(makeText());
+}
+
 // The answers the battle client takes while in a battle (any other is an error log).
 bool IsBattleAnswer(OperationCodes code) {
     const int32_t c = static_cast<int32_t>(code);
@@ -411,11 +418,13 @@ bool BattleClient::PlayAi() {
         PassTurn();
         return true;
     }
-    std::string line = "botAction=" + korv::EnumToString(operation->operationCode());
-    if (use)
-        line += korv::Format(",card={0},cardIdx={1},trgIJ={2},{3},act={4}", use->cardId, use->cardIndex,
-                             use->targetCellI, use->targetCellJ, static_cast<int32_t>(use->action));
-    Record(line);
+    RecordMade([&] {
+        std::string line = "botAction=" + korv::EnumToString(operation->operationCode());
+        if (use)
+            line += korv::Format(",card={0},cardIdx={1},trgIJ={2},{3},act={4}", use->cardId, use->cardIndex,
+                                 use->targetCellI, use->targetCellJ, static_cast<int32_t>(use->action));
+        return line;
+    });
     _waitingAiTurnEnd = true;
     _aiSender = {true, Engine().IsHuman(unit.team), unit.IsControllerByAi()};
     if (_aiSender.human && !_aiSender.controlledByAi) RecordOwnCommand(unit, *operation);
@@ -452,16 +461,15 @@ void BattleClient::PassTurn() {
 }
 
 void BattleClient::OnEndTurn() {
-    Record("[OnEndTurn],currUid=" + CurrentId());
+    RecordMade([&] { return "[OnEndTurn],currUid=" + CurrentId(); });
     _isAiTurn = false;
     _waitingForTurn = true;
 }
 
 void BattleClient::SetCurrentUnit(int32_t unitId) {
-    std::string line = korv::Format("[SetCurrentUnit]({0}),before={1}", unitId, CurrentId());
+    const std::string before = Logger::IsActive() ? CurrentId() : std::string();
     _currentUnitId = unitId;
-    line += ",after=" + CurrentId();
-    Record(line);
+    RecordMade([&] { return korv::Format("[SetCurrentUnit]({0}),before={1},after={2}", unitId, before, CurrentId()); });
     if (!HasView(unitId)) {
         Record("ERR:currUnit=null");
         LogUnits();
@@ -482,7 +490,9 @@ void BattleClient::SetCurrentUnit(int32_t unitId) {
 
 void BattleClient::OnUnitTurn(const Events::AbstractEvent& e) {
     const auto& turn = static_cast<const Events::UnitTurnEvent&>(e);
-    Record(korv::Format("[OnUnitTurn],uid={0},crdDrawed={1}", turn.unitId, Ids(turn.cardsDrawed)));
+    RecordMade([&] {
+        return korv::Format("[OnUnitTurn],uid={0},crdDrawed={1}", turn.unitId, Ids(turn.cardsDrawed));
+    });
     ServerRequest::unitTurnIndex = turn.unitTurnIndex;
     _currentUnitId = 0;
     PlayTriggered(e);
@@ -494,7 +504,7 @@ void BattleClient::OnUnitTurn(const Events::AbstractEvent& e) {
 }
 
 void BattleClient::OnServerEvent(std::shared_ptr<Events::AbstractEvent> e) {
-    Logger::Add("[OnServerEvent],id=" + korv::EnumToString(e->id));
+    if (Logger::IsActive()) Logger::Add("[OnServerEvent],id=" + korv::EnumToString(e->id));
     if (e->id == EventId::GameInterrupted) _delayedEvents.clear();
     // No logic plays here, so only the end-turn wait, the direction lock and
     // earlier held events hold an event back.
@@ -535,7 +545,7 @@ void BattleClient::PlayTriggered(const Events::AbstractEvent& e) {
 
 void BattleClient::HandleServerEvent(const Events::AbstractEvent& e) {
     if (e.id == EventId::UnitChangedDirection) _eventsLock = true;
-    Record("[HandleServerEvent],id=" + korv::EnumToString(e.id));
+    RecordMade([&] { return "[HandleServerEvent],id=" + korv::EnumToString(e.id); });
     switch (e.id) {
         case EventId::UnitTurn:
             OnUnitTurn(e);
@@ -545,21 +555,27 @@ void BattleClient::HandleServerEvent(const Events::AbstractEvent& e) {
             break;
         case EventId::UnitChangedDirection: {
             const auto& d = static_cast<const Events::UnitChangedDirectionEvent&>(e);
-            Record(korv::Format("[OnUnitChangeDirection],curr.uid={0},e.dir={1}", CurrentId(),
-                                korv::EnumToString(d.direction)));
+            RecordMade([&] {
+                return korv::Format("[OnUnitChangeDirection],curr.uid={0},e.dir={1}", CurrentId(),
+                                    korv::EnumToString(d.direction));
+            });
             break;
         }
         case EventId::CardUsed: {
             const auto& u = static_cast<const Events::CardUsedEvent&>(e);
-            Record(korv::Format("[OnCardUsed],uid={0},cardId={1},cardIdx={2},action={3},trgIJ={4},{5}", u.unitId,
-                                u.cardId, u.cardIndex, static_cast<int32_t>(u.action), u.targetI, u.targetJ));
+            RecordMade([&] {
+                return korv::Format("[OnCardUsed],uid={0},cardId={1},cardIdx={2},action={3},trgIJ={4},{5}", u.unitId,
+                                    u.cardId, u.cardIndex, static_cast<int32_t>(u.action), u.targetI, u.targetJ);
+            });
             PlayTriggered(e);
             break;
         }
         case EventId::CardsDropped: {
             const auto& d = static_cast<const Events::CardsDroppedEvent&>(e);
-            Record(korv::Format("[OnCardsDropped],uid={0},crdDrawed={1},crdDroppedIdx={2}", d.unitId,
-                                Ids(d.cardsDrawed), Ids(d.cardsDroppedIndexes)));
+            RecordMade([&] {
+                return korv::Format("[OnCardsDropped],uid={0},crdDrawed={1},crdDroppedIdx={2}", d.unitId,
+                                    Ids(d.cardsDrawed), Ids(d.cardsDroppedIndexes));
+            });
             break;
         }
         case EventId::OverwatchUsed:
@@ -607,7 +623,7 @@ void BattleClient::OnServerResponse(std::shared_ptr<KorvaneServer::Operations::A
     if (code == OperationCodes::ClientReady || static_cast<int32_t>(code) == 33 || code == OperationCodes::LogEvent)
         return;
     if (!IsBattleAnswer(code)) return;
-    Record("[OnServerResponse],code=" + korv::EnumToString(code));
+    RecordMade([&] { return "[OnServerResponse],code=" + korv::EnumToString(code); });
     bool broadcastToo = false;
     // The answer is its sender's, also when the sender died of its command and the next
     // unit's turn has begun by now.
