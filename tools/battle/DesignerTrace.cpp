@@ -38,7 +38,10 @@ std::string Joined(const std::vector<std::string>& items) {
 std::string Ints(const std::optional<std::vector<int32_t>>& values) {
     std::string text;
     if (values)
-        for (int32_t v : *values) text += (text.empty() ? "" : "|") + std::to_string(v);
+        for (int32_t v : *values) {
+            if (!text.empty()) text += '|';
+            text += std::to_string(v);
+        }
     return text;
 }
 
