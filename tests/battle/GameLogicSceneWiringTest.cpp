@@ -35,22 +35,22 @@ TEST(GameLogicSceneWiringTest, AnOverwatchSetsTheAmmunitionOfTheOverwatchingUnit
     for (bool melee : {false, true}) {
         SCOPED_TRACE(melee ? "melee" : "ranged");
         ControllerWorld w(LevelWith({{1, 0}, {1, 1}}), {"Unit_01", "Unit_02"});
-        w.views[1]->GetEquipment()[2].ammoCapacity = 5;
+        w.views[1]->GetEquipment()[1].ammoCapacity = 5;
         if (melee) {
             auto overwatch = std::make_unique<KorvaneServer::Events::MeleeOverwatchUsedEvent>();
             overwatch->cardUsedEvent = logic_test::MakeCardUsed(2, logic_test::USE_CARD, 2);
-            overwatch->equipSlotIndex = 2;
+            overwatch->equipSlotIndex = 1;
             overwatch->currentAmmoCapacity = 3;
             RouteTriggered(w, std::move(overwatch));
         } else {
             auto overwatch = std::make_unique<KorvaneServer::Events::OverwatchUsedEvent>();
             overwatch->cardUsedEvent = logic_test::MakeCardUsed(2, logic_test::USE_CARD, 2);
-            overwatch->equipSlotIndex = 2;
+            overwatch->equipSlotIndex = 1;
             overwatch->currentAmmoCapacity = 3;
             RouteTriggered(w, std::move(overwatch));
         }
-        EXPECT_EQ(w.views[1]->GetEquipment()[2].ammoCapacity, 3);
-        EXPECT_EQ(w.views[0]->GetEquipment()[2].ammoCapacity, 0) << "only the overwatching unit's slot";
+        EXPECT_EQ(w.views[1]->GetEquipment()[1].ammoCapacity, 3);
+        EXPECT_EQ(w.views[0]->GetEquipment()[1].ammoCapacity, 0) << "only the overwatching unit's slot";
     }
 }
 
