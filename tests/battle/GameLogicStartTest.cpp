@@ -1,6 +1,6 @@
 // The battle controller's set-up: a restored battle binds the scene's views to
-// the saved units (an extra view goes, a saved unit without a view must be
-// made), the start routine waits for a ground scene before it binds anything,
+// the saved units (an extra view goes, a saved unit without a view is made
+// from the unit pool, or the battle leaves), the start routine waits for a ground scene before it binds anything,
 // and in PvP the client-ready message waits out slow frames.
 
 #include <gtest/gtest.h>
@@ -10,9 +10,11 @@
 
 #include "ControllerWorld.h"
 #include "account/AccountData.h"
+#include "battle/scene/UnitsManager.h"
 #include "core/Log.h"
 #include "engine/SceneManager.h"
 #include "rules/engine/ServerGameLogic.h"
+#include "shell/AssetBundleManager.h"
 #include "shell/AssetsLoader.h"
 #include "shell/BundleWorld.h"
 #include "shell/BundlesData.h"
@@ -29,12 +31,16 @@ struct LocalSession {
     }
 };
 
-// The sample bundles as the asset loader's source, for the start routine.
+inline constexpr const char* kSampleUnits = "units/sample";
+
+// The sample bundles as the asset loader's source, for the start routine and the unit models.
 struct SampleBundles {
     SampleBundles() {
         shell_test::ResetBundleState();
         BuildSettings::Install({0, KORVANE_BUILD_TYPE});
-        BundlesData::Install(shell_test::SampleBundlesData());
+        BundlesData data = shell_test::SampleBundlesData();
+        data.unitBundles = {BundleInfo(kSampleUnits, {"Warden_Unit", "HiveSentinel_Unit", "FuelBarrel_Unit"})};
+        BundlesData::Install(data);
         const std::string bundles = std::string("file://") + KORVANE_SAMPLE_BUNDLES_ROOT;
         AssetsLoader::SetAssetBundlesURLS({bundles, bundles});
     }
@@ -52,18 +58,55 @@ bool StepUntil(ControllerWorld& w, const std::function<bool()>& done) {
     return done();
 }
 
+// The asset loader initialised and the unit models' bundle loaded.
+bool LoadSampleUnits(ControllerWorld& w) {
+    AssetsLoader::Instance()->StartCoroutine(AssetsLoader::Instance()->Init());
+    if (!StepUntil(w, [] { return AssetsLoader::IsInited(); })) return false;
+    AssetBundles::AssetBundleManager::LoadAssetBundle(kSampleUnits);
+    return StepUntil(w, [] { return AssetBundles::AssetBundleManager::IsAssetBundleLoaded(kSampleUnits); });
+}
+
+// Saved: units 1 and 3 of the level's three (unit 2 gone); the scene: views for units 1 and 2.
+void SaveWithoutUnitTwo() {
+    ServerRequest::SetAccount(std::make_unique<KorvaneServer::GameData::AccountData>());
+    ServerRequest::isOfflinePlay = true;
+    ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+    ServerRequest::LocalGame()->GetLevel()->RemoveUnit(2);
+    ServerRequest::SaveGame();
+}
+
+TEST(GameLogicStartTest, ARestoredBattleMakesTheViewOfASavedUnitWithoutOneFromTheUnitPool) {
+    LocalSession session;
+    SampleBundles bundles;
+    ControllerWorld::Setup setup;
+    setup.beforeController = [](ControllerWorld& w) {
+        // The models' materials and animators, from the sample resources.
+        for (const char* folder : {"Materials", "Animators"})
+            std::filesystem::copy(std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources/" + folder,
+                                  w.dir.File(std::string("res/") + folder), std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(LoadSampleUnits(w));
+        auto* pool = w.world.CreateGameObject("UnitsManager")->AddComponent<UnitsManager>();
+        pool->units = {Spawner::SpawnUnit(static_cast<UnitsTypes::DataType>(3), "FuelBarrel_Unit")};
+        SaveWithoutUnitTwo();
+    };
+    ControllerWorld w(LevelWith({{1, 0}, {1, 1}, {3, 1}}), {"Unit_01", "Unit_02"}, setup);
+    ASSERT_TRUE(w.logic->IsGameFromSave());
+    EXPECT_FALSE(w.logic->ErrorState());
+    ASSERT_EQ(w.logic->GetUnits().size(), 2u);
+    EXPECT_EQ(w.logic->GetUnitById(1), w.views[0]);
+    EXPECT_EQ(w.logic->GetUnitById(2), nullptr) << "the extra view is gone";
+    Unit* made = w.logic->GetUnitById(3);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetServerUnit(), w.Rules(3));
+    EXPECT_EQ(made->gameObject()->name(), "FuelBarrel_Unit(Clone)");
+    EXPECT_EQ(w.Rules(3)->UnitPrefabId, made->prefabId);
+}
+
 TEST(GameLogicStartTest, ARestoredBattleDestroysAnExtraSceneViewAndLeavesWhenASavedUnitCannotBeMade) {
     LocalSession session;
     CapturingLogSink log;
     ControllerWorld::Setup setup;
-    // Saved: units 1 and 3 of the level's three; the scene: views for units 1 and 2.
-    setup.beforeController = [](ControllerWorld&) {
-        ServerRequest::SetAccount(std::make_unique<KorvaneServer::GameData::AccountData>());
-        ServerRequest::isOfflinePlay = true;
-        ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
-        ServerRequest::LocalGame()->GetLevel()->RemoveUnit(2);
-        ServerRequest::SaveGame();
-    };
+    setup.beforeController = [](ControllerWorld&) { SaveWithoutUnitTwo(); };
     ControllerWorld w(LevelWith({{1, 0}, {1, 1}, {3, 1}}), {"Unit_01", "Unit_02"}, setup);
     ASSERT_TRUE(w.logic->IsGameFromSave());
     EXPECT_EQ(w.PlayLogCount("game from local save: ok/"), 1);
