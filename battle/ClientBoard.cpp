@@ -23,7 +23,7 @@ ClientBoard::ClientBoard(const KorvaneServer::GameData::AccountData* account,
                          const KorvaneServer::GameData::MissionData* mission,
                          korv::Dictionary<int32_t, bool> teamsHumanity)
     : _account(account) {
-    if (!GameLogic::IsExists()) GameLogic::SetInstance(this);
+    if (!::GameLogic::IsExists()) ::GameLogic::SetInstance(this);
     _level = std::make_unique<LevelData>(account, mission, nullptr, -1);
     _level->SetTeamsHumanity(std::move(teamsHumanity));
     const std::string scene = LoadedScene::Name();

@@ -45,7 +45,7 @@ namespace korv::client {
 
 // It is the battle scene's controller as the rules see it (the scene's GameLogic)
 // while it lives, unless the scene has one already.
-class ClientBoard : public GameLogic, public KorvaneServer::GameEvents::IGameEventsListener {
+class ClientBoard : public ::GameLogic, public KorvaneServer::GameEvents::IGameEventsListener {
 public:
     using ServerUnit = KorvaneServer::ServerUnit;
     using LevelData = KorvaneServer::GameData::LevelData;

@@ -165,7 +165,7 @@ public:
                               bool playTurnEffect);
     void CenterCameraAtCurrentUnit();
     // The revive button, the HUD's speed control and input lock are the HUD's: nothing without one.
-    void SetMainHeroCanRevive(bool canRevive) { (void)canRevive; }
+    void SetMainHeroCanRevive(bool canRevive) override { (void)canRevive; }
     void ResetGameSpeed(bool withEffect, bool toOne) {
         (void)withEffect;
         (void)toOne;

@@ -30,4 +30,6 @@ public:
     virtual Spawner* FindSpawner(int32_t questObjectId) const = 0;
     virtual KorvaneServer::GameData::LevelData* GetLevel() const = 0;
     virtual bool IsMissionStarting() const = 0;
+    // Shows or hides the main hero's revive (a kill that forbids the revival hides it).
+    virtual void SetMainHeroCanRevive(bool canRevive) = 0;
 };

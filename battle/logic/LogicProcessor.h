@@ -163,7 +163,10 @@ private:
     // The owner keeps the events alive while they are held or queued.
     void ParseTriggeredEvents(const std::shared_ptr<const void>& owner, std::optional<TriggeredEvents>& triggeredEvents);
     void ParseTriggeredEvent(const std::shared_ptr<const void>& owner, AbstractGameEvent& e);
-    void ParseOverwatch(const std::shared_ptr<const void>& owner, CardUsedEvent* cardUsedEvent, bool melee);
+    void ParseOverwatch(const std::shared_ptr<const void>& owner, CardUsedEvent* cardUsedEvent, bool melee,
+                        int32_t equipSlotIndex, int32_t currentAmmoCapacity);
+    // The overwatching unit's slot takes the ammunition left at once.
+    void SetOverwatchAmmo(int32_t unitId, int32_t equipSlotIndex, int32_t ammoCapacity);
     ActionPtr NewReplayAction(std::shared_ptr<CardUsedEvent> e, bool isMainLogic, bool isInterruptor);
     ActionPtr NewOverwatchPopupAction();
     void HandleGameEvent(GameEvent& e);
@@ -172,7 +175,7 @@ private:
     bool SpawnsOnStart(const SpawnEvent& spawn) const;
     void AddGameMessage(const GameEvent& e);
     void ProcessKillUnitsGameEvent(GameEvent& e);
-    ActionPtr NewDamageAction();
+    ActionPtr NewDamageAction(int32_t questObjectId, int32_t value, bool inTriggerZone);
     void AddKillUnitsLogic(std::shared_ptr<KillUnitsEvent> killUnitEvent, bool callFromAction, bool isMainLogic,
                            bool needRestoreCameraPosition, int32_t weaponId, bool isValidated);
 

@@ -14,6 +14,7 @@
 #include "battle/logic/LogicProcessor.h"
 #include "battle/logic/SpawnerSpawnUnitsGameAction.h"
 #include "battle/scene/Spawner.h"
+#include "battle/units/Unit.h"
 #include "account/AccountUtils.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
@@ -26,6 +27,7 @@
 #include "protocol/messages/events/UnitDiedEvent.h"
 #include "rules/board/CellData.h"
 #include "rules/board/LevelData.h"
+#include "rules/board/TriggerZoneData.h"
 
 using KorvaneServer::Events::EventId;
 using KorvaneServer::GameEvents::GameEventType;
@@ -51,6 +53,13 @@ bool IsKillType(GameEventType type) {
         default:
             return false;
     }
+}
+
+bool IsInstantKillType(GameEventType type);
+
+bool IsNoReviveKillType(GameEventType type) {
+    return type == GameEventType::KillUnitsWithQuestObjectIdNoRevive ||
+           type == GameEventType::KillUnitsInTriggerZoneNoRevive || IsInstantKillType(type);
 }
 
 bool IsInstantKillType(GameEventType type) {
@@ -112,13 +121,15 @@ void LogicProcessor::ParseTriggeredEvent(const std::shared_ptr<const void>& owne
             break;
         case EventId::OverwatchUsed:
             if (auto* overwatch = dynamic_cast<OverwatchUsedEvent*>(&e)) {
-                ParseOverwatch(owner, overwatch->cardUsedEvent.get(), false);
+                ParseOverwatch(owner, overwatch->cardUsedEvent.get(), false, overwatch->equipSlotIndex,
+                               overwatch->currentAmmoCapacity);
                 return;
             }
             break;
         case EventId::MeleeOverwatchUsed:
             if (auto* overwatch = dynamic_cast<MeleeOverwatchUsedEvent*>(&e)) {
-                ParseOverwatch(owner, overwatch->cardUsedEvent.get(), true);
+                ParseOverwatch(owner, overwatch->cardUsedEvent.get(), true, overwatch->equipSlotIndex,
+                               overwatch->currentAmmoCapacity);
                 return;
             }
             break;
@@ -187,7 +198,7 @@ bool LogicProcessor::SpawnsOnStart(const SpawnEvent& spawn) const {
 // replay, beside the logic that runs now (the move it interrupted) if there is
 // one. The overwatching unit's slot takes the ammunition left at once, on its view.
 void LogicProcessor::ParseOverwatch(const std::shared_ptr<const void>& owner, CardUsedEvent* cardUsedEvent,
-                                    bool melee) {
+                                    bool melee, int32_t equipSlotIndex, int32_t currentAmmoCapacity) {
     if (!cardUsedEvent) {
         Log::Error(std::string("Triggered event ") + (melee ? "MeleeOverwatchUsed" : "OverwatchUsed") +
                    " without its card use: skipped");
@@ -202,6 +213,22 @@ void LogicProcessor::ParseOverwatch(const std::shared_ptr<const void>& owner, Ca
         AddGameAction(NewOverwatchPopupAction(), -1);
         AddGameAction(NewReplayAction(std::move(shot), true, false), -1);
     }
+    SetOverwatchAmmo(cardUsedEvent->unitId, equipSlotIndex, currentAmmoCapacity);
+}
+
+void LogicProcessor::SetOverwatchAmmo(int32_t unitId, int32_t equipSlotIndex, int32_t ammoCapacity) {
+    Unit* view = _controller ? _controller->GetUnitById(unitId) : nullptr;
+    if (!view || !view->GetServerUnit()) {
+        Log::Error("LogicProcessor: no unit with id " + std::to_string(unitId) + " for the overwatch's ammunition");
+        return;
+    }
+    auto& equipment = view->GetEquipment();
+    if (equipSlotIndex < 0 || static_cast<size_t>(equipSlotIndex) >= equipment.size()) {
+        Log::Error("LogicProcessor: no equipment slot " + std::to_string(equipSlotIndex) +
+                   " for the overwatch's ammunition");
+        return;
+    }
+    equipment[static_cast<size_t>(equipSlotIndex)].ammoCapacity = ammoCapacity;
 }
 
 LogicProcessor::ActionPtr LogicProcessor::NewReplayAction(std::shared_ptr<CardUsedEvent> e, bool isMainLogic,
@@ -274,7 +301,10 @@ void LogicProcessor::HandleGameEvent(GameEvent& e) {
             break;
         case GameEventType::DamageUnitsWithQuestObjectId:
         case GameEventType::DamageUnitsInTriggerZone:
-            AddGameAction(NewDamageAction(), -1);
+            if (auto* damage = dynamic_cast<GameEvents::GameQuestObjectEvent*>(&e))
+                AddGameAction(NewDamageAction(damage->questObjectId, damage->value,
+                                              e.id == GameEventType::DamageUnitsInTriggerZone),
+                              -1);
             break;
         case GameEventType::GamePopupMessage:
         case GameEventType::GameCurrentWaveMessage:
@@ -314,7 +344,22 @@ void LogicProcessor::ProcessKillUnitsGameEvent(GameEvent& e) {
     if (_killedUnitsEvents.empty()) return;
     std::shared_ptr<KillUnitsEvent> killEvent = std::move(_killedUnitsEvents.front());
     _killedUnitsEvents.pop_front();
-    if (IsInstantKillType(e.id)) return;
+    if (IsNoReviveKillType(e.id) && _controller)
+        for (int32_t id : killEvent->unitIds)
+            if (const Unit* view = _controller->GetUnitById(id); view && view->IsMainHero()) {
+                _controller->SetMainHeroCanRevive(false);
+                break;
+            }
+    if (IsInstantKillType(e.id)) {
+        // Killed at once, without a logic: the rules unit by itself, the view hidden.
+        for (int32_t id : killEvent->unitIds) {
+            Unit* view = _controller ? _controller->GetUnitById(id) : nullptr;
+            if (!view) continue;
+            if (KorvaneServer::ServerUnit* rules = view->GetServerUnit()) rules->Kill(rules);
+            view->gameObject()->SetActive(false);
+        }
+        return;
+    }
     const bool delayed = e.delay() > 0;
     const auto* questObjectEvent = dynamic_cast<const GameEvents::GameQuestObjectEvent*>(&e);
     const int32_t weaponId = questObjectEvent ? questObjectEvent->value : -1;
@@ -346,11 +391,27 @@ void LogicProcessor::AddKillUnitsLogic(std::shared_ptr<KillUnitsEvent> killUnitE
     AddGameAction(std::move(step), 1);
 }
 
-// The damage by quest object hits the level's units of the object id (or those
-// in its trigger zone); the level is the battle controller's, so the call
-// actions keep their place in the queue and hit nothing yet.
-LogicProcessor::ActionPtr LogicProcessor::NewDamageAction() {
-    auto action = std::make_shared<CallFuncGameAction>([] {}, 0.0f, false);
+// The damage by quest object hits the level's living units of the object id,
+// or every unit in the trigger zone of that id, when the action's turn comes.
+LogicProcessor::ActionPtr LogicProcessor::NewDamageAction(int32_t questObjectId, int32_t value, bool inTriggerZone) {
+    auto action = std::make_shared<CallFuncGameAction>(
+        [this, questObjectId, value, inTriggerZone] {
+            KorvaneServer::GameData::LevelData* level = _controller ? _controller->GetLevel() : nullptr;
+            if (!level) return;
+            std::vector<KorvaneServer::ServerUnit*> targets;
+            if (inTriggerZone) {
+                for (const auto& zone : level->triggerZones)
+                    if (zone.questObjectId == questObjectId) {
+                        targets = zone.GetUnitsInZone();
+                        break;
+                    }
+            } else {
+                for (KorvaneServer::ServerUnit* unit : level->units)
+                    if (unit->questObjectId == questObjectId && !unit->IsDead()) targets.push_back(unit);
+            }
+            for (KorvaneServer::ServerUnit* unit : targets) unit->Damage(value, nullptr, nullptr, -1);
+        },
+        0.0f, false);
     action->SetPassable(true);
     action->SetIsParallel(true);
     return action;

@@ -1,5 +1,7 @@
 #include "battle/scene/ActivateGameObjects.h"
 
+#include "battle/GameLogic.h"
+#include "battle/units/Unit.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
@@ -27,9 +29,33 @@ void ActivateGameObjects::ActivateQuestObject(bool activate) {
         SetChildrenActive(false);
         return;
     }
-    SetChildrenActive(true);
+    Unit* target = TargetUnit();
+    if (!target) {
+        SetChildrenActive(true);
+    } else {
+        if (changePositionToTarget) transform()->SetPosition(target->transform()->position());
+        if (waitForTargetUnitDestroy) {
+            // The show waits for the unit's end; a later activation replaces the wait.
+            korv::engine::Ref<ActivateGameObjects> self(this);
+            const int32_t targetId = targetUnitQuestObjectId;
+            target->SetOnDestroyCallback([self, targetId](int32_t destroyedId) {
+                if (self && destroyedId == targetId) self->SetChildrenActive(true);
+            });
+        } else {
+            SetChildrenActive(true);
+        }
+    }
     if (isLoading())
         if (SkipAnimation* skip = GetComponent<SkipAnimation>()) skip->Activate();
+}
+
+Unit* ActivateGameObjects::TargetUnit() const {
+    if (targetUnitQuestObjectId == -1) return nullptr;
+    const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    if (!battle) return nullptr;
+    for (Unit* unit : battle->GetUnits())
+        if (unit->questObjectId == targetUnitQuestObjectId) return unit;
+    return nullptr;
 }
 
 void SkipAnimation::RegisterType() { korv::engine::ComponentTypes::Register<SkipAnimation>(TYPE_NAME); }

@@ -11,6 +11,8 @@
 
 #include "battle/scene/QuestObject.h"
 
+class Unit;
+
 namespace QuestObjects::Visual {
 
 class ActivateGameObjects : public QuestObject {
@@ -28,6 +30,8 @@ public:
 
 private:
     void SetChildrenActive(bool active);
+    // The first unit of the battle controller's list with the target's quest object id, or none.
+    Unit* TargetUnit() const;
 };
 
 // Disables every animator of its object and the objects below.

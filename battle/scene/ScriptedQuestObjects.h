@@ -2,18 +2,19 @@
 // The quest-object kinds whose activation hands timed work to the battle:
 // lava that rises with a mission-script parameter, a camera flight, and the
 // obelisk that fires a black hole after a delay. Lava reads its parameter
-// from the battle's level data and its rise (with its movement state) waits
-// in the battle's logic queue, and a camera flight joins that queue: both
-// belong to the battle controller, and until it exists they do nothing when
-// switched. The obelisk's effects come with the effect scripts; its delay
-// runs here. The scene's game-event handler knows lava and camera flights by
-// their exact kinds.
+// from the battle's level data and its rise waits at the front of the
+// battle's logic queue; a camera flight joins the end of that queue. Without
+// a battle controller both do nothing when switched. The obelisk's effects
+// come with the effect scripts; its delay runs here. The scene's game-event
+// handler knows lava and camera flights by their exact kinds.
 
 #include <cstdint>
 #include <string>
 
+#include "battle/logic/GameActionResult.h"
 #include "battle/scene/QuestObject.h"
 #include "engine/GameObject.h"
+#include "shell/SmoothMovement.h"
 
 namespace QuestObjects::Visual {
 
@@ -29,6 +30,19 @@ public:
     float moveDuration = 0;
 
     static void RegisterType();
+    // On: the lava moves by heightDelta per step of the parameter since the last activation
+    // (at once while a saved battle is restored); off, or with the parameter at 0: nothing.
+    void ActivateQuestObject(bool activate) override;
+    int32_t StartParamValue() const { return _startParamValue; }
+    bool IsMoving() const { return _movement.IsMove(); }
+
+private:
+    // One frame of the rise, run by the logic queue until the lava has arrived.
+    GameActionResult MovementStep();
+
+    int32_t _startParamValue = 0;
+    SmoothMovement _movement;
+    bool _shakeStarted = false;
 };
 
 class PlayCameraTrack : public QuestObject {
@@ -41,6 +55,8 @@ public:
     bool parallelTrack = false;
 
     static void RegisterType();
+    // On, with a battle controller: the flight of trackId over this node joins the end of the logic queue.
+    void ActivateQuestObject(bool activate) override;
 };
 
 }  // namespace QuestObjects::Visual

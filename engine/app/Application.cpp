@@ -23,15 +23,20 @@ const PixelFrame& Application::Step(float dt) {
     ApplicationState& state = world_.Service<ApplicationState>();
     if (backend_) backend_->PollEvents(world_);
     world_.Step(dt);
-    frame_ = RenderFrame(world_);
+    frame_ = &RenderFrame(world_);
     ++frames_;
-    if (backend_) backend_->Present(frame_);
+    if (backend_) backend_->Present(*frame_);
     if (!state.screenshotPath.empty()) {
         const std::string path = state.screenshotPath;
         state.screenshotPath.clear();
         SaveScreenshot(path);
     }
-    return frame_;
+    return *frame_;
+}
+
+const PixelFrame& Application::frame() const {
+    static const PixelFrame none;
+    return frame_ ? *frame_ : none;
 }
 
 int Application::Run(const ApplicationOptions& options) {
@@ -60,7 +65,7 @@ int Application::Run(const ApplicationOptions& options) {
 }
 
 void Application::SaveScreenshot(const std::string& path) const {
-    const std::vector<uint8_t> png = EncodePng(frame_);
+    const std::vector<uint8_t> png = EncodePng(frame());
     korv::WriteAllBytes(path, png);
 }
 

@@ -64,7 +64,8 @@ public:
     // The loop's end gives the world the quit notice.
     int Run(const ApplicationOptions& options);
 
-    const PixelFrame& frame() const { return frame_; }
+    // The last frame drawn (the world's screen frame, not a copy); empty before the first step.
+    const PixelFrame& frame() const;
     int frameCount() const { return frames_; }
     // Writes the last frame as PNG (atomically); throws IOException when it cannot.
     void SaveScreenshot(const std::string& path) const;
@@ -77,7 +78,8 @@ public:
 private:
     World& world_;
     std::unique_ptr<ApplicationBackend> backend_;
-    PixelFrame frame_;
+    // The world's screen frame once drawn: a frame's pixels are not copied.
+    const PixelFrame* frame_ = nullptr;
     int frames_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,8 +72,27 @@ struct ControllerWorld {
     std::vector<Unit*> views;
     GameLogic* logic = nullptr;
 
+    // How a test wants the controller made.
+    struct Setup {
+        // Runs once the level file, the session and the views are there, before the controller is made.
+        std::function<void(ControllerWorld&)> beforeController;
+        // Binds the scene at once; without it the start routine binds it when the world steps.
+        bool bindNow = true;
+        // The controller's ground scene (set on the scene object before it wakes).
+        std::string groundScene;
+        // Further scenes by name (additive loads).
+        std::vector<std::pair<std::string, std::function<std::vector<GameObject*>(korv::engine::World&)>>> scenes;
+    };
+
     // The views are named by viewNames (one per placed unit unless the test wants otherwise).
-    ControllerWorld(const LevelBytes& level, const std::vector<std::string>& viewNames) {
+    ControllerWorld(const LevelBytes& level, const std::vector<std::string>& viewNames)
+        : ControllerWorld(level, viewNames, Setup()) {}
+    ControllerWorld(const LevelBytes& level, const std::vector<std::string>& viewNames, const Setup& setup) {
+        if (!setup.scenes.empty()) {
+            auto source = std::make_unique<korv::engine::MemorySceneSource>();
+            for (const auto& [name, build] : setup.scenes) source->AddBuilder(name, build);
+            world.sceneManager().AddSource(std::move(source));
+        }
         RegisterBattleViewTypes();
         // The tables load once (from the empty folder); the fixture's units replace them.
         GameDataManager::CheckDataIsLoaded();
@@ -92,12 +112,16 @@ struct ControllerWorld {
         ServerRequest::recievedTeamsHumanity.Set(0, true);
         ServerRequest::recievedTeamsHumanity.Set(1, false);
         for (const std::string& name : viewNames) views.push_back(MakeView(name));
+        if (setup.beforeController) setup.beforeController(*this);
         GameObject* o = world.CreateGameObject("GameLogic");
+        o->SetActive(false);
         logic = o->AddComponent<GameLogic>();
+        logic->_groundSceneName = setup.groundScene;
+        o->SetActive(true);
         // From here on the session parks what the controller sends.
         ServerRequest::isOfflinePlay = true;
         logic->SetLogicFactory(&factory);
-        logic->LinkGameObjects();
+        if (setup.bindNow) logic->LinkGameObjects();
     }
     ~ControllerWorld() {
         KorvaneServer::GameData::CardsDB::SetItems({});
@@ -110,6 +134,11 @@ struct ControllerWorld {
     // A view with health and a HUD whose highlight is a ring (made as a template, so that
     // the view finds its siblings when it is created).
     Unit* MakeView(const std::string& name) {
+        GameObject* made = world.Instantiate(MakeViewTemplate(world, name));
+        made->SetName(name);
+        return made->GetComponent<Unit>();
+    }
+    static GameObject* MakeViewTemplate(korv::engine::World& world, const std::string& name) {
         GameObject* o = world.CreateTemplate(name);
         o->AddComponent<Unit>();
         o->AddComponent<Health>();
@@ -117,9 +146,7 @@ struct ControllerWorld {
         ring->transform()->SetParent(o->transform(), false);
         ring->AddComponent<korv::engine::MeshRenderer>();
         o->AddComponent<UnitHUD>()->highlight = ring;
-        GameObject* made = world.Instantiate(o);
-        made->SetName(name);
-        return made->GetComponent<Unit>();
+        return o;
     }
     ServerUnit* Rules(int32_t id) const {
         for (ServerUnit* unit : logic->GetLevel()->units)

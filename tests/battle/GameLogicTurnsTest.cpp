@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ControllerWorld.h"
+#include "core/SceneLoading.h"
 #include "rules/engine/GameEvents.h"
 
 namespace controller_test {
@@ -126,6 +127,19 @@ TEST(GameLogicTurnsTest, ACommandWithoutACurrentUnitOnlyWritesItsLine) {
     EXPECT_EQ(w.PlayLogCount("[DropCards],curr.uid=null,crdToDrop=0|1|/"), 1);
     EXPECT_FALSE(w.logic->LogicProcessorIsWorking());
     EXPECT_FALSE(w.WasSent(OperationCodes::DropCards));
+}
+
+TEST(GameLogicTurnsTest, ATurnForAnUnknownUnitSendsThePlayLogAndLeavesForTheConnectionScene) {
+    ControllerWorld w(LevelWith({{1, 0}, {1, 1}}), {"Unit_01", "Unit_02"});
+    korv::RecordingSceneLoader scenes;
+    korv::ScopedSceneLoader installed(&scenes);
+    w.logic->SetCurrentUnit(9);
+    EXPECT_EQ(w.logic->GetCurrentUnit(), nullptr);
+    EXPECT_TRUE(w.logic->IsWaitingForTurn());
+    EXPECT_FALSE(w.logic->IsAiTurn());
+    EXPECT_TRUE(w.WasSent(OperationCodes::LogEvent)) << "the play log with its error is sent";
+    EXPECT_EQ(Logger::Get(), "") << "and cleared";
+    EXPECT_EQ(scenes.loadedLevels, std::vector<std::string>{"ConnectionScene"});
 }
 
 }  // namespace
