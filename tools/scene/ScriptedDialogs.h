@@ -13,6 +13,9 @@
 //   settingsDialog, settingsConfig, settingsParent, settingsPanel   a settings dialog made from
 //                  its template under the parent, set up with the configuration asset, shown on
 //                  the panel of that type
+//   languages      "name=localized name" rows of the languages table
+//   templates      resource paths of templates made under settingsParent after the settings dialog;
+//                  a language or quality list among them is filled as the settings panel opens it
 
 #include <string>
 #include <vector>
@@ -45,6 +48,8 @@ public:
     std::string settingsDialog, settingsConfig;
     Ref<Transform> settingsParent;
     int settingsPanel = 0;
+    std::vector<std::string> languages;
+    std::vector<std::string> templates;
 
     void Awake() override;
     void Update() override;
@@ -55,6 +60,8 @@ public:
 
 private:
     void OpenSettingsDialog();
+    void FillLanguages();
+    void MakeTemplates();
     std::unique_ptr<KorvaneCommon::NewUI::PopupMessagerController> messenger_;
     std::unique_ptr<KorvaneCommon::UI::SettingsDialogController> settings_;
 };
