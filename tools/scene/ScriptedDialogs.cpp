@@ -13,7 +13,6 @@
 #include "shell/SettingsConfig.h"
 #include "data/serialization/ValuesMap.h"
 #include "data/tables/LanguagesDB.h"
-#include "ui/settings/LanguagesUI.h"
 
 namespace korv::engine::tool {
 
@@ -42,7 +41,8 @@ void ScriptedDialogs::Register() {
         .Field("settingsParent", &ScriptedDialogs::settingsParent)
         .Field("settingsPanel", &ScriptedDialogs::settingsPanel)
         .Field("languages", &ScriptedDialogs::languages)
-        .Field("templates", &ScriptedDialogs::templates);
+        .Field("templates", &ScriptedDialogs::templates)
+        .Field("calls", &ScriptedDialogs::calls);
 }
 
 void ScriptedDialogs::Awake() {
@@ -120,8 +120,15 @@ void ScriptedDialogs::MakeTemplates() {
             continue;
         }
         GameObject* instance = Instantiate(made, settingsParent.get());
-        if (auto* list = instance->GetComponent<KorvaneCommon::UI::LanguagesUI>()) list->Init();
-        if (auto* list = instance->GetComponent<KorvaneCommon::UI::QualityUI>()) list->Init();
+        made_.push_back(instance);
+    }
+}
+
+void ScriptedDialogs::Start() {
+    for (const std::string& call : calls) {
+        for (const Ref<GameObject>& made : made_) {
+            if (made) made->BroadcastMessage(call, {}, SendMessageOptions::DontRequireReceiver);
+        }
     }
 }
 
