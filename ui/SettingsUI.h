@@ -216,8 +216,6 @@ public:
 
     // The address of the game's page in the store (a build setting).
     static inline std::string gameStorePageUrl;
-    // The platform's name, as the maker's-link report gives it.
-    static inline std::string platformName = "Linux";
 
     static bool IsSoundMuted() { return KorvaneCommon::UI::SettingsUI::IsSoundMuted(); }
     static bool IsMusicMuted() { return KorvaneCommon::UI::SettingsUI::IsMusicMuted(); }

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/oldui/OldToolkit.h"
 #include "engine/oldui/OldWidgets.h"
+#include "engine/platform/SystemInfo.h"
 #include "legacy/GameButtonUI.h"
 #include "legacy/LanguagesUI.h"
 #include "legacy/MessageBox.h"
@@ -278,7 +279,7 @@ void SettingsUI::OnMoreGamesClick() { OpenUrl(moreGamesURL); }
 
 void SettingsUI::OnKVAppLinkClick() {
     OpenUrl(kvAppURL);
-    AnalyticsHelper::OnKVAppLink(platformName);
+    AnalyticsHelper::OnKVAppLink(korv::EnumToString(engine::ApplicationInfo::platform()));
 }
 
 void SettingsUI::OnFacebookClick() {

@@ -231,6 +231,10 @@ TEST_F(OlderSettingsPanelTest, LinksOpenTheirAddressesAndReportTheNetwork) {
                                                          "https://social.example.org/velmora",
                                                          "https://store.example.org/velmora"}));
     EXPECT_EQ(analytics.socialNetworks, (std::vector<SocialNetworks>{SocialNetworks::RatingPage, SocialNetworks::Facebook}));
+    panel->kvAppURL = "https://news.example.org/app";
+    panel->OnKVAppLinkClick();
+    EXPECT_EQ(urls.openedUrls.back(), "https://news.example.org/app");
+    EXPECT_EQ(analytics.appLinks, std::vector<std::string>{korv::EnumToString(engine::ApplicationInfo::platform())});
     ::SettingsUI::gameStorePageUrl.clear();
 }
 
