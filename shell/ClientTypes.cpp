@@ -1,6 +1,7 @@
 #include "shell/ClientTypes.h"
 
 #include "battle/BattleViewTypes.h"
+#include "legacy/LegacyTypes.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
@@ -11,5 +12,6 @@ void RegisterClientTypes() {
     AndroidPermissionsManager::RegisterType();
     UGUIAssetBundlesDownloader::RegisterType();
     UITypes::Register();
+    LegacyTypes::Register();
     RegisterBattleViewTypes();
 }

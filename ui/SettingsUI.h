@@ -140,9 +140,80 @@ private:
 
 }  // namespace KorvaneCommon::UI
 
-// The older settings panel's class-wide calls.
-class SettingsUI {
+class GameButtonUI;
+class LanguagesUI;
+class PrivacyDialog;
+class QualityUI;
+namespace korv::engine {
+class UILabel;
+class UISprite;
+}  // namespace korv::engine
+
+// The settings panel of the older toolkit: the same options, links and
+// weapons-screen tapping sequence as the canvas panel, without the battle
+// panels' options and the account deletion, with a profile block, the games
+// service's sign-in and links to social pages. The older toolkit calls its
+// handlers by name. Its class-wide option readers are the canvas panel's.
+class SettingsUI : public korv::engine::Behaviour {
 public:
+    template <class T>
+    using Ref = korv::engine::Ref<T>;
+    static void RegisterType();
+
+    Ref<::GameButtonUI> soundButton, musicButton, gridButton, endTurnDialogButton, hasteAIButton, languageButton;
+    Ref<korv::engine::GameObject> weaponsScreenButton;
+    Ref<korv::engine::GameObject> creditsDialog, finalDialog, socialDialog;
+    Ref<::LanguagesUI> languagesDialog;
+    Ref<::QualityUI> qualityDialog;
+    Ref<::PrivacyDialog> privacyDialog;
+    Ref<FullScreenVideoPlayer> videoPlayer;
+    // The profile block: the account's name, id and PvP rating, and its emblem.
+    Ref<korv::engine::UILabel> nameLabel, idLabel, pvpRatingLabel;
+    Ref<korv::engine::UISprite> emblem;
+    // Shown in the lobby only: login while not signed in to the games service, else logout and achievements.
+    Ref<korv::engine::GameObject> loginButton, logoutButton, achievementsButton;
+    // Addresses (settings): the game's site with "#/rating/", the game's site,
+    // the maker's site, its contacts page and its forum; the licensor's
+    // licensing page and its news app's store page; the game's social pages.
+    std::string defaultRatingURL, defaultGameURL, defaultZandrelURL, defaultSupportURL, defaultForumURL;
+    std::string moreGamesURL, kvAppURL, facebookURL, twitterURL, vkURL;
+    static constexpr int EMBLEM_DEPTH = -10;
+
+    void Start() override;
+    void OnEnable() override;
+
+    void SetMute(bool isMusic, bool isMute);
+    void OnSoundClick();
+    void OnMusicClick();
+    void OnSecretClick(bool activate);
+    void OnGridClick();
+    void OnQualityClick();
+    void OnHasteAIButtonClick();
+    void OnShowEndTurnDialogClick();
+    void OnWeaponsScreenButtonClick();
+    void OnCloseSettingsClick();
+    void OnCreditsClick();
+    void OnIntroMovieClick();
+    void OnPrivacyClick();
+    void OnFinalDialogClick();
+    void OnIntroSkip();
+    void OnLanguagesClick();
+    void GetRewardForSocial(bool facebook);
+    void OnStoreClick();
+    void OnRatingClick();
+    void OnGameURLClick();
+    void OnZandrelURLClick();
+    void OnSupportURLClick();
+    void OnForumURLClick();
+    void OnMoreGamesClick();
+    void OnKVAppLinkClick();
+    void OnFacebookClick();
+    void OnTwitterClick();
+    void OnVkClick();
+    void OnLoginGPSClick();
+    void OnLogoutGPSClick();
+    void OnAchievementsListClick();
+
     // The address of the game's page in the store (a build setting).
     static inline std::string gameStorePageUrl;
 
@@ -161,4 +232,13 @@ public:
     // Opens the game's store page in the browser; without an address set,
     // logs a warning and opens nothing.
     static void OpenGameStorePage();
+
+private:
+    void CountSecretTap(bool music);
+    void ShowWeaponsButtonAfterEnoughTaps();
+
+    bool _startPlayIntro = false;
+    bool _openFacebookAfterReward = false;
+    bool _musicClicked = false;
+    int _secretClickCounter = 0;
 };

@@ -39,6 +39,10 @@ void UITypes::Register() {
     if (done) return;
     done = true;
     using namespace KorvaneCommon::UI;
+    // The canvas widgets, not their older twins.
+    using KorvaneCommon::UI::GameButtonUI;
+    using KorvaneCommon::UI::LanguagesUI;
+    using KorvaneCommon::UI::QualityUI;
     ShowHideUI::RegisterType();
     ShowHideFrameUI::RegisterType();
     ShowHideWithCallbackUI::RegisterType();
@@ -106,4 +110,5 @@ void UITypes::Register() {
     VersionLabelUI::RegisterType();
     CreditsUI::RegisterType();
     KorvaneCommon::UI::SettingsUI::RegisterType();
+    ::SettingsUI::RegisterType();
 }

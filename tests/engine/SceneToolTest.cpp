@@ -74,6 +74,29 @@ TEST(SceneTool, RendersTheSettingsDialogOfTheSampleResources) {
     EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("settings.png")), "settings", source + "/tests/fixtures/ui/pictures"));
 }
 
+// The canvas settings panel and the language, quality and credits windows
+// made from their sample templates, as a player sees them when they open.
+class SceneToolSettingsWindows : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SceneToolSettingsWindows, RendersTheSampleTemplate) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    const std::string name = GetParam();
+    Result rendered = RunTool("render " + source + "/tests/fixtures/ui/" + name + ".scene.json --frames 30 --resources " +
+                              source + "/content/sample/resources --out " + dir.File(name + ".png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(rendered.out.find("E "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File(name + ".png")), name, source + "/tests/fixtures/ui/pictures"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SceneToolSettingsWindows,
+                         ::testing::Values("settings-panel", "languages", "quality", "credits"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
 TEST(SceneTool, PictureCommandsNeedTheirOutput) {
     EXPECT_EQ(RunTool("render " + Fixture("showcase.scene.json")).status, 2);
     EXPECT_EQ(RunTool("show " + Fixture("showcase.scene.json") + " --screenshot x.png").status, 2);

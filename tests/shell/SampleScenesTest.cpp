@@ -150,6 +150,9 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
         "LanguageGameButtonUI._subicon",          // the language buttons' looks do without them too
         "SettingsButtonView.AdditionalText",      // the second line only the pending-deletion tab has
         "SettingsDialogView.RateDialog", "SettingsDialogView.VideoPlayer",  // the sample rates on the store page, has no intro
+        "KorvaneCommon.UI.SettingsUI._rateDialog", "KorvaneCommon.UI.SettingsUI._videoPlayer",  // the panel's too
+        "KorvaneCommon.UI.SettingsUI._finalDialog", "KorvaneCommon.UI.SettingsUI._socialDialog",  // the sample has neither
+        "KorvaneCommon.UI.SettingsUI._pvpRatingDialog",  // the rating page of the progression screens
     };
     const auto missing = [&](const engine::GameObject& root) {
         std::vector<std::string> out;

@@ -38,6 +38,8 @@ namespace {
 
 namespace engine = korv::engine;
 using namespace KorvaneCommon::UI;
+// The canvas button, not the older toolkit's twin.
+using KorvaneCommon::UI::GameButtonUI;
 
 struct ButtonParts {
     GameButtonUI* button;

@@ -11,6 +11,8 @@
 #include "core/Exceptions.h"
 #include "core/TextUtils.h"
 #include "shell/SettingsConfig.h"
+#include "data/serialization/ValuesMap.h"
+#include "data/tables/LanguagesDB.h"
 
 namespace korv::engine::tool {
 
@@ -37,7 +39,10 @@ void ScriptedDialogs::Register() {
         .Field("settingsDialog", &ScriptedDialogs::settingsDialog)
         .Field("settingsConfig", &ScriptedDialogs::settingsConfig)
         .Field("settingsParent", &ScriptedDialogs::settingsParent)
-        .Field("settingsPanel", &ScriptedDialogs::settingsPanel);
+        .Field("settingsPanel", &ScriptedDialogs::settingsPanel)
+        .Field("languages", &ScriptedDialogs::languages)
+        .Field("templates", &ScriptedDialogs::templates)
+        .Field("calls", &ScriptedDialogs::calls);
 }
 
 void ScriptedDialogs::Awake() {
@@ -53,7 +58,9 @@ void ScriptedDialogs::Awake() {
     if (!texts.empty()) korv::LocalizationStore::SetCurrent(language, std::move(table));
     MessageBox::SetInstance(messageBox.get());
     ProgressDialogUI::SetInstance(progressDialog.get());
+    FillLanguages();
     OpenSettingsDialog();
+    MakeTemplates();
     if (toastConfig.empty() || !toastView) return;
     const auto* config = Resources::Load<KorvaneCommon::NewUI::PopupMessagerConfig>(toastConfig);
     if (!config) {
@@ -87,6 +94,42 @@ void ScriptedDialogs::OpenSettingsDialog() {
     settings_->Init(dialog->GetComponent<KorvaneCommon::UI::SettingsDialogView>(), config);
     settings_->Show();
     settings_->ShowSettingsPanel(static_cast<SettingsPanelType>(settingsPanel));
+}
+
+void ScriptedDialogs::FillLanguages() {
+    int32_t id = 0;
+    for (const std::string& line : languages) {
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos) {
+            Log::Error("ScriptedDialogs of '" + gameObject()->Path() + "': language without '=': " + line);
+            continue;
+        }
+        ValuesMap row;
+        row.Set("id", ++id);
+        row.Set("name", line.substr(0, equals));
+        row.Set("localized_name", line.substr(equals + 1));
+        KorvaneServer::GameData::LanguagesDB::Instance().AddItem(row);
+    }
+}
+
+void ScriptedDialogs::MakeTemplates() {
+    for (const std::string& path : templates) {
+        const auto* made = Resources::Load<GameObject>(path);
+        if (!made) {
+            Log::Error("ScriptedDialogs of '" + gameObject()->Path() + "': no template '" + path + "'");
+            continue;
+        }
+        GameObject* instance = Instantiate(made, settingsParent.get());
+        made_.push_back(instance);
+    }
+}
+
+void ScriptedDialogs::Start() {
+    for (const std::string& call : calls) {
+        for (const Ref<GameObject>& made : made_) {
+            if (made) made->BroadcastMessage(call, {}, SendMessageOptions::DontRequireReceiver);
+        }
+    }
 }
 
 void ScriptedDialogs::OnDestroy() {

@@ -13,6 +13,9 @@
 //   settingsDialog, settingsConfig, settingsParent, settingsPanel   a settings dialog made from
 //                  its template under the parent, set up with the configuration asset, shown on
 //                  the panel of that type
+//   languages      "name=localized name" rows of the languages table
+//   templates      resource paths of templates made under settingsParent after the settings dialog
+//   calls          messages sent by name to the templates made when this starts, in order (a panel's click handlers)
 
 #include <string>
 #include <vector>
@@ -45,8 +48,13 @@ public:
     std::string settingsDialog, settingsConfig;
     Ref<Transform> settingsParent;
     int settingsPanel = 0;
+    std::vector<std::string> languages;
+    std::vector<std::string> templates;
+    std::vector<std::string> calls;
 
     void Awake() override;
+    // Sends the calls (the templates were made when it woke).
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -55,6 +63,9 @@ public:
 
 private:
     void OpenSettingsDialog();
+    void FillLanguages();
+    void MakeTemplates();
+    std::vector<Ref<GameObject>> made_;
     std::unique_ptr<KorvaneCommon::NewUI::PopupMessagerController> messenger_;
     std::unique_ptr<KorvaneCommon::UI::SettingsDialogController> settings_;
 };

@@ -66,7 +66,34 @@ void SettingsUI::RegisterType() {
         .Field("defaultGameURL", &S::defaultGameURL)
         .Field("defaultZandrelURL", &S::defaultZandrelURL)
         .Field("defaultSupportURL", &S::defaultSupportURL)
-        .Field("defaultForumURL", &S::defaultForumURL);
+        .Field("defaultForumURL", &S::defaultForumURL)
+        // The handlers that controls are bound to by name.
+        .Message("OnSoundClick", &S::OnSoundClick)
+        .Message("OnMusicClick", &S::OnMusicClick)
+        .Message("OnSecretClick", &S::OnSecretClick)
+        .Message("OnGridClick", &S::OnGridClick)
+        .Message("OnQualityClick", &S::OnQualityClick)
+        .Message("OnHasteAIButtonClick", &S::OnHasteAIButtonClick)
+        .Message("OnShowEndTurnDialogClick", &S::OnShowEndTurnDialogClick)
+        .Message("OnTeamsPanelVisibilityButtonClick", &S::OnTeamsPanelVisibilityButtonClick)
+        .Message("OnInitiativeBarVisibilityButtonClick", &S::OnInitiativeBarVisibilityButtonClick)
+        .Message("OnEffectsBarVisibilityButtonClick", &S::OnEffectsBarVisibilityButtonClick)
+        .Message("OnWeaponsScreenButtonClick", &S::OnWeaponsScreenButtonClick)
+        .Message("OnCloseSettingsClick", &S::OnCloseSettingsClick)
+        .Message("OnCreditsClick", &S::OnCreditsClick)
+        .Message("OnIntroMovieClick", &S::OnIntroMovieClick)
+        .Message("OnPrivacyClick", &S::OnPrivacyClick)
+        .Message("OnFinalDialogClick", &S::OnFinalDialogClick)
+        .Message("OnIntroSkip", &S::OnIntroSkip)
+        .Message("OnLanguagesClick", &S::OnLanguagesClick)
+        .Message("GetRewardForSocial", &S::GetRewardForSocial)
+        .Message("OnRatingClick", &S::OnRatingClick)
+        .Message("OnGameURLClick", &S::OnGameURLClick)
+        .Message("OnZandrelURLClick", &S::OnZandrelURLClick)
+        .Message("OnSupportURLClick", &S::OnSupportURLClick)
+        .Message("OnStoreClick", &S::OnStoreClick)
+        .Message("OnSocialClick", &S::OnSocialClick)
+        .Message("OnDeleteAccountClick", &S::OnDeleteAccountClick);
 }
 
 namespace {
