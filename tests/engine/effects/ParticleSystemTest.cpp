@@ -46,7 +46,9 @@ TEST(ParticleSystems, ABurstLivesItsLifetimeAndThenTheSystemIsStopped) {
     w.Frames(2, 0.1f);  // the cycle of 0.2 s is over: no more emission
     EXPECT_FALSE(w.system->isEmitting());
     EXPECT_FALSE(w.system->isStopped()) << "its particles still live";
-    w.Frames(2, 0.1f);  // 0.5 s after they were born
+    w.Frames(2, 0.1f);
+    EXPECT_EQ(w.system->particleCount(), 5) << "0.4 s old";
+    w.Frames(1, 0.1f);  // 0.5 s old
     EXPECT_EQ(w.system->particleCount(), 0);
     EXPECT_TRUE(w.system->isStopped());
     EXPECT_FALSE(w.system->isPlaying());

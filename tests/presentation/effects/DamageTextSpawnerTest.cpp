@@ -154,7 +154,9 @@ TEST_P(SpawnTextFormats, AGlyphAndTheValueAndColoursOnlyWhereTheTableHasTheIcon)
     EXPECT_EQ(text.GetText(table), c.coloured);
     HUDTextColorTemplate* other = world.CreateGameObject("Other")->AddComponent<HUDTextColorTemplate>();
     other->templates.push_back({IconType::Rage, Color(1, 1, 1), Color(1, 1, 1), Color(1, 1, 1)});
-    if (c.icon != IconType::Rage) EXPECT_EQ(text.GetText(other), c.plain) << "no entry of the icon";
+    if (c.icon != IconType::Rage) {
+        EXPECT_EQ(text.GetText(other), c.plain) << "no entry of the icon";
+    }
 }
 
 #define ICON "<color=#FF0000>"
@@ -167,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{IconType::Effort, 1, 0, "\xC3\xB7 +1", ICON "\xC3\xB7 " CLOSE VALUE "+1" CLOSE},
                       TextCase{IconType::Defence, 2, 0, "~ +2", ICON "~ " CLOSE VALUE "+2" CLOSE},
                       TextCase{IconType::Defence, -2, 0, "~ -2", ICON "~ " CLOSE NEGATIVE "-2" CLOSE},
-                      TextCase{IconType::Miss, INT32_MIN, 0, "& MISS", ICON "& " CLOSE VALUE "MISS"},
-                      TextCase{IconType::Damage, INT32_MIN, 0, "& MISS", ICON "& " CLOSE VALUE "MISS"},
+                      TextCase{IconType::Miss, INT32_MIN, 0, "& MISS", ICON "& " CLOSE NEGATIVE "MISS"},
+                      TextCase{IconType::Damage, INT32_MIN, 0, "& MISS", ICON "& " CLOSE NEGATIVE "MISS"},
                       TextCase{IconType::None, std::string("Stunned"), 0, "Stunned", ICON CLOSE VALUE "Stunned" CLOSE},
                       TextCase{IconType::Heal, -4, 0, "* -4", ICON "* " CLOSE NEGATIVE "-4" CLOSE},
                       TextCase{IconType::Flame, 7, 3, "# 7x3", ICON "# " CLOSE VALUE "7" CLOSE "x3"},

@@ -129,9 +129,9 @@ TEST_F(EffectsManagerTest, AnActionTypeWithoutDefaultEffectWarnsWithItsName) {
     EXPECT_EQ(pools->PoolOf(heal)[0]->transform()->parent(), target->transform());
     CapturingLogSink log;
     effects->PlayDefaultActionEffectOnObject(ActionType::Damage, target);
-    effects->PlayDefaultActionEffectOnObject(ActionType::Move, target);
+    effects->PlayDefaultActionEffectOnObject(ActionType::Jump, target);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "EffectsManager: Can't find effect for action with type : Damage"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "EffectsManager: Can't find effect for action with type : Move"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "EffectsManager: Can't find effect for action with type : Jump"));
 }
 
 TEST_F(EffectsManagerTest, OnlyTheSecondOfTwoQuickTimeMarkersIsRememberedAndSwitchedOff) {
