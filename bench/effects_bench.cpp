@@ -17,6 +17,7 @@
 #include "presentation/effects/DamageTextSpawner.h"
 #include "presentation/effects/Effect.h"
 #include "presentation/effects/EffectsManager.h"
+#include "presentation/effects/FloatingText.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ const char* kDamageText = R"({"template": {"name": "DamageText", "components": [
   {"type": "TextMesh", "fields": {"fontSize": 10, "characterSize": 0.06}},
   {"type": "FloatingText", "fields": {"textMesh": "DamageText"}}]}})";
 
-// 40 bursts of 24 particles, restarted as they end, and 20 queues kept full.
+// 40 bursts of 24 particles, restarted as they end, and 20 queues given 5 texts whenever they are empty
+// (a text every 0.2 s each: about 100 texts rising at once).
 void BM_EffectsFrame40BurstsAnd20TextQueues(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "korvane-effects-bench";
     std::filesystem::create_directories(folder / "Prefabs" / "UI");
@@ -64,10 +66,12 @@ void BM_EffectsFrame40BurstsAnd20TextQueues(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         for (DamageTextSpawner* spawner : spawners)
-            if (spawner->GetQueueCount() < 3) spawner->Add(DamageTextSpawner::SpawnText(SpawnTextEnums::IconType::Damage, frame, -1));
+            if (spawner->GetQueueCount() == 0)
+                for (int k = 0; k < 5; ++k) spawner->Add(DamageTextSpawner::SpawnText(SpawnTextEnums::IconType::Damage, frame + k, -1));
         world.Step(0.016f);
         ++frame;
     }
+    state.counters["texts"] = static_cast<double>(world.FindObjectsOfType<FloatingText>().size());
 }
 BENCHMARK(BM_EffectsFrame40BurstsAnd20TextQueues)->Unit(benchmark::kMicrosecond);
 

@@ -33,7 +33,10 @@ void FloatingText::Prepare(const std::string& text, korv::engine::Transform* tar
 }
 
 void FloatingText::Place() {
-    if (!_mainCamera) _mainCamera = korv::engine::Camera::main();
+    if (!_cameraSearched) {
+        _cameraSearched = true;
+        _mainCamera = korv::engine::Camera::main();
+    }
     korv::engine::Transform* target = _target.get();
     korv::engine::Camera* camera = _mainCamera.get();
     if (!target || !camera) return;

@@ -40,6 +40,8 @@ private:
     korv::engine::Ref<korv::engine::Transform> _target;
     korv::engine::Vector3 _offset;
     korv::engine::Vector3 _screenOffset;
+    // The main camera, looked up once, on first use.
     korv::engine::Ref<korv::engine::Camera> _mainCamera;
+    bool _cameraSearched = false;
     bool _prepared = false;
 };
