@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "battle/GameLogic.h"
 #include "battle/scene/ScriptedQuestObjects.h"
+#include "battle/units/Unit.h"
 #include "core/Log.h"
 #include "engine/World.h"
+#include "presentation/effects/EffectsManager.h"
+#include "rules/cards/Action.h"
 
 using KorvaneServer::GameEvents::GameEvent;
 using KorvaneServer::GameEvents::GameEventType;
@@ -62,7 +66,21 @@ void GameEventsHandler::SwitchQuestObjects(int32_t questObjectId, bool activate)
 // have yet.
 void GameEventsHandler::PlayActionEffectOnUnit(GameEvent& e) {
     auto* effect = dynamic_cast<KorvaneServer::GameEvents::PlayActionEffectOnUnitEvent*>(&e);
-    if (!effect || !effect->unit || !effect->action) Log::Warning("GameLogic: Wrong params in PlayActionEffectOnUnit");
+    korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    Unit* unit = effect && effect->unit && battle ? battle->GetUnitById(effect->unit->id) : nullptr;
+    if (!unit || !effect->action) {
+        Log::Warning("GameLogic: Wrong params in PlayActionEffectOnUnit");
+        return;
+    }
+    if (EffectsManager::IsExists()) {
+        EffectsManager* effects = EffectsManager::Instance();
+        const int32_t effectId = effect->action->GetEffectId();
+        if (effectId < 1)
+            effects->PlayDefaultActionEffectOnObject(effect->action->actionType, unit->gameObject());
+        else
+            effects->PlayEffectOnObject(effectId, unit->gameObject());
+    }
+    unit->UpdateHudEffects();
 }
 
 void GameEventsHandler::SetIsLoading(bool isLoading) {

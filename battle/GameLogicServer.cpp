@@ -8,7 +8,6 @@
 #include "battle/GameLogic.h"
 #include "battle/logic/CallFuncGameAction.h"
 #include "battle/scene/Spawner.h"
-#include "engine/GameObject.h"
 #include "battle/scene/UnitsManager.h"
 #include "battle/units/CellMap.h"
 #include "battle/units/Health.h"
@@ -20,6 +19,8 @@
 #include "data/tables/ArmorTraitsDB.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/GameParameters.h"
+#include "engine/GameObject.h"
+#include "presentation/effects/EffectsManager.h"
 #include "protocol/messages/AbstractResponse.h"
 #include "protocol/messages/events/CardUsedEvent.h"
 #include "protocol/messages/events/CardsDroppedEvent.h"
@@ -227,6 +228,7 @@ void GameLogic::HandleServerEvent(std::shared_ptr<AbstractEvent> e) {
     if (std::find(_lockEvents.begin(), _lockEvents.end(), e->id) != _lockEvents.end()) _eventsLock = true;
     Logger::Add("[HandleServerEvent],id=" + korv::EnumToString(e->id));
     Logger::CR();
+    if (EffectsManager::IsExists()) EffectsManager::Instance()->StopPrepareQteEffectOnObject();
     switch (e->id) {
         case EventId::SpawnedUnit:
             if (auto spawned = EventAs<ServerEvents::SpawnedUnitEvent>(e)) OnSpawnedUnit(*spawned);
@@ -264,8 +266,11 @@ void GameLogic::HandleServerEvent(std::shared_ptr<AbstractEvent> e) {
             CancelCurrentLogic();
             break;
         case EventId::TurnTimerStarted:
+            break;  // the HUD's timer
         case EventId::PlayerReservedQteTime:
-            break;  // the HUD's timer and the effects' preparation mark
+            if (_currentUnit && EffectsManager::IsExists())
+                EffectsManager::Instance()->PlayPrepareQteEffectOnObject(_currentUnit->gameObject());
+            break;
         case EventId::UnitsTurnQueueInitialization:
             if (auto queue = EventAs<ServerEvents::UnitsTurnQueueInitializationEvent>(e)) OnTurnQueueInitialization(*queue);
             break;

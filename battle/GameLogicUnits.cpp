@@ -7,13 +7,14 @@
 #include "battle/GameLogic.h"
 #include "battle/scene/AIHasteManager.h"
 #include "battle/scene/Spawner.h"
-#include "engine/GameObject.h"
 #include "battle/scene/UnitsManager.h"
 #include "battle/units/CellMap.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHUD.h"
 #include "core/Log.h"
+#include "engine/GameObject.h"
 #include "engine/World.h"
+#include "presentation/effects/EffectsManager.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/board/CellData.h"
@@ -102,7 +103,11 @@ void GameLogic::UnitCreated(Unit* unit) {
     _units.push_back(unit);
     const ServerUnit* rules = unit->GetServerUnit();
     if (rules && rules->IsMine() && rules->team != _team) unit->gameObject()->SetActive(false);
-    if (rules && rules->IsMainHero() && ServerRequest::IsPvp() && rules->team != _team) unit->EnableEnemyHead(true);
+    if (rules && rules->IsMainHero() && ServerRequest::IsPvp() && rules->team != _team) {
+        unit->EnableEnemyHead(true);
+        if (EffectsManager::IsExists())
+            unit->SetMainTargetEffect(EffectsManager::Instance()->CreateAndParentMainTargetEffect(unit->gameObject()));
+    }
     if (!ServerRequest::IsPvp() && unit->team != _team && AIHasteManager::IsExists())
         AIHasteManager::Instance()->OnUnitSpawn(unit);
 }

@@ -7,6 +7,7 @@
 #include "core/TextFormat.h"
 #include "engine/ComponentType.h"
 #include "engine/World.h"
+#include "engine/effects/ParticleSystem.h"
 #include "shell/UtilitesScene.h"
 
 using korv::engine::GameObject;
@@ -76,11 +77,13 @@ GameObject* SpawnObjectManager::Spawn(const GameObject* prefab, Vector3 position
     return instance;
 }
 
-// The particles of a put-away instance are cleared with the particle systems.
 void SpawnObjectManager::DestroyObject(GameObject* obj) {
     if (!obj) return;
     if (Tracked* tracked = Find(obj)) {
         obj->SetActive(false);
+        // A put-away effect comes back without the particles of its last use.
+        for (korv::engine::ParticleSystem* system : obj->GetComponentsInChildren<korv::engine::ParticleSystem>(true))
+            system->Clear(false);
         tracked->active = false;
         obj->transform()->SetParent(transform());
         return;

@@ -4,6 +4,8 @@
 
 #include "battle/units/UnitHUD.h"
 #include "core/Numbers.h"
+#include "data/tables/CardData.h"
+#include "data/tables/WeaponsDB.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 
@@ -14,11 +16,20 @@ void Health::RegisterType() {
         .Field("defence", &Health::defence);
 }
 
-void Health::Awake() { _hud = GetComponent<UnitHUD>(); }
+void Health::Awake() {
+    _damageSpawner = GetComponent<DamageTextSpawner>();
+    _hud = GetComponent<UnitHUD>();
+    if (DamageTextSpawner* spawner = _damageSpawner.get()) spawner->SetListener(this);
+}
+
+void Health::OnDestroy() {
+    if (DamageTextSpawner* spawner = _damageSpawner.get()) spawner->SetListener(nullptr);
+}
 
 // The consistency probe compares the scene's first stats widget; the widgets
 // come with the battle screen, so no scene has one yet.
 void Health::Start() {
+    if (DamageTextSpawner* spawner = _damageSpawner.get()) spawner->SetEnabled(true);
     RefreshWidget();
     BugHealth = true;
 }
@@ -35,18 +46,28 @@ void Health::SetHealth(int32_t newMaxHealth, int32_t currentHealth) {
 
 void Health::Damage(int32_t damage, KorvaneServer::ServerUnit* user, const KorvaneServer::ServerUnit::CardData* card,
                     int32_t missDamagePercent) {
-    (void)user;
-    (void)card;
-    (void)missDamagePercent;
+    using IconType = DamageTextSpawner::SpawnText::IconType;
+    DamageTextSpawner* spawner = _damageSpawner.get();
+    if (spawner) {
+        IconType icon = IconType::Damage;
+        if (missDamagePercent >= 1)
+            icon = IconType::Miss;
+        else if (card && card->weapon && card->weapon->damageType == KorvaneServer::GameData::WeaponData::DamageType::Fire)
+            icon = IconType::Flame;
+        spawner->Add(DamageTextSpawner::SpawnText(icon, damage, user ? user->id : -1));
+    }
     if (damage != MISS_DAMAGE) {
         LastHealth = health;
         LastDamage = damage;
         health = korv::WrapToInt32(static_cast<int64_t>(health) - damage);
     }
-    RefreshWidget();
+    if (!spawner) RefreshWidget();
 }
 
 void Health::Heal(int32_t hp) {
+    using IconType = DamageTextSpawner::SpawnText::IconType;
+    if (DamageTextSpawner* spawner = _damageSpawner.get())
+        spawner->Add(DamageTextSpawner::SpawnText(hp < 0 ? IconType::Damage : IconType::Heal, hp, -1));
     const int64_t healed = static_cast<int64_t>(health) + hp;
     health = static_cast<int32_t>(std::clamp<int64_t>(healed, 0, std::max<int64_t>(maxHealth, 0)));
     RefreshWidget();
@@ -56,3 +77,34 @@ void Health::Restore() {
     health = maxHealth;
     RefreshWidget();
 }
+
+void Health::AddToDamageSpawner(const DamageTextSpawner::SpawnText& text) {
+    if (DamageTextSpawner* spawner = _damageSpawner.get()) spawner->Add(text);
+}
+
+void Health::SpawnText(const std::string& text) {
+    if (DamageTextSpawner* spawner = _damageSpawner.get()) spawner->SpawnNormalText(text);
+}
+
+void Health::SetDamageVisible(bool visible) {
+    if (DamageTextSpawner* spawner = _damageSpawner.get()) spawner->SetVisible(visible);
+}
+
+void Health::SetDamageManualSpawn(bool val, int32_t unitId) {
+    if (DamageTextSpawner* spawner = _damageSpawner.get()) spawner->SetManulSpawn(val, unitId);
+}
+
+void Health::ManualDamageSpawn(int32_t unitId) {
+    if (DamageTextSpawner* spawner = _damageSpawner.get()) spawner->ManualSpawn(unitId);
+}
+
+int32_t Health::GetDamageQueueCount() const {
+    const DamageTextSpawner* spawner = _damageSpawner.get();
+    return spawner ? spawner->GetDamageMessagesCount() : 0;
+}
+
+void Health::ClearDamageQueue() {
+    if (DamageTextSpawner* spawner = _damageSpawner.get()) spawner->Clear();
+}
+
+void Health::OnSpawnText() { RefreshWidget(); }

@@ -2,18 +2,20 @@
 // The health a unit shows, which lags behind its rules unit: a damage lowers
 // it with no lower bound, a heal raises it within 0 and the maximum, and the
 // unit's stats widget follows it. The damage value INT32_MIN is a miss and
-// leaves health alone. The unit's floating texts (damage, heal, miss, turn
-// pop-ups) and their spawner come with the battle's effects; until then the
-// widget follows each change at once.
+// leaves health alone. It owns the unit's floating texts (its sibling text
+// spawner): damages, misses and heals are queued there, and with a spawner
+// the widget shows a damage only when its text shows.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Component.h"
+#include "presentation/effects/DamageTextSpawner.h"
 #include "rules/units/ServerUnit.h"
 
 class UnitHUD;
 
-class Health : public korv::engine::Behaviour {
+class Health : public korv::engine::Behaviour, public DamageTextSpawner::IListener {
 public:
     static constexpr const char* TYPE_NAME = "Health";
     // A damage of this value is a miss.
@@ -36,11 +38,26 @@ public:
     void Heal(int32_t hp);
     void Restore();
 
+    // ---- the unit's texts (nothing without a spawner) ----
+    void AddToDamageSpawner(const DamageTextSpawner::SpawnText& text);
+    // Shows the text at once, outside the queue.
+    void SpawnText(const std::string& text);
+    void SetDamageVisible(bool visible);
+    void SetDamageManualSpawn(bool val, int32_t unitId);
+    void ManualDamageSpawn(int32_t unitId);
+    // The queued negative texts; 0 without a spawner.
+    int32_t GetDamageQueueCount() const;
+    void ClearDamageQueue();
+    // A queued text was shown: the widget follows.
+    void OnSpawnText() override;
+
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void RefreshWidget();
 
+    korv::engine::Ref<DamageTextSpawner> _damageSpawner;
     korv::engine::Ref<UnitHUD> _hud;
 };

@@ -5,18 +5,22 @@
 #include <algorithm>
 
 #include "account/EventCountersService.h"
+#include "battle/logic/LogicProcessor.h"
+#include "battle/logic/TimerGameAction.h"
 #include "battle/units/CellMap.h"
 #include "battle/units/Health.h"
 #include "battle/units/UnitAccessories.h"
 #include "battle/units/UnitColliders.h"
 #include "battle/units/UnitHUD.h"
 #include "core/Exceptions.h"
+#include "core/LocalizationUtils.h"
 #include "core/Log.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/DecksDB.h"
 #include "data/tables/MissionsDB.h"
 #include "engine/ComponentType.h"
 #include "protocol/session/ServerRequest.h"
+#include "rules/cards/Status.h"
 #include "rules/board/LevelData.h"
 #include "rules/mission/QuestEventManager.h"
 #include "rules/units/UnitEventsListener.h"
@@ -121,6 +125,21 @@ void Unit::PrepareForTurn() {
 void Unit::EndTurn() {
     if (_unit) _unit->EndTurn();
     UpdateHudEffects();
+    ShowEndTurnPopup();
+}
+
+// An AI's or an enemy's end of turn says why it ended, and the battle pauses to let it be read.
+void Unit::ShowEndTurnPopup() {
+    Health* health = _health.get();
+    if (!health || IsDead() || !((_unit && _unit->IsControllerByAi()) || IsEnemy())) return;
+    const int32_t actions = _unit ? _unit->GetActionsCount() : 0;
+    const bool usedCards = _unit && _unit->HasUsedCards();
+    const char* key = actions >= 1                ? "unit_popup_skip_turn"
+                      : actions < 0 || usedCards ? "unit_popup_end_turn"
+                                                 : "unit_popup_drop_cards";
+    health->SpawnText(LocalizationUtils::LocalizeText(key));
+    if (korv::client::GameLogic* battle = korv::client::GameLogic::Get())
+        battle->GetLogicProcessor().AddGameAction(std::make_shared<TimerGameAction>(END_TURN_POPUP_PAUSE), 0);
 }
 
 // ---- forwarding ----
@@ -322,9 +341,14 @@ void Unit::UpdateHudEffects() {
 }
 
 // ---- the rules unit's events ----
-// The floating texts of these events come with the battle's text spawner;
-// the animation's parts and the game events with the animation and the
+// The animation's parts and the game events come with the animation and the
 // battle controller.
+
+// A text of a change that a card action made (turn bookkeeping shows none).
+void Unit::AddActionText(DamageTextSpawner::SpawnText::IconType icon, int32_t value) {
+    if (!_unit || !_unit->isChangeFromAction) return;
+    if (Health* health = _health.get()) health->AddToDamageSpawner(DamageTextSpawner::SpawnText(icon, value, -1));
+}
 
 void Unit::OnDamageReceived(int32_t damage, ServerUnit* user, const CardData* card, int32_t missDamagePercent) {
     gameObject()->SetActive(true);
@@ -346,15 +370,15 @@ void Unit::OnDeath() {
     SaveKillCounter();
 }
 
-void Unit::OnActionPointsChanged(int32_t value) { (void)value; }
+void Unit::OnActionPointsChanged(int32_t value) { AddActionText(DamageTextSpawner::SpawnText::IconType::ActionPoint, value); }
 
-void Unit::OnHandChanged(int32_t value) { (void)value; }
+void Unit::OnHandChanged(int32_t value) { AddActionText(DamageTextSpawner::SpawnText::IconType::Cards, value); }
 
 void Unit::OnEffortChanged(int32_t value, bool isEveryonesChange, int64_t turnIndex) {
-    (void)value;
     (void)isEveryonesChange;
     (void)turnIndex;
     if (UnitHUD* hud = _hud.get()) hud->UpdateEffort();
+    AddActionText(DamageTextSpawner::SpawnText::IconType::Effort, value);
     UpdateHudEffects();
 }
 
@@ -366,7 +390,7 @@ void Unit::AccessoryAdded(int32_t accesoryIndex) {
 void Unit::OnRageChanged(float ragePercent) { (void)ragePercent; }
 
 void Unit::OnDefenceChange(int32_t defencePonits) {
-    (void)defencePonits;
+    AddActionText(DamageTextSpawner::SpawnText::IconType::Defence, defencePonits);
     if (UnitHUD* hud = _hud.get()) hud->UpdateDefence();
     UpdateHudEffects();
 }
@@ -382,11 +406,26 @@ void Unit::OnSetStats(int32_t deltaEffort) {
     if (UnitHUD* hud = _hud.get()) hud->UpdateAll();
 }
 
-void Unit::OnEquipmentDestroyed() {}
+void Unit::OnEquipmentDestroyed() {
+    if (Health* health = _health.get())
+        health->AddToDamageSpawner(DamageTextSpawner::SpawnText(
+            DamageTextSpawner::SpawnText::IconType::None, LocalizationUtils::LocalizeText("unit_popup_equipment_destroyed"), -1));
+}
 
-void Unit::OnStatusAdd(KorvaneServer::Statuses::Status* status) { (void)status; }
+void Unit::OnStatusAdd(KorvaneServer::Statuses::Status* status) {
+    Health* health = _health.get();
+    if (!health || !status || !status->card) return;
+    health->AddToDamageSpawner(DamageTextSpawner::SpawnText(
+        DamageTextSpawner::SpawnText::IconType::None,
+        LocalizationUtils::LocalizeText("CardName_" + std::to_string(status->card->id)), -1));
+}
 
-void Unit::OnStatusRemove(KorvaneServer::Statuses::Status* status) { (void)status; }
+// A status that ends shows its name struck through, at once.
+void Unit::OnStatusRemove(KorvaneServer::Statuses::Status* status) {
+    Health* health = _health.get();
+    if (!health || !status || !status->card) return;
+    health->SpawnText("[s]" + LocalizationUtils::LocalizeText("CardName_" + std::to_string(status->card->id)) + "[/s]");
+}
 
 void Unit::OnTurnPreparation(bool isLoadedGameTurnPreparation) { (void)isLoadedGameTurnPreparation; }
 

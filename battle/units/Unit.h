@@ -26,6 +26,7 @@
 #include "core/Dictionary.h"
 #include "engine/GameObject.h"
 #include "engine/maths/Quaternion.h"
+#include "presentation/effects/DamageTextSpawner.h"
 #include "rules/units/ServerUnit.h"
 #include "shell/SmoothMovement.h"
 
@@ -257,8 +258,13 @@ public:
     void OnDestroy() override;
 
 private:
+    // Seconds the battle waits while an end-of-turn pop-up is read.
+    static constexpr float END_TURN_POPUP_PAUSE = 0.25f;
+
     // The battle controller's cell map, or none outside a battle scene.
     static const CellMap* BattleMap();
+    void ShowEndTurnPopup();
+    void AddActionText(DamageTextSpawner::SpawnText::IconType icon, int32_t value);
     void StartTurn(Quaternion rotation, float time);
     void EndRunningTurn();
     void SaveKillCounter() const;

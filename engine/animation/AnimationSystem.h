@@ -1,8 +1,9 @@
 #pragma once
 // The frame's animation phase: animators, legacy clip players, spline
-// movers, then tweens advance on scaled time; audio sources and video players
-// on real time (they go on at time scale 0). Components join when first
-// enabled and are skipped while not active and enabled.
+// movers, audio and video, particle systems, then tweens. All but audio and
+// video advance on scaled time; audio sources and video players on real time
+// (they go on at time scale 0). Components join when first enabled and are
+// skipped while not active and enabled.
 
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
 class AnimationSystem : public WorldService {
 public:
     // The groups run in this order each frame.
-    enum class Group { Animators, LegacyClips, Splines, Media, Count };
+    enum class Group { Animators, LegacyClips, Splines, Media, Particles, Count };
 
     explicit AnimationSystem(World& world);
     ~AnimationSystem() override;

@@ -1,5 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageAssets.h"
 #include "engine/render/Light.h"
@@ -22,6 +23,7 @@ void RegisterRenderTypes() {
     GrayscaleEffect::RegisterType();
     RegisterImageLoaders();
     RegisterMaterialAssets();
+    RegisterEffectTypes();
 }
 
 }  // namespace korv::engine

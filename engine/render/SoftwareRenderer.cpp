@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TextMesh.h"
 #include "engine/input/Screen.h"
 #include "engine/maths/Matrix4x4.h"
 #include "engine/render/CairoPainter.h"
@@ -13,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/TextLayout.h"
 
 namespace korv::engine {
 
@@ -132,6 +135,78 @@ void AddFaces(const Camera& camera, const Renderer& renderer, const Lighting& li
     }
 }
 
+// What is drawn after the meshes, far to near: particles and world texts.
+struct Billboard {
+    float depth;
+    size_t order;
+    // Centre in cairo space and the pixels of one world unit at that distance.
+    Vector2 centre;
+    float unitPixels;
+    Color color;
+    float size = 0;
+    const TextMesh* text = nullptr;
+};
+
+// The point in cairo space and the pixels per world unit there; false behind the near plane.
+bool Project(const Camera& camera, Vector3 world, int frameHeight, Vector2& centre, float& unitPixels, float& depth) {
+    const Vector3 local = camera.WorldToCameraPoint(world);
+    if (local.z < camera.nearClipPlane || local.z > camera.farClipPlane) return false;
+    const Rect pixels = camera.pixelRect();
+    const Vector3 v = camera.WorldToViewportPoint(world);
+    centre = Vector2(pixels.x + v.x * pixels.width, static_cast<float>(frameHeight) - (pixels.y + v.y * pixels.height));
+    const float seen = camera.orthographic ? 2 * camera.orthographicSize
+                                           : 2 * local.z * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180);
+    if (seen <= 0) return false;
+    unitPixels = pixels.height / seen;
+    depth = local.z;
+    return true;
+}
+
+void AddBillboards(const Camera& camera, World& world, int frameHeight, std::vector<Billboard>& out) {
+    const auto drawn = [&camera](const GameObject* object) {
+        return (camera.cullingMask & (1 << (object->layer() & 31))) != 0;
+    };
+    for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+        if (!system->isActiveAndEnabled() || !drawn(system->gameObject())) continue;
+        const Transform& t = *system->transform();
+        for (const ParticleSystem::Particle& p : system->particles()) {
+            Billboard b{0, out.size(), {}, 0, system->ParticleColor(p), system->startSize, nullptr};
+            if (Project(camera, t.TransformPoint(p.position), frameHeight, b.centre, b.unitPixels, b.depth)) out.push_back(b);
+        }
+    }
+    for (const TextMesh* text : world.FindObjectsOfType<TextMesh>()) {
+        if (!text->isActiveAndEnabled() || text->text.empty() || !drawn(text->gameObject())) continue;
+        Billboard b{0, out.size(), {}, 0, text->color, 0, text};
+        if (Project(camera, text->transform()->position(), frameHeight, b.centre, b.unitPixels, b.depth)) out.push_back(b);
+    }
+}
+
+void DrawBillboard(cairo_t* cr, const Billboard& b) {
+    if (b.color.a <= 0) return;
+    if (!b.text) {
+        const double side = std::max(1.0f, b.size * b.unitPixels);
+        cairo_rectangle(cr, b.centre.x - side / 2, b.centre.y - side / 2, side, side);
+        cairo_set_source_rgba(cr, b.color.r, b.color.g, b.color.b, b.color.a);
+        cairo_fill(cr);
+        return;
+    }
+    TextSettings s;
+    s.text = b.text->text;
+    s.richText = b.text->richText;
+    s.alignment = TextAlignment::Center;
+    const float pixels = b.text->characterSize * static_cast<float>(b.text->fontSize) / 10 * b.unitPixels;
+    s.fontSize = static_cast<int>(std::clamp(pixels, 1.0f, 1000.0f) + 0.5f);
+    const TextMetrics m = TextLayoutEngine::Instance().Measure(s);
+    cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+    cairo_push_group(cr);
+    cairo_move_to(cr, b.centre.x - m.width / 2, b.centre.y - m.height / 2);
+    TextLayoutEngine::Instance().Draw(s, cr, Color(b.color.r, b.color.g, b.color.b, 1));
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, std::clamp(b.color.a, 0.0f, 1.0f));
+    cairo_restore(cr);
+}
+
 void WorldPass(Camera& camera, cairo_t* cr, int frameHeight) {
     World& world = camera.gameObject()->world();
     const Lighting lighting = SceneLighting(world);
@@ -158,6 +233,13 @@ void WorldPass(Camera& camera, cairo_t* cr, int frameHeight) {
         cairo_set_source_rgba(cr, f.color.r, f.color.g, f.color.b, f.color.a);
         cairo_fill(cr);
     }
+    std::vector<Billboard> billboards;
+    AddBillboards(camera, world, frameHeight, billboards);
+    std::sort(billboards.begin(), billboards.end(), [](const Billboard& x, const Billboard& y) {
+        if (x.depth != y.depth) return x.depth > y.depth;
+        return x.order < y.order;
+    });
+    for (const Billboard& b : billboards) DrawBillboard(cr, b);
     cairo_restore(cr);
 }
 

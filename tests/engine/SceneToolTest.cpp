@@ -97,6 +97,20 @@ INSTANTIATE_TEST_SUITE_P(Windows, SceneToolSettingsWindows,
                              return name;
                          });
 
+// The scene tool's battle show on the sample effects: a combat text "& 12"
+// queued at frame 12 rising from the soldier's collider, and a red hit burst
+// played by id at frame 24, flying out from the soldier's middle.
+TEST(SceneTool, RendersABurstAndARisingCombatTextOfTheBattleShow) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    Result rendered = RunTool("render " + source + "/tests/fixtures/battle/effects.scene.json --frames 30 --size 480x270 --resources " +
+                              source + "/content/sample/resources --data " + KORVANE_BINARY_DIR + "/Export --out " +
+                              dir.File("effects.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(rendered.out.find("E "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("effects.png")), "effects", source + "/tests/fixtures/battle/pictures"));
+}
+
 TEST(SceneTool, PictureCommandsNeedTheirOutput) {
     EXPECT_EQ(RunTool("render " + Fixture("showcase.scene.json")).status, 2);
     EXPECT_EQ(RunTool("show " + Fixture("showcase.scene.json") + " --screenshot x.png").status, 2);

@@ -73,7 +73,7 @@ TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndCon
     const json scene = Make("SampleChapter1_Mission1");
     EXPECT_EQ(RootNames(scene), (std::vector<std::string>{"Main Camera", "Directional Light", "GameLogic", "Board",
                                                           "MaterialManager", "UnitsManager", "Spawner_00", "Spawner_01",
-                                                          "Spawner_02", "Unit_01", "Unit_02"}));
+                                                          "Spawner_02", "Unit_01", "Unit_02", "EffectsManager"}));
     // The controller leads its object, with the mission's parameters.
     const json& controller = Object(scene, "GameLogic");
     EXPECT_EQ(controller["components"][0]["type"], "GameLogic");

@@ -12,7 +12,9 @@
 //       that many frames of dt seconds each, as render does, and writes the last one to the screenshot;
 //       without, it runs until the window is closed, paced by the target frame rate.
 //   Pictures and other resources are read from DIR (default: the scene file's folder).
-//   Scenes may place the client's component types, and the tool's ScriptedBehaviour and ScriptedDialogs.
+//   Every command takes --data DIR: the design tables are loaded from that folder (named Export) first.
+//   Scenes may place the client's component types, and the tool's ScriptedBehaviour, ScriptedDialogs
+//   and ScriptedBattleShow.
 
 #include <fstream>
 #include <iostream>
@@ -21,13 +23,16 @@
 
 #include <filesystem>
 
+#include "ScriptedBattleShow.h"
 #include "ScriptedBehaviour.h"
 #include "ScriptedDialogs.h"
 #include "core/CommandLine.h"
 #include "core/Files.h"
 #include "core/JsonText.h"
+#include "core/Log.h"
 #include "core/Numbers.h"
 #include "core/Stream.h"
+#include "data/tables/GameDataManager.h"
 #include "engine/SceneData.h"
 #include "engine/app/Application.h"
 #include "engine/app/SdlWindow.h"
@@ -45,12 +50,13 @@ int Usage(std::ostream& out = std::cerr, int status = 2) {
                  "       korvane-scene run FILE [--frames N] [--dt S] [--trace] [--dump] [--settings FILE]\n"
                  "       korvane-scene dump FILE [--size WxH] [--settings FILE]\n"
                  "       korvane-scene render FILE --out PNG [--frames N] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]\n"
-                 "       korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]\n";
+                 "       korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]\n"
+                 "       (every command also takes --data DIR: the design tables' folder, named Export)\n";
     return status;
 }
 
 struct Options {
-    std::string command, file, settings, out, screenshot, resources;
+    std::string command, file, settings, out, screenshot, resources, data;
     int frames = 1;
     bool framesGiven = false;
     float dt = 0.02f;
@@ -96,12 +102,36 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--out" && i + 1 < argc) o.out = argv[++i];
         else if (a == "--screenshot" && i + 1 < argc) o.screenshot = argv[++i];
         else if (a == "--resources" && i + 1 < argc) o.resources = argv[++i];
+        else if (a == "--data" && i + 1 < argc) o.data = argv[++i];
         else if (a == "--size" && i + 1 < argc && ParseSize(argv[i + 1], o.width, o.height)) ++i;
         else return false;
     }
     if (o.command == "render") return !o.out.empty();
     if (o.command == "show") return o.screenshot.empty() || o.framesGiven;
     return o.command == "check" || o.command == "run" || o.command == "dump";
+}
+
+// Loads the design tables of the folder (named Export) through the resources
+// root of its parent; false after naming the folder and the failure.
+bool LoadDesignTables(const std::string& folder) {
+    std::filesystem::path dir = std::filesystem::path(folder).lexically_normal();
+    if (dir.filename().empty()) dir = dir.parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec) || dir.filename() != "Export") {
+        std::cerr << folder << ": not a data folder named Export\n";
+        return false;
+    }
+    korv::Files::SetResourcesRoot(std::filesystem::absolute(dir).parent_path().string());
+    {
+        CapturingLogSink quiet;
+        GameDataManager::CheckDataIsLoaded();
+    }
+    const std::string failure = GameDataManager::LastLoadError();
+    if (!failure.empty()) {
+        std::cerr << folder << ": " << failure << "\n";
+        return false;
+    }
+    return true;
 }
 
 json ReadJson(const std::string& file) {
@@ -236,6 +266,8 @@ int main(int argc, char** argv) {
         World world(settings);
         RegisterClientTypes();
         tool::ScriptedDialogs::Register();
+        tool::ScriptedBattleShow::Register();
+        if (!o.data.empty() && !LoadDesignTables(o.data)) return 1;
         tool::ScriptedBehaviour::Register([&world, &o](const std::string& text) {
             if (o.trace) std::cout << "frame " << world.time().frameCount << ": " << text << "\n";
         });

@@ -38,6 +38,8 @@ using engine::Vector3;
 constexpr const char* kCellTemplate = "Prefabs/Battle/Cell";
 constexpr const char* kCheckerTileTemplate = "Prefabs/Battle/CheckerTile";
 constexpr const char* kMaterialManagerTemplate = "Prefabs/Battle/MaterialManager";
+// The effects catalogue with the object pool it spawns from.
+constexpr const char* kEffectsManagerTemplate = "Prefabs/Battle/EffectsManager";
 constexpr std::string_view kTemplateSuffix = ".template.json";
 
 // The resources root of the board templates while the scene is made.
@@ -282,6 +284,7 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     roots.push_back(MakeUnitsManager(world, models));
     roots.insert(roots.end(), spawners.begin(), spawners.end());
     roots.insert(roots.end(), units.begin(), units.end());
+    roots.push_back(LoadBoardTemplate(kEffectsManagerTemplate));
 
     nlohmann::json scene = engine::SceneBuilder::DumpObjects(roots);
     // The battle controller, named by its component type, leads its object.
@@ -290,7 +293,7 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
             object["components"].insert(object["components"].begin(),
                                         nlohmann::json{{"type", "GameLogic"}, {"enabled", true}, {"fields", nlohmann::json::object()}});
     for (GameObject* root : roots)
-        if (root->name() != "MaterialManager") world.DestroyImmediate(root);
+        if (root->name() != "MaterialManager" && root->name() != "EffectsManager") world.DestroyImmediate(root);
     return scene;
 }
 

@@ -1,0 +1,64 @@
+#include "ScriptedBattleShow.h"
+
+#include "core/Log.h"
+#include "engine/FieldCodecList.h"
+#include "engine/FieldRecord.h"
+#include "engine/Time.h"
+#include "presentation/effects/DamageTextSpawner.h"
+#include "presentation/effects/EffectsManager.h"
+
+namespace korv::engine {
+template <>
+struct FieldCodec<tool::ScriptedBattleShow::Step> : RecordCodec<tool::ScriptedBattleShow::Step> {
+    using S = tool::ScriptedBattleShow::Step;
+    static const RecordMembers<S>& Members() {
+        static const RecordMembers<S> members = {Member("frame", &S::frame),   Member("action", &S::action),
+                                                 Member("target", &S::target), Member("icon", &S::icon),
+                                                 Member("value", &S::value),   Member("text", &S::text),
+                                                 Member("effectId", &S::effectId)};
+        return members;
+    }
+};
+}  // namespace korv::engine
+
+namespace korv::engine::tool {
+
+void ScriptedBattleShow::Register() {
+    ComponentTypes::Register<ScriptedBattleShow>("ScriptedBattleShow").Field("steps", &ScriptedBattleShow::steps);
+}
+
+void ScriptedBattleShow::Update() {
+    const int frame = Time::frameCount();
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].frame == frame) Run(steps[i], i);
+}
+
+void ScriptedBattleShow::Run(const Step& step, size_t index) {
+    const std::string where = "ScriptedBattleShow of '" + gameObject()->Path() + "', step " + std::to_string(index) + ": ";
+    GameObject* target = step.target.get();
+    if (!target) {
+        Log::Error(where + "no target");
+        return;
+    }
+    if (step.action == "text") {
+        auto* spawner = target->GetComponent<DamageTextSpawner>();
+        if (!spawner) {
+            Log::Error(where + "the target has no DamageTextSpawner");
+            return;
+        }
+        if (step.icon < 0 || step.icon > 9) {
+            Log::Error(where + "no icon " + std::to_string(step.icon));
+            return;
+        }
+        const auto icon = static_cast<DamageTextSpawner::SpawnText::IconType>(step.icon);
+        DamageTextSpawner::SpawnText::Value value = step.value;
+        if (icon == DamageTextSpawner::SpawnText::IconType::None) value = step.text;
+        spawner->Add(DamageTextSpawner::SpawnText(icon, value, -1));
+    } else if (step.action == "effect") {
+        if (EffectsManager* effects = EffectsManager::Instance()) effects->PlayEffectOnObject(step.effectId, target);
+    } else {
+        Log::Error(where + "unknown action '" + step.action + "'");
+    }
+}
+
+}  // namespace korv::engine::tool

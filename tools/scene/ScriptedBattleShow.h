@@ -1,0 +1,43 @@
+#pragma once
+// The scene tool's battle show: a list of steps, each run in the Update of
+// its frame (the world's frame count), so that a scene file can show the
+// battle's effects without a battle. A step names its action and what it
+// needs:
+//   "text"    queues a combat text on the target's text spawner: icon (the
+//             icon's number), value (a whole number) or, for icon 0, text
+//   "effect"  plays the effect of id effectId on the target (the scene's
+//             effects catalogue)
+// A step with an unknown action, or without what it needs, is logged as an
+// error naming the object and the step, and skipped.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+
+namespace korv::engine::tool {
+
+class ScriptedBattleShow : public Behaviour {
+public:
+    struct Step {
+        int frame = 0;
+        std::string action;
+        Ref<GameObject> target;
+        int icon = 0;
+        int value = 0;
+        std::string text;
+        int effectId = 0;
+    };
+
+    std::vector<Step> steps;
+
+    void Update() override;
+
+    static void Register();
+
+private:
+    void Run(const Step& step, size_t index);
+};
+
+}  // namespace korv::engine::tool
