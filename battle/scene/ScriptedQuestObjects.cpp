@@ -35,7 +35,8 @@ void LavaQuestObject::ActivateQuestObject(bool activate) {
     const korv::engine::Vector3 at = node->position();
     const korv::engine::Vector3 destination{at.x, at.y + heightDelta * static_cast<float>(value - _startParamValue), at.z};
     _startParamValue = value;
-    if (isLoading()) {
+    // A restored battle, or a rise without duration (which the movement would never make): at once.
+    if (isLoading() || moveDuration <= 0) {
         node->SetPosition(destination);
         return;
     }

@@ -168,6 +168,14 @@ TEST(GameLogicSceneWiringTest, LavaFollowsItsParameterAtOnceWhileLoadingAndOther
     ASSERT_GE(actions.size(), 2u);
     EXPECT_NE(dynamic_cast<const UpdateFuncGameAction*>(actions.front().get()), nullptr) << "the rise goes first";
     EXPECT_EQ(surface->transform()->position().y, 6) << "it moves frame by frame";
+
+    // A rise without duration is made at once.
+    lava->moveDuration = 0;
+    const size_t queued = actions.size();
+    script.SetGlobalParameterByName("lava", 5);
+    lava->ActivateQuestObject(true);
+    EXPECT_EQ(surface->transform()->position().y, 8);
+    EXPECT_EQ(actions.size(), queued);
 }
 
 }  // namespace
