@@ -21,6 +21,7 @@
 #include "battle/units/UnitHUD.h"
 #include "battle/units/UnitParams.h"
 #include "battle/units/UnitSounds.h"
+#include "battle/weapons/WeaponTypes.h"
 
 void RegisterBattleViewTypes() {
     static bool done = false;
@@ -59,4 +60,5 @@ void RegisterBattleViewTypes() {
     QuestObjects::Visual::PlayCameraTrack::RegisterType();
     PyramidObeliskQuestObject::RegisterType();
     fxGateController::RegisterType();
+    RegisterWeaponTypes();
 }

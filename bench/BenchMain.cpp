@@ -76,6 +76,8 @@ const std::vector<Goal> kGoals = {
      0.02 / 60},
     {"pooled spawn and put-away vs making and destroying (a tenth at most)", "BM_PoolSpawnAndPutAway",
      "BM_InstantiateAndDestroy", Measure::Time, 0.1},
+    {"frame of 60 projectiles in flight vs 1.5% of a 60 Hz frame", "BM_Projectiles60Frame", nullptr, Measure::Seconds,
+     0.015 / 60},
     {"headless frame of a loaded sample battle: an eighth of a 60 Hz frame", "BM_ClientMissionFrame", nullptr,
      Measure::Seconds, 1.0 / 8 / 60},
 };

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageAssets.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/Renderer.h"
 
@@ -17,6 +18,7 @@ void RegisterRenderTypes() {
     MeshFilter::RegisterType();
     MeshRenderer::RegisterType();
     SkinnedMeshRenderer::RegisterType();
+    LineRenderer::RegisterType();
     Light::RegisterType();
     ImageEffect::RegisterType();
     GrayscaleEffect::RegisterType();

@@ -72,7 +72,8 @@ protected:
 TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndController) {
     const json scene = Make("SampleChapter1_Mission1");
     EXPECT_EQ(RootNames(scene), (std::vector<std::string>{"Main Camera", "Directional Light", "GameLogic", "Board",
-                                                          "MaterialManager", "UnitsManager", "Spawner_00", "Spawner_01",
+                                                          "MaterialManager", "WeaponManager", "SpawnObjectManager",
+                                                          "UnitsManager", "Spawner_00", "Spawner_01",
                                                           "Spawner_02", "Unit_01", "Unit_02"}));
     // The controller leads its object, with the mission's parameters.
     const json& controller = Object(scene, "GameLogic");

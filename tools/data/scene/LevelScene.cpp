@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "battle/scene/Spawner.h"
+#include "battle/scene/SpawnObjectManager.h"
 #include "battle/scene/UnitsManager.h"
 #include "battle/units/Cell.h"
 #include "battle/units/CellGenerator.h"
@@ -38,6 +39,7 @@ using engine::Vector3;
 constexpr const char* kCellTemplate = "Prefabs/Battle/Cell";
 constexpr const char* kCheckerTileTemplate = "Prefabs/Battle/CheckerTile";
 constexpr const char* kMaterialManagerTemplate = "Prefabs/Battle/MaterialManager";
+constexpr const char* kWeaponManagerTemplate = "Prefabs/Battle/WeaponManager";
 constexpr std::string_view kTemplateSuffix = ".template.json";
 
 // The resources root of the board templates while the scene is made.
@@ -256,6 +258,13 @@ GameObject* MakeUnitsManager(engine::World& world, const UnitModelTemplates& mod
     return object;
 }
 
+// The pool that weapons, projectiles and effects are spawned from.
+GameObject* MakeSpawnObjectManager(engine::World& world) {
+    GameObject* object = world.CreateTemplate("SpawnObjectManager");
+    object->AddComponent<SpawnObjectManager>();
+    return object;
+}
+
 GameObject* MakeController(engine::World& world, const LevelLayout& layout) {
     GameObject* object = world.CreateTemplate("GameLogic");
     object->AddComponent<MissionParams>()->sceneIdReadOnly = layout.missionId;
@@ -279,6 +288,8 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     for (size_t k = 0; k < level.units.size(); ++k) units.push_back(MakePlacedUnit(world, level.units[k], k, board, models));
     roots.push_back(board.Finish());
     roots.push_back(LoadBoardTemplate(kMaterialManagerTemplate));
+    roots.push_back(LoadBoardTemplate(kWeaponManagerTemplate));
+    roots.push_back(MakeSpawnObjectManager(world));
     roots.push_back(MakeUnitsManager(world, models));
     roots.insert(roots.end(), spawners.begin(), spawners.end());
     roots.insert(roots.end(), units.begin(), units.end());
@@ -289,8 +300,9 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
         if (object["name"] == "GameLogic")
             object["components"].insert(object["components"].begin(),
                                         nlohmann::json{{"type", "GameLogic"}, {"enabled", true}, {"fields", nlohmann::json::object()}});
+    // The loaded templates stay with the resources.
     for (GameObject* root : roots)
-        if (root->name() != "MaterialManager") world.DestroyImmediate(root);
+        if (root->name() != "MaterialManager" && root->name() != "WeaponManager") world.DestroyImmediate(root);
     return scene;
 }
 
