@@ -157,6 +157,8 @@ float Weapon::SpawnBullet(Vector3 target, bool alignHeight) {
     return bullet->Init(target);
 }
 
+WeaponFxHolder* Weapon::GetWeaponFx() const { return _weaponFx.get(); }
+
 Transform* Weapon::GetSpawnBulletPoint() const {
     if (const WeaponFxHolder* fx = _weaponFx.get())
         if (Transform* point = fx->GetSpawnBulletPoint()) return point;

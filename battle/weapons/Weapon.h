@@ -103,7 +103,7 @@ public:
     // A random entry of splineAnims, -1 without any.
     int32_t GetRndSplineAnim() const;
 
-    WeaponFxHolder* GetWeaponFx() const { return _weaponFx.get(); }
+    WeaponFxHolder* GetWeaponFx() const;
     bool HasAnimationType() const { return animationType != AnimationType::None_0; }
     bool HasAnimationStandType() const { return animationStandType != AnimationStandType::None_0; }
     bool HasAnimationDamageType() const { return animationDamageType != AnimationDamageType::None_0; }

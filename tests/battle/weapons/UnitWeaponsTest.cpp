@@ -18,6 +18,8 @@
 
 namespace {
 
+using weapon_test::CardData;
+using weapon_test::GameObject;
 using weapon_test::json;
 using weapon_test::Vector3;
 using weapon_test::WeaponWorld;

@@ -10,6 +10,8 @@
 
 namespace {
 
+using weapon_test::CardData;
+using weapon_test::GameObject;
 using weapon_test::json;
 using weapon_test::Vector3;
 using weapon_test::WeaponWorld;
@@ -104,7 +106,9 @@ TEST_P(SoundDraw, NeverRepeatsAnIdUnlessItIsTheOnlyOne) {
     for (int i = 0; i < 50; ++i) {
         const std::string id = fx->DrawSoundId(ids);
         EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end());
-        if (ids.size() > 1) EXPECT_NE(id, previous);
+        if (ids.size() > 1) {
+            EXPECT_NE(id, previous);
+        }
         EXPECT_EQ(fx->lastRnd, id);
         previous = id;
     }
@@ -115,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(Weapons, SoundDraw,
 
 TEST(WeaponFiring, AnEmptyShotSoundIdIsLogged) {
     WeaponWorld w;
-    korv::CapturingLogSink log;
+    CapturingLogSink log;
     GameObject* o = w.world.CreateGameObject("Gun");
     auto* fx = o->AddComponent<WeaponFxHolder>();
     fx->PlayShotSound();  // no ids: nothing
-    EXPECT_TRUE(log.Messages(korv::LogLevel::Warning).empty());
+    EXPECT_TRUE(log.Messages(LogLevel::Warning).empty());
     fx->shotSoundsId = {""};
     fx->PlayShotSound();
-    EXPECT_TRUE(log.Contains(korv::LogLevel::Warning, "Missing sound weapon: Gun"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Missing sound weapon: Gun"));
 }
 
 TEST(WeaponFiring, TheTableLoadsTemplatesByIdNameOrTheCardsDefault) {
@@ -172,7 +176,7 @@ TEST(WeaponFiring, EffectsPlayPooledAtTheEffectPointAndClearWithTheLook) {
 
 TEST(WeaponFiring, TheEffectPointSwitcherLendsItsPointWhileEnabled) {
     WeaponWorld w;
-    korv::CapturingLogSink log;
+    CapturingLogSink log;
     GameObject* o = w.world.CreateTemplate("Gun");
     auto* fx = o->AddComponent<WeaponFxHolder>();
     GameObject* a = w.world.CreateTemplate("A");
@@ -194,7 +198,7 @@ TEST(WeaponFiring, TheEffectPointSwitcherLendsItsPointWhileEnabled) {
 
     GameObject* lone = w.world.CreateGameObject("Lone");
     auto* broken = lone->AddComponent<WeaponEffectPointSwitcher>();
-    EXPECT_TRUE(log.Contains(korv::LogLevel::Warning, "Missing holder of effect point: Lone"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Missing holder of effect point: Lone"));
     EXPECT_FALSE(broken->enabled());
 }
 

@@ -8,11 +8,12 @@
 
 namespace {
 
+using weapon_test::CardData;
+using weapon_test::GameObject;
 using weapon_test::json;
 using weapon_test::WeaponWorld;
 using AttachType = Weapon::AttachType;
-using Hand = Weapon::Hand;
-using korv::CapturingLogSink;
+
 
 struct SlotCase {
     AttachType attach;
@@ -73,7 +74,7 @@ protected:
         w.AddWeapon("Heavy", 5, {{"attachType", 2}, {"handType", 1}});
         for (int id = 100; id <= 104; ++id) w.AddCard(id, WeaponWorld::LookOf(id - 99));
         // A second look of the pistol: the look rows are by card, the weapon by weapon row.
-        korv::ValuesMap look = korv::testing::Row({{"id", 2001}, {"data_id", 1}, {"base_color_id", 3},
+        ::ValuesMap look = korv::testing::Row({{"id", 2001}, {"data_id", 1}, {"base_color_id", 3},
                                                    {"contour_color_id", 3}, {"metal_color_id", 3}});
         for (int i = 1; i <= 8; ++i) look.Set("accessory_" + std::to_string(i), 0);
         KorvaneServer::GameData::WeaponsVisualDB::Instance().AddItem(look);
@@ -182,13 +183,13 @@ TEST_F(WeaponHolderRuns, WithoutAllHandsTheHolderIsInertAndMissingTemplatesAreLo
     o->AddComponent<Health>();
     o->AddComponent<WeaponHolder>();
     Unit* handless = w.world.Instantiate(o)->GetComponent<Unit>();
-    EXPECT_TRUE(log.Contains(korv::LogLevel::Error, "Not all hands defined"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Not all hands defined"));
     handless->GetWeaponHolder()->EquipWeapon(Card(100), false);
     EXPECT_FALSE(handless->GetWeaponHolder()->HasWeapon());
 
     const CardData* unknown = w.AddCard(200, WeaponWorld::LookOf(77));  // no weapon row 77: no weapon data
     holder->EquipWeapon(unknown, false);
-    EXPECT_TRUE(log.Contains(korv::LogLevel::Warning, "Can't find weapon id: 1077"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Can't find weapon id: 1077"));
     EXPECT_FALSE(holder->HasWeapon());
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 using korv::engine::Color;
 using korv::engine::Vector4;
+using weapon_test::CardData;
+using weapon_test::GameObject;
 using weapon_test::json;
 using weapon_test::WeaponWorld;
 
@@ -106,22 +108,22 @@ TEST(WeaponLooks, EachInstanceOwnsItsMaterial) {
 
 TEST(WeaponLooks, WithoutAMaterialOnlyTheColourErrorsAreLogged) {
     WeaponWorld w;
-    korv::CapturingLogSink log;
+    CapturingLogSink log;
     w.AddWeapon("Bare", 6, {{"attachType", 1}, {"meshes", {"Bare/Muzzle"}}, {"accessoriesRoot", "Bare/Acc"}}, json::object(),
                 json::array({{{"name", "Acc"},
                               {"children",
                                {{{"name", "Scope"},
                                  {"components", {{{"type", "WeaponAccessory"}, {"fields", {{"type", 31}}}}}}}}}}}));
     Weapon* bare = w.world.Instantiate(korv::engine::Resources::Load<GameObject>("Prefabs/Weapons/Bare"))->GetComponent<Weapon>();
-    EXPECT_TRUE(log.Contains(korv::LogLevel::Error, "Bare(Clone) Material is null!"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Bare(Clone) Material is null!"));
     EXPECT_EQ(bare->WeaponMaterial(), nullptr);
     log.Clear();
     bare->Setup(10);  // three colours exist
-    EXPECT_EQ(log.Messages(korv::LogLevel::Error), std::vector<std::string>(3, "Material is null"));
+    EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>(3, "Material is null"));
     EXPECT_FALSE(bare->GetAndGrabAccessories()[0]->IsVisible());
     log.Clear();
     bare->Setup(11);  // no colour exists
-    EXPECT_TRUE(log.Messages(korv::LogLevel::Error).empty());
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
 
 // A unit model: parts with renderers (one switched off), a part without a

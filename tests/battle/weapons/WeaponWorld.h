@@ -19,6 +19,7 @@
 #include "battle/units/Unit.h"
 #include "battle/weapons/Bullet.h"
 #include "battle/weapons/Weapon.h"
+#include "battle/weapons/WeaponAccessoryTypes.h"
 #include "battle/weapons/WeaponHolder.h"
 #include "battle/weapons/WeaponManager.h"
 #include "core/Files.h"
@@ -71,7 +72,7 @@ struct WeaponWorld {
         color(2, 0, 255, 0, true, 2500);
         color(3, 0, 0, 255, false, 10000);
         const auto look = [](int id, int data, int base, int contour, int metal, int accessory) {
-            korv::ValuesMap row = Row({{"id", id}, {"data_id", data}, {"base_color_id", base},
+            ::ValuesMap row = Row({{"id", id}, {"data_id", data}, {"base_color_id", base},
                                        {"contour_color_id", contour}, {"metal_color_id", metal}});
             for (int i = 1; i <= 8; ++i) row.Set("accessory_" + std::to_string(i), i == 3 ? accessory : 0);
             WeaponsVisualDB::Instance().AddItem(row);
@@ -108,7 +109,7 @@ struct WeaponWorld {
         using korv::testing::Row;
         if (id > 0 && id != 5 && id != 6) {
             WeaponsDB::Instance().AddItem(Row({{"id", id}, {"ammo", 0}, {"attacks", 1}, {"attack_range", 1}, {"damage_type", 0}, {"tags", 0}}));
-            korv::ValuesMap row = Row({{"id", LookOf(id)}, {"data_id", id}, {"base_color_id", 1},
+            ::ValuesMap row = Row({{"id", LookOf(id)}, {"data_id", id}, {"base_color_id", 1},
                                        {"contour_color_id", 2}, {"metal_color_id", 3}});
             for (int i = 1; i <= 8; ++i) row.Set("accessory_" + std::to_string(i), 0);
             WeaponsVisualDB::Instance().AddItem(row);
