@@ -157,7 +157,7 @@ TEST_F(LevelSceneToolTest, EverySampleSceneBuildsWithTheClientTypesAndListsItsUn
         }
         const auto roots = korv::engine::SceneBuilder::BuildScene(world, scene, level);
         ASSERT_EQ(roots.size(), scene["objects"].size());
-        const Spawner* squad = roots[6]->GetComponent<Spawner>();
+        const Spawner* squad = roots[8]->GetComponent<Spawner>();
         ASSERT_NE(squad, nullptr);
         ASSERT_FALSE(squad->spawnCells.empty());
         EXPECT_EQ(squad->spawnCells[0].cell->gameObject()->transform()->parent()->parent()->gameObject(), roots[3]);

@@ -136,13 +136,13 @@ TEST(Projectiles, AnEndedProjectileIsPooledAgainAndPlaysItsEndEffect) {
     w.WriteTemplate("Prefabs/Effects/Impact", {{"name", "Impact"}});
     w.AddBullet("Slug", "Bullet", {{"speed", 5}, {"onDestroyEffect", "Prefabs/Effects/Impact"}});
     Bullet* first = w.SpawnBullet("Slug", {0, 0, 0});
-    first->Init({0, 0, 1});
+    first->Init({0, 0, 1.25f});  // two steps of 0.625
     FramesToEnd(w, first);
     GameObject* impact = korv::engine::Resources::Load<GameObject>("Prefabs/Effects/Impact");
     const auto effects = w.pool->PoolOf(impact);
     ASSERT_EQ(effects.size(), 4u);
     EXPECT_TRUE(effects[0]->activeSelf());
-    EXPECT_EQ(effects[0]->transform()->position(), Vector3(0, 0, 1));
+    EXPECT_EQ(effects[0]->transform()->position(), Vector3(0, 0, 1.25f));
     Bullet* second = w.SpawnBullet("Slug", {0, 0, 0});
     EXPECT_EQ(second, first);
     GameObject* prefab = korv::engine::Resources::Load<GameObject>("Prefabs/Bullets/Slug");

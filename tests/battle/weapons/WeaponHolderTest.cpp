@@ -71,8 +71,8 @@ protected:
         w.AddWeapon("Cannon", 2, {{"attachType", 2}, {"handType", 2}});
         w.AddWeapon("Launcher", 3, {{"attachType", 4}, {"handType", 1}});
         w.AddWeapon("Claws", 4, {{"attachType", 1}, {"handType", 3}});
-        w.AddWeapon("Heavy", 5, {{"attachType", 2}, {"handType", 1}});
-        for (int id = 100; id <= 104; ++id) w.AddCard(id, WeaponWorld::LookOf(id - 99));
+        w.AddWeapon("Heavy", 9, {{"attachType", 2}, {"handType", 1}});
+        for (int id = 100; id <= 104; ++id) w.AddCard(id, WeaponWorld::LookOf(id == 104 ? 9 : id - 99));
         // A second look of the pistol: the look rows are by card, the weapon by weapon row.
         ::ValuesMap look = korv::testing::Row({{"id", 2001}, {"data_id", 1}, {"base_color_id", 3},
                                                    {"contour_color_id", 3}, {"metal_color_id", 3}});

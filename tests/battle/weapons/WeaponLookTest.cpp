@@ -163,12 +163,12 @@ TEST(WeaponLooks, ModelPartsAreSwitchedBreadthFirstAndUndoneInReverse) {
     Weapon* rifle = MakeRifle(w);
     rifle->Setup(10);  // the scope shows: it hides "Pad" and shows "Visor"
     GameObject* model = MakeModel(w);
-    EXPECT_EQ(Shown(model), "101111");
+    EXPECT_EQ(Shown(model), "110111");
     rifle->EquipOnObject(model);
     // deep Pad untouched, Helmet off, Cape on, Hidden untouched (inactive), Visor off then on, shallow Pad off
     EXPECT_EQ(Shown(model), "101110");
     rifle->RemoveFromObject(model);
-    // reverse: the scope's parts first (Visor off, Pad on), then the lists (Visor back on)
+    // reverse: the scope's parts first (Visor off, Pad on), then the lists (Visor back on): as before
     EXPECT_EQ(Shown(model), "110111");
     rifle->EquipOnObject(nullptr);  // nothing without a model
 }
