@@ -3,7 +3,7 @@
 // animators how to hold and swing it (integer codes), which projectiles it
 // fires (in turn), which parts of the unit model it shows or hides while
 // held, and its look (three colours, a cube-map mask, three shader keywords
-// and accessory pieces) from the weapon-look table. Every instance gets its
+// and accessory decorations) from the weapon-look table. Every instance gets its
 // own copy of its material, shared by all of its meshes.
 
 #include <cstdint>
@@ -117,7 +117,7 @@ public:
     void EquipOnObject(GameObject* mesh);
     // Undoes EquipOnObject in reverse order.
     void RemoveFromObject(GameObject* mesh);
-    // The accessory pieces under accessoriesRoot, collected (and hidden) on first use.
+    // The accessory decorations under accessoriesRoot, collected (and hidden) on first use.
     const std::vector<korv::engine::Ref<WeaponAccessory>>& GetAndGrabAccessories();
 
     // The weapon's own material (null when it could not make one).

@@ -1,5 +1,5 @@
 #pragma once
-// An optional decoration piece of a weapon, switched by the weapon look. While
+// An optional decoration of a weapon, switched by the weapon look. While
 // visible it shows (hides) objects of the weapon and, while the weapon is on a
 // unit, parts of the unit model.
 

@@ -1,6 +1,6 @@
 #pragma once
-// The accessory pieces a weapon look can show, by the id that look rows list
-// (1 to 72; no piece has id 0).
+// The accessory decorations a weapon look can show, by the id that look rows list
+// (1 to 72; no accessory has id 0).
 
 #include <cstdint>
 
