@@ -28,6 +28,7 @@
 #include "protocol/session/TransportPeer.h"
 #include "shell/AssetsLoader.h"
 #include "shell/BundlesData.h"
+#include "shell/ClientProjectSettings.h"
 #include "shell/ClientTypes.h"
 #include "shell/FaultAlert.h"
 #include "shell/ServerRequestBehaviour.h"
@@ -63,14 +64,6 @@ void WarnOfStoredDeviceId(const std::string& fromEnvironment) {
     Log::Warning(std::string(kDeviceIdVariable) + ": this data folder signs in as the device " + stored +
                  " (its preference device_id_login), not as " + fromEnvironment +
                  "; another device needs a data folder of its own (KORVANE_DATA)");
-}
-
-engine::ProjectSettings ClientProjectSettings(std::vector<std::string> scenes, float dt) {
-    engine::ProjectSettings settings;
-    settings.layers = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
-    settings.scenes = std::move(scenes);
-    settings.fixedTimeStep = dt;
-    return settings;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "battle/units/UnitParams.h"
 #include "battle/units/UnitSounds.h"
 #include "presentation/effects/EffectsTypes.h"
+#include "battle/weapons/WeaponTypes.h"
 
 void RegisterBattleViewTypes() {
     static bool done = false;
@@ -61,4 +62,5 @@ void RegisterBattleViewTypes() {
     PyramidObeliskQuestObject::RegisterType();
     fxGateController::RegisterType();
     RegisterEffectsTypes();
+    RegisterWeaponTypes();
 }

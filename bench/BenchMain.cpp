@@ -78,6 +78,8 @@ const std::vector<Goal> kGoals = {
      "BM_InstantiateAndDestroy", Measure::Time, 0.1},
     {"effects frame (40 pooled bursts, 20 text queues): 3% of 16.7 ms", "BM_EffectsFrame40BurstsAnd20TextQueues",
      nullptr, Measure::Seconds, 0.03 * 0.0167},
+    {"frame of 60 projectiles in flight vs 1.5% of a 60 Hz frame", "BM_Projectiles60Frame", nullptr, Measure::Seconds,
+     0.015 / 60},
     {"headless frame of a loaded sample battle: an eighth of a 60 Hz frame", "BM_ClientMissionFrame", nullptr,
      Measure::Seconds, 1.0 / 8 / 60},
 };

@@ -13,6 +13,7 @@
 namespace korv::engine {
 
 class Behaviour;
+class Collider;
 class GameObject;
 class Transform;
 class World;
@@ -77,6 +78,9 @@ public:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}
+    // A collider of another object started to overlap one of this object's
+    // colliders, one of the two a trigger (checked on every fixed step).
+    virtual void OnTriggerEnter(Collider* other) { (void)other; }
 
     // Runs the routine's first segment now; the world resumes it later. On an
     // inactive object nothing starts (logged) and the handle is empty.

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "engine/animation/MotionTypes.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/TriggerContacts.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/CanvasTypes.h"
 
@@ -53,6 +54,7 @@ World::World(ProjectSettings settings)
     routines_ = std::make_unique<RoutineScheduler>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
     resources_ = std::make_unique<ResourceStore>(*this);
+    Service<TriggerContacts>();
 }
 
 World::~World() {
@@ -487,6 +489,7 @@ void World::Step(float dt) {
         time_.inFixedTimeStep = true;
         RunPerFrame(&Behaviour::FixedUpdate, "FixedUpdate");
         routines_->ResumeFixed(fixedStepCount_);
+        for (size_t i = 0; i < fixedStepWork_.size(); ++i) fixedStepWork_[i]();
         time_.inFixedTimeStep = false;
         time_.deltaTime = frameDelta;
     }

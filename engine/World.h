@@ -110,6 +110,8 @@ public:
 
     // Work of a later system that runs in a phase (queued input, animation and tweens, canvas layout).
     void AddPhaseWork(FramePhase phase, std::function<void()> work);
+    // Work that runs in every fixed step, after FixedUpdate and the fixed-step routines (trigger contacts).
+    void AddFixedStepWork(std::function<void()> work) { fixedStepWork_.push_back(std::move(work)); }
 
     // Application notices to every behaviour of the loaded scenes; the quit notice only once.
     void ApplicationQuit();
@@ -200,6 +202,7 @@ private:
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<Invocation> invocations_;
     std::vector<std::vector<std::function<void()>>> phaseWork_;
+    std::vector<std::function<void()>> fixedStepWork_;
     std::function<void(const Behaviour&, const char*)> trace_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;

@@ -7,17 +7,24 @@
 #include "account/EventCountersService.h"
 #include "battle/logic/LogicProcessor.h"
 #include "battle/logic/TimerGameAction.h"
+#include "account/SessionAccount.h"
 #include "battle/units/CellMap.h"
 #include "battle/units/Health.h"
 #include "battle/units/UnitAccessories.h"
 #include "battle/units/UnitColliders.h"
 #include "battle/units/UnitHUD.h"
+#include "battle/weapons/Weapon.h"
+#include "battle/weapons/WeaponHolder.h"
+#include "battle/weapons/WeaponManager.h"
 #include "core/Exceptions.h"
 #include "core/LocalizationUtils.h"
 #include "core/Log.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/DecksDB.h"
 #include "data/tables/MissionsDB.h"
+#include "data/serialization/Serializer.h"
+#include "engine/maths/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/ComponentType.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/cards/Status.h"
@@ -25,6 +32,7 @@
 #include "rules/mission/QuestEventManager.h"
 #include "rules/units/UnitEventsListener.h"
 #include "shell/AnalyticsHelper.h"
+#include "shell/LobbyLogic.h"
 #include "shell/UtilitesScene.h"
 
 using KorvaneServer::GameData::CardData;
@@ -53,6 +61,8 @@ void Unit::Awake() {
     _hud = GetComponent<UnitHUD>();
     _colliders = GetComponent<UnitColliders>();
     _accessories = GetComponent<UnitAccessories>();
+    _weaponHolder = GetComponent<WeaponHolder>();
+    if (WeaponHolder* holder = _weaponHolder.get()) holder->SetOwner(this);
     if (IsMovable()) {
         _rotator = std::make_unique<SmoothMovement>();
         _rotator->SetUseSmooth(false);
@@ -95,7 +105,14 @@ void Unit::SetUnit(ServerUnit* unit, bool isLobby) {
         _isLobby = true;
         return;
     }
+    if (WeaponHolder* holder = _weaponHolder.get()) {
+        const auto& equipment = unit->GetEquipment();
+        for (size_t slot = 0; slot < equipment.size(); ++slot)
+            if (const CardData* card = unit->GetCardFromEquipment(static_cast<int32_t>(slot)); card && card->weapon)
+                holder->EquipWeapon(card, slot == 0);
+    }
     for (IUnitListener* listener : _listeners) listener->OnUnitSetStats(this);
+    SetupInitialWeapons();
 }
 
 void Unit::SetCell(Cell* cell) {
@@ -219,23 +236,136 @@ bool Unit::IsMovable() const { return _unit ? _unit->IsMovable() : type != Serve
 // ---- weapons ----
 
 void Unit::UseWeapon(const CardData* card) {
-    (void)card;
-    Log::Error("WeaponHolder is null unit: " + name());
+    if (WeaponHolder* holder = _weaponHolder.get()) holder->UseWeapon(card);
+    else Log::Error("WeaponHolder is null unit: " + name());
 }
 
-void Unit::EndUseWeapon() { Log::Error("WeaponHolder is null unit: " + name()); }
+void Unit::EndUseWeapon() {
+    if (WeaponHolder* holder = _weaponHolder.get()) holder->EndUseWeapon();
+    else Log::Error("WeaponHolder is null unit: " + name());
+}
 
-// The model's weapon of an equipped card joins the rules' equip with the weapon holder.
+Weapon* Unit::GetWeapon(bool useAnimation) const {
+    (void)useAnimation;
+    const WeaponHolder* holder = _weaponHolder.get();
+    return holder ? holder->GetUsedWeapon() : nullptr;
+}
+
+WeaponHolder* Unit::GetWeaponHolder() const { return _weaponHolder.get(); }
+
 void Unit::Equip(const CardData* card, int32_t equipSlotId) {
     if (!card || !_unit) return;
+    const auto equipOne = [this](const CardData* one, int32_t slot) {
+        _unit->Equip(one, slot);
+        EquipWeapon(one, slot);
+    };
     if (card->handType != CardData::HandType::PairHanded) {
-        _unit->Equip(card, equipSlotId);
+        equipOne(card, equipSlotId);
         return;
     }
     if (card->actionType == CardData::ActionType::UseCard && card->actionParameters[0] != 0)
-        _unit->Equip(KorvaneServer::GameData::CardsDB::Get(card->actionParameters[0]), 0);
+        equipOne(KorvaneServer::GameData::CardsDB::Get(card->actionParameters[0]), 0);
     if (card->additionalActionType == CardData::ActionType::UseCard && card->additionalActionParameters[0] != 0)
-        _unit->Equip(KorvaneServer::GameData::CardsDB::Get(card->additionalActionParameters[0]), 1);
+        equipOne(KorvaneServer::GameData::CardsDB::Get(card->additionalActionParameters[0]), 1);
+}
+
+void Unit::EquipWeapon(const CardData* card, int32_t equipSlotId) {
+    if (card && _weaponHolder && card->weapon) _weaponHolder->EquipWeapon(card, equipSlotId == 0);
+}
+
+void Unit::OnTriggerEnter(korv::engine::Collider* other) {
+    if (!other || !other->CompareTag("WeaponCollider")) return;
+    if (korv::client::GameLogic* battle = korv::client::GameLogic::Get())
+        battle->SendEvent(korv::client::GameLogic::Events::HitColliderInUnit, std::any(this));
+}
+
+// ---- first weapons ----
+
+std::vector<const CardData*> Unit::InitialWeaponSource() const {
+    using KorvaneServer::GameData::CardsDB;
+    using KorvaneServer::GameData::DecksDB;
+    const auto deckCards = [](int32_t deckId) {
+        std::vector<const CardData*> cards;
+        if (const auto* deck = DecksDB::Get(deckId))
+            for (const CardData* card : deck->cards)
+                if (card) cards.push_back(card);
+        return cards;
+    };
+    if (_unit && _unit->deckId == -1) {
+        const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+        if (KorvaneServer::ServerRequest::IsPvp() && battle && !battle->IsOurTeam(team)) {
+            Log::Warning("SetupInitialWeapons for enemy hero. ServerRequest.opponentData=" +
+                         (KorvaneServer::ServerRequest::opponentData ? KorvaneServer::Utils::Serializer::SerializableObjectToString(&*KorvaneServer::ServerRequest::opponentData, 0)
+                                                      : std::string("null")));
+            std::vector<const CardData*> cards;
+            if (KorvaneServer::ServerRequest::opponentData)
+                for (int32_t id : KorvaneServer::ServerRequest::opponentData->deck)
+                    if (const CardData* card = CardsDB::TryGet(id)) cards.push_back(card);
+            return cards;
+        }
+        const KorvaneServer::GameData::AccountData* account = SessionAccount::Get();
+        std::vector<const CardData*> cards;
+        if (account)
+            if (const auto* deck = account->GetActiveDeck()) cards = deck->ToCardsList();
+        if (account &&
+            KorvaneServer::GameData::AccountData::GetHeroArmorByPrefab(_unit->dataId) !=
+                static_cast<int32_t>(account->selectedArmor) &&
+            !_unit->GetDeck().empty())
+            cards = _unit->GetDeck();
+        return cards;
+    }
+    if (LobbyLogic::IsExists() && _unit && !_unit->GetDeck().empty()) return _unit->GetDeck();
+    return deckCards(_unit ? _unit->deckId : 0);
+}
+
+void Unit::SetupInitialWeapons() {
+    WeaponHolder* holder = _weaponHolder.get();
+    if (!holder || holder->HasWeapon()) return;
+    using KorvaneServer::GameData::CardsDB;
+    using KorvaneServer::GameData::WeaponData;
+    using korv::engine::Random;
+    const WeaponManager* manager = WeaponManager::IsExists() ? WeaponManager::Instance() : nullptr;
+    std::vector<const CardData*> twoHanded, ranged, melee;
+    const auto sort = [&](const CardData* card) {
+        if (!card) return;
+        const Weapon* model = manager ? manager->GetWeapon(card) : nullptr;
+        if (model && model->handType == Weapon::Hand::TwoHanded) twoHanded.push_back(card);
+        else if (card->weapon->attackRange == WeaponData::AttackRange::Ranged) ranged.push_back(card);
+        else if (card->weapon->attackRange == WeaponData::AttackRange::Melee) melee.push_back(card);
+    };
+    for (const CardData* card : InitialWeaponSource()) {
+        if (!card) continue;
+        if (card->handType == CardData::HandType::PairHanded) {
+            for (int32_t id : {card->actionParameters[0], card->additionalActionParameters[0]})
+                if (const CardData* half = CardsDB::TryGet(id); half && half->weapon) sort(half);
+        } else if (card->IsWeapon() && card->weapon) {
+            sort(card);
+        }
+    }
+    const auto trim = [](std::vector<const CardData*>& list) {
+        std::stable_sort(list.begin(), list.end(), [](const CardData* a, const CardData* b) {
+            if (a->rarity != b->rarity) return a->rarity > b->rarity;
+            return a->level() > b->level();
+        });
+        if (list.size() > 2) list.resize(2);
+        if (list.size() == 2 && Random::Range(0, 100) > 50) std::swap(list[0], list[1]);
+    };
+    trim(twoHanded);
+    trim(ranged);
+    trim(melee);
+    const int r1 = Random::Range(0, 100);
+    const int r2 = Random::Range(0, 100);
+    const bool twoHandedAllowed = r1 > 50 || ranged.empty() || melee.empty();
+    if (twoHandedAllowed && !twoHanded.empty()) {
+        holder->EquipWeapon(twoHanded[0], false);
+    } else if (!ranged.empty() && !melee.empty()) {
+        holder->EquipWeapon(melee[0], r2 > 50);
+        holder->EquipWeapon(ranged[0], r2 <= 50);
+    } else if (!ranged.empty() || !melee.empty()) {
+        const auto& list = ranged.empty() ? melee : ranged;
+        holder->EquipWeapon(list[0], false);
+        if (list.size() > 1) holder->EquipWeapon(list[1], true);
+    }
 }
 
 bool Unit::NeedRemoveEquippedCardsToEquip(const CardData* card, int32_t equipSlotId) const {
@@ -285,10 +415,12 @@ void Unit::EndRunningTurn() {
     _rotator->SetRotateDirection(SmoothMovement::RotateDirection::SHORTEST);
 }
 
-// The aim's reference node is the unit's weapon with the weapon holder; until then its node.
+// The aim looks from the unit's weapon, or from the unit for a turret or without weapon.
 void Unit::Rotate(Vector3 position, bool withAnim, bool force) {
     if (!IsMovable() || !_rotator) return;
-    Rotate(UtilitesScene::GetRotation(GetTransform(), position), withAnim, force);
+    const Weapon* weapon = GetWeapon(false);
+    Transform* from = type != ServerUnit::UnitType::Turret && weapon ? weapon->transform() : GetTransform();
+    Rotate(UtilitesScene::GetRotation(from, position), withAnim, force);
 }
 
 void Unit::Rotate(const Transform* node, bool withAnim, bool force) {

@@ -8,10 +8,12 @@
 // under it. Model previews outside battle bind with the lobby flag: no
 // listeners, no per-frame board work.
 //
+// The weapon holder carries the unit's weapons: the equipped ones at binding,
+// else first weapons chosen from the unit's deck.
+//
 // Parts of the view that come with other parts of the battle client: the
 // animation (turn clips and their times, take-damage and death clips, hit and
-// chest points), the weapon holder and the unit's first weapons, the X-ray
-// view, the floating texts, the battle controller's cell map for placing and
+// chest points, the weapon it holds), the X-ray view, the floating texts, the battle controller's cell map for placing and
 // aligning, its game events, rage bar and initiative bar, and the end-of-turn
 // pause of the logic queue. Until they exist, a turn that is not forced takes
 // no time.
@@ -36,6 +38,8 @@ class Health;
 class UnitAccessories;
 class UnitColliders;
 class UnitHUD;
+class Weapon;
+class WeaponHolder;
 
 // The bound rules unit (not owned): reads as none once the unit is gone, so
 // that a view whose board went first answers as an unbound view.
@@ -178,9 +182,15 @@ public:
     // The weapon holder plays the weapon; without one: "WeaponHolder is null unit: " + name.
     void UseWeapon(const CardData* card);
     void EndUseWeapon();
+    // The weapon in use (the animation's weapon comes with the animation); none without a holder.
+    Weapon* GetWeapon(bool useAnimation) const;
+    WeaponHolder* GetWeaponHolder() const;
     // A pair-handed card equips its two named cards into slots 0 and 1 (an id 0
-    // names none); any other card equips into the slot.
+    // names none); any other card equips into the slot. Equipping one card is the
+    // rules unit's equip, then the model's weapon (EquipWeapon).
     void Equip(const CardData* card, int32_t equipSlotId);
+    // The card's weapon into the holder (the left hand for slot 0), when the card carries weapon data.
+    void EquipWeapon(const CardData* card, int32_t equipSlotId);
     // The slot holds a card; or a two-handed or pair-handed card and every other slot is busy.
     bool NeedRemoveEquippedCardsToEquip(const CardData* card, int32_t equipSlotId) const;
 
@@ -253,6 +263,8 @@ public:
     void AlignToBoard(const CellMap& map);
 
     void Awake() override;
+    // A trigger tagged "WeaponCollider" touching the unit: the battle hears HitColliderInUnit.
+    void OnTriggerEnter(korv::engine::Collider* other) override;
     // An unmovable unit stops its per-frame updates; a movable one advances its turn.
     void Update() override;
     void OnDestroy() override;
@@ -268,6 +280,9 @@ private:
     void StartTurn(Quaternion rotation, float time);
     void EndRunningTurn();
     void SaveKillCounter() const;
+    // The first weapons of a unit that holds none, from its deck.
+    void SetupInitialWeapons();
+    std::vector<const CardData*> InitialWeaponSource() const;
 
     ServerUnitLink _unit;
     korv::engine::Ref<Cell> _cell;
@@ -275,6 +290,7 @@ private:
     korv::engine::Ref<UnitHUD> _hud;
     korv::engine::Ref<UnitColliders> _colliders;
     korv::engine::Ref<UnitAccessories> _accessories;
+    korv::engine::Ref<WeaponHolder> _weaponHolder;
     // Only for movable units, smoothing off.
     std::unique_ptr<SmoothMovement> _rotator;
     bool _isRotate = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/units/Unit.h"
+#include "data/tables/CardData.h"
 #include "engine/GameObject.h"
 #include "protocol/session/Logger.h"
 #include "shell/AnalyticsHelper.h"

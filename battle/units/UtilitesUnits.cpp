@@ -4,6 +4,8 @@
 
 #include "account/AccountData.h"
 #include "battle/units/UnitAccessories.h"
+#include "battle/weapons/Weapon.h"
+#include "battle/weapons/WeaponFxHolder.h"
 #include "data/tables/UpgradesDB.h"
 
 using KorvaneServer::GameData::UpgradeData;
@@ -35,13 +37,25 @@ float UtilitesUnits::GetAttackAngle(const Unit* attacker, const Unit* target) {
 }
 
 Unit::Vector3 UtilitesUnits::GetHitPointPosition(const Unit* attacker, const Unit* target) {
+    return GetHitPointPosition(attacker, attacker ? attacker->GetWeapon(false) : nullptr, target);
+}
+
+Unit::Vector3 UtilitesUnits::GetHitPointPosition(const Unit* attacker, const Weapon* weapon, const Unit* target) {
     if (!attacker || !target) return Vector3::zero();
-    return target->transform()->position();
+    Vector3 point = target->transform()->position();
+    if (weapon) point.y += weapon->GetSpawnBulletPoint()->position().y - attacker->transform()->position().y;
+    return point;
 }
 
 Unit::Vector3 UtilitesUnits::GetTargetDirection(const Unit* attacker, const Unit* target) {
     if (!attacker || !target) return Vector3::zero();
-    return attacker->transform()->position() - target->transform()->position();
+    Vector3 from = attacker->transform()->position();
+    const Weapon* weapon = attacker->GetWeapon(false);
+    if (const WeaponFxHolder* fx = weapon ? weapon->GetWeaponFx() : nullptr) {
+        if (fx->effectPoint) from = fx->effectPoint->position();
+        else if (fx->point) from = fx->point->position();
+    }
+    return from - target->transform()->position();
 }
 
 void UtilitesUnits::UpdateUnitsVisualUpgrades(const KorvaneServer::GameData::AccountData* account, GameObject* model,

@@ -1,9 +1,9 @@
 #pragma once
 // The unit-view part of the client's helpers: a unit's facing from its yaw,
 // the side a blow comes from, attack angles, aim points and shot directions,
-// and the accessories that show the account's upgrades on a model. The aim
-// points are a unit's position until its hit point, chest point and weapon
-// points come with its animation and weapons.
+// and the accessories that show the account's upgrades on a model. A unit's
+// hit point and chest point come with its animation; until then aim points
+// start from its position, raised to its weapon's muzzle.
 
 #include <cstdint>
 
@@ -27,9 +27,14 @@ public:
     // The elevation in degrees from the attacker to the target; 0 for a missing
     // unit, not a number for two units at one point.
     static float GetAttackAngle(const Unit* attacker, const Unit* target);
-    // The point to aim at; zero for a missing unit.
+    // The point to aim at: the target's position raised by the height of the
+    // attacker's weapon muzzle above the attacker (its position without a
+    // weapon in use); zero for a missing unit.
     static Vector3 GetHitPointPosition(const Unit* attacker, const Unit* target);
-    // From the aim point to the shot's origin; zero for a missing unit.
+    // The same for that weapon of the attacker (none: the target's position).
+    static Vector3 GetHitPointPosition(const Unit* attacker, const Weapon* weapon, const Unit* target);
+    // From the aim point to the shot's origin: the effect point of the weapon
+    // in use, else its holder's muzzle, else the attacker's position; zero for a missing unit.
     static Vector3 GetTargetDirection(const Unit* attacker, const Unit* target);
     // On the model's accessories: all removed, then (with an account) the
     // visual bonus of every upgrade the account owns for the target type, in

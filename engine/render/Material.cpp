@@ -86,6 +86,11 @@ void Material::SetTextureScale(const std::string& property, Vector2 scale) {
 void Material::EnableKeyword(const std::string& keyword) { keywords_.Add(keyword); }
 void Material::DisableKeyword(const std::string& keyword) { keywords_.Remove(keyword); }
 bool Material::IsKeywordEnabled(const std::string& keyword) const { return keywords_.Contains(keyword); }
+
+void Material::SetShaderKeywords(const std::vector<std::string>& keywords) {
+    keywords_.Clear();
+    for (const auto& k : keywords) keywords_.Add(k);
+}
 std::vector<std::string> Material::shaderKeywords() const {
     std::vector<std::string> out;
     for (const auto& k : keywords_) out.push_back(k);

@@ -49,6 +49,8 @@ public:
     // "_Color" and "_MainTex".
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color c) { SetColor("_Color", c); }
+    // The colour the world pass fills with: the shader's drawn colour property.
+    Color drawnColor() const { return GetColor(shader_->drawnColor); }
     Texture* mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(Texture* texture) { SetTexture("_MainTex", texture); }
     Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
@@ -59,6 +61,8 @@ public:
     bool IsKeywordEnabled(const std::string& keyword) const;
     // In the order they were enabled.
     std::vector<std::string> shaderKeywords() const;
+    // Replaces the keyword list by these, in this order.
+    void SetShaderKeywords(const std::vector<std::string>& keywords);
 
     // The shader's queue while -1.
     int renderQueue() const { return renderQueue_ < 0 ? shader_->renderQueue : renderQueue_; }

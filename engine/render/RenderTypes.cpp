@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageAssets.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/Renderer.h"
 
@@ -18,6 +19,7 @@ void RegisterRenderTypes() {
     MeshFilter::RegisterType();
     MeshRenderer::RegisterType();
     SkinnedMeshRenderer::RegisterType();
+    LineRenderer::RegisterType();
     Light::RegisterType();
     ImageEffect::RegisterType();
     GrayscaleEffect::RegisterType();

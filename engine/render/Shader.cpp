@@ -90,6 +90,10 @@ void ShaderRegistry::DeclareInto(ShaderRegistry& registry, const nlohmann::json&
             if (!entry["queue"].is_number_integer()) Fail(where, "queue is not an integer");
             shader.renderQueue = entry["queue"].get<int>();
         }
+        if (entry.contains("color")) {
+            if (!entry["color"].is_string()) Fail(where, "color is not a text");
+            shader.drawnColor = entry["color"].get<std::string>();
+        }
         if (entry.contains("keywords")) {
             if (!entry["keywords"].is_array()) Fail(where, "keywords are not a list");
             for (const auto& k : entry["keywords"]) {

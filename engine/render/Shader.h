@@ -40,6 +40,8 @@ public:
     std::vector<std::string> keywords;
     // Geometry is 2000, transparent 3000.
     int renderQueue = 2000;
+    // The colour property the world pass fills with ("color" in the declaration).
+    std::string drawnColor = "_Color";
 
     const ShaderProperty* FindProperty(const std::string& property) const;
 
@@ -47,7 +49,9 @@ public:
     static const Shader* Find(const std::string& name);
     // Declares shaders from data:
     //   [{"name": "Unlit/Color", "queue": 2000, "keywords": ["_EMISSION"],
+    //     "color": "_Color",
     //     "properties": {"_Color": {"type": "color", "default": "#FFFFFFFF"}}}]
+    // "color" names the colour property drawn (default "_Color").
     // A shader of a declared name replaces it. Throws InvalidDataException on bad data.
     static void Declare(const nlohmann::json& shaders, const std::string& source);
 

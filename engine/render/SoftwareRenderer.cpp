@@ -13,6 +13,7 @@
 #include "engine/render/CairoPainter.h"
 #include "engine/render/CanvasPass.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextLayout.h"
@@ -106,7 +107,7 @@ void AddFaces(const Camera& camera, const Renderer& renderer, const Lighting& li
     const Transform& t = *renderer.transform();
     const Matrix4x4 toWorld = Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale());
     const Material* material = renderer.sharedMaterial();
-    const Color base = material ? material->color() : Color::white();
+    const Color base = material ? material->drawnColor() : Color::white();
     const int queue = material ? material->renderQueue() : 2000;
     const Rect pixels = camera.pixelRect();
     const Vector3 eye = camera.transform()->position(), forward = camera.transform()->forward();
@@ -207,6 +208,38 @@ void DrawBillboard(cairo_t* cr, const Billboard& b) {
     cairo_restore(cr);
 }
 
+// A line's segments as bands across the view, unlit and seen from both sides.
+void AddLineFaces(const Camera& camera, const LineRenderer& line, const RenderSettingsState& settings, int frameHeight,
+                  std::vector<Face>& faces) {
+    const Material* material = line.sharedMaterial();
+    const Color base = material ? material->drawnColor() : Color::white();
+    const int queue = material ? material->renderQueue() : 2000;
+    const Rect pixels = camera.pixelRect();
+    const Transform& ct = *camera.transform();
+    for (int i = 0; i + 1 < line.positionCount(); ++i) {
+        const Vector3 a = line.WorldPoint(i), b = line.WorldPoint(i + 1);
+        const Vector3 view = camera.orthographic ? ct.forward() : (a + b) * 0.5f - ct.position();
+        Vector3 across = Vector3::Cross(b - a, view);
+        if (across.magnitude() < 1e-6f) continue;  // a point, or a segment along the view
+        across = across.normalized();
+        const Vector3 wa = across * (line.WidthAt(i) * 0.5f), wb = across * (line.WidthAt(i + 1) * 0.5f);
+        std::vector<Vector3> local = ClipNear({camera.WorldToCameraPoint(a - wa), camera.WorldToCameraPoint(b - wb),
+                                               camera.WorldToCameraPoint(b + wb), camera.WorldToCameraPoint(a + wa)},
+                                              camera.nearClipPlane);
+        if (local.size() < 3) continue;
+        float depth = 0;
+        for (const Vector3& p : local) depth += p.z;
+        depth /= static_cast<float>(local.size());
+        if (depth > camera.farClipPlane) continue;
+        Face face{queue, depth, faces.size(), Fogged(base, depth, settings), {}};
+        for (const Vector3& p : local) {
+            const Vector3 v = camera.WorldToViewportPoint(ct.position() + ct.rotation() * p);
+            face.corners.emplace_back(pixels.x + v.x * pixels.width, static_cast<float>(frameHeight) - (pixels.y + v.y * pixels.height));
+        }
+        faces.push_back(std::move(face));
+    }
+}
+
 void WorldPass(Camera& camera, cairo_t* cr, int frameHeight) {
     World& world = camera.gameObject()->world();
     const Lighting lighting = SceneLighting(world);
@@ -214,7 +247,10 @@ void WorldPass(Camera& camera, cairo_t* cr, int frameHeight) {
     std::vector<Face> faces;
     for (const Renderer* r : world.FindObjectsOfType<Renderer>())
         if (r->isVisible() && (camera.cullingMask & (1 << (r->gameObject()->layer() & 31))) != 0)
-            AddFaces(camera, *r, lighting, settings, frameHeight, faces);
+        {
+            if (const auto* line = dynamic_cast<const LineRenderer*>(r)) AddLineFaces(camera, *line, settings, frameHeight, faces);
+            else AddFaces(camera, *r, lighting, settings, frameHeight, faces);
+        }
     // By render queue, then far to near.
     std::sort(faces.begin(), faces.end(), [](const Face& x, const Face& y) {
         if (x.queue != y.queue) return x.queue < y.queue;

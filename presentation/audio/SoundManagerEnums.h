@@ -1,8 +1,9 @@
 #pragma once
 // The kinds that the game's audio sorts its sounds by: a unit's step-sound
-// scheme, the armour class that picks its hit sounds, and a level's location
-// (its ambient music and default step terrain). The audio manager names them
-// as SoundManager::UnitType, ArmorType and LocationType.
+// scheme, the armour class that picks its hit sounds, a weapon's hit-sound
+// family, and a level's location (its ambient music and default step
+// terrain). The audio manager names them as SoundManager::UnitType,
+// ArmorType, WeaponType and LocationType.
 
 #include <cstdint>
 
@@ -26,6 +27,14 @@ struct SoundManagerEnums {
         MetalAndFlesh = 1,
         Flesh = 2,
         VexiteMetall = 3,
+    )
+    KORV_NESTED_ENUM(WeaponType, int32_t,
+        None = -1,
+        Gun = 0,
+        Melee = 1,
+        Energy = 2,
+        Hammer = 3,
+        Caliver = 4,
     )
     KORV_NESTED_ENUM(LocationType, int32_t,
         Jungle = 0,

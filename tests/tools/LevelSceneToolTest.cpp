@@ -72,8 +72,9 @@ protected:
 TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndController) {
     const json scene = Make("SampleChapter1_Mission1");
     EXPECT_EQ(RootNames(scene), (std::vector<std::string>{"Main Camera", "Directional Light", "GameLogic", "Board",
-                                                          "MaterialManager", "UnitsManager", "Spawner_00", "Spawner_01",
-                                                          "Spawner_02", "Unit_01", "Unit_02", "EffectsManager"}));
+                                                          "MaterialManager", "WeaponManager", "UnitsManager",
+                                                          "Spawner_00", "Spawner_01", "Spawner_02", "Unit_01", "Unit_02",
+                                                          "EffectsManager"}));
     // The controller leads its object, with the mission's parameters.
     const json& controller = Object(scene, "GameLogic");
     EXPECT_EQ(controller["components"][0]["type"], "GameLogic");
@@ -156,7 +157,7 @@ TEST_F(LevelSceneToolTest, EverySampleSceneBuildsWithTheClientTypesAndListsItsUn
         }
         const auto roots = korv::engine::SceneBuilder::BuildScene(world, scene, level);
         ASSERT_EQ(roots.size(), scene["objects"].size());
-        const Spawner* squad = roots[6]->GetComponent<Spawner>();
+        const Spawner* squad = roots[8]->GetComponent<Spawner>();
         ASSERT_NE(squad, nullptr);
         ASSERT_FALSE(squad->spawnCells.empty());
         EXPECT_EQ(squad->spawnCells[0].cell->gameObject()->transform()->parent()->parent()->gameObject(), roots[3]);

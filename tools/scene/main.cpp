@@ -14,7 +14,8 @@
 //   Pictures and other resources are read from DIR (default: the scene file's folder).
 //   Every command takes --data DIR: the design tables are loaded from that folder (named Export) first.
 //   Scenes may place the client's component types, and the tool's ScriptedBehaviour, ScriptedDialogs
-//   and ScriptedBattleShow.
+//   and ScriptedBattleShow. The world takes the client's project settings (layers, tags), or those of
+//   --settings FILE.
 
 #include <fstream>
 #include <iostream>
@@ -38,6 +39,7 @@
 #include "engine/app/SdlWindow.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/ClientProjectSettings.h"
 #include "shell/ClientTypes.h"
 
 using namespace korv::engine;
@@ -262,7 +264,7 @@ int main(int argc, char** argv) {
     if (korv::AsksForHelp(argc, argv)) return Usage(std::cout, 0);
     if (!Parse(argc, argv, o)) return Usage();
     try {
-        ProjectSettings settings = o.settings.empty() ? ProjectSettings{} : ProjectSettings::Load(o.settings);
+        ProjectSettings settings = o.settings.empty() ? ClientProjectSettings() : ProjectSettings::Load(o.settings);
         World world(settings);
         RegisterClientTypes();
         tool::ScriptedDialogs::Register();

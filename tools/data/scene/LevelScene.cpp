@@ -40,6 +40,7 @@ constexpr const char* kCheckerTileTemplate = "Prefabs/Battle/CheckerTile";
 constexpr const char* kMaterialManagerTemplate = "Prefabs/Battle/MaterialManager";
 // The effects catalogue with the object pool it spawns from.
 constexpr const char* kEffectsManagerTemplate = "Prefabs/Battle/EffectsManager";
+constexpr const char* kWeaponManagerTemplate = "Prefabs/Battle/WeaponManager";
 constexpr std::string_view kTemplateSuffix = ".template.json";
 
 // The resources root of the board templates while the scene is made.
@@ -281,6 +282,7 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     for (size_t k = 0; k < level.units.size(); ++k) units.push_back(MakePlacedUnit(world, level.units[k], k, board, models));
     roots.push_back(board.Finish());
     roots.push_back(LoadBoardTemplate(kMaterialManagerTemplate));
+    roots.push_back(LoadBoardTemplate(kWeaponManagerTemplate));
     roots.push_back(MakeUnitsManager(world, models));
     roots.insert(roots.end(), spawners.begin(), spawners.end());
     roots.insert(roots.end(), units.begin(), units.end());
@@ -292,8 +294,10 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
         if (object["name"] == "GameLogic")
             object["components"].insert(object["components"].begin(),
                                         nlohmann::json{{"type", "GameLogic"}, {"enabled", true}, {"fields", nlohmann::json::object()}});
+    // The loaded templates stay with the resources.
     for (GameObject* root : roots)
-        if (root->name() != "MaterialManager" && root->name() != "EffectsManager") world.DestroyImmediate(root);
+        if (root->name() != "MaterialManager" && root->name() != "WeaponManager" && root->name() != "EffectsManager")
+            world.DestroyImmediate(root);
     return scene;
 }
 

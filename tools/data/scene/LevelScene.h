@@ -8,7 +8,8 @@
 //     cell at ((i + 0.5)·size, 0, (j + 0.5)·size) from the cell template with the
 //     cell's flags, linked to its neighbours by the cell generator, and the
 //     checker tiles of the level's squares;
-//   - "MaterialManager" from its template, "UnitsManager" with every unit model;
+//   - "MaterialManager" and "WeaponManager" (the weapon templates) from their
+//     templates, "SpawnObjectManager" (the pool), "UnitsManager" with every unit model;
 //   - "Spawner_00"... in level order, on their cells with their unit models (a
 //     player spawner spawns at the start: the engine places the squad then);
 //   - "Unit_01"... the placed units in level order, each its model's template
