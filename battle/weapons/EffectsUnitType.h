@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of target that hit effects are chosen by (the effects catalogue
-// names them EffectsManager::UnitType).
+// names them EffectsManager::UnitType, a weapon's hit effects by this name).
 
 #include <cstdint>
 

@@ -6,13 +6,12 @@
 // effect comes from the scene's object pool; the catalogue makes its pools at
 // its start step, and a unit family's hit effects when a unit asks. Each
 // lookup takes the first entry that matches.
-//
-// Weapon types are the values of Weapon::Type (the weapons' own list).
 
 #include <cstdint>
 #include <vector>
 
-#include "core/EnumNames.h"
+#include "battle/weapons/EffectsUnitType.h"
+#include "battle/weapons/WeaponEnums.h"
 #include "data/tables/CardData.h"
 #include "engine/TemplateRef.h"
 #include "presentation/effects/Effect.h"
@@ -23,18 +22,17 @@ public:
     using GameObject = korv::engine::GameObject;
     using Template = korv::engine::TemplateRef<GameObject>;
     using ActionType = KorvaneServer::GameData::CardData::ActionType;
-    // A Weapon::Type value.
-    using WeaponType = int32_t;
+    using WeaponType = WeaponEnums::Type;
 
     static constexpr const char* SINGLETON_NAME = "EffectsManager";
     // Instances made per template at the start step (the rage effect and the marker: one).
     static constexpr int POOL_SIZE = 4;
 
     // The hit-effect families of units.
-    KORV_NESTED_ENUM(UnitType, int32_t, Brinewarden = 0, XRaySkull = 1, Vexite = 2, Machine = 3)
+    using UnitType = EffectsUnitType;
 
     struct HitEffect {
-        WeaponType weaponType = 0;
+        WeaponType weaponType = WeaponType::None_0;
         Template effect;
     };
     struct UnitHitEffect {

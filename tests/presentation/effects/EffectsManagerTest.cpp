@@ -24,7 +24,8 @@ using view_test::ViewWorld;
 using UnitType = EffectsManager::UnitType;
 using ActionType = EffectsManager::ActionType;
 
-constexpr int32_t kRifle = 3, kLaser = 7, kPlain = 9;
+constexpr auto kRifle = EffectsManager::WeaponType::HeavyKestrun_3, kLaser = EffectsManager::WeaponType::Shield_7,
+               kPlain = EffectsManager::WeaponType::SlugPistol_9;
 
 class EffectsManagerTest : public ::testing::Test {
 protected:
@@ -65,7 +66,7 @@ protected:
 
 struct HitCase {
     UnitType family;
-    int32_t weapon;
+    EffectsManager::WeaponType weapon;
     const char* expected;
 };
 
