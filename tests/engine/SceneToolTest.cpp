@@ -111,6 +111,65 @@ TEST(SceneTool, RendersABurstAndARisingCombatTextOfTheBattleShow) {
     EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("effects.png")), "effects", source + "/tests/fixtures/battle/pictures"));
 }
 
+// The battle show on the sample weapons: the gunner lobs a grenade, then takes
+// up its rifle and fires a slug; the scout fires its laser, then takes up its
+// carbine. At frame 30 the slug is in flight, the grenade atop its arc, the
+// beam reaches out from the scout, a burst flies out of the scout and "& 12"
+// rises above it.
+TEST(SceneTool, RendersTheWeaponsAndProjectilesOfTheBattleShow) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    Result rendered = RunTool("render " + source + "/tests/fixtures/battle/weapons.scene.json --frames 30 --resources " +
+                              source + "/content/sample/resources --data " + KORVANE_BINARY_DIR + "/Export --out " +
+                              dir.File("weapons.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(rendered.out.find("E "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("weapons.png")), "weapons", source + "/tests/fixtures/battle/pictures"));
+}
+
+// A weapon step without what it needs is logged, naming the step, and skipped.
+struct BattleShowStepCase {
+    const char* name;
+    const char* step;
+    const char* error;
+};
+
+class SceneToolBattleShowSteps : public ::testing::TestWithParam<BattleShowStepCase> {};
+
+TEST_P(SceneToolBattleShowSteps, LogsAStepWithoutWhatItNeeds) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    nlohmann::json scene = {
+        {"objects",
+         {{{"name", "Gunner"}, {"components", {{{"type", "Unit"}}}}},
+          {{"name", "Crate"}},
+          {{"name", "Show"},
+           {"components",
+            {{{"type", "ScriptedBattleShow"}, {"fields", {{"steps", {nlohmann::json::parse(GetParam().step)}}}}}}}}}}};
+    korv::test::WriteTextFile(dir.File("show.scene.json"), scene.dump());
+    Result r = RunTool("run " + dir.File("show.scene.json") + " --frames 3 --data " + KORVANE_BINARY_DIR + "/Export");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(std::string("ScriptedBattleShow of 'Show', step 0: ") + GetParam().error), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Weapons, SceneToolBattleShowSteps,
+    ::testing::Values(
+        BattleShowStepCase{"EquipOnNoUnit", R"({"frame": 1, "action": "equip", "target": "Crate", "cardId": 1101})",
+                           "the target has no Unit"},
+        BattleShowStepCase{"EquipAnUnknownCard", R"({"frame": 1, "action": "equip", "target": "Gunner", "cardId": 999999})",
+                           "no weapon card 999999"},
+        BattleShowStepCase{"EquipACardWithoutWeapon", R"({"frame": 1, "action": "equip", "target": "Gunner", "cardId": 1001})",
+                           "no weapon card 1001"},
+        BattleShowStepCase{"FireFromNoUnit", R"({"frame": 1, "action": "fire", "target": "Crate", "at": "Gunner"})",
+                           "the target has no Unit"},
+        BattleShowStepCase{"FireAtNothing", R"({"frame": 1, "action": "fire", "target": "Gunner"})", "'at' names no unit"},
+        BattleShowStepCase{"FireAtNoUnit", R"({"frame": 1, "action": "fire", "target": "Gunner", "at": "Crate"})",
+                           "'at' names no unit"},
+        BattleShowStepCase{"FireWithoutWeapon", R"({"frame": 1, "action": "fire", "target": "Gunner", "at": "Gunner"})",
+                           "the target fired nothing"}),
+    [](const ::testing::TestParamInfo<BattleShowStepCase>& info) { return std::string(info.param.name); });
+
 TEST(SceneTool, PictureCommandsNeedTheirOutput) {
     EXPECT_EQ(RunTool("render " + Fixture("showcase.scene.json")).status, 2);
     EXPECT_EQ(RunTool("show " + Fixture("showcase.scene.json") + " --screenshot x.png").status, 2);

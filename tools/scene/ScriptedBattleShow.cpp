@@ -1,6 +1,9 @@
 #include "ScriptedBattleShow.h"
 
+#include "battle/units/Unit.h"
+#include "battle/weapons/WeaponShots.h"
 #include "core/Log.h"
+#include "data/tables/CardsDB.h"
 #include "engine/FieldCodecList.h"
 #include "engine/FieldRecord.h"
 #include "engine/Time.h"
@@ -15,7 +18,8 @@ struct FieldCodec<tool::ScriptedBattleShow::Step> : RecordCodec<tool::ScriptedBa
         static const RecordMembers<S> members = {Member("frame", &S::frame),   Member("action", &S::action),
                                                  Member("target", &S::target), Member("icon", &S::icon),
                                                  Member("value", &S::value),   Member("text", &S::text),
-                                                 Member("effectId", &S::effectId)};
+                                                 Member("effectId", &S::effectId), Member("cardId", &S::cardId),
+                                                 Member("slot", &S::slot),         Member("at", &S::at)};
         return members;
     }
 };
@@ -56,6 +60,27 @@ void ScriptedBattleShow::Run(const Step& step, size_t index) {
         spawner->Add(DamageTextSpawner::SpawnText(icon, value, -1));
     } else if (step.action == "effect") {
         if (EffectsManager* effects = EffectsManager::Instance()) effects->PlayEffectOnObject(step.effectId, target);
+    } else if (step.action == "equip") {
+        auto* unit = target->GetComponent<Unit>();
+        if (!unit) {
+            Log::Error(where + "the target has no Unit");
+            return;
+        }
+        const auto* card = KorvaneServer::GameData::CardsDB::TryGet(step.cardId);
+        if (!card || !card->weapon) {
+            Log::Error(where + "no weapon card " + std::to_string(step.cardId));
+            return;
+        }
+        unit->EquipWeapon(card, step.slot);
+    } else if (step.action == "fire") {
+        auto* shooter = target->GetComponent<Unit>();
+        GameObject* atObject = step.at.get();
+        const Unit* shotAt = atObject ? atObject->GetComponent<Unit>() : nullptr;
+        if (!shooter || !shotAt) {
+            Log::Error(where + (shooter ? "'at' names no unit" : "the target has no Unit"));
+            return;
+        }
+        if (WeaponShots::FireAt(shooter, shotAt) <= 0) Log::Error(where + "the target fired nothing (no weapon or projectile)");
     } else {
         Log::Error(where + "unknown action '" + step.action + "'");
     }

@@ -7,6 +7,9 @@
 //             icon's number), value (a whole number) or, for icon 0, text
 //   "effect"  plays the effect of id effectId on the target (the scene's
 //             effects catalogue)
+//   "equip"   equips the weapon of card cardId (the loaded design tables) on
+//             the target unit, into slot (0 the left hand)
+//   "fire"    fires the target unit's weapon at the unit at
 // A step with an unknown action, or without what it needs, is logged as an
 // error naming the object and the step, and skipped.
 
@@ -28,6 +31,9 @@ public:
         int value = 0;
         std::string text;
         int effectId = 0;
+        int cardId = 0;
+        int slot = 0;
+        Ref<GameObject> at;
     };
 
     std::vector<Step> steps;
