@@ -161,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "no weapon card 999999"},
         BattleShowStepCase{"EquipACardWithoutWeapon", R"({"frame": 1, "action": "equip", "target": "Gunner", "cardId": 1001})",
                            "no weapon card 1001"},
+        BattleShowStepCase{"EquipWithoutHolder", R"({"frame": 1, "action": "equip", "target": "Gunner", "cardId": 1101})",
+                           "the target has no WeaponHolder"},
         BattleShowStepCase{"FireFromNoUnit", R"({"frame": 1, "action": "fire", "target": "Crate", "at": "Gunner"})",
                            "the target has no Unit"},
         BattleShowStepCase{"FireAtNothing", R"({"frame": 1, "action": "fire", "target": "Gunner"})", "'at' names no unit"},

@@ -71,6 +71,10 @@ void ScriptedBattleShow::Run(const Step& step, size_t index) {
             Log::Error(where + "no weapon card " + std::to_string(step.cardId));
             return;
         }
+        if (!unit->GetWeaponHolder()) {
+            Log::Error(where + "the target has no WeaponHolder");
+            return;
+        }
         unit->EquipWeapon(card, step.slot);
     } else if (step.action == "fire") {
         auto* shooter = target->GetComponent<Unit>();
