@@ -124,7 +124,36 @@ TEST(SceneTool, RendersTheWeaponsAndProjectilesOfTheBattleShow) {
                               dir.File("weapons.png"));
     ASSERT_EQ(rendered.status, 0) << rendered.out;
     EXPECT_EQ(rendered.out.find("E "), std::string::npos) << rendered.out;
-    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("weapons.png")), "weapons", source + "/tests/fixtures/battle/pictures"));
+    const PixelFrame picture = ReadPicture(dir.File("weapons.png"));
+    EXPECT_TRUE(MatchesPicture(picture, "weapons", source + "/tests/fixtures/battle/pictures"));
+    // Each element is small next to the tolerance of the whole picture: each
+    // must show its colour where a player sees it (boxes from the top left).
+    struct Element {
+        const char* name;
+        Color32 colour;
+        int left, top, right, bottom;
+        int least;
+    };
+    const Element elements[] = {
+        {"the gunner's rifle", {92, 96, 104, 255}, 405, 345, 540, 375, 1600},
+        {"the gunner's accessory", {200, 184, 120, 255}, 440, 333, 478, 355, 280},
+        {"the scout's rifle", {92, 96, 104, 255}, 740, 345, 830, 375, 1100},
+        {"the scout's accessory", {200, 184, 120, 255}, 803, 333, 840, 355, 250},
+        {"the slug", {242, 210, 46, 255}, 690, 330, 720, 355, 120},
+        {"the grenade atop its arc", {60, 200, 80, 255}, 710, 185, 755, 230, 550},
+        {"the laser beam", {240, 48, 40, 255}, 590, 340, 735, 365, 800},
+        {"the hit burst", {230, 38, 38, 255}, 830, 315, 925, 405, 1800},
+        {"the rising text", {170, 176, 184, 255}, 870, 95, 1010, 155, 550},
+    };
+    for (const Element& e : elements) {
+        int near = 0;
+        for (int y = e.top; y < e.bottom; ++y)
+            for (int x = e.left; x < e.right; ++x) {
+                const Color32 c = picture.GetPixel(x, picture.height - 1 - y);
+                near += std::abs(c.r - e.colour.r) <= 30 && std::abs(c.g - e.colour.g) <= 30 && std::abs(c.b - e.colour.b) <= 30;
+            }
+        EXPECT_GE(near, e.least) << e.name;
+    }
 }
 
 // A weapon step without what it needs is logged, naming the step, and skipped.
