@@ -298,15 +298,24 @@ void RenderCamera(Camera& camera, PixelFrame& target) {
     camera.onPostRender().Invoke(camera, painter);
 }
 
+// Whether the camera's clear paints every pixel of the frame with an opaque colour.
+bool ClearsWholeFrame(const Camera& camera, const PixelFrame& frame) {
+    if (camera.clearFlags != CameraClearFlags::SolidColor && camera.clearFlags != CameraClearFlags::Skybox) return false;
+    const Rect r = camera.pixelRect();
+    return r.xMin() <= 0 && r.yMin() <= 0 && r.xMax() >= static_cast<float>(frame.width) &&
+           r.yMax() >= static_cast<float>(frame.height);
+}
+
 const PixelFrame& RenderFrame(World& world) {
     PixelFrame& frame = ScreenFrame(world);
-    std::fill(frame.argb.begin(), frame.argb.end(), 0xff000000u);
     std::vector<Camera*> cameras;
     for (Camera* camera : world.FindObjectsOfType<Camera>())
-        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+        if (camera->isActiveAndEnabled() && !camera->targetTexture) cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* camera : cameras)
-        if (!camera->targetTexture) RenderCamera(*camera, frame);
+    // The frame starts black, unless the first camera's clear covers all of it anyway.
+    if (cameras.empty() || !ClearsWholeFrame(*cameras.front(), frame))
+        std::fill(frame.argb.begin(), frame.argb.end(), 0xff000000u);
+    for (Camera* camera : cameras) RenderCamera(*camera, frame);
     CairoPainter painter(frame);
     DrawCanvases(world, painter.context(), frame.height);
     return frame;
