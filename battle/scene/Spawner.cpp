@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/GameLogic.h"
 #include "battle/scene/SpawnerFields.h"
 #include "battle/units/CellMap.h"
 #include "battle/units/Unit.h"
@@ -43,9 +44,11 @@ float Spawner::GetCameraRotationAngle() const {
     return cameraRotationAngle < 0 ? 0.0f : static_cast<float>(cameraRotationAngle / 90 * 90);
 }
 
-// The level scene holds one cell map: the battle's.
+// The battle's cell map is the controller's; a scene without a controller (a
+// tool's or a test's) has its one map.
 Cell* Spawner::BattleCell(int32_t i, int32_t j) const {
-    const CellMap* map = gameObject()->world().FindObjectOfType<CellMap>();
+    const korv::client::GameLogic* logic = korv::client::GameLogic::Get();
+    const CellMap* map = logic ? logic->Map() : gameObject()->world().FindObjectOfType<CellMap>();
     return map ? map->GetCell(i, j) : nullptr;
 }
 

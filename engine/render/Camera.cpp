@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -26,10 +27,21 @@ void Camera::RegisterType() {
         .Field("rect", &Camera::rect);
 }
 
+// The first camera of allCameras' order on a "MainCamera" object: only tagged
+// objects are asked for their cameras (every unit's HUD asks each frame).
 Camera* Camera::main() {
-    for (Camera* camera : allCameras())
-        if (camera->CompareTag("MainCamera")) return camera;
-    return nullptr;
+    static const std::string kTag = "MainCamera";
+    Camera* found = nullptr;
+    World::Current().ForEachSceneObject([&found](GameObject& object) {
+        if (!object.CompareTag(kTag)) return true;
+        for (Camera* camera : object.GetComponents<Camera>())
+            if (camera->isActiveAndEnabled()) {
+                found = camera;
+                return false;
+            }
+        return true;
+    });
+    return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -100,6 +100,27 @@ Color Fogged(Color c, float distance, const RenderSettingsState& s) {
     return {c.r * f + s.fogColor.r * (1 - f), c.g * f + s.fogColor.g * (1 - f), c.b * f + s.fogColor.b * (1 - f), c.a};
 }
 
+// A camera-space polygon as a face of the frame (in cairo space, at its mean
+// depth, coloured by `colorAt` of that depth): its part in front of the near
+// plane, nothing when that is empty or the face lies past the far plane.
+template <class ColorAt>
+void AddPolygonFace(const Camera& camera, const Rect& pixels, int frameHeight, const std::vector<Vector3>& polygon, int queue,
+                    ColorAt colorAt, std::vector<Face>& faces) {
+    const std::vector<Vector3> local = ClipNear(polygon, camera.nearClipPlane);
+    if (local.size() < 3) return;
+    float depth = 0;
+    for (const Vector3& p : local) depth += p.z;
+    depth /= static_cast<float>(local.size());
+    if (depth > camera.farClipPlane) return;
+    Face face{queue, depth, faces.size(), colorAt(depth), {}};
+    const Transform& ct = *camera.transform();
+    for (const Vector3& p : local) {
+        const Vector3 v = camera.WorldToViewportPoint(ct.position() + ct.rotation() * p);
+        face.corners.emplace_back(pixels.x + v.x * pixels.width, static_cast<float>(frameHeight) - (pixels.y + v.y * pixels.height));
+    }
+    faces.push_back(std::move(face));
+}
+
 void AddFaces(const Camera& camera, const Renderer& renderer, const Lighting& lighting, const RenderSettingsState& settings,
               int frameHeight, std::vector<Face>& faces) {
     const Mesh* mesh = renderer.DrawnMesh();
@@ -119,20 +140,10 @@ void AddFaces(const Camera& camera, const Renderer& renderer, const Lighting& li
         const Vector3 normal = Vector3::Cross(b - a, c - a).normalized();
         const Vector3 toEye = camera.orthographic ? -forward : eye - a;
         if (Vector3::Dot(normal, toEye) <= 0) continue;  // seen from behind
-        std::vector<Vector3> local = ClipNear({camera.WorldToCameraPoint(a), camera.WorldToCameraPoint(b), camera.WorldToCameraPoint(c)},
-                                              camera.nearClipPlane);
-        if (local.size() < 3) continue;
-        float depth = 0;
-        for (const Vector3& p : local) depth += p.z;
-        depth /= static_cast<float>(local.size());
-        if (depth > camera.farClipPlane) continue;
-        Face face{queue, depth, faces.size(), Fogged(Shade(base, normal, lighting), depth, settings), {}};
-        const Transform& ct = *camera.transform();
-        for (const Vector3& p : local) {
-            const Vector3 v = camera.WorldToViewportPoint(ct.position() + ct.rotation() * p);
-            face.corners.emplace_back(pixels.x + v.x * pixels.width, static_cast<float>(frameHeight) - (pixels.y + v.y * pixels.height));
-        }
-        faces.push_back(std::move(face));
+        const Color shaded = Shade(base, normal, lighting);
+        AddPolygonFace(camera, pixels, frameHeight,
+                       {camera.WorldToCameraPoint(a), camera.WorldToCameraPoint(b), camera.WorldToCameraPoint(c)}, queue,
+                       [&](float depth) { return Fogged(shaded, depth, settings); }, faces);
     }
 }
 
@@ -223,20 +234,10 @@ void AddLineFaces(const Camera& camera, const LineRenderer& line, const RenderSe
         if (across.magnitude() < 1e-6f) continue;  // a point, or a segment along the view
         across = across.normalized();
         const Vector3 wa = across * (line.WidthAt(i) * 0.5f), wb = across * (line.WidthAt(i + 1) * 0.5f);
-        std::vector<Vector3> local = ClipNear({camera.WorldToCameraPoint(a - wa), camera.WorldToCameraPoint(b - wb),
-                                               camera.WorldToCameraPoint(b + wb), camera.WorldToCameraPoint(a + wa)},
-                                              camera.nearClipPlane);
-        if (local.size() < 3) continue;
-        float depth = 0;
-        for (const Vector3& p : local) depth += p.z;
-        depth /= static_cast<float>(local.size());
-        if (depth > camera.farClipPlane) continue;
-        Face face{queue, depth, faces.size(), Fogged(base, depth, settings), {}};
-        for (const Vector3& p : local) {
-            const Vector3 v = camera.WorldToViewportPoint(ct.position() + ct.rotation() * p);
-            face.corners.emplace_back(pixels.x + v.x * pixels.width, static_cast<float>(frameHeight) - (pixels.y + v.y * pixels.height));
-        }
-        faces.push_back(std::move(face));
+        AddPolygonFace(camera, pixels, frameHeight,
+                       {camera.WorldToCameraPoint(a - wa), camera.WorldToCameraPoint(b - wb), camera.WorldToCameraPoint(b + wb),
+                        camera.WorldToCameraPoint(a + wa)},
+                       queue, [&](float depth) { return Fogged(base, depth, settings); }, faces);
     }
 }
 
@@ -298,15 +299,24 @@ void RenderCamera(Camera& camera, PixelFrame& target) {
     camera.onPostRender().Invoke(camera, painter);
 }
 
+// Whether the camera's clear paints every pixel of the frame with an opaque colour.
+bool ClearsWholeFrame(const Camera& camera, const PixelFrame& frame) {
+    if (camera.clearFlags != CameraClearFlags::SolidColor && camera.clearFlags != CameraClearFlags::Skybox) return false;
+    const Rect r = camera.pixelRect();
+    return r.xMin() <= 0 && r.yMin() <= 0 && r.xMax() >= static_cast<float>(frame.width) &&
+           r.yMax() >= static_cast<float>(frame.height);
+}
+
 const PixelFrame& RenderFrame(World& world) {
     PixelFrame& frame = ScreenFrame(world);
-    std::fill(frame.argb.begin(), frame.argb.end(), 0xff000000u);
     std::vector<Camera*> cameras;
     for (Camera* camera : world.FindObjectsOfType<Camera>())
-        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+        if (camera->isActiveAndEnabled() && !camera->targetTexture) cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* camera : cameras)
-        if (!camera->targetTexture) RenderCamera(*camera, frame);
+    // The frame starts black, unless the first camera's clear covers all of it anyway.
+    if (cameras.empty() || !ClearsWholeFrame(*cameras.front(), frame))
+        std::fill(frame.argb.begin(), frame.argb.end(), 0xff000000u);
+    for (Camera* camera : cameras) RenderCamera(*camera, frame);
     CairoPainter painter(frame);
     DrawCanvases(world, painter.context(), frame.height);
     return frame;

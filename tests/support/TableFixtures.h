@@ -3,9 +3,14 @@
 // with AddItem (the data export), are saved to a table file, and are read
 // back with Load into the cleared table.
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "core/Stream.h"
+#include "data/serialization/BinaryWriter.h"
 #include "data/serialization/ValuesMap.h"
+#include "data/tables/DecksDB.h"
 #include "support/TableFiles.h"
 
 namespace korv::testing {
@@ -17,6 +22,24 @@ void FillTable(const std::vector<ValuesMap>& rows) {
     db.Clear();
     for (const ValuesMap& row : rows) db.AddItem(row);
     ReloadFromOwnFile(db);
+}
+
+// Loads the decks table from its file form: (deck id, card ids) in order.
+inline void LoadDecks(const std::vector<std::pair<int32_t, std::vector<int32_t>>>& decks) {
+    MemoryStream stream;
+    BinaryWriter writer(stream);
+    writer.Write(uint8_t{1});
+    writer.Write(static_cast<int32_t>(decks.size()));
+    for (const auto& [id, cards] : decks) {
+        writer.Write(id);
+        writer.Write(false);
+        writer.Write(static_cast<int32_t>(cards.size()));
+        for (int32_t card : cards) writer.Write(card);
+    }
+    stream.SetPosition(0);
+    KorvaneServer::GameData::DecksDB table;
+    table.Clear();
+    table.Load(stream);
 }
 
 }  // namespace korv::testing

@@ -17,6 +17,7 @@
 #include "data/tables/DecksDB.h"
 #include "rules/units/UnitEventsListener.h"
 #include "shell/AnalyticsHelper.h"
+#include "support/TableFixtures.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::CardData;
 using KorvaneServer::GameData::CardsDB;
 using KorvaneServer::GameData::DecksDB;
+using korv::testing::LoadDecks;
 using korv::engine::GameObject;
 using korv::engine::Quaternion;
 using korv::engine::Vector3;
@@ -66,22 +68,6 @@ protected:
     ~UnitViewTest() override {
         DecksDB().Clear();
         CardsDB::SetItems({});
-    }
-    static void LoadDecks(const std::vector<std::pair<int32_t, std::vector<int32_t>>>& decks) {
-        korv::MemoryStream stream;
-        korv::BinaryWriter writer(stream);
-        writer.Write(uint8_t{1});
-        writer.Write(static_cast<int32_t>(decks.size()));
-        for (const auto& [id, cards] : decks) {
-            writer.Write(id);
-            writer.Write(false);
-            writer.Write(static_cast<int32_t>(cards.size()));
-            for (int32_t card : cards) writer.Write(card);
-        }
-        stream.SetPosition(0);
-        DecksDB decksTable;
-        decksTable.Clear();
-        decksTable.Load(stream);
     }
     static float Yaw(const Unit* unit) { return unit->GetTransformToRotate()->eulerAngles().y; }
 

@@ -14,6 +14,7 @@
 #include "data/tables/DecksDB.h"
 #include "engine/maths/Random.h"
 #include "engine/physics/Collider.h"
+#include "support/TableFixtures.h"
 #include "battle/weapons/WeaponWorld.h"
 
 namespace {
@@ -27,22 +28,7 @@ using KorvaneServer::GameData::CardsDB;
 using KorvaneServer::GameData::DecksDB;
 using Rarity = CardData::Rarity;
 
-void LoadDecks(const std::vector<std::pair<int32_t, std::vector<int32_t>>>& decks) {
-    korv::MemoryStream stream;
-    korv::BinaryWriter writer(stream);
-    writer.Write(uint8_t{1});
-    writer.Write(static_cast<int32_t>(decks.size()));
-    for (const auto& [id, cards] : decks) {
-        writer.Write(id);
-        writer.Write(false);
-        writer.Write(static_cast<int32_t>(cards.size()));
-        for (int32_t card : cards) writer.Write(card);
-    }
-    stream.SetPosition(0);
-    DecksDB table;
-    table.Clear();
-    table.Load(stream);
-}
+using korv::testing::LoadDecks;
 
 // Weapons: a pistol (1, ranged), a rifle (2, ranged), a cannon (3, two-handed),
 // a sword (7, melee) and an axe (8, melee); one weapon card of each (ids 100 +

@@ -202,5 +202,24 @@ TEST(OldToolkitPicture, SpritesAreClippedByTheirPanel) {
     EXPECT_NEAR(faded.GetPixel(50, 50).r, 128, 2);
 }
 
+// The frame starts black where no camera clears it: a camera that painted the
+// whole frame in one frame and only its left half in the next leaves nothing
+// of the first frame on the right.
+TEST(FramePicture, WhatNoCameraClearsIsBlackInEveryFrame) {
+    World world;
+    Screen::SetResolution(100, 50);
+    auto* camera = world.CreateGameObject("Camera")->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 0, 1, 1);
+    world.Step(0.02f);
+    EXPECT_EQ(RenderFrame(world).GetPixel(90, 25), Color32(0, 0, 255, 255)) << "the whole frame cleared blue";
+    camera->rect = {0, 0, 0.5f, 1};
+    const PixelFrame& half = RenderFrame(world);
+    EXPECT_EQ(half.GetPixel(10, 25), Color32(0, 0, 255, 255)) << "the camera's half";
+    EXPECT_EQ(half.GetPixel(90, 25), Color32(0, 0, 0, 255)) << "the other half";
+    camera->SetEnabled(false);
+    EXPECT_EQ(RenderFrame(world).GetPixel(10, 25), Color32(0, 0, 0, 255)) << "no camera";
+}
+
 }  // namespace
 }  // namespace korv::engine
