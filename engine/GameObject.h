@@ -59,10 +59,15 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        ForEachComponent<T>([&out](T* t) { out.push_back(t); });
+        return out;
+    }
+    // Calls visit with each live component of type T, in order (GetComponents without its list).
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
         for (const auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        return out;
+                if (auto* t = dynamic_cast<T*>(c.get())) visit(t);
     }
     // Depth first, this object first; inactive objects only when asked.
     template <class T>
@@ -74,8 +79,8 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        VisitTree(includeInactive, [&](const GameObject& o) {
-            for (T* t : o.GetComponents<T>()) out.push_back(t);
+        VisitTree(includeInactive, [&out](const GameObject& o) {
+            o.ForEachComponent<T>([&out](T* t) { out.push_back(t); });
             return true;
         });
         return out;

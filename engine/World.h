@@ -99,8 +99,8 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() {
         std::vector<T*> out;
-        ForEachSceneObject([&](GameObject& o) {
-            for (T* t : o.GetComponents<T>()) out.push_back(t);
+        ForEachSceneObject([&out](GameObject& o) {
+            o.ForEachComponent<T>([&out](T* t) { out.push_back(t); });
             return true;
         });
         return out;
