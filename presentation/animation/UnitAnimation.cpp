@@ -88,6 +88,10 @@ void UnitAnimation::RegisterType() {
 
 void UnitAnimation::Awake() { _unit = GetComponent<Unit>(); }
 
+Weapon* UnitAnimation::GetWeapon() const { return _weapon.get(); }
+Unit* UnitAnimation::unit() const { return _unit.get(); }
+Weapon* UnitAnimation::damageWeapon() const { return _damageWeapon.get(); }
+
 Weapon* UnitAnimation::weaponInHands(int index) const {
     return index == 0 || index == 1 ? _weaponsInHands[index].get() : nullptr;
 }

@@ -129,7 +129,7 @@ public:
     virtual void SetAttackAngle(float angle) { (void)angle; }
     virtual void TakeDamage() = 0;
     virtual bool IsTakeDamage() = 0;
-    virtual Weapon* GetWeapon() const { return _weapon.get(); }
+    virtual Weapon* GetWeapon() const;
     // Without an animation controller: a new copy of the death effect at the
     // unit's pose, then the death-card event.
     virtual void Death();
@@ -146,8 +146,8 @@ public:
     // ---- other operations ----
     void SetListener(IListener* listener) { _listener = listener; }
     IListener* listener() const { return _listener; }
-    Unit* unit() const { return _unit.get(); }
-    Weapon* damageWeapon() const { return _damageWeapon.get(); }
+    Unit* unit() const;
+    Weapon* damageWeapon() const;
     Vector3 damagerPosition() const { return _damagerPosition; }
     Weapon* weaponInHands(int index) const;
     bool IsPlayLoopSound() const { return _isPlayLoopSound; }

@@ -385,7 +385,6 @@ TEST(TurretIdleAnimation, ABusyTurretNeverTurnsAndRestartsAtTheLongestPause) {
     auto* idle = a->GetComponent<TurretIdleAnimation>();
     Unit* unit = a->unit();
     ASSERT_NE(unit, nullptr);
-    w.Frame();
     a->GetAnimator()->SetEnabled(false);
     for (int i = 0; i < 30; ++i) {
         a->TakeDamage();  // hurt the whole time
