@@ -3,6 +3,7 @@
 #include "battle/GameLogic.h"
 
 #include <algorithm>
+#include <any>
 
 #include "account/EventCountersService.h"
 #include "battle/logic/LogicProcessor.h"
@@ -62,6 +63,8 @@ void Unit::Awake() {
     _colliders = GetComponent<UnitColliders>();
     _accessories = GetComponent<UnitAccessories>();
     _weaponHolder = GetComponent<WeaponHolder>();
+    _animation = GetComponent<UnitAnimation>();
+    if (UnitAnimation* animation = _animation.get()) animation->SetListener(this);
     if (WeaponHolder* holder = _weaponHolder.get()) holder->SetOwner(this);
     if (IsMovable()) {
         _rotator = std::make_unique<SmoothMovement>();
@@ -95,6 +98,7 @@ void Unit::SetUnit(ServerUnit* unit, bool isLobby) {
     unit->SetListener(this);
     if (Health* health = _health.get()) health->SetHealth(unit->maxHealth, unit->health);
     else Log::Error("Unit.SetUnit: the unit object '" + name() + "' has no Health component");
+    PassHealthPercent();
     team = unit->team;
     questObjectId = unit->questObjectId;
     if (const auto* data = unit->GetCell())
@@ -246,7 +250,8 @@ void Unit::EndUseWeapon() {
 }
 
 Weapon* Unit::GetWeapon(bool useAnimation) const {
-    (void)useAnimation;
+    if (const UnitAnimation* animation = _animation.get(); useAnimation && animation)
+        if (Weapon* weapon = animation->GetWeapon()) return weapon;
     const WeaponHolder* holder = _weaponHolder.get();
     return holder ? holder->GetUsedWeapon() : nullptr;
 }
@@ -396,11 +401,24 @@ void Unit::Rotate(Quaternion rotation, bool withAnim, bool force) {
         node->SetRotation(rotation);
         return;
     }
-    // The turn time, the turn clips of turns over 10 degrees and the fifth of the
-    // time for a turn without a clip are the animation's: without it a turn
-    // takes no time and ends on the next frame.
-    (void)withAnim;
-    StartTurn(rotation, 0);
+    UnitAnimation* animation = _animation.get();
+    // Without an animation a turn takes no time and ends on the next frame.
+    float time = animation ? animation->rotateTime : 0.0f;
+    const float angle = Vector3::Angle(node->forward(), rotation * Vector3::forward());
+    bool needTurnClip = angle > TURN_CLIP_ANGLE;
+    if (IsWarrior()) {
+        needTurnClip = angle > WARRIOR_TURN_CLIP_ANGLE;
+        if (animation->IsJump()) return;
+    }
+    if (withAnim && animation && needTurnClip) {
+        UnitAnimation::TurnType turnType = UnitAnimation::TurnType::None;
+        animation->GetTurnTypeAndTime(node->rotation(), rotation, turnType, time);
+        animation->Turn(turnType);
+        if (turnType == UnitAnimation::TurnType::Back && _rotator)
+            _rotator->SetRotateDirection(SmoothMovement::RotateDirection::CLOCKWISE);
+    }
+    if (withAnim && !needTurnClip) time *= SHORT_TURN_SHARE;
+    StartTurn(rotation, time);
 }
 
 void Unit::StartTurn(Quaternion rotation, float time) {
@@ -413,6 +431,7 @@ void Unit::StartTurn(Quaternion rotation, float time) {
 void Unit::EndRunningTurn() {
     _isRotate = false;
     _rotator->SetRotateDirection(SmoothMovement::RotateDirection::SHORTEST);
+    if (UnitAnimation* animation = _animation.get()) animation->EndTurn();
 }
 
 // The aim looks from the unit's weapon, or from the unit for a turret or without weapon.
@@ -454,14 +473,50 @@ void Unit::EnableEnemyHead(bool val) {
     if (allyHead) allyHead->SetActive(!val);
 }
 
-// The chest point is the animation's; until it exists the offset is 0.
+// The offset is 0 without an animation or its chest point.
 void Unit::SetMainTargetEffect(korv::engine::GameObject* effect) {
     _mainTargetEffect = effect;
-    _mainTargetEffectOffset = 0;
+    const Transform* chest = GetChestPoint();
+    _mainTargetEffectOffset = chest && effect ? chest->position().y - effect->transform()->position().y : 0.0f;
 }
 
-// The end of the death clip is the animation's to tell; until then no death is over.
-bool Unit::IsAfterDeath() const { return false; }
+bool Unit::IsAfterDeath() const {
+    UnitAnimation* animation = _animation.get();
+    return _isDead && animation && animation->IsAfterDeath();
+}
+
+bool Unit::IsWarrior() const {
+    const UnitAnimation* animation = _animation.get();
+    return animation && animation->unitType == UnitAnimation::UnitType::VexiteWarrior;
+}
+
+void Unit::ForceDeathAnim() {
+    UnitAnimation* animation = _animation.get();
+    if (!animation) return;
+    animation->SetDamageWeapon(nullptr);
+    animation->TakeDamage();
+    animation->Death();
+}
+
+bool Unit::DontDestroyModelAfterDeath() const {
+    const UnitAnimation* animation = _animation.get();
+    return animation && animation->dontDestroyAfterDeath;
+}
+
+Unit::Transform* Unit::GetHitPoint() const {
+    const UnitAnimation* animation = _animation.get();
+    return animation ? animation->hitPoint.get() : nullptr;
+}
+
+Unit::Transform* Unit::GetChestPoint() const {
+    const UnitAnimation* animation = _animation.get();
+    return animation ? animation->chestPoint.get() : nullptr;
+}
+
+void Unit::PassHealthPercent() {
+    UnitAnimation* animation = _animation.get();
+    if (animation && _unit) animation->SetHealthPercent(static_cast<float>(_unit->healthPercent()));
+}
 
 Health* Unit::GetHealth() const { return _health.get(); }
 UnitHUD* Unit::GetHUD() const { return _hud.get(); }
@@ -473,8 +528,6 @@ void Unit::UpdateHudEffects() {
 }
 
 // ---- the rules unit's events ----
-// The animation's parts and the game events come with the animation and the
-// battle controller.
 
 // A text of a change that a card action made (turn bookkeeping shows none).
 void Unit::AddActionText(DamageTextSpawner::SpawnText::IconType icon, int32_t value) {
@@ -482,22 +535,38 @@ void Unit::AddActionText(DamageTextSpawner::SpawnText::IconType icon, int32_t va
     if (Health* health = _health.get()) health->AddToDamageSpawner(DamageTextSpawner::SpawnText(icon, value, -1));
 }
 
+// The X-ray view's record of the damager comes with the X-ray view.
 void Unit::OnDamageReceived(int32_t damage, ServerUnit* user, const CardData* card, int32_t missDamagePercent) {
     gameObject()->SetActive(true);
+    if (!_isDead) {
+        korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+        if (UnitAnimation* animation = _animation.get()) {
+            Weapon* weapon = WeaponManager::IsExists() ? WeaponManager::Instance()->GetWeapon(card) : nullptr;
+            animation->SetDamageWeapon(weapon);
+            if (user && battle) animation->SetDamageSide(battle->GetUnitById(user->id));
+            if (autoTakeDamage && (!weapon || weapon->HasAnimationDamageType())) animation->TakeDamage();
+        }
+        if (battle) battle->SendEvent(korv::client::GameLogic::Events::TakeDamage, std::any(this));
+    }
     if (Health* health = _health.get(); health && _unit && _unit->IsTargetable())
         health->Damage(damage, user, card, missDamagePercent);
+    PassHealthPercent();
     UpdateHudEffects();
 }
 
 void Unit::OnHealReceived(int32_t hp, ServerUnit* user, const CardData* card) {
     (void)user;
     (void)card;
-    if (Health* health = _health.get()) health->Heal(hp);
+    if (Health* health = _health.get()) {
+        health->Heal(hp);
+        PassHealthPercent();
+    }
     UpdateHudEffects();
 }
 
 void Unit::OnDeath() {
     _isDead = true;
+    if (UnitAnimation* animation = _animation.get(); animation && autoTakeDamage) animation->Death();
     AnalyticsHelper::OnUnitDied(this);
     SaveKillCounter();
 }
@@ -529,6 +598,7 @@ void Unit::OnDefenceChange(int32_t defencePonits) {
 
 void Unit::OnRevived() {
     _isDead = false;
+    if (UnitAnimation* animation = _animation.get()) animation->Reset();
     if (Health* health = _health.get()) health->Restore();
 }
 
@@ -568,6 +638,7 @@ void Unit::OnStartDisappear() {
     if (_shadowPlane) _shadowPlane->SetActive(false);
 }
 
+// The X-ray view starts with the X-ray view.
 void Unit::OnStartXRay() {}
 
 // ---- kill counters ----
@@ -623,7 +694,7 @@ void Unit::SaveKillCounter() const {
 void Unit::AlignToBoard(const CellMap& map) {
     if (_isLobby) return;
     korv::engine::GameObject* ring = _hud ? _hud->highlight.get() : nullptr;
-    if (!_shadowPlane && !ring) return;
+    if (!_shadowPlane && !ring && !_mainTargetEffect) return;
     const Cell* under = map.FindCell(GetTransform()->position());
     if (!under) return;
     const Quaternion cellRotation = under->transform()->rotation();
@@ -633,5 +704,12 @@ void Unit::AlignToBoard(const CellMap& map) {
         const float yaw = ringNode->eulerAngles().y;
         ringNode->SetRotation(cellRotation);
         ringNode->SetRotation(ringNode->rotation() * Quaternion::AngleAxis(yaw, Vector3::up()));
+    }
+    const Transform* chest = GetChestPoint();
+    if (korv::engine::GameObject* marker = _mainTargetEffect.get(); marker && chest) {
+        Transform* markerNode = marker->transform();
+        Vector3 position = markerNode->position();
+        position.y = chest->position().y - _mainTargetEffectOffset;
+        markerNode->SetPosition(position);
     }
 }

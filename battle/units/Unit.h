@@ -11,12 +11,15 @@
 // The weapon holder carries the unit's weapons: the equipped ones at binding,
 // else first weapons chosen from the unit's deck.
 //
+// The sibling animation plays the turns (with their clips and times), the
+// take-damage, death and revival, and holds the hit and chest points and the
+// weapon in the hands; the view is its listener.
+//
 // Parts of the view that come with other parts of the battle client: the
-// animation (turn clips and their times, take-damage and death clips, hit and
-// chest points, the weapon it holds), the X-ray view, the floating texts, the battle controller's cell map for placing and
-// aligning, its game events, rage bar and initiative bar, and the end-of-turn
-// pause of the logic queue. Until they exist, a turn that is not forced takes
-// no time.
+// X-ray view, the floating texts, the battle controller's cell map for placing and
+// aligning, its rage bar and initiative bar, and the end-of-turn
+// pause of the logic queue. Without an animation, a turn that is not forced
+// takes no time.
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +31,7 @@
 #include "core/Dictionary.h"
 #include "engine/GameObject.h"
 #include "engine/maths/Quaternion.h"
+#include "presentation/animation/UnitAnimation.h"
 #include "presentation/effects/DamageTextSpawner.h"
 #include "rules/units/ServerUnit.h"
 #include "shell/SmoothMovement.h"
@@ -59,7 +63,9 @@ private:
     std::weak_ptr<const void> _lifetime;
 };
 
-class Unit : public QuestObjects::QuestObject, public KorvaneServer::ServerUnit::IUnitEventsListener {
+class Unit : public QuestObjects::QuestObject,
+             public KorvaneServer::ServerUnit::IUnitEventsListener,
+             public UnitAnimation::IListener {
 public:
     using ServerUnit = KorvaneServer::ServerUnit;
     using CardData = KorvaneServer::GameData::CardData;
@@ -182,7 +188,8 @@ public:
     // The weapon holder plays the weapon; without one: "WeaponHolder is null unit: " + name.
     void UseWeapon(const CardData* card);
     void EndUseWeapon();
-    // The weapon in use (the animation's weapon comes with the animation); none without a holder.
+    // With useAnimation the animation's weapon when it reports one; else the
+    // holder's weapon in use; none without a holder.
     Weapon* GetWeapon(bool useAnimation) const;
     WeaponHolder* GetWeaponHolder() const;
     // A pair-handed card equips its two named cards into slots 0 and 1 (an id 0
@@ -217,8 +224,18 @@ public:
     void EnableEnemyHead(bool val);
     // The marker kept above the chest point (an offset of 0 without a chest point).
     void SetMainTargetEffect(korv::engine::GameObject* effect);
-    // The unit is dead and its death clip is over.
+    // The unit is dead and its animation reports the death played out.
     bool IsAfterDeath() const;
+    // The animation's unit type is VexiteWarrior.
+    bool IsWarrior() const;
+    // On the animation: no damage weapon, take damage, death.
+    void ForceDeathAnim();
+    // The animation's dontDestroyAfterDeath; false without animation.
+    bool DontDestroyModelAfterDeath() const;
+    UnitAnimation* GetAnimation() const { return _animation.get(); }
+    // The animation's nodes; none without animation.
+    Transform* GetHitPoint() const;
+    Transform* GetChestPoint() const;
     Health* GetHealth() const;
     UnitHUD* GetHUD() const;
     UnitAccessories* GetAccessories() const;
@@ -253,8 +270,8 @@ public:
     void OnTurnEnd() override;
     // The animation's moments (slots 21, 22): the death dissolve starts (the
     // shadow hides), the X-ray moment starts.
-    virtual void OnStartDisappear();
-    virtual void OnStartXRay();
+    void OnStartDisappear() override;
+    void OnStartXRay() override;
 
     // Lays the shadow and the ring into the plane of the cell under the unit
     // (nothing for previews, without shadow and ring, or off the map's cells).
@@ -272,6 +289,11 @@ public:
 private:
     // Seconds the battle waits while an end-of-turn pop-up is read.
     static constexpr float END_TURN_POPUP_PAUSE = 0.25f;
+    // Degrees above which a turn plays a turn clip (a VexiteWarrior's own threshold).
+    static constexpr float TURN_CLIP_ANGLE = 10.0f;
+    static constexpr float WARRIOR_TURN_CLIP_ANGLE = 30.0f;
+    // The share of the turn time a turn without clip takes.
+    static constexpr float SHORT_TURN_SHARE = 0.2f;
 
     // The battle controller's cell map, or none outside a battle scene.
     static const CellMap* BattleMap();
@@ -279,6 +301,8 @@ private:
     void AddActionText(DamageTextSpawner::SpawnText::IconType icon, int32_t value);
     void StartTurn(Quaternion rotation, float time);
     void EndRunningTurn();
+    // The rules unit's health percent to the animation.
+    void PassHealthPercent();
     void SaveKillCounter() const;
     // The first weapons of a unit that holds none, from its deck.
     void SetupInitialWeapons();
@@ -291,6 +315,7 @@ private:
     korv::engine::Ref<UnitColliders> _colliders;
     korv::engine::Ref<UnitAccessories> _accessories;
     korv::engine::Ref<WeaponHolder> _weaponHolder;
+    korv::engine::Ref<UnitAnimation> _animation;
     // Only for movable units, smoothing off.
     std::unique_ptr<SmoothMovement> _rotator;
     bool _isRotate = false;

@@ -5,20 +5,23 @@
 #include "battle/weapons/WeaponHolder.h"
 #include "engine/ComponentType.h"
 #include "engine/World.h"
+#include "presentation/animation/UnitAnimation.h"
 #include "shell/UtilitesScene.h"
 
 void WeaponAnimationPlayer::RegisterType() {
-    korv::engine::ComponentTypes::Register<WeaponAnimationPlayer>(TYPE_NAME).Field("unit", &WeaponAnimationPlayer::unit);
+    korv::engine::ComponentTypes::Register<WeaponAnimationPlayer>(TYPE_NAME)
+        .Field("unit", &WeaponAnimationPlayer::unit)
+        .Message("Attack", &WeaponAnimationPlayer::Attack);
 }
 
-// The hand-offs to the unit's animation (clearing its weapon, taking the new
-// one) and the animation's own check come with the unit animation.
 void WeaponAnimationPlayer::SetWeaponAsCurrent(const Weapon* weapon) {
     if (!unit) return;
+    UnitAnimation* animation = unit->GetAnimation();
     WeaponHolder* holder = unit->GetWeaponHolder();
-    if (!holder) return;
+    if (!animation || !holder) return;
     if (Weapon* previous = _weaponInstance.get()) gameObject()->world().DestroyImmediate(previous->gameObject());
     _weaponInstance = nullptr;
+    animation->SetWeapon(nullptr, nullptr);
     holder->SetWeaponsVisible(false);
     if (!weapon) return;
     int slot = WeaponHolder::RIGHT;
@@ -34,4 +37,10 @@ void WeaponAnimationPlayer::SetWeaponAsCurrent(const Weapon* weapon) {
     UtilitesScene::ParentTo(instance->gameObject(), node);
     if (slot == WeaponHolder::LEFT || slot == WeaponHolder::RIGHT) instance->AttachedToHand(slot == WeaponHolder::LEFT);
     _weaponInstance = instance;
+    animation->SetWeapon(instance, nullptr);
+}
+
+void WeaponAnimationPlayer::Attack() {
+    if (!unit || !_weaponInstance) return;
+    if (UnitAnimation* animation = unit->GetAnimation()) animation->Attack();
 }

@@ -17,8 +17,11 @@ public:
 
     static void RegisterType();
 
-    // Nothing without a unit or its weapon holder; the instance made before is destroyed at once.
+    // Nothing without a unit, its animation or its weapon holder; the instance
+    // made before is destroyed at once. The animation holds the new instance.
     void SetWeaponAsCurrent(const Weapon* weapon);
+    // The unit's attack animation, while an instance is held.
+    void Attack();
     Weapon* weaponInstance() const { return _weaponInstance.get(); }
 
 private:

@@ -9,6 +9,7 @@
 #include "data/tables/CardData.h"
 #include "engine/ComponentType.h"
 #include "engine/World.h"
+#include "presentation/animation/UnitAnimation.h"
 #include "shell/UtilitesScene.h"
 
 using korv::engine::GameObject;
@@ -33,7 +34,15 @@ void WeaponHolder::Awake() {
 }
 
 // The model object comes with the unit's animation; without one no model parts are switched.
-void WeaponHolder::SetOwner(Unit* owner) { _owner = owner; }
+void WeaponHolder::SetOwner(Unit* owner) {
+    _owner = owner;
+    if (UnitAnimation* animation = Animation()) _ownerMesh = animation->mesh;
+}
+
+UnitAnimation* WeaponHolder::Animation() const {
+    Unit* owner = _owner.get();
+    return owner ? owner->GetAnimation() : nullptr;
+}
 
 bool WeaponHolder::HasWeapon() const {
     if (!_hasSlots) return false;
@@ -144,7 +153,8 @@ void WeaponHolder::PutIntoSlot(const Weapon* prefab, const CardData* card, bool 
     _weaponCards[s] = card;
     instance->Setup(card);
     Attach(instance, _bones[s].get());
-    // Slot RIGHT, or RIGHT empty: the unit animation takes the instance (with the animation).
+    if (UnitAnimation* animation = Animation(); animation && (slot == RIGHT || !GetWeapon(RIGHT)))
+        animation->SetWeapon(instance, nullptr);
 }
 
 void WeaponHolder::RemoveWeapon(int boneId) {
@@ -183,7 +193,9 @@ void WeaponHolder::UseWeapon(const CardData* card) {
     weapon->Setup(card);
     _used = weapon;
     ShowWeapon(weapon, true);
-    // The unit animation takes (weapon, the RIGHT slot's weapon for dual wielding) with the animation.
+    // A dual-wielded weapon's right-hand instance is the animation's second weapon.
+    Weapon* secondary = prefab->handType == Hand::DualWielding ? GetWeapon(RIGHT) : nullptr;
+    if (UnitAnimation* animation = Animation()) animation->SetWeapon(weapon, secondary);
 }
 
 void WeaponHolder::EndUseWeapon() {
@@ -205,5 +217,9 @@ void WeaponHolder::EndUseWeapon() {
     }
     _used = nullptr;
     SetWeaponsVisible(true);
-    // The unit animation takes the RIGHT slot's weapon, else the first in slot order, with the animation.
+    if (UnitAnimation* animation = Animation()) {
+        Weapon* weapon = GetWeapon(RIGHT);
+        for (int i = 0; i < MAX_WEAPONS && !weapon; ++i) weapon = GetWeapon(i);
+        animation->SetWeapon(weapon, nullptr);
+    }
 }

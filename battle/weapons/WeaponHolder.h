@@ -21,6 +21,7 @@ class CardData;
 }
 
 class Unit;
+class UnitAnimation;
 class Weapon;
 
 class WeaponHolder : public korv::engine::Behaviour {
@@ -77,6 +78,8 @@ private:
     // The template of the card, logging a missing one.
     const Weapon* FindTemplate(const CardData* card) const;
     korv::engine::GameObject* OwnerMesh() const { return _ownerMesh.get(); }
+    // The owner's animation; weapons are handed to it when there is one.
+    UnitAnimation* Animation() const;
 
     korv::engine::Ref<Unit> _owner;
     korv::engine::Ref<korv::engine::GameObject> _ownerMesh;
