@@ -50,9 +50,11 @@ std::optional<std::string> UnitsDifference(std::span<ServerUnit* const> clientUn
     std::sort(ourIds.begin(), ourIds.end());
     std::sort(theirIds.begin(), theirIds.end());
     if (ourIds != theirIds) return "units: client " + IdsText(ourIds) + ", battle " + IdsText(theirIds);
+    SyncGameResponse::UnitInfo a, b;  // filled again for each unit
     for (const ServerUnit* mine : ours) {
         const ServerUnit& other = *battle.GetUnitById(mine->id);
-        const SyncGameResponse::UnitInfo a(*mine), b(other);
+        a.Init(*mine);
+        b.Init(other);
         if (!a.Equals(&b))
             return "unit " + std::to_string(mine->id) + ": client " + a.ToString() + ", battle " + b.ToString();
         if (!SameStatusIds(*mine, other))

@@ -4,7 +4,9 @@
 #include "core/Exceptions.h"
 #include "core/FrameTime.h"
 #include "core/TextFormat.h"
+#include "data/serialization/BinaryReader.h"
 #include "data/serialization/Serializer.h"
+#include "data/serialization/ValueWire.h"
 #include "protocol/messages/LocalBattle.h"
 #include "protocol/session/AccountUtilsSession.h"
 #include "protocol/session/PhotonClient.h"
@@ -36,14 +38,21 @@ public:
 SessionLocalBattle g_localBattle;
 
 // A new object of the operation's class filled from its protocol table: what a
-// server would have received. The UID travels in the table.
+// server would have received. The UID travels in the table. The table goes
+// through its wire bytes straight from and to the fields, checked as a server
+// checks a request's table.
 std::shared_ptr<Operations::AbstractOperation> CopyThroughWire(const Operations::AbstractOperation& operation) {
     const korv::ClassInfo& info = operation.GetClassInfo();
     if (!info.create)
         throw korv::InvalidOperationException(
             korv::Format("{0} has no parameterless constructor and cannot run in-process", info.name));
     std::unique_ptr<korv::Serializable> copy = info.create();
-    Utils::Serializer::FromData(operation.ToClientRequest().parameters, *copy);
+    korv::Bytes table;
+    Utils::Serializer::WriteWireTable(table, operation);
+    korv::BinaryReader check{std::span<const uint8_t>(table)};
+    korv::wire::ElementBudget budget;
+    korv::wire::SkipTableAt(check, 1, budget);
+    if (table.front() != 0) Utils::Serializer::FromCheckedWireTable(table, *copy);  // a count of 0 is one byte 0
     return std::shared_ptr<Operations::AbstractOperation>(static_cast<Operations::AbstractOperation*>(copy.release()));
 }
 

@@ -41,27 +41,44 @@ int32_t PathFinder::Distance(const CellData* cell1, const CellData* cell2) {
 
 float PathFinder::GetTurnsCount(const CellPath& path) { return path.TurnsCount(); }
 
-// The search keeps its paths as steps that name the step before them by index,
-// with each path's cost and turn count as a CellPath of the same steps would
-// hold them; only the path found becomes a CellPath.
+namespace {
+
+// A step of a search: the cell, the step before it by index, the path's cost and
+// its turn count as a CellPath of the same steps would hold them.
+struct SearchStep {
+    CellData* cell;
+    int32_t previous;  // index of the step before, -1 for the start
+    int32_t totalCost;
+    float turns;       // CellPath::TurnsCount of the path ending here
+};
+
+// The buffers of a search, kept for the next search on the same thread: a
+// battle's AI searches many times a turn on one board.
+struct SearchBuffers {
+    std::vector<int32_t> bestCost;  // best cost per grid position; -1 for none yet
+    std::vector<SearchStep> steps;
+    BasicPriorityQueue<int32_t> queue;
+};
+
+}  // namespace
+
+// The search keeps its paths as steps that name the step before them by index;
+// only the path found becomes a CellPath.
 CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const ServerUnit* unit, CellData* start,
                                    CellData* destination, bool isJump, int32_t maxLength, bool ignoreOccupied) {
     if (!start || !destination) return nullptr;
     const GameData::CellMapData& map = level.map;
-    // Best cost per grid position; -1 for none yet.
-    std::vector<int32_t> bestCost(static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ), -1);
+    thread_local SearchBuffers buffers;
+    std::vector<int32_t>& bestCost = buffers.bestCost;
+    bestCost.assign(static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ), -1);
     auto best = [&](const CellData* cell) -> int32_t* {  // null off the grid
         if (map.OutOfMap(cell)) return nullptr;
         return &bestCost[static_cast<size_t>(cell->i) * static_cast<size_t>(map.cellNumJ) +
                          static_cast<size_t>(cell->j)];
     };
-    struct Step {
-        CellData* cell;
-        int32_t previous;  // index of the step before, -1 for the start
-        int32_t totalCost;
-        float turns;       // CellPath::TurnsCount of the path ending here
-    };
-    std::vector<Step> steps;
+    using Step = SearchStep;
+    std::vector<Step>& steps = buffers.steps;
+    steps.clear();
     auto addStep = [&steps](CellData* cell, int32_t previous, int32_t totalCost) {
         float turns = 0.0f;
         if (previous >= 0) {
@@ -75,7 +92,8 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
         steps.push_back({cell, previous, totalCost, turns});
         return static_cast<int32_t>(steps.size() - 1);
     };
-    BasicPriorityQueue<int32_t> queue;
+    BasicPriorityQueue<int32_t>& queue = buffers.queue;
+    queue.Clear();
     queue.Enqueue(0.0f, addStep(start, -1, 0));
     while (!queue.IsEmpty()) {
         const int32_t at = queue.Dequeue();

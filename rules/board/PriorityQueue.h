@@ -20,17 +20,22 @@ class BasicPriorityQueue {
 public:
     void Enqueue(float priority, T value) {
         _heap.push_back({priority, _entered++, std::move(value)});
-        std::push_heap(_heap.begin(), _heap.end(), LeavesAfter);
+        std::push_heap(_heap.begin(), _heap.end(), LeavesAfter{});
     }
     // The next entry; the queue must not be empty.
     T Dequeue() {
         if (_heap.empty()) ThrowEmptyPriorityQueue();
-        std::pop_heap(_heap.begin(), _heap.end(), LeavesAfter);
+        std::pop_heap(_heap.begin(), _heap.end(), LeavesAfter{});
         T value = std::move(_heap.back().value);
         _heap.pop_back();
         return value;
     }
     bool IsEmpty() const { return _heap.empty(); }
+    // Empties the queue, keeping its room for the next search.
+    void Clear() {
+        _heap.clear();
+        _entered = 0;
+    }
 
 private:
     struct Entry {
@@ -39,9 +44,11 @@ private:
         T value;
     };
     // Whether a leaves after b (the heap keeps the first to leave on top).
-    static bool LeavesAfter(const Entry& a, const Entry& b) {
-        return a.priority != b.priority ? b.priority < a.priority : a.order > b.order;
-    }
+    struct LeavesAfter {
+        bool operator()(const Entry& a, const Entry& b) const {
+            return a.priority != b.priority ? b.priority < a.priority : a.order > b.order;
+        }
+    };
 
     std::vector<Entry> _heap;
     uint64_t _entered = 0;

@@ -22,9 +22,10 @@ void SyncGameResponse::UnitInfo::Init(const ServerUnit& unit) {
     const ServerUnit::CellData* cell = unit.GetCell();
     cellI = cell ? cell->i : -1;
     cellJ = cell ? cell->j : -1;
-    korv::List<int32_t> ids;
-    for (const ServerUnit::CardData* card : unit.GetHand()) ids.push_back(card ? card->id : 0);
-    hand = std::move(ids);
+    // The list's room is kept when an info is filled again (the client check does so after every command).
+    if (!hand) hand.emplace();
+    hand->clear();
+    for (const ServerUnit::CardData* card : unit.GetHand()) hand->push_back(card ? card->id : 0);
     const auto& equipment = unit.GetEquipment();
     auto cardOf = [](const ServerUnit::EquipmentSlot& slot) { return slot.card ? slot.card->id : 0; };
     auto ammoOf = [](const ServerUnit::EquipmentSlot& slot) { return slot.card ? slot.ammoCapacity : 0; };
