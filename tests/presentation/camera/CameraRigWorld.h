@@ -15,6 +15,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "presentation/camera/CameraMecanimMovement.h"
+#include "presentation/camera/CameraMovement.h"
 
 namespace camera_test {
 
@@ -86,6 +87,18 @@ struct CameraRigWorld {
         if (withBone) rig->rootBone = bone;
         rig->animatedObject = animated;
         rigObject->SetActive(true);
+        return rig;
+    }
+
+    // The rig on the camera (zoom range 8 to 24); the camera object wakes once the fields are set.
+    CameraMovement* MakeRig() {
+        cameraObject->SetActive(false);
+        auto* rig = cameraObject->AddComponent<CameraMovement>();
+        rig->mainCamera = camera;
+        rig->rootTransform = pivot->transform();
+        rig->minZoom = 8;
+        rig->maxZoom = 24;
+        cameraObject->SetActive(true);
         return rig;
     }
 
