@@ -2,9 +2,11 @@
 
 korv::engine::ProjectSettings ClientProjectSettings(std::vector<std::string> scenes, float fixedTimeStep) {
     korv::engine::ProjectSettings settings;
-    settings.layers = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Cell", "CameraHide"};
+    // Cells and units are picked by layer (cells also stood on); "CameraHide" objects fade when they
+    // hide units from the camera; the facing arrows are drawn and picked on layer 16 alone.
+    settings.layers = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Cell", "CameraHide", "Unit",
+                       "", "", "", "", "", "Direction"};
     settings.tags = {"WeaponCollider", "Player"};
-    // The camera rig's quarter turn.
     settings.input.push_back({"Jump", korv::engine::KeyCode::Space, korv::engine::KeyCode::None});
     settings.scenes = std::move(scenes);
     settings.fixedTimeStep = fixedTimeStep;
