@@ -23,6 +23,7 @@
 #include "battle/units/UnitParams.h"
 #include "battle/units/UnitSounds.h"
 #include "presentation/animation/UnitAnimationTypes.h"
+#include "presentation/camera/CameraTypes.h"
 #include "presentation/effects/EffectsTypes.h"
 #include "battle/weapons/WeaponTypes.h"
 
@@ -66,5 +67,6 @@ void RegisterBattleViewTypes() {
     fxGateController::RegisterType();
     RegisterEffectsTypes();
     RegisterUnitAnimationTypes();
+    RegisterCameraTypes();
     RegisterWeaponTypes();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/World.h"
+#include "shell/ClientProjectSettings.h"
 
 namespace shell_test {
 
@@ -17,7 +18,7 @@ struct ShellWorld {
         world.sceneManager().AddSource(std::move(source));
         world.sceneManager().LoadSceneNow(sceneNames.front(), korv::engine::LoadSceneMode::Single);
     }
-    korv::engine::World world;
+    korv::engine::World world{ClientProjectSettings()};
 };
 
 }  // namespace shell_test
