@@ -50,6 +50,7 @@ protected:
     void SetUp() override {
         CardData burning = Card(50, Action::Damage, {1, 0, 0});
         burning._customTags = static_cast<int32_t>(CardData::CustomTag::BurningStatus);
+        CardData burns = Card(55, Action::StatusUnitStartTurn, {50, 0, 2});
         CardData dazzle = Card(51, Action::None);
         dazzle.effort = 1;
         dazzle.isTrigger = true;
@@ -61,9 +62,9 @@ protected:
         CardData defence = Card(54, Action::Defence, {0, 2, 0});
         CardData loopA = Card(60, Action::Damage, {1, 61, 0});
         loopA.weapon = &kGrenade;
-        CardData loopB = Card(61, Action::StatusUnitStartTurn, {50, 60, 0});
+        CardData loopB = Card(61, Action::StatusUnitStartTurn, {50, 60, 0});  // burns, carries card 60
         loopB.weapon = &kGrenade;
-        CardsDB::SetItems({burning, dazzle, explosion0, explosion1, defence, loopA, loopB});
+        CardsDB::SetItems({burning, burns, dazzle, explosion0, explosion1, defence, loopA, loopB});
     }
     void TearDown() override {
         CardsDB::SetItems({});
@@ -109,7 +110,7 @@ const HintCase kHintCases[] = {
     {"pierce", [] { return Card(1, Action::Damage, {3, 0, 1}); }, {Hint::Pierce}},
     {"grenade_to_burning",
      [] {
-         CardData c = Card(1, Action::SpawnUnit, {7, 50, 4});
+         CardData c = Card(1, Action::SpawnUnit, {7, 55, 4});
          c.weapon = &kGrenade;
          return c;
      },
