@@ -1,6 +1,9 @@
 #include "engine/app/SdlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include <SDL.h>
 
@@ -50,9 +53,19 @@ struct SdlWindow::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
-    // The finger followed as touch 0 (SDL's id), or none.
-    bool fingerDown = false;
-    SDL_FingerID finger = 0;
+    // The fingers down by touch id: a new finger takes the lowest free id; 0 when free.
+    std::vector<std::optional<SDL_FingerID>> fingers;
+
+    // The touch id of a finger; a new one when asked for, else -1.
+    int FingerSlot(SDL_FingerID id, bool add) {
+        for (size_t i = 0; i < fingers.size(); ++i)
+            if (fingers[i] == id) return static_cast<int>(i);
+        if (!add) return -1;
+        for (size_t i = 0; i < fingers.size(); ++i)
+            if (!fingers[i]) return fingers[i] = id, static_cast<int>(i);
+        fingers.push_back(id);
+        return static_cast<int>(fingers.size() - 1);
+    }
 
     ~Impl() {
         if (texture) SDL_DestroyTexture(texture);
@@ -98,8 +111,7 @@ void SdlWindow::PollEvents(World& world) {
     ScreenState& screen = world.Service<ScreenState>();
     ApplicationState& app = world.Service<ApplicationState>();
     // A press and its release within one poll reach the frame and the next one (so that a press is seen).
-    std::vector<int> pressedKeys, pressedButtons;
-    bool touched = false;
+    std::vector<int> pressedKeys, pressedButtons, touchedFingers;
     const auto flip = [&](float y) { return static_cast<float>(screen.height) - y; };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -119,6 +131,8 @@ void SdlWindow::PollEvents(World& world) {
                 }
                 break;
             case SDL_MOUSEMOTION: {
+                // The input layer makes the first touch the mouse itself; SDL's copy of it is dropped.
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 InputEvent m{InputEvent::Kind::MouseMove};
                 m.position = {static_cast<float>(e.motion.x), flip(static_cast<float>(e.motion.y))};
                 queue.Add(m);
@@ -126,6 +140,7 @@ void SdlWindow::PollEvents(World& world) {
             }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 const int button = ButtonOf(e.button.button);
                 if (button < 0) break;
                 const bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -141,6 +156,7 @@ void SdlWindow::PollEvents(World& world) {
                 break;
             }
             case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
                 InputEvent s{InputEvent::Kind::Scroll};
                 s.position = {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
                 queue.Add(s);
@@ -167,17 +183,19 @@ void SdlWindow::PollEvents(World& world) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                // Only the first finger down is followed, as touch 0.
-                if (e.type == SDL_FINGERDOWN && !impl_->fingerDown) impl_->fingerDown = true, impl_->finger = e.tfinger.fingerId;
-                if (!impl_->fingerDown || e.tfinger.fingerId != impl_->finger) break;
+                // Every finger is forwarded, under the lowest touch id free when it went down.
+                const int slot = impl_->FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+                if (slot < 0) break;
                 InputEvent t{e.type == SDL_FINGERDOWN   ? InputEvent::Kind::TouchDown
                              : e.type == SDL_FINGERUP   ? InputEvent::Kind::TouchUp
                                                         : InputEvent::Kind::TouchMove};
-                t.fingerId = 0;
+                t.fingerId = slot;
                 t.position = {e.tfinger.x * static_cast<float>(screen.width), flip(e.tfinger.y * static_cast<float>(screen.height))};
-                if (e.type == SDL_FINGERDOWN) touched = true;
-                queue.Add(t, e.type == SDL_FINGERUP && touched ? 1 : 0);
-                if (e.type == SDL_FINGERUP) impl_->fingerDown = false;
+                const bool later = e.type != SDL_FINGERDOWN &&
+                                   std::find(touchedFingers.begin(), touchedFingers.end(), slot) != touchedFingers.end();
+                if (e.type == SDL_FINGERDOWN) touchedFingers.push_back(slot);
+                queue.Add(t, later ? 1 : 0);
+                if (e.type == SDL_FINGERUP) impl_->fingers[static_cast<size_t>(slot)].reset();
                 break;
             }
             default: break;

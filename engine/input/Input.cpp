@@ -122,13 +122,22 @@ void InputState::BeginFrame() {
                 break;
             case InputEvent::Kind::Scroll: scroll_ = scroll_ + e.position; break;
             case InputEvent::Kind::TouchDown:
-                if (!touch(e.fingerId)) touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began, 1});
+                if (!touch(e.fingerId)) {
+                    touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began, 1});
+                    // The first finger down also stands for mouse button 0 (readers of the primary button see it).
+                    if (!primaryFinger_ && !mouseHeld_[0]) {
+                        primaryFinger_ = e.fingerId;
+                        mousePosition_ = e.position;
+                        mouseHeld_[0] = mouseDown_[0] = true;
+                    }
+                }
                 break;
             case InputEvent::Kind::TouchMove:
                 if (Touch* t = touch(e.fingerId)) {
                     t->deltaPosition = t->deltaPosition + (e.position - t->position);
                     t->position = e.position;
                     if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+                    if (primaryFinger_ == e.fingerId) mousePosition_ = e.position;
                 }
                 break;
             case InputEvent::Kind::TouchUp:
@@ -137,6 +146,11 @@ void InputState::BeginFrame() {
                     t->deltaPosition = t->deltaPosition + (e.position - t->position);
                     t->position = e.position;
                     t->phase = e.kind == InputEvent::Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+                    if (primaryFinger_ == e.fingerId) {
+                        primaryFinger_.reset();
+                        mousePosition_ = e.position;
+                        if (mouseHeld_[0]) mouseHeld_[0] = false, mouseUp_[0] = true;
+                    }
                 }
                 break;
             case InputEvent::Kind::Text: text_ += e.text; break;
@@ -172,7 +186,8 @@ const ProjectSettings::InputAxis* InputState::FindAxis(const std::string& name) 
 
 float InputState::GetAxis(const std::string& name) const {
     if (Reset()) return 0;
-    if (name == "Mouse ScrollWheel") return scroll_.y;
+    // A tenth of a wheel notch per unit.
+    if (name == "Mouse ScrollWheel") return scroll_.y * 0.1f;
     const auto* axis = FindAxis(name);
     if (!axis) return 0;
     return (Has(held_, axis->positive) ? 1.0f : 0.0f) - (Has(held_, axis->negative) ? 1.0f : 0.0f);

@@ -6,6 +6,7 @@
 //
 // Screen positions are in pixels from the lower left corner.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,7 @@ public:
     bool GetMouseButtonUp(int button) const;
     Vector2 mousePosition() const { return mousePosition_; }
     Vector2 mouseScrollDelta() const { return Reset() ? Vector2{} : scroll_; }
-    // "Mouse ScrollWheel", and the named axes of the project settings; 0 for unknown names.
+    // "Mouse ScrollWheel" (a tenth per wheel notch), and the named axes of the project settings; 0 for unknown names.
     float GetAxis(const std::string& name) const;
     // Named buttons of the project settings (an axis's keys); false for unknown names.
     bool GetButton(const std::string& name) const;
@@ -102,6 +103,8 @@ private:
     bool mouseHeld_[3] = {}, mouseDown_[3] = {}, mouseUp_[3] = {};
     Vector2 mousePosition_, scroll_;
     std::vector<Touch> touches_;
+    // The finger that drives mouse button 0 and the pointer position while it is down.
+    std::optional<int> primaryFinger_;
     std::string text_;
     int resetFrame_ = -1;
 };

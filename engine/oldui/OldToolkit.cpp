@@ -4,6 +4,7 @@
 #include "engine/input/Screen.h"
 #include "engine/maths/Mathf.h"
 #include "engine/oldui/OldWidgets.h"
+#include "engine/render/Camera.h"
 
 namespace korv::engine {
 
@@ -64,6 +65,10 @@ struct OldToolkitState : WorldService {
     korv::ListenerId listener;
 };
 }  // namespace
+
+void UICamera::RegisterType() { ComponentTypes::Register<UICamera>("UICamera"); }
+Camera* UICamera::cachedCamera() const { return GetComponent<Camera>(); }
+int UICamera::pickLayer() const { return gameObject()->layer(); }
 
 void UIRoot::RegisterType() { ComponentTypes::Register<UIRoot>("UIRoot"); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The older sprite-atlas toolkit's first widgets: its root (widgets placed in
 // screen pixels), widgets and labels, the label's localise component and the
-// localisation store, a slider and a scroll view. Sprites, panels, grids and
+// localisation store, the toolkit's camera, a slider and a scroll view. Sprites, panels, grids and
 // tweens are in OldWidgets.h and OldTweens.h.
 
 #include <string>
@@ -67,6 +67,17 @@ public:
 
 private:
     void Place();
+};
+
+class Camera;
+
+// The toolkit's camera: the camera on the same object draws the widgets, and
+// the object's layer is the layer widgets are picked on.
+class UICamera : public Behaviour {
+public:
+    static void RegisterType();
+    Camera* cachedCamera() const;
+    int pickLayer() const;
 };
 
 class UISlider : public UIWidget {

@@ -46,6 +46,7 @@ KORV_SYSTEM_INFO(std::string, deviceUniqueIdentifier, deviceIdentifier)
 
 ApplicationSettings& ApplicationInfo::settings() { return State().settings; }
 RuntimePlatform ApplicationInfo::platform() { return State().settings.platform; }
+bool ApplicationInfo::isEditor() { return State().settings.isEditor; }
 std::string ApplicationInfo::version() { return State().settings.version; }
 std::string ApplicationInfo::identifier() { return State().settings.identifier; }
 

@@ -40,6 +40,8 @@ inline constexpr int kSleepTimeoutSystemSetting = -2;
 
 struct ApplicationSettings {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    // Running inside the editor (with the platform of the editor's machine).
+    bool isEditor = false;
     std::string version = "1.4.44";
     std::string identifier = "com.korvane.client";
     std::optional<NetworkReachability> reachability;  // unset: from the network interfaces
@@ -48,6 +50,7 @@ struct ApplicationSettings {
 class ApplicationInfo {
 public:
     static RuntimePlatform platform();
+    static bool isEditor();
     static std::string version();
     static std::string identifier();
     // From core's system-language provider.

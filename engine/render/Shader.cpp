@@ -26,6 +26,8 @@ const char* const kStandardShaders = R"([
   {"name": "Unlit/Color", "queue": 2000, "properties": {"_Color": {"type": "color", "default": "#FFFFFFFF"}}},
   {"name": "Unlit/Texture", "queue": 2000, "properties": {"_MainTex": {"type": "texture"}}},
   {"name": "Unlit/Transparent", "queue": 3000, "properties": {"_MainTex": {"type": "texture"}}},
+  {"name": "Legacy Shaders/Transparent/Diffuse", "queue": 3000,
+   "properties": {"_Color": {"type": "color", "default": "#FFFFFFFF"}, "_MainTex": {"type": "texture"}}},
   {"name": "UI/Default", "queue": 3000,
    "properties": {"_Color": {"type": "color", "default": "#FFFFFFFF"}, "_MainTex": {"type": "texture"}}},
   {"name": "Sprites/Default", "queue": 3000,

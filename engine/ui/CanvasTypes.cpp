@@ -46,6 +46,7 @@ void RegisterCanvasTypes() {
     UILabel::RegisterType();
     UILocalize::RegisterType();
     UIRoot::RegisterType();
+    UICamera::RegisterType();
     UISlider::RegisterType();
     UIScrollView::RegisterType();
     UISprite::RegisterType();

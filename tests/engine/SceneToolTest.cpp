@@ -206,6 +206,21 @@ TEST(SceneTool, PictureCommandsNeedTheirOutput) {
     EXPECT_EQ(RunTool("show " + Fixture("showcase.scene.json") + " --screenshot x.png").status, 2);
 }
 
+TEST(SceneTool, InputScriptsAreReadBeforeTheSceneRunsAndOnlyByPictureCommands) {
+    korv::test::TempDir dir;
+    korv::test::WriteTextFile(dir.File("bad.input"), "0 tap 0 10 10\n3 wave 1 2\n");
+    Result bad = RunTool("render " + Fixture("showcase.scene.json") + " --input " + dir.File("bad.input") + " --out " + dir.File("x.png"));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.out.find("bad.input:2: unknown event \"wave\""), std::string::npos) << bad.out;
+    Result missing = RunTool("render " + Fixture("showcase.scene.json") + " --input " + dir.File("none.input") + " --out " + dir.File("x.png"));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("none.input: cannot be read"), std::string::npos) << missing.out;
+    korv::test::WriteTextFile(dir.File("good.input"), "0 click 10 10\n1 key space\n");
+    EXPECT_EQ(RunTool("render " + Fixture("showcase.scene.json") + " --frames 3 --input " + dir.File("good.input") + " --out " +
+                      dir.File("y.png")).status, 0);
+    EXPECT_EQ(RunTool("run " + Fixture("showcase.scene.json") + " --input " + dir.File("good.input")).status, 2);
+}
+
 TEST(SceneTool, DumpPrintsTheLaidOutRectsInScreenPixels) {
     // The expected table: the menu column, the card grid and the footer row, worked out by hand.
     Result r = RunTool("dump " + Fixture("canvas.scene.json") + " --size 1280x720");

@@ -7,6 +7,7 @@
 //       every rect in screen pixels: path, x, y (lower left corner), width, height.
 //   korvane-scene render FILE --out PNG [--frames N] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]
 //       runs N frames (default 1) of dt seconds (default 0.02) headless and writes the last frame.
+//       render and show take --input FILE: pointer and key input by frame (see engine/input/InputScript.h).
 //   korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]
 //       shows the scene in a window (SDL's offscreen driver without a display). With --frames it runs
 //       that many frames of dt seconds each, as render does, and writes the last one to the screenshot;
@@ -37,6 +38,7 @@
 #include "engine/SceneData.h"
 #include "engine/app/Application.h"
 #include "engine/app/SdlWindow.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ClientProjectSettings.h"
@@ -51,14 +53,14 @@ int Usage(std::ostream& out = std::cerr, int status = 2) {
     out << "usage: korvane-scene check FILE [--settings FILE]\n"
                  "       korvane-scene run FILE [--frames N] [--dt S] [--trace] [--dump] [--settings FILE]\n"
                  "       korvane-scene dump FILE [--size WxH] [--settings FILE]\n"
-                 "       korvane-scene render FILE --out PNG [--frames N] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]\n"
-                 "       korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]\n"
+                 "       korvane-scene render FILE --out PNG [--frames N] [--size WxH] [--dt S] [--resources DIR] [--input FILE] [--settings FILE]\n"
+                 "       korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR] [--input FILE] [--settings FILE]\n"
                  "       (every command also takes --data DIR: the design tables' folder, named Export)\n";
     return status;
 }
 
 struct Options {
-    std::string command, file, settings, out, screenshot, resources, data;
+    std::string command, file, settings, out, screenshot, resources, data, input;
     int frames = 1;
     bool framesGiven = false;
     float dt = 0.02f;
@@ -105,9 +107,11 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--screenshot" && i + 1 < argc) o.screenshot = argv[++i];
         else if (a == "--resources" && i + 1 < argc) o.resources = argv[++i];
         else if (a == "--data" && i + 1 < argc) o.data = argv[++i];
+        else if (a == "--input" && i + 1 < argc) o.input = argv[++i];
         else if (a == "--size" && i + 1 < argc && ParseSize(argv[i + 1], o.width, o.height)) ++i;
         else return false;
     }
+    if (!o.input.empty() && o.command != "render" && o.command != "show") return false;
     if (o.command == "render") return !o.out.empty();
     if (o.command == "show") return o.screenshot.empty() || o.framesGiven;
     return o.command == "check" || o.command == "run" || o.command == "dump";
@@ -224,7 +228,11 @@ bool LoadForPictures(const Options& o, World& world) {
     korv::Files::SetResourcesRoot(o.resources.empty() ? folder.string() : o.resources);
     AddMainScene(o, world);
     world.Service<ScreenState>().SetSize(o.width, o.height);
-    return world.sceneManager().LoadSceneNow("main", LoadSceneMode::Single);
+    // The script is read before the scene, so that a bad one is named before anything runs.
+    const InputScript script = o.input.empty() ? InputScript{} : InputScript::Load(o.input);
+    if (!world.sceneManager().LoadSceneNow("main", LoadSceneMode::Single)) return false;
+    script.Queue(world.Service<InputState>().queue);
+    return true;
 }
 
 int Render(const Options& o, World& world) {

@@ -1,0 +1,152 @@
+#include "engine/input/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/Exceptions.h"
+#include "core/Stream.h"
+
+namespace korv::engine {
+
+namespace {
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+class ScriptLine {
+public:
+    ScriptLine(const std::string& file, int number) : file_(file), number_(number) {}
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw InvalidDataException(file_ + ":" + std::to_string(number_) + ": " + what);
+    }
+
+    int Int(std::string_view word, const char* what, int low, int high) const {
+        int value = 0;
+        auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (ec != std::errc() || end != word.data() + word.size() || value < low || value > high)
+            Fail(std::string(what) + " \"" + std::string(word) + "\" is not a whole number from " + std::to_string(low) + " to " +
+                 std::to_string(high));
+        return value;
+    }
+
+    float Number(std::string_view word, const char* what, float limit) const {
+        float value = 0;
+        auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || std::fabs(value) > limit)
+            Fail(std::string(what) + " \"" + std::string(word) + "\" is not a number within ±" + std::to_string(static_cast<int>(limit)));
+        return value;
+    }
+
+    Vector2 Point(std::string_view x, std::string_view y) const {
+        return {Number(x, "x", InputScript::kMaxCoordinate), Number(y, "y", InputScript::kMaxCoordinate)};
+    }
+
+private:
+    const std::string& file_;
+    int number_;
+};
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, const std::string& file) {
+    InputScript script;
+    int number = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::vector<std::string_view> w = SplitWords(line);
+        if (w.empty() || w[0].front() == '#') continue;
+        const ScriptLine l(file, number);
+        if (w.size() < 2) l.Fail("a frame and an event are needed");
+        Action a;
+        a.frame = l.Int(w[0], "frame", 0, kMaxFrame);
+        const std::string_view verb = w[1];
+        const size_t args = w.size() - 2;
+        const auto expect = [&](size_t low, size_t high, const char* form) {
+            if (args < low || args > high) l.Fail(std::string(verb) + " takes " + form);
+        };
+        int lastFrame = a.frame;
+        if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+            expect(3, 3, "FINGER X Y");
+            a.verb = verb == "tap" ? Action::Verb::Tap : verb == "down" ? Action::Verb::Down : verb == "move" ? Action::Verb::Move : Action::Verb::Up;
+            a.number = l.Int(w[2], "finger", 0, kMaxFinger);
+            a.points = {l.Point(w[3], w[4])};
+            if (a.verb == Action::Verb::Tap) ++lastFrame;
+        } else if (verb == "click") {
+            expect(2, 3, "X Y [BUTTON]");
+            a.verb = Action::Verb::Click;
+            a.points = {l.Point(w[2], w[3])};
+            a.number = args == 3 ? l.Int(w[4], "button", 0, 2) : 0;
+            ++lastFrame;
+        } else if (verb == "drag") {
+            if (args < 3 || args % 2 == 0) l.Fail("drag takes BUTTON and one or more points X Y");
+            a.verb = Action::Verb::Drag;
+            a.number = l.Int(w[2], "button", 0, 2);
+            if ((args - 1) / 2 > static_cast<size_t>(kMaxDragPoints)) l.Fail("a drag of more than " + std::to_string(kMaxDragPoints) + " points");
+            for (size_t i = 3; i + 1 < w.size(); i += 2) a.points.push_back(l.Point(w[i], w[i + 1]));
+            lastFrame += static_cast<int>(a.points.size());
+        } else if (verb == "scroll") {
+            expect(3, 3, "X Y NOTCHES");
+            a.verb = Action::Verb::Scroll;
+            a.points = {l.Point(w[2], w[3])};
+            a.amount = l.Number(w[4], "notches", 1000);
+        } else if (verb == "key") {
+            expect(1, 1, "NAME");
+            a.verb = Action::Verb::Key;
+            const std::optional<KeyCode> key = KeyCodeFromName(std::string(w[2]));
+            if (!key) l.Fail("unknown key \"" + std::string(w[2]) + "\"");
+            a.key = *key;
+            ++lastFrame;
+        } else {
+            l.Fail("unknown event \"" + std::string(verb) + "\"");
+        }
+        if (lastFrame > kMaxFrame) l.Fail("the event runs past frame " + std::to_string(kMaxFrame));
+        script.lastFrame_ = std::max(script.lastFrame_, lastFrame);
+        script.actions_.push_back(std::move(a));
+    }
+    return script;
+}
+
+InputScript InputScript::Load(const std::string& path) {
+    const std::optional<korv::Bytes> bytes = korv::ReadFileIfExists(path);
+    if (!bytes) throw korv::IOException(path + ": cannot be read");
+    return Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path);
+}
+
+void InputScript::Queue(InputQueue& queue) const {
+    for (const Action& a : actions_) {
+        const auto touch = [&](InputEvent::Kind kind) {
+            InputEvent e{kind};
+            e.fingerId = a.number;
+            e.position = a.points.front();
+            queue.Add(e, a.frame);
+        };
+        switch (a.verb) {
+            case Action::Verb::Tap: queue.Tap(a.number, a.points.front(), a.frame); break;
+            case Action::Verb::Down: touch(InputEvent::Kind::TouchDown); break;
+            case Action::Verb::Move: touch(InputEvent::Kind::TouchMove); break;
+            case Action::Verb::Up: touch(InputEvent::Kind::TouchUp); break;
+            case Action::Verb::Click: queue.Click(a.points.front(), a.number, a.frame); break;
+            case Action::Verb::Drag: queue.Drag(a.points, a.number, a.frame); break;
+            case Action::Verb::Scroll: queue.Scroll(a.points.front(), a.amount, a.frame); break;
+            case Action::Verb::Key: queue.KeyPress(a.key, a.frame); break;
+        }
+    }
+}
+
+}  // namespace korv::engine
