@@ -5,16 +5,27 @@
 #include "engine/ComponentType.h"
 #include "engine/FieldCodecList.h"
 #include "engine/FieldRecord.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "hud/CardUI.h"
 
 namespace korv::engine {
+template <>
+struct FieldCodec<tool::ScriptedCards::Widget> : RecordCodec<tool::ScriptedCards::Widget> {
+    using W = tool::ScriptedCards::Widget;
+    static const RecordMembers<W>& Members() {
+        static const RecordMembers<W> members = {Member("template", &W::template_), Member("parent", &W::parent),
+                                                 Member("name", &W::name), Member("position", &W::position)};
+        return members;
+    }
+};
 template <>
 struct FieldCodec<tool::ScriptedCards::Step> : RecordCodec<tool::ScriptedCards::Step> {
     using S = tool::ScriptedCards::Step;
     static const RecordMembers<S>& Members() {
         static const RecordMembers<S> members = {
-            Member("frame", &S::frame),         Member("card", &S::card),
+            Member("frame", &S::frame),         Member("widget", &S::widget),
             Member("cardId", &S::cardId),       Member("setDescriptionText", &S::setDescriptionText),
             Member("showText", &S::showText),   Member("dimmed", &S::dimmed),
             Member("depleted", &S::depleted),   Member("noActions", &S::noActions),
@@ -31,7 +42,30 @@ namespace korv::engine::tool {
 using KorvaneCommon::UI::CardUI;
 
 void ScriptedCards::Register() {
-    ComponentTypes::Register<ScriptedCards>("ScriptedCards").Field("steps", &ScriptedCards::steps);
+    ComponentTypes::Register<ScriptedCards>("ScriptedCards")
+        .Field("widgets", &ScriptedCards::widgets)
+        .Field("steps", &ScriptedCards::steps);
+}
+
+void ScriptedCards::Awake() {
+    for (const Widget& widget : widgets) {
+        const auto* original = Resources::Load<GameObject>(widget.template_);
+        if (!original) {
+            Log::Error("ScriptedCards of '" + gameObject()->Path() + "': no template '" + widget.template_ + "'");
+            continue;
+        }
+        GameObject* made = Instantiate(original, widget.parent ? widget.parent.get() : transform());
+        if (!widget.name.empty()) made->SetName(widget.name);
+        if (RectTransform* rect = AsRect(made->transform())) rect->SetAnchoredPosition(widget.position);
+        made_.emplace_back(made);
+    }
+}
+
+CardUI* ScriptedCards::Find(const std::string& widget) const {
+    for (const Ref<GameObject>& made : made_)
+        if (made && made->name() == widget) return made->GetComponent<CardUI>();
+    Transform* below = transform()->Find(widget);
+    return below ? below->gameObject()->GetComponent<CardUI>() : nullptr;
 }
 
 void ScriptedCards::Update() {
@@ -40,10 +74,10 @@ void ScriptedCards::Update() {
 }
 
 void ScriptedCards::Apply(const Step& step) {
-    CardUI* card = step.card.get();
+    CardUI* card = Find(step.widget);
     if (!card) {
         Log::Error("ScriptedCards of '" + gameObject()->Path() + "': a step of frame " + std::to_string(step.frame) +
-                   " names no card widget");
+                   " names no card widget '" + step.widget + "'");
         return;
     }
     try {
