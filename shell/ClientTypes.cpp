@@ -1,6 +1,7 @@
 #include "shell/ClientTypes.h"
 
 #include "battle/BattleViewTypes.h"
+#include "hud/HudTypes.h"
 #include "legacy/LegacyTypes.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
@@ -12,6 +13,7 @@ void RegisterClientTypes() {
     AndroidPermissionsManager::RegisterType();
     UGUIAssetBundlesDownloader::RegisterType();
     UITypes::Register();
+    HudTypes::Register();
     LegacyTypes::Register();
     RegisterBattleViewTypes();
 }

@@ -1,6 +1,7 @@
 #include "ui/UITypes.h"
 
 #include "ui/BlockableContentButton.h"
+#include "ui/CardHintUI.h"
 #include "ui/ClickBlocker.h"
 #include "ui/CraftGroupTest.h"
 #include "ui/DialogsManager.h"
@@ -49,6 +50,7 @@ void UITypes::Register() {
     UILocalize::RegisterType();
     RandomAnimation::RegisterType();
     UISlideObjectRotate::RegisterType();
+    CardHintUI::RegisterType();
     UICanvasRoot::RegisterType();
     FPSCounterUGUI::RegisterType();
     PlatformSpecificObjectUI::RegisterType();

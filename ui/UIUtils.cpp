@@ -11,9 +11,16 @@
 #include "engine/oldui/OldToolkit.h"
 #include "engine/oldui/OldTweens.h"
 #include "engine/ui/Text.h"
+#include "hud/CardUI.h"
 #include "ui/ShowHideUI.h"
 
 namespace engine = korv::engine;
+
+void UIUtils::NewClearCardsTextures(engine::GameObject* object) {
+    if (!object || !object->activeSelf()) return;
+    for (KorvaneCommon::UI::CardUI* card : object->GetComponentsInChildren<KorvaneCommon::UI::CardUI>(false))
+        card->HideCardImage();
+}
 
 void UIUtils::SetActive(engine::GameObject* object, bool active, bool force) {
     if (!object) return;

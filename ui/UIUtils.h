@@ -53,6 +53,10 @@ public:
         return korv::engine::World::Current().FindObjectsOfType<T>();
     }
 
+    // When the object is active itself: every active card widget among it and
+    // its descendants releases its card picture.
+    static void NewClearCardsTextures(korv::engine::GameObject* object);
+
     // ---- the older toolkit ----
 
     // Plays the object's first tween; false when it has none.

@@ -26,7 +26,7 @@ int Perm(int i) { return kPermutation[i & 255]; }
 float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
 // One of eight gradient directions in the plane, dotted with (x, y).
-float Gradient(int hash, float x, float y) {
+float CornerGradient(int hash, float x, float y) {
     switch (hash & 7) {
         case 0: return x + y;
         case 1: return -x + y;
@@ -49,8 +49,8 @@ float Mathf::PerlinNoise(float x, float y) {
     float u = Fade(dx), v = Fade(dy);
     int aa = Perm(Perm(xi) + yi), ab = Perm(Perm(xi) + yi + 1);
     int ba = Perm(Perm(xi + 1) + yi), bb = Perm(Perm(xi + 1) + yi + 1);
-    float bottom = LerpUnclamped(Gradient(aa, dx, dy), Gradient(ba, dx - 1, dy), u);
-    float top = LerpUnclamped(Gradient(ab, dx, dy - 1), Gradient(bb, dx - 1, dy - 1), u);
+    float bottom = LerpUnclamped(CornerGradient(aa, dx, dy), CornerGradient(ba, dx - 1, dy), u);
+    float top = LerpUnclamped(CornerGradient(ab, dx, dy - 1), CornerGradient(bb, dx - 1, dy - 1), u);
     // The sum lies in -1..1; mapped to 0..1.
     return Clamp01((LerpUnclamped(bottom, top, v) + 1.0f) * 0.5f);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGradient.h"
 
 namespace korv::engine {
 
@@ -239,6 +240,68 @@ void DrawText(Pass& pass, const Text& text, const RectTransform& rect) {
     cairo_restore(cr);
 }
 
+// A linear pattern over the rect along the effect's axis (local space, y up),
+// placed for the user space in effect now: the gradient's colours opaque, or
+// its alphas alone.
+cairo_pattern_t* GradientPattern(const Pass& pass, const RectTransform& rect, const UIGradient& effect, bool alphas) {
+    cairo_matrix_t outer, local;
+    cairo_get_matrix(pass.cr, &outer);
+    cairo_save(pass.cr);
+    const bool placed = SetLocalSpace(pass, rect);
+    cairo_get_matrix(pass.cr, &local);
+    cairo_restore(pass.cr);
+    if (!placed || cairo_matrix_invert(&local) != CAIRO_STATUS_SUCCESS) return nullptr;
+    const Rect r = rect.rect();
+    const bool horizontal = effect.direction == UIGradient::Direction::Horizontal;
+    cairo_pattern_t* pattern = horizontal ? cairo_pattern_create_linear(r.x, 0, r.xMax(), 0)
+                                          : cairo_pattern_create_linear(0, r.y, 0, r.yMax());
+    // Sampled finely enough that a fixed gradient keeps its steps.
+    constexpr int kSamples = 64;
+    for (int i = 0; i <= kSamples; ++i) {
+        const float t = static_cast<float>(i) / kSamples;
+        const Color c = effect.TintAt(t);
+        if (alphas) cairo_pattern_add_color_stop_rgba(pattern, t, 0, 0, 0, c.a);
+        else cairo_pattern_add_color_stop_rgb(pattern, t, c.r, c.g, c.b);
+    }
+    cairo_matrix_t placement;
+    cairo_matrix_multiply(&placement, &outer, &local);
+    cairo_pattern_set_matrix(pattern, &placement);
+    return pattern;
+}
+
+// Paints what was drawn (a group pattern) tinted by the gradient: its colour
+// multiplied by the gradient's, its alpha by the gradient's alpha.
+void PaintTinted(const Pass& pass, const RectTransform& rect, const UIGradient& effect, cairo_pattern_t* drawn) {
+    cairo_t* cr = pass.cr;
+    cairo_pattern_t* tint = GradientPattern(pass, rect, effect, false);
+    cairo_pattern_t* alpha = GradientPattern(pass, rect, effect, true);
+    if (!tint || !alpha) {
+        cairo_set_source(cr, drawn);
+        cairo_paint(cr);
+    } else {
+        cairo_push_group(cr);
+        cairo_set_source(cr, drawn);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source(cr, tint);
+        cairo_paint(cr);
+        cairo_pattern_t* coloured = cairo_pop_group(cr);
+        cairo_push_group(cr);
+        cairo_set_source(cr, drawn);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source(cr, alpha);
+        cairo_paint(cr);
+        cairo_pattern_t* coverage = cairo_pop_group(cr);
+        cairo_set_source(cr, coloured);
+        cairo_mask(cr, coverage);
+        cairo_pattern_destroy(coverage);
+        cairo_pattern_destroy(coloured);
+    }
+    if (tint) cairo_pattern_destroy(tint);
+    if (alpha) cairo_pattern_destroy(alpha);
+}
+
 bool ClipsChildren(const GameObject& o) {
     const Mask* mask = o.GetComponent<Mask>();
     const RectMask2D* rectMask = o.GetComponent<RectMask2D>();
@@ -251,13 +314,21 @@ void DrawTree(Pass& pass, const GameObject& o) {
     if (rect) {
         const Mask* mask = o.GetComponent<Mask>();
         const bool hidden = mask && mask->enabled() && !mask->showMaskGraphic;
+        const UIGradient* effect = o.GetComponent<UIGradient>();
+        if (effect && !effect->enabled()) effect = nullptr;
         for (const auto& c : o.Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(c.get());
             if (hidden || !graphic || !c->IsAlive() || !graphic->enabled()) continue;
             cairo_save(pass.cr);
+            if (effect) cairo_push_group(pass.cr);
             if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(pass, *image, *rect);
             else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) DrawRawImage(pass, *raw, *rect);
             else if (const auto* label = dynamic_cast<const Text*>(graphic)) DrawText(pass, *label, *rect);
+            if (effect) {
+                cairo_pattern_t* drawn = cairo_pop_group(pass.cr);
+                PaintTinted(pass, *rect, *effect, drawn);
+                cairo_pattern_destroy(drawn);
+            }
             cairo_restore(pass.cr);
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Fitters.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UIGradient.h"
 
 namespace korv::engine {
 
@@ -38,6 +39,7 @@ void RegisterCanvasTypes() {
     Slider::RegisterType();
     Scrollbar::RegisterType();
     ScrollRect::RegisterType();
+    UIGradient::RegisterType();
     ScrollPositionController::RegisterType();
     InputField::RegisterType();
     UIWidget::RegisterType();

@@ -7,7 +7,8 @@
 //       every rect in screen pixels: path, x, y (lower left corner), width, height.
 //   korvane-scene render FILE --out PNG [--frames N] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]
 //       runs N frames (default 1) of dt seconds (default 0.02) headless and writes the last frame.
-//       render and show take --input FILE: pointer and key input by frame (see engine/input/InputScript.h).
+//       render and show take --input FILE: pointer and key input by frame (see engine/input/InputScript.h),
+//       and --bundles URL[,URL]: the content server's base addresses, as the client takes them.
 //   korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR] [--settings FILE]
 //       shows the scene in a window (SDL's offscreen driver without a display). With --frames it runs
 //       that many frames of dt seconds each, as render does, and writes the last one to the screenshot;
@@ -15,10 +16,11 @@
 //   Pictures and other resources are read from DIR (default: the scene file's folder).
 //   Every command takes --data DIR: the design tables are loaded from that folder (named Export) first.
 //   Scenes may place the client's component types, and the tool's ScriptedBehaviour, ScriptedDialogs
-//   and ScriptedBattleShow. The world takes the client's project settings (layers, tags), or those of
+//   ScriptedBattleShow and ScriptedCards. The world takes the client's project settings (layers, tags), or those of
 //   --settings FILE.
 
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@
 
 #include "ScriptedBattleShow.h"
 #include "ScriptedBehaviour.h"
+#include "ScriptedCards.h"
+#include "SceneBundles.h"
 #include "ScriptedDialogs.h"
 #include "core/CommandLine.h"
 #include "core/Files.h"
@@ -53,14 +57,15 @@ int Usage(std::ostream& out = std::cerr, int status = 2) {
     out << "usage: korvane-scene check FILE [--settings FILE]\n"
                  "       korvane-scene run FILE [--frames N] [--dt S] [--trace] [--dump] [--settings FILE]\n"
                  "       korvane-scene dump FILE [--size WxH] [--settings FILE]\n"
-                 "       korvane-scene render FILE --out PNG [--frames N] [--size WxH] [--dt S] [--resources DIR] [--input FILE] [--settings FILE]\n"
-                 "       korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR] [--input FILE] [--settings FILE]\n"
+                 "       korvane-scene render FILE --out PNG [--frames N] [--size WxH] [--dt S] [--resources DIR] [--input FILE] [--bundles URL] [--settings FILE]\n"
+                 "       korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR] [--input FILE] [--bundles URL] [--settings FILE]\n"
                  "       (every command also takes --data DIR: the design tables' folder, named Export)\n";
     return status;
 }
 
 struct Options {
     std::string command, file, settings, out, screenshot, resources, data, input;
+    std::vector<std::string> bundles;
     int frames = 1;
     bool framesGiven = false;
     float dt = 0.02f;
@@ -108,10 +113,14 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--resources" && i + 1 < argc) o.resources = argv[++i];
         else if (a == "--data" && i + 1 < argc) o.data = argv[++i];
         else if (a == "--input" && i + 1 < argc) o.input = argv[++i];
+        else if (a == "--bundles" && i + 1 < argc) {
+            std::string error;
+            if (!tool::SceneBundles::Parse(argv[++i], o.bundles, error)) return std::cerr << error << "\n", false;
+        }
         else if (a == "--size" && i + 1 < argc && ParseSize(argv[i + 1], o.width, o.height)) ++i;
         else return false;
     }
-    if (!o.input.empty() && o.command != "render" && o.command != "show") return false;
+    if ((!o.input.empty() || !o.bundles.empty()) && o.command != "render" && o.command != "show") return false;
     if (o.command == "render") return !o.out.empty();
     if (o.command == "show") return o.screenshot.empty() || o.framesGiven;
     return o.command == "check" || o.command == "run" || o.command == "dump";
@@ -277,7 +286,11 @@ int main(int argc, char** argv) {
         RegisterClientTypes();
         tool::ScriptedDialogs::Register();
         tool::ScriptedBattleShow::Register();
+        tool::ScriptedCards::Register();
         if (!o.data.empty() && !LoadDesignTables(o.data)) return 1;
+        std::optional<tool::SceneBundles> bundles;
+        if (!o.bundles.empty())
+            bundles.emplace(o.bundles, o.resources.empty() ? std::filesystem::absolute(o.file).parent_path().string() : o.resources, o.data);
         tool::ScriptedBehaviour::Register([&world, &o](const std::string& text) {
             if (o.trace) std::cout << "frame " << world.time().frameCount << ": " << text << "\n";
         });

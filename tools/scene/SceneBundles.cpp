@@ -1,0 +1,61 @@
+#include "SceneBundles.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "core/Exceptions.h"
+#include "core/Files.h"
+#include "core/JsonText.h"
+#include "core/Stream.h"
+#include "shell/AssetsLoader.h"
+#include "shell/BundlesData.h"
+
+namespace fs = std::filesystem;
+
+namespace korv::engine::tool {
+
+bool SceneBundles::Parse(const std::string& value, std::vector<std::string>& urls, std::string& error) {
+    urls.clear();
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = value.find(',', start);
+        urls.push_back(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (urls.size() > 2) {
+        error = "--bundles: at most two base addresses, separated by a comma";
+        return false;
+    }
+    for (const std::string& url : urls)
+        if (!AssetsLoader::IsAllowedBaseAddress(url)) {
+            error = "--bundles: \"" + url + "\" is not an HTTPS, file:// or loopback HTTP address";
+            return false;
+        }
+    return true;
+}
+
+SceneBundles::SceneBundles(const std::vector<std::string>& urls, const std::string& resourcesFolder,
+                           const std::string& dataFolder) {
+    AssetsLoader::SetAssetBundlesURLS({urls.front(), urls.back()});
+    std::error_code ec;
+    const std::string asset = std::string(BuildSettings::ASSET_NAME) + ".asset.json";
+    if (!fs::exists(fs::path(resourcesFolder) / asset, ec) && !dataFolder.empty()) {
+        const fs::path beside = fs::absolute(dataFolder).lexically_normal().parent_path() / asset;
+        std::optional<korv::Bytes> bytes = korv::ReadFileIfExists(beside.string());
+        if (!bytes) throw korv::IOException(beside.string() + ": no build settings for the bundles' path");
+        BuildSettings::Install(BuildSettings::FromJson(korv::ParseJsonText(*bytes, beside.string()), beside.string()));
+    }
+    std::string pattern = (fs::temp_directory_path() / "korvane-scene-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw korv::IOException("no temporary folder for the bundle cache");
+    persistent_ = pattern;
+    korv::Files::SetPersistentDataPath(persistent_);
+}
+
+SceneBundles::~SceneBundles() {
+    std::error_code ec;
+    fs::remove_all(persistent_, ec);
+}
+
+}  // namespace korv::engine::tool
