@@ -23,7 +23,8 @@ bool AnimatorStateInfo::IsName(const std::string& name) const {
 bool AnimatorStateInfo::IsTag(const std::string& tag) const { return StringToHash(tag) == tagHash; }
 
 void Animator::RegisterType() {
-    ComponentTypes::Register<Animator>("Animator").Field("controller", &Animator::controllerPath).Field("speed", &Animator::speed);
+    ComponentTypes::Register<Animator>("Animator").Field("controller", &Animator::controllerPath).Field("speed", &Animator::speed)
+        .Field("logWarnings", &Animator::logWarnings);
 }
 
 int32_t Animator::StringToHash(const std::string& name) { return engine::StringToHash(name); }
@@ -60,7 +61,7 @@ void Animator::SetController(const AnimatorController* controller) {
 int Animator::Parameter(int32_t id, AnimatorControllerParameterType type, const std::string& shown) const {
     const int index = controller_ ? controller_->FindParameter(id) : -1;
     if (index < 0) {
-        Log::Warning("Animator of '" + gameObject()->Path() + "': no parameter " + shown);
+        if (logWarnings) Log::Warning("Animator of '" + gameObject()->Path() + "': no parameter " + shown);
         return -1;
     }
     const auto actual = controller_->parameters[static_cast<size_t>(index)].type;
@@ -68,7 +69,8 @@ int Animator::Parameter(int32_t id, AnimatorControllerParameterType type, const 
     const bool actualBoolean =
         actual == AnimatorControllerParameterType::Bool || actual == AnimatorControllerParameterType::Trigger;
     if (actual != type && !(boolean && actualBoolean)) {
-        Log::Warning("Animator of '" + gameObject()->Path() + "': parameter " + shown + " is a " + EnumToString(actual) +
+        if (logWarnings)
+            Log::Warning("Animator of '" + gameObject()->Path() + "': parameter " + shown + " is a " + EnumToString(actual) +
                      ", not a " + EnumToString(type));
         return -1;
     }

@@ -42,6 +42,8 @@ public:
     // The resource path of the controller loaded when it awakes ("controller" in scene data).
     std::string controllerPath;
     float speed = 1;
+    // False mutes the warnings about parameters the controller lacks (or holds with another type).
+    bool logWarnings = true;
 
     // The controller in use: this animator's own copy (null for none).
     AnimatorController* runtimeAnimatorController() const { return controller_.get(); }

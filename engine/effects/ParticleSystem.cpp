@@ -46,7 +46,13 @@ void RegisterEffectTypes() {
     if (done) return;
     done = true;
     ParticleSystem::RegisterType();
+    ParticleSystemRenderer::RegisterType();
     TextMesh::RegisterType();
+}
+
+void ParticleSystemRenderer::RegisterType() {
+    Renderer::RegisterType();
+    ComponentTypes::Register<ParticleSystemRenderer>("ParticleSystemRenderer").Base<Renderer>();
 }
 
 void ParticleSystem::ForEachInTree(bool withChildren, void (ParticleSystem::*step)()) {

@@ -19,6 +19,7 @@
 #include "engine/Component.h"
 #include "engine/maths/Color.h"
 #include "engine/maths/Vector.h"
+#include "engine/render/Renderer.h"
 
 namespace korv::engine {
 
@@ -101,6 +102,14 @@ private:
     float emitCarry_ = 0;
     bool burstDone_ = false;
     uint32_t rng_ = 1;
+};
+
+// The renderer of the particle system on its object: while it is switched
+// off the particles are not drawn (they still live and move). A system
+// without one is drawn.
+class ParticleSystemRenderer : public Renderer {
+public:
+    static void RegisterType();
 };
 
 // Registers the engine's effect components.

@@ -180,6 +180,7 @@ void AddBillboards(const Camera& camera, World& world, int frameHeight, std::vec
     };
     for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
         if (!system->isActiveAndEnabled() || !drawn(system->gameObject())) continue;
+        if (const auto* renderer = system->GetComponent<ParticleSystemRenderer>(); renderer && !renderer->enabled()) continue;
         const Transform& t = *system->transform();
         for (const ParticleSystem::Particle& p : system->particles()) {
             Billboard b{0, out.size(), {}, 0, system->ParticleColor(p), system->startSize, nullptr};

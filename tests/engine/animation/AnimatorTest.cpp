@@ -183,6 +183,20 @@ TEST(Animator, StateHashesAndParameters) {
     EXPECT_EQ(w.animator->GetFloat("Speed"), 1.5f);
 }
 
+TEST(Animator, ParameterWarningsCanBeMuted) {
+    AnimatorWorld w;
+    w.animator->logWarnings = false;
+    CapturingLogSink log;
+    w.animator->SetFloat("Missing", 1);
+    w.animator->SetInteger("Speed", 3);
+    EXPECT_EQ(w.animator->GetBool("Missing"), false);
+    EXPECT_TRUE(log.Messages(LogLevel::Warning).empty());
+    EXPECT_EQ(w.animator->GetFloat("Speed"), 1.5f);
+    w.animator->logWarnings = true;
+    w.animator->SetFloat("Missing", 1);
+    EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+}
+
 TEST(Animator, EachAnimatorPlaysItsOwnCopyOfTheController) {
     AnimatorWorld w;
     Animator* other = AddProbe(w.world, "Other")->gameObject()->AddComponent<Animator>();
