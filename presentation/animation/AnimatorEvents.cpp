@@ -99,8 +99,7 @@ void AnimatorEvents::ForceEventsUpdate(float normalizedTime, int32_t stateName) 
 }
 
 void AnimatorEvents::Update() {
-    korv::engine::Animator* watched = animator.get();
-    if (!watched) {
+    if (!animator) {
         SetEnabled(false);
         return;
     }
@@ -108,6 +107,9 @@ void AnimatorEvents::Update() {
     for (size_t i = 0; i < Events.size(); ++i) {
         AnimEvent& entry = Events[i];
         if (entry.layer != layer) {
+            // Looked up again: a handler called by an earlier entry may have destroyed it.
+            korv::engine::Animator* watched = animator.get();
+            if (!watched) return;
             _stateInfo = watched->GetCurrentAnimatorStateInfo(entry.layer);
             _nextStateInfo = watched->GetNextAnimatorStateInfo(entry.layer);
             layer = entry.layer;

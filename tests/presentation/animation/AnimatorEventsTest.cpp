@@ -13,6 +13,7 @@
 
 #include "core/Log.h"
 #include "engine/ComponentType.h"
+#include "engine/SceneData.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "presentation/animation/AnimatorEvents.h"
@@ -314,6 +315,33 @@ TEST_F(AnimatorEventsTest, ForcedUpdatesFireTheStatesEntriesAndReArmTheOthers) {
     EXPECT_EQ(runner->Events[0].fireTime, 10.25f);
     EXPECT_EQ(runner->Events[1].fireTime, 0.75f);
     EXPECT_EQ(runner->Events[2].fireTime, 0.25f);
+}
+
+TEST(AnimatorEventsData, EntriesComeFromTemplateDataAndCopyWithTheirObject) {
+    korv::engine::World world;
+    RegisterEffectsTypes();
+    const auto data = nlohmann::json::parse(R"({"template": {"name": "Events", "children": [{"name": "Spot"}],
+      "components": [{"type": "AnimatorEvents", "fields": {"Events": [
+        {"stateName": "Base Layer.Attack", "layer": 1, "fireTime": 0.4, "eventType": 1, "MethodCall": "Scale",
+         "target": "Events/Spot", "rotation": 5, "paramType": 2, "functionParam": 1500}]}}]}})");
+    GameObject* t = korv::engine::SceneBuilder::BuildTemplate(world, data, "events.template.json");
+    const AnimEvent& e = t->GetComponent<AnimatorEvents>()->Events.at(0);
+    EXPECT_EQ(e.stateName, "Base Layer.Attack");
+    EXPECT_EQ(e.layer, 1);
+    EXPECT_EQ(e.fireTime, 0.4f);
+    EXPECT_EQ(e.eventType, AnimEventType::FireMethod);
+    EXPECT_EQ(e.MethodCall, "Scale");
+    EXPECT_EQ(e.rotation, Rotation::Random_XY);
+    EXPECT_EQ(e.paramType, AnimEvent::ParamType::Float);
+    EXPECT_EQ(e.functionParam, 1500);
+    ASSERT_TRUE(e.target);
+    EXPECT_EQ(e.target->gameObject()->name(), "Spot");
+    // A copy's entry targets the copy's own child, hashed and armed at its creation.
+    GameObject* copy = world.Instantiate(t);
+    const AnimEvent& c = copy->GetComponent<AnimatorEvents>()->Events.at(0);
+    EXPECT_EQ(c.target.get(), copy->transform()->Find("Spot"));
+    EXPECT_EQ(c.animationStateHash(), Animator::StringToHash("Base Layer.Attack"));
+    EXPECT_EQ(c.DefaultFireTime(), 0.4f);
 }
 
 TEST(PlayerEventsHandler, OutsideABattleTheShotOnlyLogsTheMissingController) {

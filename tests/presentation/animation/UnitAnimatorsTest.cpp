@@ -142,6 +142,9 @@ TEST(UnitEventsRunner, ADustCloudLandsOnTheGroundUnderAJump) {
     EXPECT_EQ(prefab->Events[0].eventType, AnimEventType::Instantiate);
     ASSERT_TRUE(prefab->Events[0].effect);
     EXPECT_EQ(prefab->Events[0].effect->name(), "LandingDust");
+    EXPECT_EQ(prefab->Events[0].stateName, "Base Layer.Jump");
+    EXPECT_TRUE(prefab->Events[0].castToSurface);
+    EXPECT_EQ(prefab->Events[0].rotation, Rotation::Random_Y);
 
     GameObject* ground = w.world.CreateGameObject("Ground");
     ground->transform()->SetPosition({0, -0.5f, 0});

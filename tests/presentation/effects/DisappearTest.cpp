@@ -268,7 +268,7 @@ struct PreparationCase {
     const char* name;
     const char* kind;
     const char* oldShader;
-    bool specAndRim;
+    bool specularAndRim;
     bool withFallback;
     const char* expectShader;
     const char* takenColor;  // a colour property the copy must take from the old material ("" none)
@@ -296,7 +296,7 @@ TEST_P(DisappearPreparation, TheCopyTakesTheOldMaterialsLook) {
     const std::string kind = k.kind;
     if (kind == "Dissolve") {
         auto* dd = Model<DisappearDissolve>();
-        dd->shaderSupportSpecAndRim = k.specAndRim;
+        dd->shaderSupportSpecAndRim = k.specularAndRim;
         if (k.withFallback) dd->fallbackShader = Shader::Find("Korvane/Effects/DissolveFallback");
         d = dd;
     } else {
@@ -315,7 +315,7 @@ TEST_P(DisappearPreparation, TheCopyTakesTheOldMaterialsLook) {
     if (k.blackSpecular) {
         EXPECT_EQ(copy->GetColor("_SpecColor"), Color(0, 0, 0, 1));
     }
-    if (std::string(k.oldShader) == "Test/Rim" && k.specAndRim) {
+    if (std::string(k.oldShader) == "Test/Rim" && k.specularAndRim) {
         EXPECT_EQ(copy->GetColor("_SpecColor"), green);
         EXPECT_EQ(copy->GetColor("_RimColor"), blue);
         EXPECT_EQ(copy->GetFloat("_RimPower"), 7);
