@@ -199,8 +199,8 @@ void GameLogic::RestoreSavedBattle() {
         SetCurrentUnit(_savedData->currentUnitId);
     }
     if (_savedData->diedHeroId != 0) {
-        // The hero's death animation comes with the unit animation; the hero is remembered.
         _diedHero = GetUnitById(_savedData->diedHeroId);
+        if (Unit* hero = _diedHero) hero->Invoke("ForceDeathAnim", DIED_HERO_DEATH_DELAY);
     }
     if (_savedData->isHeroRevived) SetMainHeroCanRevive(false);
     if (_savedData->isGameEnded) {

@@ -86,6 +86,8 @@ public:
     static constexpr float MISSION_START_TIME = 1.0f;
     // The PvP start countdown, in seconds.
     static constexpr float PVP_START_DELAY = 5.0f;
+    // Seconds after a restore before a died hero plays its death.
+    static constexpr float DIED_HERO_DEATH_DELAY = 0.2f;
     // An equipped card's index in commands: slot + this.
     static constexpr int32_t EQUIP_INDEX_OFFSET = 6;
 

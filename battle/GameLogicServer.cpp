@@ -330,6 +330,7 @@ void GameLogic::BindSpawnedView(Unit& view, ServerUnit* unit) {
     view.SetUnit(unit, false);
     if (UnitHUD* hud = view.GetHUD()) hud->UpdateCards();
     UnitCreated(&view);
+    if (UnitAnimation* animation = view.GetAnimation()) animation->Spawn();
 }
 
 void GameLogic::OnSpawnedUnit(const ServerEvents::SpawnedUnitEvent& e) {

@@ -82,6 +82,8 @@ const std::vector<Goal> kGoals = {
      0.015 / 60},
     {"headless frame of a loaded sample battle: an eighth of a 60 Hz frame", "BM_ClientMissionFrame", nullptr,
      Measure::Seconds, 1.0 / 8 / 60},
+    {"unit animation frame (40 animator-driven units, runners of 10 entries): 3% of 16.7 ms",
+     "BM_UnitAnimationFrame40Units", nullptr, Measure::Seconds, 0.03 * 0.0167},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {

@@ -6,15 +6,16 @@
 // says; the settings screens mark the option changed and the manager re-reads
 // it at its next frame.
 //
-// The four timings are fields of the unit's animator-driven animation, which
-// comes with the unit animation: a unit without that animation gets no set,
-// so until then no unit is tracked.
+// The four timings are fields of the unit's animator-driven animation: a unit
+// without that animation gets no set.
 
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "shell/SceneSingleton.h"
 
 class Unit;
+class UnitMecanimAnimation;
 
 class AIHasteManager : public SceneSingleton<AIHasteManager> {
 public:
@@ -26,6 +27,8 @@ public:
         float jumpTime = 0;
         float rotateTime = 0;
         float fullRotateTime = 0;
+        // The unit's animator-driven animation.
+        korv::engine::Ref<UnitMecanimAnimation> ownerAnimation;
         // The hasted timings are applied.
         bool _isLocked = false;
     };
@@ -48,6 +51,11 @@ public:
     void Update() override;
 
 private:
+    // The manager's hasted timings into the set's animation (once, until reset).
+    void Haste(AIHasteSet& set) const;
+    // The set's own timings back into its animation.
+    static void ResetSet(AIHasteSet& set);
+
     bool _isAIHaste = false;
     bool _isDirty = false;
 };

@@ -52,7 +52,8 @@ void Unit::RegisterType() {
         .Field("autoTakeDamage", &Unit::autoTakeDamage)
         .Field("allyHead", &Unit::allyHead)
         .Field("enemyHead", &Unit::enemyHead)
-        .Field("transformToRotate", &Unit::transformToRotate);
+        .Field("transformToRotate", &Unit::transformToRotate)
+        .Message("ForceDeathAnim", &Unit::ForceDeathAnim);
 }
 
 // ---- creation and frames ----

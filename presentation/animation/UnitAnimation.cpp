@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "engine/maths/Mathf.h"
 #include "engine/maths/Random.h"
+#include "presentation/effects/Disappear.h"
 #include "presentation/effects/EffectsManager.h"
 #include "shell/UtilitesScene.h"
 
@@ -58,6 +59,7 @@ void UnitAnimation::RegisterType() {
         .Field("chestPoint", &UnitAnimation::chestPoint)
         .Field("unitEffectsType", &UnitAnimation::unitEffectsType)
         .Field("onDeathEffect", &UnitAnimation::onDeathEffect)
+        .Field("onDeathDisappearEffect", &UnitAnimation::onDeathDisappearEffect)
         .Field("onDeathSoundId", &UnitAnimation::onDeathSoundId)
         .Field("effectsData", &UnitAnimation::effectsData)
         .Field("soundsId", &UnitAnimation::soundsId)
@@ -76,6 +78,9 @@ void UnitAnimation::RegisterType() {
         .Message("OnWeaponAdditionalSound", &UnitAnimation::OnWeaponAdditionalSound)
         .Message("OnWeaponStopAdditionalSound", &UnitAnimation::OnWeaponStopAdditionalSound)
         .Message("OnDeathEffect", &UnitAnimation::OnDeathEffect)
+        .Message("OnDeathDisappearEffect", &UnitAnimation::OnDeathDisappearEffect)
+        .Message("OnDisappearMeshEffect", &UnitAnimation::OnDisappearMeshEffect)
+        .Message("OnAppearMeshEffect", &UnitAnimation::OnAppearMeshEffect)
         .Message("OnHideObject", &UnitAnimation::OnHideObject)
         .Message("OnHideObjectWithDuration", &UnitAnimation::OnHideObjectWithDuration)
         .Message("OnPlayEffect", &UnitAnimation::OnPlayEffect)

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "engine/maths/Random.h"
 #include "presentation/animation/UnitAnimation.h"
+#include "presentation/effects/Disappear.h"
 #include "presentation/effects/EffectsManager.h"
 #include "shell/UtilitesScene.h"
 
@@ -142,4 +143,22 @@ void UnitAnimation::OnStopEffect(int index) {
 bool UnitAnimation::CanDisappear() const {
     Unit* unit = _unit.get();
     return !unit || !unit->IsMainHero();
+}
+
+void UnitAnimation::OnDeathDisappearEffect() {
+    Disappear* dissolve = onDeathDisappearEffect.get();
+    if (!dissolve || !CanDisappear()) return;
+    dissolve->StartDisappear();
+    if (_listener) _listener->OnStartDisappear();
+}
+
+void UnitAnimation::OnDisappearMeshEffect(int index) {
+    if (Disappear* dissolve = onDeathDisappearEffect.get(); dissolve && CanDisappear())
+        dissolve->StartDisappearByIndex(index);
+    UpdateHealthPercent();
+}
+
+void UnitAnimation::OnAppearMeshEffect(int index) {
+    if (Disappear* dissolve = onDeathDisappearEffect.get(); dissolve && CanDisappear()) dissolve->RestoreByIndex(index);
+    UpdateHealthPercent();
 }

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/maths/Random.h"
+#include "presentation/animation/AnimatorEvents.h"
 #include "shell/UtilitesScene.h"
 
 using korv::engine::Animator;
@@ -20,6 +21,7 @@ void UnitMecanimAnimation::RegisterType() {
     korv::engine::ComponentTypes::Register<UnitMecanimAnimation>(TYPE_NAME)
         .Base<UnitAnimation>()
         .Field("delayUpdateRndTimer", &UnitMecanimAnimation::delayUpdateRndTimer)
+        .Field("eventsPrefab", &UnitMecanimAnimation::eventsPrefab)
         .Field("useParams", &UnitMecanimAnimation::useParams)
         .Field("isSupportTakeDamageAnim", &UnitMecanimAnimation::isSupportTakeDamageAnim);
 }
@@ -75,6 +77,7 @@ void UnitMecanimAnimation::Awake() {
 
 void UnitMecanimAnimation::Start() {
     Animator* animator = _animationController.get();
+    StartEventsRunner();
     if (animator && !animator->GetBool(_paramSpawn)) ApplyWeaponPose(_weapon.get(), nullptr, true);
     if (animator && randomizeAnimationOnStart) {
         const bool spawning = animator->GetBool(_paramSpawn);
@@ -82,6 +85,17 @@ void UnitMecanimAnimation::Start() {
             spawning ? korv::engine::Random::Range(0.01f, 0.2f) : korv::engine::Random::Range(0.0f, 10.0f);
         animator->Play(animator->GetCurrentAnimatorStateInfo(0).fullPathHash, 0, phase);
     }
+}
+
+void UnitMecanimAnimation::StartEventsRunner() {
+    Animator* animator = _animationController.get();
+    AnimatorEvents* prefab = eventsPrefab.get();
+    if (!animator || !prefab) return;
+    AnimatorEvents* runner = gameObject()->world().Instantiate(prefab);
+    eventsPrefab = runner;
+    runner->SetAnimator(animator);
+    runner->SetTarget(transform());
+    runner->transform()->SetParent(transform(), false);
 }
 
 void UnitMecanimAnimation::OnEnable() {
@@ -100,7 +114,7 @@ void UnitMecanimAnimation::ClearRequests() {
 
 Animator* UnitMecanimAnimation::GetAnimator() const { return _animationController.get(); }
 
-AnimatorEvents* UnitMecanimAnimation::GetEvents() const { return nullptr; }
+AnimatorEvents* UnitMecanimAnimation::GetEvents() const { return eventsPrefab.get(); }
 
 bool UnitMecanimAnimation::HasAnimationController() const {
     if (_animationController) return true;
@@ -204,7 +218,11 @@ void UnitMecanimAnimation::SetHealthPercent(float healthPercent) {
 void UnitMecanimAnimation::UpdateHealthPercent() {
     Animator* animator = _animationController.get();
     if (!animator) return;
+    // A model without health parameters is no fault here.
+    const bool warnings = animator->logWarnings;
+    animator->logWarnings = false;
     animator->SetFloat(_paramPrevHealth, animator->GetFloat(_paramHealth));
+    animator->logWarnings = warnings;
 }
 
 int32_t UnitMecanimAnimation::GetDamageSide() const {

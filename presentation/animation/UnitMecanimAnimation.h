@@ -37,6 +37,8 @@ public:
     // ---- set on the template, after those of the base ----
     // Remaining quiet time before the idle random is rolled again.
     float delayUpdateRndTimer = 0;
+    // The template of the model's animation-event runner; its instance after the start step.
+    PrefabLink<AnimatorEvents> eventsPrefab;
     // The animator uses the parameter set; false skips the weapon pose and the per-frame bookkeeping.
     bool useParams = true;
     bool isSupportTakeDamageAnim = true;
@@ -101,6 +103,8 @@ private:
     // Sets a request bool and restarts the quiet time.
     void PlayBooledAnim(int32_t id);
     void ClearRequests();
+    // The start step's runner: an instance of the template, bound to the animator and the unit.
+    void StartEventsRunner();
     void TakeDamageReset();
     // A tag on the current or next state of a layer (false for a layer the animator lacks).
     bool LayerHasTag(int layer, int32_t tag) const;

@@ -80,8 +80,8 @@ TEST(GameLogicStartTest, ARestoredBattleMakesTheViewOfASavedUnitWithoutOneFromTh
     SampleBundles bundles;
     ControllerWorld::Setup setup;
     setup.beforeController = [](ControllerWorld& w) {
-        // The models' materials and animators, from the sample resources.
-        for (const char* folder : {"Materials", "Animators"})
+        // The models' materials, animators and effect templates, from the sample resources.
+        for (const char* folder : {"Materials", "Animators", "Prefabs"})
             std::filesystem::copy(std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources/" + folder,
                                   w.dir.File(std::string("res/") + folder), std::filesystem::copy_options::recursive);
         ASSERT_TRUE(LoadSampleUnits(w));

@@ -156,6 +156,44 @@ TEST(SceneTool, RendersTheWeaponsAndProjectilesOfTheBattleShow) {
     }
 }
 
+// The battle show on four animator-driven units at frame 90: the blue one has
+// turned a quarter (its nose to the left), the green one's attack flashes at
+// its rifle's muzzle, a hit bursts out of the yellow one's chest and the red
+// one is half way through its death dissolve.
+TEST(SceneTool, RendersTheUnitAnimationsOfTheBattleShow) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    Result rendered = RunTool("render " + source + "/tests/fixtures/battle/animation.scene.json --frames 90 --resources " +
+                              source + "/content/sample/resources --data " + KORVANE_BINARY_DIR + "/Export --out " +
+                              dir.File("animation.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(rendered.out.find("E "), std::string::npos) << rendered.out;
+    const PixelFrame picture = ReadPicture(dir.File("animation.png"));
+    EXPECT_TRUE(MatchesPicture(picture, "animation", source + "/tests/fixtures/battle/pictures"));
+    struct Element {
+        const char* name;
+        Color32 colour;
+        int left, top, right, bottom;
+        int least, most;
+    };
+    const Element elements[] = {
+        {"the turned unit's nose", {230, 230, 230, 255}, 230, 245, 275, 285, 400, 100000},
+        {"the muzzle flash", {255, 230, 51, 255}, 545, 95, 610, 150, 800, 100000},
+        {"the hit burst", {230, 38, 38, 255}, 705, 120, 815, 230, 2500, 100000},
+        {"the dying unit at full colour", {179, 51, 51, 255}, 895, 210, 1035, 390, 0, 0},
+    };
+    for (const Element& e : elements) {
+        int near = 0;
+        for (int y = e.top; y < e.bottom; ++y)
+            for (int x = e.left; x < e.right; ++x) {
+                const Color32 c = picture.GetPixel(x, picture.height - 1 - y);
+                near += std::abs(c.r - e.colour.r) <= 30 && std::abs(c.g - e.colour.g) <= 30 && std::abs(c.b - e.colour.b) <= 30;
+            }
+        EXPECT_GE(near, e.least) << e.name;
+        EXPECT_LE(near, e.most) << e.name;
+    }
+}
+
 // A weapon step without what it needs is logged, naming the step, and skipped.
 struct BattleShowStepCase {
     const char* name;

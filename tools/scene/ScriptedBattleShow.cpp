@@ -7,6 +7,7 @@
 #include "engine/FieldCodecList.h"
 #include "engine/FieldRecord.h"
 #include "engine/Time.h"
+#include "presentation/animation/UnitAnimation.h"
 #include "presentation/effects/DamageTextSpawner.h"
 #include "presentation/effects/EffectsManager.h"
 
@@ -85,8 +86,42 @@ void ScriptedBattleShow::Run(const Step& step, size_t index) {
             return;
         }
         if (WeaponShots::FireAt(shooter, shotAt) <= 0) Log::Error(where + "the target fired nothing (no weapon or projectile)");
+    } else if (IsAnimationAction(step.action)) {
+        RunAnimation(step, target, where);
     } else {
         Log::Error(where + "unknown action '" + step.action + "'");
+    }
+}
+
+bool ScriptedBattleShow::IsAnimationAction(const std::string& action) {
+    for (const char* name : {"walk", "turn", "attack", "takeDamage", "death", "spawn", "revive"})
+        if (action == name) return true;
+    return false;
+}
+
+void ScriptedBattleShow::RunAnimation(const Step& step, GameObject* target, const std::string& where) {
+    auto* unit = target->GetComponent<Unit>();
+    UnitAnimation* animation = unit ? unit->GetAnimation() : nullptr;
+    if (!animation) {
+        Log::Error(where + (unit ? "the target's unit has no UnitAnimation" : "the target has no Unit"));
+        return;
+    }
+    if (step.action == "walk") {
+        animation->Walk(step.value != 0);
+    } else if (step.action == "turn") {
+        Vector3 euler = unit->GetTransformToRotate()->rotation().eulerAngles();
+        euler.y += static_cast<float>(step.value);
+        unit->Rotate(Quaternion::Euler(euler), true, false);
+    } else if (step.action == "attack") {
+        animation->Attack();
+    } else if (step.action == "takeDamage") {
+        animation->TakeDamage();
+    } else if (step.action == "death") {
+        animation->Death();
+    } else if (step.action == "spawn") {
+        animation->Spawn();
+    } else {
+        animation->Reset();
     }
 }
 

@@ -10,6 +10,10 @@
 //   "equip"   equips the weapon of card cardId (the loaded design tables) on
 //             the target unit, into slot (0 the left hand)
 //   "fire"    fires the target unit's weapon at the unit at
+// and, on the target unit's animation:
+//   "walk"    starts (value 1) or ends (value 0) the walk
+//   "turn"    turns the unit by value degrees of yaw, with its turn animation
+//   "attack", "takeDamage", "death", "spawn" and "revive" play those
 // A step with an unknown action, or without what it needs, is logged as an
 // error naming the object and the step, and skipped.
 
@@ -44,6 +48,8 @@ public:
 
 private:
     void Run(const Step& step, size_t index);
+    static bool IsAnimationAction(const std::string& action);
+    void RunAnimation(const Step& step, GameObject* target, const std::string& where);
 };
 
 }  // namespace korv::engine::tool

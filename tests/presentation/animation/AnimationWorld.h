@@ -29,6 +29,7 @@
 #include "presentation/animation/UnitLegacyAnimation.h"
 #include "presentation/animation/UnitMecanimAnimation.h"
 #include "shell/ShellWorld.h"
+#include "support/BoardFixtures.h"
 #include "support/TempDir.h"
 
 namespace animation_test {
@@ -87,12 +88,23 @@ struct AnimationWorld {
     korv::Files::ScopedFolders folders{dir.File("res"), dir.File("data")};
     shell_test::ShellWorld shell{{"AnimationLevel"}};
     korv::engine::World& world = shell.world;
+    korv::testing::BoardUnits definitions;
+    std::unique_ptr<KorvaneServer::GameData::LevelData> board =
+        korv::testing::LoadBoard(korv::testing::LevelBytes::OpenGrid(8, 8));
 
     AnimationWorld() {
         RegisterBattleViewTypes();
         WriteResource("Animators/Test.controller.json", TestController());
     }
     ~AnimationWorld() { korv::Preferences::SetCurrent(previousPreferences); }
+
+    // A rules unit of fixture definition 1 (a soldier) of that player kind.
+    KorvaneServer::ServerUnit* MakeRulesUnit(int32_t id, KorvaneServer::GameData::AccountData::PlayerUnits kind) {
+        using KorvaneServer::ServerUnit;
+        auto unit = std::make_unique<ServerUnit>(id, id, *KorvaneServer::GameData::UnitsDB::Get(1), 1, board.get(), 0, 0);
+        unit->playerUnitType = kind;
+        return board->AdoptUnit(std::move(unit));
+    }
 
     void Frame(float dt = 0.1f) { world.Step(dt); }
     void Frames(int count, float dt = 0.1f) {

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "presentation/animation/AnimationWorld.h"
 #include "presentation/animation/TurretIdleAnimation.h"
+#include "presentation/effects/Disappear.h"
 #include "presentation/effects/EffectsManager.h"
 
 namespace unit_animation_test {
@@ -347,6 +348,46 @@ TEST(UnitAnimationEffects, EventHandlersAreCalledByName) {
     w.Frames(3, 0.1f);
     EXPECT_TRUE(a->mesh->GetComponent<korv::engine::MeshRenderer>()->enabled());
 }
+
+// ---- the death dissolve ----
+
+struct DissolveCase {
+    const char* name;
+    bool bound;
+    KorvaneServer::GameData::AccountData::PlayerUnits kind;
+    bool dissolves;
+};
+
+class DeathDissolve : public ::testing::TestWithParam<DissolveCase> {};
+
+TEST_P(DeathDissolve, StartsForEveryoneButTheMainHero) {
+    using korv::engine::Material;
+    using korv::engine::Shader;
+    AnimationWorld w;
+    animation_test::RecordingListener listener;
+    Material own(Shader::Find("Standard"));
+    Material fade(Shader::Find("Standard"));
+    UnitMecanimAnimation* a = w.MakeMecanim("Soldier", [&](UnitMecanimAnimation& u) {
+        u.mesh->AddComponent<korv::engine::MeshRenderer>()->SetSharedMaterials({&own});
+        auto* dissolve = u.gameObject()->AddComponent<DisappearAlpha>();
+        dissolve->disappearMaterial = &fade;
+        dissolve->disappearTime = 0.8f;
+        u.onDeathDisappearEffect = dissolve;
+    });
+    a->SetListener(&listener);
+    if (GetParam().bound) a->unit()->SetUnit(w.MakeRulesUnit(1, GetParam().kind), true);
+    w.Frame();
+    a->gameObject()->SendMessage("OnDeathDisappearEffect");
+    EXPECT_EQ(a->onDeathDisappearEffect->canRestore(), GetParam().dissolves);
+    EXPECT_EQ(listener.disappears, GetParam().dissolves ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitAnimation, DeathDissolve,
+    ::testing::Values(DissolveCase{"NoUnit", false, KorvaneServer::GameData::AccountData::PlayerUnits::None, true},
+                      DissolveCase{"Enemy", true, KorvaneServer::GameData::AccountData::PlayerUnits::None, true},
+                      DissolveCase{"MainHero", true, KorvaneServer::GameData::AccountData::PlayerUnits::Hero, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the clip questions ----
 

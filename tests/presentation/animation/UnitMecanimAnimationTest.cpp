@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "engine/maths/Random.h"
 #include "presentation/animation/AnimationWorld.h"
+#include "presentation/animation/AnimatorEvents.h"
 
 namespace mecanim_test {
 
@@ -425,6 +426,20 @@ TEST_F(UnitMecanimAnimationTest, ASpawningUnitStartsNearTheStartOfItsState) {
         EXPECT_LE(phase, 0.2f);
         EXPECT_FALSE(Bool(a, "Idle")) << "no weapon pose while spawning";
     }
+}
+
+TEST_F(UnitMecanimAnimationTest, TheStartStepMakesTheEventsRunnerOfTheUnit) {
+    GameObject* runnerTemplate = w.world.CreateTemplate("Runner");
+    auto* prefab = runnerTemplate->AddComponent<AnimatorEvents>();
+    UnitMecanimAnimation* a = Make([&](UnitMecanimAnimation& m) { m.eventsPrefab = prefab; });
+    EXPECT_EQ(a->GetEvents(), prefab) << "the template before the start step";
+    w.Frame();
+    AnimatorEvents* runner = a->GetEvents();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_NE(runner, prefab);
+    EXPECT_EQ(runner->transform()->parent(), a->transform());
+    EXPECT_EQ(runner->animator.get(), a->GetAnimator());
+    EXPECT_TRUE(runner->enabled());
 }
 
 TEST_F(UnitMecanimAnimationTest, WithoutAnimatorEveryOperationLogsAndDoesNothing) {
