@@ -82,6 +82,10 @@ const std::vector<Goal> kGoals = {
      0.015 / 60},
     {"headless frame of a loaded sample battle: an eighth of a 60 Hz frame", "BM_ClientMissionFrame", nullptr,
      Measure::Seconds, 1.0 / 8 / 60},
+    {"10-step walk range on a 64 x 64 board shown and hidden: 2% of 16.7 ms", "BM_WalkRange64ShowAndHide", nullptr,
+     Measure::Seconds, 0.02 * 0.0167},
+    {"touch input frame (two fingers turning and spreading): 0.5% of 16.7 ms", "BM_TouchInputFrame", nullptr,
+     Measure::Seconds, 0.005 * 0.0167},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "battle/ControllerWorld.h"
@@ -20,6 +21,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/Resources.h"
+#include "engine/input/Screen.h"
+#include "engine/render/PictureCompare.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "shell/ClientProjectSettings.h"
 
 namespace {
@@ -65,7 +70,7 @@ std::vector<std::string> ViewNames(size_t count) {
 
 // The scene the selections read: cells with colliders on "Cell", their map, a camera
 // looking straight down at the board, the touch input and the highlight catalogue.
-void MakeScene(ControllerWorld& c, std::vector<std::unique_ptr<korv::engine::Material>>& materials) {
+void MakeScene(ControllerWorld& c, std::vector<std::unique_ptr<korv::engine::Material>>& materials, bool sampleLook) {
     korv::engine::World& world = c.world;
     const int cellLayer = world.settings().NameToLayer("Cell");
     for (int32_t i = 0; i < kBoard; ++i)
@@ -73,9 +78,10 @@ void MakeScene(ControllerWorld& c, std::vector<std::unique_ptr<korv::engine::Mat
             GameObject* o = world.CreateTemplate("Cell_" + std::to_string(i) + "_" + std::to_string(j));
             o->SetLayer(cellLayer);
             o->transform()->SetPosition({i + 0.5f, 0, j + 0.5f});
+            o->transform()->SetLocalScale({0.094f, 1, 0.094f});
             o->AddComponent<korv::engine::MeshFilter>()->sharedMesh = korv::engine::Mesh::Plane();
             o->AddComponent<korv::engine::MeshRenderer>();
-            o->AddComponent<korv::engine::BoxCollider>()->size = {1, 0.1f, 1};
+            o->AddComponent<korv::engine::BoxCollider>()->size = {10, 0.1f, 10};
             o->AddComponent<Cell>();
             GameObject* mark = world.CreateTemplate("Mark");
             mark->transform()->SetParent(o->transform(), false);
@@ -88,8 +94,23 @@ void MakeScene(ControllerWorld& c, std::vector<std::unique_ptr<korv::engine::Mat
     camera->SetTag("MainCamera");
     camera->transform()->SetPosition({3, 12, 3});
     camera->transform()->SetRotation(korv::engine::Quaternion::Euler(90, 0, 0));
-    camera->AddComponent<korv::engine::Camera>();
+    auto* lens = camera->AddComponent<korv::engine::Camera>();
     world.CreateGameObject("InputManager")->AddComponent<InputManager>();
+    if (sampleLook) {
+        // The sample's highlight catalogue, seen straight down over the whole board.
+        const std::filesystem::path sample = std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources";
+        const std::filesystem::path res = c.dir.File("res");
+        std::filesystem::create_directories(res / "Prefabs/Battle");
+        std::filesystem::copy(sample / "Materials", res / "Materials", std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(sample / "Prefabs/Battle/MaterialManager.template.json",
+                                   res / "Prefabs/Battle/MaterialManager.template.json");
+        world.Instantiate(korv::engine::Resources::Load<GameObject>("Prefabs/Battle/MaterialManager"));
+        lens->orthographic = true;
+        lens->orthographicSize = 3.3f;
+        lens->clearFlags = korv::engine::CameraClearFlags::SolidColor;
+        lens->backgroundColor = korv::engine::Color(0.08f, 0.09f, 0.11f, 1);
+        return;
+    }
     GameObject* catalogue = world.CreateTemplate("MaterialManager");
     auto* manager = catalogue->AddComponent<MaterialManager>();
     for (MaterialManager::MaterialRef* field :
@@ -107,15 +128,16 @@ struct SelectWorld {
     std::vector<std::unique_ptr<korv::engine::Material>> materials;
     ControllerWorld c;
 
-    explicit SelectWorld(const std::vector<Placed>& others = {}, const std::vector<std::pair<int, int>>& unshootable = {})
-        : c(Level(others, unshootable), ViewNames(others.size() + 1), Setup()) {
+    explicit SelectWorld(const std::vector<Placed>& others = {}, const std::vector<std::pair<int, int>>& unshootable = {},
+                         bool sampleLook = false)
+        : c(Level(others, unshootable), ViewNames(others.size() + 1), Setup(sampleLook)) {
         c.logic->SetEnabled(false);  // the scene's turns do not run; the test steps the selection
         c.world.Step(0.02f);
     }
-    ControllerWorld::Setup Setup() {
+    ControllerWorld::Setup Setup(bool sampleLook) {
         ControllerWorld::Setup setup;
         setup.settings = ClientProjectSettings();
-        setup.beforeController = [this](ControllerWorld& w) { MakeScene(w, materials); };
+        setup.beforeController = [this, sampleLook](ControllerWorld& w) { MakeScene(w, materials, sampleLook); };
         return setup;
     }
 
@@ -375,6 +397,26 @@ TEST(DirectionSelectLogic, ArrowsFadeInOnceOverAFifthOfASecondOfGameTime) {
     EXPECT_NEAR(seen[3], std::pow(0.75f, 5), 1e-6f);
     for (size_t k = 4; k < seen.size(); ++k) EXPECT_FLOAT_EQ(seen[k], 1) << "no blink after the fade, frame " << k;
     arrows->Clear();
+}
+
+// The walk range of two steps round a barrel east of the soldier, and the four facing
+// arrows faded in, in the sample's highlight colours.
+TEST(SelectionPicture, AWalkRangeWithTheFacingArrows) {
+    SelectWorld w({{3, 1, 3, 2}}, {}, true);
+    korv::engine::Screen::SetResolution(320, 320);
+    auto walk = WalkRange(w, 2);
+    auto arrows = SelectLogicFactory::CreateDirectionSelectLogic();
+    arrows->Init(w.Us());
+    arrows->Update();
+    for (int frame = 0; frame < 15; ++frame) {
+        w.c.world.Step(1.0f / 60);
+        arrows->Update();
+    }
+    EXPECT_EQ(w.Shown(2, 4), Materials::MoveNormal);
+    EXPECT_TRUE(korv::engine::test::MatchesPicture(korv::engine::RenderFrame(w.c.world), "walk_range_arrows",
+                                                   std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/battle/pictures"));
+    arrows->Clear();
+    walk->Clear();
 }
 
 }  // namespace
