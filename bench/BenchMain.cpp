@@ -84,6 +84,10 @@ const std::vector<Goal> kGoals = {
      Measure::Seconds, 1.0 / 8 / 60},
     {"unit animation frame (40 animator-driven units, runners of 10 entries): 3% of 16.7 ms",
      "BM_UnitAnimationFrame40Units", nullptr, Measure::Seconds, 0.03 * 0.0167},
+    {"10-step walk range on a 64 x 64 board shown and hidden: 2% of 16.7 ms", "BM_WalkRange64ShowAndHide", nullptr,
+     Measure::Seconds, 0.02 * 0.0167},
+    {"touch input frame (two fingers turning and spreading): 0.5% of 16.7 ms", "BM_TouchInputFrame", nullptr,
+     Measure::Seconds, 0.005 * 0.0167},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {

@@ -80,7 +80,9 @@ Routine SceneBundlesDownload::LoadSceneBundles(std::string sceneName, std::vecto
             _updateProgress = true;
         }
     }
-    float loaded = 0;
+    // Where the bar stands after the bundles done so far: each bundle's share starts exactly
+    // where the one before ended (a share computed afresh from the bytes done could round below it).
+    float done = 0;
     size_t i = 0;
     while (i < bundles.size()) {
         _downloadOperation = nullptr;
@@ -93,7 +95,7 @@ Routine SceneBundlesDownload::LoadSceneBundles(std::string sceneName, std::vecto
         // With no byte total the bar shows 0 until the scene's last bundle ends.
         float start = 0, span = 0;
         if (_filesToDownloadSize > 0) {
-            start = loaded / _filesToDownloadSize;
+            start = done;
             span = current / _filesToDownloadSize;
             if (start + span > 1) span = 1 - start;
         }
@@ -101,7 +103,7 @@ Routine SceneBundlesDownload::LoadSceneBundles(std::string sceneName, std::vecto
         const auto operation = _downloadOperation;
         co_await *operation;
         if (operation->error.empty()) {
-            loaded += current;
+            done = start + span;
             ++i;
             continue;
         }

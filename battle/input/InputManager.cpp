@@ -17,8 +17,14 @@
 namespace engine = korv::engine;
 using engine::Vector2;
 
+namespace {
+constexpr int kInputManagerExecutionOrder = -100;
+}  // namespace
+
 void InputManager::RegisterType() {
+    // Before the scene's other behaviours, so that every reader sees this frame's answers.
     engine::ComponentTypes::Register<InputManager>(SINGLETON_NAME)
+        .Order(kInputManagerExecutionOrder)
         .Field("mouseDragTreshold", &InputManager::mouseDragTreshold)
         .Field("touchDragTreshold", &InputManager::touchDragTreshold)
         .Field("rotationGestureMinAngle", &InputManager::rotationGestureMinAngle)

@@ -74,7 +74,7 @@ TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndCon
     EXPECT_EQ(RootNames(scene), (std::vector<std::string>{"Main Camera", "Directional Light", "GameLogic", "Board",
                                                           "MaterialManager", "WeaponManager", "UnitsManager",
                                                           "Spawner_00", "Spawner_01", "Spawner_02", "Unit_01", "Unit_02",
-                                                          "EffectsManager"}));
+                                                          "EffectsManager", "InputManager"}));
     // The controller leads its object, with the mission's parameters.
     const json& controller = Object(scene, "GameLogic");
     EXPECT_EQ(controller["components"][0]["type"], "GameLogic");

@@ -168,6 +168,45 @@ TEST_F(Window, SdlMouseAndKeyEventsReachTheWorld) {
     EXPECT_EQ(s.clicks, std::vector<std::string>{"Button"});
 }
 
+// Two fingers: each forwarded under the lowest free touch id; the first drives mouse button 0,
+// and SDL's own mouse copy of a touch is dropped.
+TEST_F(Window, EveryFingerReachesTheWorldAndTheFirstIsTheMouse) {
+    ShowScene s;
+    Application app(s.world, std::make_unique<SdlWindow>(160, 120, "test"));
+    app.Step(0.02f);
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    };
+    finger(SDL_FINGERDOWN, 7001, 0.25f, 0.5f);
+    finger(SDL_FINGERDOWN, 9002, 0.75f, 0.5f);
+    SDL_Event copy{};
+    copy.type = SDL_MOUSEBUTTONDOWN;
+    copy.button.which = SDL_TOUCH_MOUSEID;
+    copy.button.button = SDL_BUTTON_RIGHT;
+    SDL_PushEvent(&copy);
+    app.Step(0.02f);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(1).position, (Vector2{120, 60}));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(1)) << "SDL's copy of a touch";
+    EXPECT_EQ(Input::mousePosition(), (Vector2{40, 60}));
+    finger(SDL_FINGERUP, 7001, 0.25f, 0.5f);
+    app.Step(0.02f);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    finger(SDL_FINGERDOWN, 5003, 0.5f, 0.25f);
+    app.Step(0.02f);
+    app.Step(0.02f);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0) << "the freed id goes to the next finger";
+}
+
 TEST_F(Window, ResizingTheWindowChangesTheScreenAndRaisesTheNotice) {
     ShowScene s;
     auto owned = std::make_unique<SdlWindow>(160, 120, "test");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "battle/input/InputManager.h"
 #include "battle/scene/Spawner.h"
 #include "battle/scene/UnitsManager.h"
 #include "battle/units/Cell.h"
@@ -259,6 +260,12 @@ GameObject* MakeUnitsManager(engine::World& world, const UnitModelTemplates& mod
     return object;
 }
 
+GameObject* MakeInputManager(engine::World& world) {
+    GameObject* object = world.CreateTemplate("InputManager");
+    object->AddComponent<InputManager>();
+    return object;
+}
+
 GameObject* MakeController(engine::World& world, const LevelLayout& layout) {
     GameObject* object = world.CreateTemplate("GameLogic");
     object->AddComponent<MissionParams>()->sceneIdReadOnly = layout.missionId;
@@ -287,6 +294,7 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     roots.insert(roots.end(), spawners.begin(), spawners.end());
     roots.insert(roots.end(), units.begin(), units.end());
     roots.push_back(LoadBoardTemplate(kEffectsManagerTemplate));
+    roots.push_back(MakeInputManager(world));
 
     nlohmann::json scene = engine::SceneBuilder::DumpObjects(roots);
     // The battle controller, named by its component type, leads its object.
