@@ -1,6 +1,7 @@
 #include "battle/BattleViewTypes.h"
 
 #include "battle/GameLogic.h"
+#include "battle/input/InputManager.h"
 #include "battle/scene/AIHasteManager.h"
 #include "battle/scene/ActivateGameObjects.h"
 #include "battle/scene/GameSpeed.h"
@@ -46,6 +47,7 @@ void RegisterBattleViewTypes() {
     UnitsManager::RegisterType();
     GameSpeed::RegisterType();
     AIHasteManager::RegisterType();
+    InputManager::RegisterType();
     Spawner::RegisterType();
     PlayerSpawner::RegisterType();
     QuestObjects::ActivateGameObject::RegisterType();

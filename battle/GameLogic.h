@@ -31,6 +31,7 @@
 #include "rules/engine/GameEvents.h"
 
 class CameraMovement;
+class Cell;
 class CellMap;
 class Spawner;
 class Unit;
@@ -38,6 +39,7 @@ class ILogicFactory;
 
 namespace korv::engine {
 class AsyncOperation;
+class Camera;
 class GameObject;
 }  // namespace korv::engine
 
@@ -214,6 +216,13 @@ public:
     Unit* GetUnitById(int32_t id) const override;
     Unit* FindUnit(const KorvaneServer::GameData::CellData* cell) const;
     Unit* FindUnitByDataId(int32_t dataId) const;
+    // The board cell of the object under the pointer on the layer "Cell" (picked through the main
+    // camera), found by its position; none without a board.
+    Cell* GetCellUnderCursor() const;
+    // The unit view on the object under the pointer on the layer "Unit", or none.
+    Unit* GetUnitUnderCursor() const;
+    // The camera of the scene's main camera object, or none.
+    korv::engine::Camera* MainCamera() const;
     bool IsCompanionAlreadyExists(int32_t mateId) const;
     Spawner* FindSpawner(int32_t questObjectId) const override;
     void UpdateAllEffects();

@@ -11,9 +11,11 @@
 #include "battle/units/CellMap.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHUD.h"
+#include "battle/units/UtilitesUnits.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
 #include "presentation/effects/EffectsManager.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
@@ -147,6 +149,26 @@ Unit* GameLogic::GetUnitById(int32_t id) const {
 Unit* GameLogic::FindUnit(const KorvaneServer::GameData::CellData* cell) const {
     const ServerUnit* occupant = cell ? cell->occupant() : nullptr;
     return occupant ? GetUnitById(occupant->id) : nullptr;
+}
+
+namespace {
+// The mask of one named layer of the world's settings (0 for an unknown name).
+int PickMask(const char* layer) { return korv::engine::World::Current().settings().GetMask({layer}); }
+}  // namespace
+
+Cell* GameLogic::GetCellUnderCursor() const {
+    if (!_map) return nullptr;
+    korv::engine::GameObject* picked = UtilitesUnits::GetGameObjectUnderCursor(MainCamera(), PickMask("Cell"));
+    return picked ? _map->FindCell(picked->transform()->position()) : nullptr;
+}
+
+Unit* GameLogic::GetUnitUnderCursor() const {
+    korv::engine::GameObject* picked = UtilitesUnits::GetGameObjectUnderCursor(MainCamera(), PickMask("Unit"));
+    return picked ? picked->GetComponent<Unit>() : nullptr;
+}
+
+korv::engine::Camera* GameLogic::MainCamera() const {
+    return _mainCamera ? _mainCamera->GetComponent<korv::engine::Camera>() : nullptr;
 }
 
 Unit* GameLogic::FindUnitByDataId(int32_t dataId) const {

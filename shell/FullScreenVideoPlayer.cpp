@@ -1,5 +1,7 @@
 #include "shell/FullScreenVideoPlayer.h"
 
+#include "battle/input/InputManager.h"
+
 #include "core/Log.h"
 #include "core/TextFormat.h"
 #include "engine/ComponentType.h"
@@ -55,6 +57,10 @@ void FullScreenVideoPlayer::Play(std::function<void()> callback, bool sendStatis
     if (_sendStatistics) AnalyticsHelper::OnIntroAction(true, 0, std::nullopt);
     _currentPercent = 1;
     _player->Play();
+}
+
+void FullScreenVideoPlayer::Update() {
+    if (_player && _player->isPlaying() && InputManager::IsExists() && InputManager::Instance()->IsClicked()) Stop();
 }
 
 void FullScreenVideoPlayer::Stop() {

@@ -2,7 +2,7 @@
 // The intro video full screen: played on a camera's near plane through that
 // camera's video player and audio source, with chosen scene objects hidden
 // while it plays; reports its start, the watched fraction and errors to
-// analytics when asked to.
+// analytics when asked to. A tap (the scene's touch input) skips it.
 
 #include <functional>
 #include <optional>
@@ -41,6 +41,8 @@ public:
 
 protected:
     void Start() override;
+    // While the video plays, a tap of the battle input skips it.
+    void Update() override;
 
 private:
     void OnPlaybackError(const std::string& message);

@@ -1,5 +1,7 @@
 #include "ui/ClickBlocker.h"
 
+#include "battle/input/InputManager.h"
+
 #include "engine/ComponentType.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SystemInfo.h"
@@ -9,6 +11,21 @@ namespace KorvaneCommon::UI {
 namespace engine = korv::engine;
 
 void ClickBlocker::RegisterType() { engine::ComponentTypes::Register<ClickBlocker>("ClickBlocker"); }
+
+void ClickBlocker::OnEnable() {
+    StartCoroutine(InstallChecker());
+}
+
+void ClickBlocker::OnDisable() {
+    if (InputManager::IsExists()) InputManager::Instance()->MouseAllowedChecker = nullptr;
+}
+
+korv::engine::Routine ClickBlocker::InstallChecker() {
+    while (!InputManager::IsExists()) co_await korv::engine::WaitForNextFrame{};
+    InputManager::Instance()->MouseAllowedChecker = [self = korv::engine::Ref<ClickBlocker>(this)] {
+        return !self || self->MouseAllowChecker();
+    };
+}
 
 void ClickBlocker::Update() {
     const engine::RuntimePlatform platform = engine::ApplicationInfo::platform();

@@ -1,12 +1,17 @@
 #include "battle/units/UtilitesUnits.h"
 
 #include <cmath>
+#include <limits>
 
 #include "account/AccountData.h"
+#include "battle/input/InputManager.h"
 #include "battle/units/UnitAccessories.h"
 #include "battle/weapons/Weapon.h"
 #include "battle/weapons/WeaponFxHolder.h"
 #include "data/tables/UpgradesDB.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 
 using KorvaneServer::GameData::UpgradeData;
 
@@ -56,6 +61,15 @@ Unit::Vector3 UtilitesUnits::GetTargetDirection(const Unit* attacker, const Unit
         else if (fx->point) from = fx->point->position();
     }
     return from - target->transform()->position();
+}
+
+korv::engine::GameObject* UtilitesUnits::GetGameObjectUnderCursor(const korv::engine::Camera* camera, int layerMask) {
+    if (!camera || !InputManager::IsExists()) return nullptr;
+    const korv::engine::Vector2 pointer = InputManager::Instance()->GetPosition();
+    const korv::engine::Ray ray = camera->ScreenPointToRay({pointer.x, pointer.y, 0});
+    korv::engine::RaycastHit hit;
+    if (!korv::engine::Physics::Raycast(ray, hit, std::numeric_limits<float>::infinity(), layerMask) || !hit.collider) return nullptr;
+    return hit.collider->gameObject();
 }
 
 void UtilitesUnits::UpdateUnitsVisualUpgrades(const KorvaneServer::GameData::AccountData* account, GameObject* model,

@@ -1,7 +1,8 @@
 #pragma once
 // The unit-view part of the client's helpers: a unit's facing from its yaw,
 // the side a blow comes from, attack angles, aim points and shot directions,
-// and the accessories that show the account's upgrades on a model. A unit's
+// the object under the pointer, and the accessories that show the account's
+// upgrades on a model. A unit's
 // hit point and chest point come with its animation; until then aim points
 // start from its position, raised to its weapon's muzzle.
 
@@ -13,6 +14,9 @@
 
 namespace KorvaneServer::GameData {
 class AccountData;
+}
+namespace korv::engine {
+class Camera;
 }
 
 class UtilitesUnits : public UtilitesScene {
@@ -40,6 +44,9 @@ public:
     // visual bonus of every upgrade the account owns for the target type, in
     // the account's order, then the veteran mark by the unit's side. Nothing
     // without an accessories component.
+    // The object whose collider (on a layer of the mask) the battle input's pointer is over: a ray
+    // from the camera through the pointer, of unlimited length; none without a camera or an input manager.
+    static GameObject* GetGameObjectUnderCursor(const korv::engine::Camera* camera, int layerMask);
     static void UpdateUnitsVisualUpgrades(const KorvaneServer::GameData::AccountData* account, GameObject* model,
                                           KorvaneServer::GameData::UpgradeData::TargetType targetType, const Unit* unit);
 };

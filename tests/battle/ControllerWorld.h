@@ -80,6 +80,8 @@ struct ControllerWorld {
         bool bindNow = true;
         // The controller's ground scene (set on the scene object before it wakes).
         std::string groundScene;
+        // The world's settings (layers, tags); the engine's defaults unless given.
+        korv::engine::ProjectSettings settings;
         // Further scenes by name (additive loads).
         std::vector<std::pair<std::string, std::function<std::vector<GameObject*>(korv::engine::World&)>>> scenes;
     };
@@ -87,7 +89,8 @@ struct ControllerWorld {
     // The views are named by viewNames (one per placed unit unless the test wants otherwise).
     ControllerWorld(const LevelBytes& level, const std::vector<std::string>& viewNames)
         : ControllerWorld(level, viewNames, Setup()) {}
-    ControllerWorld(const LevelBytes& level, const std::vector<std::string>& viewNames, const Setup& setup) {
+    ControllerWorld(const LevelBytes& level, const std::vector<std::string>& viewNames, const Setup& setup)
+        : shell({kLevelName}, setup.settings) {
         if (!setup.scenes.empty()) {
             auto source = std::make_unique<korv::engine::MemorySceneSource>();
             for (const auto& [name, build] : setup.scenes) source->AddBuilder(name, build);

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 
+#include "battle/input/InputManager.h"
 #include "core/Files.h"
 #include "core/Log.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "shell/AnalyticsHelper.h"
 #include "shell/FullScreenVideoPlayer.h"
 #include "support/TempDir.h"
@@ -84,6 +86,26 @@ TEST(FullScreenVideoPlayer, StopAtFrame300Of1200ReportsAQuarterAndRestoresTheSce
     EXPECT_TRUE(w.hud->activeSelf());
     EXPECT_FALSE(w.hiddenAlready->activeSelf()) << "each object gets back its own state";
     EXPECT_FALSE(w.blocker->activeSelf());
+}
+
+TEST(FullScreenVideoPlayer, ATapAtFrame300Of1200SkipsWithAQuarterWatched) {
+    IntroWorld w;
+    InputManager::RegisterType();
+    w.world.CreateGameObject("InputManager")->AddComponent<InputManager>();
+    w.intro->Play([&] { ++w.callbacks; }, true);
+    w.Run(9);
+    w.world.Service<engine::InputState>().queue.Tap(0, {640, 360});
+    w.Run(1);  // pressed: the video goes on to frame 300
+    EXPECT_EQ(w.callbacks, 0);
+    w.Run(1);  // released: the tap stops it before the frame advances
+    EXPECT_EQ(w.callbacks, 1);
+    EXPECT_FLOAT_EQ(w.intro->currentPercent(), 0.25f);
+    EXPECT_EQ(w.analytics.introActions, (std::vector<Intro>{{true, 0, std::nullopt}, {false, 0.25f, std::nullopt}}));
+    EXPECT_FALSE(w.camera->enabled());
+    // Taps after the end change nothing.
+    w.world.Service<engine::InputState>().queue.Tap(0, {640, 360});
+    w.Run(2);
+    EXPECT_EQ(w.callbacks, 1);
 }
 
 TEST(FullScreenVideoPlayer, ANaturalEndReportsAllWatched) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "account/AccountData.h"
+#include "battle/input/InputManager.h"
 #include "account/SessionAccount.h"
 #include "core/Files.h"
 #include "core/LocalizationStore.h"
@@ -379,6 +380,29 @@ TEST(ClickBlocker, BlocksWhileThePointerIsOverItOrDragsFromIt) {
     EXPECT_FALSE(blocker->MouseAllowChecker()) << "still dragging";
     blocker->OnEndDrag(data);
     EXPECT_TRUE(blocker->MouseAllowChecker());
+}
+
+// The blocker waits for the scene's input manager, then is its checker while active.
+TEST(ClickBlocker, InstallsItsCheckerOnceTheInputManagerExistsAndRemovesItWhenInactive) {
+    shell_test::ShellWorld shell;
+    engine::GameObject* panel = shell.world.CreateGameObject("Panel");
+    auto* blocker = panel->AddComponent<ClickBlocker>();
+    shell.world.Step(0.02f);
+    shell.world.Step(0.02f);
+    auto* input = shell.world.CreateGameObject("InputManager")->AddComponent<InputManager>();
+    EXPECT_FALSE(input->MouseAllowedChecker) << "installed by the blocker's next wait";
+    shell.world.Step(0.02f);
+    ASSERT_TRUE(input->MouseAllowedChecker);
+    engine::PointerEventData data;
+    blocker->OnPointerEnter(data);
+    EXPECT_FALSE(input->MouseAllowedChecker());
+    blocker->OnPointerExit(data);
+    EXPECT_TRUE(input->MouseAllowedChecker());
+    panel->SetActive(false);
+    EXPECT_FALSE(input->MouseAllowedChecker);
+    panel->SetActive(true);
+    shell.world.Step(0.02f);
+    EXPECT_TRUE(input->MouseAllowedChecker) << "again once active";
 }
 
 }  // namespace

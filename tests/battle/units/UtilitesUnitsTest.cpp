@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "account/AccountData.h"
+#include "battle/input/InputManager.h"
 #include "battle/units/UtilitesUnits.h"
 #include "battle/units/ViewWorld.h"
 #include "data/tables/UpgradesDB.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "support/TableFixtures.h"
 
 namespace {
@@ -131,6 +135,34 @@ TEST_F(UnitViewUtilitesTest, UpgradesOfTheTargetTypeDressTheModel) {
     EXPECT_TRUE(accessories->Equipped().empty()) << "no account: removal only";
     UtilitesUnits::UpdateUnitsVisualUpgrades(&account, w.world.CreateGameObject("Bare"),
                                              UpgradeData::TargetType::HeroScout, nullptr);  // no accessories
+}
+
+// A camera at the origin looking along +z; a near box on layer 8 and a far one on layer 9,
+// both under the middle of the screen; the pointer is the input manager's.
+TEST(UtilitesUnitsPick, TheNearestColliderOfTheMaskUnderThePointer) {
+    ViewWorld w;
+    auto* camera = w.world.CreateGameObject("Camera")->AddComponent<korv::engine::Camera>();
+    const auto box = [&](const char* name, int layer, float z) {
+        GameObject* o = w.world.CreateGameObject(name);
+        o->SetLayer(layer);
+        o->transform()->SetPosition({0, 0, z});
+        o->AddComponent<korv::engine::BoxCollider>();
+        return o;
+    };
+    GameObject* near = box("Near", 8, 4);
+    GameObject* far = box("Far", 9, 8);
+    EXPECT_EQ(UtilitesUnits::GetGameObjectUnderCursor(camera, ~0), nullptr) << "no input manager";
+    w.world.CreateGameObject("InputManager")->AddComponent<InputManager>();
+    const korv::engine::Vector3 middle = camera->WorldToScreenPoint({0, 0, 4});
+    w.world.Service<korv::engine::InputState>().queue.MoveMouse({middle.x, middle.y});
+    w.Frame();
+    EXPECT_EQ(UtilitesUnits::GetGameObjectUnderCursor(camera, ~0), near);
+    EXPECT_EQ(UtilitesUnits::GetGameObjectUnderCursor(camera, 1 << 9), far);
+    EXPECT_EQ(UtilitesUnits::GetGameObjectUnderCursor(camera, 1 << 10), nullptr);
+    EXPECT_EQ(UtilitesUnits::GetGameObjectUnderCursor(nullptr, ~0), nullptr);
+    w.world.Service<korv::engine::InputState>().queue.MoveMouse({5, 5});
+    w.Frame();
+    EXPECT_EQ(UtilitesUnits::GetGameObjectUnderCursor(camera, ~0), nullptr) << "the pointer off both";
 }
 
 }  // namespace
