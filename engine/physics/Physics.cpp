@@ -6,8 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ComponentType.h"
 #include "engine/World.h"
-#include "engine/maths/Matrix4x4.h"
 #include "engine/physics/Collider.h"
 
 namespace korv::engine {
@@ -22,6 +22,10 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 float Axis(Vector3 v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
 void SetAxis(Vector3& v, int i, float value) { (i == 0 ? v.x : i == 1 ? v.y : v.z) = value; }
 
+// By the registered type record: cheaper than a cast, and the query's two shapes are exact types.
+bool IsBox(const Component& c) { return &c.Type() == &TypeOf<BoxCollider>(); }
+bool IsCapsule(const Component& c) { return &c.Type() == &TypeOf<CapsuleCollider>(); }
+
 // A box in world space: centre, rotation and half sizes (the object's scale applied).
 struct WorldBox {
     Vector3 center;
@@ -35,9 +39,9 @@ struct WorldBox {
 WorldBox BoxOf(const BoxCollider& box) {
     const Transform& t = *box.transform();
     const Vector3 scale = t.lossyScale();
-    const Matrix4x4 m = Matrix4x4::TRS(t.position(), t.rotation(), scale);
+    const Quaternion rotation = t.rotation();
     const Vector3 size = Vector3::Scale(box.size, scale);
-    return {m.MultiplyPoint(box.center), t.rotation(),
+    return {t.position() + rotation * Vector3::Scale(box.center, scale), rotation,
             Vector3(std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)) * 0.5f};
 }
 
@@ -59,10 +63,80 @@ WorldCapsule CapsuleOf(const CapsuleCollider& capsule) {
     const float height = std::max(std::fabs(capsule.height) * std::fabs(Axis(scale, axis)), radius * 2);
     Vector3 localAxis;
     SetAxis(localAxis, axis, 1);
-    const Matrix4x4 m = Matrix4x4::TRS(t.position(), t.rotation(), scale);
-    const Vector3 center = m.MultiplyPoint(capsule.center);
-    const Vector3 along = t.rotation() * localAxis * (height * 0.5f - radius);
+    const Quaternion rotation = t.rotation();
+    const Vector3 center = t.position() + rotation * Vector3::Scale(capsule.center, scale);
+    const Vector3 along = rotation * localAxis * (height * 0.5f - radius);
     return {center - along, center + along, radius};
+}
+
+// A collider's shape in world space, with the sphere and the box around it (for quick rejects).
+struct WorldShape {
+    const Collider* collider = nullptr;
+    bool isBox = false;
+    WorldBox box;
+    WorldCapsule capsule;
+    Vector3 centre;
+    float radius = 0;
+    Vector3 min, max;
+};
+
+std::optional<WorldShape> ShapeOf(const Collider& collider) {
+    WorldShape s;
+    s.collider = &collider;
+    if (IsBox(collider)) {
+        s.isBox = true;
+        s.box = BoxOf(static_cast<const BoxCollider&>(collider));
+        s.centre = s.box.center;
+        s.radius = s.box.half.magnitude();
+        const Vector3 ax = s.box.rotation * Vector3::right(), ay = s.box.rotation * Vector3::up(),
+                      az = s.box.rotation * Vector3::forward();
+        const Vector3 h = s.box.half;
+        const Vector3 reach(std::fabs(ax.x) * h.x + std::fabs(ay.x) * h.y + std::fabs(az.x) * h.z,
+                            std::fabs(ax.y) * h.x + std::fabs(ay.y) * h.y + std::fabs(az.y) * h.z,
+                            std::fabs(ax.z) * h.x + std::fabs(ay.z) * h.y + std::fabs(az.z) * h.z);
+        s.min = s.centre - reach;
+        s.max = s.centre + reach;
+        return s;
+    }
+    if (IsCapsule(collider)) {
+        s.capsule = CapsuleOf(static_cast<const CapsuleCollider&>(collider));
+        const WorldCapsule& c = s.capsule;
+        s.centre = (c.a + c.b) * 0.5f;
+        s.radius = (c.b - c.a).magnitude() * 0.5f + c.radius;
+        const Vector3 r(c.radius, c.radius, c.radius);
+        s.min = Vector3(std::min(c.a.x, c.b.x), std::min(c.a.y, c.b.y), std::min(c.a.z, c.b.z)) - r;
+        s.max = Vector3(std::max(c.a.x, c.b.x), std::max(c.a.y, c.b.y), std::max(c.a.z, c.b.z)) + r;
+        return s;
+    }
+    return std::nullopt;
+}
+
+// The sphere around a collider's shape, found without turning its axes (a quick reject first).
+bool BoundOf(const Collider& collider, Vector3& centre, float& radius) {
+    const Transform& t = *collider.transform();
+    const Vector3 scale = t.lossyScale();
+    Vector3 offset;
+    if (IsBox(collider)) {
+        const auto& box = static_cast<const BoxCollider&>(collider);
+        offset = Vector3::Scale(box.center, scale);
+        radius = Vector3::Scale(box.size, scale).magnitude() * 0.5f;
+    } else if (IsCapsule(collider)) {
+        const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+        const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        offset = Vector3::Scale(capsule.center, scale);
+        radius = std::max(std::fabs(capsule.height) * 0.5f, std::fabs(capsule.radius)) * largest;
+    } else {
+        return false;
+    }
+    centre = t.position();
+    if (offset.x != 0 || offset.y != 0 || offset.z != 0) centre = centre + t.rotation() * offset;
+    return true;
+}
+
+// The distance from the point to the stretch [0, length] of the line through origin along the unit direction.
+float DistanceToStretch(Vector3 point, Vector3 origin, Vector3 direction, float length) {
+    const float along = std::clamp(Vector3::Dot(point - origin, direction), 0.0f, length);
+    return (point - (origin + direction * along)).magnitude();
 }
 
 Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
@@ -182,11 +256,9 @@ std::optional<RayHit> RayIntoCapsule(const Ray& ray, const WorldCapsule& capsule
     return RayHit{*best, point, normal};
 }
 
-std::optional<RayHit> RayInto(const Ray& ray, const Collider& collider) {
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) return RayIntoBox(ray, BoxOf(*box));
-    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider))
-        return RayIntoCapsule(ray, CapsuleOf(*capsule));
-    return std::nullopt;
+std::optional<RayHit> RayInto(const Ray& ray, const WorldShape& shape, float maxDistance) {
+    if (DistanceToStretch(shape.centre, ray.origin, ray.direction, maxDistance) > shape.radius) return std::nullopt;
+    return shape.isBox ? RayIntoBox(ray, shape.box) : RayIntoCapsule(ray, shape.capsule);
 }
 
 // ---- capsule sweeps ----
@@ -242,25 +314,26 @@ public:
     Sweep(Vector3 p1, Vector3 p2, float radius, Vector3 direction)
         : p1_(p1), p2_(p2), radius_(radius), direction_(direction) {}
 
-    std::optional<RaycastHit> Into(Collider& collider, float maxDistance) const {
+    std::optional<RaycastHit> Into(Collider& collider, const WorldShape& shape, float maxDistance) const {
+        // The capsule's centre moves along the sweep; nothing within its reach of that path, no touch.
+        const Vector3 middle = (p1_ + p2_) * 0.5f;
+        const float reach = (p2_ - p1_).magnitude() * 0.5f + radius_;
+        if (DistanceToStretch(shape.centre, middle, direction_, maxDistance) > reach + shape.radius) return std::nullopt;
         float lo = 0, hi = 0;
-        if (!Window(collider.bounds(), maxDistance, lo, hi)) return std::nullopt;
-        const auto* box = dynamic_cast<const BoxCollider*>(&collider);
-        const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider);
-        if (!box && !capsule) return std::nullopt;
-        const std::optional<WorldBox> worldBox = box ? std::optional<WorldBox>(BoxOf(*box)) : std::nullopt;
-        const std::optional<WorldCapsule> worldCapsule =
-            capsule ? std::optional<WorldCapsule>(CapsuleOf(*capsule)) : std::nullopt;
+        Bounds target;
+        target.center = (shape.min + shape.max) * 0.5f;
+        target.extents = (shape.max - shape.min) * 0.5f;
+        if (!Window(target, maxDistance, lo, hi)) return std::nullopt;
         auto at = [&](float t) {
             const Vector3 a = p1_ + direction_ * t, b = p2_ + direction_ * t;
             Contact c;
-            if (worldBox) {
-                c.gap = SegmentToBox(a, b, *worldBox, c.onCapsule, c.onCollider) - radius_;
+            if (shape.isBox) {
+                c.gap = SegmentToBox(a, b, shape.box, c.onCapsule, c.onCollider) - radius_;
             } else {
-                ClosestOfSegments(a, b, worldCapsule->a, worldCapsule->b, c.onCapsule, c.onCollider);
+                ClosestOfSegments(a, b, shape.capsule.a, shape.capsule.b, c.onCapsule, c.onCollider);
                 const Vector3 towards = (c.onCapsule - c.onCollider).normalized();
-                c.gap = (c.onCapsule - c.onCollider).magnitude() - radius_ - worldCapsule->radius;
-                c.onCollider = c.onCollider + towards * worldCapsule->radius;
+                c.gap = (c.onCapsule - c.onCollider).magnitude() - radius_ - shape.capsule.radius;
+                c.onCollider = c.onCollider + towards * shape.capsule.radius;
             }
             return c;
         };
@@ -348,7 +421,14 @@ std::vector<Collider*> Candidates(int layerMask, QueryTriggers triggers) {
     std::vector<Collider*> out;
     World* world = World::CurrentOrNull();
     if (!world) return out;
-    for (Collider* c : world->FindObjectsOfType<Collider>()) {
+    std::vector<Collider*> colliders;
+    world->ForEachSceneObject([&colliders](GameObject& o) {
+        o.ForEachComponent<Component>([&colliders](Component* c) {
+            if (IsBox(*c) || IsCapsule(*c)) colliders.push_back(static_cast<Collider*>(c));
+        });
+        return true;
+    });
+    for (Collider* c : colliders) {
         if (!c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
         if (triggers == QueryTriggers::Ignore && c->isTrigger()) continue;
         const int layer = c->gameObject()->layer();
@@ -371,7 +451,13 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     std::vector<RaycastHit> hits;
     if (!(maxDistance >= 0) || ray.direction.sqrMagnitude() < 0.5f) return hits;
     for (Collider* c : Candidates(layerMask, triggers)) {
-        const std::optional<RayHit> h = RayInto(ray, *c);
+        Vector3 centre;
+        float radius = 0;
+        if (!BoundOf(*c, centre, radius) || DistanceToStretch(centre, ray.origin, ray.direction, maxDistance) > radius)
+            continue;
+        const std::optional<WorldShape> shape = ShapeOf(*c);
+        if (!shape) continue;
+        const std::optional<RayHit> h = RayInto(ray, *shape, maxDistance);
         if (!h || h->distance > maxDistance) continue;
         hits.push_back({h->point, h->normal, h->distance, c});
     }
@@ -396,8 +482,16 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point1, Vector3 point2, 
     std::vector<RaycastHit> hits;
     if (!(maxDistance >= 0) || direction.sqrMagnitude() <= 0 || !(radius >= 0)) return hits;
     const Sweep sweep(point1, point2, radius, direction.normalized());
-    for (Collider* c : Candidates(layerMask, triggers))
-        if (std::optional<RaycastHit> h = sweep.Into(*c, maxDistance)) hits.push_back(*h);
+    const Vector3 middle = (point1 + point2) * 0.5f;
+    const float reach = (point2 - point1).magnitude() * 0.5f + radius;
+    const Vector3 along = direction.normalized();
+    for (Collider* c : Candidates(layerMask, triggers)) {
+        Vector3 centre;
+        float bound = 0;
+        if (!BoundOf(*c, centre, bound) || DistanceToStretch(centre, middle, along, maxDistance) > reach + bound) continue;
+        if (const std::optional<WorldShape> shape = ShapeOf(*c))
+            if (std::optional<RaycastHit> h = sweep.Into(*c, *shape, maxDistance)) hits.push_back(*h);
+    }
     SortByDistance(hits);
     return hits;
 }

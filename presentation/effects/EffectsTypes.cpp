@@ -1,8 +1,10 @@
 #include "presentation/effects/EffectsTypes.h"
 
 #include "hud/HUDTextColorTemplate.h"
+#include "presentation/animation/AnimationTypes.h"
 #include "presentation/effects/DamageTextSpawner.h"
 #include "presentation/effects/DestroyOnFinish.h"
+#include "presentation/effects/Disappear.h"
 #include "presentation/effects/Effect.h"
 #include "presentation/effects/EffectsManager.h"
 #include "presentation/effects/FloatingText.h"
@@ -14,7 +16,10 @@ void RegisterEffectsTypes() {
     Effect::RegisterType();
     EffectsManager::RegisterType();
     DestroyOnFinish::RegisterType();
+    Disappear::RegisterType();
     DamageTextSpawner::RegisterType();
     FloatingText::RegisterType();
     HUDTextColorTemplate::RegisterType();
+    // The animation's types come with the effects they spawn and dissolve.
+    RegisterAnimationTypes();
 }

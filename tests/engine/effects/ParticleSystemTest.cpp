@@ -1,6 +1,7 @@
 // Particle systems: the burst and the rate of a cycle, the start delay, the
 // loop, stopping (with children, with clearing), lifetimes, the same picture
-// on every play, and the squares and world texts the renderer draws.
+// on every play, and the squares and world texts the renderer draws (unless
+// the system's renderer is switched off).
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,13 @@ TEST(ParticleSystems, TheRendererDrawsParticlesAsSquaresAndTextsAtTheirPoint) {
         for (int x = 5; x < 45; ++x)
             if (frame.GetPixel(x, y).g > 128) ++green;
     EXPECT_GT(green, 10) << "the text's own colour, up left";
+
+    // A switched-off particle renderer hides the particles; they live on.
+    auto* renderer = sparks->AddComponent<ParticleSystemRenderer>();
+    EXPECT_EQ(RenderFrame(world).GetPixel(50, 50), Color32(255, 0, 0, 255)) << "drawn while it is on";
+    renderer->SetEnabled(false);
+    EXPECT_EQ(RenderFrame(world).GetPixel(50, 50), Color32(0, 0, 0, 255));
+    EXPECT_EQ(system->particleCount(), 1);
 }
 
 }  // namespace
