@@ -14,11 +14,11 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/maths/Vector.h"
+#include "engine/render/Renderer.h"
 
 namespace korv::engine {
 class Camera;
 class CapsuleCollider;
-class Renderer;
 class Shader;
 }  // namespace korv::engine
 

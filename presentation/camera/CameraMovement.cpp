@@ -63,7 +63,7 @@ void CameraMovement::Init() {
     }
 }
 
-Transform* CameraMovement::GetMainCameraTransform() {
+engine::Transform* CameraMovement::GetMainCameraTransform() {
     if (!_mainCameraTranform && mainCamera) _mainCameraTranform = mainCamera->transform();
     return _mainCameraTranform.get();
 }

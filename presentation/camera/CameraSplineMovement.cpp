@@ -1,6 +1,7 @@
 #include "presentation/camera/CameraSplineMovement.h"
 
 #include "engine/ComponentType.h"
+#include "engine/FieldCodecList.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/SplineInterpolator.h"

@@ -5,6 +5,7 @@
 #include "battle/units/Unit.h"
 #include "core/Log.h"
 #include "engine/ComponentType.h"
+#include "engine/FieldCodecList.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"

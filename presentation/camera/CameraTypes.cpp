@@ -1,6 +1,7 @@
 #include "presentation/camera/CameraTypes.h"
 
 #include "presentation/camera/CameraHideGroup.h"
+#include "presentation/camera/CameraHideObject.h"
 #include "presentation/camera/CameraLevelBounds.h"
 #include "presentation/camera/CameraMecanimMovement.h"
 #include "presentation/camera/CameraMovement.h"
@@ -21,4 +22,5 @@ void RegisterCameraTypes() {
     CameraTrack::RegisterType();
     CameraTrackManager::RegisterType();
     CameraHideGroup::RegisterType();
+    CameraHideObject::RegisterType();
 }

@@ -331,6 +331,20 @@ TEST(SceneTool, CheckRefusesTooDeepAndBrokenFilesNamingWhere) {
     EXPECT_NE(broken.out.find("broken.scene.json: line 3, column 3: not valid JSON: "), std::string::npos) << broken.out;
 }
 
+// The camera rig's fixture after its input script: the drag pans the board, the
+// wheel zooms in, the two-finger turn settles a quarter round, and the wall now
+// standing before the two units is faded to 20% opacity.
+TEST(SceneTool, RendersTheCameraRigAfterItsInputScript) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    const Result rendered = RunTool("render " + source + "/tests/fixtures/battle/camera.scene.json --input " + source +
+                              "/tests/fixtures/battle/camera.input --frames 240 --resources " + source +
+                              "/content/sample/resources --out " + dir.File("camera.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(rendered.out.find("E "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("camera.png")), "camera", source + "/tests/fixtures/battle/pictures"));
+}
+
 }  // namespace
 }  // namespace korv::engine::test
 

@@ -7,6 +7,7 @@
 #include "CameraRigWorld.h"
 #include "engine/animation/SplineInterpolator.h"
 #include "engine/input/Input.h"
+#include "core/Log.h"
 #include "engine/physics/Collider.h"
 #include "presentation/camera/CameraShake.h"
 #include "presentation/camera/CameraSplineMovement.h"
@@ -209,6 +210,26 @@ TEST_F(CameraMovementTest, WithoutAnAttackCameraTheTrackStartsDoNothing) {
     rig->StartShowTrackMove({attacker->GetTransform()}, 2, 1, true);
     rig->SetParamFoeDead(true);
     EXPECT_FALSE(rig->IsMove());
+}
+
+TEST_F(CameraMovementTest, ThePivotRidesToTheHeightOfTheCellBelowIt) {
+    GameObject* cell = w.world.CreateGameObject("Cell_0_0");
+    cell->SetLayer(w.world.settings().NameToLayer("Cell"));
+    cell->transform()->SetPosition({0, 1.5f, 0});
+    cell->AddComponent<korv::engine::BoxCollider>()->size = Vector3(2, 0.2f, 2);
+    // Off the cells' layer: not stood on.
+    GameObject* roof = w.world.CreateGameObject("Roof");
+    roof->transform()->SetPosition({0, 6, 0});
+    roof->AddComponent<korv::engine::BoxCollider>()->size = Vector3(2, 0.2f, 2);
+    MakeRig();
+    CapturingLogSink log;
+    Frames(10);
+    EXPECT_NEAR(pivot->transform()->position().y, 1.5f, 1e-4f);
+    EXPECT_TRUE(log.Contains("Height Mover Prepare"));
+    // Off the board nothing is met and the height stays.
+    pivot->transform()->SetPosition({10, 1.5f, 10});
+    Frames(5);
+    EXPECT_NEAR(pivot->transform()->position().y, 1.5f, 1e-4f);
 }
 
 TEST_F(CameraMovementTest, AMissingOrListedBoundIsIgnored) {
