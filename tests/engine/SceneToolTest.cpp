@@ -293,6 +293,23 @@ TEST(SceneTool, CheckRefusesTooDeepAndBrokenFilesNamingWhere) {
     EXPECT_NE(broken.out.find("broken.scene.json: line 3, column 3: not valid JSON: "), std::string::npos) << broken.out;
 }
 
+// The card widgets made from their sample templates: a hand card, the service
+// rifle's big card (picture, second name, damage 3 and accuracy 80%, the
+// information panel and the Overwatch hint), the longshot rifle turned to its
+// back by a tap ("3 - 12", capacity 3), a dimmed and a depleted card.
+TEST(SceneTool, RendersTheCardWidgetsOfTheSampleTemplates) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    const std::string binary = KORVANE_BINARY_DIR;
+    Result rendered = RunTool("render " + source + "/tests/fixtures/hud/cards.scene.json --frames 60 --resources " + source +
+                              "/content/sample/resources --data " + binary + "/Export --bundles file://" + binary +
+                              "/bundles --input " + source + "/tests/fixtures/hud/cards.input --out " + dir.File("cards.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    // No error line (a picture's name may end in "E").
+    EXPECT_EQ(("\n" + rendered.out).find("\nE "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("cards.png")), "cards", source + "/tests/fixtures/hud/pictures"));
+}
+
 }  // namespace
 }  // namespace korv::engine::test
 
