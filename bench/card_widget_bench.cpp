@@ -141,6 +141,19 @@ void BM_CardWidgetsNewCards(benchmark::State& state) {
 }
 BENCHMARK(BM_CardWidgetsNewCards)->Unit(benchmark::kMicrosecond);
 
+void BM_CardWidgetsSixNewCards(benchmark::State& state) {
+    CardWidgets w;
+    int round = 0;
+    for (auto _ : state) {
+        const int first = (round++ % 2) * 6;
+        for (int i = 0; i < 6; ++i) {
+            w.ShowPicture(w.hand[static_cast<size_t>(i)], 1 + first + i);
+            w.hand[static_cast<size_t>(i)]->SetCard(CardsDB::Get(1 + first + i), false, true);
+        }
+    }
+}
+BENCHMARK(BM_CardWidgetsSixNewCards)->Unit(benchmark::kMicrosecond);
+
 void BM_CardWidgetsSameCardsAgain(benchmark::State& state) {
     CardWidgets w;
     for (int i = 0; i < 6; ++i) {

@@ -43,6 +43,12 @@ WeaponData Rifle() {
     return w;
 }
 const WeaponData kRifle = Rifle();
+WeaponData Grenade() {
+    WeaponData w;
+    w.tags = static_cast<int32_t>(WeaponData::Tags::Grenade);
+    return w;
+}
+const WeaponData kGrenade = Grenade();
 
 CardData Card(int32_t id, const std::string& image, CardData::Rarity rarity = CardData::Rarity::Common) {
     CardData c;
@@ -155,7 +161,7 @@ protected:
              {"cardbackside_distance", "Distance"}, {"cardbackside_single", "Single target"},
              {"cardbackside_onehanded", "One hand"}, {"cardbackside_ammocapacity", "Ammo capacity"},
              {"label_one_target", "One target"}, {"label_equip_one_hand", "One hand"},
-             {"glossary_overwatch", "O|Overwatch|Shoots on the move."}});
+             {"glossary_overwatch", "O|Overwatch|Shoots on the move."}, {"CardDescrTemplate_41", ""}});
         CardData rifle = Card(10, "service_rifle");
         rifle.type = CardData::Type::ActiveEquip;
         rifle.secondNameId = 10;
@@ -349,9 +355,10 @@ TEST_F(CardUITest, DamageAndAccuracyStringsFollowTheCardsKind) {
     half1.actionType = CardData::ActionType::Damage;
     half1.actionParameters = {10, 0, 0};
     half1.accuracy = 80;
+    // A grenade: its damage from its third parameter, no accuracy.
     CardData half2 = Card(32, "");
-    half2.actionType = CardData::ActionType::Damage;
-    half2.actionParameters = {5, 0, 0};
+    half2.weapon = &kGrenade;
+    half2.actionParameters = {0, 0, 5};
     CardsDB::AddCard(jump);
     CardsDB::AddCard(half1);
     CardsDB::AddCard(half2);
@@ -401,6 +408,7 @@ TEST_F(CardUITest, DamageAndAccuracyStringsFollowTheCardsKind) {
     w.card->_doubleCardFirstAccuracyText = w.Label("PairedAccuracy");
     CardData paired = Card(41, "");
     paired.handType = CardData::HandType::PairHanded;
+    paired.descriptionTemplateId = 41;
     paired.actionParameters = {31, 0, 0};
     paired.additionalActionParameters = {32, 0, 0};
     CardsDB::AddCard(paired);
