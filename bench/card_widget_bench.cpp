@@ -1,31 +1,31 @@
-// The card widget: six hand cards each given a new card (their pictures
-// already in the cache) and one big card with its hints, under 3% of a 60 Hz
+// The card widget, made from the sample hand and big card templates: six hand
+// cards each given a new card (their pictures already shown, as the cache
+// answers a cached picture at once) and one big card with its hints, under 3% of a 60 Hz
 // frame (16.7 ms, so 0.5 ms); the same six again, which only refreshes their
 // texts and details, at least 5 times faster.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/Files.h"
 #include "core/LocalizationStore.h"
 #include "data/tables/CardData.h"
 #include "data/tables/CardsDB.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Text.h"
-#include "hud/CardHeaderUI.h"
 #include "hud/CardUI.h"
-#include "ui/CardHintUI.h"
+#include "shell/ClientTypes.h"
 
 namespace {
 
 namespace engine = korv::engine;
-using KorvaneCommon::UI::CardHeaderUI;
-using KorvaneCommon::UI::CardHintUI;
 using KorvaneCommon::UI::CardUI;
 using KorvaneServer::GameData::CardData;
 using KorvaneServer::GameData::CardsDB;
@@ -40,7 +40,10 @@ struct CardWidgets {
     std::vector<std::unique_ptr<engine::Texture2D>> textures;
     std::vector<std::unique_ptr<engine::Sprite>> sprites;
 
+    korv::Files::ScopedFolders folders{KORVANE_BINARY_DIR, KORVANE_BINARY_DIR};
+
     CardWidgets() {
+        RegisterClientTypes();
         korv::LocalizationStore::Texts texts;
         std::vector<CardData> cards;
         for (int i = 0; i < kCards; ++i) {
@@ -79,45 +82,13 @@ struct CardWidgets {
         CardsDB::SetItems({});
         korv::LocalizationStore::ResetForTests();
     }
-    engine::Text* Label(engine::GameObject* parent, const char* name) {
-        engine::GameObject* o = world.CreateGameObject(name);
-        o->transform()->SetParent(parent->transform());
-        return o->AddComponent<engine::Text>();
-    }
+    // A widget made from the sample template, as the hand and the big card make theirs.
     CardUI* Make(bool isBig) {
-        engine::GameObject* root = world.CreateGameObject("card");
-        root->SetActive(false);
-        root->AddComponent<engine::CanvasGroup>();
-        auto* card = root->AddComponent<CardUI>();
-        engine::GameObject* header = world.CreateGameObject("header");
-        header->transform()->SetParent(root->transform());
-        auto* headerUI = header->AddComponent<CardHeaderUI>();
-        headerUI->_effortText = Label(header, "effort");
-        headerUI->_typeText = Label(header, "type");
-        card->_bigHeader = headerUI;
-        card->_actionTypes = {{CardUI::ActionTypeUI::Type::Use, "", ""}, {CardUI::ActionTypeUI::Type::Equip, "", ""}};
-        card->_isNewTypeDecription = isBig;
-        card->_nameLabel = Label(root, "name");
-        card->_secondNameLabel = Label(root, "second name");
-        card->_descriptionLabel = Label(root, "description");
-        card->_descriptionTypeDamage = {Label(root, "damage")};
-        card->_descriptionTypeDamageAndText = {Label(root, "line"), Label(root, "text")};
-        card->_damageText = Label(root, "damage number");
-        card->_accuracyText = Label(root, "accuracy");
-        card->_backsideInfo = Label(root, "back");
-        engine::GameObject* picture = world.CreateGameObject("picture");
-        picture->transform()->SetParent(root->transform());
-        card->_cardImage = picture->AddComponent<engine::Image>();
-        if (isBig)
-            for (int i = 0; i < 3; ++i) {
-                engine::GameObject* slot = world.CreateGameObject("hint");
-                slot->transform()->SetParent(root->transform());
-                auto* hint = slot->AddComponent<CardHintUI>();
-                hint->_text = Label(slot, "hint text");
-                card->_descriptionHints.emplace_back(hint);
-            }
-        root->SetActive(true);
-        return card;
+        const auto* original = engine::Resources::Load<engine::GameObject>(isBig ? "UI/Cards/BigCard" : "UI/Cards/HandCard");
+        if (!original) throw std::runtime_error("no sample card template under " + korv::Files::ResourcesRoot());
+        engine::GameObject* made = engine::Instantiate(original);
+        made->SetActive(true);
+        return made->GetComponent<CardUI>();
     }
     // The picture of card `id` as the cache would have filled it: present at once.
     void ShowPicture(CardUI* card, int id) { card->_cardImage->overrideSprite = sprites[static_cast<size_t>(id - 1)].get(); }
