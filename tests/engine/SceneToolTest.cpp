@@ -310,6 +310,25 @@ TEST(SceneTool, RendersTheCardWidgetsOfTheSampleTemplates) {
     EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("cards.png")), "cards", source + "/tests/fixtures/hud/pictures"));
 }
 
+// The content server's addresses are checked as the client checks them.
+TEST(SceneTool, RefusesBundleAddressesTheClientRefuses) {
+    const std::string scene = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/hud/cards.scene.json";
+    struct Case {
+        const char* bundles;
+        const char* message;
+    } cases[] = {{"ftp://example.org/b", "--bundles: \"ftp://example.org/b\" is not an HTTPS, file:// or loopback HTTP address"},
+                 {"http://example.org/b", "is not an HTTPS, file:// or loopback HTTP address"},
+                 {"file:///a,file:///b,file:///c", "--bundles: at most two base addresses, separated by a comma"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bundles);
+        Result refused = RunTool("render " + scene + " --out /dev/null --bundles " + c.bundles);
+        EXPECT_EQ(refused.status, 2) << refused.out;
+        EXPECT_NE(refused.out.find(c.message), std::string::npos) << refused.out;
+    }
+    Result check = RunTool("check " + scene + " --bundles file:///a");
+    EXPECT_EQ(check.status, 2) << "only render and show take bundles";
+}
+
 }  // namespace
 }  // namespace korv::engine::test
 
