@@ -345,6 +345,42 @@ TEST(SceneTool, RendersTheCameraRigAfterItsInputScript) {
     EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("camera.png")), "camera", source + "/tests/fixtures/battle/pictures"));
 }
 
+// The card widgets made from their sample templates: a hand card, the service
+// rifle's big card (picture, second name, damage 3 and accuracy 80%, the
+// information panel and the Overwatch hint), the longshot rifle turned to its
+// back by a tap ("3 - 12", capacity 3), a dimmed and a depleted card.
+TEST(SceneTool, RendersTheCardWidgetsOfTheSampleTemplates) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    const std::string binary = KORVANE_BINARY_DIR;
+    Result rendered = RunTool("render " + source + "/tests/fixtures/hud/cards.scene.json --frames 60 --resources " + source +
+                              "/content/sample/resources --data " + binary + "/Export --bundles file://" + binary +
+                              "/bundles --input " + source + "/tests/fixtures/hud/cards.input --out " + dir.File("cards.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    // No error line (a picture's name may end in "E").
+    EXPECT_EQ(("\n" + rendered.out).find("\nE "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("cards.png")), "cards", source + "/tests/fixtures/hud/pictures"));
+}
+
+// The content server's addresses are checked as the client checks them.
+TEST(SceneTool, RefusesBundleAddressesTheClientRefuses) {
+    const std::string scene = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/hud/cards.scene.json";
+    struct Case {
+        const char* bundles;
+        const char* message;
+    } cases[] = {{"ftp://example.org/b", "--bundles: \"ftp://example.org/b\" is not an HTTPS, file:// or loopback HTTP address"},
+                 {"http://example.org/b", "is not an HTTPS, file:// or loopback HTTP address"},
+                 {"file:///a,file:///b,file:///c", "--bundles: at most two base addresses, separated by a comma"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bundles);
+        Result refused = RunTool("render " + scene + " --out /dev/null --bundles " + c.bundles);
+        EXPECT_EQ(refused.status, 2) << refused.out;
+        EXPECT_NE(refused.out.find(c.message), std::string::npos) << refused.out;
+    }
+    Result check = RunTool("check " + scene + " --bundles file:///a");
+    EXPECT_EQ(check.status, 2) << "only render and show take bundles";
+}
+
 }  // namespace
 }  // namespace korv::engine::test
 

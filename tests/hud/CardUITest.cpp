@@ -1,6 +1,9 @@
 // The card widget: what SetCard shows, the pictures it asks the cache for and
 // releases, its pips, overlays and turning, and its texts and information panel.
 
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "core/LocalizationStore.h"
@@ -40,6 +43,12 @@ WeaponData Rifle() {
     return w;
 }
 const WeaponData kRifle = Rifle();
+WeaponData Grenade() {
+    WeaponData w;
+    w.tags = static_cast<int32_t>(WeaponData::Tags::Grenade);
+    return w;
+}
+const WeaponData kGrenade = Grenade();
 
 CardData Card(int32_t id, const std::string& image, CardData::Rarity rarity = CardData::Rarity::Common) {
     CardData c;
@@ -152,7 +161,7 @@ protected:
              {"cardbackside_distance", "Distance"}, {"cardbackside_single", "Single target"},
              {"cardbackside_onehanded", "One hand"}, {"cardbackside_ammocapacity", "Ammo capacity"},
              {"label_one_target", "One target"}, {"label_equip_one_hand", "One hand"},
-             {"glossary_overwatch", "O|Overwatch|Shoots on the move."}});
+             {"glossary_overwatch", "O|Overwatch|Shoots on the move."}, {"CardDescrTemplate_41", ""}});
         CardData rifle = Card(10, "service_rifle");
         rifle.type = CardData::Type::ActiveEquip;
         rifle.secondNameId = 10;
@@ -339,6 +348,76 @@ TEST_F(CardUITest, ATemplateWithoutARequiredPartFailsNamingObjectAndField) {
     EXPECT_FALSE(w.card->IsDepleted()) << "nothing else changed";
 }
 
+TEST_F(CardUITest, DamageAndAccuracyStringsFollowTheCardsKind) {
+    CardData jump = Card(30, "");
+    jump.actionParameters = {7, 0, 0};
+    CardData half1 = Card(31, "");
+    half1.actionType = CardData::ActionType::Damage;
+    half1.actionParameters = {10, 0, 0};
+    half1.accuracy = 80;
+    // A grenade: its damage from its third parameter, no accuracy.
+    CardData half2 = Card(32, "");
+    half2.weapon = &kGrenade;
+    half2.actionParameters = {0, 0, 5};
+    CardsDB::AddCard(jump);
+    CardsDB::AddCard(half1);
+    CardsDB::AddCard(half2);
+    struct Case {
+        const char* name;
+        std::function<void(CardData&)> make;
+        std::optional<std::string> damage, accuracy;
+    } cases[] = {
+        {"nothing", [](CardData&) {}, std::nullopt, std::nullopt},
+        {"damage and accuracy",
+         [](CardData& c) {
+             c.actionType = CardData::ActionType::Damage;
+             c.actionParameters = {3, 0, 0};
+             c.accuracy = 80;
+         },
+         "3", "80"},
+        {"accuracy alone", [](CardData& c) { c.accuracy = 60; }, std::nullopt, "60"},
+        {"power jump",
+         [](CardData& c) {
+             c._customTags = static_cast<int32_t>(CardData::CustomTag::PowerJump);
+             c.additionalActionParameters = {30, 0, 0};
+         },
+         "7", "100"},
+        {"self defence",
+         [](CardData& c) {
+             c.actionType = CardData::ActionType::Defence;
+             c.accuracy = 50;
+         },
+         std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CardData card = Card(40, "");
+        c.make(card);
+        std::optional<std::string> damage, accuracy;
+        CardUI::GetDamageAndAccuracyStrings(card, damage, accuracy);
+        EXPECT_EQ(damage, c.damage);
+        EXPECT_EQ(accuracy, c.accuracy);
+    }
+    // A paired card in the newer layout: the halves' numbers joined.
+    Widget& w = Make();
+    w.card->_isNewTypeDecription = true;
+    w.card->_damageText = w.Label("DamageNumber");
+    w.card->_accuracyText = w.Label("Accuracy");
+    w.card->_doubleCardDamageAndAccuracyPanel = w.Child("Paired");
+    w.card->_doubleCardFirstDamageText = w.Label("PairedDamage");
+    w.card->_doubleCardFirstAccuracyText = w.Label("PairedAccuracy");
+    CardData paired = Card(41, "");
+    paired.handType = CardData::HandType::PairHanded;
+    paired.descriptionTemplateId = 41;
+    paired.actionParameters = {31, 0, 0};
+    paired.additionalActionParameters = {32, 0, 0};
+    CardsDB::AddCard(paired);
+    w.card->SetCard(CardsDB::Get(41), true, true);
+    EXPECT_EQ(w.card->_doubleCardFirstDamageText->text(), "10/5");
+    EXPECT_EQ(w.card->_doubleCardFirstAccuracyText->text(), "80");
+    EXPECT_EQ(w.card->_descriptionLabel->text(), "paired_card");
+}
+
 TEST(CardImageNames, TakeTheRarityLetter) {
     struct Case {
         CardData::Rarity rarity;
@@ -353,6 +432,108 @@ TEST(CardImageNames, TakeTheRarityLetter) {
         EXPECT_EQ(CardUI::GetCardImageName(&card), c.name);
     }
     EXPECT_EQ(CardUI::GetCardImageName(nullptr), "");
+}
+
+// Pictures from the sample bundles, through the card-picture cache.
+class CardUIPictureTest : public ::testing::Test {
+protected:
+    CardUIPictureTest() {
+        AssetsLoader::SetAssetBundlesURLS({w.FileBase(), w.FileBase()});
+        std::vector<CardData> cards = {Card(1, "service_rifle"), Card(2, "longshot_rifle", CardData::Rarity::Epic),
+                                       Card(3, "brace"), Card(4, "")};
+        CardsDB::SetItems(cards);
+        cache = CardsTexturesManager::Instance();
+    }
+    ~CardUIPictureTest() override {
+        CardsDB::SetItems({});
+        GameParameters::ResetForTests();
+    }
+    Widget& Make() {
+        widgets.push_back(std::make_unique<Widget>(w.shell.world));
+        widgets.back()->root->SetActive(true);
+        return *widgets.back();
+    }
+    static std::string Shown(const Widget& widget) {
+        const engine::Image& image = *widget.card->_cardImage;
+        return image.overrideSprite && image.overrideSprite->texture ? image.overrideSprite->texture->name : "";
+    }
+    bool Cached(const std::string& name) const { return cache->cache().items().ContainsKey(name); }
+    // Waits until the cache has loaded the picture, then lets the answers land.
+    bool Loaded(const std::string& name) {
+        const bool done = w.StepUntil([&] {
+            return Cached(name) && cache->cache().items().At(name).state == TexCounterItem::State::Loaded;
+        });
+        w.Frames(3);
+        return done;
+    }
+    shell_test::BundleWorld w;
+    CardsTexturesManager* cache = nullptr;
+    std::vector<std::unique_ptr<Widget>> widgets;
+};
+
+TEST_F(CardUIPictureTest, OnlyTheLatestRequestFillsThePictureWhicheverArrivesFirst) {
+    // The second card's picture is in the cache already, so its answer comes first.
+    Widget& warm = Make();
+    warm.card->SetCard(CardsDB::Get(2), true, true);
+    ASSERT_TRUE(Loaded("longshot_rifle_E"));
+    Widget& wv = Make();
+    wv.card->SetCard(CardsDB::Get(1), true, true);
+    wv.card->SetCard(CardsDB::Get(2), true, true);
+    EXPECT_EQ(wv.card->LoadingImageName(), "longshot_rifle_E");
+    ASSERT_TRUE(Loaded("service_rifle_C"));
+    EXPECT_EQ(Shown(wv), "longshot_rifle_E");
+    EXPECT_TRUE(wv.card->_cardImage->gameObject()->activeSelf());
+    EXPECT_FALSE(wv.card->_imageTimer->activeSelf());
+    EXPECT_FLOAT_EQ(wv.card->_cardImage->overrideSprite->pivot.x, 0.5f);
+}
+
+TEST_F(CardUIPictureTest, TheSameCardAgainRefreshesOnlyItsTextsWhileItsPictureShows) {
+    Widget& wv = Make();
+    wv.card->SetCard(CardsDB::Get(1), true, true);
+    ASSERT_TRUE(Loaded("service_rifle_C"));
+    const engine::Sprite* picture = wv.card->_cardImage->overrideSprite.get();
+    wv.card->_nameLabel->SetText("changed");
+    wv.card->CurrentHeader()->_effortText->SetText("changed");
+    wv.card->SetCard(CardsDB::Get(1), true, true);
+    EXPECT_EQ(wv.card->_nameLabel->text(), "CardName_1") << "the texts are set again";
+    EXPECT_EQ(wv.card->CurrentHeader()->_effortText->text(), "changed") << "the header is not";
+    EXPECT_EQ(wv.card->_cardImage->overrideSprite.get(), picture);
+    wv.card->HideCardImage();
+    EXPECT_EQ(Shown(wv), "");
+    EXPECT_TRUE(wv.card->_imageTimer->activeSelf());
+    wv.card->SetCard(CardsDB::Get(1), true, true);  // without its picture: loaded again
+    ASSERT_TRUE(Loaded("service_rifle_C"));
+    EXPECT_EQ(Shown(wv), "service_rifle_C");
+}
+
+TEST_F(CardUIPictureTest, ACardWithoutPictureNameKeepsTheLoadingIndicator) {
+    Widget& wv = Make();
+    wv.card->SetCard(CardsDB::Get(4), true, true);
+    w.Frames(5);
+    EXPECT_TRUE(wv.card->_imageTimer->activeSelf());
+    EXPECT_EQ(Shown(wv), "");
+    EXPECT_EQ(cache->cache().items().size(), 0u);
+}
+
+TEST_F(CardUIPictureTest, EveryReleaseTellsTheCache) {
+    GameParameters::cardsTexturesPoolSize = 0;  // a release trims every older picture
+    Widget& a = Make();
+    Widget& b = Make();
+    a.card->SetCard(CardsDB::Get(1), true, true);
+    ASSERT_TRUE(Loaded("service_rifle_C"));
+    b.card->SetCard(CardsDB::Get(2), true, true);
+    ASSERT_TRUE(Loaded("longshot_rifle_E"));
+    a.card->HideCardImage();
+    EXPECT_FALSE(Cached("service_rifle_C")) << "HideCardImage";
+    a.card->SetCard(CardsDB::Get(3), true, true);
+    ASSERT_TRUE(Loaded("brace_C"));
+    b.card->SetCard(CardsDB::Get(1), true, true);
+    EXPECT_FALSE(Cached("longshot_rifle_E")) << "a picture replaced by another";
+    ASSERT_TRUE(Loaded("service_rifle_C"));
+    UIUtils::NewClearCardsTextures(a.root);
+    EXPECT_FALSE(Cached("brace_C")) << "NewClearCardsTextures";
+    EXPECT_EQ(Shown(a), "");
+    EXPECT_TRUE(a.card->_imageTimer->activeSelf());
 }
 
 }  // namespace
