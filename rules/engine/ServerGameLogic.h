@@ -116,6 +116,9 @@ public:
     void AddDelayedUseCardProcessor(std::unique_ptr<Utils::UseCardProcessor> processor);
     // Runs the queued work and gives a copy of every event queued since the last clearing.
     EventList ProcessDelayedEvents();
+    // Runs the queued work only, for a caller that does not send the events yet;
+    // false when it did not run (no board, or a run already under way).
+    bool RunDelayedWork();
     void ClearDelayedEvents(bool canSendGameEnded);
     void OnGameEvent(GameEvent& e) override;
     void CheckAndApplyStatuses(uint8_t statusKind, ServerUnit* unit);

@@ -150,10 +150,17 @@ std::string ServerGameLogic::RecursionMessage() const {
 }
 
 ServerGameLogic::EventList ServerGameLogic::ProcessDelayedEvents() {
-    if (!_level) return std::nullopt;
+    if (!RunDelayedWork() || _delayedEvents.empty()) return std::nullopt;
+    std::vector<std::unique_ptr<Events::AbstractGameEvent>> copies;
+    for (const auto& e : _delayedEvents) copies.push_back(CopyMessage(*e));
+    return copies;
+}
+
+bool ServerGameLogic::RunDelayedWork() {
+    if (!_level) return false;
     if (test.load()) {
         Log::Error(RecursionMessage());
-        return std::nullopt;
+        return false;
     }
     test.store(true);
     testThreadName = korv::CurrentThreadName();
@@ -182,10 +189,7 @@ ServerGameLogic::EventList ServerGameLogic::ProcessDelayedEvents() {
         GameEndedGenerateEvent();
         _needGenerateGameEndedEvent = false;
     }
-    if (_delayedEvents.empty()) return std::nullopt;
-    std::vector<std::unique_ptr<Events::AbstractGameEvent>> copies;
-    for (const auto& e : _delayedEvents) copies.push_back(CopyMessage(*e));
-    return copies;
+    return true;
 }
 
 void ServerGameLogic::JumpEnragedUnits() {

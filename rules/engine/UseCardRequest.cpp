@@ -43,7 +43,7 @@ std::unique_ptr<Utils::UseCardProcessor> UseCardRequest::UseCard(ServerUnit* uni
     if (!use) return processor;
     processor->Use();
     if (!checkKilledUnits) return processor;
-    serverLogic->ProcessDelayedEvents();
+    serverLogic->RunDelayedWork();  // the events go with the next broadcast or answer
     // A mine's or grenade's kills go to its living owner.
     ServerUnit* credited = unit->owner && !unit->owner->IsDead() ? unit->owner : unit;
     const std::vector<ServerUnit*> died = serverLogic->GetDiedUnits();

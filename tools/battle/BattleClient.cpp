@@ -197,7 +197,9 @@ int BattleClient::Play() {
     try {
         ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
     } catch (const std::exception& e) {
-        // The level was read on its own before: what the board refuses is the script or the saved battle.
+        // A level read on its own refused is the level's fault; else the board refuses the
+        // script or the saved battle.
+        CheckLevelFile(_files);
         throw CommandRefused{_resumeState ? _files.savedBattle : _files.script, e.what()};
     }
     ServerRequest::SetPhotonListener(this);

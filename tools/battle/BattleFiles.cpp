@@ -41,7 +41,7 @@ BattleFiles BattleFilesOf(const std::string& dataDir, const std::string& stateDi
             (fs::path(stateDir) / KorvaneServer::ServerRequest::SavedGameFileName(sceneName)).string()};
 }
 
-void CheckBattleFiles(const BattleFiles& files, bool resume) {
+void CheckLevelFile(const BattleFiles& files) {
     const Bytes level = ReadInput(files.level, "no such level file");
     try {
         KorvaneServer::GameData::LevelData board(nullptr, nullptr, nullptr, -1);
@@ -50,12 +50,23 @@ void CheckBattleFiles(const BattleFiles& files, bool resume) {
     } catch (const std::exception& e) {
         throw BattleClient::CommandRefused{files.level, Log::ToString(e)};
     }
-    const Bytes script =
-        ReadInput(files.script, "missing: a battle without its mission script can end only in a defeat");
-    RefuseFirst(dataexport::MissionScriptProblems(script, files.script, LOCAL_BATTLE_TEAMS), files.script);
-    if (resume) {
-        const Bytes saved = ReadInput(files.savedBattle, "no saved battle to resume");
-        RefuseFirst(dataexport::SavedBattleProblems(saved, files.savedBattle, script), files.savedBattle);
+}
+
+void CheckBattleFiles(const BattleFiles& files, bool resume) {
+    // The battle reads the level itself; it is read on its own here only to tell a
+    // fault of the level first, before the script's or the saved battle's.
+    ReadInput(files.level, "no such level file");
+    try {
+        const Bytes script =
+            ReadInput(files.script, "missing: a battle without its mission script can end only in a defeat");
+        RefuseFirst(dataexport::MissionScriptProblems(script, files.script, LOCAL_BATTLE_TEAMS), files.script);
+        if (resume) {
+            const Bytes saved = ReadInput(files.savedBattle, "no saved battle to resume");
+            RefuseFirst(dataexport::SavedBattleProblems(saved, files.savedBattle, script), files.savedBattle);
+        }
+    } catch (const BattleClient::CommandRefused&) {
+        CheckLevelFile(files);
+        throw;
     }
 }
 

@@ -16,7 +16,12 @@ struct BattleFiles {
 
 BattleFiles BattleFilesOf(const std::string& dataDir, const std::string& stateDir, const std::string& sceneName);
 
-// Reads each file as the battle will (the saved battle only when resuming).
+// Reads each file as the battle will (the saved battle only when resuming). The
+// level is only read whole when another file is refused, so that a fault of the
+// level is told first; the battle's own read of it tells the rest (CheckLevelFile).
 void CheckBattleFiles(const BattleFiles& files, bool resume);
+
+// Reads the level file on its own, as the battle will, refusing it with its fault.
+void CheckLevelFile(const BattleFiles& files);
 
 }  // namespace korv::battle

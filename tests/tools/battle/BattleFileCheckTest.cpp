@@ -130,6 +130,28 @@ TEST_F(BattleFileCheckTest, AMissionScriptNoBattleCanBePlayedFromIsRefused) {
     }
 }
 
+TEST_F(BattleFileCheckTest, ALevelNoBattleCanBePlayedOnIsRefusedBeforeAnyOtherFile) {
+    // The battle reads the level itself; a fault of the level is still told first,
+    // with a script of its own fault beside it or not.
+    const std::string level = Data() + "/" + SCENE;
+    struct Case {
+        const char* name;
+        bool spoilScript;
+    };
+    for (const Case& c : {Case{"the level alone", false}, Case{"the level and the script", true}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Data());
+        fs::copy(Export(), Data(), fs::copy_options::recursive);
+        korv::Bytes b = korv::ReadAllBytes(level);
+        b.resize(b.size() / 2);
+        korv::WriteAllBytes(level, b);
+        if (c.spoilScript) korv::test::WriteTextFile(Script(), "");
+        ExpectRefused(Run(), level, "");
+    }
+    fs::remove(level);
+    ExpectRefused(Run(), level, "no such level file");
+}
+
 TEST_F(BattleFileCheckTest, ASavedBattleNoBattleCanGoOnFromIsRefused) {
     struct Case {
         const char* name;
