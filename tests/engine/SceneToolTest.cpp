@@ -194,7 +194,7 @@ TEST(SceneTool, RendersTheUnitAnimationsOfTheBattleShow) {
     }
 }
 
-// A weapon step without what it needs is logged, naming the step, and skipped.
+// A weapon or animation step without what it needs is logged, naming the step, and skipped.
 struct BattleShowStepCase {
     const char* name;
     const char* step;
@@ -236,7 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
         BattleShowStepCase{"FireAtNoUnit", R"({"frame": 1, "action": "fire", "target": "Gunner", "at": "Crate"})",
                            "'at' names no unit"},
         BattleShowStepCase{"FireWithoutWeapon", R"({"frame": 1, "action": "fire", "target": "Gunner", "at": "Gunner"})",
-                           "the target fired nothing"}),
+                           "the target fired nothing"},
+        BattleShowStepCase{"AttackOfNoUnit", R"({"frame": 1, "action": "attack", "target": "Crate"})",
+                           "the target has no Unit"},
+        BattleShowStepCase{"TurnWithoutAnimation", R"({"frame": 1, "action": "turn", "target": "Gunner", "value": 90})",
+                           "the target's unit has no UnitAnimation"}),
     [](const ::testing::TestParamInfo<BattleShowStepCase>& info) { return std::string(info.param.name); });
 
 TEST(SceneTool, PictureCommandsNeedTheirOutput) {

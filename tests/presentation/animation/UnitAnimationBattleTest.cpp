@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/ControllerWorld.h"
+#include "battle/scene/SpawnObjectManager.h"
 #include "battle/weapons/Bullet.h"
 #include "battle/weapons/Weapon.h"
 #include "presentation/animation/UnitLegacyAnimation.h"
@@ -46,10 +47,22 @@ protected:
     Bullet* slug = nullptr;
 };
 
-TEST_F(UnitAnimationBattleTest, OutsideALogicTheWeaponFiresAndTheEventIsSent) {
+TEST_F(UnitAnimationBattleTest, OutsideALogicTheWeaponFiresLevelAtAPointTenAhead) {
+    auto* pools = w.world.CreateGameObject("Pools")->AddComponent<SpawnObjectManager>();
+    pools->CreateObjectsPool(slug->gameObject(), 1);
+    gun->transform()->SetPosition({0, 1, 0});
     ASSERT_FALSE(w.logic->LogicProcessorIsWorking());
     animation->gameObject()->SendMessage("OnHitSpawnBullet");
-    EXPECT_TRUE(Fired());
+    EXPECT_TRUE(Fired()) << "the empty entry was drawn";
+    animation->OnHitSpawnBullet();
+    const std::vector<GameObject*> shots = pools->PoolOf(slug->gameObject());
+    ASSERT_EQ(shots.size(), 1u);
+    ASSERT_TRUE(shots[0]->activeSelf());
+    const Bullet* shot = shots[0]->GetComponent<Bullet>();
+    // From the muzzle at height 1 to (0, 1, 10): the unit faces +z from the origin.
+    EXPECT_NEAR(shot->distance(), 10.0f, 1e-4f);
+    EXPECT_NEAR(shot->direction().z, 1.0f, 1e-5f);
+    EXPECT_NEAR(shot->direction().y, 0.0f, 1e-5f);
 }
 
 TEST_F(UnitAnimationBattleTest, WhileALogicRunsNothingIsFiredButTheLogicHearsTheShot) {
