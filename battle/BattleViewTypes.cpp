@@ -22,6 +22,7 @@
 #include "battle/units/UnitHUD.h"
 #include "battle/units/UnitParams.h"
 #include "battle/units/UnitSounds.h"
+#include "presentation/camera/CameraTypes.h"
 #include "presentation/effects/EffectsTypes.h"
 #include "battle/weapons/WeaponTypes.h"
 
@@ -64,5 +65,6 @@ void RegisterBattleViewTypes() {
     PyramidObeliskQuestObject::RegisterType();
     fxGateController::RegisterType();
     RegisterEffectsTypes();
+    RegisterCameraTypes();
     RegisterWeaponTypes();
 }

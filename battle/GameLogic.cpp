@@ -3,6 +3,8 @@
 
 #include "battle/GameLogic.h"
 
+#include "presentation/camera/CameraMovement.h"
+
 #include "account/AccountUtils.h"
 #include "battle/logic/CameraGameAction.h"
 #include "battle/scene/Spawner.h"
@@ -70,6 +72,7 @@ void GameLogic::Awake() {
     _logicProcessor->SetController(this);
     _units.clear();
     _map = korv::engine::FindObjectOfType<CellMap>();
+    _cameraMovement = korv::engine::FindObjectOfType<CameraMovement>();
     _waitingForTurn = true;
     _delayedEvents.clear();
     _delayableEvents = {EventId::UnitTurn,    EventId::UnitPassedTurn, EventId::Spawn,
@@ -159,7 +162,7 @@ korv::engine::Routine GameLogic::StartRoutine() {
         co_return;
     }
     if (_savedData) RestoreSavedBattle();
-    // The camera's first framing (the died hero, the player's spawner) is the camera rig's.
+    FrameCameraAtStart();
 
     korv::engine::Resources::UnloadUnusedAssets();
     InAppsManager::Init();
@@ -248,12 +251,41 @@ bool GameLogic::NeedShowControls() const { return _currentUnit && _currentUnit->
 void GameLogic::CenterCameraOnObject(korv::engine::GameObject* obj, bool force, bool useAction, bool insertFirst,
                                      bool playTurnEffect) {
     if (!useAction || force) {
-        // Moved at once by the camera rig, which the scene does not have yet.
+        if (CameraMovement* rig = _cameraMovement.get()) rig->MoveTo(obj, force, true);
         return;
     }
     if (!obj) return;
     _logicProcessor->AddGameAction(std::make_shared<CameraGameAction>(obj, playTurnEffect), insertFirst ? 0 : -1);
 }
+
+// The first framing: the died hero of a restored battle, else the player's
+// spawner (its first child when it has one) of a fresh battle; in a duel the
+// view also turns to the spawner's heading.
+void GameLogic::FrameCameraAtStart() {
+    Spawner* playerSpawner = nullptr;
+    for (Spawner* spawner : _spawners)
+        if (spawner && spawner->spawnPlayer && spawner->team == _team) {
+            playerSpawner = spawner;
+            break;
+        }
+    CameraMovement* rig = _cameraMovement.get();
+    if ((!playerSpawner && !_diedHero) || !rig) return;
+    if (_diedHero) {
+        CenterCameraOnObject(_diedHero->gameObject(), true, false, false, false);
+    } else if (!_savedData && playerSpawner) {
+        korv::engine::Transform* spawnerTransform = playerSpawner->transform();
+        korv::engine::GameObject* target = spawnerTransform->childCount() > 0
+                                               ? spawnerTransform->GetChild(0)->gameObject()
+                                               : playerSpawner->gameObject();
+        CenterCameraOnObject(target, true, false, false, false);
+    }
+    if (ServerRequest::IsPvp() && playerSpawner) {
+        rig->Rotate(playerSpawner->GetCameraRotationAngle(), false, true);
+        _cameraWasRotatedBySpawner = true;
+    }
+}
+
+CameraMovement* GameLogic::GetCameraMovement() const { return _cameraMovement.get(); }
 
 void GameLogic::CenterCameraAtCurrentUnit() {
     if (_currentUnit) CenterCameraOnObject(_currentUnit->gameObject(), false, false, false, false);

@@ -30,6 +30,7 @@
 #include "rules/board/GameUtils.h"
 #include "rules/engine/GameEvents.h"
 
+class CameraMovement;
 class Cell;
 class CellMap;
 class Spawner;
@@ -127,6 +128,8 @@ public:
     const std::vector<Unit*>& GetUnits() const { return _units; }
     std::vector<Unit*> GetUnits() override { return _units; }
     CellMap* Map() const { return _map; }
+    // The scene's camera rig, found at creation; may be absent.
+    CameraMovement* GetCameraMovement() const override;
     LevelData* GetLevel() const override { return _level.get(); }
     LevelData* GetLevel() override { return _level.get(); }
     KorvaneServer::AI::Brain* GetBrain() const { return _brain.get(); }
@@ -166,6 +169,8 @@ public:
     void CenterCameraOnObject(korv::engine::GameObject* obj, bool force, bool useAction, bool insertFirst,
                               bool playTurnEffect);
     void CenterCameraAtCurrentUnit();
+    // The camera's first framing of the start routine.
+    void FrameCameraAtStart();
     // The revive button, the HUD's speed control and input lock are the HUD's: nothing without one.
     void SetMainHeroCanRevive(bool canRevive) override { (void)canRevive; }
     void ResetGameSpeed(bool withEffect, bool toOne) {
@@ -270,6 +275,7 @@ private:
     void BindRestoredUnits(std::vector<Unit*>& placed);
 
     korv::engine::GameObject* _mainCamera = nullptr;
+    korv::engine::Ref<CameraMovement> _cameraMovement;
     std::unique_ptr<LevelData> _level;
     std::vector<Unit*> _units;
     std::vector<Unit*> _unitsHighlightVisibility;

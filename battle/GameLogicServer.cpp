@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "battle/GameLogic.h"
+
+#include "presentation/camera/CameraMovement.h"
 #include "battle/logic/CallFuncGameAction.h"
 #include "battle/scene/Spawner.h"
 #include "battle/scene/UnitsManager.h"
@@ -368,7 +370,10 @@ void GameLogic::OnSpawn(const ServerEvents::SpawnEvent& e) {
         e.cellJ);
     BindSpawnedView(*view, unit);
     if (spawner->spawnPlayer && spawner->team == _team && !_cameraWasRotatedBySpawner && spawner->HasCameraRotation()) {
-        // Turned by the camera rig, which the scene does not have yet.
+        if (CameraMovement* rig = _cameraMovement.get()) {
+            rig->Rotate(spawner->GetCameraRotationAngle(), false, true);
+            _cameraWasRotatedBySpawner = true;
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 // player's commands and the rules' game events.
 
 #include "battle/GameLogic.h"
+
+#include "presentation/camera/CameraMovement.h"
 #include "battle/units/CellMap.h"
 #include "battle/units/Unit.h"
 #include "core/Log.h"
@@ -123,9 +125,12 @@ void GameLogic::SetCurrentUnit(int32_t unitId) {
     const bool pvp = ServerRequest::IsPvp();
     const bool force = (!pvp || _savedData.has_value()) && _isMissionStarting;
     CenterCameraOnObject(_currentUnit->gameObject(), force, true, false, pvp);
+    CameraMovement* rig = _cameraMovement.get();
+    if (pvp && rig) rig->SetLockInput(false);
     if (_currentUnit->team == _team && !_currentUnit->IsControllerByAi()) {
         _waitingForTurn = false;
         _cardIndex = -1;
+        if (rig) rig->SetLockInput(false);
         return;
     }
     if (!_level->IsHuman(_currentUnit->team) || _currentUnit->IsControllerByAi()) {
@@ -147,6 +152,7 @@ void GameLogic::OnEndTurn() {
     _isAiTurn = false;
     _waitingForTurn = true;
     SetUnitControlsVisible(false, false);
+    if (CameraMovement* rig = _cameraMovement.get()) rig->SetLockInput(true);
 }
 
 bool GameLogic::SetUnitControlsVisible(bool visible, bool hideGameSpeedButton) {

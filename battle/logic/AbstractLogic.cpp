@@ -2,10 +2,11 @@
 
 #include <utility>
 
+#include "battle/GameLogic.h"
 #include "battle/units/Unit.h"
+#include "engine/Transform.h"
+#include "presentation/camera/CameraMovement.h"
 
-// The scene has no camera rig yet (_cameraMovement stays none, so there is no
-// start position).
 void AbstractLogic::Prepare(UnitHandle unit, const CardData* card, int32_t cardIndex, bool isMainLogic) {
     if (::Unit* previous = _unit.get()) previous->SetCurrentLogic(nullptr);
     _unit = std::move(unit);
@@ -13,6 +14,10 @@ void AbstractLogic::Prepare(UnitHandle unit, const CardData* card, int32_t cardI
     _cardIndex = cardIndex;
     _isMainLogic = isMainLogic;
     _isEnd = !_unit || !_card;
+    const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    _cameraMovement = battle ? battle->GetCameraMovement() : nullptr;
+    if (_cameraMovement && _cameraMovement->rootTransform)
+        _startCameraPosition = _cameraMovement->rootTransform->position();
     if (::Unit* current = _unit.get()) current->SetCurrentLogic(weak_from_this().lock());
 }
 
@@ -44,10 +49,22 @@ void AbstractLogic::SetUnitsStatsVisible(bool visible, bool force) {
     (void)force;
 }
 
-void AbstractLogic::MoveCameraToPosition(korv::engine::Vector3 position) { (void)position; }
+void AbstractLogic::MoveCameraToPosition(korv::engine::Vector3 position) {
+    if (!_cameraMovement) return;
+    _cameraMovement->MoveTo(position, false, true);
+    _cameraGoToPosition = true;
+}
 
-bool AbstractLogic::IsCameraMoveToPosition() { return _cameraGoToPosition; }
+bool AbstractLogic::IsCameraMoveToPosition() {
+    if (_cameraGoToPosition && _cameraMovement) _cameraGoToPosition = _cameraMovement->IsMove();
+    return _cameraGoToPosition;
+}
 
-void AbstractLogic::RevertCameraToStartPosition() {}
+void AbstractLogic::RevertCameraToStartPosition() {
+    if (_cameraMovement) _cameraMovement->MoveTo(_startCameraPosition, false, true);
+}
 
-void AbstractLogic::SetLockInput(bool val) { (void)val; }
+void AbstractLogic::SetLockInput(bool val) {
+    korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    if (battle) battle->GetLogicProcessor().SetCameraInputLock(this, val);
+}

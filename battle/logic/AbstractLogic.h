@@ -101,7 +101,7 @@ protected:
     bool _isEnd = false;
     bool _usedCardsAdded = false;
     bool _isMainLogic = false;
-    CameraMovement* _cameraMovement = nullptr;
+    korv::engine::Ref<CameraMovement> _cameraMovement;
     bool _receivedGameEndedEvent = false;
     korv::engine::Vector3 _startCameraPosition;
     bool _cameraGoToPosition = false;

@@ -12,6 +12,8 @@
 #include "engine/Object.h"
 #include "engine/maths/Vector.h"
 
+class CameraMovement;
+
 namespace korv::engine {
 class GameObject;
 class Transform;
@@ -55,6 +57,10 @@ protected:
     GameActionResult OnUpdate() override;
 
 private:
+    void PrepareMove(CameraMovement& rig);
+    void Finish();
+
+    korv::engine::Ref<CameraMovement> _cameraMovement;
     Type _type = Type::MoveToPosition;
     korv::engine::Vector3 _position;
     korv::engine::Ref<korv::engine::Transform> _transform;

@@ -17,6 +17,7 @@ class LevelData;
 }
 }  // namespace KorvaneServer
 
+class CameraMovement;
 class Spawner;
 class Unit;
 
@@ -32,4 +33,6 @@ public:
     virtual bool IsMissionStarting() const = 0;
     // Shows or hides the main hero's revive (a kill that forbids the revival hides it).
     virtual void SetMainHeroCanRevive(bool canRevive) = 0;
+    // The scene's camera rig, or none.
+    virtual CameraMovement* GetCameraMovement() const { return nullptr; }
 };

@@ -17,6 +17,7 @@
 #include "protocol/messages/events/UnitTurnEvent.h"
 #include "protocol/messages/operations/UseCardActionCodes.h"
 #include "protocol/messages/responses/UseCardResponse.h"
+#include "presentation/camera/CameraMovement.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/engine/UseCardRequest.h"
 
@@ -158,9 +159,9 @@ GameActionResult LogicProcessor::UpdateLogics() {
         RemoveLogic(logic.get());
     }
     if (_needUnlcokCameraInput) {
-        // The rig's own lock goes back to the saved state with the rig.
         _cameraInputLockWasSet = false;
         _needUnlcokCameraInput = false;
+        if (CameraMovement* rig = CameraRig()) rig->SetLockInput(_cameraInputLockPrevState);
         _cameraInputLockPrevState = false;
     }
     if (_logics.size() <= 1 && _isWaitingDelayedCardResponse && _delayedGameAction) {
@@ -200,13 +201,23 @@ void LogicProcessor::ForceEndLogicThatWaitingForUnitChangeDirectionEvent() {
 }
 
 void LogicProcessor::SetCameraInputLock(AbstractLogic* logic, bool lockInput) {
-    (void)lockInput;
     if (!logic) {
         Log::Error("Trying lock camera not from working logic, or logic is null");
         return;
     }
-    // Without a camera rig in the scene the lock does nothing.
+    CameraMovement* rig = CameraRig();
+    if (!rig || (lockInput && _cameraInputLockWasSet)) return;
+    if (lockInput) {
+        _cameraInputLockWasSet = true;
+        _needUnlcokCameraInput = false;
+        _cameraInputLockPrevState = rig->IsInputLocked();
+        rig->SetLockInput(true);
+    } else {
+        _needUnlcokCameraInput = true;
+    }
 }
+
+CameraMovement* LogicProcessor::CameraRig() const { return _controller ? _controller->GetCameraMovement() : nullptr; }
 
 void LogicProcessor::SetIsLoading(bool isLoading) {
     _gameEventsHandler->SetIsLoading(isLoading);

@@ -32,6 +32,7 @@
 #include "protocol/messages/AbstractGameEvent.h"
 #include "rules/engine/GameEvents.h"
 
+class CameraMovement;
 class ILogicFactory;
 class ILogicQueueController;
 
@@ -141,6 +142,8 @@ public:
 private:
     using TriggeredEvents = std::vector<std::unique_ptr<AbstractGameEvent>>;
 
+    // The scene's camera rig (the controller's), or none.
+    CameraMovement* CameraRig() const;
     LogicPtr CreateLogic(const CardData* card, int32_t action, bool isIterruptable);
     ILogicFactory& Factory() const;
     // The first logic that is a move logic, or none.

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "engine/ComponentType.h"
 #include "engine/Time.h"
+#include "presentation/camera/CameraMovement.h"
 #include "rules/board/LevelData.h"
 #include "rules/mission/QuestEventManager.h"
 
@@ -50,8 +51,17 @@ void LavaQuestObject::ActivateQuestObject(bool activate) {
                                               0);
 }
 
-// The camera would shake for the rise here; the scene has no camera rig to shake yet.
-GameActionResult LavaQuestObject::MovementStep() { return GameActionResult(_movement.Update(), false); }
+// The camera shakes through the whole rise, from its first step.
+GameActionResult LavaQuestObject::MovementStep() {
+    if (!_shakeStarted) {
+        korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+        if (CameraMovement* rig = battle ? battle->GetCameraMovement() : nullptr) {
+            rig->Shake(moveDuration);
+            _shakeStarted = true;
+        }
+    }
+    return GameActionResult(_movement.Update(), false);
+}
 
 void PlayCameraTrack::ActivateQuestObject(bool activate) {
     if (!activate) return;

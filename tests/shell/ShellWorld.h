@@ -1,5 +1,5 @@
 #pragma once
-// A world (of the given settings) whose scene source holds empty scenes by name, loaded into one to start.
+// A world (of the client's settings unless told) whose scene source holds empty scenes by name, loaded into one to start.
 
 #include <memory>
 #include <string>
@@ -7,12 +7,13 @@
 
 #include "engine/ProjectSettings.h"
 #include "engine/World.h"
+#include "shell/ClientProjectSettings.h"
 
 namespace shell_test {
 
 struct ShellWorld {
     explicit ShellWorld(std::vector<std::string> sceneNames = {"Lobby", "ConnectionScene", "Other"},
-                        korv::engine::ProjectSettings settings = {})
+                        korv::engine::ProjectSettings settings = ClientProjectSettings())
         : world(std::move(settings)) {
         auto source = std::make_unique<korv::engine::MemorySceneSource>();
         for (const auto& name : sceneNames)

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the camera rig's component types (once).
+void RegisterCameraTypes();
