@@ -10,6 +10,7 @@
 #include "core/Exceptions.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/UnitsDB.h"
+#include "presentation/camera/CameraMovement.h"
 #include "rules/board/AreaFactory.h"
 #include "rules/board/BulletTracer.h"
 #include "rules/board/GameUtils.h"
@@ -253,3 +254,9 @@ Cell* SelectLogic::MiddleAreaCell() const {
     return map->GetCell(middle->i, middle->j);
 }
 
+void SelectLogic::FocusCameraOnMiddleAreaCell() {
+    korv::client::GameLogic* battle = Battle();
+    CameraMovement* rig = battle ? battle->GetCameraMovement() : nullptr;
+    Cell* middle = MiddleAreaCell();
+    if (rig && middle) rig->MoveTo(middle->position, false, false);
+}

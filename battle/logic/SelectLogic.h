@@ -60,6 +60,8 @@ public:
     // The middle one of the area's cells in the unit's facing, at distances below the larger of the
     // card's maximum range and the move points of card and unit; none without unit, area, card, board or level.
     Cell* MiddleAreaCell() const;
+    // The camera rig glides to MiddleAreaCell; nothing without a rig. No selection calls it.
+    void FocusCameraOnMiddleAreaCell();
 
     const std::vector<korv::engine::Ref<Cell>>& validCells() const { return _validCells; }
     const Area* area() const { return _area.get(); }

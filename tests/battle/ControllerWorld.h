@@ -80,8 +80,8 @@ struct ControllerWorld {
         bool bindNow = true;
         // The controller's ground scene (set on the scene object before it wakes).
         std::string groundScene;
-        // The world's settings (layers, tags); the engine's defaults unless given.
-        korv::engine::ProjectSettings settings;
+        // The world's settings (layers, tags); the client's unless given.
+        korv::engine::ProjectSettings settings = ClientProjectSettings();
         // Further scenes by name (additive loads).
         std::vector<std::pair<std::string, std::function<std::vector<GameObject*>(korv::engine::World&)>>> scenes;
     };

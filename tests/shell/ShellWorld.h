@@ -1,5 +1,5 @@
 #pragma once
-// A world (of the given settings) whose scene source holds empty scenes by name, loaded into one to start.
+// A world (of the client's settings unless told) whose scene source holds empty scenes by name, loaded into one to start.
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@ namespace shell_test {
 
 struct ShellWorld {
     explicit ShellWorld(std::vector<std::string> sceneNames = {"Lobby", "ConnectionScene", "Other"},
-                        korv::engine::ProjectSettings settings = {})
+                        korv::engine::ProjectSettings settings = ClientProjectSettings())
         : world(std::move(settings)) {
         auto source = std::make_unique<korv::engine::MemorySceneSource>();
         for (const auto& name : sceneNames)
@@ -21,7 +21,7 @@ struct ShellWorld {
         world.sceneManager().AddSource(std::move(source));
         world.sceneManager().LoadSceneNow(sceneNames.front(), korv::engine::LoadSceneMode::Single);
     }
-    korv::engine::World world{ClientProjectSettings()};
+    korv::engine::World world;
 };
 
 }  // namespace shell_test

@@ -321,6 +321,18 @@ TEST(UnitSelectLogic, ATapOnAUnitNotOfferedIsIgnored) {
     EXPECT_EQ(w.Shown(2, 3), Materials::None);
 }
 
+// Range 3, the soldier's 3 move points: distances 0 to 2 up from (2, 2), all in the area.
+TEST(SelectLogic, TheMiddleAreaCellInTheUnitsFacing) {
+    SelectWorld w;
+    CardData card = Card(905, CardData::SelectionType::Cell, CardData::TargetType::Everyone, 3, CardData::ActionType::None);
+    CellSelectLogic select;
+    select.Init(w.Us());
+    EXPECT_EQ(select.MiddleAreaCell(), nullptr) << "no area yet";
+    select.PrepareShowRange(&card, 0, 3, true, true, false, true);
+    EXPECT_EQ(select.MiddleAreaCell(), w.At(2, 3));
+    select.FocusCameraOnMiddleAreaCell();  // no rig in the scene: nothing
+}
+
 TEST(SelectLogic, AnUnobstructedRangeWithoutAreaIsAnError) {
     SelectWorld w;
     CellSelectLogic select;
