@@ -13,7 +13,7 @@ namespace shell_test {
 
 struct ShellWorld {
     explicit ShellWorld(std::vector<std::string> sceneNames = {"Lobby", "ConnectionScene", "Other"},
-                        korv::engine::ProjectSettings settings = {})
+                        korv::engine::ProjectSettings settings = ClientProjectSettings())
         : world(std::move(settings)) {
         auto source = std::make_unique<korv::engine::MemorySceneSource>();
         for (const auto& name : sceneNames)
@@ -21,7 +21,7 @@ struct ShellWorld {
         world.sceneManager().AddSource(std::move(source));
         world.sceneManager().LoadSceneNow(sceneNames.front(), korv::engine::LoadSceneMode::Single);
     }
-    korv::engine::World world{ClientProjectSettings()};
+    korv::engine::World world;
 };
 
 }  // namespace shell_test
