@@ -5,6 +5,7 @@
 #include "battle/weapons/Weapon.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
+#include "presentation/animation/AnimatorEvents.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -43,8 +44,9 @@ void CameraMecanimMovement::Awake() {
         return;
     }
     if (eventsPrefab) {
-        engine::GameObject* events = engine::World::Current().Instantiate(eventsPrefab.get(), transform());
-        (void)events;
+        AnimatorEvents* events = engine::World::Current().Instantiate(eventsPrefab.get(), transform());
+        events->SetAnimator(_animator.get());
+        events->SetTarget(transform());
     }
     using engine::Animator;
     _paramRandom = Animator::StringToHash("Random");

@@ -17,6 +17,7 @@
 #include "engine/Object.h"
 #include "shell/SmoothMovement.h"
 
+class AnimatorEvents;
 class Unit;
 
 namespace korv::engine {
@@ -36,7 +37,7 @@ public:
     korv::engine::Ref<korv::engine::Transform> root;
     korv::engine::Ref<korv::engine::Transform> rootBone;
     // The events runner template (optional): its copy fires the controller's events on this rig.
-    korv::engine::Ref<korv::engine::GameObject> eventsPrefab;
+    korv::engine::Ref<AnimatorEvents> eventsPrefab;
     korv::engine::Ref<korv::engine::GameObject> animatedObject;
     float blendToTrackDuration = 1.5f;
 

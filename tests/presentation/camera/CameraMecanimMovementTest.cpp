@@ -13,6 +13,7 @@
 namespace {
 
 using camera_test::CameraRigWorld;
+using camera_test::GameObject;
 using camera_test::Quaternion;
 using camera_test::Transform;
 using camera_test::Vector3;
@@ -161,6 +162,17 @@ TEST_F(CameraMecanimMovementTest, AMissingPlaceIsLoggedAndLeavesTheRootWhereItIs
     rig->Play(camera);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Null position"));
     EXPECT_EQ(root->position(), Vector3(1, 1, 1));
+}
+
+TEST_F(CameraMecanimMovementTest, TheEventsRunnersCopyWatchesTheRigsAnimator) {
+    GameObject* runnerTemplate = w.world.CreateTemplate("CameraEvents");
+    auto* runner = runnerTemplate->AddComponent<AnimatorEvents>();
+    MakeMecanim(true, true, runner);
+    AnimatorEvents* copy = rigObject->GetComponentInChildren<AnimatorEvents>(true);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, runner);
+    EXPECT_EQ(copy->transform()->parent(), rigObject->transform());
+    EXPECT_EQ(copy->animator.get(), animator);
 }
 
 TEST_F(CameraMecanimMovementTest, MissingPartsDisableTheRigWithTheirError) {

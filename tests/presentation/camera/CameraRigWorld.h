@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
+#include "presentation/animation/AnimatorEvents.h"
 #include "presentation/camera/CameraMecanimMovement.h"
 #include "presentation/camera/CameraMovement.h"
 
@@ -66,7 +67,8 @@ struct CameraRigWorld {
     }
 
     // The rig, made inactive so that its fields are set before it wakes.
-    CameraMecanimMovement* MakeMecanim(bool withAnimator = true, bool withBone = true) {
+    CameraMecanimMovement* MakeMecanim(bool withAnimator = true, bool withBone = true,
+                                       AnimatorEvents* eventsTemplate = nullptr) {
         rigObject = w.world.CreateGameObject("AttackCamera");
         rigObject->SetActive(false);
         GameObject* rootObject = w.world.CreateGameObject("Root");
@@ -86,6 +88,7 @@ struct CameraRigWorld {
         rig->root = root;
         if (withBone) rig->rootBone = bone;
         rig->animatedObject = animated;
+        rig->eventsPrefab = eventsTemplate;
         rigObject->SetActive(true);
         return rig;
     }
