@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,11 @@ inline json TestController() {
     for (const char* name : {"WeaponType", "FoeWeaponType", "DamageSide", "Random", "IdleType", "DamageType", "UnitType"})
         parameters.push_back({{"name", name}, {"type", "Int"}});
     for (const char* name : {"Aim", "Health", "PrevHealth"}) parameters.push_back({{"name", name}, {"type", "Float"}});
-    const auto on = [](const char* to, json conditions) {
-        return json{{"to", to}, {"duration", 0.05}, {"conditions", conditions}};
+    // The conditions always as an array (a braced list of one would be taken as that one).
+    const auto on = [](const char* to, std::initializer_list<json> conditions) {
+        json list = json::array();
+        for (const json& c : conditions) list.push_back(c);
+        return json{{"to", to}, {"duration", 0.05}, {"conditions", list}};
     };
     const auto is = [](const char* parameter, bool value = true) {
         return json{{"parameter", parameter}, {"mode", value ? "If" : "IfNot"}};
