@@ -103,22 +103,7 @@ bool ParseServer(ClientOptions& o, const std::string& v, std::string& error) {
 
 bool ParseBundles(ClientOptions& o, const std::string& v, std::string& error) {
     std::vector<std::string> urls;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = v.find(',', start);
-        urls.push_back(v.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    if (urls.size() > 2) {
-        error = "--bundles: at most two base addresses, separated by a comma";
-        return false;
-    }
-    for (const std::string& url : urls)
-        if (!AssetsLoader::IsAllowedBaseAddress(url)) {
-            error = "--bundles: \"" + url + "\" is not an HTTPS, file:// or loopback HTTP address";
-            return false;
-        }
+    if (!AssetsLoader::ParseBaseAddresses(v, urls, error)) return false;
     o.bundles = urls;
     return true;
 }

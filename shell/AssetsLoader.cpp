@@ -45,6 +45,27 @@ bool AssetsLoader::IsAllowedBaseAddress(const std::string& url) {
     return false;
 }
 
+bool AssetsLoader::ParseBaseAddresses(const std::string& value, std::vector<std::string>& urls, std::string& error) {
+    urls.clear();
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = value.find(',', start);
+        urls.push_back(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (urls.size() > 2) {
+        error = "--bundles: at most two base addresses, separated by a comma";
+        return false;
+    }
+    for (const std::string& url : urls)
+        if (!IsAllowedBaseAddress(url)) {
+            error = "--bundles: \"" + url + "\" is not an HTTPS, file:// or loopback HTTP address";
+            return false;
+        }
+    return true;
+}
+
 void AssetsLoader::SetAssetBundlesURLS(std::array<std::string, 2> urls) {
     for (size_t i = 0; i < urls.size(); ++i)
         if (!IsAllowedBaseAddress(urls[i]))

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -33,6 +34,9 @@ public:
     static const std::array<std::string, 2>& assetBundlesURLS() { return _assetBundlesURLS; }
     // Whether a base address may be used (see above).
     static bool IsAllowedBaseAddress(const std::string& url);
+    // Reads a command line's "--bundles URL[,URL]": at most two base addresses,
+    // each allowed; false with the reason in `error` otherwise.
+    static bool ParseBaseAddresses(const std::string& value, std::vector<std::string>& urls, std::string& error);
 
     korv::engine::Routine Init();
     static bool IsInited() { return _isInited; }

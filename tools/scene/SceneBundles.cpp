@@ -15,27 +15,6 @@ namespace fs = std::filesystem;
 
 namespace korv::engine::tool {
 
-bool SceneBundles::Parse(const std::string& value, std::vector<std::string>& urls, std::string& error) {
-    urls.clear();
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = value.find(',', start);
-        urls.push_back(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    if (urls.size() > 2) {
-        error = "--bundles: at most two base addresses, separated by a comma";
-        return false;
-    }
-    for (const std::string& url : urls)
-        if (!AssetsLoader::IsAllowedBaseAddress(url)) {
-            error = "--bundles: \"" + url + "\" is not an HTTPS, file:// or loopback HTTP address";
-            return false;
-        }
-    return true;
-}
-
 SceneBundles::SceneBundles(const std::vector<std::string>& urls, const std::string& resourcesFolder,
                            const std::string& dataFolder) {
     AssetsLoader::SetAssetBundlesURLS({urls.front(), urls.back()});

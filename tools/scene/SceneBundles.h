@@ -12,9 +12,6 @@ namespace korv::engine::tool {
 
 class SceneBundles {
 public:
-    // Splits and checks the addresses; false with the error set.
-    static bool Parse(const std::string& value, std::vector<std::string>& urls, std::string& error);
-
     // Installs the addresses; dataFolder may be empty.
     SceneBundles(const std::vector<std::string>& urls, const std::string& resourcesFolder, const std::string& dataFolder);
     ~SceneBundles();

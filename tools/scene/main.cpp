@@ -45,6 +45,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/AssetsLoader.h"
 #include "shell/ClientProjectSettings.h"
 #include "shell/ClientTypes.h"
 
@@ -115,7 +116,7 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--input" && i + 1 < argc) o.input = argv[++i];
         else if (a == "--bundles" && i + 1 < argc) {
             std::string error;
-            if (!tool::SceneBundles::Parse(argv[++i], o.bundles, error)) return std::cerr << error << "\n", false;
+            if (!AssetsLoader::ParseBaseAddresses(argv[++i], o.bundles, error)) return std::cerr << error << "\n", false;
         }
         else if (a == "--size" && i + 1 < argc && ParseSize(argv[i + 1], o.width, o.height)) ++i;
         else return false;
