@@ -6,7 +6,9 @@
 #include <exception>
 #include <fstream>
 
+#include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/JsonText.h"
 
 namespace korv::fuzz {
 
@@ -49,6 +51,23 @@ void CheckTableFile(const DataTableEntry& table, std::span<const uint8_t> bytes)
     const Bytes again = Written([&db](Stream& s) { db.Save(s); });
     db.Clear();
     Expect(again == written, std::string(table.fileName) + ": writing what was read back gives other bytes");
+}
+
+void CheckJsonRoundTrip(std::span<const uint8_t> bytes, const std::string& fileName,
+                        const std::function<nlohmann::json(const nlohmann::json&)>& loadAndDump, const std::string& what) {
+    std::string first;
+    try {
+        first = loadAndDump(ParseJsonText(bytes, fileName)).dump();
+    } catch (const InvalidDataException&) {
+        return;  // refused with an error: what bad data must give
+    }
+    std::string second;
+    try {
+        second = loadAndDump(nlohmann::json::parse(first)).dump();
+    } catch (const std::exception& e) {
+        Expect(false, "a dumped " + what + " does not load: " + e.what());
+    }
+    Expect(second == first, "a dumped " + what + " loads back as another " + what);
 }
 
 void WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {

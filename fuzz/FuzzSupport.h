@@ -6,8 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Log.h"
 #include "core/Stream.h"
@@ -37,6 +40,13 @@ const DataTableEntry& TableByFileName(const std::string& fileName);
 // Reads the bytes as the table's file. When that succeeds, what the table then
 // writes must read back and write the same bytes again.
 void CheckTableFile(const DataTableEntry& table, std::span<const uint8_t> bytes);
+
+// Reads the bytes as the JSON file `fileName`, as the loaders read one. When they
+// parse and `loadAndDump` takes them (refusing is an InvalidDataException), the
+// dump must load back and dump the same text; `what` names the kind of file in
+// a finding.
+void CheckJsonRoundTrip(std::span<const uint8_t> bytes, const std::string& fileName,
+                        const std::function<nlohmann::json(const nlohmann::json&)>& loadAndDump, const std::string& what);
 
 // The bytes of what a writer puts into a memory stream.
 template <class Write>

@@ -3,13 +3,10 @@
 // path) is refused with an error, and what loads dumps a text that loads
 // again and dumps the same text.
 
-#include <exception>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "core/Exceptions.h"
-#include "core/JsonText.h"
 #include "engine/SceneData.h"
 #include "engine/World.h"
 #include "fuzz/FuzzSupport.h"
@@ -33,24 +30,6 @@ json LoadAndDump(const json& data) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     korv::fuzz::QuietLog quiet;
-    json input;
-    try {
-        input = korv::ParseJsonText(std::span<const uint8_t>(data, size), "fuzz.template.json");
-    } catch (const korv::InvalidDataException&) {
-        return 0;
-    }
-    std::string first;
-    try {
-        first = LoadAndDump(input).dump();
-    } catch (const korv::InvalidDataException&) {
-        return 0;
-    }
-    std::string second;
-    try {
-        second = LoadAndDump(json::parse(first)).dump();
-    } catch (const std::exception& e) {
-        korv::fuzz::Expect(false, std::string("a dumped template does not load: ") + e.what());
-    }
-    korv::fuzz::Expect(second == first, "a dumped template loads back as another template");
+    korv::fuzz::CheckJsonRoundTrip(std::span<const uint8_t>(data, size), "fuzz.template.json", LoadAndDump, "template");
     return 0;
 }
