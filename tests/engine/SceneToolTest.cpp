@@ -111,6 +111,18 @@ TEST(SceneTool, RendersABurstAndARisingCombatTextOfTheBattleShow) {
     EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("effects.png")), "effects", source + "/tests/fixtures/battle/pictures"));
 }
 
+// How many pixels of the box (from the top left, right and bottom excluded)
+// are within 30 of the colour in each channel.
+int PixelsNear(const PixelFrame& picture, Color32 colour, int left, int top, int right, int bottom) {
+    int near = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const Color32 c = picture.GetPixel(x, picture.height - 1 - y);
+            near += std::abs(c.r - colour.r) <= 30 && std::abs(c.g - colour.g) <= 30 && std::abs(c.b - colour.b) <= 30;
+        }
+    return near;
+}
+
 // The battle show on the sample weapons: the gunner lobs a grenade, then takes
 // up its rifle and fires a slug; the scout fires its laser, then takes up its
 // carbine. At frame 30 the slug is in flight, the grenade atop its arc, the
@@ -146,12 +158,7 @@ TEST(SceneTool, RendersTheWeaponsAndProjectilesOfTheBattleShow) {
         {"the rising text", {170, 176, 184, 255}, 870, 95, 1010, 155, 550},
     };
     for (const Element& e : elements) {
-        int near = 0;
-        for (int y = e.top; y < e.bottom; ++y)
-            for (int x = e.left; x < e.right; ++x) {
-                const Color32 c = picture.GetPixel(x, picture.height - 1 - y);
-                near += std::abs(c.r - e.colour.r) <= 30 && std::abs(c.g - e.colour.g) <= 30 && std::abs(c.b - e.colour.b) <= 30;
-            }
+        const int near = PixelsNear(picture, e.colour, e.left, e.top, e.right, e.bottom);
         EXPECT_GE(near, e.least) << e.name;
     }
 }
@@ -183,12 +190,7 @@ TEST(SceneTool, RendersTheUnitAnimationsOfTheBattleShow) {
         {"the dying unit at full colour", {179, 51, 51, 255}, 895, 210, 1035, 390, 0, 0},
     };
     for (const Element& e : elements) {
-        int near = 0;
-        for (int y = e.top; y < e.bottom; ++y)
-            for (int x = e.left; x < e.right; ++x) {
-                const Color32 c = picture.GetPixel(x, picture.height - 1 - y);
-                near += std::abs(c.r - e.colour.r) <= 30 && std::abs(c.g - e.colour.g) <= 30 && std::abs(c.b - e.colour.b) <= 30;
-            }
+        const int near = PixelsNear(picture, e.colour, e.left, e.top, e.right, e.bottom);
         EXPECT_GE(near, e.least) << e.name;
         EXPECT_LE(near, e.most) << e.name;
     }
