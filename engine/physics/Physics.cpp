@@ -416,22 +416,20 @@ private:
     Vector3 direction_;
 };
 
-// The colliders a query looks at.
+// The colliders a query looks at: the world's list, filtered as the scene walk would
+// (enabled, on an active object of a loaded scene, in the mask, triggers if asked).
 std::vector<Collider*> Candidates(int layerMask, QueryTriggers triggers) {
     std::vector<Collider*> out;
     World* world = World::CurrentOrNull();
     if (!world) return out;
-    std::vector<Collider*> colliders;
-    world->ForEachSceneObject([&colliders](GameObject& o) {
-        o.ForEachComponent<Component>([&colliders](Component* c) {
-            if (IsBox(*c) || IsCapsule(*c)) colliders.push_back(static_cast<Collider*>(c));
-        });
-        return true;
-    });
+    const std::vector<Collider*>& colliders = world->Colliders();
+    out.reserve(colliders.size());
     for (Collider* c : colliders) {
-        if (!c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
+        if (!c->enabled() || !(IsBox(*c) || IsCapsule(*c))) continue;
         if (triggers == QueryTriggers::Ignore && c->isTrigger()) continue;
-        const int layer = c->gameObject()->layer();
+        const GameObject& o = *c->gameObject();
+        if (!o.activeInHierarchy() || !o.scene() || !o.scene()->isLoaded()) continue;
+        const int layer = o.layer();
         if (layer < 0 || layer > 31 || ((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) continue;
         out.push_back(c);
     }
