@@ -107,6 +107,7 @@ GameObject* World::CreateTemplate(const std::string& name) {
 
 void World::Register(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
+    if (auto* collider = dynamic_cast<Collider*>(&component)) colliders_.push_back(collider);
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour) return;
     behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), behaviour, ByOrder), behaviour);
@@ -284,6 +285,7 @@ GameObject* World::CopyTree(const GameObject* original, Transform* parent, std::
         for (const auto& c : copy->Components()) {
             if (c.get() == copy->transform()) continue;
             c->creationIndex_ = nextCreationIndex_++;
+            if (auto* collider = dynamic_cast<Collider*>(c.get())) colliders_.push_back(collider);
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), b, ByOrder), b);
             }
@@ -348,11 +350,16 @@ void World::DestroyObjectNow(GameObject& object) {
         routines_->StopAll(*b);
         Unregister(*b);
     }
+    bool heldColliders = false;
     for (GameObject* o : tree) {
         o->activeInHierarchy_ = false;
-        for (auto& c : o->components_) c->MarkDestroyed();
+        for (auto& c : o->components_) {
+            heldColliders = heldColliders || dynamic_cast<Collider*>(c.get()) != nullptr;
+            c->MarkDestroyed();
+        }
         o->MarkDestroyed();
     }
+    if (heldColliders) std::erase_if(colliders_, [](const Collider* c) { return !c->IsAlive(); });
     std::erase_if(invocations_, [](const Invocation& i) { return !i.owner; });
 }
 
@@ -373,6 +380,7 @@ void World::DestroyComponentNow(Component& component) {
         routines_->StopAll(*b);
         Unregister(*b);
     }
+    if (auto* collider = dynamic_cast<Collider*>(&component)) std::erase(colliders_, collider);
     component.MarkDestroyed();
     std::erase_if(invocations_, [](const Invocation& i) { return !i.owner; });
 }

@@ -107,6 +107,9 @@ public:
     }
     // Visits active objects of the loaded scenes and the surviving ones, depth first, until visit returns false.
     void ForEachSceneObject(const std::function<bool(GameObject&)>& visit);
+    // Every collider not destroyed, templates' included, in creation order: the physics
+    // queries filter this list instead of walking the scenes.
+    const std::vector<Collider*>& Colliders() const { return colliders_; }
 
     // Work of a later system that runs in a phase (queued input, animation and tweens, canvas layout).
     void AddPhaseWork(FramePhase phase, std::function<void()> work);
@@ -198,6 +201,8 @@ private:
     std::vector<Transform*> templateRoots_;
     // Every live behaviour, by (execution order, creation index).
     std::vector<Behaviour*> behaviours_;
+    // Every live collider, by creation index (added when attached or copied, removed when destroyed).
+    std::vector<Collider*> colliders_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<Invocation> invocations_;

@@ -23,8 +23,14 @@ float Axis(Vector3 v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
 void SetAxis(Vector3& v, int i, float value) { (i == 0 ? v.x : i == 1 ? v.y : v.z) = value; }
 
 // By the registered type record: cheaper than a cast, and the query's two shapes are exact types.
-bool IsBox(const Component& c) { return &c.Type() == &TypeOf<BoxCollider>(); }
-bool IsCapsule(const Component& c) { return &c.Type() == &TypeOf<CapsuleCollider>(); }
+bool IsBox(const Component& c) {
+    static const ComponentType* const box = &TypeOf<BoxCollider>();
+    return &c.Type() == box;
+}
+bool IsCapsule(const Component& c) {
+    static const ComponentType* const capsule = &TypeOf<CapsuleCollider>();
+    return &c.Type() == capsule;
+}
 
 // A box in world space: centre, rotation and half sizes (the object's scale applied).
 struct WorldBox {
@@ -137,6 +143,15 @@ bool BoundOf(const Collider& collider, Vector3& centre, float& radius) {
 float DistanceToStretch(Vector3 point, Vector3 origin, Vector3 direction, float length) {
     const float along = std::clamp(Vector3::Dot(point - origin, direction), 0.0f, length);
     return (point - (origin + direction * along)).magnitude();
+}
+
+// The broad phase's reject: true only when the point is surely farther than reach from the
+// stretch (compared squared, with a little slack, so that it never rejects what
+// DistanceToStretch(...) <= reach would keep).
+bool SurelyFarFromStretch(Vector3 point, Vector3 origin, Vector3 direction, float length, float reach) {
+    const float along = std::clamp(Vector3::Dot(point - origin, direction), 0.0f, length);
+    const float limit = reach * 1.0001f + 1e-4f;
+    return (point - (origin + direction * along)).sqrMagnitude() > limit * limit;
 }
 
 Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
@@ -416,22 +431,20 @@ private:
     Vector3 direction_;
 };
 
-// The colliders a query looks at.
+// The colliders a query looks at: the world's list, filtered as the scene walk would
+// (enabled, on an active object of a loaded scene, in the mask, triggers if asked).
 std::vector<Collider*> Candidates(int layerMask, QueryTriggers triggers) {
     std::vector<Collider*> out;
     World* world = World::CurrentOrNull();
     if (!world) return out;
-    std::vector<Collider*> colliders;
-    world->ForEachSceneObject([&colliders](GameObject& o) {
-        o.ForEachComponent<Component>([&colliders](Component* c) {
-            if (IsBox(*c) || IsCapsule(*c)) colliders.push_back(static_cast<Collider*>(c));
-        });
-        return true;
-    });
+    const std::vector<Collider*>& colliders = world->Colliders();
+    out.reserve(colliders.size());
     for (Collider* c : colliders) {
-        if (!c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
+        if (!c->enabled() || !(IsBox(*c) || IsCapsule(*c))) continue;
         if (triggers == QueryTriggers::Ignore && c->isTrigger()) continue;
-        const int layer = c->gameObject()->layer();
+        const GameObject& o = *c->gameObject();
+        if (!o.activeInHierarchy() || !o.scene() || !o.scene()->isLoaded()) continue;
+        const int layer = o.layer();
         if (layer < 0 || layer > 31 || ((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) continue;
         out.push_back(c);
     }
@@ -453,7 +466,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     for (Collider* c : Candidates(layerMask, triggers)) {
         Vector3 centre;
         float radius = 0;
-        if (!BoundOf(*c, centre, radius) || DistanceToStretch(centre, ray.origin, ray.direction, maxDistance) > radius)
+        if (!BoundOf(*c, centre, radius) || SurelyFarFromStretch(centre, ray.origin, ray.direction, maxDistance, radius))
             continue;
         const std::optional<WorldShape> shape = ShapeOf(*c);
         if (!shape) continue;
@@ -488,7 +501,8 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point1, Vector3 point2, 
     for (Collider* c : Candidates(layerMask, triggers)) {
         Vector3 centre;
         float bound = 0;
-        if (!BoundOf(*c, centre, bound) || DistanceToStretch(centre, middle, along, maxDistance) > reach + bound) continue;
+        if (!BoundOf(*c, centre, bound) || SurelyFarFromStretch(centre, middle, along, maxDistance, reach + bound))
+            continue;
         if (const std::optional<WorldShape> shape = ShapeOf(*c))
             if (std::optional<RaycastHit> h = sweep.Into(*c, *shape, maxDistance)) hits.push_back(*h);
     }

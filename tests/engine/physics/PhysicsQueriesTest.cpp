@@ -205,5 +205,71 @@ TEST(CapsuleCastAll, HitsCapsulesAndBoxesNearestFirstWithinTheMask) {
     EXPECT_NEAR(hits[0].distance, 5 - std::sqrt(0.36f - 0.04f), kTolerance);
 }
 
+// The queries see the world as it is now: colliders switched, moved, added, copied or destroyed
+// since the last query, and objects of templates or of an unloaded scene are never hit.
+TEST(Queries, FollowCollidersChangedBetweenQueries) {
+    Scene s;
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    const Vector3 p1(0, -0.5f, 0), p2(0, 0.5f, 0), along(0, 0, 1);
+    auto rays = [&] { return Names(Physics::RaycastAll(ray)); };
+    auto sweeps = [&] { return Names(Physics::CapsuleCastAll(p1, p2, 0.25f, along, 30)); };
+    using Names_ = std::vector<std::string>;
+    ASSERT_EQ(rays(), (Names_{"Box", "Capsule"}));
+
+    s.box->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(rays(), (Names_{"Capsule"}));
+    EXPECT_EQ(sweeps(), (Names_{"Capsule"}));
+    s.box->GetComponent<BoxCollider>()->SetEnabled(true);
+    EXPECT_EQ(rays(), (Names_{"Box", "Capsule"}));
+
+    // Moved behind the capsule, then off the line.
+    s.box->transform()->SetPosition({0, 0, 12});
+    EXPECT_EQ(rays(), (Names_{"Capsule", "Box"}));
+    EXPECT_EQ(sweeps(), (Names_{"Capsule", "Box"}));
+    s.box->transform()->SetPosition({4, 0, 5});
+    EXPECT_EQ(rays(), (Names_{"Capsule"}));
+    // Moved with its parent.
+    GameObject* holder = s.world.CreateGameObject("Holder");
+    s.box->transform()->SetParent(holder->transform());
+    holder->transform()->SetPosition({-4, 0, 2});
+    EXPECT_EQ(rays(), (Names_{"Box", "Capsule"}));
+    holder->SetActive(false);
+    EXPECT_EQ(rays(), (Names_{"Capsule"}));
+    holder->SetActive(true);
+
+    // Added, copied, and a template's collider.
+    GameObject* added = s.Add("Added", {0, 0, 3});
+    EXPECT_EQ(rays(), (Names_{"Added", "Box", "Capsule"}));
+    GameObject* model = s.world.CreateTemplate("Model");
+    model->AddComponent<BoxCollider>();
+    model->transform()->SetPosition({0, 0, 1});
+    EXPECT_EQ(rays(), (Names_{"Added", "Box", "Capsule"}));
+    GameObject* copy = s.world.Instantiate(model);
+    copy->transform()->SetPosition({0, 0, 20});
+    EXPECT_EQ(rays(), (Names_{"Added", "Box", "Capsule", "Model(Clone)"}));
+    EXPECT_EQ(sweeps(), (Names_{"Added", "Box", "Capsule", "Model(Clone)"}));
+
+    // Destroyed: a collider alone, an object now, an object at the end of the frame.
+    s.world.DestroyImmediate(added->GetComponent<BoxCollider>());
+    EXPECT_EQ(rays(), (Names_{"Box", "Capsule", "Model(Clone)"}));
+    s.world.DestroyImmediate(holder);
+    EXPECT_EQ(rays(), (Names_{"Capsule", "Model(Clone)"}));
+    s.world.Destroy(copy);
+    EXPECT_EQ(rays(), (Names_{"Capsule", "Model(Clone)"}));
+    s.world.Step(0.02f);
+    EXPECT_EQ(rays(), (Names_{"Capsule"}));
+    EXPECT_EQ(sweeps(), (Names_{"Capsule"}));
+
+    // A collider added back to a cleaned-up object is hit again.
+    added->AddComponent<BoxCollider>();
+    EXPECT_EQ(rays(), (Names_{"Added", "Capsule"}));
+    // The objects of an unloaded scene are gone from the queries.
+    engine::Scene* other = s.world.sceneManager().CreateScene("Other");
+    s.world.CreateGameObject("Elsewhere", other)->AddComponent<BoxCollider>()->center = {0, 0, 7};
+    EXPECT_EQ(rays(), (Names_{"Added", "Elsewhere", "Capsule"}));
+    s.world.sceneManager().UnloadScene(other);
+    EXPECT_EQ(rays(), (Names_{"Added", "Capsule"}));
+}
+
 }  // namespace
 }  // namespace korv::engine
