@@ -77,7 +77,11 @@ void CameraMecanimMovement::Prepare(const std::vector<Unit*>& units, bool foeDea
     _animator->SetInteger(_paramCameraType, weapon ? static_cast<int>(weapon->cameraType) : 0);
     _animator->SetBool(_paramFoeDead, foeDead);
     _animator->SetBool(_paramQTE, qte);
-    // "UnitType" and "EnemyUnitType" come from the units' animations, which unit views do not carry yet.
+    if (const UnitAnimation* attacker = units[0] ? units[0]->GetAnimation() : nullptr)
+        _animator->SetInteger(_paramUnitType, static_cast<int>(attacker->unitType));
+    if (units.size() >= 2)
+        if (const UnitAnimation* target = units[1] ? units[1]->GetAnimation() : nullptr)
+            _animator->SetInteger(_paramEnemyUnitType, static_cast<int>(target->unitType));
     _units = units;
     _isPrepared = true;
     _isPreparedWithTrackId = false;

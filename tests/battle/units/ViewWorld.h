@@ -6,6 +6,7 @@
 // (made as templates, then instantiated, so that every sibling exists when
 // the view is created).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,8 +72,10 @@ struct ViewWorld {
         o->AddComponent<CellMap>()->Setup(numX, numZ, size);
         return world.Instantiate(o)->GetComponent<CellMap>();
     }
-    // A unit view of the type with Health, a HUD with a ring, accessories and a shadow.
-    Unit* MakeView(const std::string& name, ServerUnit::UnitType type = ServerUnit::UnitType::Unit) {
+    // A unit view of the type with Health, a HUD with a ring, accessories and a shadow;
+    // `dress` adds to its template before the view is made from it.
+    Unit* MakeView(const std::string& name, ServerUnit::UnitType type = ServerUnit::UnitType::Unit,
+                   const std::function<void(GameObject&)>& dress = {}) {
         GameObject* o = world.CreateTemplate(name);
         o->AddComponent<Unit>()->type = type;
         o->AddComponent<Health>();
@@ -84,6 +87,7 @@ struct ViewWorld {
         o->AddComponent<UnitAccessories>();
         GameObject* shadow = world.CreateTemplate(Unit::SHADOW_NAME);
         shadow->transform()->SetParent(o->transform(), false);
+        if (dress) dress(*o);
         GameObject* made = world.Instantiate(o);
         made->SetName(name);
         return made->GetComponent<Unit>();

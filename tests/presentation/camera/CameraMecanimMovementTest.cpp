@@ -9,6 +9,7 @@
 
 #include "CameraRigWorld.h"
 #include "core/Log.h"
+#include "presentation/animation/UnitLegacyAnimation.h"
 
 namespace {
 
@@ -89,6 +90,28 @@ TEST_F(CameraMecanimMovementTest, OneUnitSetsNoEnemyTypeAndNeverMovesTheRootToAT
     EXPECT_TRUE(sawDeath);
     EXPECT_EQ(animator->GetInteger("EnemyUnitType"), 7);
     EXPECT_EQ(root->position(), attacker->GetTransform()->position());
+}
+
+TEST_F(CameraMecanimMovementTest, AnAttackTakesTheUnitTypesOfTheAttackersAndTheTargetsAnimations) {
+    auto animated = [](UnitAnimation::UnitType kind) {
+        return [kind](GameObject& o) { o.AddComponent<UnitLegacyAnimation>()->unitType = kind; };
+    };
+    Unit* juggernaut = w.MakeView("Juggernaut", KorvaneServer::ServerUnit::UnitType::Unit, animated(UnitAnimation::UnitType::Juggernaut));
+    Unit* scout = w.MakeView("Scout", KorvaneServer::ServerUnit::UnitType::Unit, animated(UnitAnimation::UnitType::Scout));
+    CameraMecanimMovement* rig = MakeMecanim();
+    animator->SetInteger("UnitType", 7);
+    animator->SetInteger("EnemyUnitType", 7);
+    // Views without an animation leave both as they were.
+    rig->Prepare({attacker, target}, false, false);
+    EXPECT_EQ(animator->GetInteger("UnitType"), 7);
+    EXPECT_EQ(animator->GetInteger("EnemyUnitType"), 7);
+    rig->Prepare({juggernaut, scout}, false, false);
+    EXPECT_EQ(animator->GetInteger("UnitType"), 1);
+    EXPECT_EQ(animator->GetInteger("EnemyUnitType"), 10);
+    // Alone, the attacker sets its own type only.
+    rig->Prepare({scout}, false, false);
+    EXPECT_EQ(animator->GetInteger("UnitType"), 10);
+    EXPECT_EQ(animator->GetInteger("EnemyUnitType"), 10);
 }
 
 struct AngleCase {
