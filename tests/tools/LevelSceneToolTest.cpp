@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneData.h"
 #include "engine/World.h"
+#include "shell/ClientProjectSettings.h"
 #include "shell/ClientTypes.h"
 #include "support/TempDir.h"
 #include "tools/DataToolRunner.h"
@@ -66,7 +67,7 @@ protected:
     }
     json Make(const std::string& level) { return Make(level, SampleLevel(level)); }
 
-    korv::engine::World world;
+    korv::engine::World world{ClientProjectSettings()};
 };
 
 TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndController) {

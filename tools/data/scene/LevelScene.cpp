@@ -24,6 +24,7 @@
 #include "engine/maths/Color.h"
 #include "engine/maths/Quaternion.h"
 #include "engine/render/Light.h"
+#include "shell/ClientProjectSettings.h"
 #include "shell/ClientTypes.h"
 #include "shell/MissionParams.h"
 #include "tools/data/JsonSource.h"
@@ -436,7 +437,8 @@ std::vector<std::string> LevelSceneUnitModels(const nlohmann::json& scene) {
 void WriteLevelScene(const std::string& levelFile, const std::string& layoutFile, const std::string& out) {
     const LevelRecord level = LevelFromJson(ParseJsonSource(ReadAllBytes(levelFile), levelFile));
     const LevelLayout layout = ReadLevelLayout(ReadAllBytes(layoutFile), layoutFile);
-    engine::World world;
+    // The client's layers and tags, which the templates name.
+    engine::World world(ClientProjectSettings());
     RegisterClientTypes();
     nlohmann::json scene;
     try {
