@@ -2,7 +2,7 @@
 // begun, a mouse drag, the wheel and the space key go through the engine's
 // input queue (as a window forwards them) and reach the level scene's camera
 // rig: the drag pans the pivot, the wheel zooms the camera, space turns the
-// pivot a quarter.
+// pivot a quarter. The wall before the squad is faded by then.
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,13 @@
 #include "app/ClientHost.h"
 #include "app/ClientOptions.h"
 #include "app/ClientProcess.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "presentation/camera/CameraMovement.h"
 #include "support/TempDir.h"
 
@@ -77,6 +80,12 @@ TEST_F(ClientMissionRigTest, DragWheelAndSpaceReachTheFirstMissionsCameraRig) {
     engine::Transform* camera = rig->mainCamera ? rig->mainCamera->transform() : nullptr;
     ASSERT_NE(pivot, nullptr);
     ASSERT_NE(camera, nullptr);
+    // The squad stands behind the low wall on the layer "CameraHide": it is faded.
+    engine::GameObject* wall = engine::GameObject::Find("CameraHideWall");
+    ASSERT_NE(wall, nullptr);
+    auto* wallRenderer = wall->GetComponent<engine::Renderer>();
+    ASSERT_NE(wallRenderer, nullptr);
+    EXPECT_FLOAT_EQ(wallRenderer->materials().at(0)->color().a, 0.2f);
 
     // A drag of 200 px to the left pans the pivot.
     const engine::Vector3 before = pivot->position();

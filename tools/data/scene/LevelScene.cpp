@@ -274,9 +274,9 @@ nlohmann::json MakeAttackCameraEvents() {
     return {{"name", "AttackCameraEvents"}, {"components", nlohmann::json::array({{{"type", "AnimatorEvents"}}})}};
 }
 
-// A low wall on the layer "CameraHide" just before the player's squad (on the
-// camera's side), across its spawn cells, lower than the units: it fades while
-// a unit tagged "Player" stands behind it.
+// A wall on the layer "CameraHide" just before the player's squad (on the
+// camera's side), across its spawn cells and tall enough to hide the units from
+// the rig: it fades while a unit tagged "Player" stands behind it.
 std::optional<nlohmann::json> MakeCameraHideWall(const LevelRecord& level, const LevelLayout& layout) {
     for (const auto& s : level.spawners) {
         if (!s.isPlayerSpawn || s.cells.empty()) continue;
@@ -287,12 +287,12 @@ std::optional<nlohmann::json> MakeCameraHideWall(const LevelRecord& level, const
             minJ = std::min(minJ, static_cast<float>(j));
         }
         const float cs = layout.cellSize;
-        const Vector3 at((minI + maxI + 1) * cs / 2, 0.25f * cs, minJ * cs - 0.3f * cs);
+        const Vector3 at((minI + maxI + 1) * cs / 2, 1.0f * cs, minJ * cs - 0.3f * cs);
         return nlohmann::json{
             {"name", "CameraHideWall"},
             {"layer", kCameraHideLayer},
             {"position", Position(at)},
-            {"scale", Position({(maxI - minI + 1) * cs, 0.5f * cs, 0.2f * cs})},
+            {"scale", Position({(maxI - minI + 1) * cs, 2 * cs, 0.2f * cs})},
             {"components",
              nlohmann::json::array({{{"type", "BoxCollider"}},
                                     {{"type", "MeshFilter"}, {"fields", {{"mesh", "Cube"}}}},
