@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneData.h"
 #include "engine/World.h"
+#include "shell/ClientProjectSettings.h"
 #include "shell/ClientTypes.h"
 #include "support/TempDir.h"
 #include "tools/DataToolRunner.h"
@@ -66,15 +67,16 @@ protected:
     }
     json Make(const std::string& level) { return Make(level, SampleLevel(level)); }
 
-    korv::engine::World world;
+    korv::engine::World world{ClientProjectSettings()};
 };
 
 TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndController) {
     const json scene = Make("SampleChapter1_Mission1");
-    EXPECT_EQ(RootNames(scene), (std::vector<std::string>{"Main Camera", "Directional Light", "GameLogic", "Board",
+    EXPECT_EQ(RootNames(scene), (std::vector<std::string>{"CameraRoot", "Directional Light", "GameLogic", "Board",
                                                           "MaterialManager", "WeaponManager", "UnitsManager",
                                                           "Spawner_00", "Spawner_01", "Spawner_02", "Unit_01", "Unit_02",
-                                                          "EffectsManager", "InputManager"}));
+                                                          "EffectsManager", "CameraBounds", "CameraPaths", "AttackCamera",
+                                                          "AttackCameraEvents", "InputManager", "CameraHideWall"}));
     // The controller leads its object, with the mission's parameters.
     const json& controller = Object(scene, "GameLogic");
     EXPECT_EQ(controller["components"][0]["type"], "GameLogic");
@@ -112,11 +114,32 @@ TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndCon
     EXPECT_EQ(barrelUnit["team"], 2);
     EXPECT_EQ(Component(barrel, "UnitHUD")["fields"]["highlight"], "Unit_01/Ring");
     EXPECT_EQ(Component(Object(scene, "Unit_02"), "Unit")["fields"]["prefabId"], 32);
-    // The camera looks down at the board's centre.
-    const json& camera = Object(scene, "Main Camera");
+    // The camera rig: the pivot on the board's centre, the camera above it at the default zoom, zoom range 8 to 24.
+    const json& pivot = Object(scene, "CameraRoot");
+    EXPECT_EQ(pivot["position"], (json{6.0, 0.0, 6.0}));
+    const json& camera = pivot["children"][0];
+    EXPECT_EQ(camera["name"], "Main Camera");
     EXPECT_EQ(camera["tag"], "MainCamera");
     EXPECT_EQ(camera["rotation"][0], 55);
-    EXPECT_EQ(camera["position"][0], 6);
+    EXPECT_FLOAT_EQ(camera["position"][1].get<float>(), 16.48f);
+    const json& rig = Component(camera, "CameraMovement")["fields"];
+    EXPECT_EQ(rig["rootTransform"], "CameraRoot");
+    EXPECT_EQ(rig["mainCamera"], "CameraRoot/Main Camera");
+    EXPECT_LT(rig["minZoom"].get<float>(), rig["defaultZoom"].get<float>());
+    EXPECT_LT(rig["defaultZoom"].get<float>(), rig["maxZoom"].get<float>());
+    for (const char* part : {"CameraShake", "CameraSplineMovement", "SplineInterpolator", "CameraHideObject"})
+        EXPECT_NO_THROW(Component(camera, part)) << part;
+    // The bounds cover the 12 x 12 board.
+    const json& area = Object(scene, "CameraBounds")["children"][0];
+    EXPECT_EQ(area["position"], (json{6.0, 0.0, 6.0}));
+    EXPECT_EQ(Component(area, "BoxCollider")["fields"]["size"], (json{12.0, 2.0, 12.0}));
+    // The attack camera's animator runs the attack controller.
+    const json& animated = Object(scene, "AttackCamera")["children"][0]["children"][0];
+    EXPECT_EQ(Component(animated, "Animator")["fields"]["controller"], "Animators/Camera/AttackCamera");
+    // The wall before the squad (whose first cell is (1, 1)) is on the layer "CameraHide", on the camera's side.
+    const json& wall = Object(scene, "CameraHideWall");
+    EXPECT_EQ(wall["layer"], 9);
+    EXPECT_LT(wall["position"][2].get<float>(), 1.0f);
 }
 
 TEST_F(LevelSceneToolTest, ACellMissingFromTheLevelLeavesAHoleAndItsNeighboursKeepTheRest) {

@@ -1,6 +1,7 @@
 // The picture of a sample level scene as the build writes it, without its
 // battle controller (which places the squad and the enemies): the tilted view
-// of the board's checker tiles with the placed barrel and mine on their cells.
+// of the board's checker tiles from the camera rig over its centre, with the
+// placed barrel and mine on their cells and the wall before the squad.
 
 #include <gtest/gtest.h>
 

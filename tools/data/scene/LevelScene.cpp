@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "battle/input/InputManager.h"
@@ -20,9 +22,10 @@
 #include "engine/Resources.h"
 #include "engine/SceneData.h"
 #include "engine/World.h"
+#include "engine/maths/Color.h"
 #include "engine/maths/Quaternion.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "shell/ClientProjectSettings.h"
 #include "shell/ClientTypes.h"
 #include "shell/MissionParams.h"
 #include "tools/data/JsonSource.h"
@@ -180,22 +183,124 @@ private:
     CellGenerator* generator_ = nullptr;
 };
 
-GameObject* MakeCamera(engine::World& world, const LevelRecord& level, const LevelLayout& layout) {
-    GameObject* object = world.CreateTemplate("Main Camera");
-    object->SetTag("MainCamera");
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->fieldOfView = layout.cameraFieldOfView;
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = engine::ColorUtility::TryParseHtmlString(layout.cameraBackground).value_or(camera->backgroundColor);
-    // Far enough for the whole board, looking at its centre from the side of j = 0.
-    const float extent = static_cast<float>(std::max(level.cellNumI, level.cellNumJ)) * layout.cellSize;
-    const float halfFov = layout.cameraFieldOfView * 0.5f * 3.14159265f / 180;
-    const float distance = extent * 0.6f / std::tan(halfFov);
+// The camera rig: the pivot "CameraRoot" on the board's centre with the camera
+// above it, looking at it from the side of j = 0 at the rig's default zoom.
+// The camera carries the rig, its shaker, its path flights and the occlusion
+// fading; the zoom range is 8 to 24.
+constexpr float kRigZoom = 16.48f;
+constexpr float kRigMinZoom = 8;
+constexpr float kRigMaxZoom = 24;
+constexpr int kCameraHideLayer = 9;
+
+nlohmann::json Position(Vector3 v) { return nlohmann::json{v.x, v.y, v.z}; }
+
+nlohmann::json MakeCameraRoot(const LevelRecord& level, const LevelLayout& layout) {
     const float tilt = layout.cameraTilt * 3.14159265f / 180;
+    const float back = std::abs(std::tan(tilt)) > 1e-3f ? kRigZoom / std::tan(tilt) : 0;
     const Vector3 centre(level.cellNumI * layout.cellSize / 2, 0, level.cellNumJ * layout.cellSize / 2);
-    object->transform()->SetPosition(centre + Vector3(0, distance * std::sin(tilt), -distance * std::cos(tilt)));
-    object->transform()->SetRotation(Quaternion::Euler(layout.cameraTilt, 0, 0));
-    return object;
+    const std::string background =
+        engine::ColorUtility::TryParseHtmlString(layout.cameraBackground) ? layout.cameraBackground : "#14171CFF";
+    nlohmann::json camera = {
+        {"name", "Main Camera"},
+        {"tag", "MainCamera"},
+        {"position", Position({0, kRigZoom, -back})},
+        {"rotation", nlohmann::json{layout.cameraTilt, 0, 0}},
+        {"components",
+         nlohmann::json::array(
+             {{{"type", "Camera"},
+               {"fields", {{"clearFlags", 2}, {"backgroundColor", background}, {"fieldOfView", layout.cameraFieldOfView}}}},
+              {{"type", "CameraShake"}},
+              {{"type", "SplineInterpolator"}},
+              {{"type", "CameraSplineMovement"}, {"fields", {{"splines", nlohmann::json::array({"CameraPaths/Path_00"})}}}},
+              {{"type", "CameraMovement"},
+               {"fields",
+                {{"mainCamera", "CameraRoot/Main Camera"},
+                 {"rootTransform", "CameraRoot"},
+                 {"defaultZoom", kRigZoom},
+                 {"minZoom", kRigMinZoom},
+                 {"maxZoom", kRigMaxZoom}}}},
+              {{"type", "CameraHideObject"}}})}};
+    return {{"name", "CameraRoot"}, {"position", Position(centre)}, {"children", nlohmann::json::array({camera})}};
+}
+
+// The rig's bounds: one box round the whole board.
+nlohmann::json MakeCameraBounds(const LevelRecord& level, const LevelLayout& layout) {
+    const float sizeI = level.cellNumI * layout.cellSize, sizeJ = level.cellNumJ * layout.cellSize;
+    nlohmann::json area = {{"name", "Area"},
+                           {"position", Position({sizeI / 2, 0, sizeJ / 2})},
+                           {"components", nlohmann::json::array({{{"type", "BoxCollider"},
+                                                                  {"fields", {{"size", Position({sizeI, 2, sizeJ})}}}}})}};
+    return {{"name", "CameraBounds"},
+            {"components", nlohmann::json::array({{{"type", "CameraLevelBounds"}}})},
+            {"children", nlohmann::json::array({area})}};
+}
+
+// One flight over the board: from the camera's side up over the far edge and back.
+nlohmann::json MakeCameraPaths(const LevelRecord& level, const LevelLayout& layout) {
+    const float sizeI = level.cellNumI * layout.cellSize, sizeJ = level.cellNumJ * layout.cellSize;
+    const Vector3 nodes[] = {{sizeI / 2, kRigZoom, -sizeJ / 4}, {sizeI, kRigZoom, sizeJ / 2}, {sizeI / 2, kRigZoom, sizeJ * 1.25f}};
+    nlohmann::json children = nlohmann::json::array();
+    for (size_t k = 0; k < std::size(nodes); ++k)
+        children.push_back({{"name", Numbered("Node_", k)},
+                            {"position", Position(nodes[k])},
+                            {"rotation", nlohmann::json{layout.cameraTilt, 0, 0}}});
+    nlohmann::json path = {{"name", "Path_00"},
+                           {"components", nlohmann::json::array({{{"type", "Spline"}, {"fields", {{"moveTime", 4}}}}})},
+                           {"children", children}};
+    return {{"name", "CameraPaths"}, {"children", nlohmann::json::array({path})}};
+}
+
+// The attack camera: its animated object under the root (the controller
+// "Animators/Camera/AttackCamera"), the bone the camera rides, and the events
+// runner it copies for its animator.
+nlohmann::json MakeAttackCamera() {
+    nlohmann::json bone = {{"name", "Bone"}, {"position", Position({0, 2, -5})}};
+    nlohmann::json animated = {
+        {"name", "Animated"},
+        {"components", nlohmann::json::array({{{"type", "Animator"}, {"fields", {{"controller", "Animators/Camera/AttackCamera"}}}}})},
+        {"children", nlohmann::json::array({bone})}};
+    nlohmann::json root = {{"name", "Root"}, {"children", nlohmann::json::array({animated})}};
+    return {{"name", "AttackCamera"},
+            {"components",
+             nlohmann::json::array({{{"type", "CameraMecanimMovement"},
+                                     {"fields",
+                                      {{"root", "AttackCamera/Root"},
+                                       {"rootBone", "AttackCamera/Root/Animated/Bone"},
+                                       {"animatedObject", "AttackCamera/Root/Animated"},
+                                       {"eventsPrefab", "AttackCameraEvents"}}}}})},
+            {"children", nlohmann::json::array({root})}};
+}
+
+nlohmann::json MakeAttackCameraEvents() {
+    return {{"name", "AttackCameraEvents"}, {"components", nlohmann::json::array({{{"type", "AnimatorEvents"}}})}};
+}
+
+// A wall on the layer "CameraHide" just before the player's squad (on the
+// camera's side), across its spawn cells and tall enough to hide the units from
+// the rig: it fades while a unit tagged "Player" stands behind it.
+std::optional<nlohmann::json> MakeCameraHideWall(const LevelRecord& level, const LevelLayout& layout) {
+    for (const auto& s : level.spawners) {
+        if (!s.isPlayerSpawn || s.cells.empty()) continue;
+        float minI = 1e9f, maxI = -1e9f, minJ = 1e9f;
+        for (const auto& [i, j, direction] : s.cells) {
+            minI = std::min(minI, static_cast<float>(i));
+            maxI = std::max(maxI, static_cast<float>(i));
+            minJ = std::min(minJ, static_cast<float>(j));
+        }
+        const float cs = layout.cellSize;
+        const Vector3 at((minI + maxI + 1) * cs / 2, 1.0f * cs, minJ * cs - 0.3f * cs);
+        return nlohmann::json{
+            {"name", "CameraHideWall"},
+            {"layer", kCameraHideLayer},
+            {"position", Position(at)},
+            {"scale", Position({(maxI - minI + 1) * cs, 2 * cs, 0.2f * cs})},
+            {"components",
+             nlohmann::json::array({{{"type", "BoxCollider"}},
+                                    {{"type", "MeshFilter"}, {"fields", {{"mesh", "Cube"}}}},
+                                    {{"type", "MeshRenderer"},
+                                     {"fields", {{"materials", nlohmann::json::array({{{"shader", "Standard"}, {"colors", {{"_Color", "#6E6A60FF"}}}}})}}}}})}};
+    }
+    return std::nullopt;
 }
 
 GameObject* MakeLight(engine::World& world) {
@@ -281,7 +386,7 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     const UnitModelTemplates models = ReadUnitModelTemplates(world, (folder / layout.unitTemplates).lexically_normal());
     if (level.cellNumI <= 0 || level.cellNumJ <= 0) throw InvalidDataException("the level has no cells");
 
-    std::vector<GameObject*> roots = {MakeCamera(world, level, layout), MakeLight(world), MakeController(world, layout)};
+    std::vector<GameObject*> roots = {MakeLight(world), MakeController(world, layout)};
     BoardMaker board(world, level, layout.cellSize);
     std::vector<GameObject*> spawners, units;
     for (size_t k = 0; k < level.spawners.size(); ++k)
@@ -297,6 +402,16 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     roots.push_back(MakeInputManager(world));
 
     nlohmann::json scene = engine::SceneBuilder::DumpObjects(roots);
+    // The camera rig leads the scene; its bounds, paths, attack camera, input and
+    // the wall before the squad follow the rest.
+    nlohmann::json& objects = scene["objects"];
+    objects.insert(objects.begin(), MakeCameraRoot(level, layout));
+    objects.push_back(MakeCameraBounds(level, layout));
+    objects.push_back(MakeCameraPaths(level, layout));
+    objects.push_back(MakeAttackCamera());
+    objects.push_back(MakeAttackCameraEvents());
+    objects.push_back({{"name", "InputManager"}, {"components", nlohmann::json::array({{{"type", "InputManager"}}})}});
+    if (auto wall = MakeCameraHideWall(level, layout)) objects.push_back(std::move(*wall));
     // The battle controller, named by its component type, leads its object.
     for (nlohmann::json& object : scene["objects"])
         if (object["name"] == "GameLogic")
@@ -330,7 +445,8 @@ std::vector<std::string> LevelSceneUnitModels(const nlohmann::json& scene) {
 void WriteLevelScene(const std::string& levelFile, const std::string& layoutFile, const std::string& out) {
     const LevelRecord level = LevelFromJson(ParseJsonSource(ReadAllBytes(levelFile), levelFile));
     const LevelLayout layout = ReadLevelLayout(ReadAllBytes(layoutFile), layoutFile);
-    engine::World world;
+    // The client's layers and tags, which the templates name.
+    engine::World world(ClientProjectSettings());
     RegisterClientTypes();
     nlohmann::json scene;
     try {

@@ -1,7 +1,9 @@
 #pragma once
 // The data tool's level scenes: the scene file of a level, made from its level
 // source and its layout (tools/data/LevelLayout.h):
-//   - "Main Camera" tilted over the board's centre, and "Directional Light";
+//   - "CameraRoot", the camera rig's pivot on the board's centre, with "Main
+//     Camera" above it (the rig, its shaker, path flights and occlusion fading;
+//     zoom 16.48 in 8 to 24), and "Directional Light";
 //   - "GameLogic": the battle controller (by its component type) with the
 //     scene's MissionParams (sceneIdReadOnly the mission id);
 //   - "Board": the CellMap of the level's size and, under it, a cell per level
@@ -14,6 +16,10 @@
 //     player spawner spawns at the start: the engine places the squad then);
 //   - "Unit_01"... the placed units in level order, each its model's template
 //     on its cell, turned to its facing, with its quest object id and team.
+//   - then the rig's parts: "CameraBounds" (a box round the board), "CameraPaths",
+//     "AttackCamera" (the attack camera on "Animators/Camera/AttackCamera") with
+//     "AttackCameraEvents", the scene's "InputManager", and "CameraHideWall" on
+//     the layer "CameraHide" before the player's squad.
 // A unit data id without a model template or a cell off the level throws
 // InvalidDataException naming the object; a bad template, one naming its file.
 
