@@ -19,6 +19,7 @@
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "presentation/camera/CameraMovement.h"

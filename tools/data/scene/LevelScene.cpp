@@ -402,15 +402,14 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     roots.push_back(MakeInputManager(world));
 
     nlohmann::json scene = engine::SceneBuilder::DumpObjects(roots);
-    // The camera rig leads the scene; its bounds, paths, attack camera, input and
-    // the wall before the squad follow the rest.
+    // The camera rig leads the scene; its bounds, paths, attack camera and the
+    // wall before the squad follow the rest.
     nlohmann::json& objects = scene["objects"];
     objects.insert(objects.begin(), MakeCameraRoot(level, layout));
     objects.push_back(MakeCameraBounds(level, layout));
     objects.push_back(MakeCameraPaths(level, layout));
     objects.push_back(MakeAttackCamera());
     objects.push_back(MakeAttackCameraEvents());
-    objects.push_back({{"name", "InputManager"}, {"components", nlohmann::json::array({{{"type", "InputManager"}}})}});
     if (auto wall = MakeCameraHideWall(level, layout)) objects.push_back(std::move(*wall));
     // The battle controller, named by its component type, leads its object.
     for (nlohmann::json& object : scene["objects"])
