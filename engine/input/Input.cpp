@@ -74,7 +74,7 @@ void InputQueue::Type(const std::string& text, int frame) {
 std::vector<InputEvent> InputQueue::TakeFrame() {
     if (frames_.empty()) return {};
     std::vector<InputEvent> frame = std::move(frames_.front());
-    frames_.erase(frames_.begin());
+    frames_.pop_front();
     return frame;
 }
 

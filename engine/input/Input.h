@@ -6,6 +6,7 @@
 //
 // Screen positions are in pixels from the lower left corner.
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ public:
     bool Empty() const { return frames_.empty(); }
 
 private:
-    std::vector<std::vector<InputEvent>> frames_;
+    std::deque<std::vector<InputEvent>> frames_;
 };
 
 // What the readers see this frame; a world service.
