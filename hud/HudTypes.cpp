@@ -8,6 +8,7 @@
 #include "hud/MovingOnDemandObject.h"
 #include "hud/UIFixedRotate.h"
 #include "hud/UIFixedScaler.h"
+#include "engine/ui/Selectable.h"
 
 void HudTypes::Register() {
     static bool done = false;

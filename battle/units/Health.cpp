@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/units/Unit.h"
 #include "battle/units/UnitHUD.h"
 #include "core/Numbers.h"
 #include "data/tables/CardData.h"

@@ -1,5 +1,7 @@
 #include "presentation/animation/UnitAnimationTypes.h"
 
+#include "battle/units/Unit.h"
+#include "battle/weapons/Weapon.h"
 #include "presentation/animation/PlayerAnimation.h"
 #include "presentation/animation/TurretIdleAnimation.h"
 #include "presentation/animation/UnitAnimation.h"

@@ -1,6 +1,7 @@
 #include "presentation/animation/UnitLegacyAnimation.h"
 
 #include "battle/units/Unit.h"
+#include "battle/weapons/Weapon.h"
 #include "engine/ComponentType.h"
 
 void UnitLegacyAnimation::RegisterType() {
