@@ -162,6 +162,8 @@ T& CardUI::Required(const Ref<T>& part, const char* field) const {
     if (!part) throw korv::InvalidOperationException(gameObject()->Path() + ": CardUI needs " + field);
     return *part;
 }
+// CardUITexts.cpp asks for its labels too.
+template engine::Text& CardUI::Required(const Ref<engine::Text>&, const char*) const;
 
 // ---- life cycle ----
 

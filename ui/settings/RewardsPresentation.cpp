@@ -2,6 +2,7 @@
 
 #include "engine/ComponentType.h"
 #include "engine/FieldCodecList.h"
+#include "engine/GameObject.h"
 
 namespace KorvaneCommon::UI {
 

@@ -24,6 +24,7 @@ using KorvaneServer::GameData::UpgradeData;
 using KorvaneServer::GameData::UpgradesDB;
 using korv::engine::Quaternion;
 using korv::engine::Vector3;
+using korv::engine::GameObject;
 using view_test::ViewWorld;
 
 class UnitViewUtilitesTest : public ::testing::Test {

@@ -18,6 +18,7 @@
 namespace mecanim_test {
 
 using animation_test::AnimationWorld;
+using korv::engine::GameObject;
 using animation_test::RecordingListener;
 using korv::engine::Animator;
 using TurnType = UnitAnimation::TurnType;

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "CameraRigWorld.h"
+#include "battle/weapons/Weapon.h"
 #include "core/Log.h"
 #include "presentation/animation/UnitLegacyAnimation.h"
 
