@@ -16,6 +16,7 @@
 #include "battle/logic/MoveLogic.h"
 #include "battle/logic/SelectWorld.h"
 #include "battle/scene/AIHasteManager.h"
+#include "core/Log.h"
 #include "data/tables/CardsDB.h"
 #include "engine/input/Screen.h"
 #include "engine/render/PictureCompare.h"
@@ -403,6 +404,37 @@ TEST(MoveLogic, AMissionWonMidWalkEndsTheMoveWithoutAChoiceOfFacing) {
     EXPECT_FALSE(choseFacing);
     EXPECT_TRUE(w.Is(w.UnitCell(), 2, 5)) << "the walk itself is played to its end";
 }
+
+// A replay whose event the logic refuses prepares nothing and ends at its first step.
+struct RefusedCase {
+    const char* name;
+    int32_t unitId, cardId;
+    bool wrongId;
+};
+class MoveLogicRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(MoveLogicRefused, ARefusedReplayEndsAtItsFirstStep) {
+    MoveWorld w;
+    CapturingLogSink sink;
+    auto e = logic_test::MakeCardUsed(GetParam().unitId, GetParam().cardId, 1);
+    e->targetI = 2;
+    e->targetJ = 4;
+    if (GetParam().wrongId) e->id = KorvaneServer::Events::EventId::UnitTurn;
+    MoveLogic move(false, false, false);
+    move.Prepare(std::shared_ptr<KorvaneServer::Events::CardUsedEvent>(std::move(e)), true);
+    EXPECT_FALSE(move.IsEnd());
+    EXPECT_EQ(move.Unit(), nullptr) << "nothing prepared";
+    move.Update();
+    EXPECT_TRUE(move.IsEnd());
+    EXPECT_TRUE(w.Is(w.UnitCell(), 2, 2));
+    EXPECT_EQ(sink.Contains(LogLevel::Error, "Wrong server event id for prepare : UnitTurn"), GetParam().wrongId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicRefused,
+                         ::testing::Values(RefusedCase{"NoUnit", 9, logic_test::MOVE_CARD, false},
+                                           RefusedCase{"NoCard", 1, 999, false},
+                                           RefusedCase{"AnotherEvent", 1, logic_test::MOVE_CARD, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LogicFactory, AKillEventIsValidWhenTheSceneHoldsEveryUnitItNames) {
     MoveWorld w({{2, 1, 4, 4}});
