@@ -439,8 +439,10 @@ void MoveLogic::StartJump() {
     moveSpeed = GetMoveSpeed(view);
     if (IsBelowHastedSpeed(moveSpeed)) {
         moveSpeed = _distance / GetJumpTime(view);
-        if (view && view->GetAnimation()) view->GetAnimation()->Jump();
-        _state = State::WaitingJump;
+        // Without an animation no take-off will come: the jump flies at once.
+        UnitAnimation* animation = view ? view->GetAnimation() : nullptr;
+        if (animation) animation->Jump();
+        _state = animation ? State::WaitingJump : State::Jump;
     } else {
         _state = State::Jump;
     }

@@ -283,16 +283,17 @@ TEST(MoveLogic, TheOvershootPastAWaypointIsCarriedIntoTheNextSegment) {
     EXPECT_TRUE(w.Is(w.UnitCell(), 2, 5));
 }
 
-// Without the haste manager (or below its speed) a jump waits for the take-off of its
-// animation; at or above the hasted speed it flies at once.
+// A jump below the hasted speed (or without the haste manager) flies in the unit's jump
+// time; at or above it, at the move speed. Without an animation (these views) no take-off
+// will come, so both fly at once.
 struct HasteCase {
     bool haste;
     float hastedSpeed;
-    State afterStart;
+    float speed;
 };
 class MoveLogicHaste : public ::testing::TestWithParam<HasteCase> {};
 
-TEST_P(MoveLogicHaste, AHastedJumpFliesAtOnce) {
+TEST_P(MoveLogicHaste, AHastedJumpFliesAtTheMoveSpeed) {
     MoveWorld w;
     if (GetParam().haste) {
         auto* manager = w.c.world.CreateGameObject("AIHasteManager")->AddComponent<AIHasteManager>();
@@ -301,18 +302,18 @@ TEST_P(MoveLogicHaste, AHastedJumpFliesAtOnce) {
     w.Replay(logic_test::JUMP_CARD, 2, 4);
     ASSERT_NE(w.Move(), nullptr);
     EXPECT_TRUE(w.Move()->IsJumpMove());
-    EXPECT_EQ(w.StateNow(), GetParam().afterStart);
-    w.c.logic->SendEvent(GameLogicEvents::Jump, std::any());
     EXPECT_EQ(w.StateNow(), State::Jump);
+    EXPECT_NEAR(w.Move()->moveSpeed, GetParam().speed, 1e-4f);
+    EXPECT_TRUE(w.Is(w.UnitCell(), 2, 2)) << "in the air";
     w.FacingEvent(UnitDirection::Up);
     ASSERT_TRUE(w.RunToEnd());
     EXPECT_TRUE(w.Is(w.UnitCell(), 2, 4));
 }
 
+// Two cells in the default jump time of 3 s, or the default move speed of 3.
 INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicHaste,
-                         ::testing::Values(HasteCase{false, 0, State::WaitingJump},
-                                           HasteCase{true, 10, State::WaitingJump},
-                                           HasteCase{true, 3, State::Jump}, HasteCase{true, 2, State::Jump}));
+                         ::testing::Values(HasteCase{false, 0, 2.0f / 3}, HasteCase{true, 10, 2.0f / 3},
+                                           HasteCase{true, 3, 3}, HasteCase{true, 2, 3}));
 
 TEST(MoveLogic, AWalkHearsNoOtherUnitsTakeOff) {
     MoveWorld w;
