@@ -144,6 +144,7 @@ TEST(MoveLogic, TapTapAndAnArrowSendTheMoveThenTheFacing) {
     EXPECT_EQ(w.SentCount(), before) << "a first tap only shows the path";
     w.TapCell(2, 4);
     ASSERT_EQ(w.StateNow(), State::WaitingMoveConfirm);
+    EXPECT_FALSE(w.c.logic->CancelCurrentLogic()) << "only the choice of the cell can be cancelled";
     const auto* move = w.LastSent<KorvaneServer::GameOperations::UseCardRequest>();
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(move->action, KorvaneServer::Operations::UseCardActionCodes::ACTION_MOVE);
@@ -196,6 +197,25 @@ TEST(MoveLogic, TheOwnCellSendsAUseAsMoveAtTheFacingAndItsAnswerConfirms) {
     ASSERT_TRUE(w.RunToEnd()) << "the use-card answer confirms the facing";
     EXPECT_EQ(w.Us()->GetDirection(), UnitDirection::Down);
     EXPECT_TRUE(w.Is(w.UnitCell(), 2, 2));
+}
+
+// The HUD cuts the command short while the player chooses the facing: the facing the unit
+// has (up, after a walk up) is sent; nothing can be stopped before that.
+TEST(MoveLogic, AStopAtTheChoiceOfFacingSendsTheCurrentFacing) {
+    MoveWorld w;
+    w.c.logic->UseCard(0, true);
+    EXPECT_FALSE(w.c.logic->StopCurrentLogic());
+    w.TapCell(2, 3);
+    w.TapCell(2, 3);
+    w.AnswerUseCard();
+    ASSERT_TRUE(w.RunUntil(State::SelectDirection));
+    ASSERT_TRUE(w.c.logic->StopCurrentLogic());
+    EXPECT_EQ(w.StateNow(), State::RotateToDirection);
+    const auto* facing = w.LastSent<KorvaneServer::GameOperations::ChangeUnitDirectionRequest>();
+    ASSERT_NE(facing, nullptr);
+    EXPECT_EQ(facing->direction, UnitDirection::Up);
+    w.Answer(std::make_shared<AbstractResponse>(OperationCodes::ChangeUnitDirection));
+    ASSERT_TRUE(w.RunToEnd());
 }
 
 // The walk range is the move points: a cell move points + 3 away gets no path (the
