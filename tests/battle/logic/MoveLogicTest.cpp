@@ -19,6 +19,7 @@
 #include "core/Log.h"
 #include "data/tables/CardsDB.h"
 #include "engine/input/Screen.h"
+#include "presentation/effects/EffectsManager.h"
 #include "engine/render/PictureCompare.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "protocol/messages/events/CardUsedEvent.h"
@@ -59,13 +60,15 @@ struct MoveWorld : SelectWorld {
     LogicFactory factory{*c.logic};
     EventRecorder events;
 
+    // moveEffect: the move card's action effect (0 the default of its action, -1 none).
     explicit MoveWorld(const std::vector<Placed>& others = {}, bool sampleLook = false,
-                       const std::vector<LevelBytes::Zone>& zones = {})
+                       const std::vector<LevelBytes::Zone>& zones = {}, int32_t moveEffect = -1)
         : SelectWorld(others, {}, sampleLook, zones) {
         CardData jump = logic_test::MakeCard(logic_test::JUMP_CARD, CardData::Type::Use, CardData::ActionType::Jump);
         jump.range = kJumpRange;
-        KorvaneServer::GameData::CardsDB::SetItems(
-            {logic_test::MakeCard(logic_test::MOVE_CARD, CardData::Type::Move), jump});
+        CardData move = logic_test::MakeCard(logic_test::MOVE_CARD, CardData::Type::Move);
+        move.actionVisualEffect = moveEffect;
+        KorvaneServer::GameData::CardsDB::SetItems({move, jump});
         c.logic->SetLogicFactory(&factory);
         c.logic->GetLevel()->AddGameEventsListener(&events);
         Us()->AddCards({logic_test::MOVE_CARD, logic_test::JUMP_CARD});
@@ -456,6 +459,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicRefused,
                                            RefusedCase{"NoCard", 1, 999, false},
                                            RefusedCase{"AnotherEvent", 1, logic_test::MOVE_CARD, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// At the end of the walk the move card's action effect plays on the unit: its own, the
+// default of its action (0), or none (-1). The scene's catalogue holds none of them, so
+// each asks for its effect by name in a warning.
+struct EffectCase {
+    int32_t actionVisualEffect;
+    const char* warning;
+};
+class MoveLogicEndEffect : public ::testing::TestWithParam<EffectCase> {};
+
+TEST_P(MoveLogicEndEffect, TheEndOfTheWalkPlaysTheCardsActionEffect) {
+    MoveWorld w({}, false, {}, GetParam().actionVisualEffect);
+    w.c.world.CreateGameObject("EffectsManager")->AddComponent<EffectsManager>();
+    CapturingLogSink sink;
+    w.Replay(logic_test::MOVE_CARD, 2, 3);
+    ASSERT_TRUE(w.RunUntil(State::WaitingRotationEvent));
+    EXPECT_EQ(sink.Contains(LogLevel::Warning, "EffectsManager: Can't find effect"), GetParam().warning[0] != 0);
+    if (GetParam().warning[0]) {
+        EXPECT_TRUE(sink.Contains(LogLevel::Warning, GetParam().warning));
+    }
+    w.FacingEvent(UnitDirection::Up);
+    ASSERT_TRUE(w.RunToEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicEndEffect,
+                         ::testing::Values(EffectCase{7, "EffectsManager: Can't find effect with prefab id : 7"},
+                                           EffectCase{0, "EffectsManager: Can't find effect for action with type : None"},
+                                           EffectCase{-1, ""}));
 
 TEST(LogicFactory, AKillEventIsValidWhenTheSceneHoldsEveryUnitItNames) {
     MoveWorld w({{2, 1, 4, 4}});
