@@ -246,7 +246,11 @@ TEST(MoveLogic, ACellMovePointsPlusThreeAwayGetsNoPath) {
 TEST(MoveLogic, AFixedCellAndDirectionAreTheOnlyChoices) {
     MoveWorld w;
     w.c.logic->UseCard(0, true);
+    w.TapCell(2, 3);
+    ASSERT_TRUE(w.Move()->IsPathBuilded());
     w.Move()->SetFixedMoveCellAndDirection(w.At(2, 4), w.At(3, 4));
+    EXPECT_FALSE(w.Move()->IsPathBuilded()) << "the path shown before is dropped";
+    EXPECT_NE(w.Shown(2, 3), Materials::MoveEnd);
     w.TapCell(2, 3);
     EXPECT_FALSE(w.Move()->IsPathBuilded()) << "another cell changes nothing";
     w.TapCell(2, 3);
