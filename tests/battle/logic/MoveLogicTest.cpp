@@ -19,6 +19,8 @@
 #include "core/Log.h"
 #include "data/tables/CardsDB.h"
 #include "engine/input/Screen.h"
+#include "battle/weapons/Weapon.h"
+#include "presentation/animation/UnitLegacyAnimation.h"
 #include "presentation/effects/EffectsManager.h"
 #include "engine/render/PictureCompare.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -41,6 +43,7 @@ using KorvaneServer::Operations::UseCardResponse;
 using korv::testing::LevelBytes;
 using select_test::Placed;
 using select_test::SelectWorld;
+using korv::engine::GameObject;
 using korv::engine::Vector3;
 using State = MoveLogic::State;
 using Materials = Cell::Materials;
@@ -501,6 +504,33 @@ TEST(LogicFactory, AKillEventIsValidWhenTheSceneHoldsEveryUnitItNames) {
     EXPECT_FALSE(w.factory.IsWaitingForUnitChangeDirection(*move));
     EXPECT_EQ(w.factory.CreateKillUnitsLogic(nullptr, true, false, -1), nullptr) << "not this scene's yet";
 }
+
+// The speeds come from the unit's animation when above 0, else the defaults of 3.
+struct SpeedCase {
+    bool animation;
+    float moveSpeed, jumpTime, expectedMove, expectedJump;
+};
+class MoveLogicSpeeds : public ::testing::TestWithParam<SpeedCase> {};
+
+TEST_P(MoveLogicSpeeds, TheUnitsAnimationGivesTheSpeedsAboveZero) {
+    MoveWorld w;
+    GameObject* made = w.c.world.CreateTemplate("Walker");
+    made->AddComponent<Unit>();
+    if (GetParam().animation) {
+        auto* animation = made->AddComponent<UnitLegacyAnimation>();
+        animation->moveSpeed = GetParam().moveSpeed;
+        animation->jumpTime = GetParam().jumpTime;
+    }
+    Unit* walker = w.c.world.Instantiate(made)->GetComponent<Unit>();
+    EXPECT_EQ(walker->GetAnimation() != nullptr, GetParam().animation);
+    EXPECT_FLOAT_EQ(MoveLogic::GetMoveSpeed(walker), GetParam().expectedMove);
+    EXPECT_FLOAT_EQ(MoveLogic::GetJumpTime(walker), GetParam().expectedJump);
+    EXPECT_FLOAT_EQ(MoveLogic::GetMoveSpeed(nullptr), MoveLogic::DEFAULT_MOVE_SPEED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicSpeeds,
+                         ::testing::Values(SpeedCase{true, 5, 1.5f, 5, 1.5f}, SpeedCase{true, 0, -1, 3, 3},
+                                           SpeedCase{false, 0, 0, 3, 3}));
 
 // ---- pictures ----
 
