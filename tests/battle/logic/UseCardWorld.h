@@ -94,6 +94,7 @@ struct UseCardWorld {
         }
         for (size_t k = 0; k < views; ++k) {
             GameObject* o = ControllerWorld::MakeViewTemplate(world, "Unit" + std::to_string(k));
+            ScriptedAnimation::Register();
             o->AddComponent<ScriptedAnimation>();
             GameObject* body = world.CreateTemplate("Body");
             body->transform()->SetParent(o->transform(), false);
