@@ -2,6 +2,7 @@
 
 #include "battle/GameLogic.h"
 #include "battle/input/InputManager.h"
+#include "battle/logic/QuickTimeEventManager.h"
 #include "battle/scene/AIHasteManager.h"
 #include "battle/scene/ActivateGameObjects.h"
 #include "battle/scene/GameSpeed.h"
@@ -48,6 +49,7 @@ void RegisterBattleViewTypes() {
     UnitsManager::RegisterType();
     GameSpeed::RegisterType();
     AIHasteManager::RegisterType();
+    QuickTimeEventManager::RegisterType();
     InputManager::RegisterType();
     Spawner::RegisterType();
     PlayerSpawner::RegisterType();
