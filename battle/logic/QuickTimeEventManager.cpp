@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/GameLogic.h"
+#include "battle/logic/UIQuickTimeEvent.h"
 #include "engine/ComponentType.h"
 #include "engine/Time.h"
 #include "engine/maths/AnimationCurveField.h"
@@ -25,6 +26,7 @@ void QuickTimeEventManager::RegisterType() {
         .Field("quickTimeEventDuration", &QuickTimeEventManager::quickTimeEventDuration)
         .Field("afterQuickTimeEventDelay", &QuickTimeEventManager::afterQuickTimeEventDelay)
         .Field("slowMotionTimeScale", &QuickTimeEventManager::slowMotionTimeScale)
+        .Field("qteScreenPrefab", &QuickTimeEventManager::qteScreenPrefab)
         .Field("fadeInSound", &QuickTimeEventManager::fadeInSound)
         .Field("fadeOutSound", &QuickTimeEventManager::fadeOutSound)
         .Field("testFadeIn", &QuickTimeEventManager::testFadeIn)
@@ -35,8 +37,11 @@ engine::AnimationCurve QuickTimeEventManager::DefaultFadeCurve() {
     return engine::AnimationCurve({{0, 0, 0, 1}, {1, 1, 1, 0}});
 }
 
-// The screen comes with the battle HUD's quick-time root; none yet.
-UIQuickTimeEvent* QuickTimeEventManager::screen() const { return nullptr; }
+UIQuickTimeEvent* QuickTimeEventManager::screen() const {
+    // Until the screen is made the field names the template, which is never opened itself.
+    UIQuickTimeEvent* screen = qteScreenPrefab.get();
+    return screen && screen->gameObject()->scene() ? screen : nullptr;
+}
 
 QuickTimeEventScreenEffectsController* QuickTimeEventManager::screenEffectsController() const {
     return _screenEffectsController.get();
@@ -88,6 +93,7 @@ void QuickTimeEventManager::Update() {
             if (!UpdateSlowMotion(dt)) {
                 _state = State::Qte;
                 _timer = 0;
+                if (UIQuickTimeEvent* ui = screen()) ui->Prepare(200, _qteDuration, _openedRageValue);
                 // The HUD's rage bar would fill over the event here; this client has no battle HUD yet.
             }
             break;
@@ -107,6 +113,7 @@ void QuickTimeEventManager::Update() {
             break;
         case State::Pause:
             if (_unpause) {
+                if (UIQuickTimeEvent* ui = screen()) ui->Unpause();
                 PrepareSlowMotion(slowMotionFadeOutDuration, false);
                 _state = State::SlowMotionFadeOut;
                 PlayInterfaceSound(fadeOutSound.get());
