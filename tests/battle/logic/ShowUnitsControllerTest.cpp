@@ -18,11 +18,11 @@
 namespace {
 
 using use_test::UseCardWorld;
-using State = ShowUnitsController::State;
+using RevealState = ShowUnitsController::State;
 
 
 // Steps the reveal (a frame of the world before each step) until it is over; the frames taken.
-int RunToEnd(UseCardWorld& w, ShowUnitsController& reveal, std::vector<State>* states = nullptr) {
+int RunToEnd(UseCardWorld& w, ShowUnitsController& reveal, std::vector<RevealState>* states = nullptr) {
     int frames = 0;
     for (; frames < 200; ++frames) {
         w.c.world.Step(0.05f);
@@ -45,10 +45,10 @@ TEST_P(ShowUnitsReveal, HidesThenShowsTheUnitsAndFliesTheTrackAroundTheFocus) {
     const std::vector<int32_t>& ids = GetParam().ids;
     ShowUnitsController reveal;
     reveal.Init(ids, true, true);
-    ASSERT_EQ(reveal.GetState(), State::PrepareTrack);
+    ASSERT_EQ(reveal.GetState(), RevealState::PrepareTrack);
     for (int32_t id : ids) EXPECT_FALSE(UseCardWorld::BodyShown(w.View(static_cast<size_t>(id - 1)))) << "hidden until it starts";
     EXPECT_TRUE(reveal.Update());
-    EXPECT_EQ(reveal.GetState(), State::StartTrack);
+    EXPECT_EQ(reveal.GetState(), RevealState::StartTrack);
     for (int32_t id : ids) {
         Unit* unit = w.View(static_cast<size_t>(id - 1));
         EXPECT_TRUE(UseCardWorld::BodyShown(unit));
@@ -56,7 +56,7 @@ TEST_P(ShowUnitsReveal, HidesThenShowsTheUnitsAndFliesTheTrackAroundTheFocus) {
     }
     w.c.world.Step(0.05f);
     EXPECT_TRUE(reveal.Update());
-    EXPECT_EQ(reveal.GetState(), State::ShowTrack);
+    EXPECT_EQ(reveal.GetState(), RevealState::ShowTrack);
     EXPECT_FALSE(w.mecanim->IsEnd()) << "the show track runs";
     if (ids.size() == 1) {
         EXPECT_EQ(reveal.focusMarker(), nullptr) << "one unit is its own focus";
@@ -73,9 +73,9 @@ TEST_P(ShowUnitsReveal, HidesThenShowsTheUnitsAndFliesTheTrackAroundTheFocus) {
         EXPECT_LE(apart, 30.0f + 1e-3f);
     }
     for (int32_t id : ids) UseCardWorld::Animation(w.View(static_cast<size_t>(id - 1)))->spawning = false;
-    std::vector<State> states;
+    std::vector<RevealState> states;
     RunToEnd(w, reveal, &states);
-    EXPECT_EQ(states, (std::vector<State>{State::ShowTrack, State::RestoreCamera, State::None}));
+    EXPECT_EQ(states, (std::vector<RevealState>{RevealState::ShowTrack, RevealState::RestoreCamera, RevealState::None}));
     EXPECT_EQ(reveal.focusMarker(), nullptr);
 }
 
@@ -89,17 +89,17 @@ TEST(ShowUnitsController, WaitsForTheSpawnAnimations) {
     reveal.Init({2}, false, true);
     const int frames = RunToEnd(w, reveal);
     EXPECT_EQ(frames, 200) << "still spawning";
-    EXPECT_EQ(reveal.GetState(), State::RestoreCamera);
+    EXPECT_EQ(reveal.GetState(), RevealState::RestoreCamera);
     UseCardWorld::Animation(w.View(1))->spawning = false;
     EXPECT_LT(RunToEnd(w, reveal), 5);
-    EXPECT_EQ(reveal.GetState(), State::None);
+    EXPECT_EQ(reveal.GetState(), RevealState::None);
 }
 
 TEST(ShowUnitsController, WithoutACameraRigTheRevealIsOverAtOnceAndHidesNothing) {
     UseCardWorld w({{2, 1, 2, 4}});
     ShowUnitsController reveal;
     reveal.Init({2}, true, true);
-    EXPECT_EQ(reveal.GetState(), State::None);
+    EXPECT_EQ(reveal.GetState(), RevealState::None);
     EXPECT_FALSE(reveal.Update());
     EXPECT_TRUE(UseCardWorld::BodyShown(w.View(1)));
     ShowUnitsController empty;
