@@ -2,6 +2,8 @@
 
 #include "battle/GameLogic.h"
 #include "battle/input/InputManager.h"
+#include "battle/logic/QuickTimeEventManager.h"
+#include "battle/logic/UIQuickTimeEvent.h"
 #include "battle/scene/AIHasteManager.h"
 #include "battle/scene/ActivateGameObjects.h"
 #include "battle/scene/GameSpeed.h"
@@ -23,6 +25,7 @@
 #include "battle/units/UnitParams.h"
 #include "battle/units/UnitSounds.h"
 #include "presentation/animation/UnitAnimationTypes.h"
+#include "presentation/audio/AudioTypes.h"
 #include "presentation/camera/CameraTypes.h"
 #include "presentation/effects/EffectsTypes.h"
 #include "battle/weapons/WeaponTypes.h"
@@ -48,6 +51,8 @@ void RegisterBattleViewTypes() {
     UnitsManager::RegisterType();
     GameSpeed::RegisterType();
     AIHasteManager::RegisterType();
+    QuickTimeEventManager::RegisterType();
+    UIQuickTimeEvent::RegisterType();
     InputManager::RegisterType();
     Spawner::RegisterType();
     PlayerSpawner::RegisterType();
@@ -66,6 +71,7 @@ void RegisterBattleViewTypes() {
     PyramidObeliskQuestObject::RegisterType();
     fxGateController::RegisterType();
     RegisterEffectsTypes();
+    RegisterAudioTypes();
     RegisterUnitAnimationTypes();
     RegisterCameraTypes();
     RegisterWeaponTypes();
