@@ -48,6 +48,7 @@ inline constexpr int FRAMES_AFTER_SCENE = 60;
 std::vector<std::string> BuildSceneList(const std::optional<std::string>& firstScene,
                                         const std::filesystem::path& resourcesRoot, std::string& firstPath);
 
+class Autoplay;
 class MissionRun;
 
 class ClientHost {
@@ -79,6 +80,12 @@ private:
     struct SavedSettings;
     void ApplySettings();
     void WriteScreenshot();
+    // Writes the frame shown now as PNG ("screenshot: FILE").
+    void WritePicture(const std::string& file);
+    // The --screenshot-at pictures of the frame just run.
+    void WriteScreenshotsAt();
+    // The autoplay has failed, or its battle ended and its frames after the end have run.
+    bool AutoplayDone() const;
     // Writes "connection dialog shown: NAME" when the connection controller's dialog changes.
     void ReportConnectionDialog();
     // Writes "native dialog shown: TITLE: MESSAGE [BUTTONS]" for each platform dialog that opens.
@@ -124,6 +131,7 @@ private:
     int lastNativeDialogReported_ = 0;
     std::optional<std::string> failedScene_;
     std::unique_ptr<MissionRun> missionRun_;
+    std::unique_ptr<Autoplay> autoplay_;
     bool clientDiffers_ = false;
 };
 
