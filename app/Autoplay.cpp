@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <exception>
 #include <limits>
 
 #include "app/HostServices.h"
@@ -156,7 +157,12 @@ void Autoplay::Think(GameLogic& battle, int frame) {
         battle.PassTurn();
         return;
     }
-    if (Give(battle, *op, frame)) _phase = Phase::OpenTarget;
+    // A command the controller refuses (it throws, as it would into the HUD's click) ends the run.
+    try {
+        if (Give(battle, *op, frame)) _phase = Phase::OpenTarget;
+    } catch (const std::exception& e) {
+        Fail(korv::Format("error: autoplay: unit {0}'s command failed: {1}", unit->id(), e.what()));
+    }
 }
 
 bool Autoplay::Give(GameLogic& battle, const Ops::AbstractGameOperation& op, int frame) {
