@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "app/HostServices.h"
-#include "app/MissionRun.h"
 #include "battle/GameLogic.h"
 #include "battle/logic/SelectLogic.h"
 #include "battle/units/Cell.h"
@@ -81,7 +80,8 @@ bool Autoplay::OwnTurnReady(const GameLogic& battle) const {
     const Unit* unit = battle.GetCurrentUnit();
     return battle.IsStarted() && !battle.IsMissionStarting() && !battle.IsWaitingForTurn() &&
            !battle.IsWaitingEndTurnResponse() && unit && !unit->IsDead() && unit->team == battle.Team() &&
-           !unit->IsControllerByAi() && unit->GetServerUnit() && MissionRun::IsIdle(battle);
+           !unit->IsControllerByAi() && unit->GetServerUnit() && !battle.GetLogicProcessor().IsWorking() &&
+           battle.DelayedEvents().empty() && ServerRequest::DelayedRequests().empty();
 }
 
 bool Autoplay::SelectionOpen(const GameLogic& battle) const {

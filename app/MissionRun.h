@@ -30,11 +30,10 @@ public:
     // At the run's end: the battle's play log, a "play log: " line per record.
     void WritePlayLog();
 
+private:
     // Nothing of the battle is under way on the client: the queue idle and holding
     // nothing, no held event, no parked local request.
     static bool IsIdle(const korv::client::GameLogic& battle);
-
-private:
 
     int32_t _missionId;
     bool _checkClient;

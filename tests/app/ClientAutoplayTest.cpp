@@ -15,7 +15,6 @@
 #include "app/ClientHost.h"
 #include "app/ClientOptions.h"
 #include "app/ClientProcess.h"
-#include "app/MissionRun.h"
 #include "battle/GameLogic.h"
 #include "battle/units/Unit.h"
 #include "core/GameUtilsCore.h"
@@ -119,7 +118,7 @@ protected:
             const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
             const Unit* unit = battle ? battle->GetCurrentUnit() : nullptr;
             if (battle && unit && unit->team == battle->Team() && !battle->IsWaitingForTurn() &&
-                !battle->IsMissionStarting() && korv::app::MissionRun::IsIdle(*battle))
+                !battle->IsMissionStarting() && !battle->GetLogicProcessor().IsWorking())
                 return true;
             host->Frame();
         }
