@@ -16,6 +16,7 @@
 #include "battle/logic/MoveLogic.h"
 #include "battle/logic/SelectWorld.h"
 #include "battle/scene/AIHasteManager.h"
+#include "core/Log.h"
 #include "data/tables/CardsDB.h"
 #include "engine/input/Screen.h"
 #include "engine/render/PictureCompare.h"
@@ -143,6 +144,7 @@ TEST(MoveLogic, TapTapAndAnArrowSendTheMoveThenTheFacing) {
     EXPECT_EQ(w.SentCount(), before) << "a first tap only shows the path";
     w.TapCell(2, 4);
     ASSERT_EQ(w.StateNow(), State::WaitingMoveConfirm);
+    EXPECT_FALSE(w.c.logic->CancelCurrentLogic()) << "only the choice of the cell can be cancelled";
     const auto* move = w.LastSent<KorvaneServer::GameOperations::UseCardRequest>();
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(move->action, KorvaneServer::Operations::UseCardActionCodes::ACTION_MOVE);
@@ -195,6 +197,25 @@ TEST(MoveLogic, TheOwnCellSendsAUseAsMoveAtTheFacingAndItsAnswerConfirms) {
     ASSERT_TRUE(w.RunToEnd()) << "the use-card answer confirms the facing";
     EXPECT_EQ(w.Us()->GetDirection(), UnitDirection::Down);
     EXPECT_TRUE(w.Is(w.UnitCell(), 2, 2));
+}
+
+// The HUD cuts the command short while the player chooses the facing: the facing the unit
+// has (up, after a walk up) is sent; nothing can be stopped before that.
+TEST(MoveLogic, AStopAtTheChoiceOfFacingSendsTheCurrentFacing) {
+    MoveWorld w;
+    w.c.logic->UseCard(0, true);
+    EXPECT_FALSE(w.c.logic->StopCurrentLogic());
+    w.TapCell(2, 3);
+    w.TapCell(2, 3);
+    w.AnswerUseCard();
+    ASSERT_TRUE(w.RunUntil(State::SelectDirection));
+    ASSERT_TRUE(w.c.logic->StopCurrentLogic());
+    EXPECT_EQ(w.StateNow(), State::RotateToDirection);
+    const auto* facing = w.LastSent<KorvaneServer::GameOperations::ChangeUnitDirectionRequest>();
+    ASSERT_NE(facing, nullptr);
+    EXPECT_EQ(facing->direction, UnitDirection::Up);
+    w.Answer(std::make_shared<AbstractResponse>(OperationCodes::ChangeUnitDirection));
+    ASSERT_TRUE(w.RunToEnd());
 }
 
 // The walk range is the move points: a cell move points + 3 away gets no path (the
@@ -282,16 +303,17 @@ TEST(MoveLogic, TheOvershootPastAWaypointIsCarriedIntoTheNextSegment) {
     EXPECT_TRUE(w.Is(w.UnitCell(), 2, 5));
 }
 
-// Without the haste manager (or below its speed) a jump waits for the take-off of its
-// animation; at or above the hasted speed it flies at once.
+// A jump below the hasted speed (or without the haste manager) flies in the unit's jump
+// time; at or above it, at the move speed. Without an animation (these views) no take-off
+// will come, so both fly at once.
 struct HasteCase {
     bool haste;
     float hastedSpeed;
-    State afterStart;
+    float speed;
 };
 class MoveLogicHaste : public ::testing::TestWithParam<HasteCase> {};
 
-TEST_P(MoveLogicHaste, AHastedJumpFliesAtOnce) {
+TEST_P(MoveLogicHaste, AHastedJumpFliesAtTheMoveSpeed) {
     MoveWorld w;
     if (GetParam().haste) {
         auto* manager = w.c.world.CreateGameObject("AIHasteManager")->AddComponent<AIHasteManager>();
@@ -300,18 +322,18 @@ TEST_P(MoveLogicHaste, AHastedJumpFliesAtOnce) {
     w.Replay(logic_test::JUMP_CARD, 2, 4);
     ASSERT_NE(w.Move(), nullptr);
     EXPECT_TRUE(w.Move()->IsJumpMove());
-    EXPECT_EQ(w.StateNow(), GetParam().afterStart);
-    w.c.logic->SendEvent(GameLogicEvents::Jump, std::any());
     EXPECT_EQ(w.StateNow(), State::Jump);
+    EXPECT_NEAR(w.Move()->moveSpeed, GetParam().speed, 1e-4f);
+    EXPECT_TRUE(w.Is(w.UnitCell(), 2, 2)) << "in the air";
     w.FacingEvent(UnitDirection::Up);
     ASSERT_TRUE(w.RunToEnd());
     EXPECT_TRUE(w.Is(w.UnitCell(), 2, 4));
 }
 
+// Two cells in the default jump time of 3 s, or the default move speed of 3.
 INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicHaste,
-                         ::testing::Values(HasteCase{false, 0, State::WaitingJump},
-                                           HasteCase{true, 10, State::WaitingJump},
-                                           HasteCase{true, 3, State::Jump}, HasteCase{true, 2, State::Jump}));
+                         ::testing::Values(HasteCase{false, 0, 2.0f / 3}, HasteCase{true, 10, 2.0f / 3},
+                                           HasteCase{true, 3, 3}, HasteCase{true, 2, 3}));
 
 TEST(MoveLogic, AWalkHearsNoOtherUnitsTakeOff) {
     MoveWorld w;
@@ -403,6 +425,37 @@ TEST(MoveLogic, AMissionWonMidWalkEndsTheMoveWithoutAChoiceOfFacing) {
     EXPECT_FALSE(choseFacing);
     EXPECT_TRUE(w.Is(w.UnitCell(), 2, 5)) << "the walk itself is played to its end";
 }
+
+// A replay whose event the logic refuses prepares nothing and ends at its first step.
+struct RefusedCase {
+    const char* name;
+    int32_t unitId, cardId;
+    bool wrongId;
+};
+class MoveLogicRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(MoveLogicRefused, ARefusedReplayEndsAtItsFirstStep) {
+    MoveWorld w;
+    CapturingLogSink sink;
+    auto e = logic_test::MakeCardUsed(GetParam().unitId, GetParam().cardId, 1);
+    e->targetI = 2;
+    e->targetJ = 4;
+    if (GetParam().wrongId) e->id = KorvaneServer::Events::EventId::UnitTurn;
+    MoveLogic move(false, false, false);
+    move.Prepare(std::shared_ptr<KorvaneServer::Events::CardUsedEvent>(std::move(e)), true);
+    EXPECT_FALSE(move.IsEnd());
+    EXPECT_EQ(move.Unit(), nullptr) << "nothing prepared";
+    move.Update();
+    EXPECT_TRUE(move.IsEnd());
+    EXPECT_TRUE(w.Is(w.UnitCell(), 2, 2));
+    EXPECT_EQ(sink.Contains(LogLevel::Error, "Wrong server event id for prepare : UnitTurn"), GetParam().wrongId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicRefused,
+                         ::testing::Values(RefusedCase{"NoUnit", 9, logic_test::MOVE_CARD, false},
+                                           RefusedCase{"NoCard", 1, 999, false},
+                                           RefusedCase{"AnotherEvent", 1, logic_test::MOVE_CARD, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LogicFactory, AKillEventIsValidWhenTheSceneHoldsEveryUnitItNames) {
     MoveWorld w({{2, 1, 4, 4}});
