@@ -23,6 +23,7 @@
 #include "battle/units/UnitParams.h"
 #include "battle/units/UnitSounds.h"
 #include "presentation/animation/UnitAnimationTypes.h"
+#include "presentation/audio/AudioTypes.h"
 #include "presentation/camera/CameraTypes.h"
 #include "presentation/effects/EffectsTypes.h"
 #include "battle/weapons/WeaponTypes.h"
@@ -66,6 +67,7 @@ void RegisterBattleViewTypes() {
     PyramidObeliskQuestObject::RegisterType();
     fxGateController::RegisterType();
     RegisterEffectsTypes();
+    RegisterAudioTypes();
     RegisterUnitAnimationTypes();
     RegisterCameraTypes();
     RegisterWeaponTypes();

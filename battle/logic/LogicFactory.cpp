@@ -2,32 +2,34 @@
 
 #include <typeinfo>
 
+#include "battle/logic/EquipOrReloadLogic.h"
 #include "battle/logic/ILogicQueueController.h"
+#include "battle/logic/KillUnitsLogic.h"
 #include "battle/logic/MoveLogic.h"
+#include "battle/logic/UseCardLogic.h"
 #include "protocol/messages/events/KillUnitsEvent.h"
 
 std::shared_ptr<AbstractLogic> LogicFactory::CreateMoveLogic(bool isJump, bool isTeleport, bool isIterruptable) {
     return std::make_shared<MoveLogic>(isJump, isTeleport, isIterruptable);
 }
 
-std::shared_ptr<AbstractLogic> LogicFactory::CreateEquipOrReloadLogic() { return nullptr; }
+std::shared_ptr<AbstractLogic> LogicFactory::CreateEquipOrReloadLogic() { return EquipOrReloadLogic::Create(); }
 
-std::shared_ptr<AbstractLogic> LogicFactory::CreateUseCardLogic() { return nullptr; }
+std::shared_ptr<AbstractLogic> LogicFactory::CreateUseCardLogic() { return UseCardLogic::Create(); }
 
 std::shared_ptr<AbstractLogic> LogicFactory::CreateKillUnitsLogic(std::shared_ptr<KillUnitsEvent> killUnitsEvent,
                                                                   bool isMainLogic, bool needRestoreCameraPosition,
                                                                   int32_t weaponId) {
-    (void)killUnitsEvent;
-    (void)isMainLogic;
-    (void)needRestoreCameraPosition;
-    (void)weaponId;
-    return nullptr;
+    auto logic = KillUnitsLogic::Create();
+    logic->Prepare(killUnitsEvent.get(), isMainLogic);
+    logic->SetDamageWeaponId(weaponId);
+    logic->needRestoreCameraPosition = needRestoreCameraPosition;
+    return logic;
 }
 
 bool LogicFactory::IsKillUnitsEventValid(const KillUnitsEvent& killUnitsEvent) {
-    for (int32_t id : killUnitsEvent.unitIds)
-        if (!_controller.GetUnitById(id)) return false;
-    return true;
+    (void)_controller;
+    return KillUnitsLogic::IsEventValid(&killUnitsEvent);
 }
 
 // Exactly a move logic: a kind derived from it is not one.

@@ -583,3 +583,5 @@ Cell* UseCardLogic::UnitCell() const {
     ::Unit* unit = _unit.get();
     return unit ? unit->cell() : nullptr;
 }
+
+::Unit* UseCardLogic::enragedUnit() const { return _enragedUnit.get(); }

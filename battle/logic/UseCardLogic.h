@@ -87,7 +87,7 @@ public:
     const std::vector<korv::engine::Ref<::Unit>>& targets() const { return _targets; }
     const std::vector<korv::engine::Ref<::Unit>>& damagedUnits() const { return _damagedUnits; }
     const UseEffectsController& effectsController() const { return _effectsController; }
-    ::Unit* enragedUnit() const { return _enragedUnit.get(); }
+    ::Unit* enragedUnit() const;
 
 private:
     UseCardLogic() = default;

@@ -162,6 +162,7 @@ void UseEffectsController::SetAnimatorsAlwaysAnimate(bool always) {
 void UseEffectsController::SetAlwaysAnimate(Unit* unit, bool always) {
     UnitAnimation* animation = unit ? unit->GetAnimation() : nullptr;
     korv::engine::Animator* animator = animation ? animation->GetAnimator() : nullptr;
-    if (!animator) return;
-    (void)always;
+    if (animator)
+        animator->cullingMode = always ? korv::engine::AnimatorCullingMode::AlwaysAnimate
+                                       : korv::engine::AnimatorCullingMode::CullUpdateTransforms;
 }

@@ -3,12 +3,17 @@
 // flags the test sets (an attack runs until the test ends it) and counts the
 // clips it was asked for.
 
+#include "engine/ComponentType.h"
 #include "presentation/animation/UnitAnimation.h"
 
 namespace logic_test {
 
 class ScriptedAnimation : public UnitAnimation {
 public:
+    // Templates holding one are copied by the scene's component records.
+    static void Register() {
+        korv::engine::ComponentTypes::Register<ScriptedAnimation>("LogicTestScriptedAnimation").Base<UnitAnimation>();
+    }
     void SetWeapon(Weapon*, Weapon*) override {}
     void SetDamageWeapon(Weapon* weapon) override { damageWeaponSet = weapon != nullptr; }
     void SetDamageSide(Unit*) override {}

@@ -1,8 +1,7 @@
 #pragma once
-// The card-use playback's test kit: the battle controller's 6 x 6 board seen
-// from above (cells on the layer "Cell", their map, a camera looking straight
-// down, the touch input and the highlight catalogue), unit views with a
-// scripted animation, an attack card, taps on cells, the sent requests, and
+// The card-use playback's test kit: the selections' 6 x 6 board seen from
+// above, unit views with a scripted animation, optionally a camera rig with an
+// animator-driven attack camera, an attack card, taps on cells, the sent requests, and
 // the result of a use calculated on a second board built from the same level
 // (the server's side), handed over as the server's answer.
 
@@ -13,17 +12,12 @@
 #include <vector>
 
 #include "battle/ControllerWorld.h"
-#include "battle/input/InputManager.h"
 #include "battle/logic/ScriptedAnimation.h"
+#include "battle/logic/SelectWorld.h"
 #include "battle/logic/UseCardLogic.h"
-#include "battle/units/CellMap.h"
-#include "battle/units/MaterialManager.h"
 #include "data/serialization/Serializer.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "presentation/camera/CameraMecanimMovement.h"
 #include "presentation/camera/CameraMovement.h"
 #include "presentation/camera/CameraRigWorld.h"
@@ -43,30 +37,10 @@ using KorvaneServer::GameData::CardData;
 using KorvaneServer::Utils::UseCardProcessor;
 using logic_test::ScriptedAnimation;
 
-constexpr int kBoard = 6;
 // A one-target shot at an enemy within 3 cells that never misses.
 constexpr int32_t SHOT_CARD = 600;
 
-struct Placed {
-    int32_t dataId, team, i, j;
-};
-
-// Us (a soldier, team 0) at (2, 2) facing up, then the units the test adds.
-inline LevelBytes UseLevel(const std::vector<Placed>& others) {
-    LevelBytes level = LevelBytes::OpenGrid(kBoard, kBoard);
-    std::vector<Placed> all{{1, 0, 2, 2}};
-    all.insert(all.end(), others.begin(), others.end());
-    for (size_t k = 0; k < all.size(); ++k) {
-        LevelBytes::Unit unit;
-        unit.questObjectId = 100 + static_cast<int32_t>(k);
-        unit.i = static_cast<uint8_t>(all[k].i);
-        unit.j = static_cast<uint8_t>(all[k].j);
-        unit.unitId = all[k].dataId;
-        unit.team = all[k].team;
-        level.units.push_back(unit);
-    }
-    return level;
-}
+using select_test::Placed;
 
 inline CardData ShotCard() {
     CardData card = logic_test::MakeCard(SHOT_CARD, CardData::Type::Use, CardData::ActionType::Damage);
@@ -90,7 +64,7 @@ struct UseCardWorld {
 
     // withRig: a camera rig over the board with an animator-driven attack camera.
     explicit UseCardWorld(const std::vector<Placed>& others, bool withRig = false)
-        : level(UseLevel(others)), c(level, {}, Setup(others.size() + 1, withRig)) {
+        : level(select_test::Level(others)), c(level, {}, Setup(others.size() + 1, withRig)) {
         std::vector<CardData> cards{ShotCard()};
         KorvaneServer::GameData::CardsDB::SetItems(cards);
         c.logic->SetEnabled(false);  // the scene's turns do not run; the test steps the logic
@@ -106,53 +80,25 @@ struct UseCardWorld {
 
     void MakeScene(ControllerWorld& w, size_t views, bool withRig) {
         korv::engine::World& world = w.world;
-        const int cellLayer = world.settings().NameToLayer("Cell");
-        for (int32_t i = 0; i < kBoard; ++i)
-            for (int32_t j = 0; j < kBoard; ++j) {
-                GameObject* o = world.CreateTemplate("Cell_" + std::to_string(i) + "_" + std::to_string(j));
-                o->SetLayer(cellLayer);
-                o->transform()->SetPosition({i + 0.5f, 0, j + 0.5f});
-                o->transform()->SetLocalScale({0.094f, 1, 0.094f});
-                o->AddComponent<korv::engine::MeshFilter>()->sharedMesh = korv::engine::Mesh::Plane();
-                o->AddComponent<korv::engine::MeshRenderer>();
-                o->AddComponent<korv::engine::BoxCollider>()->size = {10, 0.1f, 10};
-                o->AddComponent<Cell>();
-                world.Instantiate(o);
-            }
-        GameObject* map = world.CreateTemplate("CellMap");
-        map->AddComponent<CellMap>()->Setup(kBoard, kBoard, 1);
-        world.Instantiate(map);
-        GameObject* pivot = world.CreateGameObject("CameraRoot");
-        pivot->transform()->SetPosition({3, 0, 3});
-        GameObject* camera = world.CreateGameObject("Main Camera");
-        camera->SetActive(false);
-        camera->SetTag("MainCamera");
-        camera->transform()->SetPosition({3, 12, 3});
-        camera->transform()->SetRotation(korv::engine::Quaternion::Euler(90, 0, 0));
-        auto* lens = camera->AddComponent<korv::engine::Camera>();
+        select_test::MakeScene(w, materials, false);
         if (withRig) {
             MakeAttackCamera(world);
-            auto* rig = camera->AddComponent<CameraMovement>();
-            rig->mainCamera = lens;
+            GameObject* pivot = world.CreateGameObject("CameraRoot");
+            pivot->transform()->SetPosition({3, 0, 3});
+            GameObject* rigObject = world.CreateGameObject("CameraRig");
+            rigObject->SetActive(false);
+            auto* rig = rigObject->AddComponent<CameraMovement>();
+            rig->mainCamera = korv::engine::Camera::main();
             rig->rootTransform = pivot->transform();
+            rigObject->SetActive(true);
         }
-        camera->SetActive(true);
-        world.CreateGameObject("InputManager")->AddComponent<InputManager>();
-        GameObject* catalogue = world.CreateTemplate("MaterialManager");
-        auto* manager = catalogue->AddComponent<MaterialManager>();
-        for (MaterialManager::MaterialRef* field :
-             {&manager->cellMoveNormal, &manager->cellMoveSelected, &manager->cellTargetNormal,
-              &manager->cellTargetSelected, &manager->cellTargetRange, &manager->cellTargetRadius,
-              &manager->cellArrowUp, &manager->cellArrowUpSelected, &manager->cellArrowRight,
-              &manager->cellArrowRightSelected, &manager->cellArrowDown, &manager->cellArrowDownSelected,
-              &manager->cellArrowLeft, &manager->cellArrowLeftSelected, &manager->cellExtendedRange}) {
-            materials.push_back(std::make_unique<korv::engine::Material>());
-            *field = materials.back().get();
-        }
-        world.Instantiate(catalogue);
         for (size_t k = 0; k < views; ++k) {
             GameObject* o = ControllerWorld::MakeViewTemplate(world, "Unit" + std::to_string(k));
+            ScriptedAnimation::Register();
             o->AddComponent<ScriptedAnimation>();
+            GameObject* body = world.CreateTemplate("Body");
+            body->transform()->SetParent(o->transform(), false);
+            body->AddComponent<korv::engine::MeshRenderer>();
             GameObject* made = world.Instantiate(o);
             made->SetName("Unit" + std::to_string(k));
             w.views.push_back(made->GetComponent<Unit>());
@@ -182,6 +128,10 @@ struct UseCardWorld {
     Unit* Us() const { return c.views[0]; }
     Unit* View(size_t k) const { return c.views[k]; }
     ServerUnit* Rules(size_t k) const { return c.views[k]->GetServerUnit(); }
+    // The model's renderer shows.
+    static bool BodyShown(Unit* unit) {
+        return unit->transform()->Find("Body")->gameObject()->GetComponent<korv::engine::MeshRenderer>()->enabled();
+    }
     static ScriptedAnimation* Animation(Unit* unit) { return static_cast<ScriptedAnimation*>(unit->GetAnimation()); }
     const CardData* Shot() const { return KorvaneServer::GameData::CardsDB::Get(SHOT_CARD); }
 

@@ -19,6 +19,7 @@ using weapon_test::GameObject;
 using weapon_test::WeaponWorld;
 using Type = UseEffectsController::Type;
 using IconType = DamageTextSpawner::SpawnText::IconType;
+using Units = std::vector<Unit*>;
 
 constexpr int32_t SHOOTER_ID = 1;
 
@@ -36,35 +37,40 @@ struct EffectsWorld {
         shooter->SetUnit(w.MakeRulesUnit(SHOOTER_ID), false);
         shooter->transform()->SetPosition({0, 0, 0});
     }
-    // A target at the point, holding that many damage texts of the shooter.
-    Unit* Target(const std::string& name, korv::engine::Vector3 at, int texts, int32_t rulesId) {
+    // A target at the point.
+    Unit* Target(const std::string& name, korv::engine::Vector3 at, int32_t rulesId) {
         GameObject* o = w.world.CreateTemplate(name);
         o->AddComponent<Unit>();
         o->AddComponent<DamageTextSpawner>();
         o->AddComponent<Health>();
-        o->AddComponent<ScriptedAnimation>();
+        ScriptedAnimation::Register();
+            o->AddComponent<ScriptedAnimation>();
         Unit* target = w.world.Instantiate(o)->GetComponent<Unit>();
         target->SetUnit(w.MakeRulesUnit(rulesId, 0, 1), false);
         target->transform()->SetPosition(at);
-        for (int k = 0; k < texts; ++k)
-            target->GetHealth()->AddToDamageSpawner(DamageTextSpawner::SpawnText(IconType::Damage, 5, SHOOTER_ID));
         return target;
     }
     static ScriptedAnimation* Animation(Unit* unit) { return static_cast<ScriptedAnimation*>(unit->GetAnimation()); }
     static int Texts(Unit* unit) { return unit->GetHealth()->GetDamageQueueCount(); }
-    std::function<void()> Apply() {
-        return [this] { ++applied; };
+    // The use's result: applied, it leaves that many damage texts of the shooter on each target.
+    std::function<void()> Apply(std::vector<Unit*> targets = {}, int texts = 0) {
+        return [this, targets, texts] {
+            ++applied;
+            for (Unit* target : targets)
+                for (int k = 0; k < texts; ++k)
+                    target->GetHealth()->AddToDamageSpawner(DamageTextSpawner::SpawnText(IconType::Damage, 5, SHOOTER_ID));
+        };
     }
 };
 
 TEST(UseEffectsController, AHitAttackAppliesTheResultAtTheFirstHitOnlyAndEveryHitHitsEveryTarget) {
     EffectsWorld e;
-    Unit* a = e.Target("A", {0, 0, 3}, 2, 2);
-    Unit* b = e.Target("B", {1, 0, 3}, 2, 3);
+    Unit* a = e.Target("A", {0, 0, 3}, 2);
+    Unit* b = e.Target("B", {1, 0, 3}, 3);
     UseEffectsController effects;
-    effects.Init(Type::Hit, e.shooter, {a, b}, e.Apply(), false);
+    effects.Init(Type::Hit, e.shooter, Units{a, b}, e.Apply({a, b}, 2), false);
     ASSERT_TRUE(effects.isPrepared());
-    effects.Init(Type::BulletsHit, e.shooter, {a}, e.Apply(), false);
+    effects.Init(Type::BulletsHit, e.shooter, Units{a}, e.Apply(), false);
     EXPECT_EQ(effects.type(), Type::Hit) << "a second preparation is ignored";
 
     effects.OnHitEvent(GameLogicEvents::HitSpawnBullet, nullptr);
@@ -97,9 +103,9 @@ TEST(UseEffectsController, ABulletAppliesTheResultWhenItLandsNotWhenItIsFired) {
     e.shooter->EquipWeapon(card, 1);
     e.shooter->UseWeapon(card);
     ASSERT_NE(e.shooter->GetWeapon(true), nullptr);
-    Unit* target = e.Target("A", {0, 0, 5}, 1, 2);
+    Unit* target = e.Target("A", {0, 0, 5}, 2);
     UseEffectsController effects;
-    effects.Init(Type::BulletsHit, e.shooter, {target}, e.Apply(), false);
+    effects.Init(Type::BulletsHit, e.shooter, Units{target}, e.Apply({target}, 1), false);
     effects.OnHitEvent(GameLogicEvents::Hit, nullptr);
     effects.OnHitEvent(GameLogicEvents::HitSpawnBullet, nullptr);
     ASSERT_EQ(effects.bulletTimers().size(), 1u);
@@ -120,9 +126,9 @@ TEST(UseEffectsController, ABulletAppliesTheResultWhenItLandsNotWhenItIsFired) {
 
 TEST(UseEffectsController, InXRayTheHeldTextsAppearOnlyAfterClear) {
     EffectsWorld e;
-    Unit* target = e.Target("A", {0, 0, 3}, 2, 2);
+    Unit* target = e.Target("A", {0, 0, 3}, 2);
     UseEffectsController effects;
-    effects.Init(Type::Hit, e.shooter, {target}, e.Apply(), true);
+    effects.Init(Type::Hit, e.shooter, Units{target}, e.Apply({target}, 2), true);
     effects.OnHitEvent(GameLogicEvents::Hit, nullptr);
     EXPECT_EQ(e.applied, 1);
     EXPECT_EQ(EffectsWorld::Animation(target)->xRayTakeDamages, 1);
@@ -135,13 +141,13 @@ TEST(UseEffectsController, InXRayTheHeldTextsAppearOnlyAfterClear) {
 
 TEST(UseEffectsController, WithoutUnitActionOrTargetsItIsNotPrepared) {
     EffectsWorld e;
-    Unit* target = e.Target("A", {0, 0, 3}, 1, 2);
+    Unit* target = e.Target("A", {0, 0, 3}, 2);
     UseEffectsController effects;
-    effects.Init(Type::Hit, nullptr, {target}, e.Apply(), false);
+    effects.Init(Type::Hit, nullptr, Units{target}, e.Apply(), false);
     EXPECT_FALSE(effects.isPrepared());
-    effects.Init(Type::Hit, e.shooter, std::vector<Unit*>{}, e.Apply(), false);
+    effects.Init(Type::Hit, e.shooter, Units{}, e.Apply(), false);
     EXPECT_FALSE(effects.isPrepared());
-    effects.Init(Type::Hit, e.shooter, {target}, nullptr, false);
+    effects.Init(Type::Hit, e.shooter, Units{target}, nullptr, false);
     EXPECT_FALSE(effects.isPrepared());
 }
 
