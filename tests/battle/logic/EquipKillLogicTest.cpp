@@ -11,8 +11,11 @@
 #include "battle/logic/EquipOrReloadLogic.h"
 #include "battle/logic/KillUnitsLogic.h"
 #include "battle/logic/LogicFactory.h"
+#include "battle/weapons/Weapon.h"
 #include "core/Exceptions.h"
+#include "engine/animation/Animation.h"
 #include "engine/render/Camera.h"
+#include "presentation/animation/UnitLegacyAnimation.h"
 #include "presentation/camera/CameraMovement.h"
 #include "protocol/messages/events/UnitTurnEvent.h"
 #include "protocol/messages/operations/UseCardActionCodes.h"
@@ -54,13 +57,30 @@ void MakeRig(ControllerWorld& c) {
     lens->SetActive(true);
 }
 
+// A view named like the others whose model plays 1 s take-damage and death clips.
+void MakeAnimatedView(ControllerWorld& c, const std::string& name) {
+    GameObject* o = ControllerWorld::MakeViewTemplate(c.world, name + "Template");
+    GameObject* mesh = c.world.CreateTemplate("Mesh");
+    mesh->transform()->SetParent(o->transform(), false);
+    auto* clips = mesh->AddComponent<korv::engine::Animation>();
+    clips->playAutomatically = false;
+    for (const char* clip : {"hurt", "die"}) clips->AddClip({clip, 1.0f, korv::engine::WrapMode::Once});
+    auto* animation = o->AddComponent<UnitLegacyAnimation>();
+    animation->mesh = mesh;
+    animation->takeDamageAnimation = "hurt";
+    animation->deathAnimation = "die";
+    c.world.Instantiate(o)->SetName(name);
+}
+
 struct LogicWorld {
     ControllerWorld c;
     LogicFactory factory{*c.logic};
 
-    // The k-th placed unit stands at (k, 0) and has id k + 1.
-    explicit LogicWorld(const std::vector<std::pair<int32_t, int32_t>>& units, ControllerWorld::Setup setup = {})
-        : c(controller_test::LevelWith(units), Names(units.size()), WithRig(std::move(setup))) {
+    // The k-th placed unit stands at (k, 0) and has id k + 1; its view is "Unit<k>".
+    explicit LogicWorld(const std::vector<std::pair<int32_t, int32_t>>& units, ControllerWorld::Setup setup = {},
+                        std::vector<std::string> viewNames = {})
+        : c(controller_test::LevelWith(units), viewNames.empty() ? Names(units.size()) : viewNames,
+            WithRig(std::move(setup))) {
         c.logic->SetEnabled(false);  // the scene's turns do not run; the test steps the queue
         c.logic->SetLogicFactory(&factory);
         c.world.Step(0.02f);
@@ -282,6 +302,35 @@ TEST(KillUnitsLogicTest, AKilledMainHeroKeepsItsCellAndTheOthersLeaveTheBoard) {
     EXPECT_EQ(w.c.Rules(2)->GetCell(), nullptr);
     EXPECT_FALSE(w.c.Rules(3)->IsDead());
     EXPECT_NE(w.c.Rules(3)->GetCell(), nullptr);
+}
+
+TEST(KillUnitsLogicTest, AMainKillWaitsForTheDamageAndDeathClipsOfTheUnitsThatHaveThem) {
+    ControllerWorld::Setup setup;
+    setup.beforeController = [](ControllerWorld& c) { MakeAnimatedView(c, "Unit0"); };
+    LogicWorld w({{SOLDIER, ALLY}, {SOLDIER, ENEMY}}, setup, {"Unit1"});
+    Unit* animated = w.c.logic->GetUnitById(1);
+    ASSERT_NE(animated, nullptr);
+    ASSERT_NE(animated->GetAnimation(), nullptr);
+    auto turn = std::make_shared<UnitTurnEvent>();
+    logic_test::Trigger(*turn, std::make_unique<KillUnitsEvent>(std::vector<int32_t>{1, 2}, false));
+    w.Queue().Add(turn);
+    w.Frame(0.05f);
+    auto* kill = w.Running<KillUnitsLogic>();
+    ASSERT_NE(kill, nullptr);
+    for (int k = 0; k < 40 && kill->state() != KillUnitsLogic::State::WaitEndAllAnimations; ++k) w.Frame(0.05f);
+    ASSERT_EQ(kill->state(), KillUnitsLogic::State::WaitEndAllAnimations);
+    w.Frames(4);
+    // The unit without animation is dropped from the wait at once; the animated one is awaited.
+    ASSERT_EQ(kill->damagedUnits().size(), 1u);
+    EXPECT_EQ(kill->damagedUnits()[0], animated);
+    EXPECT_EQ(kill->state(), KillUnitsLogic::State::WaitEndAllAnimations);
+    int frames = 0;
+    while (!kill->IsEnd() && frames < 100) {
+        w.Frame(0.05f);
+        ++frames;
+    }
+    EXPECT_TRUE(kill->IsEnd());
+    EXPECT_GE(frames, 10) << "about a second of clips was still to play";
 }
 
 }  // namespace
