@@ -86,6 +86,7 @@ public:
     float qteDuration() const { return _qteDuration; }
     int32_t openedRageValue() const { return _openedRageValue; }
     IListener* listener() const { return _listener; }
+    // The screen made at creation, or none.
     UIQuickTimeEvent* screen() const;
     QuickTimeEventScreenEffectsController* screenEffectsController() const;
 
@@ -97,7 +98,7 @@ private:
     // 0 grey, 1 grey into the rage grade, 2 the grade back to the level's (with x-ray or without).
     void SetScreenEffectStage(int stage, bool xray);
     void PlayInterfaceSound(korv::engine::AudioClip* clip) const;
-    void HideUnitControlsAndResetSpeed(bool resetSpeed) const;
+    void HideUnitControlsAndResetSpeed() const;
 
     State _state = State::None;
     float _timer = 0;
