@@ -33,8 +33,8 @@ class HostOutput;
 
 class Autoplay {
 public:
-    // Frames between the selecting tap and the confirming one (the choice shows meanwhile).
-    static constexpr int SELECT_PAUSE_FRAMES = 30;
+    // Frames between the selecting tap and the confirming one (the choice shows meanwhile, a fifth of a second).
+    static constexpr int SELECT_PAUSE_FRAMES = 12;
     // Frames a selection has to take a tap before the tap counts as selecting nothing.
     static constexpr int TAP_ANSWER_FRAMES = 30;
     // Frames a command may wait for its selection to open before the driver looks again at the turn.

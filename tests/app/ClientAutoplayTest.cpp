@@ -146,6 +146,23 @@ TEST_F(ClientAutoplayTest, SeedsTheSharedAndTheEnginesGenerators) {
     EXPECT_NE(engineDraws("42"), first);
 }
 
+TEST_F(ClientAutoplayTest, PlaysTheFirstMissionToItsEndAndStopsSixtyFramesAfter) {
+    Open({"--seed", "1", "--check-client"});
+    while (!host->AutoplayDone() && host->framesRun() < 40000) host->Frame();
+    ASSERT_TRUE(host->AutoplayDone()) << out.str();
+    ASSERT_FALSE(host->autoplay()->Failed()) << out.str();
+    ASSERT_TRUE(host->autoplay()->EndedAt());
+    EXPECT_EQ(host->framesRun(), *host->autoplay()->EndedAt() + korv::app::FRAMES_AFTER_SCENE);
+    const std::string text = out.str();
+    // The player's side walked, faced and attacked by taps, and the client's board never differed.
+    EXPECT_NE(text.find(") selected"), std::string::npos);
+    EXPECT_NE(text.find("facing confirmed"), std::string::npos);
+    EXPECT_EQ(text.find("client differs"), std::string::npos) << text;
+    const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(battle->IsGameFinished() || battle->MissionEnded());
+}
+
 TEST_F(ClientAutoplayTest, ATapOnABoardThatTakesNoneEndsTheRunNamingTheCell) {
     Open({"--seed", "1"});
     ASSERT_TRUE(UntilOwnTurn(3000)) << out.str();
