@@ -621,6 +621,7 @@ void MoveLogic::Stop() {
 void MoveLogic::SetFixedMoveCellAndDirection(Cell* fixedMoveCell, Cell* fixedDirection) {
     _fixedMoveCell = fixedMoveCell;
     _fixedDirection = fixedDirection;
+    ClearSelect();
     SetWaypointsMaterial(Materials::None);
     if (_waypoints) _waypoints->clear();
 }

@@ -19,6 +19,9 @@
 #include "core/Log.h"
 #include "data/tables/CardsDB.h"
 #include "engine/input/Screen.h"
+#include "battle/weapons/Weapon.h"
+#include "presentation/animation/UnitLegacyAnimation.h"
+#include "presentation/effects/EffectsManager.h"
 #include "engine/render/PictureCompare.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "protocol/messages/events/CardUsedEvent.h"
@@ -40,6 +43,7 @@ using KorvaneServer::Operations::UseCardResponse;
 using korv::testing::LevelBytes;
 using select_test::Placed;
 using select_test::SelectWorld;
+using korv::engine::GameObject;
 using korv::engine::Vector3;
 using State = MoveLogic::State;
 using Materials = Cell::Materials;
@@ -59,13 +63,15 @@ struct MoveWorld : SelectWorld {
     LogicFactory factory{*c.logic};
     EventRecorder events;
 
+    // moveEffect: the move card's action effect (0 the default of its action, -1 none).
     explicit MoveWorld(const std::vector<Placed>& others = {}, bool sampleLook = false,
-                       const std::vector<LevelBytes::Zone>& zones = {})
+                       const std::vector<LevelBytes::Zone>& zones = {}, int32_t moveEffect = -1)
         : SelectWorld(others, {}, sampleLook, zones) {
         CardData jump = logic_test::MakeCard(logic_test::JUMP_CARD, CardData::Type::Use, CardData::ActionType::Jump);
         jump.range = kJumpRange;
-        KorvaneServer::GameData::CardsDB::SetItems(
-            {logic_test::MakeCard(logic_test::MOVE_CARD, CardData::Type::Move), jump});
+        CardData move = logic_test::MakeCard(logic_test::MOVE_CARD, CardData::Type::Move);
+        move.actionVisualEffect = moveEffect;
+        KorvaneServer::GameData::CardsDB::SetItems({move, jump});
         c.logic->SetLogicFactory(&factory);
         c.logic->GetLevel()->AddGameEventsListener(&events);
         Us()->AddCards({logic_test::MOVE_CARD, logic_test::JUMP_CARD});
@@ -243,7 +249,11 @@ TEST(MoveLogic, ACellMovePointsPlusThreeAwayGetsNoPath) {
 TEST(MoveLogic, AFixedCellAndDirectionAreTheOnlyChoices) {
     MoveWorld w;
     w.c.logic->UseCard(0, true);
+    w.TapCell(2, 3);
+    ASSERT_TRUE(w.Move()->IsPathBuilded());
     w.Move()->SetFixedMoveCellAndDirection(w.At(2, 4), w.At(3, 4));
+    EXPECT_FALSE(w.Move()->IsPathBuilded()) << "the path shown before is dropped";
+    EXPECT_NE(w.Shown(2, 3), Materials::MoveEnd);
     w.TapCell(2, 3);
     EXPECT_FALSE(w.Move()->IsPathBuilded()) << "another cell changes nothing";
     w.TapCell(2, 3);
@@ -457,6 +467,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicRefused,
                                            RefusedCase{"AnotherEvent", 1, logic_test::MOVE_CARD, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// At the end of the walk the move card's action effect plays on the unit: its own, the
+// default of its action (0), or none (-1). The scene's catalogue holds none of them, so
+// each asks for its effect by name in a warning.
+struct EffectCase {
+    int32_t actionVisualEffect;
+    const char* warning;
+};
+class MoveLogicEndEffect : public ::testing::TestWithParam<EffectCase> {};
+
+TEST_P(MoveLogicEndEffect, TheEndOfTheWalkPlaysTheCardsActionEffect) {
+    MoveWorld w({}, false, {}, GetParam().actionVisualEffect);
+    w.c.world.CreateGameObject("EffectsManager")->AddComponent<EffectsManager>();
+    CapturingLogSink sink;
+    w.Replay(logic_test::MOVE_CARD, 2, 3);
+    ASSERT_TRUE(w.RunUntil(State::WaitingRotationEvent));
+    EXPECT_EQ(sink.Contains(LogLevel::Warning, "EffectsManager: Can't find effect"), GetParam().warning[0] != 0);
+    if (GetParam().warning[0]) {
+        EXPECT_TRUE(sink.Contains(LogLevel::Warning, GetParam().warning));
+    }
+    w.FacingEvent(UnitDirection::Up);
+    ASSERT_TRUE(w.RunToEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicEndEffect,
+                         ::testing::Values(EffectCase{7, "EffectsManager: Can't find effect with prefab id : 7"},
+                                           EffectCase{0, "EffectsManager: Can't find effect for action with type : None"},
+                                           EffectCase{-1, ""}));
+
 TEST(LogicFactory, AKillEventIsValidWhenTheSceneHoldsEveryUnitItNames) {
     MoveWorld w({{2, 1, 4, 4}});
     EXPECT_TRUE(w.factory.IsKillUnitsEventValid(KorvaneServer::Events::KillUnitsEvent({1, 2}, false)));
@@ -466,6 +504,33 @@ TEST(LogicFactory, AKillEventIsValidWhenTheSceneHoldsEveryUnitItNames) {
     EXPECT_FALSE(w.factory.IsWaitingForUnitChangeDirection(*move));
     EXPECT_EQ(w.factory.CreateKillUnitsLogic(nullptr, true, false, -1), nullptr) << "not this scene's yet";
 }
+
+// The speeds come from the unit's animation when above 0, else the defaults of 3.
+struct SpeedCase {
+    bool animation;
+    float moveSpeed, jumpTime, expectedMove, expectedJump;
+};
+class MoveLogicSpeeds : public ::testing::TestWithParam<SpeedCase> {};
+
+TEST_P(MoveLogicSpeeds, TheUnitsAnimationGivesTheSpeedsAboveZero) {
+    MoveWorld w;
+    GameObject* made = w.c.world.CreateTemplate("Walker");
+    made->AddComponent<Unit>();
+    if (GetParam().animation) {
+        auto* animation = made->AddComponent<UnitLegacyAnimation>();
+        animation->moveSpeed = GetParam().moveSpeed;
+        animation->jumpTime = GetParam().jumpTime;
+    }
+    Unit* walker = w.c.world.Instantiate(made)->GetComponent<Unit>();
+    EXPECT_EQ(walker->GetAnimation() != nullptr, GetParam().animation);
+    EXPECT_FLOAT_EQ(MoveLogic::GetMoveSpeed(walker), GetParam().expectedMove);
+    EXPECT_FLOAT_EQ(MoveLogic::GetJumpTime(walker), GetParam().expectedJump);
+    EXPECT_FLOAT_EQ(MoveLogic::GetMoveSpeed(nullptr), MoveLogic::DEFAULT_MOVE_SPEED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicSpeeds,
+                         ::testing::Values(SpeedCase{true, 5, 1.5f, 5, 1.5f}, SpeedCase{true, 0, -1, 3, 3},
+                                           SpeedCase{false, 0, 0, 3, 3}));
 
 // ---- pictures ----
 
