@@ -155,6 +155,22 @@ TEST(EquipOrReloadLogicTest, AReplayedEquipAppliesAfterTheCameraArrivesWithoutRe
     EXPECT_TRUE(w.CardRequests().empty()) << "a replay sends nothing";
 }
 
+TEST(EquipOrReloadLogicTest, AReplayedReloadReloadsInsteadOfEquipping) {
+    LogicWorld w({{SOLDIER, ENEMY}});
+    auto e = logic_test::MakeCardUsed(1, logic_test::EQUIP_CARD, UseCardActionCodes::ACTION_RELOAD);
+    e->equipSlotIndex = 2;
+    w.Queue().Add(std::shared_ptr<KorvaneServer::Events::CardUsedEvent>(std::move(e)), true, false);
+    auto* logic = w.Running<EquipOrReloadLogic>();
+    ASSERT_NE(logic, nullptr);
+    EXPECT_TRUE(logic->reload());
+    EXPECT_EQ(logic->slotIndex(), 2);
+    w.RunToEndDelay();
+    ASSERT_EQ(logic->state(), EquipOrReloadLogic::State::EndDelay);
+    // The empty slot has nothing to reload; an equip would have filled it.
+    EXPECT_EQ(w.c.views[0]->GetCardFromEquipment(2), nullptr);
+    EXPECT_TRUE(w.CardRequests().empty());
+}
+
 TEST(EquipOrReloadLogicTest, ACommandWaitsForItsUseCardAnswer) {
     LogicWorld w({{SOLDIER, ALLY}});
     w.Queue().Add(UnitHandle(w.c.views[0]), w.EquipCard(), 2, 0, UseCardActionCodes::ACTION_EQUIP);
