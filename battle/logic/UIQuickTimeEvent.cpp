@@ -71,9 +71,7 @@ void UIQuickTimeEvent::Prepare(float maxPercent, float actionDuration, int32_t o
 }
 
 void UIQuickTimeEvent::FindRageButtons() {
-    if (_rageButtonsFound) return;
-    _rageButtonsFound = true;
-    if (!rageButtonsRoot) return;
+    if (!_rageButtons.empty() || !rageButtonsRoot) return;
     for (RageButtonUI* button : rageButtonsRoot->gameObject()->GetComponentsInChildren<RageButtonUI>(true)) {
         _rageButtons.emplace_back(button);
         // The button's tap reaches the rage button, as the template's click binding would.

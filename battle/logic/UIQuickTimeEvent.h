@@ -92,6 +92,5 @@ private:
     float _timer = 0;
     korv::engine::Ref<SmoothValue> _smoothValue;
     std::vector<korv::engine::Ref<RageButtonUI>> _rageButtons;
-    bool _rageButtonsFound = false;
     std::vector<const KorvaneServer::GameData::RageData*> _rageValues;
 };

@@ -53,9 +53,12 @@ QuickTimeEventManager* QuickTimeEvents() {
 
 std::shared_ptr<UseCardLogic> UseCardLogic::Create() { return std::shared_ptr<UseCardLogic>(new UseCardLogic()); }
 
-UseCardLogic::~UseCardLogic() {
-    if (QuickTimeEventManager* manager = QuickTimeEvents())
+UseCardLogic::~UseCardLogic() { StopListening(); }
+
+void UseCardLogic::StopListening() {
+    if (QuickTimeEventManager* manager = _listenedManager.get())
         if (manager->listener() == this) manager->SetListener(nullptr);
+    _listenedManager = nullptr;
 }
 
 // ---- preparation ----
@@ -352,7 +355,10 @@ void UseCardLogic::Use() {
 
     if (IsRealRageAttack()) {
         QuickTimeEventManager* manager = QuickTimeEvents();
-        if (manager) manager->SetListener(this);
+        if (manager) {
+            manager->SetListener(this);
+            _listenedManager = manager;
+        }
         if (_prepareFromServerEvent) {
             if (Battle* battle = Battle::Get()) battle->SetUnitControlsVisible(false, false);
         } else {
@@ -566,8 +572,7 @@ void UseCardLogic::Clear() {
     if (Battle* battle = Battle::Get()) battle->SetUnitsHighlightVisible(true);
     if (!_prepareFromServerEvent || IsRealRageAttack()) SetUnitsStatsVisible(true, true);
     SetXRayToUnits(false);
-    if (QuickTimeEventManager* manager = QuickTimeEvents())
-        if (manager->listener() == this) manager->SetListener(nullptr);
+    StopListening();
     _needRestoreRotate = false;
     _needRestoreCamera = false;
     _cameraInBestPosition = false;

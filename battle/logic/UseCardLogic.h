@@ -118,6 +118,8 @@ private:
     void PrepareData();
     // The use goes to the server with the rage percent (-1: not a rage attack).
     void SendUseCard(int32_t qtePercent);
+    // The quick-time event manager loses this logic as its listener (only if it still is).
+    void StopListening();
     ::Unit* FirstTarget() const;
     Cell* UnitCell() const;
 
@@ -154,4 +156,6 @@ private:
 
     // The replayed event (it owns the result it carries).
     std::shared_ptr<CardUsedEvent> _event;
+    // The quick-time event manager this logic listens to, while it does.
+    korv::engine::Ref<QuickTimeEventManager> _listenedManager;
 };

@@ -122,6 +122,7 @@ void UseEffectsController::Hit(Unit* target) {
         if (weapon && !weapon->onHitEffectsInAnimation) animation->OnHitEffect();
     }
     if (health && !_xRay) health->ManualDamageSpawn(unitId);
+    if (WeaponFxHolder* fx = weapon ? weapon->GetWeaponFx() : nullptr) fx->PlayHitSound(target);
 }
 
 void UseEffectsController::Clear() {

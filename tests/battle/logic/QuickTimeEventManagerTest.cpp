@@ -12,6 +12,9 @@
 
 #include "battle/ControllerWorld.h"
 #include "battle/logic/QuickTimeEventManager.h"
+#include "battle/logic/UIQuickTimeEvent.h"
+#include "data/tables/RageDB.h"
+#include "engine/ui/Text.h"
 #include "core/Preferences.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
@@ -19,6 +22,7 @@
 #include "engine/render/Light.h"
 #include "presentation/effects/QuickTimeEventScreenEffectsController.h"
 #include "shell/ColorGradingEffects.h"
+#include "support/TableFiles.h"
 #include "ui/PlayAudioOnEvent.h"
 
 namespace {
@@ -158,6 +162,42 @@ TEST_F(QuickTimeEventScene, AWholeEventTapsThenDelaysThenPausesUntilUnpausedThen
     EXPECT_TRUE(listener.percents.empty()) << "without a screen nobody reports a percent";
     Frames(1);
     EXPECT_FALSE(manager->enabled());
+}
+
+TEST_F(QuickTimeEventScene, TheEventOpensItsScreenAfterTheFadeAndLetsItGoAfterThePause) {
+    KorvaneServer::GameData::RageDB::Instance().Clear();
+    KorvaneServer::GameData::RageDB::Instance().AddItem(korv::testing::Row({{"id", 1}, {"value", 30}, {"min_rage", 0}}));
+    // Made as the HUD makes it: a scene object, put away until the event opens it.
+    engine::GameObject* made = w.world.CreateGameObject("QuickTimeEvent");
+    auto* screen = made->AddComponent<UIQuickTimeEvent>();
+    screen->attackTimer = w.world.CreateGameObject("Timer")->AddComponent<engine::Text>();
+    made->SetActive(false);
+    manager->qteScreenPrefab = screen;
+    ASSERT_EQ(manager->screen(), screen);
+    ASSERT_TRUE(manager->StartQte(30, false));
+    ASSERT_GT(FramesUntil(State::Qte), 0);
+    EXPECT_TRUE(made->activeSelf());
+    EXPECT_EQ(screen->state(), UIQuickTimeEvent::State::QuickTimeEvent);
+    EXPECT_EQ(screen->currentPercent(), 100) << "no rage button to open the value on";
+    EXPECT_EQ(screen->attackTimer->text(), "3.00");
+    ASSERT_GT(FramesUntil(State::AfterQteDelay), 0);
+    EXPECT_EQ(screen->state(), UIQuickTimeEvent::State::Pause);
+    EXPECT_EQ(listener.percents, std::vector<float>{0}) << "the screen's reached sector, through the manager";
+    ASSERT_GT(FramesUntil(State::Pause), 0);
+    manager->Unpause();
+    Frames(1);
+    EXPECT_EQ(screen->state(), UIQuickTimeEvent::State::Disappear);
+    KorvaneServer::GameData::RageDB::Instance().Clear();
+}
+
+TEST_F(QuickTimeEventScene, AScreenTemplateNotYetMadeIsNeverOpened) {
+    engine::GameObject* prefab = w.world.CreateTemplate("QuickTimeEvent");
+    auto* screen = prefab->AddComponent<UIQuickTimeEvent>();
+    manager->qteScreenPrefab = screen;
+    EXPECT_EQ(manager->screen(), nullptr);
+    ASSERT_TRUE(manager->StartQte(0, false));
+    ASSERT_GT(FramesUntil(State::Qte), 0);
+    EXPECT_EQ(screen->state(), UIQuickTimeEvent::State::None);
 }
 
 struct SwitchCase {

@@ -17,6 +17,7 @@
 #include "engine/World.h"
 #include "engine/maths/Random.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "shell/ClientProjectSettings.h"
 #include "support/TableFiles.h"
@@ -214,6 +215,18 @@ TEST_F(RageScreen, TheOpenedValueShowsOnOneButtonAndLeavesThePool) {
     EXPECT_EQ(screen->currentPercent(), 125);
     EXPECT_EQ(screen->rageValuesLeft(), 2u);
     EXPECT_EQ(screen->percentSectorReachedLabel->text(), "125%");
+}
+
+TEST_F(RageScreen, TheButtonsTapOpensItsRageButton) {
+    Pool({{15, 0}});
+    auto* tap = root->transform()->Find("Buttons/Rage_2")->gameObject()->AddComponent<engine::Button>();
+    screen->Prepare(200, 3, 0);
+    tap->onClick.Invoke();
+    EXPECT_FALSE(Button(2)->IsActive());
+    EXPECT_EQ(OpenedButtons(), 1u);
+    EXPECT_EQ(screen->currentPercent(), 115);
+    tap->onClick.Invoke();
+    EXPECT_EQ(screen->currentPercent(), 115) << "an opened button takes no more taps";
 }
 
 TEST_F(RageScreen, APrepareStartsAFreshEventWithEveryButtonResetAndTheFullPool) {

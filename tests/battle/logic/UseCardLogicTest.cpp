@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "battle/logic/QuickTimeEventManager.h"
 #include "battle/logic/UseCardWorld.h"
 #include "engine/maths/Random.h"
 #include "rules/units/Buff.h"
@@ -97,6 +98,25 @@ INSTANTIATE_TEST_SUITE_P(
                       SendCase{"Real", true, false, false, {}, {85}, false},
                       SendCase{"RealInPvp", true, false, true, {}, {85}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With the scene's quick-time event manager the real rage attack becomes its
+// listener, ends the event through it (the percent comes back to the logic),
+// unpauses it and is no longer its listener once cleared.
+TEST(UseCardLogic, ARealRageAttackEndsTheEventThroughTheScenesManager) {
+    UseCardWorld w(kEnemyAhead);
+    auto* manager = w.c.world.CreateGameObject("QuickTimeEventManager")->AddComponent<QuickTimeEventManager>();
+    FillRage(w.Rules(0));
+    auto logic = Command(w);
+    w.Tap(*logic, 2, 4);
+    w.Tap(*logic, 2, 4);
+    ASSERT_TRUE(StepUntil(w, *logic, State::ReadyToUse));
+    EXPECT_EQ(manager->listener(), logic.get());
+    EXPECT_EQ(w.SentPercents(), std::vector<int32_t>{75});
+    logic->OnServerResponse(w.Answer(1, 2, 4), false);
+    ASSERT_TRUE(StepUntil(w, *logic, State::Using));
+    logic->Clear();
+    EXPECT_EQ(manager->listener(), nullptr);
+}
 
 TEST(UseCardLogic, AFakeRageAttackResetsTheRageWhenItsAttackStarts) {
     UseCardWorld w(kEnemyAhead);
