@@ -7,7 +7,11 @@
 
 #include <cmath>
 
+#include "battle/logic/ILogicQueueController.h"
 #include "battle/logic/ShowUnitsController.h"
+#include "battle/logic/SpawnerSpawnUnitsGameAction.h"
+#include "battle/scene/Spawner.h"
+#include "rules/board/LevelData.h"
 #include "battle/logic/UseCardWorld.h"
 #include "engine/render/Renderer.h"
 
@@ -102,5 +106,73 @@ TEST(ShowUnitsController, WithoutACameraRigTheRevealIsOverAtOnceAndHidesNothing)
     empty.Init({}, true, true);
     EXPECT_FALSE(empty.Update());
 }
+
+// The scene's side of a spawn: the level (with one spawner) and the scene's spawner of that
+// quest object id; the spawn events are only recorded (the units are there already).
+struct SpawnScene : ILogicQueueController {
+    KorvaneServer::GameData::LevelData* level = nullptr;
+    Spawner* spawner = nullptr;
+    std::vector<int32_t> handed;
+    void OnServerEvent(std::shared_ptr<KorvaneServer::Events::AbstractEvent> e, bool) override {
+        handed.push_back(static_cast<KorvaneServer::Events::SpawnEvent&>(*e).unitId);
+    }
+    void RemoveUnit(Unit*) override {}
+    Unit* GetUnitById(int32_t) const override { return nullptr; }
+    Spawner* FindSpawner(int32_t questObjectId) const override {
+        return spawner && spawner->questObjectId == questObjectId ? spawner : nullptr;
+    }
+    KorvaneServer::GameData::LevelData* GetLevel() const override { return level; }
+    bool IsMissionStarting() const override { return false; }
+    void SetMainHeroCanRevive(bool) override {}
+};
+
+struct SpawnCase {
+    const char* name;
+    bool track, animation;
+};
+
+class SpawnActionReveal : public ::testing::TestWithParam<SpawnCase> {};
+
+// A spawner that plays a track or a spawn animation reveals its units before the action
+// finishes; one that plays neither finishes at the next step.
+TEST_P(SpawnActionReveal, RevealsTheSpawnedUnitsWhenTheSpawnerAsks) {
+    const SpawnCase& c = GetParam();
+    UseCardWorld w({{2, 1, 2, 4}}, true);
+    KorvaneServer::GameData::LevelData* level = w.c.logic->GetLevel();
+    level->spawners.emplace_back();
+    level->spawners.back().questObjectId = 700;
+    SpawnScene scene;
+    scene.level = level;
+    scene.spawner = w.c.world.CreateGameObject("Spawner")->AddComponent<Spawner>();
+    scene.spawner->questObjectId = 700;
+    scene.spawner->playTrackOnSpawn = c.track;
+    scene.spawner->playSpawnAnimation = c.animation;
+    auto e = std::make_shared<KorvaneServer::Events::SpawnEvent>();
+    e->unitId = 2;
+    e->spawnerId = static_cast<int32_t>(level->spawners.size() - 1);
+    SpawnerSpawnUnitsGameAction action({e}, &scene);
+    EXPECT_TRUE(action.Update());
+    EXPECT_EQ(scene.handed, std::vector<int32_t>{2});
+    const bool reveals = c.track || c.animation;
+    EXPECT_EQ(action.GetState(), reveals ? SpawnerSpawnUnitsGameAction::State::UpdateSpawnCamera
+                                         : SpawnerSpawnUnitsGameAction::State::None);
+    EXPECT_EQ(UseCardWorld::BodyShown(w.View(1)), !reveals) << "hidden until the reveal starts";
+    int steps = 1;
+    for (; steps < 100; ++steps) {
+        w.c.world.Step(0.05f);
+        if (!action.Update()) break;
+        UseCardWorld::Animation(w.View(1))->spawning = false;  // the spawn clip lasts a frame
+    }
+    EXPECT_EQ(action.GetState(), SpawnerSpawnUnitsGameAction::State::None);
+    EXPECT_TRUE(UseCardWorld::BodyShown(w.View(1)));
+    if (!reveals) EXPECT_EQ(steps, 1);
+    else EXPECT_GT(steps, 2);
+    EXPECT_EQ(UseCardWorld::Animation(w.View(1))->spawns, c.animation ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpawnActionReveal,
+                         ::testing::Values(SpawnCase{"TrackAndAnimation", true, true}, SpawnCase{"TrackOnly", true, false},
+                                           SpawnCase{"Neither", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
