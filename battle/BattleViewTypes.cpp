@@ -21,6 +21,8 @@
 #include "battle/units/UnitColliders.h"
 #include "battle/units/UnitHUD.h"
 #include "battle/units/UnitParams.h"
+#include "battle/units/UnitXRayController.h"
+#include "battle/units/XRayManager.h"
 #include "battle/units/UnitSounds.h"
 #include "presentation/animation/UnitAnimationTypes.h"
 #include "presentation/camera/CameraTypes.h"
@@ -44,6 +46,8 @@ void RegisterBattleViewTypes() {
     UnitColliders::RegisterType();
     UnitSounds::RegisterType();
     UnitParams::RegisterType();
+    XRayManager::RegisterType();
+    UnitXRayController::RegisterType();
     SpawnObjectManager::RegisterType();
     UnitsManager::RegisterType();
     GameSpeed::RegisterType();

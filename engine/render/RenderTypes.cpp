@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageAssets.h"
 #include "engine/render/Light.h"
+#include "engine/render/Projector.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +22,7 @@ void RegisterRenderTypes() {
     SkinnedMeshRenderer::RegisterType();
     LineRenderer::RegisterType();
     Light::RegisterType();
+    Projector::RegisterType();
     ImageEffect::RegisterType();
     GrayscaleEffect::RegisterType();
     RegisterImageLoaders();

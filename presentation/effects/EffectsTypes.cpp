@@ -8,6 +8,11 @@
 #include "presentation/effects/Effect.h"
 #include "presentation/effects/EffectsManager.h"
 #include "presentation/effects/FloatingText.h"
+#include "presentation/effects/ProjectorClipper.h"
+#include "presentation/effects/RenderersList.h"
+#include "presentation/effects/UnitBlood.h"
+#include "presentation/effects/UnitBloodProjector.h"
+#include "presentation/effects/UnitsBloodManager.h"
 
 void RegisterEffectsTypes() {
     static bool done = false;
@@ -19,6 +24,11 @@ void RegisterEffectsTypes() {
     Disappear::RegisterType();
     DamageTextSpawner::RegisterType();
     FloatingText::RegisterType();
+    RenderersList::RegisterType();
+    UnitsBloodManager::RegisterType();
+    UnitBlood::RegisterType();
+    UnitBloodProjector::RegisterType();
+    ProjectorClipper::RegisterType();
     HUDTextColorTemplate::RegisterType();
     // The animation's types come with the effects they spawn and dissolve.
     RegisterAnimationTypes();
