@@ -9,14 +9,13 @@
 #include <memory>
 #include <vector>
 
+#include "battle/units/Unit.h"
 #include "battle/weapons/PrefabLink.h"
+#include "battle/weapons/Weapon.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Material.h"
-
-class Unit;
-class Weapon;
 
 class UnitXRayController : public korv::engine::Behaviour {
 public:
