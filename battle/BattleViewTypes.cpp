@@ -25,6 +25,7 @@
 #include "battle/units/XRayManager.h"
 #include "battle/units/UnitSounds.h"
 #include "presentation/animation/UnitAnimationTypes.h"
+#include "presentation/audio/AudioTypes.h"
 #include "presentation/camera/CameraTypes.h"
 #include "presentation/effects/EffectsTypes.h"
 #include "battle/weapons/WeaponTypes.h"
@@ -70,6 +71,7 @@ void RegisterBattleViewTypes() {
     PyramidObeliskQuestObject::RegisterType();
     fxGateController::RegisterType();
     RegisterEffectsTypes();
+    RegisterAudioTypes();
     RegisterUnitAnimationTypes();
     RegisterCameraTypes();
     RegisterWeaponTypes();

@@ -13,6 +13,8 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # Text measured and drawn with Pango on cairo; the window through SDL2.
 pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo pangofc fontconfig)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# The sound table is XML.
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 # Pictures decoded straight into the textures' pixels.
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 # Debian's standalone asio (header-only), for the network layer and the loopback server.

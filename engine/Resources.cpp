@@ -159,6 +159,18 @@ void ResourceStore::UnloadUnusedAssets() {
     assets_ = std::move(kept);
 }
 
+void ResourceStore::Unload(const Object* asset) {
+    if (!asset) return;
+    for (auto it = assets_.begin(); it != assets_.end(); ++it) {
+        Object* kept = it->handle.get();
+        if (kept != asset) continue;
+        if (kept->HandleCount() > 1) return;
+        if (!it->owned) world_.DestroyImmediate(kept);
+        assets_.erase(it);
+        return;
+    }
+}
+
 ResourceStore& Resources::Store() { return World::Current().resources(); }
 
 }  // namespace korv::engine

@@ -86,6 +86,10 @@ public:
     // once, and the path is not read again for that type.
     Object* Load(std::type_index type, const std::string& path);
     void UnloadUnusedAssets();
+    // Drops one loaded asset when nothing but the store points at it any more
+    // (an asset still held elsewhere stays: its holders would lose it); the
+    // next Load reads it again.
+    void Unload(const Object* asset);
     size_t LoadedCount() const { return assets_.size(); }
     // The path a kept asset was loaded from; empty for an object the store did not load.
     std::string PathOf(const Object* asset) const;
@@ -121,6 +125,7 @@ struct Resources {
         return static_cast<T*>(Store().Load(std::type_index(typeid(T)), path));
     }
     static void UnloadUnusedAssets() { Store().UnloadUnusedAssets(); }
+    static void Unload(const Object* asset) { Store().Unload(asset); }
 
 private:
     static ResourceStore& Store();

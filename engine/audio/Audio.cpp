@@ -51,6 +51,12 @@ void AudioSource::Record(const char* what, const AudioClip* clip, float v) {
     AudioMixer::Of(gameObject()->world()).Record({gameObject()->Path(), what, clip ? clip->name() : std::string(), v});
 }
 
+void AudioSource::SetClip(AudioClip* clip) {
+    if (clip_.get() == clip) return;
+    clip_ = clip;
+    main_ = Voice{};
+}
+
 void AudioSource::Play() {
     Record("Play", clip_.get(), volume);
     main_ = Voice{clip_, 0, clip_ != nullptr};

@@ -65,7 +65,8 @@ public:
     float maxDistance = 500;
 
     AudioClip* clip() const { return clip_.get(); }
-    void SetClip(AudioClip* clip) { clip_ = clip; }
+    // A new clip stops what the source plays.
+    void SetClip(AudioClip* clip);
 
     // Plays the clip from its start.
     void Play();

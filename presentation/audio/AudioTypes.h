@@ -1,0 +1,4 @@
+#pragma once
+// Registers the component types of the game's audio.
+
+void RegisterAudioTypes();
