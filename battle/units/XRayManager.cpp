@@ -7,6 +7,7 @@
 #include "engine/render/AssetFields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "presentation/audio/SoundManager.h"
 
 using korv::engine::Camera;
 using korv::engine::GameObject;
@@ -50,6 +51,7 @@ void XRayManager::StartXRay() {
     korv::engine::RenderSettingsState& settings = korv::engine::RenderSettings::Current();
     _skyboxMaterial = settings.skybox;
     settings.skybox = korv::engine::Ref<korv::engine::Material>();
+    if (SoundManager::IsExists()) SoundManager::Instance()->SlowMotion(soundSlowDownDuration, true);
     if (GameObject* glow = _glowEffectInstance.get()) glow->SetActive(true);
     _started = true;
 }
@@ -64,5 +66,6 @@ void XRayManager::EndXRay() {
         camera->Render();
     }
     korv::engine::RenderSettings::Current().skybox = _skyboxMaterial;
+    if (SoundManager::IsExists()) SoundManager::Instance()->SlowMotion(soundSlowDownDuration, false);
     _started = false;
 }

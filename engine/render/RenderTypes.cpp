@@ -5,6 +5,7 @@
 #include "engine/render/ImageAssets.h"
 #include "engine/render/Light.h"
 #include "engine/render/Projector.h"
+#include "engine/decals/SkinnedDecals.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/Renderer.h"
@@ -23,6 +24,7 @@ void RegisterRenderTypes() {
     LineRenderer::RegisterType();
     Light::RegisterType();
     Projector::RegisterType();
+    SkinnedDecals::RegisterType();
     ImageEffect::RegisterType();
     GrayscaleEffect::RegisterType();
     RegisterImageLoaders();

@@ -10,6 +10,7 @@
 #include "presentation/effects/FloatingText.h"
 #include "presentation/effects/ProjectorClipper.h"
 #include "presentation/effects/RenderersList.h"
+#include "presentation/effects/SkinnedBloodSplatters.h"
 #include "presentation/effects/UnitBlood.h"
 #include "presentation/effects/UnitBloodProjector.h"
 #include "presentation/effects/UnitsBloodManager.h"
@@ -29,6 +30,7 @@ void RegisterEffectsTypes() {
     UnitBlood::RegisterType();
     UnitBloodProjector::RegisterType();
     ProjectorClipper::RegisterType();
+    SkinnedBloodSplatters::RegisterType();
     HUDTextColorTemplate::RegisterType();
     // The animation's types come with the effects they spawn and dissolve.
     RegisterAnimationTypes();
