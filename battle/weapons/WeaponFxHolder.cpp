@@ -7,6 +7,7 @@
 #include "engine/FieldCodecList.h"
 #include "engine/FieldRecord.h"
 #include "engine/maths/Random.h"
+#include "presentation/audio/SoundManager.h"
 #include "shell/UtilitesScene.h"
 
 namespace korv::engine {
@@ -118,4 +119,9 @@ void WeaponEffectPointSwitcher::OnEnable() {
 
 void WeaponEffectPointSwitcher::OnDisable() {
     if (_valid && holder) holder->effectPoint = oldEffectPoint;
+}
+
+void WeaponFxHolder::PlayHitSound(const ::Unit* target) const {
+    if (!target || hitSoundType == SoundManagerEnums::WeaponType::None || !SoundManager::IsExists()) return;
+    SoundManager::Instance()->PlayHitSound(target, hitSoundType);
 }

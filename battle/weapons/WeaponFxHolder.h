@@ -63,6 +63,8 @@ public:
     void PlayEffect(int index, Transform* root);
     // Draws a shot id; an empty one logs "Missing sound weapon: " + the holder's name.
     void PlayShotSound();
+    // With a target and a hit sound kind, the scene's sound manager plays the hit at the target.
+    void PlayHitSound(const ::Unit* target) const;
     // An id drawn uniformly; a repeat of lastRnd takes the next id (the previous
     // one after the last index) when there is more than one. Becomes lastRnd.
     std::string DrawSoundId(const std::vector<std::string>& ids);

@@ -2,6 +2,7 @@
 
 #include "hud/HUDTextColorTemplate.h"
 #include "presentation/animation/AnimationTypes.h"
+#include "presentation/effects/AnimationPlayer.h"
 #include "presentation/effects/DamageTextSpawner.h"
 #include "presentation/effects/DestroyOnFinish.h"
 #include "presentation/effects/Disappear.h"
@@ -9,6 +10,7 @@
 #include "presentation/effects/EffectsManager.h"
 #include "presentation/effects/FloatingText.h"
 #include "presentation/effects/ProjectorClipper.h"
+#include "presentation/effects/QuickTimeEventScreenEffectsController.h"
 #include "presentation/effects/RenderersList.h"
 #include "presentation/effects/SkinnedBloodSplatters.h"
 #include "presentation/effects/UnitBlood.h"
@@ -22,6 +24,7 @@ void RegisterEffectsTypes() {
     Effect::RegisterType();
     EffectsManager::RegisterType();
     DestroyOnFinish::RegisterType();
+    AnimationPlayer::RegisterType();
     Disappear::RegisterType();
     DamageTextSpawner::RegisterType();
     FloatingText::RegisterType();
@@ -31,6 +34,7 @@ void RegisterEffectsTypes() {
     UnitBloodProjector::RegisterType();
     ProjectorClipper::RegisterType();
     SkinnedBloodSplatters::RegisterType();
+    QuickTimeEventScreenEffectsController::RegisterType();
     HUDTextColorTemplate::RegisterType();
     // The animation's types come with the effects they spawn and dissolve.
     RegisterAnimationTypes();
