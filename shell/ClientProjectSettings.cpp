@@ -8,7 +8,7 @@ korv::engine::ProjectSettings ClientProjectSettings(std::vector<std::string> sce
     // rage look, drawn by their own camera on "BloodAndFX"; the facing arrows are drawn and picked on
     // layer 16 alone.
     settings.layers = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Cell", "CameraHide", "Unit",
-                       "BloodSplatters", "XRay", "BloodAndFX", "", "", "Direction"};
+                       "BloodAndFX", "BloodSplatters", "XRay", "", "", "Direction"};
     settings.tags = {"WeaponCollider", "Player"};
     settings.input.push_back({"Jump", korv::engine::KeyCode::Space, korv::engine::KeyCode::None});
     settings.scenes = std::move(scenes);

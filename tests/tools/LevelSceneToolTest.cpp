@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Files.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -76,7 +78,7 @@ TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndCon
                                                           "MaterialManager", "WeaponManager", "UnitsManager",
                                                           "Spawner_00", "Spawner_01", "Spawner_02", "Unit_01", "Unit_02",
                                                           "EffectsManager", "BloodAndXRay", "InputManager", "CameraBounds", "CameraPaths",
-                                                          "AttackCamera", "AttackCameraEvents", "CameraHideWall"}));
+                                                          "AttackCamera", "AttackCameraEvents", "CameraHideWall", "QuickTimeEventManager"}));
     // The controller leads its object, with the mission's parameters.
     const json& controller = Object(scene, "GameLogic");
     EXPECT_EQ(controller["components"][0]["type"], "GameLogic");
@@ -163,6 +165,8 @@ TEST_F(LevelSceneToolTest, ACellMissingFromTheLevelLeavesAHoleAndItsNeighboursKe
 }
 
 TEST_F(LevelSceneToolTest, EverySampleSceneBuildsWithTheClientTypesAndListsItsUnitsInTheBundleData) {
+    // The scenes name textures and templates of the sample resources.
+    korv::Files::ScopedFolders folders{kSample + "/resources", ""};
     const json bundlesData = json::parse(korv::test::ReadTextFile(kSample + "/resources/BundlesData.asset.json"));
     for (const char* level : {"SampleChapter1_Mission1", "SampleChapter1_Mission2", "SampleSurvival"}) {
         SCOPED_TRACE(level);
