@@ -46,7 +46,7 @@ constexpr int ATTACK_CAMERA_CHANCE = 29;
 // Rage from which a unit attacks with its rage.
 constexpr float FULL_RAGE = 100.0f;
 
-QuickTimeEventManager* QuickTimeEvents() {
+QuickTimeEventManager* SceneQuickTimeEventManager() {
     return QuickTimeEventManager::IsExists() ? QuickTimeEventManager::Instance() : nullptr;
 }
 
@@ -108,7 +108,7 @@ void UseCardLogic::Prepare(std::shared_ptr<CardUsedEvent> e, bool isMainLogic) {
     Prepare(UnitHandle(unit), card, -1, isMainLogic);
     if (_isEnd) return;
     ServerUnit* rules = unit->GetServerUnit();
-    _useQte = unit->IsRageFull() && card->HasDamage() && QuickTimeEvents() && e->qtePercent != -1;
+    _useQte = unit->IsRageFull() && card->HasDamage() && SceneQuickTimeEventManager() && e->qtePercent != -1;
     _isFakeQte = _useQte && !(rules && rules->CanUseRage());
     _prepareFromServerEvent = true;
     _targetCell = map->GetCell(e->targetI, e->targetJ);
@@ -315,7 +315,7 @@ void UseCardLogic::StartUsedCardsAnim() {}
 // Without a HUD there are no used-card strips to wait for.
 void UseCardLogic::UpdateUsedCardsAnimation() {
     if (IsRealRageAttack()) {
-        if (QuickTimeEventManager* manager = QuickTimeEvents()) manager->Unpause();
+        if (QuickTimeEventManager* manager = SceneQuickTimeEventManager()) manager->Unpause();
         _state = State::Using;
         return;
     }
@@ -354,7 +354,7 @@ void UseCardLogic::Use() {
     }
 
     if (IsRealRageAttack()) {
-        QuickTimeEventManager* manager = QuickTimeEvents();
+        QuickTimeEventManager* manager = SceneQuickTimeEventManager();
         if (manager) {
             manager->SetListener(this);
             _listenedManager = manager;
@@ -423,7 +423,7 @@ void UseCardLogic::RestoreCameraAfterUseCard() {
     const bool xRay = _xrayStarted;
     if (xRay && XRayManager::IsExists()) XRayManager::Instance()->EndXRay();
     if (IsRealRageAttack())
-        if (QuickTimeEventManager* manager = QuickTimeEvents()) manager->RestoreScreenEffects(xRay);
+        if (QuickTimeEventManager* manager = SceneQuickTimeEventManager()) manager->RestoreScreenEffects(xRay);
     if (CameraMovement* camera = _cameraMovement.get()) camera->RestoreTransform(!xRay);
     _needRestoreCamera = false;
     _cameraTrackStarted = false;

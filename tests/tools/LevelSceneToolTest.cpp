@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Files.h"
-
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +12,7 @@
 #include "battle/units/Cell.h"
 #include "battle/units/Unit.h"
 #include "core/Exceptions.h"
+#include "core/Files.h"
 #include "core/Stream.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
@@ -69,6 +68,9 @@ protected:
     }
     json Make(const std::string& level) { return Make(level, SampleLevel(level)); }
 
+    // The scenes name shipped assets (lookup strips, the rage screen), loaded from the sample resources.
+    korv::test::TempDir dir;
+    korv::Files::ScopedFolders folders{kSample + "/resources", dir.File("data")};
     korv::engine::World world{ClientProjectSettings()};
 };
 
@@ -78,7 +80,8 @@ TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndCon
                                                           "MaterialManager", "WeaponManager", "UnitsManager",
                                                           "Spawner_00", "Spawner_01", "Spawner_02", "Unit_01", "Unit_02",
                                                           "EffectsManager", "BloodAndXRay", "InputManager", "CameraBounds", "CameraPaths",
-                                                          "AttackCamera", "AttackCameraEvents", "CameraHideWall", "QuickTimeEventManager"}));
+                                                          "AttackCamera", "AttackCameraEvents", "CameraHideWall",
+                                                          "QuickTimeEventManager"}));
     // The controller leads its object, with the mission's parameters.
     const json& controller = Object(scene, "GameLogic");
     EXPECT_EQ(controller["components"][0]["type"], "GameLogic");
@@ -165,8 +168,6 @@ TEST_F(LevelSceneToolTest, ACellMissingFromTheLevelLeavesAHoleAndItsNeighboursKe
 }
 
 TEST_F(LevelSceneToolTest, EverySampleSceneBuildsWithTheClientTypesAndListsItsUnitsInTheBundleData) {
-    // The scenes name textures and templates of the sample resources.
-    korv::Files::ScopedFolders folders{kSample + "/resources", ""};
     const json bundlesData = json::parse(korv::test::ReadTextFile(kSample + "/resources/BundlesData.asset.json"));
     for (const char* level : {"SampleChapter1_Mission1", "SampleChapter1_Mission2", "SampleSurvival"}) {
         SCOPED_TRACE(level);

@@ -411,7 +411,8 @@ TEST(LogicFactory, AKillEventIsValidWhenTheSceneHoldsEveryUnitItNames) {
     auto move = w.factory.CreateMoveLogic(false, false, false);
     EXPECT_TRUE(w.factory.IsMoveLogic(*move));
     EXPECT_FALSE(w.factory.IsWaitingForUnitChangeDirection(*move));
-    EXPECT_EQ(w.factory.CreateKillUnitsLogic(nullptr, true, false, -1), nullptr) << "not this scene's yet";
+    EXPECT_NE(w.factory.CreateKillUnitsLogic(nullptr, true, false, -1), nullptr) << "the scene makes kill logics";
+    EXPECT_NE(w.factory.CreateUseCardLogic(), nullptr) << "and card-use logics";
 }
 
 // ---- pictures ----

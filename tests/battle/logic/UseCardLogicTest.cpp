@@ -17,24 +17,24 @@ namespace {
 
 using use_test::Placed;
 using use_test::UseCardWorld;
-using State = UseCardLogic::State;
-using Buff = KorvaneServer::Buffs::Buff;
+using UseState = UseCardLogic::State;
+using RulesBuff = KorvaneServer::Buffs::Buff;
 using KorvaneServer::ServerRequest;
 using KorvaneServer::Operations::OperationCodes;
 
 // The enemy stands 2 cells ahead of us.
 const std::vector<Placed> kEnemyAhead{{2, 1, 2, 4}};
 
-void AddSpecialBuff(KorvaneServer::ServerUnit* unit, Buff::SpecialType type, int32_t value) {
-    auto buff = std::make_unique<Buff>();
-    buff->Setup(Buff::ConditionType::None, Buff::EventType::None, Buff::UseType::None, type, nullptr, 0, value);
+void AddSpecialBuff(KorvaneServer::ServerUnit* unit, RulesBuff::SpecialType type, int32_t value) {
+    auto buff = std::make_unique<RulesBuff>();
+    buff->Setup(RulesBuff::ConditionType::None, RulesBuff::EventType::None, RulesBuff::UseType::None, type, nullptr, 0, value);
     unit->AddBuff(std::move(buff));
 }
 
 void FillRage(KorvaneServer::ServerUnit* unit) { unit->SetStats(-1, -1, -1, 100, -1, -1, -1, -1); }
 
 // Steps until the logic reaches the state (or gives up after 50 frames).
-bool StepUntil(UseCardWorld& w, UseCardLogic& logic, State state) {
+bool StepUntil(UseCardWorld& w, UseCardLogic& logic, UseState state) {
     for (int k = 0; k < 50 && logic.GetCurrentState() != state && !logic.IsEnd(); ++k) w.Step(logic);
     return logic.GetCurrentState() == state;
 }
@@ -67,17 +67,17 @@ TEST_P(UseCardSends, TheRagePercentAtSelectionOrAtTheAttack) {
     if (c.pvp) ServerRequest::SetPVP(true, KorvaneServer::GameType::UNDEFINED);
     KorvaneServer::ServerUnit* us = w.Rules(0);
     if (c.fullRage) FillRage(us);
-    if (c.cantUseRage) AddSpecialBuff(us, Buff::SpecialType::CantUseRageQte, 0);
-    AddSpecialBuff(us, Buff::SpecialType::IncreaseQteDuration, 10);
+    if (c.cantUseRage) AddSpecialBuff(us, RulesBuff::SpecialType::CantUseRageQte, 0);
+    AddSpecialBuff(us, RulesBuff::SpecialType::IncreaseQteDuration, 10);
     auto logic = Command(w);
     EXPECT_EQ(logic->useQte(), c.fullRage);
     EXPECT_EQ(logic->isFakeQte(), c.cantUseRage);
     w.Tap(*logic, 2, 4);
-    EXPECT_EQ(logic->GetCurrentState(), State::SelectTarget);
+    EXPECT_EQ(logic->GetCurrentState(), UseState::SelectTarget);
     w.Tap(*logic, 2, 4);
-    EXPECT_EQ(logic->GetCurrentState(), State::RotateToTarget) << "confirmed";
+    EXPECT_EQ(logic->GetCurrentState(), UseState::RotateToTarget) << "confirmed";
     EXPECT_EQ(w.SentPercents(), c.atSelection);
-    ASSERT_TRUE(StepUntil(w, *logic, State::ReadyToUse));
+    ASSERT_TRUE(StepUntil(w, *logic, UseState::ReadyToUse));
     std::vector<int32_t> all = c.atSelection;
     all.insert(all.end(), c.atAttack.begin(), c.atAttack.end());
     EXPECT_EQ(w.SentPercents(), all);
@@ -109,11 +109,11 @@ TEST(UseCardLogic, ARealRageAttackEndsTheEventThroughTheScenesManager) {
     auto logic = Command(w);
     w.Tap(*logic, 2, 4);
     w.Tap(*logic, 2, 4);
-    ASSERT_TRUE(StepUntil(w, *logic, State::ReadyToUse));
+    ASSERT_TRUE(StepUntil(w, *logic, UseState::ReadyToUse));
     EXPECT_EQ(manager->listener(), logic.get());
     EXPECT_EQ(w.SentPercents(), std::vector<int32_t>{75});
     logic->OnServerResponse(w.Answer(1, 2, 4), false);
-    ASSERT_TRUE(StepUntil(w, *logic, State::Using));
+    ASSERT_TRUE(StepUntil(w, *logic, UseState::Using));
     logic->Clear();
     EXPECT_EQ(manager->listener(), nullptr);
 }
@@ -122,13 +122,13 @@ TEST(UseCardLogic, AFakeRageAttackResetsTheRageWhenItsAttackStarts) {
     UseCardWorld w(kEnemyAhead);
     KorvaneServer::ServerUnit* us = w.Rules(0);
     FillRage(us);
-    AddSpecialBuff(us, Buff::SpecialType::CantUseRageQte, 0);
+    AddSpecialBuff(us, RulesBuff::SpecialType::CantUseRageQte, 0);
     auto logic = Command(w);
     w.Tap(*logic, 2, 4);
     w.Tap(*logic, 2, 4);
-    ASSERT_TRUE(StepUntil(w, *logic, State::ReadyToUse));
+    ASSERT_TRUE(StepUntil(w, *logic, UseState::ReadyToUse));
     logic->OnServerResponse(w.Answer(1, 2, 4), false);
-    ASSERT_TRUE(StepUntil(w, *logic, State::Using));
+    ASSERT_TRUE(StepUntil(w, *logic, UseState::Using));
     EXPECT_EQ(us->GetRagePercent(), 0.0f);
 }
 
@@ -149,16 +149,16 @@ TEST_P(UseCardApplies, TheResultOnceAtTheFirstHitOrByTheFallback) {
     auto logic = Command(w);
     w.Tap(*logic, 2, 4);
     w.Tap(*logic, 2, 4);
-    ASSERT_TRUE(StepUntil(w, *logic, State::ReadyToUse));
+    ASSERT_TRUE(StepUntil(w, *logic, UseState::ReadyToUse));
     EXPECT_EQ(logic->targets().size(), 1u);
     logic->OnServerResponse(w.Answer(1, 2, 4), false);
     EXPECT_TRUE(logic->paramsCalculated());
     EXPECT_EQ(enemy->GetServerUnit()->health, before) << "nothing applied before the attack";
     w.Step(*logic);
-    ASSERT_EQ(logic->GetCurrentState(), State::WaitUsedCardsAnimation);
+    ASSERT_EQ(logic->GetCurrentState(), UseState::WaitUsedCardsAnimation);
     UseCardWorld::Animation(w.Us())->attacking = true;  // the attack runs until the test ends it
     w.Step(*logic);
-    ASSERT_EQ(logic->GetCurrentState(), State::Using);
+    ASSERT_EQ(logic->GetCurrentState(), UseState::Using);
     logic->OnEvent(GameLogicEvents::Hit, std::any(w.View(1)));
     EXPECT_TRUE(logic->hasResult()) << "another unit's hit";
     for (int k = 0; k < hits; ++k) {
@@ -200,13 +200,13 @@ TEST_P(UseCardAttackCamera, RunsForAFullDamageAttackOnADrawBelow29) {
     auto logic = Command(w);
     w.Tap(*logic, 2, 4);
     w.Tap(*logic, 2, 4);
-    ASSERT_TRUE(StepUntil(w, *logic, State::ReadyToUse));
+    ASSERT_TRUE(StepUntil(w, *logic, UseState::ReadyToUse));
     logic->OnServerResponse(w.Answer(1, 2, 4), false);
     w.Step(*logic);
-    ASSERT_EQ(logic->GetCurrentState(), State::WaitUsedCardsAnimation);
+    ASSERT_EQ(logic->GetCurrentState(), UseState::WaitUsedCardsAnimation);
     korv::engine::Random::InitState(seed);
     logic->Update();
-    ASSERT_EQ(logic->GetCurrentState(), State::Using);
+    ASSERT_EQ(logic->GetCurrentState(), UseState::Using);
     EXPECT_EQ(!w.mecanim->IsEnd(), GetParam().camera);
     logic->Clear();
 }
@@ -224,7 +224,7 @@ TEST(UseCardLogic, AReplayPlaysTheEventsResultWithoutSendingAndItsPreparationNee
     e->useCardProcessor = w.Calculated(1, 2, 4);
     auto logic = UseCardLogic::Create();
     logic->Prepare(std::shared_ptr<KorvaneServer::Events::CardUsedEvent>(std::move(e)), false);
-    EXPECT_EQ(logic->GetCurrentState(), State::RotateToTarget);
+    EXPECT_EQ(logic->GetCurrentState(), UseState::RotateToTarget);
     EXPECT_TRUE(logic->paramsCalculated());
     ASSERT_EQ(logic->targets().size(), 1u);
     EXPECT_EQ(logic->targets()[0].get(), enemy);
@@ -251,13 +251,13 @@ TEST(UseCardLogic, EnragedUnitsTakeTheNextTurnsCurrentUnitFirstAndLoseTheirEffor
     auto logic = Command(w);
     w.Tap(*logic, 2, 4);
     w.Tap(*logic, 2, 4);
-    ASSERT_TRUE(StepUntil(w, *logic, State::ReadyToUse));
+    ASSERT_TRUE(StepUntil(w, *logic, UseState::ReadyToUse));
     logic->OnServerResponse(w.Answer(1, 2, 4), false);
     w.Rules(0)->isEnraged = true;
     w.Rules(2)->isEnraged = true;
     w.Rules(0)->AddEffort(7);
     w.Rules(2)->AddEffort(4);
-    ASSERT_TRUE(StepUntil(w, *logic, State::ShowRageEffect));
+    ASSERT_TRUE(StepUntil(w, *logic, UseState::ShowRageEffect));
     EXPECT_EQ(logic->enragedUnit(), w.Us()) << "the last in order";
     EXPECT_LT(w.Rules(0)->TurnIndex(), w.Rules(2)->TurnIndex());
     EXPECT_LT(w.Rules(2)->TurnIndex(), w.Rules(1)->TurnIndex());

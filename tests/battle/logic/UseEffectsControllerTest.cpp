@@ -17,7 +17,7 @@ namespace {
 using logic_test::ScriptedAnimation;
 using weapon_test::GameObject;
 using weapon_test::WeaponWorld;
-using Type = UseEffectsController::Type;
+using EffectsType = UseEffectsController::Type;
 using IconType = DamageTextSpawner::SpawnText::IconType;
 using Units = std::vector<Unit*>;
 
@@ -68,10 +68,10 @@ TEST(UseEffectsController, AHitAttackAppliesTheResultAtTheFirstHitOnlyAndEveryHi
     Unit* a = e.Target("A", {0, 0, 3}, 2);
     Unit* b = e.Target("B", {1, 0, 3}, 3);
     UseEffectsController effects;
-    effects.Init(Type::Hit, e.shooter, Units{a, b}, e.Apply({a, b}, 2), false);
+    effects.Init(EffectsType::Hit, e.shooter, Units{a, b}, e.Apply({a, b}, 2), false);
     ASSERT_TRUE(effects.isPrepared());
-    effects.Init(Type::BulletsHit, e.shooter, Units{a}, e.Apply(), false);
-    EXPECT_EQ(effects.type(), Type::Hit) << "a second preparation is ignored";
+    effects.Init(EffectsType::BulletsHit, e.shooter, Units{a}, e.Apply(), false);
+    EXPECT_EQ(effects.type(), EffectsType::Hit) << "a second preparation is ignored";
 
     effects.OnHitEvent(GameLogicEvents::HitSpawnBullet, nullptr);
     effects.OnHitEvent(GameLogicEvents::HitCollider, nullptr);
@@ -105,7 +105,7 @@ TEST(UseEffectsController, ABulletAppliesTheResultWhenItLandsNotWhenItIsFired) {
     ASSERT_NE(e.shooter->GetWeapon(true), nullptr);
     Unit* target = e.Target("A", {0, 0, 5}, 2);
     UseEffectsController effects;
-    effects.Init(Type::BulletsHit, e.shooter, Units{target}, e.Apply({target}, 1), false);
+    effects.Init(EffectsType::BulletsHit, e.shooter, Units{target}, e.Apply({target}, 1), false);
     effects.OnHitEvent(GameLogicEvents::Hit, nullptr);
     effects.OnHitEvent(GameLogicEvents::HitSpawnBullet, nullptr);
     ASSERT_EQ(effects.bulletTimers().size(), 1u);
@@ -128,7 +128,7 @@ TEST(UseEffectsController, InXRayTheHeldTextsAppearOnlyAfterClear) {
     EffectsWorld e;
     Unit* target = e.Target("A", {0, 0, 3}, 2);
     UseEffectsController effects;
-    effects.Init(Type::Hit, e.shooter, Units{target}, e.Apply({target}, 2), true);
+    effects.Init(EffectsType::Hit, e.shooter, Units{target}, e.Apply({target}, 2), true);
     effects.OnHitEvent(GameLogicEvents::Hit, nullptr);
     EXPECT_EQ(e.applied, 1);
     EXPECT_EQ(EffectsWorld::Animation(target)->xRayTakeDamages, 1);
@@ -143,11 +143,11 @@ TEST(UseEffectsController, WithoutUnitActionOrTargetsItIsNotPrepared) {
     EffectsWorld e;
     Unit* target = e.Target("A", {0, 0, 3}, 2);
     UseEffectsController effects;
-    effects.Init(Type::Hit, nullptr, Units{target}, e.Apply(), false);
+    effects.Init(EffectsType::Hit, nullptr, Units{target}, e.Apply(), false);
     EXPECT_FALSE(effects.isPrepared());
-    effects.Init(Type::Hit, e.shooter, Units{}, e.Apply(), false);
+    effects.Init(EffectsType::Hit, e.shooter, Units{}, e.Apply(), false);
     EXPECT_FALSE(effects.isPrepared());
-    effects.Init(Type::Hit, e.shooter, Units{target}, nullptr, false);
+    effects.Init(EffectsType::Hit, e.shooter, Units{target}, nullptr, false);
     EXPECT_FALSE(effects.isPrepared());
 }
 
