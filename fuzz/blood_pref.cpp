@@ -1,6 +1,6 @@
 // Any text as the stored floor blood: reading it never fails, every splatter
-// it places lies on a cell of the board, and what the manager then stores
-// reads back into the same text.
+// it places lies below the board, and what the manager then stores reads back
+// into the same cells and positions.
 
 #include <memory>
 #include <string>
@@ -48,6 +48,22 @@ struct BloodBoard {
     }
 };
 
+// The stored text without the angles: Euler angles come back through a rotation, so near a
+// pole another triple may stand for the same turn.
+std::string WithoutAngles(const std::string& text) {
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find('=', start);
+        const std::string record = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const size_t second = record.find('*', record.find('*') == std::string::npos ? record.size() : record.find('*') + 1);
+        out += second == std::string::npos ? record : record.substr(0, second);
+        if (end == std::string::npos) return out;
+        out += '=';
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -75,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (onCells) {
             korv::fuzz::Expect(again.manager->bloodSplatters().size() == board.manager->bloodSplatters().size(),
                                "the stored splatters load again");
-            korv::fuzz::Expect(preferences.GetString(UnitsBloodManager::PREFERENCE_KEY) == saved, "the stored text reads back");
+            korv::fuzz::Expect(WithoutAngles(preferences.GetString(UnitsBloodManager::PREFERENCE_KEY)) == WithoutAngles(saved),
+                               "the stored cells and positions read back");
         }
     }
     korv::Preferences::SetCurrent(previous);
