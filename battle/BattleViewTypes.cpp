@@ -23,6 +23,8 @@
 #include "battle/units/UnitColliders.h"
 #include "battle/units/UnitHUD.h"
 #include "battle/units/UnitParams.h"
+#include "battle/units/UnitXRayController.h"
+#include "battle/units/XRayManager.h"
 #include "battle/units/UnitSounds.h"
 #include "presentation/animation/UnitAnimationTypes.h"
 #include "presentation/audio/AudioTypes.h"
@@ -47,6 +49,8 @@ void RegisterBattleViewTypes() {
     UnitColliders::RegisterType();
     UnitSounds::RegisterType();
     UnitParams::RegisterType();
+    XRayManager::RegisterType();
+    UnitXRayController::RegisterType();
     SpawnObjectManager::RegisterType();
     UnitsManager::RegisterType();
     GameSpeed::RegisterType();

@@ -35,6 +35,7 @@
 #include "shell/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/AssetsLoader.h"
+#include "presentation/effects/UnitsBloodManager.h"
 #include "shell/InAppsManager.h"
 #include "shell/MissionParams.h"
 #include "shell/UGUISceneLoaderLogic.h"
@@ -118,6 +119,7 @@ void GameLogic::Awake() {
         korv::MemoryStream stream(std::move(savedGame));
         savedGame.clear();
         _savedData = ::GameUtils::LoadSavedGame(stream, *_level);
+        LoadBloodSplatters();
     } else if (std::unique_ptr<korv::MemoryStream> script = UtilitesFiles::GetMissionQuestData(scene)) {
         korv::MemoryStream bytes(script->ReadToEnd());
         if (bytes.Length() > 0) {
@@ -300,6 +302,10 @@ void GameLogic::VisitTriggers(ServerUnit* unit, KorvaneServer::GameData::CellDat
 
 bool GameLogic::VisitCell(ServerUnit* unit, KorvaneServer::GameData::CellData* cell, bool isLastStep) {
     return _level->VisitCell(unit, cell, isLastStep, false);
+}
+
+void GameLogic::LoadBloodSplatters() {
+    if (UnitsBloodManager::IsExists()) UnitsBloodManager::Instance()->LoadBloodSplatters();
 }
 
 }  // namespace korv::client

@@ -241,6 +241,8 @@ public:
     void LinkGameObjects();
 
 private:
+    // A resumed battle shows the floor blood it had (when the scene has a blood manager).
+    void LoadBloodSplatters();
     // ---- set-up ----
     korv::engine::Routine StartRoutine();
     void RestoreSavedBattle();

@@ -73,6 +73,8 @@ const std::vector<Goal> kGoals = {
     {"occlusion sweep among 30 units and 300 obstacles: 1% of 16.7 ms", "BM_CameraHideSweep30Units300Obstacles",
      nullptr, Measure::Seconds, 0.01 / 60},
     {"camera rig frame under a drag: 0.5% of 16.7 ms", "BM_CameraRigFrame", nullptr, Measure::Seconds, 0.005 / 60},
+    {"a hit among 100 floor blood splatters: 0.1 ms", "BM_BloodHitAmong100Splatters/iterations:2000", nullptr,
+     Measure::Seconds, 0.0001},
     {"UI kit frame (200 timers, 5 toasts, 1,000-row list): 2% of 16.7 ms", "BM_UIKitFrame", nullptr, Measure::Seconds,
      0.02 * 0.0167},
     {"board alignment of 40 units vs 2% of a 60 Hz frame", "BM_UnitBoardAlignment40", nullptr, Measure::Seconds,

@@ -10,6 +10,7 @@
 #include "battle/units/CellMap.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UtilitesUnits.h"
+#include "battle/units/XRayManager.h"
 #include "battle/weapons/Weapon.h"
 #include "battle/weapons/WeaponFxHolder.h"
 #include "battle/weapons/WeaponManager.h"
@@ -239,11 +240,10 @@ void UseCardLogic::SetXRayToUnits(bool xRay) {
         if (UnitAnimation* animation = target ? target->GetAnimation() : nullptr) animation->SetXRay(xRay);
 }
 
-// No unit carries an x-ray view yet, so no target supports x-ray: a real rage
-// attack decides against it like every other use.
 bool UseCardLogic::NeedXRay() {
     if (!_useCardProcessor || !IsRealRageAttack()) return _xrayStarted;
-    const bool targetSupportsXRay = false;
+    const ::Unit* first = FirstTarget();
+    const bool targetSupportsXRay = first && first->IsSupportXRay();
     _xrayStarted = _useCardProcessor->IsCalculated() && _useCardProcessor->IsDealFullDamage() && targetSupportsXRay &&
                    _weapon && _weapon->IsSupportXRay();
     return _xrayStarted;
@@ -421,6 +421,7 @@ void UseCardLogic::UseCard() {
 void UseCardLogic::RestoreCameraAfterUseCard() {
     if (!_needRestoreCamera) return;
     const bool xRay = _xrayStarted;
+    if (xRay && XRayManager::IsExists()) XRayManager::Instance()->EndXRay();
     if (IsRealRageAttack())
         if (QuickTimeEventManager* manager = SceneQuickTimeEventManager()) manager->RestoreScreenEffects(xRay);
     if (CameraMovement* camera = _cameraMovement.get()) camera->RestoreTransform(!xRay);

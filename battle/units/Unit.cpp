@@ -14,6 +14,7 @@
 #include "battle/units/UnitAccessories.h"
 #include "battle/units/UnitColliders.h"
 #include "battle/units/UnitHUD.h"
+#include "battle/units/UnitXRayController.h"
 #include "battle/weapons/Weapon.h"
 #include "battle/weapons/WeaponHolder.h"
 #include "battle/weapons/WeaponManager.h"
@@ -26,6 +27,7 @@
 #include "data/serialization/Serializer.h"
 #include "engine/maths/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Projector.h"
 #include "engine/ComponentType.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/cards/Status.h"
@@ -65,6 +67,7 @@ void Unit::Awake() {
     _accessories = GetComponent<UnitAccessories>();
     _weaponHolder = GetComponent<WeaponHolder>();
     _animation = GetComponent<UnitAnimation>();
+    _xRayController = GetComponent<UnitXRayController>();
     if (UnitAnimation* animation = _animation.get()) animation->SetListener(this);
     if (WeaponHolder* holder = _weaponHolder.get()) holder->SetOwner(this);
     if (IsMovable()) {
@@ -536,7 +539,6 @@ void Unit::AddActionText(DamageTextSpawner::SpawnText::IconType icon, int32_t va
     if (Health* health = _health.get()) health->AddToDamageSpawner(DamageTextSpawner::SpawnText(icon, value, -1));
 }
 
-// The X-ray view's record of the damager comes with the X-ray view.
 void Unit::OnDamageReceived(int32_t damage, ServerUnit* user, const CardData* card, int32_t missDamagePercent) {
     gameObject()->SetActive(true);
     if (!_isDead) {
@@ -544,7 +546,9 @@ void Unit::OnDamageReceived(int32_t damage, ServerUnit* user, const CardData* ca
         if (UnitAnimation* animation = _animation.get()) {
             Weapon* weapon = WeaponManager::IsExists() ? WeaponManager::Instance()->GetWeapon(card) : nullptr;
             animation->SetDamageWeapon(weapon);
-            if (user && battle) animation->SetDamageSide(battle->GetUnitById(user->id));
+            Unit* damager = user && battle ? battle->GetUnitById(user->id) : nullptr;
+            if (user && battle) animation->SetDamageSide(damager);
+            if (UnitXRayController* xRay = _xRayController.get()) xRay->SetDamagerAndWeapon(damager, weapon);
             if (autoTakeDamage && (!weapon || weapon->HasAnimationDamageType())) animation->TakeDamage();
         }
         if (battle) battle->SendEvent(korv::client::GameLogic::Events::TakeDamage, std::any(this));
@@ -634,13 +638,18 @@ void Unit::OnTurnPreparation(bool isLoadedGameTurnPreparation) { (void)isLoadedG
 
 void Unit::OnTurnEnd() {}
 
-// The decal projectors under the unit go off with the blood effects.
+// The blood stains under the unit go with the body.
 void Unit::OnStartDisappear() {
+    for (korv::engine::Projector* projector : gameObject()->GetComponentsInChildren<korv::engine::Projector>(true))
+        projector->SetEnabled(false);
     if (_shadowPlane) _shadowPlane->SetActive(false);
 }
 
-// The X-ray view starts with the X-ray view.
-void Unit::OnStartXRay() {}
+void Unit::OnStartXRay() {
+    if (UnitXRayController* xRay = _xRayController.get()) xRay->StartXRay();
+}
+
+bool Unit::IsSupportXRay() const { return _xRayController.get() != nullptr; }
 
 // ---- kill counters ----
 

@@ -16,7 +16,7 @@
 // weapon in the hands; the view is its listener.
 //
 // Parts of the view that come with other parts of the battle client: the
-// X-ray view, the floating texts, the battle controller's cell map for placing and
+// floating texts, the battle controller's cell map for placing and
 // aligning, its rage bar and initiative bar, and the end-of-turn
 // pause of the logic queue. Without an animation, a turn that is not forced
 // takes no time.
@@ -42,6 +42,7 @@ class Health;
 class UnitAccessories;
 class UnitColliders;
 class UnitHUD;
+class UnitXRayController;
 class Weapon;
 class WeaponHolder;
 
@@ -249,6 +250,8 @@ public:
     // The bound unit's; without one, every type but Barrel.
     bool IsMovable() const;
     bool IsDead() const { return _isDead; }
+    // The unit carries an X-ray controller.
+    bool IsSupportXRay() const;
 
     // ---- the rules unit's events (slots 5 to 20) ----
     void OnDamageReceived(int32_t damage, ServerUnit* user, const CardData* card, int32_t missDamagePercent) override;
@@ -316,6 +319,7 @@ private:
     korv::engine::Ref<UnitAccessories> _accessories;
     korv::engine::Ref<WeaponHolder> _weaponHolder;
     korv::engine::Ref<UnitAnimation> _animation;
+    korv::engine::Ref<UnitXRayController> _xRayController;
     // Only for movable units, smoothing off.
     std::unique_ptr<SmoothMovement> _rotator;
     bool _isRotate = false;

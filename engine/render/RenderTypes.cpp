@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageAssets.h"
 #include "engine/render/Light.h"
+#include "engine/render/Projector.h"
+#include "engine/decals/SkinnedDecals.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +23,8 @@ void RegisterRenderTypes() {
     SkinnedMeshRenderer::RegisterType();
     LineRenderer::RegisterType();
     Light::RegisterType();
+    Projector::RegisterType();
+    SkinnedDecals::RegisterType();
     ImageEffect::RegisterType();
     GrayscaleEffect::RegisterType();
     RegisterImageLoaders();

@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/render/CanvasPass.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextLayout.h"
@@ -242,6 +244,20 @@ void AddLineFaces(const Camera& camera, const LineRenderer& line, const RenderSe
     }
 }
 
+// A projector's square on the surface it meets, unlit, seen from both sides.
+void AddProjectorFace(const Camera& camera, const Projector& projector, const RenderSettingsState& settings, int frameHeight,
+                      std::vector<Face>& faces) {
+    const Material* material = projector.material.get();
+    if (!material) return;
+    std::array<Vector3, 4> corners;
+    if (!projector.ProjectedSquare(corners)) return;
+    const Color base = material->drawnColor();
+    AddPolygonFace(camera, camera.pixelRect(), frameHeight,
+                   {camera.WorldToCameraPoint(corners[0]), camera.WorldToCameraPoint(corners[1]),
+                    camera.WorldToCameraPoint(corners[2]), camera.WorldToCameraPoint(corners[3])},
+                   material->renderQueue(), [&](float depth) { return Fogged(base, depth, settings); }, faces);
+}
+
 void WorldPass(Camera& camera, cairo_t* cr, int frameHeight) {
     World& world = camera.gameObject()->world();
     const Lighting lighting = SceneLighting(world);
@@ -253,6 +269,9 @@ void WorldPass(Camera& camera, cairo_t* cr, int frameHeight) {
             if (const auto* line = dynamic_cast<const LineRenderer*>(r)) AddLineFaces(camera, *line, settings, frameHeight, faces);
             else AddFaces(camera, *r, lighting, settings, frameHeight, faces);
         }
+    for (const Projector* p : world.FindObjectsOfType<Projector>())
+        if (p->isActiveAndEnabled() && (camera.cullingMask & (1 << (p->gameObject()->layer() & 31))) != 0)
+            AddProjectorFace(camera, *p, settings, frameHeight, faces);
     // By render queue, then far to near.
     std::sort(faces.begin(), faces.end(), [](const Face& x, const Face& y) {
         if (x.queue != y.queue) return x.queue < y.queue;

@@ -10,6 +10,7 @@
 #include "presentation/animation/UnitAnimation.h"
 #include "presentation/effects/Disappear.h"
 #include "presentation/effects/EffectsManager.h"
+#include "presentation/effects/UnitsBloodManager.h"
 #include "shell/UtilitesScene.h"
 
 using korv::engine::GameObject;
@@ -101,7 +102,8 @@ void UnitAnimation::OnHitEffect() {
             }
         }
     }
-    // The blood splatters of a hit come with the unit blood.
+    if (UnitsBloodManager::CanWork() && UnitsBloodManager::IsExists())
+        UnitsBloodManager::Instance()->GenerateBloodSplatters(gameObject(), _damagerPosition, _damageSide);
 }
 
 // The art effect scripts a death or event effect may carry come with those

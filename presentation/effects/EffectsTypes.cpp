@@ -9,7 +9,13 @@
 #include "presentation/effects/Effect.h"
 #include "presentation/effects/EffectsManager.h"
 #include "presentation/effects/FloatingText.h"
+#include "presentation/effects/ProjectorClipper.h"
 #include "presentation/effects/QuickTimeEventScreenEffectsController.h"
+#include "presentation/effects/RenderersList.h"
+#include "presentation/effects/SkinnedBloodSplatters.h"
+#include "presentation/effects/UnitBlood.h"
+#include "presentation/effects/UnitBloodProjector.h"
+#include "presentation/effects/UnitsBloodManager.h"
 
 void RegisterEffectsTypes() {
     static bool done = false;
@@ -22,6 +28,12 @@ void RegisterEffectsTypes() {
     Disappear::RegisterType();
     DamageTextSpawner::RegisterType();
     FloatingText::RegisterType();
+    RenderersList::RegisterType();
+    UnitsBloodManager::RegisterType();
+    UnitBlood::RegisterType();
+    UnitBloodProjector::RegisterType();
+    ProjectorClipper::RegisterType();
+    SkinnedBloodSplatters::RegisterType();
     QuickTimeEventScreenEffectsController::RegisterType();
     HUDTextColorTemplate::RegisterType();
     // The animation's types come with the effects they spawn and dissolve.

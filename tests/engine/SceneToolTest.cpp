@@ -111,6 +111,19 @@ TEST(SceneTool, RendersABurstAndARisingCombatTextOfTheBattleShow) {
     EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("effects.png")), "effects", source + "/tests/fixtures/battle/pictures"));
 }
 
+// The blood level after 120 frames: six hits on the soldier leave splatters on the
+// cells around it and a stain on its front; the enemy is in its X-ray moment (the
+// X-ray background, its body black, the skull on its bones).
+TEST(SceneTool, RendersTheBloodLevelsSplattersBodyStainAndXRayLook) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    Result rendered = RunTool("render " + source + "/tests/fixtures/battle/fall_of_morvash.scene.json --frames 120 --resources " +
+                              source + "/content/sample/resources --out " + dir.File("blood.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(rendered.out.find("E "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("blood.png")), "blood", source + "/tests/fixtures/battle/pictures"));
+}
+
 // How many pixels of the box (from the top left, right and bottom excluded)
 // are within 30 of the colour in each channel.
 int PixelsNear(const PixelFrame& picture, Color32 colour, int left, int top, int right, int bottom) {

@@ -79,7 +79,7 @@ TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndCon
     EXPECT_EQ(RootNames(scene), (std::vector<std::string>{"CameraRoot", "Directional Light", "GameLogic", "Board",
                                                           "MaterialManager", "WeaponManager", "UnitsManager",
                                                           "Spawner_00", "Spawner_01", "Spawner_02", "Unit_01", "Unit_02",
-                                                          "EffectsManager", "InputManager", "CameraBounds", "CameraPaths",
+                                                          "EffectsManager", "BloodAndXRay", "InputManager", "CameraBounds", "CameraPaths",
                                                           "AttackCamera", "AttackCameraEvents", "CameraHideWall",
                                                           "QuickTimeEventManager"}));
     // The controller leads its object, with the mission's parameters.

@@ -94,7 +94,7 @@ void ScriptedBattleShow::Run(const Step& step, size_t index) {
 }
 
 bool ScriptedBattleShow::IsAnimationAction(const std::string& action) {
-    for (const char* name : {"walk", "turn", "attack", "takeDamage", "death", "spawn", "revive"})
+    for (const char* name : {"walk", "turn", "attack", "takeDamage", "death", "spawn", "revive", "hitEffect", "xray"})
         if (action == name) return true;
     return false;
 }
@@ -120,6 +120,11 @@ void ScriptedBattleShow::RunAnimation(const Step& step, GameObject* target, cons
         animation->Death();
     } else if (step.action == "spawn") {
         animation->Spawn();
+    } else if (step.action == "hitEffect") {
+        animation->OnHitEffect();
+    } else if (step.action == "xray") {
+        animation->SetXRay(true);
+        animation->TakeDamage();
     } else {
         animation->Reset();
     }

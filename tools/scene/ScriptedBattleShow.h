@@ -14,6 +14,8 @@
 //   "walk"    starts (value 1) or ends (value 0) the walk
 //   "turn"    turns the unit by value degrees of yaw, with its turn animation
 //   "attack", "takeDamage", "death", "spawn" and "revive" play those
+//   "hitEffect" runs the hit effect (and its blood)
+//   "xray"    plays the take-damage in X-ray (its start starts the unit's X-ray moment)
 // A step with an unknown action, or without what it needs, is logged as an
 // error naming the object and the step, and skipped.
 

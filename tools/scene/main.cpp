@@ -19,6 +19,7 @@
 //   ScriptedBattleShow and ScriptedCards. The world takes the client's project settings (layers, tags), or those of
 //   --settings FILE.
 
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <iostream>
@@ -34,6 +35,7 @@
 #include "ScriptedDialogs.h"
 #include "core/CommandLine.h"
 #include "core/Files.h"
+#include "core/GameUtilsCore.h"
 #include "core/JsonText.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
@@ -177,10 +179,21 @@ int Check(const Options& o, World& world) {
 }
 
 // Makes the file the scene "main" of the world's scene sources.
+// The scene takes its file's name ("levels/x.scene.json" is "x"): levels that look at the loaded scene's name behave as in the game.
+std::string MainSceneName(const Options& o) {
+    std::string name = std::filesystem::path(o.file).filename().string();
+    for (const char* suffix : {".scene.json", ".template.json", ".json"})
+        if (name.size() > std::strlen(suffix) && name.ends_with(suffix)) {
+            name.resize(name.size() - std::strlen(suffix));
+            break;
+        }
+    return name.empty() ? "main" : name;
+}
+
 void AddMainScene(const Options& o, World& world) {
     json data = ReadJson(o.file);
     auto source = std::make_unique<MemorySceneSource>();
-    source->Add("main", IsTemplate(data) ? json{{"objects", json::array({data["template"]})}} : data, o.file);
+    source->Add(MainSceneName(o), IsTemplate(data) ? json{{"objects", json::array({data["template"]})}} : data, o.file);
     world.sceneManager().AddSource(std::move(source));
 }
 
@@ -193,7 +206,7 @@ int Run(const Options& o, World& world) {
                       << hook << " " << b.gameObject()->Path() << " (" << b.Type().name << ")\n";
         });
     }
-    if (!world.sceneManager().LoadSceneNow("main", LoadSceneMode::Single)) return 1;
+    if (!world.sceneManager().LoadSceneNow(MainSceneName(o), LoadSceneMode::Single)) return 1;
     for (int i = 0; i < o.frames; ++i) world.Step(o.dt);
     // The end of the run: the quit notice, then every object goes.
     ended = true;
@@ -225,7 +238,7 @@ void PrintRects(const GameObject& o) {
 int Dump(const Options& o, World& world) {
     AddMainScene(o, world);
     world.Service<ScreenState>().SetSize(o.width, o.height);
-    if (!world.sceneManager().LoadSceneNow("main", LoadSceneMode::Single)) return 1;
+    if (!world.sceneManager().LoadSceneNow(MainSceneName(o), LoadSceneMode::Single)) return 1;
     world.Step(0);
     Scene* scene = world.sceneManager().GetActiveScene();
     for (GameObject* root : scene->GetRootGameObjects()) PrintRects(*root);
@@ -240,7 +253,7 @@ bool LoadForPictures(const Options& o, World& world) {
     world.Service<ScreenState>().SetSize(o.width, o.height);
     // The script is read before the scene, so that a bad one is named before anything runs.
     const InputScript script = o.input.empty() ? InputScript{} : InputScript::Load(o.input);
-    if (!world.sceneManager().LoadSceneNow("main", LoadSceneMode::Single)) return false;
+    if (!world.sceneManager().LoadSceneNow(MainSceneName(o), LoadSceneMode::Single)) return false;
     script.Queue(world.Service<InputState>().queue);
     return true;
 }
@@ -284,6 +297,8 @@ int main(int argc, char** argv) {
     try {
         ProjectSettings settings = o.settings.empty() ? ClientProjectSettings() : ProjectSettings::Load(o.settings);
         World world(settings);
+        // The game's shared generator starts from a fixed seed, so that a scene renders the same every run.
+        GameUtilsCore::Seed(1);
         RegisterClientTypes();
         tool::ScriptedDialogs::Register();
         tool::ScriptedBattleShow::Register();

@@ -45,6 +45,8 @@ constexpr const char* kMaterialManagerTemplate = "Prefabs/Battle/MaterialManager
 // The effects catalogue with the object pool it spawns from.
 constexpr const char* kEffectsManagerTemplate = "Prefabs/Battle/EffectsManager";
 constexpr const char* kWeaponManagerTemplate = "Prefabs/Battle/WeaponManager";
+// The floor blood and the X-ray look.
+constexpr const char* kBloodAndXRayTemplate = "Prefabs/Battle/BloodAndXRay";
 constexpr std::string_view kTemplateSuffix = ".template.json";
 
 // The resources root of the board templates while the scene is made.
@@ -443,6 +445,7 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     roots.insert(roots.end(), spawners.begin(), spawners.end());
     roots.insert(roots.end(), units.begin(), units.end());
     roots.push_back(LoadBoardTemplate(kEffectsManagerTemplate));
+    roots.push_back(LoadBoardTemplate(kBloodAndXRayTemplate));
     roots.push_back(MakeInputManager(world));
 
     nlohmann::json scene = engine::SceneBuilder::DumpObjects(roots);
@@ -463,7 +466,8 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
                                         nlohmann::json{{"type", "GameLogic"}, {"enabled", true}, {"fields", nlohmann::json::object()}});
     // The loaded templates stay with the resources.
     for (GameObject* root : roots)
-        if (root->name() != "MaterialManager" && root->name() != "WeaponManager" && root->name() != "EffectsManager")
+        if (root->name() != "MaterialManager" && root->name() != "WeaponManager" && root->name() != "EffectsManager" &&
+            root->name() != "BloodAndXRay")
             world.DestroyImmediate(root);
     return scene;
 }
