@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/TemplateRef.h"
 
 namespace korv::engine {
 class CanvasGroup;
@@ -31,7 +32,8 @@ public:
     Ref<korv::engine::RectTransform> _cardsContainer;
     // Where cards come from; kept for the template, not read by the code.
     Ref<korv::engine::RectTransform> _cardsComingFromAnchor;
-    Ref<SmallCardContainer> _smallCardPrefab;
+    // A template of the shipped resources.
+    korv::engine::TemplateRef<SmallCardContainer> _smallCardPrefab;
     Ref<korv::engine::GameObject> _hint;
     bool _hintMustBeHidden = false;
     Ref<korv::engine::CanvasGroup> _canvasGroup;

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/TemplateRef.h"
 
 class Unit;
 
@@ -27,7 +28,8 @@ public:
     using Ref = korv::engine::Ref<T>;
     static void RegisterType();
 
-    Ref<TargetImage> _targetImagePrefab;
+    // A template of the shipped resources.
+    korv::engine::TemplateRef<TargetImage> _targetImagePrefab;
     int _maxTargets = 0;
     int _maxTargetsNarrow = 8;
     float _cellSize = 50;

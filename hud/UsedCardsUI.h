@@ -10,6 +10,7 @@
 #include "data/tables/CardData.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/TemplateRef.h"
 #include "engine/maths/Vector.h"
 #include "hud/CardUI.h"
 
@@ -30,13 +31,14 @@ public:
     static void RegisterType();
     static constexpr const char* MISSING_FIELDS = "Missing fields!";
 
-    Ref<CardUI> _cardPrefab;
+    // Templates of the shipped resources: the strip's card and the chain effect.
+    korv::engine::TemplateRef<CardUI> _cardPrefab;
     Ref<korv::engine::Transform> _usedCard1;
     float _afterAnimEndShowDuration = 0.5f;
     float _chainSpeedUpPercent = 1.5f;
     Ref<korv::engine::GameObject> _bigCardContainer;
     Ref<korv::engine::GameObject> _bigCardPanel;
-    Ref<PopupFxUI> _chainFx;
+    korv::engine::TemplateRef<PopupFxUI> _chainFx;
     // Kept for the template, not read by the code.
     Ref<korv::engine::Transform> _popupFXContainer;
     float _containerAngle = 20;
