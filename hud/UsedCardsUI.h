@@ -13,6 +13,7 @@
 #include "engine/TemplateRef.h"
 #include "engine/maths/Vector.h"
 #include "hud/CardUI.h"
+#include "hud/PopupFxUI.h"
 
 namespace korv::engine {
 class GameObject;
@@ -20,8 +21,6 @@ class Transform;
 }  // namespace korv::engine
 
 namespace KorvaneCommon::UI {
-
-class PopupFxUI;
 
 class UsedCardsUI : public korv::engine::Behaviour, public CardUI::IListener {
 public:
