@@ -388,6 +388,8 @@ TEST(IngameHints, TheMoveHintShowsWhileTheHandHoldsNoMoveCard) {
     EXPECT_FALSE(IngameHints::NeedToShowMoveHint(withMove));
     EXPECT_FALSE(IngameHints::NeedToShowMoveHint(nullptr));
     EXPECT_FALSE(IngameHints::CanShowForUnit(b.MakeView("Unbound")));
+    EXPECT_FALSE(IngameHints::NeedToShowEndTurnHint(noMove)) << "the unit has used no card this turn";
+    EXPECT_FALSE(IngameHints::NeedToShowEndTurnHint(nullptr));
     KorvaneServer::GameData::AccountData::ChallengeAccountData done;
     done.challengeId = GameParameters::ingameHintMoveLastChallengeId;
     b.data.completedChallengesData.push_back(done);
