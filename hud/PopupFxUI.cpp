@@ -22,7 +22,7 @@ class PopupFxCallbacks : public engine::Behaviour {
 public:
     static PopupFxCallbacks& Get() {
         static engine::Ref<PopupFxCallbacks> host;
-        if (!host) {
+        if (!host || &host->gameObject()->world() != &engine::World::Current()) {
             engine::GameObject* object = engine::World::Current().CreateGameObject("PopupFxUI callbacks");
             host = object->AddComponent<PopupFxCallbacks>();
         }

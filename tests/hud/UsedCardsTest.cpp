@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "hud/PopupFxUI.h"
 #include "hud/UsedCardsUI.h"
 #include "tests/hud/HudWidgetsFixture.h"
@@ -207,6 +208,36 @@ TEST(UsedCardsUI, ClearEmptiesTheStripAndStopsIt) {
     EXPECT_FALSE(s.strip->enabled());
     s.Frames(1);
     EXPECT_FALSE(appearing);
+}
+
+}  // namespace
+
+namespace {
+
+// The pop-up effect ends by its break timer, hides itself, and still runs its
+// end callback after the delay: the callback does not live on the hidden object.
+TEST(PopupFxUI, AnAutoHiddenEffectStillRunsItsDelayedEndCallback) {
+    hud_test::HudWorld w;
+    engine::GameObject* object = w.Child("Popup");
+    object->SetActive(false);
+    auto* fx = object->AddComponent<PopupFxUI>();
+    fx->_animationBreakTimer = 0.1f;
+    fx->_timeDelay = 0.2f;
+    fx->_textLabel = w.Child("Label", object)->AddComponent<engine::Text>();
+    int ended = 0;
+    CapturingLogSink log;
+    fx->Show([&] { ++ended; }, "shown as it is", false);
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_EQ(fx->_textLabel->text(), "shown as it is");
+    EXPECT_TRUE(fx->IsTicking());
+    w.Frames(4, 0.04f);  // 0.16 s: past the break timer
+    EXPECT_FALSE(object->activeSelf()) << "hidden at its end";
+    EXPECT_TRUE(log.Contains("End Popup Animation by timer!"));
+    EXPECT_EQ(ended, 0) << "the callback waits 0.2 s";
+    w.Frames(6, 0.04f);
+    EXPECT_EQ(ended, 1);
+    w.Frames(10, 0.04f);
+    EXPECT_EQ(ended, 1);
 }
 
 }  // namespace
