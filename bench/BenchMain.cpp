@@ -87,6 +87,8 @@ const std::vector<Goal> kGoals = {
      Measure::Seconds, 0.03 * 0.0167},
     {"card widgets: the same six cards again vs six new (a fifth at most)", "BM_CardWidgetsSameCardsAgain",
      "BM_CardWidgetsSixNewCards", Measure::Time, 0.2},
+    {"HUD: a frame with both used-card strips playing, 3% of 16.7 ms", "BM_UsedCardsStripsFrame", nullptr,
+     Measure::Seconds, 0.03 * 0.0167},
     {"frame of 60 projectiles in flight vs 1.5% of a 60 Hz frame", "BM_Projectiles60Frame", nullptr, Measure::Seconds,
      0.015 / 60},
     {"headless frame of a loaded sample battle: an eighth of a 60 Hz frame", "BM_ClientMissionFrame", nullptr,

@@ -1,15 +1,33 @@
 #include "hud/HudTypes.h"
 
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "hud/BigCardContainer.h"
 #include "hud/CardActionButton.h"
 #include "hud/CardHeaderUI.h"
 #include "hud/CardInfoPanel.h"
 #include "hud/CardUI.h"
 #include "hud/CardUsingHint.h"
+#include "hud/CardsPanel.h"
+#include "hud/CurrentUseCardPanel.h"
+#include "hud/EndTurnPanel.h"
+#include "hud/EquipSlot.h"
+#include "hud/EquipSlotsPanel.h"
+#include "hud/GhostCardController.h"
 #include "hud/MovingOnDemandObject.h"
 #include "hud/RageButtonUI.h"
+#include "hud/PopupFxUI.h"
+#include "hud/SmallCardContainer.h"
+#include "hud/TargetImage.h"
+#include "hud/TargetsPanel.h"
 #include "hud/UIFixedRotate.h"
 #include "hud/UIFixedScaler.h"
-#include "engine/ui/Selectable.h"
+#include "hud/UnitUIController.h"
+#include "hud/UsedCardsUI.h"
+#include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
     static bool done = false;
@@ -26,4 +44,17 @@ void HudTypes::Register() {
     CardInfoPanel::RegisterType();
     CardUI::RegisterType();
     ::RageButtonUI::RegisterType();
+    PopupFxUI::RegisterType();
+    SmallCardContainer::RegisterType();
+    CardsPanel::RegisterType();
+    BigCardContainer::RegisterType();
+    CurrentUseCardPanel::RegisterType();
+    GhostCardController::RegisterType();
+    TargetImage::RegisterType();
+    TargetsPanel::RegisterType();
+    EndTurnPanel::RegisterType();
+    EquipSlot::RegisterType();
+    EquipSlotsPanel::RegisterType();
+    UnitUIController::RegisterType();
+    UsedCardsUI::RegisterType();
 }

@@ -381,6 +381,26 @@ TEST(SceneTool, RendersTheCardWidgetsOfTheSampleTemplates) {
     EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("cards.png")), "cards", source + "/tests/fixtures/hud/pictures"));
 }
 
+// The sample HUD template's widgets as the battle screen fills them: the hand
+// of four cards with its actions counter; the service rifle opened as the big
+// card with its four buttons over the dimmed hand; the targets row of three
+// with the second one marked chosen.
+TEST(SceneTool, RendersTheHudWidgetsOfTheSampleTemplate) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    const std::string binary = KORVANE_BINARY_DIR;
+    for (const char* name : {"hand", "bigcard", "targets"}) {
+        SCOPED_TRACE(name);
+        const std::string out = dir.File(std::string(name) + ".png");
+        Result rendered = RunTool("render " + source + "/tests/fixtures/hud/" + name + ".scene.json --frames 60 --resources " +
+                                  source + "/content/sample/resources --data " + binary + "/Export --bundles file://" +
+                                  binary + "/bundles --out " + out);
+        ASSERT_EQ(rendered.status, 0) << rendered.out;
+        EXPECT_EQ(("\n" + rendered.out).find("\nE "), std::string::npos) << rendered.out;
+        EXPECT_TRUE(MatchesPicture(ReadPicture(out), name, source + "/tests/fixtures/hud/pictures"));
+    }
+}
+
 // The content server's addresses are checked as the client checks them.
 TEST(SceneTool, RefusesBundleAddressesTheClientRefuses) {
     const std::string scene = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/hud/cards.scene.json";
