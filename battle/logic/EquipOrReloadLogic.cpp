@@ -14,7 +14,7 @@
 #include "protocol/session/ServerRequest.h"
 
 namespace {
-using Battle = korv::client::GameLogic;
+using SceneBattle = korv::client::GameLogic;
 using KorvaneServer::Operations::UseCardActionCodes;
 }
 
@@ -37,7 +37,7 @@ void EquipOrReloadLogic::Prepare(std::shared_ptr<CardUsedEvent> e, bool isMainLo
         Log::Error("Wrong server event id for prepare : " + korv::EnumToString(e->id));
         return;
     }
-    Battle* battle = Battle::Get();
+    SceneBattle* battle = SceneBattle::Get();
     ::Unit* unit = battle ? battle->GetUnitById(e->unitId) : nullptr;
     const CardData* card = KorvaneServer::GameData::CardsDB::Get(e->cardId);
     if (!unit || !card) return;
@@ -53,7 +53,7 @@ void EquipOrReloadLogic::SetSlotIndex(int32_t slotIndex, bool reaload) {
     if (!_unit || !_card) throw korv::InvalidOperationException("Logic not prepared!");
     _slotIndex = slotIndex;
     _reload = reaload;
-    if (Battle* battle = Battle::Get()) {
+    if (SceneBattle* battle = SceneBattle::Get()) {
         battle->SetUnitControlsVisible(false, false);
         battle->SetUnitsHighlightVisible(false);
     }
@@ -64,7 +64,7 @@ void EquipOrReloadLogic::SetSlotIndex(int32_t slotIndex, bool reaload) {
 
 void EquipOrReloadLogic::Clear() {
     AbstractLogic::Clear();
-    if (Battle* battle = Battle::Get()) battle->SetUnitsHighlightVisible(true);
+    if (SceneBattle* battle = SceneBattle::Get()) battle->SetUnitsHighlightVisible(true);
     SetUnitsStatsVisible(true, false);
 }
 

@@ -17,12 +17,12 @@
 #include "shell/ApplicationWrapper.h"
 
 namespace {
-using Battle = korv::client::GameLogic;
+using SceneBattle = korv::client::GameLogic;
 
 constexpr const char* USE_KILL_PREPARE = "You should use Prepare(KillUnitsEvent e, bool isMainLogic) method!";
 
 ::Unit* SceneUnit(int32_t id) {
-    Battle* battle = Battle::Get();
+    SceneBattle* battle = SceneBattle::Get();
     return battle ? battle->GetUnitById(id) : nullptr;
 }
 
@@ -94,12 +94,12 @@ bool KillUnitsLogic::IsEventValid(const KillUnitsEvent* e) {
 
 void KillUnitsLogic::Clear() {
     AbstractLogic::Clear();
-    if (Battle* battle = Battle::Get()) battle->SetUnitsHighlightVisible(true);
+    if (SceneBattle* battle = SceneBattle::Get()) battle->SetUnitsHighlightVisible(true);
 }
 
 void KillUnitsLogic::Update() {
     if (_isEnd || (_isMainLogic && IsCameraMoveToPosition())) return;
-    Battle* battle = Battle::Get();
+    SceneBattle* battle = SceneBattle::Get();
     switch (_state) {
         case State::None:
             break;

@@ -38,8 +38,6 @@ using Materials = Cell::Materials;
 
 namespace {
 
-korv::client::GameLogic* Battle() { return korv::client::GameLogic::Get(); }
-
 KorvaneServer::ServerUnit* RulesUnit(const ::Unit* unit) { return unit ? unit->GetServerUnit() : nullptr; }
 
 // The speed from which a unit counts as hasted: the scene's hasted move speed,
@@ -71,7 +69,7 @@ MoveLogic::~MoveLogic() = default;
 
 void MoveLogic::Prepare(UnitHandle unit, const CardData* card, int32_t cardIndex, bool isMainLogic) {
     AbstractLogic::Prepare(std::move(unit), card, cardIndex, isMainLogic);
-    korv::client::GameLogic* battle = Battle();
+    korv::client::GameLogic* battle = korv::client::GameLogic::Get();
     _map = battle ? battle->Map() : nullptr;
     ::Unit* view = _unit.get();
     if (_isEnd || !_map) {
@@ -104,7 +102,7 @@ void MoveLogic::Prepare(std::shared_ptr<CardUsedEvent> e, bool isMainLogic) {
         Log::Error("Wrong server event id for prepare : " + korv::EnumToString(e->id));
         return;
     }
-    korv::client::GameLogic* battle = Battle();
+    korv::client::GameLogic* battle = korv::client::GameLogic::Get();
     ::Unit* view = battle ? battle->GetUnitById(e->unitId) : nullptr;
     const CardData* card = KorvaneServer::GameData::CardsDB::TryGet(e->cardId);
     if (!view || !card || !battle->Map()) return;
@@ -167,7 +165,7 @@ void MoveLogic::BuildPath() {
     Cell* start = _startCell.get();
     Cell* end = _endCell.get();
     if (!start || !end || !view) return;
-    korv::client::GameLogic* battle = Battle();
+    korv::client::GameLogic* battle = korv::client::GameLogic::Get();
     KorvaneServer::GameData::LevelData* level = battle ? battle->GetLevel() : nullptr;
     _path = level ? KorvaneServer::PathFind::PathFinder::FindPath(*level, RulesUnit(view), start->data(), end->data(),
                                                                   _isJump, _movePoints, _isTeleport)
@@ -273,7 +271,7 @@ void MoveLogic::SelectCellStep() {
         return;
     }
     if (!IsPathBuilded()) return;
-    korv::client::GameLogic* battle = Battle();
+    korv::client::GameLogic* battle = korv::client::GameLogic::Get();
     if (battle) battle->SetUnitControlsVisible(false, false);
     if (_waypoints->size() != 1 || (*_waypoints)[0].get() != _endCell.get()) {
         _state = State::WaitingMoveConfirm;
@@ -395,7 +393,7 @@ void MoveLogic::MoveStep(float dt) {
         Cell* previous = view->cell();
         Cell* reached = _destinationCell.get();
         view->SetCell(reached);
-        korv::client::GameLogic* battle = Battle();
+        korv::client::GameLogic* battle = korv::client::GameLogic::Get();
         const bool isLastStep = _waypoints && !_waypoints->empty() && _waypoints->back().get() == reached;
         KorvaneServer::GameData::CellData* data = reached ? reached->data() : nullptr;
         const bool stopped = battle && data && battle->VisitCell(RulesUnit(view), data, isLastStep);
@@ -459,7 +457,7 @@ void MoveLogic::JumpStep(float dt) {
     if (_distance >= 0) {
         if (_transform) _transform->SetPosition(_transform->position() + _direction * (moveSpeed * dt));
     } else {
-        korv::client::GameLogic* battle = Battle();
+        korv::client::GameLogic* battle = korv::client::GameLogic::Get();
         KorvaneServer::ServerUnit* rules = RulesUnit(view);
         Cell* destination = _destinationCell.get();
         KorvaneServer::GameData::CellData* data = destination ? destination->data() : nullptr;
@@ -502,7 +500,7 @@ bool MoveLogic::UnitAnimationIsBusy() const {
 
 void MoveLogic::WaitingAnimationFinishStep() {
     if (UnitAnimationIsBusy()) return;
-    korv::client::GameLogic* battle = Battle();
+    korv::client::GameLogic* battle = korv::client::GameLogic::Get();
     if (battle) {
         battle->SendEvent(GameLogicEvents::EndMove, std::any());
         battle->GetLogicProcessor().PassBackCurrentGameAction();
@@ -553,7 +551,7 @@ bool MoveLogic::DirectionAllowed(const Cell* rotateCell) const {
 }
 
 void MoveLogic::SelectDirectionStep() {
-    korv::client::GameLogic* battle = Battle();
+    korv::client::GameLogic* battle = korv::client::GameLogic::Get();
     if (battle && battle->MissionEnded()) {
         _isEnd = true;
         return;

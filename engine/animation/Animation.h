@@ -13,10 +13,10 @@
 #include "core/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/maths/AnimationCurve.h"
 
 namespace korv::engine {
 
-KORV_ENUM(WrapMode, int, Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8)
 // How a clip's state mixes with the others: blended by weight, or added on top.
 KORV_ENUM(AnimationBlendMode, int, Blend = 0, Additive = 1)
 

@@ -4,10 +4,12 @@
 
 #include <vector>
 
+#include "core/EnumNames.h"
+
 namespace korv::engine {
 
 // How time outside a curve's or clip's range maps into it.
-enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+KORV_ENUM(WrapMode, int, Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8)
 
 struct Keyframe {
     float time = 0, value = 0;
