@@ -25,7 +25,7 @@
 #include "support/TableFiles.h"
 #include "ui/PlayAudioOnEvent.h"
 
-namespace {
+namespace qte_manager_test {
 
 namespace engine = korv::engine;
 using controller_test::ControllerWorld;
@@ -303,4 +303,4 @@ TEST_F(QuickTimeEventScene, TheFadesPlayTheirClipsAsInterfaceSoundsUnlessTheSoun
     }
 }
 
-}  // namespace
+}  // namespace qte_manager_test

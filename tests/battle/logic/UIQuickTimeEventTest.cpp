@@ -22,7 +22,7 @@
 #include "shell/ClientProjectSettings.h"
 #include "support/TableFiles.h"
 
-namespace {
+namespace qte_screen_test {
 
 namespace engine = korv::engine;
 using KorvaneServer::GameData::RageData;
@@ -267,4 +267,4 @@ TEST_F(RageScreen, TheScreenLivesFromPrepareThroughThePauseAndDisappearsAfterIts
     EXPECT_EQ(screen->attackTimer->text(), "2.95") << "a second event runs its step again";
 }
 
-}  // namespace
+}  // namespace qte_screen_test
