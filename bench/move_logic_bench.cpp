@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "BenchBoard.h"
 #include "battle/BattleViewTypes.h"
 #include "battle/GameLogic.h"
 #include "battle/logic/MoveLogic.h"
@@ -93,20 +94,7 @@ struct MoveScene {
             level.units.push_back(unit);
         }
         korv::WriteAllBytes((dir / "res" / "Export" / kMoveLevel).string(), level.Build());
-        ServerRequest::isOfflinePlay = false;
-        ServerRequest::recievedTeam = 0;
-        ServerRequest::recievedTeamsHumanity = {};
-        ServerRequest::recievedTeamsHumanity.Set(0, true);
-        for (int32_t i = 0; i < kSide; ++i)
-            for (int32_t j = 0; j < kSide; ++j) {
-                GameObject* cell = world->CreateGameObject("Cell");
-                cell->transform()->SetPosition({i + 0.5f, 0, j + 0.5f});
-                cell->AddComponent<korv::engine::MeshRenderer>();
-                cell->AddComponent<Cell>();
-            }
-        GameObject* map = world->CreateTemplate("CellMap");
-        map->AddComponent<CellMap>()->Setup(kSide, kSide, 1);
-        world->Instantiate(map);
+        AddBenchBoard(*world, kSide);
         GameObject* catalogue = world->CreateTemplate("MaterialManager");
         auto* manager = catalogue->AddComponent<MaterialManager>();
         manager->cellMoveNormal = &moveNormal;

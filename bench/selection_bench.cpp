@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "BenchBoard.h"
 #include "battle/BattleViewTypes.h"
 #include "battle/GameLogic.h"
 #include "battle/input/InputManager.h"
@@ -75,20 +76,7 @@ struct SelectionScene {
         unit.unitId = 1;
         level.units.push_back(unit);
         korv::WriteAllBytes((dir / "res" / "Export" / kSelectionLevel).string(), level.Build());
-        ServerRequest::isOfflinePlay = false;
-        ServerRequest::recievedTeam = 0;
-        ServerRequest::recievedTeamsHumanity = {};
-        ServerRequest::recievedTeamsHumanity.Set(0, true);
-        for (int32_t i = 0; i < kSide; ++i)
-            for (int32_t j = 0; j < kSide; ++j) {
-                GameObject* cell = world->CreateGameObject("Cell");
-                cell->transform()->SetPosition({i + 0.5f, 0, j + 0.5f});
-                cell->AddComponent<korv::engine::MeshRenderer>();
-                cell->AddComponent<Cell>();
-            }
-        GameObject* map = world->CreateTemplate("CellMap");
-        map->AddComponent<CellMap>()->Setup(kSide, kSide, 1);
-        world->Instantiate(map);
+        AddBenchBoard(*world, kSide);
         // The highlight catalogue a battle scene holds (without it every highlight looks for it).
         GameObject* catalogue = world->CreateTemplate("MaterialManager");
         auto* manager = catalogue->AddComponent<MaterialManager>();
