@@ -86,8 +86,12 @@ TEST_P(UseCardSends, TheRagePercentAtSelectionOrAtTheAttack) {
     const auto reserve = std::find(sent.begin(), sent.end(), OperationCodes::ReserveQteTime);
     const auto use = std::find(sent.begin(), sent.end(), OperationCodes::UseCard);
     EXPECT_EQ(reserve != sent.end(), c.reserved);
-    if (c.reserved) EXPECT_LT(reserve, use) << "the rage time is reserved first";
-    if (c.fullRage) EXPECT_EQ(us->GetRagePercent(), c.cantUseRage ? 100.0f : 0.0f) << "the rage is reset at the attack";
+    if (c.reserved) {
+        EXPECT_LT(reserve, use) << "the rage time is reserved first";
+    }
+    if (c.fullRage) {
+        EXPECT_EQ(us->GetRagePercent(), c.cantUseRage ? 100.0f : 0.0f) << "the rage is reset at the attack";
+    }
     AnalyticsHelper::SetCurrent(previous);
 }
 
