@@ -61,8 +61,15 @@ public:
     // playEffectsInRoot), parented there with attachEffects. Nothing for an
     // index outside the list or without a place.
     void PlayEffect(int index, Transform* root);
-    // Draws a shot id; an empty one logs "Missing sound weapon: " + the holder's name.
+    // Plays a drawn shot id at the holder's position; an empty one logs
+    // "Missing sound weapon: " + the holder's name.
     void PlayShotSound();
+    // Plays (stops) additionalSoundsId[index] at the holder's position; nothing
+    // for an index outside the list.
+    void PlayAdditionalSound(int index);
+    void StopAdditionalSound(int index);
+    // The hit sound of hitSoundType on the target (nothing for None or no target).
+    void PlayHitSound(const ::Unit* target);
     // An id drawn uniformly; a repeat of lastRnd takes the next id (the previous
     // one after the last index) when there is more than one. Becomes lastRnd.
     std::string DrawSoundId(const std::vector<std::string>& ids);
