@@ -7,6 +7,7 @@
 
 #include "account/AccountUtils.h"
 #include "battle/logic/CameraGameAction.h"
+#include "battle/logic/LogicFactory.h"
 #include "battle/scene/Spawner.h"
 #include "engine/GameObject.h"
 #include "battle/units/CellMap.h"
@@ -70,6 +71,8 @@ void GameLogic::Awake() {
     _team = ServerRequest::recievedTeam;
     _logicProcessor = std::make_unique<LogicProcessor>();
     _logicProcessor->SetController(this);
+    _logicFactory = std::make_unique<LogicFactory>(*this);
+    _logicProcessor->SetLogicFactory(_logicFactory.get());
     _units.clear();
     _map = korv::engine::FindObjectOfType<CellMap>();
     _cameraMovement = korv::engine::FindObjectOfType<CameraMovement>();

@@ -183,7 +183,8 @@ public:
     void VisitTriggers(ServerUnit* unit, KorvaneServer::GameData::CellData* cell, bool isLastStep);
     bool VisitCell(ServerUnit* unit, KorvaneServer::GameData::CellData* cell, bool isLastStep);
     void AbortGame() { _battleEnd.AbortGame(); }
-    // The seam of the logics (kept alive by the caller; null: none, and a card use raises "Can't create logic").
+    // The seam of the logics in place of the scene's own factory (kept alive by the caller;
+    // null: none, and a card use raises "Can't create logic").
     void SetLogicFactory(ILogicFactory* factory) { _logicProcessor->SetLogicFactory(factory); }
 
     // ---- turns and commands ----
@@ -284,6 +285,8 @@ private:
     std::vector<Unit*> _unitsHighlightVisibility;
     Unit* _currentUnit = nullptr;
     CellMap* _map = nullptr;
+    // The scene's maker of logics, set on the queue (declared first: it outlives the queue).
+    std::unique_ptr<ILogicFactory> _logicFactory;
     std::unique_ptr<LogicProcessor> _logicProcessor;
     const CardData* _card = nullptr;
     int32_t _cardIndex = -1;

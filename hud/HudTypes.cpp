@@ -6,6 +6,7 @@
 #include "hud/CardUI.h"
 #include "hud/CardUsingHint.h"
 #include "hud/MovingOnDemandObject.h"
+#include "hud/RageButtonUI.h"
 #include "hud/UIFixedRotate.h"
 #include "hud/UIFixedScaler.h"
 #include "engine/ui/Selectable.h"
@@ -24,4 +25,5 @@ void HudTypes::Register() {
     CardInfoElement::RegisterType();
     CardInfoPanel::RegisterType();
     CardUI::RegisterType();
+    ::RageButtonUI::RegisterType();
 }

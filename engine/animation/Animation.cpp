@@ -72,6 +72,12 @@ AnimationState* Animation::GetState(const std::string& name) {
     return nullptr;
 }
 
+AnimationState* Animation::GetStateAt(int index) {
+    if (states_.size() != clips.size()) SyncStates();
+    if (index < 0 || index >= static_cast<int>(states_.size())) return nullptr;
+    return &states_[static_cast<size_t>(index)];
+}
+
 bool Animation::Play() { return Play(clip); }
 
 bool Animation::Play(const std::string& name) {

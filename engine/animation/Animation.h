@@ -17,6 +17,8 @@
 namespace korv::engine {
 
 KORV_ENUM(WrapMode, int, Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8)
+// How a clip's state mixes with the others: blended by weight, or added on top.
+KORV_ENUM(AnimationBlendMode, int, Blend = 0, Additive = 1)
 
 struct AnimationClip {
     std::string name;
@@ -32,6 +34,9 @@ struct AnimationState {
     // Seconds since the clip's start.
     float time = 0;
     float speed = 1;
+    // The state's share of the mix and how it mixes (kept as state: one clip is drawn at a time).
+    float weight = 0;
+    AnimationBlendMode blendMode = AnimationBlendMode::Blend;
     bool enabled = false;
 
     float normalizedTime() const { return length > 0.0f ? time / length : 0.0f; }
@@ -75,6 +80,8 @@ public:
     // The clip's state; null for an unknown clip.
     AnimationState* GetState(const std::string& name);
     AnimationState* operator[](const std::string& name) { return GetState(name); }
+    // The state of the clip at that position of the player's own order (its clip list); null out of range.
+    AnimationState* GetStateAt(int index);
 
     void Advance(float dt, float unscaledDt) override;
 

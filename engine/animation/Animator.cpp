@@ -24,7 +24,7 @@ bool AnimatorStateInfo::IsTag(const std::string& tag) const { return StringToHas
 
 void Animator::RegisterType() {
     ComponentTypes::Register<Animator>("Animator").Field("controller", &Animator::controllerPath).Field("speed", &Animator::speed)
-        .Field("logWarnings", &Animator::logWarnings);
+        .Field("logWarnings", &Animator::logWarnings).Field("cullingMode", &Animator::cullingMode);
 }
 
 int32_t Animator::StringToHash(const std::string& name) { return engine::StringToHash(name); }

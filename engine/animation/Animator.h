@@ -11,11 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "core/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorController.h"
 
 namespace korv::engine {
+
+// Whether the animator runs while none of its renderers is seen. Kept as state:
+// this engine always animates.
+KORV_ENUM(AnimatorCullingMode, int, AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2)
 
 struct AnimatorStateInfo {
     int32_t fullPathHash = 0;
@@ -42,6 +47,7 @@ public:
     // The resource path of the controller loaded when it awakes ("controller" in scene data).
     std::string controllerPath;
     float speed = 1;
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
     // False mutes the warnings about parameters the controller lacks (or holds with another type).
     bool logWarnings = true;
 

@@ -2,6 +2,7 @@
 
 #include "hud/HUDTextColorTemplate.h"
 #include "presentation/animation/AnimationTypes.h"
+#include "presentation/effects/AnimationPlayer.h"
 #include "presentation/effects/DamageTextSpawner.h"
 #include "presentation/effects/DestroyOnFinish.h"
 #include "presentation/effects/Disappear.h"
@@ -16,6 +17,7 @@ void RegisterEffectsTypes() {
     Effect::RegisterType();
     EffectsManager::RegisterType();
     DestroyOnFinish::RegisterType();
+    AnimationPlayer::RegisterType();
     Disappear::RegisterType();
     DamageTextSpawner::RegisterType();
     FloatingText::RegisterType();

@@ -210,6 +210,18 @@ TEST(Animator, EachAnimatorPlaysItsOwnCopyOfTheController) {
     EXPECT_EQ(w.controller->layers[0].states[1].speed, 1.0f);
 }
 
+TEST(Animator, TheCullingModeIsKeptAsStateAndCopiedWithTheObject) {
+    AnimatorWorld w;
+    EXPECT_EQ(w.animator->cullingMode, AnimatorCullingMode::AlwaysAnimate);
+    w.animator->cullingMode = AnimatorCullingMode::CullCompletely;
+    w.animator->Play("Logo");
+    // This engine animates whatever the mode.
+    w.Run(0.5f, 0.1f);
+    EXPECT_NEAR(w.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-4f);
+    GameObject* copy = w.world.Instantiate(w.animator->gameObject());
+    EXPECT_EQ(copy->GetComponent<Animator>()->cullingMode, AnimatorCullingMode::CullCompletely);
+}
+
 struct BadController {
     const char* name;
     const char* data;

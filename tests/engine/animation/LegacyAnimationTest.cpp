@@ -52,6 +52,26 @@ TEST(LegacyClips, SpeedLoopsRewindAndStop) {
     EXPECT_FALSE(w.animation->Play("Missing"));
 }
 
+TEST(LegacyClips, StatesByIndexFollowTheClipOrderAndKeepWeightAndBlendMode) {
+    ClipWorld w;
+    ASSERT_NE(w.animation->GetStateAt(0), nullptr);
+    EXPECT_EQ(w.animation->GetStateAt(0)->name, "Open");
+    EXPECT_EQ(w.animation->GetStateAt(1)->name, "Spin");
+    EXPECT_EQ(w.animation->GetStateAt(2), nullptr);
+    EXPECT_EQ(w.animation->GetStateAt(-1), nullptr);
+
+    AnimationState* spin = w.animation->GetStateAt(1);
+    EXPECT_EQ(spin->blendMode, AnimationBlendMode::Blend);
+    spin->weight = 0.25f;
+    spin->blendMode = AnimationBlendMode::Additive;
+    // A clip added later keeps the others' states and goes to the end of the order.
+    w.animation->AddClip({"Close", 0.3f, WrapMode::Once});
+    EXPECT_EQ(w.animation->GetStateAt(2)->name, "Close");
+    EXPECT_EQ(w.animation->GetStateAt(1)->weight, 0.25f);
+    EXPECT_EQ(w.animation->GetStateAt(1)->blendMode, AnimationBlendMode::Additive);
+    EXPECT_EQ(w.animation->GetStateAt(1), w.animation->GetState("Spin"));
+}
+
 TEST(LegacyClips, TheDefaultClipPlaysAutomaticallyFromSceneData) {
     World world;
     auto source = std::make_unique<MemorySceneSource>();
