@@ -2,6 +2,8 @@
 
 #include "battle/GameLogic.h"
 #include "battle/input/InputManager.h"
+#include "battle/logic/QuickTimeEventManager.h"
+#include "battle/logic/UIQuickTimeEvent.h"
 #include "battle/scene/AIHasteManager.h"
 #include "battle/scene/ActivateGameObjects.h"
 #include "battle/scene/GameSpeed.h"
@@ -49,6 +51,8 @@ void RegisterBattleViewTypes() {
     UnitsManager::RegisterType();
     GameSpeed::RegisterType();
     AIHasteManager::RegisterType();
+    QuickTimeEventManager::RegisterType();
+    UIQuickTimeEvent::RegisterType();
     InputManager::RegisterType();
     Spawner::RegisterType();
     PlayerSpawner::RegisterType();

@@ -4,15 +4,16 @@
 // They hold their settings only (the software renderer draws no post
 // effects); graphics quality removes them below the highest level.
 
-#include <string>
-
 #include "engine/render/Light.h"
+#include "engine/render/Texture.h"
 
 class ColorGradingBase : public korv::engine::ImageEffect {
 public:
     static void RegisterType();
-    // The look-up texture's name.
-    std::string lutTexture;
+    // The look-up texture, and the one blended toward by blendAmount (0: the first alone, 1: the
+    // second alone).
+    korv::engine::Ref<korv::engine::Texture2D> lutTexture;
+    korv::engine::Ref<korv::engine::Texture2D> lutBlendTexture;
     float blendAmount = 0;
 };
 

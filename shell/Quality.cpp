@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "presentation/effects/QuickTimeEventScreenEffectsController.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/ColorGradingEffects.h"
 #include "shell/QualityDependedObject.h"
@@ -78,6 +79,7 @@ void Quality::SetAmplifyColor(bool on) {
     DisableComponent<ColorGradingTriggerProxy>(object);
     DisableComponent<ColorGradingVolume>(object);
     DisableComponent<ColorGradingVolumeBase>(object);
+    DisableComponent<QuickTimeEventScreenEffectsController>(object);
     DisableComponent<engine::GrayscaleEffect>(object);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Fields that hold shipped assets (materials, textures): written in scene and
+// Fields that hold shipped assets (materials, textures, audio clips): written in scene and
 // template data as the asset's resource path ("Materials/cell_move"), or null
 // for none; loaded through Resources, so every object naming a path shares
 // that one asset. A copied object shares its original's assets. An asset that
@@ -10,6 +10,7 @@
 
 #include "engine/FieldTable.h"
 #include "engine/World.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
@@ -39,5 +40,7 @@ template <>
 struct FieldCodec<Ref<Material>> : ResourceRefCodec<Material> {};
 template <>
 struct FieldCodec<Ref<Texture2D>> : ResourceRefCodec<Texture2D> {};
+template <>
+struct FieldCodec<Ref<AudioClip>> : ResourceRefCodec<AudioClip> {};
 
 }  // namespace korv::engine

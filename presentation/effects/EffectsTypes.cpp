@@ -9,6 +9,7 @@
 #include "presentation/effects/Effect.h"
 #include "presentation/effects/EffectsManager.h"
 #include "presentation/effects/FloatingText.h"
+#include "presentation/effects/QuickTimeEventScreenEffectsController.h"
 
 void RegisterEffectsTypes() {
     static bool done = false;
@@ -21,6 +22,7 @@ void RegisterEffectsTypes() {
     Disappear::RegisterType();
     DamageTextSpawner::RegisterType();
     FloatingText::RegisterType();
+    QuickTimeEventScreenEffectsController::RegisterType();
     HUDTextColorTemplate::RegisterType();
     // The animation's types come with the effects they spawn and dissolve.
     RegisterAnimationTypes();

@@ -16,6 +16,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "presentation/effects/QuickTimeEventScreenEffectsController.h"
 #include "shell/ColorGradingEffects.h"
 #include "shell/Quality.h"
 #include "shell/QualityComponents.h"
@@ -43,8 +44,9 @@ private:
     std::optional<int> before_;
 };
 
-// A scene with a main camera carrying the colour-grading effects, a weather
-// object and the scene's quality, with the level stored beforehand.
+// A scene with a main camera carrying the colour-grading effects and the rage
+// look's controller, a weather object and the scene's quality, with the level
+// stored beforehand.
 struct QualityScene {
     explicit QualityScene(std::optional<Level> stored, engine::ProjectSettings settings = {}) : world(settings) {
         if (stored) preferences.SetInt(Quality::PREFERENCE_KEY, static_cast<int>(*stored));
@@ -55,6 +57,7 @@ struct QualityScene {
         camera->AddComponent<ColorGradingVolume>();
         camera->AddComponent<ColorGradingTriggerProxy>();
         camera->AddComponent<engine::GrayscaleEffect>();
+        camera->AddComponent<QuickTimeEventScreenEffectsController>();
         quality = world.CreateGameObject("Quality")->AddComponent<Quality>();
         rain = world.CreateGameObject("Rain");
         rain->AddComponent<QualityDependedObject>()->type = QualityDependedObject::Type::Weather;
@@ -64,7 +67,8 @@ struct QualityScene {
         return camera->GetComponent<ColorGradingBase>() != nullptr ||
                camera->GetComponent<ColorGradingVolumeBase>() != nullptr ||
                camera->GetComponent<ColorGradingTriggerProxy>() != nullptr ||
-               camera->GetComponent<engine::GrayscaleEffect>() != nullptr;
+               camera->GetComponent<engine::GrayscaleEffect>() != nullptr ||
+               camera->GetComponent<QuickTimeEventScreenEffectsController>() != nullptr;
     }
 
     korv::MemoryPreferences preferences;

@@ -12,6 +12,7 @@
 #include "battle/units/Cell.h"
 #include "battle/units/Unit.h"
 #include "core/Exceptions.h"
+#include "core/Files.h"
 #include "core/Stream.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
@@ -67,6 +68,9 @@ protected:
     }
     json Make(const std::string& level) { return Make(level, SampleLevel(level)); }
 
+    // The scenes name shipped assets (lookup strips, the rage screen), loaded from the sample resources.
+    korv::test::TempDir dir;
+    korv::Files::ScopedFolders folders{kSample + "/resources", dir.File("data")};
     korv::engine::World world{ClientProjectSettings()};
 };
 
@@ -76,7 +80,8 @@ TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndCon
                                                           "MaterialManager", "WeaponManager", "UnitsManager",
                                                           "Spawner_00", "Spawner_01", "Spawner_02", "Unit_01", "Unit_02",
                                                           "EffectsManager", "InputManager", "CameraBounds", "CameraPaths",
-                                                          "AttackCamera", "AttackCameraEvents", "CameraHideWall"}));
+                                                          "AttackCamera", "AttackCameraEvents", "CameraHideWall",
+                                                          "QuickTimeEventManager"}));
     // The controller leads its object, with the mission's parameters.
     const json& controller = Object(scene, "GameLogic");
     EXPECT_EQ(controller["components"][0]["type"], "GameLogic");

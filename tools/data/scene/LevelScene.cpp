@@ -191,8 +191,49 @@ constexpr float kRigZoom = 16.48f;
 constexpr float kRigMinZoom = 8;
 constexpr float kRigMaxZoom = 24;
 constexpr int kCameraHideLayer = 9;
+constexpr int kBloodAndFxLayer = 11;
 
 nlohmann::json Position(Vector3 v) { return nlohmann::json{v.x, v.y, v.z}; }
+
+// The rage look's camera: off until the look is on, then drawing only the
+// blood and effect sprites, over the main camera's picture from its pose.
+nlohmann::json MakeBloodAndFxCamera(const LevelLayout& layout) {
+    return {{"name", "BloodAndFX"},
+            {"components",
+             nlohmann::json::array({{{"type", "Camera"},
+                                     {"enabled", false},
+                                     {"fields",
+                                      {{"clearFlags", 3},
+                                       {"cullingMask", 1 << kBloodAndFxLayer},
+                                       {"depth", 1},
+                                       {"fieldOfView", layout.cameraFieldOfView}}}}})}};
+}
+
+// The main camera's rage look: the grey and colour-grading effects (off until
+// the quick-time event's fades switch them) and their controller with the
+// grey, rage and white lookup strips.
+void AddRageLook(nlohmann::json& camera) {
+    nlohmann::json& components = camera["components"];
+    components.push_back({{"type", "GrayscaleEffect"}, {"enabled", false}});
+    components.push_back({{"type", "ColorGradingEffect"}, {"enabled", false}});
+    components.push_back({{"type", "QuickTimeEventScreenEffectsController"},
+                          {"enabled", false},
+                          {"fields",
+                           {{"grayscaleEffect", "CameraRoot/Main Camera"},
+                            {"bloodAndFxCamera", "CameraRoot/BloodAndFX"},
+                            {"startRampOffset", 0.25f},
+                            {"rampOffset", 0},
+                            {"grayscaleLut", "Textures/Lut/qte_grey"},
+                            {"qteLut", "Textures/Lut/qte_rage"},
+                            {"whiteLut", "Textures/Lut/qte_white"}}}});
+}
+
+// The scene's rage quick-time event with its screen template.
+nlohmann::json MakeQuickTimeEventManager() {
+    return {{"name", "QuickTimeEventManager"},
+            {"components",
+             nlohmann::json::array({{{"type", "QuickTimeEventManager"}, {"fields", {{"qteScreenPrefab", "Prefabs/UI/QuickTimeEvent"}}}}})}};
+}
 
 nlohmann::json MakeCameraRoot(const LevelRecord& level, const LevelLayout& layout) {
     const float tilt = layout.cameraTilt * 3.14159265f / 180;
@@ -220,7 +261,10 @@ nlohmann::json MakeCameraRoot(const LevelRecord& level, const LevelLayout& layou
                  {"minZoom", kRigMinZoom},
                  {"maxZoom", kRigMaxZoom}}}},
               {{"type", "CameraHideObject"}}})}};
-    return {{"name", "CameraRoot"}, {"position", Position(centre)}, {"children", nlohmann::json::array({camera})}};
+    AddRageLook(camera);
+    return {{"name", "CameraRoot"},
+            {"position", Position(centre)},
+            {"children", nlohmann::json::array({camera, MakeBloodAndFxCamera(layout)})}};
 }
 
 // The rig's bounds: one box round the whole board.
@@ -411,6 +455,7 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     objects.push_back(MakeAttackCamera());
     objects.push_back(MakeAttackCameraEvents());
     if (auto wall = MakeCameraHideWall(level, layout)) objects.push_back(std::move(*wall));
+    objects.push_back(MakeQuickTimeEventManager());
     // The battle controller, named by its component type, leads its object.
     for (nlohmann::json& object : scene["objects"])
         if (object["name"] == "GameLogic")

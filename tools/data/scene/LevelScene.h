@@ -3,7 +3,9 @@
 // source and its layout (tools/data/LevelLayout.h):
 //   - "CameraRoot", the camera rig's pivot on the board's centre, with "Main
 //     Camera" above it (the rig, its shaker, path flights and occlusion fading;
-//     zoom 16.48 in 8 to 24), and "Directional Light";
+//     zoom 16.48 in 8 to 24; the rage look's grey and colour-grading effects
+//     and their controller) and the rage look's camera "BloodAndFX" (off, layer
+//     "BloodAndFX" only), and "Directional Light";
 //   - "GameLogic": the battle controller (by its component type) with the
 //     scene's MissionParams (sceneIdReadOnly the mission id);
 //   - "Board": the CellMap of the level's size and, under it, a cell per level
@@ -19,7 +21,8 @@
 //   - then the rig's parts: "CameraBounds" (a box round the board), "CameraPaths",
 //     "AttackCamera" (the attack camera on "Animators/Camera/AttackCamera") with
 //     "AttackCameraEvents", the scene's "InputManager", and "CameraHideWall" on
-//     the layer "CameraHide" before the player's squad.
+//     the layer "CameraHide" before the player's squad, and the
+//     "QuickTimeEventManager" with its screen "Prefabs/UI/QuickTimeEvent".
 // A unit data id without a model template or a cell off the level throws
 // InvalidDataException naming the object; a bad template, one naming its file.
 
