@@ -39,28 +39,28 @@ std::unique_ptr<AudioClip> DecodeWavClip(std::span<const uint8_t> bytes, const s
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) fail("not a WAV file");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) fail("not readable");
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec header{};
     WavBuffer wav;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &wav.data, &length)) fail(std::string("not a WAV file SDL reads: ") + SDL_GetError());
-    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (spec.freq <= 0 || spec.channels == 0 || frameBytes <= 0) fail("no sound format");
-    const double seconds = static_cast<double>(length / static_cast<Uint32>(frameBytes)) / spec.freq;
+    if (!SDL_LoadWAV_RW(rw, 1, &header, &wav.data, &length)) fail(std::string("not a WAV file SDL reads: ") + SDL_GetError());
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(header.format) / 8) * header.channels;
+    if (header.freq <= 0 || header.channels == 0 || frameBytes <= 0) fail("no sound format");
+    const double seconds = static_cast<double>(length / static_cast<Uint32>(frameBytes)) / header.freq;
     if (seconds > kMaxClipSeconds) fail("plays " + std::to_string(static_cast<int>(seconds)) + " s, over ten minutes");
     Stream converter;
-    converter.stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kMixChannels, kMixRate);
+    converter.stream = SDL_NewAudioStream(header.format, header.channels, header.freq, AUDIO_F32SYS, kMixChannels, kMixRate);
     if (!converter.stream) fail(std::string("no conversion: ") + SDL_GetError());
     const Uint32 whole = length - length % static_cast<Uint32>(frameBytes);
     // The resampler keeps back the last few milliseconds even when flushed:
     // a tenth of a second of silence behind the sound pushes them out, and the
     // output is cut to the sound's own length below.
-    std::vector<Uint8> tail(static_cast<size_t>(spec.freq / 10 + 16) * static_cast<size_t>(frameBytes), spec.silence);
+    std::vector<Uint8> tail(static_cast<size_t>(header.freq / 10 + 16) * static_cast<size_t>(frameBytes), header.silence);
     if (SDL_AudioStreamPut(converter.stream, wav.data, static_cast<int>(whole)) != 0 ||
         SDL_AudioStreamPut(converter.stream, tail.data(), static_cast<int>(tail.size())) != 0 ||
         SDL_AudioStreamFlush(converter.stream) != 0)
         fail(std::string("conversion failed: ") + SDL_GetError());
     const size_t frames = static_cast<size_t>(
-        std::llround(static_cast<double>(whole / static_cast<Uint32>(frameBytes)) * kMixRate / spec.freq));
+        std::llround(static_cast<double>(whole / static_cast<Uint32>(frameBytes)) * kMixRate / header.freq));
     auto clip = AudioClip::Create(name, 0);
     // The converter hands its output on in pieces: take until it has none left.
     for (int available = SDL_AudioStreamAvailable(converter.stream); available > 0;
