@@ -42,6 +42,8 @@ public:
     // False with the error logged when a file cannot be written.
     bool Finish(const std::vector<AudioCall>& calls);
     int64_t frames() const { return frames_; }
+    // The file could not be opened or a write failed.
+    bool failed() const { return failed_; }
 
 private:
     std::string path_;
