@@ -13,7 +13,10 @@
 #include "core/Preferences.h"
 #include "core/Stream.h"
 #include "data/tables/Constants.h"
+#include "app/Autoplay.h"
 #include "app/MissionRun.h"
+#include "core/GameUtilsCore.h"
+#include "engine/maths/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/app/SdlWindow.h"
 #include "engine/audio/AudioSinks.h"
@@ -250,6 +253,11 @@ void ClientHost::ApplySettings() {
 }
 
 void ClientHost::Start() {
+    if (options_.seed) {
+        GameUtilsCore::Seed(*options_.seed);
+        engine::Random::InitState(static_cast<uint32_t>(*options_.seed));
+    }
+    if (options_.autoplay) autoplay_ = std::make_unique<Autoplay>(out_);
     if (options_.missionId) {
         missionRun_ = std::make_unique<MissionRun>(*options_.missionId, options_.checkClient, out_);
         missionRun_->Begin();
@@ -266,6 +274,19 @@ void ClientHost::Frame() {
     ReportNativeDialogs();
     WatchUntilDialog();
     if (missionRun_ && !clientDiffers_ && !missionRun_->AfterFrame()) clientDiffers_ = true;
+    if (autoplay_) autoplay_->AfterFrame(framesRun_);
+    WriteScreenshotsAt();
+}
+
+bool ClientHost::AutoplayDone() const {
+    if (!autoplay_) return false;
+    const std::optional<int> ended = autoplay_->EndedAt();
+    return autoplay_->Failed() || (ended && framesRun_ - *ended >= FRAMES_AFTER_SCENE);
+}
+
+void ClientHost::WriteScreenshotsAt() {
+    for (const auto& [frame, file] : options_.screenshotsAt)
+        if (frame == framesRun_) WritePicture(file);
 }
 
 void ClientHost::ReportConnectionDialog() {
@@ -313,7 +334,7 @@ int ClientHost::Run() {
     auto due = std::chrono::steady_clock::now();
     while (!options_.frames || framesRun_ < *options_.frames) {
         Frame();
-        if (UntilSceneDone() || clientDiffers_ || state.quitRequested || korv::StopRequest::Requested()) break;
+        if (UntilSceneDone() || AutoplayDone() || clientDiffers_ || state.quitRequested || korv::StopRequest::Requested()) break;
         if (paced) {
             due += step;
             // A frame that ran late starts the next at once, without catching up.
@@ -345,6 +366,18 @@ int ClientHost::EndStatus() {
         return EXIT_FAULT;
     }
     if (clientDiffers_ || audioOutFailed_) return EXIT_FAULT;
+    for (const auto& [frame, file] : options_.screenshotsAt)
+        if (frame > framesRun_) {
+            out_.Line("error: --screenshot-at " + std::to_string(frame) + ":" + file + ": the run ended after " + frames);
+            return EXIT_FAULT;
+        }
+    if (autoplay_) {
+        if (autoplay_->Failed()) return EXIT_FAULT;
+        if (!autoplay_->EndedAt()) {
+            out_.Line("error: autoplay: the battle did not end in " + frames);
+            return EXIT_FAULT;
+        }
+    }
     // What the run was asked to wait for is no fault.
     if (untilDialogShownAt_) return EXIT_OK;
     if (failedScene_) {
@@ -359,11 +392,14 @@ int ClientHost::EndStatus() {
 }
 
 void ClientHost::WriteScreenshot() {
-    if (!options_.screenshot) return;
+    if (options_.screenshot) WritePicture(*options_.screenshot);
+}
+
+void ClientHost::WritePicture(const std::string& file) {
     // In a window, what the window shows, read back from it.
-    if (window_) korv::WriteAllBytes(*options_.screenshot, engine::EncodePng(window_->ReadBack()));
-    else app_->SaveScreenshot(*options_.screenshot);
-    out_.Line("screenshot: " + *options_.screenshot);
+    if (window_) korv::WriteAllBytes(file, engine::EncodePng(window_->ReadBack()));
+    else app_->SaveScreenshot(file);
+    out_.Line("screenshot: " + file);
 }
 
 }  // namespace korv::app

@@ -38,6 +38,9 @@ class WavFileSink;
 
 namespace korv::app {
 
+class Autoplay;
+class MissionRun;
+
 inline constexpr int EXIT_OK = 0;
 // The awaited scene or dialog never came, or the run ended on a fault.
 inline constexpr int EXIT_SCENE_NOT_LOADED = 1;
@@ -51,8 +54,6 @@ inline constexpr int FRAMES_AFTER_SCENE = 60;
 // file is not under the resources root.
 std::vector<std::string> BuildSceneList(const std::optional<std::string>& firstScene,
                                         const std::filesystem::path& resourcesRoot, std::string& firstPath);
-
-class MissionRun;
 
 class ClientHost {
 public:
@@ -75,6 +76,10 @@ public:
     int framesRun() const { return framesRun_; }
     // The awaited scene has loaded (or the awaited dialog has shown) and its frames after it have run.
     bool UntilSceneDone() const;
+    // The autoplay has failed, or its battle ended and its frames after the end have run.
+    bool AutoplayDone() const;
+    // The --autoplay driver, or none.
+    const Autoplay* autoplay() const { return autoplay_.get(); }
     // Ends the run after its current frame (and any load under way), as a quit
     // would; safe in a signal handler.
     static void RequestStop() { korv::StopRequest::Request(); }
@@ -87,6 +92,10 @@ private:
     void OpenAudioSink();
     // Closes the --audio-out file and its record; false with the error written when it fails.
     bool FinishAudioOut();
+    // Writes the frame shown now as PNG ("screenshot: FILE").
+    void WritePicture(const std::string& file);
+    // The --screenshot-at pictures of the frame just run.
+    void WriteScreenshotsAt();
     // Writes "connection dialog shown: NAME" when the connection controller's dialog changes.
     void ReportConnectionDialog();
     // Writes "native dialog shown: TITLE: MESSAGE [BUTTONS]" for each platform dialog that opens.
@@ -135,6 +144,7 @@ private:
     int lastNativeDialogReported_ = 0;
     std::optional<std::string> failedScene_;
     std::unique_ptr<MissionRun> missionRun_;
+    std::unique_ptr<Autoplay> autoplay_;
     bool clientDiffers_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/ClientOptions.h"
 
 #include <charconv>
+#include <cstdint>
 #include <functional>
 
 #include "app/FailureDialogs.h"
@@ -136,6 +137,29 @@ bool ParseAudioOut(ClientOptions& o, const std::string& v, std::string& error) {
     return true;
 }
 
+bool ParseSeed(ClientOptions& o, const std::string& v, std::string& error) {
+    long long n = 0;
+    if (!ParseInt(v, n) || n < INT32_MIN || n > INT32_MAX) {
+        error = "--seed: \"" + v + "\" is not a whole number from " + std::to_string(INT32_MIN) + " to " +
+                std::to_string(INT32_MAX);
+        return false;
+    }
+    o.seed = static_cast<int32_t>(n);
+    return true;
+}
+
+bool ParseScreenshotAt(ClientOptions& o, const std::string& v, std::string& error) {
+    const size_t colon = v.find(':');
+    long long frame = 0;
+    if (colon == std::string::npos || !ParseInt(v.substr(0, colon), frame) || frame < 1 || frame > 100000000 ||
+        colon + 1 == v.size()) {
+        error = "--screenshot-at: \"" + v + "\" is not N:FILE (a frame from 1 to 100000000 and a file name)";
+        return false;
+    }
+    o.screenshotsAt.emplace_back(static_cast<int>(frame), v.substr(colon + 1));
+    return true;
+}
+
 const std::vector<OptionRow>& Rows() {
     static const std::vector<OptionRow> rows = {
         {"--headless", nullptr, "run without a window (needs --frames)",
@@ -171,6 +195,12 @@ const std::vector<OptionRow>& Rows() {
         {"--check-client", nullptr,
          "with --mission: whenever the scene is idle its units must equal the engine's (else \"client differs: \", exit 1)",
          [](ClientOptions& o, const std::string&, std::string&) { return o.checkClient = true; }},
+        {"--autoplay", nullptr,
+         "with --mission: the AI plays the player's units too, by taps on the board; exit 0 60 frames after the "
+         "battle's end, 1 when the frames run out first",
+         [](ClientOptions& o, const std::string&, std::string&) { return o.autoplay = true; }},
+        {"--seed", "N", "the seed of the shared and the engine's random generators", ParseSeed},
+        {"--screenshot-at", "N:FILE", "write frame N as PNG (repeatable)", ParseScreenshotAt},
     };
     return rows;
 }
@@ -182,6 +212,11 @@ std::string CheckCombination(const ClientOptions& o) {
     if (o.offline && o.server) return "--offline and --server exclude each other";
     if (o.checkClient && !o.missionId) return "--check-client needs --mission ID (the battle it checks)";
     if (o.missionId && o.server) return "--mission plays a local battle: it excludes --server";
+    if (o.autoplay && !o.missionId) return "--autoplay needs --mission ID (the battle it plays)";
+    for (const auto& [frame, file] : o.screenshotsAt)
+        if (o.frames && frame > *o.frames)
+            return "--screenshot-at " + std::to_string(frame) + ":" + file + ": the run has only " +
+                   std::to_string(*o.frames) + " frames";
     return {};
 }
 

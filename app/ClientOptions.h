@@ -2,8 +2,10 @@
 // The arguments of the client `korvane`. Each option is one row of a table
 // (name, value placeholder, what it sets), so a new option is one more row.
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korv::app {
@@ -29,6 +31,10 @@ struct ClientOptions {
     std::optional<std::string> language;     // --language NAME: the device's language
     std::optional<int> missionId;            // --mission ID: the local battle of that mission row
     bool checkClient = false;                // --check-client: the scene's board against the engine's when idle
+    bool autoplay = false;                   // --autoplay: the AI brain plays the player's units too, by taps
+    std::optional<int32_t> seed;             // --seed N: the shared and the engine's random generators
+    // --screenshot-at N:FILE (repeatable): frame N as PNG, in the order given.
+    std::vector<std::pair<int, std::string>> screenshotsAt;
 
     // Frames are paced to wall-clock time: always in a window; headless when
     // --pace on, or by default when a server is given (so that re-send and

@@ -97,6 +97,8 @@ const std::vector<Goal> kGoals = {
      Measure::Seconds, 0.02 * 0.0167},
     {"touch input frame (two fingers turning and spreading): 0.5% of 16.7 ms", "BM_TouchInputFrame", nullptr,
      Measure::Seconds, 0.005 * 0.0167},
+    {"move logic walk (8 waypoints, 10 non-main replays beside): 1% of 16.7 ms", "BM_MoveLogicWalkFrame",
+     nullptr, Measure::Seconds, 0.01 * 0.0167},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {

@@ -2,7 +2,7 @@
 // The client's analytics reports made by the device services: the intro
 // video's start, end and errors, and the answer to the rate prompt; and the
 // battle's: a unit view's death, the level's and mission's start and end, the
-// hand checks. The
+// hand checks, the rage uses. The
 // analytics subsystem provides the real service; until one is installed the
 // reports go nowhere.
 
@@ -71,6 +71,8 @@ public:
     virtual void OnDropCardsError(const std::string&, int32_t, int32_t) {}
     // A unit's hand held 7 or more cards after a change (the play log already has its error line).
     virtual void OnUnitHandOverflow(Unit*, const std::string&, int32_t, int32_t) {}
+    // A card was used at the end of a rage quick-time event, with the event's percent.
+    virtual void OnUseRage(int32_t) {}
 };
 
 enum class BundlesDownloadEvent { Asked = 0, Confirmed = 1, Start = 2, End = 3, Busy = 4 };
@@ -136,6 +138,9 @@ public:
     }
     static void OnDropCardsError(const std::string& error, int32_t currentUnitId, int32_t unitId) {
         if (current_) current_->OnDropCardsError(error, currentUnitId, unitId);
+    }
+    static void OnUseRage(int32_t percent) {
+        if (current_) current_->OnUseRage(percent);
     }
     // Called after every change of a unit's hand. Nothing when the unit's object
     // is gone, it has no rules unit or no hand, functionName is empty or the hand
@@ -283,6 +288,8 @@ public:
     std::vector<const KorvaneServer::GameData::MissionData*> marketingLevelEnds;
     std::vector<DropCardsError> dropCardsErrors;
     std::vector<HandOverflow> handOverflows;
+    void OnUseRage(int32_t percent) override { rageUses.push_back(percent); }
+    std::vector<int32_t> rageUses;
 
     std::vector<IntroAction> introActions;
     std::vector<korv::engine::MNDialogResult> rateResults;

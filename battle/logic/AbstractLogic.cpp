@@ -36,7 +36,7 @@ void AbstractLogic::Clear() {
 void AbstractLogic::Stop() {}
 
 // The operations below reach the HUD, the camera rig and the battle scene's
-// controller; a scene without them (every scene so far) changes nothing.
+// controller; a scene without them changes nothing.
 void AbstractLogic::AddUsedCard(const CardData* card, bool isTriggered, bool isEnemyCard, bool startAnimation) {
     (void)card;
     (void)isTriggered;
@@ -45,8 +45,8 @@ void AbstractLogic::AddUsedCard(const CardData* card, bool isTriggered, bool isE
 }
 
 void AbstractLogic::SetUnitsStatsVisible(bool visible, bool force) {
-    (void)visible;
-    (void)force;
+    if (!force && _prepareFromServerEvent) return;
+    if (korv::client::GameLogic* battle = korv::client::GameLogic::Get()) battle->SetUnitsStatsVisible(visible);
 }
 
 void AbstractLogic::MoveCameraToPosition(korv::engine::Vector3 position) {

@@ -6,6 +6,7 @@
 #include "battle/logic/ILogicQueueController.h"
 #include "battle/logic/KillUnitsLogic.h"
 #include "battle/logic/MoveLogic.h"
+#include "battle/logic/UseCardLogic.h"
 #include "protocol/messages/events/KillUnitsEvent.h"
 
 std::shared_ptr<AbstractLogic> LogicFactory::CreateMoveLogic(bool isJump, bool isTeleport, bool isIterruptable) {
@@ -14,7 +15,7 @@ std::shared_ptr<AbstractLogic> LogicFactory::CreateMoveLogic(bool isJump, bool i
 
 std::shared_ptr<AbstractLogic> LogicFactory::CreateEquipOrReloadLogic() { return EquipOrReloadLogic::Create(); }
 
-std::shared_ptr<AbstractLogic> LogicFactory::CreateUseCardLogic() { return nullptr; }
+std::shared_ptr<AbstractLogic> LogicFactory::CreateUseCardLogic() { return UseCardLogic::Create(); }
 
 std::shared_ptr<AbstractLogic> LogicFactory::CreateKillUnitsLogic(std::shared_ptr<KillUnitsEvent> killUnitsEvent,
                                                                   bool isMainLogic, bool needRestoreCameraPosition,

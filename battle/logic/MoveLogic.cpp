@@ -98,14 +98,17 @@ void MoveLogic::Prepare(UnitHandle unit, const CardData* card, int32_t cardIndex
 
 void MoveLogic::Prepare(std::shared_ptr<CardUsedEvent> e, bool isMainLogic) {
     if (!e) return;
+    // A refused preparation ends the logic at its first step.
+    _preparationRefused = true;
     if (e->id != EventId::CardUsed) {
         Log::Error("Wrong server event id for prepare : " + korv::EnumToString(e->id));
         return;
     }
     korv::client::GameLogic* battle = Battle();
     ::Unit* view = battle ? battle->GetUnitById(e->unitId) : nullptr;
-    const CardData* card = KorvaneServer::GameData::CardsDB::Get(e->cardId);
+    const CardData* card = KorvaneServer::GameData::CardsDB::TryGet(e->cardId);
     if (!view || !card || !battle->Map()) return;
+    _preparationRefused = false;
     _event = e;
     _prepareFromServerEvent = true;
     Prepare(UnitHandle(view), card, -1, isMainLogic);
@@ -213,6 +216,10 @@ void MoveLogic::ClearSelect() {
 
 void MoveLogic::Update() {
     if (_isEnd) return;
+    if (_preparationRefused) {
+        _isEnd = true;
+        return;
+    }
     if (IsCameraMoveToPosition()) return;
     const float dt = korv::engine::Time::deltaTime();
     switch (_state) {
@@ -432,8 +439,10 @@ void MoveLogic::StartJump() {
     moveSpeed = GetMoveSpeed(view);
     if (IsBelowHastedSpeed(moveSpeed)) {
         moveSpeed = _distance / GetJumpTime(view);
-        if (view && view->GetAnimation()) view->GetAnimation()->Jump();
-        _state = State::WaitingJump;
+        // Without an animation no take-off will come: the jump flies at once.
+        UnitAnimation* animation = view ? view->GetAnimation() : nullptr;
+        if (animation) animation->Jump();
+        _state = animation ? State::WaitingJump : State::Jump;
     } else {
         _state = State::Jump;
     }
@@ -612,6 +621,7 @@ void MoveLogic::Stop() {
 void MoveLogic::SetFixedMoveCellAndDirection(Cell* fixedMoveCell, Cell* fixedDirection) {
     _fixedMoveCell = fixedMoveCell;
     _fixedDirection = fixedDirection;
+    ClearSelect();
     SetWaypointsMaterial(Materials::None);
     if (_waypoints) _waypoints->clear();
 }

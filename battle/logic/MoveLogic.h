@@ -168,4 +168,6 @@ private:
     bool _killedByOverwatch = false;
     // The card-used event a replay plays (kept while it plays).
     std::shared_ptr<CardUsedEvent> _event;
+    // The replay's event was refused (another id, or its unit, card or board missing).
+    bool _preparationRefused = false;
 };

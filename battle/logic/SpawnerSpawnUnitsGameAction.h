@@ -1,17 +1,20 @@
 #pragma once
 // The show of the units that a spawner produced on a game event: the held
-// spawn events are handed over to be placed, then the new units are shown.
-// Passable, never paused.
+// spawn events are handed over to be placed, then the new units are revealed
+// (a camera track around them, their spawn animation) when the spawner asks
+// for either. Passable, never paused.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "battle/logic/AbstractGameAction.h"
+#include "battle/logic/ShowUnitsController.h"
 #include "core/EnumNames.h"
 #include "protocol/messages/events/SpawnEvent.h"
 
 class ILogicQueueController;
+class Spawner;
 
 class SpawnerSpawnUnitsGameAction : public AbstractGameAction {
 public:
@@ -32,12 +35,17 @@ public:
 
 protected:
     // None: finished. Spawn: each event goes to the controller to be placed at
-    // once, and the action finishes at its next step (the camera's show of the
-    // new units comes with the use effects).
+    // once; when the spawner plays a track or a spawn animation the reveal
+    // starts (the unit stats hide) and runs in UpdateSpawnCamera, otherwise
+    // the action finishes at its next step. UpdateSpawnCamera: the reveal's
+    // step; once it is over the stats show again and the action finishes.
     GameActionResult OnUpdate() override;
 
 private:
+    Spawner* FindSpawner() const;
+
     std::vector<std::shared_ptr<SpawnEvent>> _spawnEvents;
     ILogicQueueController* _controller;
     State _state;
+    std::unique_ptr<ShowUnitsController> _showUnitsController;
 };

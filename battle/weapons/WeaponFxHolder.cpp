@@ -9,6 +9,7 @@
 #include "engine/FieldCodecList.h"
 #include "engine/FieldRecord.h"
 #include "engine/maths/Random.h"
+#include "presentation/audio/SoundManager.h"
 #include "shell/UtilitesScene.h"
 
 namespace korv::engine {
@@ -94,11 +95,6 @@ void WeaponFxHolder::StopAdditionalSound(int index) {
     SoundManager::Instance()->StopOneShotSound(additionalSoundsId[static_cast<size_t>(index)]);
 }
 
-void WeaponFxHolder::PlayHitSound(const ::Unit* target) {
-    if (!target || hitSoundType == SoundManagerEnums::WeaponType::None || !SoundManager::IsExists()) return;
-    SoundManager::Instance()->PlayHitSound(target, hitSoundType);
-}
-
 GameObject* WeaponFxHolder::GetOnHitEffect(EffectsUnitType type) const {
     for (const auto& hit : hitEffects)
         if (hit.type == type) return hit.effect.get();
@@ -140,4 +136,9 @@ void WeaponEffectPointSwitcher::OnEnable() {
 
 void WeaponEffectPointSwitcher::OnDisable() {
     if (_valid && holder) holder->effectPoint = oldEffectPoint;
+}
+
+void WeaponFxHolder::PlayHitSound(const ::Unit* target) const {
+    if (!target || hitSoundType == SoundManagerEnums::WeaponType::None || !SoundManager::IsExists()) return;
+    SoundManager::Instance()->PlayHitSound(target, hitSoundType);
 }

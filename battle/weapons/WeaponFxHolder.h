@@ -68,8 +68,8 @@ public:
     // for an index outside the list.
     void PlayAdditionalSound(int index);
     void StopAdditionalSound(int index);
-    // The hit sound of hitSoundType on the target (nothing for None or no target).
-    void PlayHitSound(const ::Unit* target);
+    // With a target and a hit sound kind, the scene's sound manager plays the hit at the target.
+    void PlayHitSound(const ::Unit* target) const;
     // An id drawn uniformly; a repeat of lastRnd takes the next id (the previous
     // one after the last index) when there is more than one. Becomes lastRnd.
     std::string DrawSoundId(const std::vector<std::string>& ids);

@@ -112,6 +112,15 @@ TEST(ClientOptionsTest, RefusesBadArgumentsNamingTheFault) {
         {{"--headless"}, "--headless needs --frames N"},
         {{"--pace", "off"}, "--pace off: a window always"},
         {{"--offline", "--server", "127.0.0.1:5055"}, "--offline and --server exclude each other"},
+        {{"--autoplay"}, "--autoplay needs --mission ID"},
+        {{"--seed", "2147483648"}, "--seed: \"2147483648\" is not a whole number"},
+        {{"--seed", "1.5"}, "--seed: \"1.5\""},
+        {{"--screenshot-at", "walk.png"}, "--screenshot-at: \"walk.png\" is not N:FILE"},
+        {{"--screenshot-at", "0:walk.png"}, "--screenshot-at: \"0:walk.png\""},
+        {{"--screenshot-at", "x:walk.png"}, "--screenshot-at: \"x:walk.png\""},
+        {{"--screenshot-at", "900:"}, "--screenshot-at: \"900:\""},
+        {{"--headless", "--frames", "100", "--screenshot-at", "101:late.png"},
+         "--screenshot-at 101:late.png: the run has only 100 frames"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -120,12 +129,26 @@ TEST(ClientOptionsTest, RefusesBadArgumentsNamingTheFault) {
     }
 }
 
+TEST(ClientOptionsTest, TakesTheAutoplaySeedAndPictureFrames) {
+    auto o = Parse({"--mission", "1", "--autoplay", "--seed", "-7", "--screenshot-at", "900:walk.png",
+                    "--screenshot-at", "2400:C:/attack.png"});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->autoplay);
+    EXPECT_EQ(o->seed, -7);
+    // Only the first colon parts the frame from the file.
+    EXPECT_EQ(o->screenshotsAt, (std::vector<std::pair<int, std::string>>{{900, "walk.png"}, {2400, "C:/attack.png"}}));
+    auto plain = Parse({});
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->autoplay);
+    EXPECT_FALSE(plain->seed);
+}
+
 TEST(ClientOptionsTest, UsageNamesEveryOption) {
     const std::string usage = korv::app::ClientOptionsUsage();
     for (const char* name : {"--headless", "--frames N", "--until-scene NAME", "--screenshot FILE", "--size WxH",
                              "--dt S", "--pace on|off", "--resources DIR", "--data DIR", "--server HOST:PORT",
                              "--ca FILE", "--bundles URL[,URL]", "--offline", "--first-scene NAME", "--memory MB",
-                             "--language NAME", "--audio-out FILE.wav"})
+                             "--language NAME", "--audio-out FILE.wav", "--autoplay", "--seed N", "--screenshot-at N:FILE"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

@@ -191,12 +191,12 @@ constexpr float kRigZoom = 16.48f;
 constexpr float kRigMinZoom = 8;
 constexpr float kRigMaxZoom = 24;
 constexpr int kCameraHideLayer = 9;
-constexpr int kBloodAndFxLayer = 11;
 
 nlohmann::json Position(Vector3 v) { return nlohmann::json{v.x, v.y, v.z}; }
 
 // The rage look's camera: off until the look is on, then drawing only the
-// blood and effect sprites, over the main camera's picture from its pose.
+// blood and effect sprites (the client's layer "BloodAndFX"), over the main
+// camera's picture from its pose.
 nlohmann::json MakeBloodAndFxCamera(const LevelLayout& layout) {
     return {{"name", "BloodAndFX"},
             {"components",
@@ -204,7 +204,7 @@ nlohmann::json MakeBloodAndFxCamera(const LevelLayout& layout) {
                                      {"enabled", false},
                                      {"fields",
                                       {{"clearFlags", 3},
-                                       {"cullingMask", 1 << kBloodAndFxLayer},
+                                       {"cullingMask", engine::World::Current().settings().GetMask({"BloodAndFX"})},
                                        {"depth", 1},
                                        {"fieldOfView", layout.cameraFieldOfView}}}}})}};
 }

@@ -1,0 +1,308 @@
+#include "app/Autoplay.h"
+
+#include <exception>
+#include <limits>
+
+#include "app/HostServices.h"
+#include "battle/GameLogic.h"
+#include "battle/logic/SelectLogic.h"
+#include "battle/units/Cell.h"
+#include "battle/units/CellMap.h"
+#include "battle/units/Unit.h"
+#include "core/TextFormat.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "presentation/camera/CameraMovement.h"
+#include "protocol/messages/operations/UseCardActionCodes.h"
+#include "protocol/session/ServerRequest.h"
+#include "rules/ai/Brain.h"
+#include "rules/engine/GameOperations.h"
+#include "rules/engine/UseCardRequest.h"
+#include "rules/units/ServerUnit.h"
+#include "rules/units/UnitDirection.h"
+
+namespace korv::app {
+
+namespace engine = korv::engine;
+using korv::client::GameLogic;
+using KorvaneServer::ServerRequest;
+using KorvaneServer::UnitDirection;
+namespace Ops = KorvaneServer::GameOperations;
+using Codes = KorvaneServer::Operations::UseCardActionCodes;
+
+namespace {
+
+// The board step of each facing: Up +j, Down -j, Right +i, Left -i.
+void Step(int32_t direction, int32_t& di, int32_t& dj) {
+    di = dj = 0;
+    switch (static_cast<UnitDirection>(direction)) {
+        case UnitDirection::Up: dj = 1; break;
+        case UnitDirection::Down: dj = -1; break;
+        case UnitDirection::Right: di = 1; break;
+        case UnitDirection::Left: di = -1; break;
+    }
+}
+
+bool IsChoiceMaterial(Cell::Materials m) {
+    using M = Cell::Materials;
+    return m == M::MoveSelected || m == M::MoveEnd || m == M::TargetSelected || m == M::TargetSelectedFriend ||
+           m == M::ArrowUpSelected || m == M::ArrowRightSelected || m == M::ArrowDownSelected ||
+           m == M::ArrowLeftSelected;
+}
+
+int PickMask(const char* layer) { return engine::World::Current().settings().GetMask({layer}); }
+
+// The scene object a ray through the screen point hits first on the layers of the mask.
+engine::GameObject* PickAt(const engine::Camera& camera, engine::Vector3 screen, int mask) {
+    const engine::Ray ray = camera.ScreenPointToRay({screen.x, screen.y, 0});
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray, hit, std::numeric_limits<float>::infinity(), mask) || !hit.collider) return nullptr;
+    return hit.collider->gameObject();
+}
+
+}  // namespace
+
+Autoplay::~Autoplay() = default;
+
+void Autoplay::Trace(int frame, const std::string& text) { _out.Line("autoplay: frame " + std::to_string(frame) + ": " + text); }
+
+void Autoplay::Fail(const std::string& line) {
+    _out.Line(line);
+    _failed = true;
+}
+
+bool Autoplay::OwnTurnReady(const GameLogic& battle) const {
+    const Unit* unit = battle.GetCurrentUnit();
+    return battle.IsStarted() && !battle.IsMissionStarting() && !battle.IsWaitingForTurn() &&
+           !battle.IsWaitingEndTurnResponse() && unit && !unit->IsDead() && unit->team == battle.Team() &&
+           !unit->IsControllerByAi() && unit->GetServerUnit() && !battle.GetLogicProcessor().IsWorking() &&
+           battle.DelayedEvents().empty() && ServerRequest::DelayedRequests().empty();
+}
+
+bool Autoplay::SelectionOpen(const GameLogic& battle) const {
+    const LogicProcessor& queue = battle.GetLogicProcessor();
+    const bool facing = _phase == Phase::OpenFacing || _phase == Phase::TapFacing || _phase == Phase::ConfirmFacing;
+    return facing ? queue.CanBeStopped() : queue.CanBeCanceled();
+}
+
+void Autoplay::AfterFrame(int frame) {
+    if (_failed || _endedAt) return;
+    GameLogic* battle = GameLogic::Get();
+    if (!battle) return;
+    if (battle->IsGameFinished() || battle->MissionEnded()) {
+        _endedAt = frame;
+        Trace(frame, "the battle has ended");
+        return;
+    }
+    ++_phaseFrames;
+    switch (_phase) {
+        case Phase::Idle:
+            if (OwnTurnReady(*battle)) Think(*battle, frame);
+            return;
+        case Phase::OpenTarget:
+        case Phase::OpenFacing:
+            if (StartTaps(*battle, frame)) return;
+            if (!battle->GetLogicProcessor().IsWorking() || _phaseFrames > SELECTION_OPEN_FRAMES) {
+                // The command ended without (another) selection: the turn goes on.
+                _phase = Phase::Idle;
+                _phaseFrames = 0;
+            }
+            return;
+        case Phase::TapTarget:
+        case Phase::TapFacing:
+            if (_phaseFrames < SELECT_PAUSE_FRAMES) return;
+            if (!GoalShowsChoice(*battle)) {
+                Fail(korv::Format("autoplay: nothing under cell ({0}, {1})", _goal.i, _goal.j));
+                return;
+            }
+            _phase = _phase == Phase::TapTarget ? Phase::ConfirmTarget : Phase::ConfirmFacing;
+            _phaseFrames = 0;
+            Tap(*battle);
+            return;
+        case Phase::ConfirmTarget:
+        case Phase::ConfirmFacing:
+            if (SelectionOpen(*battle)) {
+                if (_phaseFrames > TAP_ANSWER_FRAMES)
+                    Fail(korv::Format("autoplay: nothing under cell ({0}, {1})", _goal.i, _goal.j));
+                return;
+            }
+            Trace(frame, _phase == Phase::ConfirmTarget ? "confirmed" : "facing confirmed");
+            _phase = _phase == Phase::ConfirmTarget && _isMove ? Phase::OpenFacing : Phase::Idle;
+            _phaseFrames = 0;
+            if (_phase == Phase::OpenFacing) _goal = {};
+            return;
+    }
+}
+
+void Autoplay::Think(GameLogic& battle, int frame) {
+    Unit* unit = battle.GetCurrentUnit();
+    KorvaneServer::AI::Brain* brain = battle.GetBrain();
+    if (!brain) return;
+    const std::pair<int32_t, int32_t> turn{unit->id(), ServerRequest::unitTurnIndex};
+    if (_brainTurn != turn) {
+        brain->SetUnit(unit->GetServerUnit());
+        _brainTurn = turn;
+    }
+    const std::unique_ptr<Ops::AbstractGameOperation> op = brain->Think(false);
+    _phaseFrames = 0;
+    if (!op) {
+        Trace(frame, "unit " + std::to_string(unit->id()) + " passes the turn");
+        // The brain forgets the unit once it has nothing left: a later turn of it starts afresh.
+        _brainTurn.reset();
+        battle.PassTurn();
+        return;
+    }
+    // A command the controller refuses (it throws, as it would into the HUD's click) ends the run.
+    try {
+        if (Give(battle, *op, frame)) _phase = Phase::OpenTarget;
+    } catch (const std::exception& e) {
+        Fail(korv::Format("error: autoplay: unit {0}'s command failed: {1}", unit->id(), e.what()));
+    }
+}
+
+bool Autoplay::Give(GameLogic& battle, const Ops::AbstractGameOperation& op, int frame) {
+    const int32_t uid = battle.GetCurrentUnit()->id();
+    if (const auto* use = dynamic_cast<const Ops::UseCardRequest*>(&op)) {
+        _goal = {use->targetCellI, use->targetCellJ, false};
+        _isMove = use->action == Codes::ACTION_MOVE;
+        _moveDirection = use->moveDirection;
+        const std::string where = korv::Format("({0}, {1})", use->targetCellI, use->targetCellJ);
+        switch (use->action) {
+            case Codes::ACTION_MOVE:
+                Trace(frame, korv::Format("unit {0} moves with card {1} (hand {2}) to {3}", uid, use->cardId,
+                                          use->cardIndex, where));
+                battle.UseCard(use->cardIndex, true);
+                return true;
+            case Codes::ACTION_USE:
+                Trace(frame, korv::Format("unit {0} uses card {1} (index {2}) on {3}", uid, use->cardId, use->cardIndex,
+                                          where));
+                if (use->cardIndex >= GameLogic::EQUIP_INDEX_OFFSET)
+                    battle.UseEquip(use->cardIndex - GameLogic::EQUIP_INDEX_OFFSET);
+                else
+                    battle.UseCard(use->cardIndex, false);
+                return true;
+            case Codes::ACTION_EQUIP:
+            case Codes::ACTION_RELOAD: {
+                const bool reload = use->action == Codes::ACTION_RELOAD;
+                Trace(frame, korv::Format("unit {0} {1} card {2} (hand {3}) in slot {4}", uid,
+                                          reload ? "reloads with" : "equips", use->cardId, use->cardIndex,
+                                          use->equipSlot));
+                battle.EquipCard(use->cardIndex, use->equipSlot, reload);
+                return false;
+            }
+            default:
+                break;
+        }
+    } else if (const auto* drop = dynamic_cast<const Ops::DropCardsRequest*>(&op)) {
+        std::string indexes;
+        for (int32_t index : drop->cardsToDrop) indexes += (indexes.empty() ? "" : " ") + std::to_string(index);
+        Trace(frame, korv::Format("unit {0} drops hand cards {1}", uid, indexes));
+        battle.DropCards(drop->cardsToDrop);
+        return false;
+    }
+    // The HUD has no call for anything else the brain could give: the turn ends instead.
+    Trace(frame, korv::Format("unit {0} passes the turn (no HUD call for {1})", uid,
+                              korv::EnumToString(op.operationCode())));
+    _brainTurn.reset();
+    battle.PassTurn();
+    return false;
+}
+
+std::optional<engine::Vector3> Autoplay::GoalPoint(GameLogic& battle) const {
+    CellMap* map = battle.Map();
+    if (!map) return std::nullopt;
+    if (!_goal.arrow) {
+        Cell* cell = map->GetCell(_goal.i, _goal.j);
+        if (!cell) return std::nullopt;
+        return cell->position;
+    }
+    const Unit* unit = battle.GetCurrentUnit();
+    const Cell* from = unit ? unit->cell() : nullptr;
+    if (!from) return std::nullopt;
+    return from->position + engine::Vector3{static_cast<float>(_goal.i - from->i) * from->size, 0,
+                                            static_cast<float>(_goal.j - from->j) * from->size};
+}
+
+Cell* Autoplay::GoalCell(GameLogic& battle) const {
+    if (!_goal.arrow) return battle.Map() ? battle.Map()->GetCell(_goal.i, _goal.j) : nullptr;
+    const engine::Camera* camera = battle.MainCamera();
+    const std::optional<engine::Vector3> point = GoalPoint(battle);
+    if (!camera || !point) return nullptr;
+    engine::GameObject* picked =
+        PickAt(*camera, camera->WorldToScreenPoint(*point), 1 << DirectionSelectLogic::DIRECTION_LAYER);
+    Cell* arrow = picked ? picked->GetComponent<Cell>() : nullptr;
+    return arrow && arrow->i == _goal.i && arrow->j == _goal.j ? arrow : nullptr;
+}
+
+bool Autoplay::GoalShowsChoice(GameLogic& battle) const {
+    const Cell* cell = GoalCell(battle);
+    return cell && IsChoiceMaterial(cell->currentMaterial());
+}
+
+bool Autoplay::StartTaps(GameLogic& battle, int frame) {
+    if (!SelectionOpen(battle)) return false;
+    CameraMovement* rig = battle.GetCameraMovement();
+    if (rig && (rig->IsMove() || rig->IsRotate() || rig->IsZoomMove())) return true;
+    const bool facing = _phase == Phase::OpenFacing;
+    if (facing) {
+        const Unit* unit = battle.GetCurrentUnit();
+        const Cell* from = unit ? unit->cell() : nullptr;
+        if (!from) return false;
+        const int32_t direction = _moveDirection >= 0 ? _moveDirection : static_cast<int32_t>(unit->GetDirection());
+        int32_t di = 0, dj = 0;
+        Step(direction, di, dj);
+        _goal = {from->i + di, from->j + dj, true};
+    }
+    const engine::Camera* camera = battle.MainCamera();
+    const std::optional<engine::Vector3> point = GoalPoint(battle);
+    if (!camera || !point) {
+        Fail(korv::Format("autoplay: nothing under cell ({0}, {1})", _goal.i, _goal.j));
+        return true;
+    }
+    const engine::Vector3 screen = camera->WorldToScreenPoint(*point);
+    const float w = static_cast<float>(camera->pixelWidth()), h = static_cast<float>(camera->pixelHeight());
+    const bool offScreen = screen.z <= 0 || screen.x < SCREEN_MARGIN * w || screen.x > (1 - SCREEN_MARGIN) * w ||
+                           screen.y < SCREEN_MARGIN * h || screen.y > (1 - SCREEN_MARGIN) * h;
+    if (offScreen && rig && !_gliding) {
+        Trace(frame, korv::Format("the rig glides to cell ({0}, {1})", _goal.i, _goal.j));
+        rig->MoveTo(*point, false, true);
+        _gliding = true;
+        return true;
+    }
+    _gliding = false;
+    _phase = facing ? Phase::TapFacing : Phase::TapTarget;
+    _phaseFrames = 0;
+    Trace(frame, korv::Format("{0} ({1}, {2}) selected", facing ? "facing arrow" : "cell", _goal.i, _goal.j));
+    Tap(battle);
+    return true;
+}
+
+bool Autoplay::Tap(GameLogic& battle) {
+    const engine::Camera* camera = battle.MainCamera();
+    const std::optional<engine::Vector3> point = GoalPoint(battle);
+    if (!camera || !point) {
+        Fail(korv::Format("autoplay: nothing under cell ({0}, {1})", _goal.i, _goal.j));
+        return false;
+    }
+    const engine::Vector3 screen = camera->WorldToScreenPoint(*point);
+    // What the selection will pick there: the board cell on the layer "Cell", or the arrow.
+    Cell* under = nullptr;
+    if (_goal.arrow) {
+        under = GoalCell(battle);
+    } else if (engine::GameObject* picked = PickAt(*camera, screen, PickMask("Cell")); picked && battle.Map()) {
+        under = battle.Map()->FindCell(picked->transform()->position());
+    }
+    if (!under || under->i != _goal.i || under->j != _goal.j) {
+        Fail(korv::Format("autoplay: nothing under cell ({0}, {1})", _goal.i, _goal.j));
+        return false;
+    }
+    engine::Input::queue().Tap(0, {screen.x, screen.y});
+    return true;
+}
+
+}  // namespace korv::app
