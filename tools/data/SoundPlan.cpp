@@ -75,42 +75,42 @@ SoundPlan SoundPlan::Parse(const std::string& text, const std::string& file) {
         const Json& s = (*sounds)[k];
         const std::string where = "sounds[" + std::to_string(k) + "]";
         if (!s.is_object()) Fail(file, where, "expected an object, found " + JsonKindName(s));
-        SoundSpec spec;
+        SoundRecipe recipe;
         auto name = s.find("name");
         if (name == s.end() || !name->is_string() || !PlainName(name->get<std::string>()))
             Fail(file, where + ".name", "expected a name of letters, digits and _ (at most 64)");
-        spec.name = name->get<std::string>();
-        if (!names.insert(spec.name).second) Fail(file, where + ".name", "\"" + spec.name + "\" is named twice");
+        recipe.name = name->get<std::string>();
+        if (!names.insert(recipe.name).second) Fail(file, where + ".name", "\"" + recipe.name + "\" is named twice");
         auto shape = s.find("shape");
         if (shape == s.end() || !shape->is_string() ||
             (*shape != "tone" && *shape != "chirp" && *shape != "noise"))
             Fail(file, where + ".shape", "expected \"tone\", \"chirp\" or \"noise\"");
-        spec.shape = shape->get<std::string>();
+        recipe.shape = shape->get<std::string>();
         if (s.find("seconds") == s.end()) Fail(file, where + ".seconds", "missing");
-        spec.seconds = Number(s, "seconds", 0, 0, MAX_SECONDS, true, file, where);
-        spec.volume = Number(s, "volume", spec.volume, 0, 1, true, file, where);
-        spec.fade = Number(s, "fade", spec.fade, 0, spec.seconds / 2, false, file, where);
-        if (spec.shape == "tone" && s.find("notes") != s.end()) {
+        recipe.seconds = Number(s, "seconds", 0, 0, MAX_SECONDS, true, file, where);
+        recipe.volume = Number(s, "volume", recipe.volume, 0, 1, true, file, where);
+        recipe.fade = Number(s, "fade", recipe.fade, 0, recipe.seconds / 2, false, file, where);
+        if (recipe.shape == "tone" && s.find("notes") != s.end()) {
             const Json& notes = s.at("notes");
             if (!notes.is_array() || notes.empty() || notes.size() > 64)
                 Fail(file, where + ".notes", "expected an array of 1 to 64 frequencies");
             for (size_t n = 0; n < notes.size(); ++n)
-                spec.notes.push_back(
+                recipe.notes.push_back(
                     Value(notes[n], 20, nyquist, false, file, where + ".notes[" + std::to_string(n) + "]"));
-        } else if (spec.shape != "noise") {
+        } else if (recipe.shape != "noise") {
             if (s.find("frequency") == s.end()) Fail(file, where + ".frequency", "missing");
-            spec.notes.push_back(Number(s, "frequency", 0, 20, nyquist, false, file, where));
+            recipe.notes.push_back(Number(s, "frequency", 0, 20, nyquist, false, file, where));
         }
-        if (spec.shape == "chirp") {
+        if (recipe.shape == "chirp") {
             if (s.find("to") == s.end()) Fail(file, where + ".to", "missing");
-            spec.to = Number(s, "to", 0, 20, nyquist, false, file, where);
+            recipe.to = Number(s, "to", 0, 20, nyquist, false, file, where);
         }
-        plan.sounds.push_back(std::move(spec));
+        plan.sounds.push_back(std::move(recipe));
     }
     return plan;
 }
 
-std::vector<float> RenderSound(const SoundSpec& sound, int rate) {
+std::vector<float> RenderSound(const SoundRecipe& sound, int rate) {
     const size_t count = std::max<size_t>(1, static_cast<size_t>(std::lround(sound.seconds * rate)));
     const size_t fade = static_cast<size_t>(sound.fade * rate);
     std::vector<float> out(count);
@@ -166,13 +166,13 @@ std::vector<uint8_t> EncodeMonoWav(const std::vector<float>& samples, int rate) 
 
 std::string SoundConfigXml(const SoundPlan& plan) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<sound>\n";
-    for (const SoundSpec& s : plan.sounds) xml += "  <" + s.name + " path=\"" + plan.folder + "/" + s.name + "\"/>\n";
+    for (const SoundRecipe& s : plan.sounds) xml += "  <" + s.name + " path=\"" + plan.folder + "/" + s.name + "\"/>\n";
     return xml + "</sound>\n";
 }
 
 void WriteSounds(const SoundPlan& plan, const std::string& outFolder) {
     std::filesystem::create_directories(outFolder);
-    for (const SoundSpec& s : plan.sounds)
+    for (const SoundRecipe& s : plan.sounds)
         WriteAllBytes(outFolder + "/" + s.name + ".wav", EncodeMonoWav(RenderSound(s, plan.rate), plan.rate));
     const std::string xml = SoundConfigXml(plan);
     WriteAllBytes(outFolder + "/SoundConfig.xml", std::span(reinterpret_cast<const uint8_t*>(xml.data()), xml.size()));

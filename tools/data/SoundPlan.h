@@ -19,7 +19,7 @@
 
 namespace korv::dataexport {
 
-struct SoundSpec {
+struct SoundRecipe {
     std::string name;     // letters, digits and '_': the element name and the file's stem
     std::string shape;    // "tone", "chirp" or "noise"
     double seconds = 0;   // above 0, at most MAX_SECONDS
@@ -33,14 +33,14 @@ struct SoundPlan {
     static constexpr double MAX_SECONDS = 2;
     int rate = 22050;                // 8000 to 48000
     std::string folder = "Sounds";   // the resource folder the table's paths name
-    std::vector<SoundSpec> sounds;
+    std::vector<SoundRecipe> sounds;
 
     // Throws InvalidDataException naming the file and the field.
     static SoundPlan Parse(const std::string& text, const std::string& fileName);
 };
 
 // The clip's samples at the plan's rate, each in [-1, 1].
-std::vector<float> RenderSound(const SoundSpec& sound, int rate);
+std::vector<float> RenderSound(const SoundRecipe& sound, int rate);
 // A mono 16-bit WAV file of the samples.
 std::vector<uint8_t> EncodeMonoWav(const std::vector<float>& samples, int rate);
 // The sound table naming every sound's clip as "<folder>/<name>".

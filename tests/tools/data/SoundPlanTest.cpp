@@ -18,7 +18,7 @@ namespace {
 
 using korv::dataexport::RenderSound;
 using korv::dataexport::SoundPlan;
-using korv::dataexport::SoundSpec;
+using korv::dataexport::SoundRecipe;
 
 // Rising zero crossings: the cycles in the samples.
 int Cycles(const std::vector<float>& samples, size_t from, size_t to) {
@@ -85,7 +85,7 @@ TEST(SoundPlanTest, ToneNotesAndChirpHaveTheirPitch) {
 }
 
 TEST(SoundPlanTest, SamplesStayInRangeFadeAtTheEndsAndNoiseRepeats) {
-    SoundSpec noise;
+    SoundRecipe noise;
     noise.name = "hiss";
     noise.shape = "noise";
     noise.seconds = 0.5;
