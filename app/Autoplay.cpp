@@ -94,11 +94,14 @@ void Autoplay::AfterFrame(int frame) {
     if (_failed || _endedAt) return;
     GameLogic* battle = GameLogic::Get();
     if (!battle) return;
-    if (battle->IsGameFinished() || battle->MissionEnded()) {
+    if (battle->IsGameFinished()) {
         _endedAt = frame;
         Trace(frame, "the battle has ended");
         return;
     }
+    // The end is known but the last command still plays out; the battle
+    // finishes (its end theme, its records) when that command is done.
+    if (battle->MissionEnded()) return;
     ++_phaseFrames;
     switch (_phase) {
         case Phase::Idle:

@@ -19,6 +19,7 @@
 #include "engine/maths/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/app/SdlWindow.h"
+#include "engine/audio/AudioSinks.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/NativeDialogOverlay.h"
 #include "engine/platform/NativeDialogs.h"
@@ -166,6 +167,7 @@ ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableF
             window_ = window.get();
         }
         app_ = std::make_unique<engine::Application>(*world_, std::move(window));
+        OpenAudioSink();
         // The platform's dialogs are drawn headless too, so that both draw the same frames.
         engine::NativeDialogOverlay::Enable(*world_);
     } catch (const engine::WindowError& e) {
@@ -180,11 +182,41 @@ ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableF
 }
 
 ClientHost::~ClientHost() {
+    if (world_) engine::AudioMixer::Of(*world_).SetSink(nullptr);
+    audioFile_ = nullptr;
+    audioSink_.reset();
     app_.reset();
     coreServices_.reset();
     world_.reset();
     saved_->Restore();
     Log::SetSink(previousSink_);
+}
+
+void ClientHost::OpenAudioSink() {
+    if (options_.audioOut) {
+        auto file = std::make_unique<engine::WavFileSink>(*options_.audioOut);
+        if (file->failed()) throw SetupError("--audio-out: " + *options_.audioOut + " cannot be written");
+        audioFile_ = file.get();
+        audioSink_ = std::move(file);
+    } else if (window_) {
+        audioSink_ = std::make_unique<engine::SdlDeviceSink>();
+    }
+    engine::AudioMixer::Of(*world_).SetSink(audioSink_.get());
+}
+
+bool ClientHost::FinishAudioOut() {
+    if (!audioFile_) return true;
+    engine::AudioMixer& mixer = engine::AudioMixer::Of(*world_);
+    mixer.SetSink(nullptr);
+    const bool written = audioFile_->Finish(mixer.calls);
+    audioFile_ = nullptr;
+    audioSink_.reset();
+    if (!written) {
+        out_.Line("error: the audio output " + *options_.audioOut + " could not be written");
+        return false;
+    }
+    out_.Line("audio out: " + *options_.audioOut + " (" + engine::WavFileSink::RecordPath(*options_.audioOut) + ")");
+    return true;
 }
 
 void ClientHost::ApplySettings() {
@@ -319,6 +351,7 @@ int ClientHost::Run() {
     // Preferences survive the process, as the platform saves them when it quits.
     korv::Preferences::Current().Save();
     WriteScreenshot();
+    audioOutFailed_ = !FinishAudioOut();
     return EndStatus();
 }
 
@@ -332,7 +365,7 @@ int ClientHost::EndStatus() {
         out_.Line("error: the dialog " + *options_.untilDialog + " never showed in " + frames);
         return EXIT_FAULT;
     }
-    if (clientDiffers_) return EXIT_FAULT;
+    if (clientDiffers_ || audioOutFailed_) return EXIT_FAULT;
     for (const auto& [frame, file] : options_.screenshotsAt)
         if (frame > framesRun_) {
             out_.Line("error: --screenshot-at " + std::to_string(frame) + ":" + file + ": the run ended after " + frames);

@@ -7,6 +7,8 @@
 // written to the output as "scene loaded: NAME", with the log, the logged
 // client services and the platform's dialogs ("native dialog shown: ...").
 // A scene that does not load gets the platform's alert, whose button quits.
+// The mixed sound goes to the --audio-out file (written at the end of the
+// run), else in a window to the sound device.
 // A run ending on a failure dialog it did not await, or after a scene failed
 // to load, is a fault (exit 1).
 
@@ -29,7 +31,9 @@
 #include "shell/ApplicationWrapper.h"
 
 namespace korv::engine {
+class IAudioSink;
 class SdlWindow;
+class WavFileSink;
 }
 
 namespace korv::app {
@@ -84,6 +88,10 @@ private:
     struct SavedSettings;
     void ApplySettings();
     void WriteScreenshot();
+    // The mixer's sink: the --audio-out file, else a window's sound device, else none.
+    void OpenAudioSink();
+    // Closes the --audio-out file and its record; false with the error written when it fails.
+    bool FinishAudioOut();
     // Writes the frame shown now as PNG ("screenshot: FILE").
     void WritePicture(const std::string& file);
     // The --screenshot-at pictures of the frame just run.
@@ -126,6 +134,9 @@ private:
     std::unique_ptr<ShellCoreServices> coreServices_;
     korv::engine::SdlWindow* window_ = nullptr;
     std::unique_ptr<korv::engine::Application> app_;
+    std::unique_ptr<korv::engine::IAudioSink> audioSink_;
+    korv::engine::WavFileSink* audioFile_ = nullptr;
+    bool audioOutFailed_ = false;
     int framesRun_ = 0;
     std::optional<int> untilSceneLoadedAt_;
     std::optional<int> untilDialogShownAt_;

@@ -127,6 +127,16 @@ bool ParseLanguage(ClientOptions& o, const std::string& v, std::string& error) {
     return true;
 }
 
+bool ParseAudioOut(ClientOptions& o, const std::string& v, std::string& error) {
+    const std::string suffix = ".wav";
+    if (v.size() <= suffix.size() || v.compare(v.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        error = "--audio-out: \"" + v + "\" is not a file name ending in .wav";
+        return false;
+    }
+    o.audioOut = v;
+    return true;
+}
+
 bool ParseSeed(ClientOptions& o, const std::string& v, std::string& error) {
     long long n = 0;
     if (!ParseInt(v, n) || n < INT32_MIN || n > INT32_MAX) {
@@ -161,6 +171,9 @@ const std::vector<OptionRow>& Rows() {
          "stop 60 frames after the failure dialog shows: a connection dialog's name or alert (exit 1 when it never does)",
          ParseUntilDialog},
         {"--screenshot", "FILE", "write the last frame as PNG", Text(&ClientOptions::screenshot)},
+        {"--audio-out", "FILE.wav",
+         "write the mixed sound to FILE.wav (16-bit stereo, 48 kHz) and the mixer's calls to FILE.record.txt at the end",
+         ParseAudioOut},
         {"--size", "WxH", "the screen size in pixels (default 1280x720)", ParseSize},
         {"--dt", "S", "the time step of every frame in seconds (default 1/60)", ParseDt},
         {"--pace", "on|off",

@@ -16,6 +16,7 @@ struct ClientOptions {
     std::optional<std::string> untilScene;   // --until-scene NAME: stop 60 frames after it loads
     std::optional<std::string> untilDialog;  // --until-dialog NAME: stop 60 frames after that failure dialog shows
     std::optional<std::string> screenshot;   // --screenshot FILE: the last frame as PNG
+    std::optional<std::string> audioOut;     // --audio-out FILE.wav: the mixed sound as 16-bit WAV, its record beside it
     int width = 1280, height = 720;          // --size WxH
     float dt = 1.0f / 60;                    // --dt S: every frame's step, in both modes
     std::optional<bool> pace;                // --pace on|off (unset: see Paced)

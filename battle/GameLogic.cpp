@@ -212,6 +212,7 @@ void GameLogic::RestoreSavedBattle() {
         _battleEnd.RestoreEnded(_savedData->winnerTeam);
     }
     _isMissionStarted = true;
+    CheckBattleTheme();
 }
 
 void GameLogic::ReportFreshStart() {

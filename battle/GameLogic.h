@@ -253,6 +253,7 @@ private:
     bool UpdateMissionStarting();
     void UpdateWaitingForTurn();
     void OnCommandFinished();
+    void CheckBattleTheme();
     // Writes the command's play-log line; the current unit, or none.
     std::string CurrentIdText() const;
     // The current unit's id, or -1.

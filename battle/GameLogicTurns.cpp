@@ -4,6 +4,7 @@
 
 #include "battle/GameLogic.h"
 
+#include "presentation/audio/SoundManager.h"
 #include "presentation/camera/CameraMovement.h"
 #include "battle/units/CellMap.h"
 #include "battle/units/Unit.h"
@@ -50,12 +51,29 @@ void GameLogic::Step(float frameSeconds) {
     OnCommandFinished();
 }
 
+// The battle theme while a living enemy is aggroed, the location's ambience otherwise.
+void GameLogic::CheckBattleTheme() {
+    if (!SoundManager::IsExists() || !_brain || IsGameFinished()) return;
+    bool fighting = false;
+    for (const Unit* unit : _units) {
+        if (unit && unit->IsEnemy() && !unit->IsDead() && _level && _level->IsUnitAggred(unit->GetServerUnit())) {
+            fighting = true;
+            break;
+        }
+    }
+    if (fighting)
+        SoundManager::Instance()->PlayBattleTheme();
+    else
+        SoundManager::Instance()->PlayAmbient();
+}
+
 void GameLogic::OnCommandFinished() {
     const bool noActionsLeft = _currentUnit && !_currentUnit->IsDead() && _currentUnit->GetActionsLeft() == 0;
     const bool passNow = noActionsLeft && autoPassTurn;
     // The HUD would hear of the command's end here (its end, the controls, the used card's removal).
     const bool wasCanceled = _currentLogicCanceled;
     _battleEnd.CheckGameEnded(false);
+    CheckBattleTheme();
     if (passNow && !IsGameFinished()) {
         PassTurn();
         return;
@@ -82,6 +100,7 @@ bool GameLogic::UpdateMissionStarting() {
 void GameLogic::UpdateWaitingForTurn() {
     if (_logicProcessor->Update()) {
         _battleEnd.CheckGameEnded(false);
+        CheckBattleTheme();
         return;
     }
     if (_logicProcessor->HasGameActions() || !_isAiTurn || _waitingAiTurnEnd) return;

@@ -32,6 +32,8 @@ struct Goal {
 
 // The goals, subject first and its peer second.
 const std::vector<Goal> kGoals = {
+    {"mixing 16 one-shots, 4 loops and 2 music sources vs 2% of a 60 Hz frame", "BM_MixFrame22Voices", nullptr,
+     Measure::Seconds, 0.02 / 60},
     {"protocol round trip vs msgpack-c map form", "BM_ProtocolRoundTrip", "BM_MsgpackMapRoundTrip", Measure::Time, 1.0},
     {"protocol round trip vs msgpack-c array form", "BM_ProtocolRoundTrip", "BM_MsgpackArrayRoundTrip", Measure::Time,
      2.0},

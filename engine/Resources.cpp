@@ -69,6 +69,13 @@ ResourceStore::~ResourceStore() = default;
 
 std::optional<nlohmann::json> ResourceStore::ReadJson(const std::string& file) { return ReadJsonResource(file); }
 
+std::optional<std::string> ResourceStore::ReadBytes(const std::string& file) { return ReadResource(file); }
+
+LoadedAsset ResourceStore::LoadConfigAsset(std::type_index type, const std::string& path) {
+    if (!ConfigTypes().ContainsKey(type)) return {};
+    return LoadConfig(ConfigTypes().At(type), path);
+}
+
 void ResourceStore::RegisterLoader(std::type_index type, Loader loader) { Loaders().Set(type, std::move(loader)); }
 
 ConfigAssetType& ResourceStore::ConfigType(std::type_index type, const std::string& name) {

@@ -95,6 +95,10 @@ public:
     std::string PathOf(const Object* asset) const;
 
     static void RegisterLoader(std::type_index type, Loader loader);
+    // The bytes of a file of the shipped resources; nullopt when absent.
+    static std::optional<std::string> ReadBytes(const std::string& file);
+    // What the configuration-asset loader of a registered type reads from "<path>.asset.json".
+    static LoadedAsset LoadConfigAsset(std::type_index type, const std::string& path);
     // A JSON file of the shipped resources; nullopt when absent; throws InvalidDataException when it is not JSON.
     static std::optional<nlohmann::json> ReadJson(const std::string& file);
     template <class T>

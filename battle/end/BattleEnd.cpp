@@ -12,6 +12,7 @@
 #include "account/OperationsCalculator.h"
 #include "account/UtilitesAccount.h"
 #include "battle/units/Unit.h"
+#include "presentation/audio/SoundManager.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
@@ -202,9 +203,15 @@ void BattleEnd::CheckGameEnded(bool isLoading) {
     const bool victory = IsWon();
     const MissionData* mission = SessionMission();
     KorvaneServer::GameData::LevelData* level = _host.GetLevel();
-    // The end screen, the revive button (hidden when no hero died or in an
-    // arena) and the end music are the HUD's and the audio's.
+    // The end screen and the revive button (hidden when no hero died or in an
+    // arena) are the HUD's.
     _gameFinished = true;
+    if (SoundManager::IsExists()) {
+        if (victory)
+            SoundManager::Instance()->PlayVictoryTheme();
+        else
+            SoundManager::Instance()->PlayDefeatTheme();
+    }
     if (isLoading) return;
     if (!victory && level && !level->IsPvp() && IsCampaignMission(mission))
         AnalyticsHelper::OnMissionComplete(level->GetQuestEventManager(), nullptr, PvpRating(),

@@ -9,6 +9,7 @@
 #include "data/tables/CardsDB.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "presentation/audio/SoundManager.h"
 #include "protocol/messages/events/CardUsedEvent.h"
 #include "protocol/messages/operations/UseCardActionCodes.h"
 #include "protocol/session/ServerRequest.h"
@@ -90,6 +91,9 @@ void EquipOrReloadLogic::Update() {
             if (::Unit* unit = _unit.get()) {
                 if (_reload) unit->Reload(_card, _slotIndex);
                 else unit->Equip(_card, _slotIndex);
+                if (SoundManager::IsExists())
+                    SoundManager::Instance()->PlayFxSoundAtPosition(_reload ? "weapons_reload" : "weapons_equip",
+                                                                    unit->transform()->position(), 1, 1);
             }
             _timer = 0;
             _state = State::EndDelay;

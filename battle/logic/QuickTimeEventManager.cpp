@@ -11,6 +11,7 @@
 #include "engine/maths/Mathf.h"
 #include "engine/render/AssetFields.h"
 #include "engine/render/Camera.h"
+#include "presentation/audio/SoundManager.h"
 #include "presentation/effects/QuickTimeEventScreenEffectsController.h"
 #include "ui/PlayAudioOnEvent.h"
 #include "ui/SettingsUI.h"
@@ -138,6 +139,7 @@ void QuickTimeEventManager::PrepareSlowMotion(float duration, bool fadeIn) {
     _timer = 0;
     _realTime = Time::realtimeSinceStartup();
     SetScreenEffectStage(fadeIn ? 0 : 1, false);
+    if (SoundManager::IsExists()) SoundManager::Instance()->SlowMotion(duration, fadeIn);
 }
 
 bool QuickTimeEventManager::UpdateSlowMotion(float dt) {

@@ -1,6 +1,8 @@
 #include "battle/units/UnitSounds.h"
 
 #include "engine/ComponentType.h"
+#include "engine/Transform.h"
+#include "presentation/audio/SoundManager.h"
 
 void UnitSounds::RegisterType() {
     korv::engine::ComponentTypes::Register<UnitSounds>(TYPE_NAME)
@@ -9,4 +11,6 @@ void UnitSounds::RegisterType() {
         .Message(STEP_SOUND_MESSAGE, &UnitSounds::OnPlayStepSound);
 }
 
-void UnitSounds::OnPlayStepSound() {}
+void UnitSounds::OnPlayStepSound() {
+    if (SoundManager::IsExists()) SoundManager::Instance()->PlayStepSound(soundUnitType, transform()->position());
+}

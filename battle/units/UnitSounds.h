@@ -17,7 +17,6 @@ public:
     static void RegisterType();
 
     // The step sound of soundUnitType at the unit's position, through the
-    // scene's audio manager; the audio manager joins the scene with the
-    // game's audio, so a step plays nothing until then.
+    // scene's audio manager (nothing in a scene without one).
     void OnPlayStepSound();
 };

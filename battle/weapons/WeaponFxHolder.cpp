@@ -1,5 +1,7 @@
 #include "battle/weapons/WeaponFxHolder.h"
 
+#include "presentation/audio/SoundManager.h"
+
 #include "battle/scene/SpawnObjectManager.h"
 #include "battle/units/Unit.h"
 #include "core/Log.h"
@@ -72,10 +74,25 @@ std::string WeaponFxHolder::DrawSoundId(const std::vector<std::string>& ids) {
     return lastRnd;
 }
 
-// The clip itself comes with the game audio.
 void WeaponFxHolder::PlayShotSound() {
     if (shotSoundsId.empty()) return;
-    if (DrawSoundId(shotSoundsId).empty()) Log::Warning("Missing sound weapon: " + name());
+    const std::string id = DrawSoundId(shotSoundsId);
+    if (id.empty()) {
+        Log::Warning("Missing sound weapon: " + name());
+        return;
+    }
+    if (SoundManager::IsExists()) SoundManager::Instance()->PlayOneShotSoundAtPosition(id, transform()->position());
+}
+
+void WeaponFxHolder::PlayAdditionalSound(int index) {
+    if (index < 0 || index >= static_cast<int>(additionalSoundsId.size()) || !SoundManager::IsExists()) return;
+    SoundManager::Instance()->PlayOneShotSoundAtPosition(additionalSoundsId[static_cast<size_t>(index)],
+                                                         transform()->position());
+}
+
+void WeaponFxHolder::StopAdditionalSound(int index) {
+    if (index < 0 || index >= static_cast<int>(additionalSoundsId.size()) || !SoundManager::IsExists()) return;
+    SoundManager::Instance()->StopOneShotSound(additionalSoundsId[static_cast<size_t>(index)]);
 }
 
 GameObject* WeaponFxHolder::GetOnHitEffect(EffectsUnitType type) const {

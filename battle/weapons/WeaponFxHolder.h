@@ -61,8 +61,13 @@ public:
     // playEffectsInRoot), parented there with attachEffects. Nothing for an
     // index outside the list or without a place.
     void PlayEffect(int index, Transform* root);
-    // Draws a shot id; an empty one logs "Missing sound weapon: " + the holder's name.
+    // Plays a drawn shot id at the holder's position; an empty one logs
+    // "Missing sound weapon: " + the holder's name.
     void PlayShotSound();
+    // Plays (stops) additionalSoundsId[index] at the holder's position; nothing
+    // for an index outside the list.
+    void PlayAdditionalSound(int index);
+    void StopAdditionalSound(int index);
     // With a target and a hit sound kind, the scene's sound manager plays the hit at the target.
     void PlayHitSound(const ::Unit* target) const;
     // An id drawn uniformly; a repeat of lastRnd takes the next id (the previous

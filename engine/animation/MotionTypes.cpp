@@ -19,7 +19,7 @@ void RegisterMotionTypes() {
     AudioListener::RegisterType();
     VideoPlayer::RegisterType();
     AnimatorController::RegisterLoader();
-    ResourceStore::RegisterConfigAsset<AudioClip>("AudioClip").Field("length", &AudioClip::length);
+    AudioClip::RegisterLoader();
     ResourceStore::RegisterConfigAsset<VideoClip>("VideoClip")
         .Field("frameCount", &VideoClip::frameCount)
         .Field("frameRate", &VideoClip::frameRate)

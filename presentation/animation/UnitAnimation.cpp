@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "engine/maths/Mathf.h"
 #include "engine/maths/Random.h"
+#include "presentation/audio/SoundManager.h"
 #include "presentation/effects/Disappear.h"
 #include "presentation/effects/EffectsManager.h"
 #include "shell/UtilitesScene.h"
@@ -258,13 +259,11 @@ void UnitAnimation::OnWeaponShotSound() {
 }
 
 void UnitAnimation::OnWeaponAdditionalSound(int index) {
-    (void)index;
-    (void)CurrentWeaponFx();
+    if (WeaponFxHolder* fx = CurrentWeaponFx()) fx->PlayAdditionalSound(index);
 }
 
 void UnitAnimation::OnWeaponStopAdditionalSound(int index) {
-    (void)index;
-    (void)CurrentWeaponFx();
+    if (WeaponFxHolder* fx = CurrentWeaponFx()) fx->StopAdditionalSound(index);
 }
 
 // ---- hiding on events ----
@@ -286,9 +285,40 @@ korv::engine::Routine UnitAnimation::ShowAfter(float seconds) {
 }
 
 // ---- the unit's own sounds ----
-// They come with the game audio: till then these handlers play nothing.
 
-void UnitAnimation::OnPlaySound(int index) { (void)index; }
-void UnitAnimation::OnPlayLoopSound(int index) { (void)index; }
-void UnitAnimation::OnStopLoopSound(int index) { (void)index; }
-void UnitAnimation::OnDeathSound() {}
+namespace {
+const std::string* SoundAt(const std::vector<std::string>& ids, int index) {
+    return index >= 0 && index < static_cast<int>(ids.size()) ? &ids[static_cast<size_t>(index)] : nullptr;
+}
+}  // namespace
+
+void UnitAnimation::OnPlaySound(int index) {
+    const std::string* id = SoundAt(soundsId, index);
+    if (id && SoundManager::IsExists()) SoundManager::Instance()->PlayOneShotSoundAtPosition(*id, transform()->position());
+}
+
+void UnitAnimation::OnPlayLoopSound(int index) {
+    const std::string* id = SoundAt(soundsId, index);
+    if (!id || !SoundManager::IsExists()) return;
+    SoundManager::Instance()->PlayLoopSoundAtPosition(gameObject(), *id, transform()->position());
+    _isPlayLoopSound = true;
+}
+
+void UnitAnimation::OnStopLoopSound(int index) {
+    const std::string* id = SoundAt(soundsId, index);
+    if (id && SoundManager::IsExists()) SoundManager::Instance()->StopLoopSound(gameObject(), *id);
+}
+
+// Without a manager the singleton's look-up logs its error and nothing plays.
+void UnitAnimation::OnDeathSound() {
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->PlayOneShotSoundAtPosition(onDeathSoundId, transform()->position());
+}
+
+void UnitAnimation::OnDestroy() { StopLoopSounds(); }
+
+void UnitAnimation::StopLoopSounds() {
+    if (!_isPlayLoopSound || !SoundManager::IsExists()) return;
+    SoundManager::Instance()->StopAllLoopSounds(gameObject());
+    _isPlayLoopSound = false;
+}

@@ -111,6 +111,8 @@ public:
     // ---- the virtual operations ----
     // Creation: finds the unit view on the same object.
     void Awake() override;
+    // The loops its animation events started stop with it.
+    void OnDestroy() override;
     virtual void SetWeapon(Weapon* weapon, Weapon* secondaryWeapon) = 0;
     virtual void SetDamageWeapon(Weapon* weapon) = 0;
     virtual void SetDamageSide(Unit* damager) = 0;
@@ -189,6 +191,7 @@ public:
     void OnPlayLoopSound(int index);
     void OnStopLoopSound(int index);
     void OnDeathSound();
+    void StopLoopSounds();
 
 protected:
     // The pools of the unit's hit-effect family, the death effect and the instanced event effects.

@@ -24,7 +24,8 @@ TEST(ClientOptionsTest, TakesEveryOptionsValue) {
     auto o = Parse({"--headless", "--frames", "3000", "--until-scene", "Lobby", "--screenshot", "lobby.png", "--size",
                     "800x600", "--dt", "0.02", "--pace", "on", "--resources", "/r", "--data", "/d", "--server",
                     "127.0.0.1:5055", "--ca", "ca.pem", "--bundles", "http://127.0.0.1:8000/b,file:///tmp/b",
-                    "--first-scene", "BundlesLoaderScene", "--memory", "512", "--language", "German"});
+                    "--first-scene", "BundlesLoaderScene", "--memory", "512", "--language", "German",
+                    "--audio-out", "out/m1.wav"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 3000);
@@ -42,6 +43,7 @@ TEST(ClientOptionsTest, TakesEveryOptionsValue) {
     EXPECT_EQ(o->firstScene, "BundlesLoaderScene");
     EXPECT_EQ(o->memoryMB, 512);
     EXPECT_EQ(o->language, "German");
+    EXPECT_EQ(o->audioOut, "out/m1.wav");
     EXPECT_FALSE(o->offline);
 }
 
@@ -104,6 +106,9 @@ TEST(ClientOptionsTest, RefusesBadArgumentsNamingTheFault) {
         {{"--memory", "-5"}, "--memory: \"-5\""},
         {{"--language", "Elvish"}, "--language: \"Elvish\" is not a language name"},
         {{"--until-scene", ""}, "--until-scene: an empty value"},
+        {{"--audio-out"}, "--audio-out needs a value (FILE.wav)"},
+        {{"--audio-out", "m1.mp3"}, "--audio-out: \"m1.mp3\" is not a file name ending in .wav"},
+        {{"--audio-out", ".wav"}, "--audio-out: \".wav\""},
         {{"--headless"}, "--headless needs --frames N"},
         {{"--pace", "off"}, "--pace off: a window always"},
         {{"--offline", "--server", "127.0.0.1:5055"}, "--offline and --server exclude each other"},
@@ -143,7 +148,7 @@ TEST(ClientOptionsTest, UsageNamesEveryOption) {
     for (const char* name : {"--headless", "--frames N", "--until-scene NAME", "--screenshot FILE", "--size WxH",
                              "--dt S", "--pace on|off", "--resources DIR", "--data DIR", "--server HOST:PORT",
                              "--ca FILE", "--bundles URL[,URL]", "--offline", "--first-scene NAME", "--memory MB",
-                             "--language NAME", "--autoplay", "--seed N", "--screenshot-at N:FILE"})
+                             "--language NAME", "--audio-out FILE.wav", "--autoplay", "--seed N", "--screenshot-at N:FILE"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

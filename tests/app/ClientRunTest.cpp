@@ -204,4 +204,40 @@ TEST(ClientRunTest, TheLobbyInAWindowShowsTheHeadlessLobby) {
     EXPECT_EQ(samples[0], samples[1]);
 }
 
+
+uint32_t LittleEndian(const korv::Bytes& bytes, size_t at, int size) {
+    uint32_t v = 0;
+    for (int i = size - 1; i >= 0; --i) v = v << 8 | bytes[at + i];
+    return v;
+}
+
+// Two seconds of frames give two seconds of 16-bit stereo at 48 kHz, the
+// header patched to the length, the record beside it, nothing half written.
+TEST(ClientRunTest, AudioOutWritesTheRunsSoundAndItsRecord) {
+    korv::test::TempDir dir;
+    const std::string wav = dir.File("run.wav");
+    const ClientRun run = RunClient({"--headless", "--frames", "120", "--audio-out", wav}, dir.File("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    const korv::Bytes bytes = korv::ReadAllBytes(wav);
+    ASSERT_GE(bytes.size(), 44u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(LittleEndian(bytes, 22, 2), 2u);
+    EXPECT_EQ(LittleEndian(bytes, 24, 4), 48000u);
+    EXPECT_EQ(LittleEndian(bytes, 34, 2), 16u);
+    EXPECT_EQ(LittleEndian(bytes, 40, 4), bytes.size() - 44);
+    EXPECT_NEAR(static_cast<double>(bytes.size() - 44) / 4, 2 * 48000.0, 800);
+    EXPECT_TRUE(fs::is_regular_file(dir.File("run.record.txt")));
+    EXPECT_FALSE(fs::exists(wav + ".part"));
+}
+
+TEST(ClientRunTest, AudioOutIntoAMissingFolderIsRefusedAtStart) {
+    korv::test::TempDir dir;
+    const std::string wav = dir.File("no-such-folder/run.wav");
+    const ClientRun run = RunClient({"--headless", "--frames", "10", "--audio-out", wav}, dir.File("data"));
+    EXPECT_EQ(run.exitCode, 2) << run.Text();
+    EXPECT_NE(run.Text().find("--audio-out: " + wav + " cannot be written"), std::string::npos) << run.Text();
+    EXPECT_FALSE(fs::exists(wav));
+}
+
 }  // namespace

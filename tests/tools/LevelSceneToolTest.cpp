@@ -81,7 +81,12 @@ TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndCon
                                                           "Spawner_00", "Spawner_01", "Spawner_02", "Unit_01", "Unit_02",
                                                           "EffectsManager", "BloodAndXRay", "InputManager", "CameraBounds", "CameraPaths",
                                                           "AttackCamera", "AttackCameraEvents", "CameraHideWall",
-                                                          "QuickTimeEventManager"}));
+                                                          "QuickTimeEventManager", "SoundManager"}));
+    // The audio: the sample sound table and the themes it names.
+    const json& sound = Component(Object(scene, "SoundManager"), "SoundManager")["fields"];
+    EXPECT_EQ(sound["m_SoundConfig"], "Sounds/SoundConfig.xml");
+    EXPECT_EQ(sound["battleThemesId"], (json{"battle_theme_1", "battle_theme_2"}));
+    EXPECT_EQ(sound["victoryThemeId"], "victory");
     // The controller leads its object, with the mission's parameters.
     const json& controller = Object(scene, "GameLogic");
     EXPECT_EQ(controller["components"][0]["type"], "GameLogic");

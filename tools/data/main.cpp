@@ -6,6 +6,7 @@
 //                                        mission script) as the client does; each kind names its options
 //   korvane-data scene LEVEL.level.json LAYOUT.layout.json OUT  write the level's scene (OUT a file,
 //                                        or a folder that gets "<scene>.scene.json")
+//   korvane-data sound SOUNDS.json OUT_DIR  write the plan's generated WAV clips and their SoundConfig.xml
 // Exit status: 0 on success, 1 on an error in the data, 2 on a wrong command line.
 
 #include <iostream>
@@ -13,10 +14,12 @@
 #include <vector>
 
 #include "core/CommandLine.h"
+#include "core/Stream.h"
 #include "tools/data/DataBuild.h"
 #include "tools/data/DataCheck.h"
 #include "tools/data/DataDump.h"
 #include "tools/data/DataFileKind.h"
+#include "tools/data/SoundPlan.h"
 #include "tools/data/ToolOptions.h"
 #include "tools/data/scene/LevelScene.h"
 
@@ -26,7 +29,8 @@ int Usage(std::ostream& out = std::cerr, int status = 2) {
     out << "usage: korvane-data build SRC_DIR OUT_DIR\n"
            "       korvane-data dump FILE [--kind KIND]\n"
            "       korvane-data check DIR\n"
-           "       korvane-data scene LEVEL.level.json LAYOUT.layout.json OUT\n";
+           "       korvane-data scene LEVEL.level.json LAYOUT.layout.json OUT\n"
+           "       korvane-data sound SOUNDS.json OUT_DIR\n";
     for (const korv::dataexport::DataFileKind& kind : korv::dataexport::DataFileKinds())
         if (kind.check) out << "       korvane-data " << korv::dataexport::CheckUsage(kind) << "\n";
     return status;
@@ -70,6 +74,15 @@ int Scene(const std::vector<std::string>& args) {
     return 0;
 }
 
+int Sound(const std::vector<std::string>& args) {
+    if (args.size() != 2) return Usage();
+    const korv::Bytes bytes = korv::ReadAllBytes(args[0]);
+    const korv::dataexport::SoundPlan plan =
+        korv::dataexport::SoundPlan::Parse(std::string(bytes.begin(), bytes.end()), args[0]);
+    korv::dataexport::WriteSounds(plan, args[1]);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +95,7 @@ int main(int argc, char** argv) {
         if (command == "dump") return Dump(args);
         if (command == "check") return Check(args);
         if (command == "scene") return Scene(args);
+        if (command == "sound") return Sound(args);
     } catch (const korv::dataexport::CommandLineError& e) {
         return Usage(e.what());
     } catch (const std::exception& e) {

@@ -237,6 +237,44 @@ nlohmann::json MakeQuickTimeEventManager() {
              nlohmann::json::array({{{"type", "QuickTimeEventManager"}, {"fields", {{"qteScreenPrefab", "Prefabs/UI/QuickTimeEvent"}}}}})}};
 }
 
+// The scene's audio: the sample sound table, the jungle and wasteland
+// ambience, the battle, boss and end themes, steps by terrain for every unit
+// kind, and hits by weapon and armour kind (numbers are the enums' values).
+nlohmann::json MakeSoundManager() {
+    using json = nlohmann::json;
+    json steps = json::array();
+    json metalSteps = json::array();
+    for (int unitType = 0; unitType <= 9; ++unitType) {
+        steps.push_back({{"type", unitType}, {"soundsId", {"step_ground_1", "step_ground_2"}}});
+        metalSteps.push_back({{"type", unitType}, {"soundsId", {"step_metal"}}});
+    }
+    const json terrains = json::array({{{"type", 0}, {"stepSounds", steps}},
+                                       {{"type", 1}, {"stepSounds", steps}},
+                                       {{"type", 2}, {"stepSounds", metalSteps}},
+                                       {{"type", 3}, {"stepSounds", metalSteps}},
+                                       {{"type", 4}, {"stepSounds", steps}}});
+    const json hits = json::array({{{"type", 0}, {"soundsId", {"hit_metal"}}},
+                                   {{"type", 1}, {"soundsId", {"hit_metal", "hit_flesh"}}},
+                                   {{"type", 2}, {"soundsId", {"hit_flesh"}}},
+                                   {{"type", 3}, {"soundsId", {"hit_metal"}}}});
+    json weaponHits = json::array();
+    for (int weaponType = 0; weaponType <= 4; ++weaponType) weaponHits.push_back({{"type", weaponType}, {"sounds", hits}});
+    const json fields = {{"m_SoundConfig", "Sounds/SoundConfig.xml"},
+                         {"locationType", 0},
+                         {"crossfadeDuration", 1},
+                         {"ambientMusic", json::array({{{"type", 0}, {"soundId", "ambience_jungle"}},
+                                                       {{"type", 1}, {"soundId", "ambience_wasteland"}}})},
+                         {"battleThemesId", {"battle_theme_1", "battle_theme_2"}},
+                         {"bossThemesId", {"boss_theme"}},
+                         {"victoryThemeId", "victory"},
+                         {"defeatThemeId", "defeat"},
+                         {"defaultStepSounds", json::array({{{"type", 0}, {"terrainType", 0}},
+                                                            {{"type", 1}, {"terrainType", 1}}})},
+                         {"stepSounds", terrains},
+                         {"weaponHitSounds", weaponHits}};
+    return {{"name", "SoundManager"}, {"components", json::array({{{"type", "SoundManager"}, {"fields", fields}}})}};
+}
+
 nlohmann::json MakeCameraRoot(const LevelRecord& level, const LevelLayout& layout) {
     const float tilt = layout.cameraTilt * 3.14159265f / 180;
     const float back = std::abs(std::tan(tilt)) > 1e-3f ? kRigZoom / std::tan(tilt) : 0;
@@ -459,6 +497,7 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     objects.push_back(MakeAttackCameraEvents());
     if (auto wall = MakeCameraHideWall(level, layout)) objects.push_back(std::move(*wall));
     objects.push_back(MakeQuickTimeEventManager());
+    objects.push_back(MakeSoundManager());
     // The battle controller, named by its component type, leads its object.
     for (nlohmann::json& object : scene["objects"])
         if (object["name"] == "GameLogic")

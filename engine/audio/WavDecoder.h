@@ -1,0 +1,27 @@
+#pragma once
+// WAV files decoded into the mixer's format: 48 kHz stereo float frames,
+// through SDL (SDL_LoadWAV_RW reads the file, an SDL_AudioStream converts the
+// rate, channels and sample format). Clips over ten minutes are refused.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/audio/Audio.h"
+
+namespace korv::engine {
+
+constexpr int kMixRate = 48000;
+constexpr int kMixChannels = 2;
+constexpr float kMaxClipSeconds = 600;
+
+// The clip named `name`; throws InvalidDataException naming `file` when the
+// bytes are no WAV file SDL reads, hold no sound, or play over ten minutes.
+std::unique_ptr<AudioClip> DecodeWavClip(std::span<const uint8_t> bytes, const std::string& name,
+                                         const std::string& file);
+
+// 16-bit stereo PCM at the mix rate: the RIFF header for `frames` frames.
+std::string WavHeader(uint32_t frames);
+
+}  // namespace korv::engine
