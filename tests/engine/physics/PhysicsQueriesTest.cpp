@@ -17,8 +17,8 @@ namespace {
 constexpr float kTolerance = 1e-3f;
 
 // Along +z from the origin: a unit box at z 5 and an upright capsule (radius 0.5, height 2) at z 10.
-struct Scene {
-    Scene() {
+struct QueryScene {
+    QueryScene() {
         box = world.CreateGameObject("Box");
         box->transform()->SetPosition({0, 0, 5});
         box->AddComponent<BoxCollider>();
@@ -58,7 +58,7 @@ class RaycastCases : public ::testing::TestWithParam<RayCase> {};
 
 TEST_P(RaycastCases, NearestHit) {
     const RayCase& k = GetParam();
-    Scene s;
+    QueryScene s;
     s.capsule->SetLayer(8);
     RaycastHit hit;
     const bool found = Physics::Raycast(Ray(k.origin, k.direction), hit, k.length, k.mask);
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, RaycastCases, ::testing::ValuesIn(kRays),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Raycast, FollowsTheBoxsRotationAndScale) {
-    Scene s;
+    QueryScene s;
     s.box->transform()->SetEulerAngles({0, 45, 0});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit));
@@ -111,7 +111,7 @@ TEST(Raycast, FollowsTheBoxsRotationAndScale) {
 }
 
 TEST(RaycastAll, EveryHitNearestFirstLeavingOutWhatTheQueryExcludes) {
-    Scene s;
+    QueryScene s;
     s.Add("Far", {0, 0, 20});
     s.Add("Trigger", {0, 0, 15})->GetComponent<BoxCollider>()->SetIsTrigger(true);
     s.Add("Near", {0, 0, 2});
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, CapsuleCastCases, ::testing::ValuesIn(kSweeps)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CapsuleCastAll, HitsCapsulesAndBoxesNearestFirstWithinTheMask) {
-    Scene s;  // box face at 4.5, capsule surface at 9.5
+    QueryScene s;  // box face at 4.5, capsule surface at 9.5
     s.Add("Wall", {0, 0, 15}, {10, 10, 1});
     s.Add("Masked", {0, 0, 7})->SetLayer(8);
     s.Add("Trigger", {0, 0, 12})->GetComponent<BoxCollider>()->SetIsTrigger(true);
@@ -208,7 +208,7 @@ TEST(CapsuleCastAll, HitsCapsulesAndBoxesNearestFirstWithinTheMask) {
 // The queries see the world as it is now: colliders switched, moved, added, copied or destroyed
 // since the last query, and objects of templates or of an unloaded scene are never hit.
 TEST(Queries, FollowCollidersChangedBetweenQueries) {
-    Scene s;
+    QueryScene s;
     const Ray ray({0, 0, 0}, {0, 0, 1});
     const Vector3 p1(0, -0.5f, 0), p2(0, 0.5f, 0), along(0, 0, 1);
     auto rays = [&] { return Names(Physics::RaycastAll(ray)); };
