@@ -81,17 +81,17 @@ std::unique_ptr<AudioClip> DecodeWavClip(std::span<const uint8_t> bytes, const s
     return clip;
 }
 
-std::string WavHeader(uint32_t frames) {
-    const uint32_t dataBytes = frames * kMixChannels * 2;
+std::string WavHeader(uint32_t frames, int channels, int rate) {
+    const uint32_t dataBytes = frames * static_cast<uint32_t>(channels) * 2;
     std::string out = "RIFF";
     PutLE(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
     PutLE(out, 16, 4);
     PutLE(out, 1, 2);
-    PutLE(out, kMixChannels, 2);
-    PutLE(out, kMixRate, 4);
-    PutLE(out, kMixRate * kMixChannels * 2, 4);
-    PutLE(out, kMixChannels * 2, 2);
+    PutLE(out, static_cast<uint32_t>(channels), 2);
+    PutLE(out, static_cast<uint32_t>(rate), 4);
+    PutLE(out, static_cast<uint32_t>(rate * channels * 2), 4);
+    PutLE(out, static_cast<uint32_t>(channels * 2), 2);
     PutLE(out, 16, 2);
     out += "data";
     PutLE(out, dataBytes, 4);

@@ -21,7 +21,8 @@ constexpr float kMaxClipSeconds = 600;
 std::unique_ptr<AudioClip> DecodeWavClip(std::span<const uint8_t> bytes, const std::string& name,
                                          const std::string& file);
 
-// 16-bit stereo PCM at the mix rate: the RIFF header for `frames` frames.
-std::string WavHeader(uint32_t frames);
+// The RIFF header of 16-bit PCM, `frames` frames of `channels` channels at
+// `rate` (by default the mix's stereo at the mix rate).
+std::string WavHeader(uint32_t frames, int channels = kMixChannels, int rate = kMixRate);
 
 }  // namespace korv::engine

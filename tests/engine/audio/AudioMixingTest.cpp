@@ -19,24 +19,12 @@ constexpr float kPi = 3.14159265358979f;
 // A mono 16-bit WAV file of a sine at `hz`, `seconds` long, at `rate`.
 std::string SineWav(float hz, float seconds, int rate, float amplitude = 0.8f) {
     const uint32_t frames = static_cast<uint32_t>(seconds * static_cast<float>(rate));
-    std::string out = "RIFF";
-    auto put = [&](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    put(36 + frames * 2, 4);
-    out += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(static_cast<uint32_t>(rate), 4);
-    put(static_cast<uint32_t>(rate) * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    out += "data";
-    put(frames * 2, 4);
+    std::string out = WavHeader(frames, 1, rate);
     for (uint32_t i = 0; i < frames; ++i) {
         const float v = amplitude * std::sin(2 * kPi * hz * static_cast<float>(i) / static_cast<float>(rate));
-        put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767))), 2);
+        const auto sample = static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767)));
+        out.push_back(static_cast<char>(sample & 0xFF));
+        out.push_back(static_cast<char>(sample >> 8));
     }
     return out;
 }
