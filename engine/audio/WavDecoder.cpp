@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/Exceptions.h"
@@ -27,6 +30,27 @@ struct Stream {
     }
 };
 
+uint32_t ReadLE32(std::span<const uint8_t> bytes, size_t at) {
+    return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
+           static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+}
+
+// SDL allocates a chunk's declared length before it reads the chunk, so a
+// corrupt length would ask for up to 4 GB: the first chunk of a RIFF/WAVE file
+// that claims more bytes than the file holds is named here, before SDL sees it.
+std::optional<std::string> ChunkPastTheEnd(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const uint32_t length = ReadLE32(bytes, at + 4);
+        if (length > bytes.size() - at - 8)
+            return "its \"" + std::string(reinterpret_cast<const char*>(bytes.data() + at), 4) + "\" chunk claims " +
+                   std::to_string(length) + " bytes, past the end of the file";
+        at += 8 + static_cast<size_t>(length) + (length & 1);
+    }
+    return std::nullopt;
+}
+
 void PutLE(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
@@ -37,6 +61,7 @@ std::unique_ptr<AudioClip> DecodeWavClip(std::span<const uint8_t> bytes, const s
                                          const std::string& file) {
     auto fail = [&](const std::string& what) { throw InvalidDataException(file + ": " + what); };
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) fail("not a WAV file");
+    if (const auto chunk = ChunkPastTheEnd(bytes)) fail(*chunk);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) fail("not readable");
     SDL_AudioSpec header{};

@@ -98,6 +98,19 @@ TEST(AudioMixing, BadOrLongWavFilesAreRefusedByName) {
     }
 }
 
+TEST(AudioMixing, AChunkClaimingMoreBytesThanTheFileHoldsIsRefusedBeforeDecoding) {
+    // The data chunk's length says 4 GB: decoding it would ask for that much memory.
+    std::string wav = SineWav(440, 0.1f, 22050);
+    wav.replace(40, 4, "\xff\xff\xff\xff");
+    try {
+        Decode(wav, "huge");
+        FAIL() << "no error";
+    } catch (const InvalidDataException& e) {
+        EXPECT_NE(std::string(e.what()).find("huge.wav"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("\"data\" chunk claims 4294967295 bytes"), std::string::npos);
+    }
+}
+
 TEST(AudioMixing, PitchTwoDoublesTheFrequencyForHalfTheLength) {
     auto clip = Decode(SineWav(440, 1, kMixRate), "tone");
     MixWorld w;
