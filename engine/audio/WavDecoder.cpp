@@ -35,12 +35,13 @@ uint32_t ReadLE32(std::span<const uint8_t> bytes, size_t at) {
            static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
 }
 
-// SDL allocates a chunk's declared length before it reads the chunk, so a
-// corrupt length would ask for up to 4 GB: the first chunk of a RIFF/WAVE file
-// that claims more bytes than the file holds is named here, before SDL sees it.
-std::optional<std::string> ChunkPastTheEnd(std::span<const uint8_t> bytes) {
+// SDL allocates a chunk's declared length before it reads the chunk (also in
+// bytes without the RIFF/WAVE signature), so a corrupt length would ask for up
+// to 4 GB: bytes without the signature, or the first chunk that claims more
+// bytes than the file holds, are named here, before SDL sees them.
+std::optional<std::string> WavLayoutFault(std::span<const uint8_t> bytes) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-        return std::nullopt;
+        return "not a WAV file (no RIFF/WAVE signature)";
     for (size_t at = 12; at + 8 <= bytes.size();) {
         const uint32_t length = ReadLE32(bytes, at + 4);
         if (length > bytes.size() - at - 8)
@@ -61,7 +62,7 @@ std::unique_ptr<AudioClip> DecodeWavClip(std::span<const uint8_t> bytes, const s
                                          const std::string& file) {
     auto fail = [&](const std::string& what) { throw InvalidDataException(file + ": " + what); };
     if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) fail("not a WAV file");
-    if (const auto chunk = ChunkPastTheEnd(bytes)) fail(*chunk);
+    if (const auto fault = WavLayoutFault(bytes)) fail(*fault);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) fail("not readable");
     SDL_AudioSpec header{};
@@ -70,6 +71,9 @@ std::unique_ptr<AudioClip> DecodeWavClip(std::span<const uint8_t> bytes, const s
     if (!SDL_LoadWAV_RW(rw, 1, &header, &wav.data, &length)) fail(std::string("not a WAV file SDL reads: ") + SDL_GetError());
     const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(header.format) / 8) * header.channels;
     if (header.freq <= 0 || header.channels == 0 || frameBytes <= 0) fail("no sound format");
+    // SDL's resampler sizes its buffers by the rate ratio and overflows far past any real rate.
+    if (header.freq > kMaxClipRate)
+        fail("a sample rate of " + std::to_string(header.freq) + " Hz (at most " + std::to_string(kMaxClipRate) + ")");
     const double seconds = static_cast<double>(length / static_cast<Uint32>(frameBytes)) / header.freq;
     if (seconds > kMaxClipSeconds) fail("plays " + std::to_string(static_cast<int>(seconds)) + " s, over ten minutes");
     Stream converter;

@@ -15,6 +15,7 @@ namespace korv::engine {
 constexpr int kMixRate = 48000;
 constexpr int kMixChannels = 2;
 constexpr float kMaxClipSeconds = 600;
+constexpr int kMaxClipRate = 384000;
 
 // The clip named `name`; throws InvalidDataException naming `file` when the
 // bytes are no WAV file SDL reads, hold no sound, or play over ten minutes.

@@ -98,16 +98,28 @@ TEST(AudioMixing, BadOrLongWavFilesAreRefusedByName) {
     }
 }
 
-TEST(AudioMixing, AChunkClaimingMoreBytesThanTheFileHoldsIsRefusedBeforeDecoding) {
-    // The data chunk's length says 4 GB: decoding it would ask for that much memory.
-    std::string wav = SineWav(440, 0.1f, 22050);
-    wav.replace(40, 4, "\xff\xff\xff\xff");
-    try {
-        Decode(wav, "huge");
-        FAIL() << "no error";
-    } catch (const InvalidDataException& e) {
-        EXPECT_NE(std::string(e.what()).find("huge.wav"), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find("\"data\" chunk claims 4294967295 bytes"), std::string::npos);
+// Headers that would make SDL ask for gigabytes are refused before it reads them.
+TEST(AudioMixing, CorruptHeadersAreRefusedBeforeDecoding) {
+    const std::string wav = SineWav(440, 0.1f, 22050);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a data chunk of 4 GB", std::string(wav).replace(40, 4, "\xff\xff\xff\xff"),
+         "\"data\" chunk claims 4294967295 bytes"},
+        {"a rate of 5.6 MHz", std::string(wav).replace(24, 4, std::string("\x22\x00\x56\x00", 4)), "5636130 Hz"},
+        {"no RIFF signature", wav.substr(8), "no RIFF/WAVE signature"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Decode(c.bytes, "bad");
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const InvalidDataException& e) {
+            EXPECT_NE(std::string(e.what()).find("bad.wav"), std::string::npos) << c.what;
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.what << ": " << e.what();
+        }
     }
 }
 
