@@ -15,6 +15,7 @@
 #include "protocol/session/ServerRequest.h"
 #include "rules/mission/QuestEventManager.h"
 #include "rules/mission/UtilitesMission.h"
+#include "ui/ButtonBindings.h"
 #include "ui/UIUtils.h"
 #include "ui/settings/RewardsPresentation.h"
 
@@ -103,6 +104,8 @@ void MissionObjectivesUI::RegisterType() {
 
 MissionObjectivesUI::MissionObjectivesUI() : _backAction(MakeFuncBack([this] { OnBackClick(); })) {}
 
+void MissionObjectivesUI::Awake() { ButtonBindings::BindByName(gameObject(), {{"Hide", [this] { Hide(); }}}); }
+
 void MissionObjectivesUI::Show(const QuestEventManager* questEventManager, bool isMainMission) {
     if (!questEventManager) return;
     FillRows(*questEventManager, isMainMission);
@@ -132,8 +135,11 @@ void MissionObjectivesUI::FillRows(const QuestEventManager& script, bool isMainM
     if (!mainText.empty() && !_objectives.empty() && _objectives[0]) {
         ObjectiveUI& main = *_objectives[0];
         main.Setup(mainText, isMainMission, false, false);
-        // Without a victory quest the main row has no rewards to show.
-        const bool complete = victory && account && account->IsChallengeCompleted(*victory) && !victory->IsReusable();
+        // Without a victory quest the main row has no rewards to show. The
+        // victory quest's own challenge id decides (the event form of the
+        // account's check leaves victory quests out).
+        const bool complete =
+            victory && account && account->IsChallengeCompleted(victory->challengeId) && !victory->IsReusable();
         main.SetupRewards(victory, complete, {});
         main.SetVisible(true);
         row = 1;

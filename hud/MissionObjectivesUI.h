@@ -79,6 +79,8 @@ public:
     std::vector<Ref<ObjectiveUI>> _objectives;
 
     MissionObjectivesUI();
+    // A button named "Hide" in the dialog closes it.
+    void Awake() override;
     // Nothing without a script; else fills the rows, shows the dialog, fits
     // the scroll area and lists OnBackClick with the back key.
     void Show(const QuestEventManager* questEventManager, bool isMainMission);

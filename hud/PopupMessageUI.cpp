@@ -12,7 +12,7 @@ namespace KorvaneCommon::UI {
 namespace engine = korv::engine;
 
 void PopupMessageUI::RegisterType() {
-    engine::ComponentTypes::Register<PopupMessageUI>("PopupMessageUI")
+    engine::ComponentTypes::Register<PopupMessageUI>("KorvaneCommon.UI.PopupMessageUI")
         .Field("_textLabel", &PopupMessageUI::_textLabel)
         .Field("_closeDelay", &PopupMessageUI::_closeDelay);
 }
