@@ -17,6 +17,7 @@
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
+#include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/MovingOnDemandObject.h"
@@ -68,4 +69,5 @@ void HudTypes::Register() {
     PvpTimerLabel::RegisterType();
     ReviveDialogUI::RegisterType();
     ConfirmDialog::RegisterType();
+    korv::client::GameUI::RegisterType();
 }
