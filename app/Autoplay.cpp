@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "presentation/camera/CameraMovement.h"
 #include "protocol/messages/operations/UseCardActionCodes.h"
 #include "protocol/session/ServerRequest.h"
@@ -63,6 +64,12 @@ engine::GameObject* PickAt(const engine::Camera& camera, engine::Vector3 screen,
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray, hit, std::numeric_limits<float>::infinity(), mask) || !hit.collider) return nullptr;
     return hit.collider->gameObject();
+}
+
+// Whether a HUD widget that takes taps lies over the screen point (a tap there would reach it too).
+bool UnderHud(engine::Vector3 screen) {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    return events && !events->RaycastAll({screen.x, screen.y}).empty();
 }
 
 }  // namespace
@@ -270,7 +277,7 @@ bool Autoplay::StartTaps(GameLogic& battle, int frame) {
     const engine::Vector3 screen = camera->WorldToScreenPoint(*point);
     const float w = static_cast<float>(camera->pixelWidth()), h = static_cast<float>(camera->pixelHeight());
     const bool offScreen = screen.z <= 0 || screen.x < SCREEN_MARGIN * w || screen.x > (1 - SCREEN_MARGIN) * w ||
-                           screen.y < SCREEN_MARGIN * h || screen.y > (1 - SCREEN_MARGIN) * h;
+                           screen.y < SCREEN_MARGIN * h || screen.y > (1 - SCREEN_MARGIN) * h || UnderHud(screen);
     if (offScreen && rig && !_gliding) {
         Trace(frame, korv::Format("the rig glides to cell ({0}, {1})", _goal.i, _goal.j));
         rig->MoveTo(*point, false, true);
