@@ -113,6 +113,39 @@ struct Dialogs : hud_test::HudWorld {
 
 std::string TextOf(const ObjectiveUI* row) { return row && row->_textLabel ? row->_textLabel->text() : "<none>"; }
 
+// The HUD template holds every dialog under its dialogs root, hidden, with
+// its links resolved inside its own copy.
+TEST(BattleDialogs, TheHudTemplateHoldsTheDialogs) {
+    Dialogs w;
+    const auto* hud = engine::Resources::Load<engine::GameObject>("Prefabs/UI/GameUI");
+    ASSERT_NE(hud, nullptr);
+    const engine::Transform* dialogs = hud->transform()->Find("Dialogs");
+    ASSERT_NE(dialogs, nullptr);
+    const auto hidden = [&](const char* name) {
+        const engine::Transform* t = dialogs->Find(name);
+        EXPECT_NE(t, nullptr) << name;
+        if (t) {
+            EXPECT_FALSE(t->gameObject()->activeSelf()) << name;
+        }
+        return t ? t->gameObject() : nullptr;
+    };
+    const auto* objectives = hidden("MissionObjectives")->GetComponent<MissionObjectivesUI>();
+    ASSERT_NE(objectives, nullptr);
+    EXPECT_EQ(objectives->_optionalObjectivesGrid->transform()->parent()->parent()->parent(), objectives->transform());
+    EXPECT_EQ(objectives->_objectives.size(), 6u);
+    const auto* revive = hidden("ReviveDialog")->GetComponent<ReviveDialogUI>();
+    ASSERT_NE(revive, nullptr);
+    EXPECT_EQ(revive->_confirmButton->gameObject()->name(), "OnReviveButtonClick");
+    EXPECT_TRUE(revive->_priceLabel && revive->_runesCountLabel && revive->_reviveHintLabel);
+    const auto* confirm = hidden("ConfirmDialog")->GetComponent<ConfirmDialog>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(confirm->_confirmButton && confirm->_denyButton && confirm->_confirmText);
+    const auto* reward = hidden("PopupRewardMessage")->GetComponent<PopupRewardMessageUI>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->_background->gameObject(), reward->gameObject());
+    EXPECT_NE(hidden("PvpTimer")->GetComponentInChildren<PvpTimerLabel>(true), nullptr);
+}
+
 // ---- the objectives dialog ----
 
 // Seven challenges and an array of six rows (four made, two empty): the main
