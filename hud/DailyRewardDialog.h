@@ -27,14 +27,14 @@ public:
     void Close();
     void OnDeactivated() { ++deactivations; }
 
-    korv::client::GameUI* ActivatedFor() const { return _gameUI; }
+    korv::client::GameUI* ActivatedFor() const;
     int timerResets = 0;
     int activations = 0;
     int closes = 0;
     int deactivations = 0;
 
 private:
-    korv::client::GameUI* _gameUI = nullptr;
+    korv::engine::Ref<korv::client::GameUI> _gameUI;
 };
 
 }  // namespace KorvaneCommon::UI

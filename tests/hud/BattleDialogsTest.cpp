@@ -18,8 +18,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "hud/BigCardContainer.h"
+#include "hud/CardsPanel.h"
+#include "hud/CurrentUseCardPanel.h"
+#include "hud/EndTurnPanel.h"
+#include "hud/EquipSlot.h"
+#include "hud/EquipSlotsPanel.h"
+#include "hud/GhostCardController.h"
+#include "hud/TargetsPanel.h"
+#include "ui/HighlightSwappers.h"
 #include "engine/ui/Text.h"
 #include "hud/ConfirmDialog.h"
+#include "hud/DailyRewardDialog.h"
+#include "hud/GameUI.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/PopupMessageUI.h"
 #include "hud/PvpTimerLabel.h"
@@ -312,21 +323,25 @@ TEST(ObjectiveUI, LocalisedTextIsCutAtTheAmpersand) {
     EXPECT_EQ(row._textLabel->color, row.widgetColors.at(0).color);
 }
 
-// The back key closes the dialog once and leaves the input lock alone; the
-// close button's Hide leaves the back key too, so the next press goes on.
+// The back key closes the dialog once and leaves the battle screen's input
+// lock alone; the close button's Hide clears the lock and leaves the back key
+// too, so the next press goes on.
 TEST(MissionObjectivesUI, BackKeyAndHide) {
     Dialogs w;
     w.Add("obj_1", 101);
+    auto* gameUI = w.Child("Hud")->AddComponent<korv::client::GameUI>();
     auto* dialog = w.Make<MissionObjectivesUI>("MissionObjectives");
     ASSERT_NE(dialog, nullptr);
     HardwareButtonController* router = HardwareButtonController::Instance();
     const int before = router->backActionCount();
+    gameUI->SetIsInputLocked(true);
     dialog->Show(&w.script, true);
     dialog->Show(&w.script, true);
     EXPECT_EQ(router->backActionCount(), before + 1) << "listed once";
     EXPECT_TRUE(router->HandleEscapeEvent());
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
     EXPECT_EQ(router->backActionCount(), before);
+    EXPECT_TRUE(gameUI->IsInputLocked()) << "the back key keeps the lock";
 
     dialog->Show(&w.script, true);
     EXPECT_EQ(router->backActionCount(), before + 1);
@@ -335,6 +350,7 @@ TEST(MissionObjectivesUI, BackKeyAndHide) {
     hide->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
     EXPECT_EQ(router->backActionCount(), before) << "a closed dialog leaves no back action behind";
+    EXPECT_FALSE(gameUI->IsInputLocked());
     dialog->Show(nullptr, true);
     EXPECT_FALSE(dialog->gameObject()->activeSelf()) << "nothing without a script";
 }
@@ -496,6 +512,27 @@ TEST(ConfirmDialog, HandsTheTapsOnAndStaysUp) {
     EXPECT_EQ(calls.back(), "equip");
     EXPECT_EQ(calls.size(), 4u);
     EXPECT_TRUE(dialog->gameObject()->activeSelf());
+}
+
+// Opened from the battle screen, the daily-reward dialog unlocks its input
+// when it closes; opened from the lobby it touches no lock.
+TEST(DailyRewardDialog, ClosingUnlocksTheBattleScreenItWasOpenedFor) {
+    Dialogs w;
+    auto* gameUI = w.Child("Hud")->AddComponent<korv::client::GameUI>();
+    auto* dialog = w.Child("Daily")->AddComponent<DailyRewardDialog>();
+    gameUI->SetLockInput(true);
+    dialog->Activate(nullptr);
+    dialog->Close();
+    EXPECT_TRUE(gameUI->IsInputLocked());
+    dialog->ResetTimers();
+    dialog->Activate(gameUI);
+    EXPECT_EQ(dialog->ActivatedFor(), gameUI);
+    dialog->Close();
+    EXPECT_FALSE(gameUI->IsInputLocked());
+    EXPECT_EQ(dialog->ActivatedFor(), nullptr);
+    EXPECT_EQ(dialog->activations, 2);
+    EXPECT_EQ(dialog->closes, 2);
+    EXPECT_EQ(dialog->timerResets, 1);
 }
 
 }  // namespace
