@@ -14,6 +14,7 @@
 #include "hud/CardsPanel.h"
 #include "hud/ConfirmDialog.h"
 #include "hud/CurrentUseCardPanel.h"
+#include "hud/DailyRewardDialog.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
@@ -69,5 +70,6 @@ void HudTypes::Register() {
     PvpTimerLabel::RegisterType();
     ReviveDialogUI::RegisterType();
     ConfirmDialog::RegisterType();
+    DailyRewardDialog::RegisterType();
     korv::client::GameUI::RegisterType();
 }

@@ -11,7 +11,18 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "hud/BigCardContainer.h"
+#include "hud/CardsPanel.h"
+#include "hud/CurrentUseCardPanel.h"
+#include "hud/EndTurnPanel.h"
+#include "hud/EquipSlot.h"
+#include "hud/EquipSlotsPanel.h"
+#include "hud/GameUI.h"
+#include "hud/GhostCardController.h"
+#include "hud/TargetsPanel.h"
+#include "ui/HighlightSwappers.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/mission/QuestEventManager.h"
 #include "rules/mission/UtilitesMission.h"
@@ -195,6 +206,8 @@ void MissionObjectivesUI::FitScrollArea() {
 }
 
 void MissionObjectivesUI::Hide() {
+    if (auto* gameUI = dynamic_cast<korv::client::GameUI*>(korv::client::GameUIWidgetHost::Scene()))
+        gameUI->SetIsInputLocked(false);
     LeaveBackKey();
     UIUtils::SetActive(gameObject(), false);
 }

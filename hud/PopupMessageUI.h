@@ -37,6 +37,8 @@ public:
     void SetText(bool doLocalize, const std::string& text);
     void Close(bool isForce);
     bool IsClosing() const { return static_cast<bool>(_closeCoroutine); }
+    // A hidden pop-up's close routine has ended with it.
+    void OnDisable() override { _closeCoroutine = {}; }
 
 private:
     korv::engine::Routine CloseAfterDelay();

@@ -401,6 +401,27 @@ TEST(SceneTool, RendersTheHudWidgetsOfTheSampleTemplate) {
     }
 }
 
+// The battle dialogs of the sample templates as the battle screen opens them:
+// the objectives dialog of a mission with seven challenges (one complete in
+// this battle, one completed before, a reusable one completed before and so
+// open again), scrolling; the revive offer of a campaign mission with its
+// price, the player's three runes and the campaign hint.
+TEST(SceneTool, RendersTheBattleDialogsOfTheSampleTemplates) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    const std::string binary = KORVANE_BINARY_DIR;
+    for (const char* name : {"objectives", "revive"}) {
+        SCOPED_TRACE(name);
+        const std::string out = dir.File(std::string(name) + ".png");
+        Result rendered = RunTool("render " + source + "/tests/fixtures/hud/" + name + ".scene.json --frames 60 --resources " +
+                                  source + "/content/sample/resources --data " + binary + "/Export --bundles file://" +
+                                  binary + "/bundles --out " + out);
+        ASSERT_EQ(rendered.status, 0) << rendered.out;
+        EXPECT_EQ(("\n" + rendered.out).find("\nE "), std::string::npos) << rendered.out;
+        EXPECT_TRUE(MatchesPicture(ReadPicture(out), name, source + "/tests/fixtures/hud/pictures"));
+    }
+}
+
 // The content server's addresses are checked as the client checks them.
 TEST(SceneTool, RefusesBundleAddressesTheClientRefuses) {
     const std::string scene = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/hud/cards.scene.json";

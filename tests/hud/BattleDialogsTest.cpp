@@ -18,8 +18,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "hud/BigCardContainer.h"
+#include "hud/CardsPanel.h"
+#include "hud/CurrentUseCardPanel.h"
+#include "hud/EndTurnPanel.h"
+#include "hud/EquipSlot.h"
+#include "hud/EquipSlotsPanel.h"
+#include "hud/GhostCardController.h"
+#include "hud/TargetsPanel.h"
+#include "ui/HighlightSwappers.h"
 #include "engine/ui/Text.h"
 #include "hud/ConfirmDialog.h"
+#include "hud/DailyRewardDialog.h"
+#include "hud/GameUI.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/PopupMessageUI.h"
 #include "hud/PvpTimerLabel.h"
@@ -112,6 +123,39 @@ struct Dialogs : hud_test::HudWorld {
 };
 
 std::string TextOf(const ObjectiveUI* row) { return row && row->_textLabel ? row->_textLabel->text() : "<none>"; }
+
+// The HUD template holds every dialog under its dialogs root, hidden, with
+// its links resolved inside its own copy.
+TEST(BattleDialogs, TheHudTemplateHoldsTheDialogs) {
+    Dialogs w;
+    const auto* hud = engine::Resources::Load<engine::GameObject>("Prefabs/UI/GameUI");
+    ASSERT_NE(hud, nullptr);
+    const engine::Transform* dialogs = hud->transform()->Find("Dialogs");
+    ASSERT_NE(dialogs, nullptr);
+    const auto hidden = [&](const char* name) {
+        const engine::Transform* t = dialogs->Find(name);
+        EXPECT_NE(t, nullptr) << name;
+        if (t) {
+            EXPECT_FALSE(t->gameObject()->activeSelf()) << name;
+        }
+        return t ? t->gameObject() : nullptr;
+    };
+    const auto* objectives = hidden("MissionObjectives")->GetComponent<MissionObjectivesUI>();
+    ASSERT_NE(objectives, nullptr);
+    EXPECT_EQ(objectives->_optionalObjectivesGrid->transform()->parent()->parent()->parent(), objectives->transform());
+    EXPECT_EQ(objectives->_objectives.size(), 6u);
+    const auto* revive = hidden("ReviveDialog")->GetComponent<ReviveDialogUI>();
+    ASSERT_NE(revive, nullptr);
+    EXPECT_EQ(revive->_confirmButton->gameObject()->name(), "OnReviveButtonClick");
+    EXPECT_TRUE(revive->_priceLabel && revive->_runesCountLabel && revive->_reviveHintLabel);
+    const auto* confirm = hidden("ConfirmDialog")->GetComponent<ConfirmDialog>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(confirm->_confirmButton && confirm->_denyButton && confirm->_confirmText);
+    const auto* reward = hidden("PopupRewardMessage")->GetComponent<PopupRewardMessageUI>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->_background->gameObject(), reward->gameObject());
+    EXPECT_NE(hidden("PvpTimer")->GetComponentInChildren<PvpTimerLabel>(true), nullptr);
+}
 
 // ---- the objectives dialog ----
 
@@ -279,21 +323,25 @@ TEST(ObjectiveUI, LocalisedTextIsCutAtTheAmpersand) {
     EXPECT_EQ(row._textLabel->color, row.widgetColors.at(0).color);
 }
 
-// The back key closes the dialog once and leaves the input lock alone; the
-// close button's Hide leaves the back key too, so the next press goes on.
+// The back key closes the dialog once and leaves the battle screen's input
+// lock alone; the close button's Hide clears the lock and leaves the back key
+// too, so the next press goes on.
 TEST(MissionObjectivesUI, BackKeyAndHide) {
     Dialogs w;
     w.Add("obj_1", 101);
+    auto* gameUI = w.Child("Hud")->AddComponent<korv::client::GameUI>();
     auto* dialog = w.Make<MissionObjectivesUI>("MissionObjectives");
     ASSERT_NE(dialog, nullptr);
     HardwareButtonController* router = HardwareButtonController::Instance();
     const int before = router->backActionCount();
+    gameUI->SetIsInputLocked(true);
     dialog->Show(&w.script, true);
     dialog->Show(&w.script, true);
     EXPECT_EQ(router->backActionCount(), before + 1) << "listed once";
     EXPECT_TRUE(router->HandleEscapeEvent());
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
     EXPECT_EQ(router->backActionCount(), before);
+    EXPECT_TRUE(gameUI->IsInputLocked()) << "the back key keeps the lock";
 
     dialog->Show(&w.script, true);
     EXPECT_EQ(router->backActionCount(), before + 1);
@@ -302,6 +350,7 @@ TEST(MissionObjectivesUI, BackKeyAndHide) {
     hide->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
     EXPECT_EQ(router->backActionCount(), before) << "a closed dialog leaves no back action behind";
+    EXPECT_FALSE(gameUI->IsInputLocked());
     dialog->Show(nullptr, true);
     EXPECT_FALSE(dialog->gameObject()->activeSelf()) << "nothing without a script";
 }
@@ -463,6 +512,27 @@ TEST(ConfirmDialog, HandsTheTapsOnAndStaysUp) {
     EXPECT_EQ(calls.back(), "equip");
     EXPECT_EQ(calls.size(), 4u);
     EXPECT_TRUE(dialog->gameObject()->activeSelf());
+}
+
+// Opened from the battle screen, the daily-reward dialog unlocks its input
+// when it closes; opened from the lobby it touches no lock.
+TEST(DailyRewardDialog, ClosingUnlocksTheBattleScreenItWasOpenedFor) {
+    Dialogs w;
+    auto* gameUI = w.Child("Hud")->AddComponent<korv::client::GameUI>();
+    auto* dialog = w.Child("Daily")->AddComponent<DailyRewardDialog>();
+    gameUI->SetLockInput(true);
+    dialog->Activate(nullptr);
+    dialog->Close();
+    EXPECT_TRUE(gameUI->IsInputLocked());
+    dialog->ResetTimers();
+    dialog->Activate(gameUI);
+    EXPECT_EQ(dialog->ActivatedFor(), gameUI);
+    dialog->Close();
+    EXPECT_FALSE(gameUI->IsInputLocked());
+    EXPECT_EQ(dialog->ActivatedFor(), nullptr);
+    EXPECT_EQ(dialog->activations, 2);
+    EXPECT_EQ(dialog->closes, 2);
+    EXPECT_EQ(dialog->timerResets, 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 //   Pictures and other resources are read from DIR (default: the scene file's folder).
 //   Every command takes --data DIR: the design tables are loaded from that folder (named Export) first.
 //   Scenes may place the client's component types, and the tool's ScriptedBehaviour, ScriptedDialogs
-//   ScriptedBattleShow, ScriptedCards and ScriptedHud. The world takes the client's project settings (layers, tags), or those of
+//   ScriptedBattleShow, ScriptedCards, ScriptedHud and ScriptedBattleDialogs. The world takes the client's project settings (layers, tags), or those of
 //   --settings FILE.
 
 #include <cstring>
@@ -28,6 +28,7 @@
 
 #include <filesystem>
 
+#include "ScriptedBattleDialogs.h"
 #include "ScriptedBattleShow.h"
 #include "ScriptedBehaviour.h"
 #include "ScriptedCards.h"
@@ -305,6 +306,7 @@ int main(int argc, char** argv) {
         tool::ScriptedBattleShow::Register();
         tool::ScriptedCards::Register();
         tool::ScriptedHud::Register();
+        tool::ScriptedBattleDialogs::Register();
         if (!o.data.empty() && !LoadDesignTables(o.data)) return 1;
         std::optional<tool::SceneBundles> bundles;
         if (!o.bundles.empty())
