@@ -1,8 +1,8 @@
 #include "app/Autoplay.h"
 
 #include <exception>
-#include <limits>
 
+#include "app/BoardTaps.h"
 #include "app/HostServices.h"
 #include "battle/GameLogic.h"
 #include "battle/logic/SelectLogic.h"
@@ -14,8 +14,6 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "presentation/camera/CameraMovement.h"
 #include "protocol/messages/operations/UseCardActionCodes.h"
@@ -53,16 +51,6 @@ bool IsChoiceMaterial(Cell::Materials m) {
     return m == M::MoveSelected || m == M::MoveEnd || m == M::TargetSelected || m == M::TargetSelectedFriend ||
            m == M::ArrowUpSelected || m == M::ArrowRightSelected || m == M::ArrowDownSelected ||
            m == M::ArrowLeftSelected;
-}
-
-int PickMask(const char* layer) { return engine::World::Current().settings().GetMask({layer}); }
-
-// The scene object a ray through the screen point hits first on the layers of the mask.
-engine::GameObject* PickAt(const engine::Camera& camera, engine::Vector3 screen, int mask) {
-    const engine::Ray ray = camera.ScreenPointToRay({screen.x, screen.y, 0});
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray, hit, std::numeric_limits<float>::infinity(), mask) || !hit.collider) return nullptr;
-    return hit.collider->gameObject();
 }
 
 }  // namespace
@@ -297,8 +285,8 @@ bool Autoplay::Tap(GameLogic& battle) {
     Cell* under = nullptr;
     if (_goal.arrow) {
         under = GoalCell(battle);
-    } else if (engine::GameObject* picked = PickAt(*camera, screen, PickMask("Cell")); picked && battle.Map()) {
-        under = battle.Map()->FindCell(picked->transform()->position());
+    } else {
+        under = BoardCellAt(battle, screen);
     }
     if (!under || under->i != _goal.i || under->j != _goal.j) {
         Fail(korv::Format("autoplay: nothing under cell ({0}, {1})", _goal.i, _goal.j));
