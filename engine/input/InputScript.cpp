@@ -22,6 +22,13 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
+// The line from the word on, without the blanks that end it: a name or file may hold blanks.
+std::string RestOfLine(std::string_view line, std::string_view word) {
+    std::string_view rest = line.substr(static_cast<size_t>(word.data() - line.data()));
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
+    return std::string(rest);
+}
+
 class ScriptLine {
 public:
     ScriptLine(const std::string& file, int number) : file_(file), number_(number) {}
@@ -127,18 +134,18 @@ InputScript InputScript::Parse(std::string_view text, const std::string& file) {
             expect(0, 0, "nothing after it");
             a.verb = Action::Verb::WaitHud;
         } else if (verb == "tap-object") {
-            expect(1, 1, "NAME");
+            expect(1, kMaxDragPoints, "NAME");
             a.verb = Action::Verb::TapObject;
-            a.text = std::string(w[2]);
+            a.text = RestOfLine(line, w[2]);
         } else if (verb == "tap-cell") {
             expect(2, 2, "I J");
             a.verb = Action::Verb::TapCell;
             a.cellI = l.Int(w[2], "cell i", 0, kMaxCell);
             a.cellJ = l.Int(w[3], "cell j", 0, kMaxCell);
         } else if (verb == "screenshot") {
-            expect(1, 1, "FILE");
+            expect(1, kMaxDragPoints, "FILE");
             a.verb = Action::Verb::Screenshot;
-            a.text = std::string(w[2]);
+            a.text = RestOfLine(line, w[2]);
         } else {
             l.Fail("unknown event \"" + std::string(verb) + "\"");
         }

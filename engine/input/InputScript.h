@@ -17,6 +17,7 @@
 //
 //   FRAME wait-hud                 from that frame on, waits until the program's HUD lets the player act
 //   FRAME tap-object NAME          a tap at the centre of the named canvas object's rect (NAME or a path ending in it)
+//                                  (NAME and FILE are the rest of the line: they may hold blanks)
 //   FRAME tap-cell I J             a tap on the board cell's screen point
 //   FRAME screenshot FILE          the picture of that frame, written once it has run
 //
