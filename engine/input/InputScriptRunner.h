@@ -42,7 +42,7 @@ public:
     // The line of the wait the script stands at (its condition not yet met), or none.
     std::optional<int> WaitingLine() const;
     // Every line has been played.
-    bool Finished() const { return failure_.empty() && next_ >= script_.actions().size() && pending_.empty() && shots_.empty(); }
+    bool Finished() const { return failure_.empty() && !wait_ && next_ >= script_.actions().size() && pending_.empty() && shots_.empty(); }
     // What stopped the script ("FILE:LINE: ..."), or empty.
     const std::string& failure() const { return failure_; }
 

@@ -99,6 +99,20 @@ TEST(InputScriptRunner, FramesEndingInAWaitNameItsLine) {
     EXPECT_EQ(runner.WaitingLine(), 3);
 }
 
+TEST(InputScriptRunner, AScriptEndingInAWaitIsNotFinishedTillTheWaitEnds) {
+    World world;
+    FakeHost host;
+    host.readyFrom = 4;
+    InputScriptRunner runner(InputScript::Parse("0 wait-hud\n", "t.input"), host);
+    EXPECT_FALSE(runner.Finished());
+    EXPECT_EQ(runner.WaitingLine(), 1);
+    RunFrames(runner, host, world, 4);
+    EXPECT_FALSE(runner.Finished());
+    RunFrames(runner, host, world, 5);
+    EXPECT_TRUE(runner.Finished());
+    EXPECT_FALSE(runner.WaitingLine());
+}
+
 TEST(InputScriptRunner, TapObjectTapsTheCentreOfTheActiveObjectsScreenRect) {
     test::CanvasWorld ui;
     GameObject* panel = ui.Ui("Panel", nullptr, {400, 200}, {300, 200});
