@@ -27,7 +27,8 @@ struct FuzzHost : InputScriptHost {
         if (i > 50 || j > 50) return error = "no cell", std::nullopt;
         return Vector2{static_cast<float>(i), static_cast<float>(j)};
     }
-    std::optional<Vector2> ObjectPoint(const std::string& name, std::string& error) override {
+    std::optional<Vector2> ObjectPoint(const std::string& name, int index, std::string& error) override {
+        if (index > 20) return error = "no such object", std::nullopt;
         if (name == "x") return error = "no object", std::nullopt;
         return Vector2{1, 1};
     }

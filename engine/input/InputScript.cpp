@@ -137,6 +137,14 @@ InputScript InputScript::Parse(std::string_view text, const std::string& file) {
             expect(1, kMaxDragPoints, "NAME");
             a.verb = Action::Verb::TapObject;
             a.text = RestOfLine(line, w[2]);
+            // NAME#K: the K-th of the objects it names.
+            const size_t hash = a.text.rfind('#');
+            if (hash != std::string::npos && hash + 1 < a.text.size() &&
+                a.text.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
+                a.number = l.Int(std::string_view(a.text).substr(hash + 1), "object index", 0, kMaxObjectIndex);
+                a.text.resize(hash);
+            }
+            if (a.text.empty()) l.Fail("tap-object takes NAME");
         } else if (verb == "tap-cell") {
             expect(2, 2, "I J");
             a.verb = Action::Verb::TapCell;

@@ -17,7 +17,8 @@
 //
 //   FRAME wait-hud                 from that frame on, waits until the program's HUD lets the player act
 //   FRAME tap-object NAME          a tap at the centre of the named canvas object's rect (NAME or a path ending in it)
-//                                  (NAME and FILE are the rest of the line: they may hold blanks)
+//                                  (NAME#K: the K-th from 0 of the active objects it names, in the scene's order;
+//                                  NAME and FILE are the rest of the line: they may hold blanks)
 //   FRAME tap-cell I J             a tap on the board cell's screen point
 //   FRAME screenshot FILE          the picture of that frame, written once it has run
 //
@@ -48,7 +49,7 @@ public:
         enum class Verb { Tap, Down, Move, Up, Click, Drag, Scroll, Key, WaitHud, TapObject, TapCell, Screenshot } verb = Verb::Tap;
         int frame = 0;  // from the start of its part
         int line = 0;
-        int number = 0;  // finger or button
+        int number = 0;  // finger, button or the index of the object tapped
         std::vector<Vector2> points;
         float amount = 0;
         KeyCode key = KeyCode::None;
@@ -74,6 +75,7 @@ public:
     const std::string& file() const { return file_; }
 
     static constexpr int kMaxCell = 10000;
+    static constexpr int kMaxObjectIndex = 1000;
 
 private:
     std::vector<Action> actions_;

@@ -8,20 +8,22 @@
 
 namespace korv::engine {
 
-std::optional<Vector2> InputScriptHost::ObjectPoint(const std::string& name, std::string& error) {
+std::optional<Vector2> InputScriptHost::ObjectPoint(const std::string& name, int index, std::string& error) {
     const std::string tail = "/" + name;
+    const std::string last = name.substr(name.rfind('/') + 1);
     const RectTransform* found = nullptr;
+    int seen = 0;
     World::Current().ForEachSceneObject([&](GameObject& o) {
-        if (!o.activeInHierarchy() || o.name() != name.substr(name.rfind('/') + 1)) return true;
+        if (!o.activeInHierarchy() || o.name() != last) return true;
         const std::string path = o.Path();
-        if (path != name && !path.ends_with(tail)) return true;
         const RectTransform* rect = AsRect(o.transform());
-        if (!rect) return true;
+        if ((path != name && !path.ends_with(tail)) || !rect || seen++ < index) return true;
         found = rect;
         return false;
     });
     if (!found) {
-        error = "no active canvas object \"" + name + "\"";
+        error = "no active canvas object \"" + name + "\"" + (index > 0 ? " #" + std::to_string(index) : "") +
+                (seen > 0 ? " (" + std::to_string(seen) + " of that name)" : "");
         return std::nullopt;
     }
     return found->WorldRect().center();
@@ -61,7 +63,7 @@ void InputScriptRunner::Play(const Action& a, InputQueue& queue) {
         case Action::Verb::TapObject:
         case Action::Verb::TapCell: {
             const std::optional<Vector2> point =
-                a.verb == Action::Verb::TapObject ? host_.ObjectPoint(a.text, error) : host_.CellPoint(a.cellI, a.cellJ, error);
+                a.verb == Action::Verb::TapObject ? host_.ObjectPoint(a.text, a.number, error) : host_.CellPoint(a.cellI, a.cellJ, error);
             if (!point) return Fail(a, error);
             queue.Tap(0, *point);
             return;

@@ -22,9 +22,9 @@ public:
     virtual bool HudReady() = 0;
     // tap-cell: the screen point a tap on the board cell takes, or none (an error names why).
     virtual std::optional<Vector2> CellPoint(int i, int j, std::string& error) = 0;
-    // tap-object: by default the centre of the screen rect of the first active
-    // canvas object with that name (or whose path ends in it).
-    virtual std::optional<Vector2> ObjectPoint(const std::string& name, std::string& error);
+    // tap-object: by default the centre of the screen rect of the index-th (from 0)
+    // active canvas object with that name (or whose path ends in it), in the scene's order.
+    virtual std::optional<Vector2> ObjectPoint(const std::string& name, int index, std::string& error);
     // screenshot: writes the frame just run; false with an error when it cannot.
     virtual bool Screenshot(const std::string& file, std::string& error) = 0;
 };

@@ -120,10 +120,16 @@ TEST(InputScriptRunner, TapObjectTapsTheCentreOfTheActiveObjectsScreenRect) {
     hidden->SetActive(false);
     ui.Ui("Use", panel, {80, 40}, {100, 60});
     ui.Ui("Other", nullptr, {50, 50}, {1000, 600});
+    GameObject* row = ui.Ui("Row", nullptr, {600, 100}, {640, 600});
+    for (int k = 0; k < 3; ++k) ui.Ui("Slot", row, {100, 100}, {50.0f + 200 * k, 50});
     FakeHost host;
-    // Panel's lower left is (100, 100): the active Use's centre is (200, 160).
-    InputScriptRunner runner(InputScript::Parse("0 tap-object Use\n2 tap-object Canvas/Other\n4 tap-object Panel/Use\n", "t.input"), host);
-    EXPECT_EQ(RunFrames(runner, host, ui.world, 6), (std::vector<std::string>{"0:200,160", "2:1000,600", "4:200,160"}));
+    // Panel's lower left is (100, 100): the active Use's centre is (200, 160). Row's lower left is (340, 550).
+    InputScriptRunner runner(InputScript::Parse("0 tap-object Use\n2 tap-object Canvas/Other\n4 tap-object Panel/Use\n"
+                                                "6 tap-object Row/Slot#2\n8 tap-object Slot#0\n",
+                                                "t.input"),
+                             host);
+    EXPECT_EQ(RunFrames(runner, host, ui.world, 10),
+              (std::vector<std::string>{"0:200,160", "2:1000,600", "4:200,160", "6:790,600", "8:390,600"}));
     EXPECT_TRUE(runner.failure().empty()) << runner.failure();
 }
 
@@ -151,27 +157,31 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InputScriptRunnerFailures,
     ::testing::Values(RunFailure{"\n1 tap-object Missing\n3 tap 0 1 1\n", "f.input:2: no active canvas object \"Missing\""},
                       RunFailure{"1 tap-object Canvas/Nothing/Use\n", "f.input:1: no active canvas object \"Canvas/Nothing/Use\""},
+                      RunFailure{"1 tap-object Use#1\n", "f.input:1: no active canvas object \"Use\" #1 (1 of that name)"},
                       RunFailure{"0 tap-cell 9 0\n2 tap 0 1 1\n", "f.input:1: the board has no cell (9, 0)"},
                       RunFailure{"0 screenshot bad.png\n2 tap 0 1 1\n", "f.input:1: cannot write"}));
 
 // Lines only a runner takes: how each reads, and that a plain queue refuses them.
 TEST(InputScriptReader, TakesTheRunnersLines) {
     const InputScript script =
-        InputScript::Parse("0 tap 0 1 1\n2 wait-hud\n0 tap-object GameUI/End turn \n1 tap-cell 3 4\n\t5  screenshot  out/a b.png\n", "t.input");
-    ASSERT_EQ(script.size(), 5u);
+        InputScript::Parse("0 tap 0 1 1\n2 wait-hud\n0 tap-object GameUI/End turn \n1 tap-cell 3 4\n\t5  screenshot  out/a b.png\n6 tap-object Cards/Slot#12\n7 tap-object A#B\n", "t.input");
+    ASSERT_EQ(script.size(), 7u);
     using Verb = InputScript::Action::Verb;
     const auto& a = script.actions();
     EXPECT_EQ(a[1].verb, Verb::WaitHud);
     EXPECT_EQ(a[1].line, 2);
     EXPECT_EQ(a[2].verb, Verb::TapObject);
     EXPECT_EQ(a[2].text, "GameUI/End turn");
+    EXPECT_EQ(a[2].number, 0);
     EXPECT_EQ(a[4].text, "out/a b.png");
     EXPECT_EQ(a[3].verb, Verb::TapCell);
     EXPECT_EQ(std::pair(a[3].cellI, a[3].cellJ), std::pair(3, 4));
     EXPECT_EQ(a[3].LastFrame(), 2);
     EXPECT_EQ(a[4].verb, Verb::Screenshot);
     EXPECT_EQ(a[4].frame, 5);
-    EXPECT_EQ(script.lastFrame(), 5);
+    EXPECT_EQ(std::pair(a[5].text, a[5].number), std::pair(std::string("Cards/Slot"), 12));
+    EXPECT_EQ(std::pair(a[6].text, a[6].number), std::pair(std::string("A#B"), 0));
+    EXPECT_EQ(script.lastFrame(), 8);
     InputQueue queue;
     try {
         script.Queue(queue);

@@ -123,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"1 key hyper", "bad.input:2: unknown key \"hyper\""},
                       std::pair{"1 wait-hud now", "bad.input:2: wait-hud takes nothing after it"},
                       std::pair{"1 tap-object", "bad.input:2: tap-object takes NAME"},
+                      std::pair{"1 tap-object #3", "bad.input:2: tap-object takes NAME"},
+                      std::pair{"1 tap-object Slot#1001", "bad.input:2: object index \"1001\" is not a whole number from 0 to 1000"},
                       std::pair{"1 tap-cell 1", "bad.input:2: tap-cell takes I J"},
                       std::pair{"1 tap-cell -1 2", "bad.input:2: cell i \"-1\" is not a whole number from 0 to 10000"},
                       std::pair{"1 tap-cell 1 x", "bad.input:2: cell j \"x\" is not a whole number from 0 to 10000"},
