@@ -258,7 +258,7 @@ bool Autoplay::StartTaps(GameLogic& battle, int frame) {
     const engine::Vector3 screen = camera->WorldToScreenPoint(*point);
     const float w = static_cast<float>(camera->pixelWidth()), h = static_cast<float>(camera->pixelHeight());
     const bool offScreen = screen.z <= 0 || screen.x < SCREEN_MARGIN * w || screen.x > (1 - SCREEN_MARGIN) * w ||
-                           screen.y < SCREEN_MARGIN * h || screen.y > (1 - SCREEN_MARGIN) * h;
+                           screen.y < SCREEN_MARGIN * h || screen.y > (1 - SCREEN_MARGIN) * h || UnderHudWidget(screen);
     if (offScreen && rig && !_gliding) {
         Trace(frame, korv::Format("the rig glides to cell ({0}, {1})", _goal.i, _goal.j));
         rig->MoveTo(*point, false, true);

@@ -4,8 +4,8 @@
 // controller's HUD calls (UseCard, UseEquip, EquipCard, DropCards, PassTurn);
 // its target, destination and facing are taps at their screen points through
 // the engine's input queue, which the open selection takes: one tap selects,
-// a second on the same place confirms. A cell off screen is brought into view
-// first by the camera rig's glide. A tap that selects nothing ends the run as
+// a second on the same place confirms. A cell off screen (or under a HUD widget
+// that takes taps) is brought into view first by the camera rig's glide. A tap that selects nothing ends the run as
 // a fault ("autoplay: nothing under cell (I, J)").
 //
 // Stepped once after every frame; taps it queues land in the next frames.

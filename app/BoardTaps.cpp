@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 namespace korv::app {
 
@@ -22,6 +23,11 @@ engine::GameObject* PickAt(const engine::Camera& camera, engine::Vector3 screen,
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray, hit, std::numeric_limits<float>::infinity(), mask) || !hit.collider) return nullptr;
     return hit.collider->gameObject();
+}
+
+bool UnderHudWidget(engine::Vector3 screen) {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    return events && !events->RaycastAll({screen.x, screen.y}).empty();
 }
 
 Cell* BoardCellAt(korv::client::GameLogic& battle, engine::Vector3 screen) {
@@ -47,6 +53,10 @@ std::optional<engine::Vector2> CellTapPoint(korv::client::GameLogic& battle, int
     if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x >= static_cast<float>(camera->pixelWidth()) ||
         screen.y >= static_cast<float>(camera->pixelHeight())) {
         error = cell + " is off the screen";
+        return std::nullopt;
+    }
+    if (UnderHudWidget(screen)) {
+        error = cell + " lies under a HUD widget";
         return std::nullopt;
     }
     const Cell* under = BoardCellAt(battle, screen);

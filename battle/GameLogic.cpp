@@ -24,6 +24,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "hud/GameUI.h"
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
@@ -38,6 +39,7 @@
 #include "presentation/effects/UnitsBloodManager.h"
 #include "shell/InAppsManager.h"
 #include "shell/MissionParams.h"
+#include "ui/UIUtils.h"
 #include "shell/UGUISceneLoaderLogic.h"
 #include "shell/UtilitesPlatform.h"
 #include "shell/UtilitesScene.h"
@@ -76,6 +78,8 @@ void GameLogic::Awake() {
     _logicProcessor->SetLogicFactory(_logicFactory.get());
     _units.clear();
     _map = korv::engine::FindObjectOfType<CellMap>();
+    // The HUD shows again once the start routine has bound the scene.
+    if (GameUI* hud = GetGameUI()) UIUtils::SetActive(hud->gameObject(), false, false);
     _cameraMovement = korv::engine::FindObjectOfType<CameraMovement>();
     _waitingForTurn = true;
     _delayedEvents.clear();
@@ -154,7 +158,10 @@ korv::engine::Routine GameLogic::StartRoutine() {
     _errorState = false;
     LinkGameObjects();
     if (_savedData) InitInitiativeBar(_savedData->currentUnitId);
-    if (_waitingForTurn) SetUnitControlsVisible(false, true);
+    if (GameUI* hud = GetGameUI()) {
+        UIUtils::SetActive(hud->gameObject(), true, false);
+        if (_waitingForTurn) SetUnitControlsVisible(false, true);
+    }
 
     KorvaneServer::ConnectionLogic::SetPhotonListener(this);
     SendGameReadyEvent();
@@ -250,6 +257,11 @@ const std::vector<KorvaneServer::GameData::QuestObjectData*>& GameLogic::QuestOb
         for (const auto& object : _logicProcessor->GetGameEventsHandler().GetQuestObjects())
             if (QuestObjects::QuestObject* live = object.get()) _questObjects.push_back(live);
     return _questObjects;
+}
+
+GameUI* GameLogic::GetGameUI() const {
+    if (!_gameUi) _gameUi = korv::engine::FindObjectOfType<GameUI>();
+    return _gameUi.get();
 }
 
 bool GameLogic::NeedShowControls() const { return _currentUnit && _currentUnit->team == _team; }

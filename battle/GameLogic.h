@@ -6,8 +6,8 @@
 // gate), hands turns to the player, to this client's AI or to nobody, and
 // takes the player's commands, each of which only starts a logic.
 //
-// Without a HUD, camera rig, sound (the music's choice) or effects in the
-// scene every step that would reach them is skipped. The battle's end (the result, the end check,
+// Without a HUD (`GameUI`), camera rig, sound (the music's choice) or effects
+// in the scene every step that would reach them is skipped. The battle's end (the result, the end check,
 // the revive) is its BattleEnd's. Main thread only.
 
 #include <cstdint>
@@ -64,6 +64,8 @@ class LevelData;
 }  // namespace KorvaneServer
 
 namespace korv::client {
+
+class GameUI;
 
 class GameLogic : public korv::engine::Behaviour,
                   public ::GameLogic,
@@ -132,6 +134,8 @@ public:
     CellMap* Map() const { return _map; }
     // The scene's camera rig, found at creation; may be absent.
     CameraMovement* GetCameraMovement() const override;
+    // The scene's HUD: looked up on first use and again after it was destroyed; none without one.
+    GameUI* GetGameUI() const;
     LevelData* GetLevel() const override { return _level.get(); }
     LevelData* GetLevel() override { return _level.get(); }
     KorvaneServer::AI::Brain* GetBrain() const { return _brain.get(); }
@@ -164,6 +168,7 @@ public:
     const std::vector<Spawner*>& Spawners() const { return _spawners; }
     // A current unit exists and belongs to the local team.
     bool NeedShowControls() const;
+    // The PvP turn timer's answer is the HUD's (with its timers); until then always true.
     bool IsUnitAbleToMove() const { return true; }
     // A client battle event for the running logics.
     void SendEvent(Events eventId, const std::any& args) { _logicProcessor->OnEvent(eventId, args); }
@@ -173,13 +178,15 @@ public:
     void CenterCameraAtCurrentUnit();
     // The camera's first framing of the start routine.
     void FrameCameraAtStart();
-    // The revive button, the HUD's speed control and input lock are the HUD's: nothing without one.
+    // The revive button and the speed control come with the HUD's revive and speed parts;
+    // until then these change nothing.
     void SetMainHeroCanRevive(bool canRevive) override { (void)canRevive; }
     void ResetGameSpeed(bool withEffect, bool toOne) {
         (void)withEffect;
         (void)toOne;
     }
-    void SetLockUIInput(bool lockInput) { (void)lockInput; }
+    // With a HUD: its input lock.
+    void SetLockUIInput(bool lockInput);
     void VisitTriggers(ServerUnit* unit, KorvaneServer::GameData::CellData* cell, bool isLastStep);
     bool VisitCell(ServerUnit* unit, KorvaneServer::GameData::CellData* cell, bool isLastStep);
     void AbortGame() { _battleEnd.AbortGame(); }
@@ -195,9 +202,11 @@ public:
     void DropCards(const std::vector<int32_t>& cardsToDrop);
     bool CancelCurrentLogic();
     bool StopCurrentLogic();
-    // False without a HUD (and when asked to show while no own unit is current).
+    // False without a HUD and when asked to show while no own unit is current; otherwise the
+    // HUD's answer (whether its unit controls were shown before).
     bool SetUnitControlsVisible(bool visible, bool hideGameSpeedButton);
-    void UpdateRageProgress(Unit* unit) { (void)unit; }
+    // The main hero's rage on the HUD, for our main hero with rage.
+    void UpdateRageProgress(Unit* unit);
     void OnGameEvent(KorvaneServer::GameEvents::GameEvent& e) override;
     // Makes the unit current and hands the turn to the player, the AI or nobody.
     void SetCurrentUnit(int32_t unitId);
@@ -235,7 +244,7 @@ public:
     void RemoveUnit(Unit* unit) override;
     void LogUnits() const;
     void UnitCreated(Unit* unit);
-    // The HUD's initiative bar and team panels: nothing without a HUD.
+    // The HUD's initiative bar and team panels come with the HUD's panels: nothing until then.
     void InitInitiativeBar(int32_t savedGameCurrentUnitId) { (void)savedGameCurrentUnitId; }
     // Binds spawners, cells and placed unit views to the rules state.
     void LinkGameObjects();
@@ -282,6 +291,7 @@ private:
 
     korv::engine::GameObject* _mainCamera = nullptr;
     korv::engine::Ref<CameraMovement> _cameraMovement;
+    mutable korv::engine::Ref<GameUI> _gameUi;
     std::unique_ptr<LevelData> _level;
     std::vector<Unit*> _units;
     std::vector<Unit*> _unitsHighlightVisibility;

@@ -15,6 +15,7 @@
 #include "battle/units/Health.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHUD.h"
+#include "hud/GameUI.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/TextFormat.h"
@@ -122,7 +123,7 @@ void GameLogic::OnServerResponse(std::shared_ptr<AbstractResponse> response) {
         case OperationCodes::RestartGame:
             break;
         case OperationCodes::PlayerReadyForTurn:
-            break;  // the turn timer is the HUD's
+            break;  // the HUD's PvP turn timer starts here once the HUD has its timers
         case OperationCodes::DropCards:
             OnCardsDrawnAfterDrop(*response);
             break;
@@ -136,7 +137,7 @@ void GameLogic::OnServerResponse(std::shared_ptr<AbstractResponse> response) {
             OnSyncGame(dynamic_cast<const KorvaneServer::Operations::SyncGameResponse*>(response.get()));
             break;
         case OperationCodes::EndArenaGame:
-            break;  // the HUD ends the arena game
+            break;  // the HUD ends the arena game here once it has its battle end
         default:
             if (_logicProcessor->HasLogic()) _logicProcessor->OnServerResponse(response);
             else if (code == OperationCodes::BuyRewardForCash)
@@ -173,6 +174,11 @@ void GameLogic::OnCardsDrawnAfterDrop(const AbstractResponse& response) {
     }
     AnalyticsHelper::OnUnitHandChangedCheckErrors(unit, "GameLogic:OnServerResponse:DropCards:AddCards",
                                                   static_cast<int32_t>(drop->cardsDrawed.size()), 0);
+    GameUI* hud = GetGameUI();
+    if (!hud || unit != _currentUnit) return;
+    hud->ResetUnitUI();
+    hud->CardsAdded(static_cast<int32_t>(drop->cardsDrawed.size()));
+    hud->EnableEndTurn();
 }
 
 // ---- the gate ----
@@ -266,9 +272,10 @@ void GameLogic::HandleServerEvent(std::shared_ptr<AbstractEvent> e) {
             break;
         case EventId::TurnTimeEnded:
             CancelCurrentLogic();
+            if (GameUI* hud = GetGameUI()) hud->SetLockInput(true);
             break;
         case EventId::TurnTimerStarted:
-            break;  // the HUD's timer
+            break;  // the HUD's PvP turn timer (it comes with its timers)
         case EventId::PlayerReservedQteTime:
             if (_currentUnit && EffectsManager::IsExists())
                 EffectsManager::Instance()->PlayPrepareQteEffectOnObject(_currentUnit->gameObject());
@@ -316,9 +323,14 @@ void GameLogic::OnUnitTurn(std::shared_ptr<ServerEvents::UnitTurnEvent> e) {
         if (_currentUnit->team != _team || _isAiTurn) return;
     }
     const int32_t unitId = e->unitId;
+    const int32_t drawn = static_cast<int32_t>(e->cardsDrawed.size());
     auto setUpTurn = std::make_shared<CallFuncGameAction>(
-        [this, unitId] {
+        [this, unitId, drawn] {
             if (!_currentUnit || _currentUnit->id() != unitId || MissionEnded()) return;
+            if (GameUI* hud = GetGameUI()) {
+                hud->SetControlsVisible(true, false);
+                hud->CardsAdded(drawn);
+            }
             ServerRequest::PlayerReadyForTurn();
         },
         0.0f, false);

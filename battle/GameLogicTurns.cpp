@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "core/TextFormat.h"
 #include "engine/Time.h"
+#include "hud/GameUI.h"
 #include "rules/engine/UseCardRequest.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
@@ -70,8 +71,16 @@ void GameLogic::CheckBattleTheme() {
 void GameLogic::OnCommandFinished() {
     const bool noActionsLeft = _currentUnit && !_currentUnit->IsDead() && _currentUnit->GetActionsLeft() == 0;
     const bool passNow = noActionsLeft && autoPassTurn;
-    // The HUD would hear of the command's end here (its end, the controls, the used card's removal).
     const bool wasCanceled = _currentLogicCanceled;
+    if (GameUI* hud = GetGameUI(); hud && !wasCanceled) {
+        hud->LogicEnded();
+        if (_currentUnit && !passNow && !_currentUnit->IsDead()) {
+            hud->SetControlsVisible(true, false);
+            hud->CardRemoved(_cardIndex);
+        }
+        _cardIndex = -1;
+        _currentLogicCanceled = false;
+    }
     _battleEnd.CheckGameEnded(false);
     CheckBattleTheme();
     if (passNow && !IsGameFinished()) {
@@ -147,6 +156,7 @@ void GameLogic::SetCurrentUnit(int32_t unitId) {
     CameraMovement* rig = _cameraMovement.get();
     if (pvp && rig) rig->SetLockInput(false);
     if (_currentUnit->team == _team && !_currentUnit->IsControllerByAi()) {
+        if (GameUI* hud = GetGameUI()) hud->SetUnit(_currentUnit);
         _waitingForTurn = false;
         _cardIndex = -1;
         if (rig) rig->SetLockInput(false);
@@ -170,14 +180,25 @@ void GameLogic::OnEndTurn() {
     if (_currentUnit) _currentUnit->EndTurn();
     _isAiTurn = false;
     _waitingForTurn = true;
+    // The HUD's turn timer stops here once the HUD has its PvP timers.
     SetUnitControlsVisible(false, false);
     if (CameraMovement* rig = _cameraMovement.get()) rig->SetLockInput(true);
 }
 
 bool GameLogic::SetUnitControlsVisible(bool visible, bool hideGameSpeedButton) {
-    (void)visible;
-    (void)hideGameSpeedButton;
-    return false;  // the unit controls are the HUD's
+    GameUI* hud = GetGameUI();
+    if (!hud || (visible && !NeedShowControls())) return false;
+    Log::Debug(korv::Format("GameUI is {0}", visible ? "enabled" : "disabled"));
+    return hud->SetControlsVisible(visible, hideGameSpeedButton);
+}
+
+void GameLogic::UpdateRageProgress(Unit* unit) {
+    if (!unit || !unit->IsMainHero() || unit->team != _team || !unit->IsRageAvailible()) return;
+    if (GameUI* hud = GetGameUI()) hud->SetRageProgress(unit->GetRagePercent());
+}
+
+void GameLogic::SetLockUIInput(bool lockInput) {
+    if (GameUI* hud = GetGameUI()) hud->SetLockInput(lockInput);
 }
 
 // ---- the player's commands ----
@@ -252,7 +273,7 @@ void GameLogic::OnGameEvent(KorvaneServer::GameEvents::GameEvent& e) {
             _isMissionStarted = true;
             break;
         case GameEventType::UnitActionPointsAdded:
-            break;  // the HUD shows the added points
+            break;  // the HUD's PvP turn timer takes the added points (it comes with its timers)
         default:
             _logicProcessor->OnGameEvent(e);
             break;

@@ -12,14 +12,20 @@
 #include "hud/CardUI.h"
 #include "hud/CardUsingHint.h"
 #include "hud/CardsPanel.h"
+#include "hud/ConfirmDialog.h"
 #include "hud/CurrentUseCardPanel.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
+#include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
+#include "hud/MissionObjectivesUI.h"
 #include "hud/MovingOnDemandObject.h"
 #include "hud/RageButtonUI.h"
 #include "hud/PopupFxUI.h"
+#include "hud/PopupMessageUI.h"
+#include "hud/PvpTimerLabel.h"
+#include "hud/ReviveDialogUI.h"
 #include "hud/SmallCardContainer.h"
 #include "hud/TargetImage.h"
 #include "hud/TargetsPanel.h"
@@ -57,4 +63,11 @@ void HudTypes::Register() {
     EquipSlotsPanel::RegisterType();
     UnitUIController::RegisterType();
     UsedCardsUI::RegisterType();
+    ObjectiveUI::RegisterType();
+    MissionObjectivesUI::RegisterType();
+    PopupRewardMessageUI::RegisterType();
+    PvpTimerLabel::RegisterType();
+    ReviveDialogUI::RegisterType();
+    ConfirmDialog::RegisterType();
+    korv::client::GameUI::RegisterType();
 }

@@ -41,7 +41,8 @@ void PopupFxUI::RegisterType() {
         .Field("_autoHide", &PopupFxUI::_autoHide)
         .Field("_animationBreakTimer", &PopupFxUI::_animationBreakTimer)
         .Field("_textLabel", &PopupFxUI::_textLabel)
-        .Field("_timeDelay", &PopupFxUI::_timeDelay);
+        .Field("_timeDelay", &PopupFxUI::_timeDelay)
+        .Message("OnEndAnimation", &PopupFxUI::OnEndAnimation);
 }
 
 void PopupFxUI::Show(std::function<void()> onAnimationEnd, const std::string& text, bool doLocalize) {

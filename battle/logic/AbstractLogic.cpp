@@ -5,6 +5,7 @@
 #include "battle/GameLogic.h"
 #include "battle/units/Unit.h"
 #include "engine/Transform.h"
+#include "hud/GameUI.h"
 #include "presentation/camera/CameraMovement.h"
 
 void AbstractLogic::Prepare(UnitHandle unit, const CardData* card, int32_t cardIndex, bool isMainLogic) {
@@ -26,8 +27,18 @@ void AbstractLogic::SetSlotIndex(int32_t slotIndex, bool reaload) {
     (void)reaload;
 }
 
-// Without a HUD there are no used-card strips to clear.
+namespace {
+
+korv::client::GameUI* SceneGameUI() {
+    const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    return battle ? battle->GetGameUI() : nullptr;
+}
+
+}  // namespace
+
 void AbstractLogic::Clear() {
+    if (_usedCardsAdded)
+        if (korv::client::GameUI* hud = SceneGameUI()) hud->ClearUsedCards();
     _usedCardsAdded = false;
     _receivedGameEndedEvent = false;
     if (::Unit* unit = _unit.get()) unit->SetCurrentLogic(nullptr);
@@ -38,10 +49,11 @@ void AbstractLogic::Stop() {}
 // The operations below reach the HUD, the camera rig and the battle scene's
 // controller; a scene without them changes nothing.
 void AbstractLogic::AddUsedCard(const CardData* card, bool isTriggered, bool isEnemyCard, bool startAnimation) {
-    (void)card;
-    (void)isTriggered;
-    (void)isEnemyCard;
-    (void)startAnimation;
+    korv::client::GameUI* hud = SceneGameUI();
+    if (!card || !hud) return;
+    hud->AddUsedCard(card, isTriggered, isEnemyCard);
+    _usedCardsAdded = true;
+    if (startAnimation) hud->StartUsedCardsAnimation(false);
 }
 
 void AbstractLogic::SetUnitsStatsVisible(bool visible, bool force) {

@@ -74,7 +74,7 @@ void CameraGameAction::PrepareMove(CameraMovement& rig) {
     if (_hideStats && battle) battle->SetUnitsStatsVisible(false);
 }
 
-// The turn pop-up of the current unit's side is the HUD's; without one it is left out.
+// The turn pop-up of the current unit's side comes with the HUD's pop-ups; until then it is left out.
 void CameraGameAction::Finish() {
     _state = State::None;
     korv::client::GameLogic* battle = korv::client::GameLogic::Get();

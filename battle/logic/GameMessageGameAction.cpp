@@ -14,6 +14,6 @@ void GameMessageGameAction::AddMessage(std::shared_ptr<GameEvent> message) {
     _gameMessages.push_back(std::move(message));
 }
 
-// The battle scene has no HUD yet, so there is no message queue to hand the
-// messages to and nothing is on screen: the action is done.
+// The HUD's message queue comes with its battle messages; until then there is
+// nothing to hand the messages to and nothing is on screen: the action is done.
 GameActionResult GameMessageGameAction::OnUpdate() { return GameActionResult(false, false); }

@@ -1,7 +1,8 @@
 #pragma once
 // A run of battle messages of the mission script, shown by the HUD one after
 // the other; messages that arrive while the action is the last of the queue
-// join it. Passable, never paused. Without a HUD it finishes at its first step.
+// join it. Passable, never paused. Until the HUD has its message queue it
+// finishes at its first step.
 
 #include <memory>
 #include <vector>

@@ -237,8 +237,8 @@ LogicProcessor::ActionPtr LogicProcessor::NewReplayAction(std::shared_ptr<CardUs
                                                 0.0f, isInterruptor);
 }
 
-// The pop-up and the turn timer's extra time are the HUD's; without a HUD the
-// action only keeps the overwatch's place in the queue.
+// The pop-up and the turn timer's extra time come with the HUD's pop-ups and
+// timers; until then the action only keeps the overwatch's place in the queue.
 LogicProcessor::ActionPtr LogicProcessor::NewOverwatchPopupAction() {
     return std::make_shared<CallFuncGameAction>([] {}, 0.0f, false);
 }

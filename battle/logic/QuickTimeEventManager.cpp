@@ -11,6 +11,7 @@
 #include "engine/maths/Mathf.h"
 #include "engine/render/AssetFields.h"
 #include "engine/render/Camera.h"
+#include "hud/GameUI.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/effects/QuickTimeEventScreenEffectsController.h"
 #include "ui/PlayAudioOnEvent.h"
@@ -49,9 +50,17 @@ QuickTimeEventScreenEffectsController* QuickTimeEventManager::screenEffectsContr
 }
 
 void QuickTimeEventManager::Awake() {
-    if (korv::client::GameLogic::Get() == nullptr) return;
-    // The screen is made under the HUD's quick-time root; this client has no battle HUD yet, so the
-    // template stays as it is and the event runs without its screen.
+    korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    if (battle == nullptr) return;
+    // The screen is made under the HUD's quick-time root; without a HUD the template stays as it
+    // is and the event runs without its screen.
+    korv::client::GameUI* hud = battle->GetGameUI();
+    engine::Transform* root = hud ? hud->QTERoot() : nullptr;
+    if (UIQuickTimeEvent* screenTemplate = qteScreenPrefab.get(); root && screenTemplate) {
+        engine::GameObject* made = gameObject()->world().Instantiate(screenTemplate->gameObject(), root);
+        qteScreenPrefab = made->GetComponent<UIQuickTimeEvent>();
+        made->SetActive(false);
+    }
     if (engine::Camera* camera = engine::Camera::main())
         _screenEffectsController = camera->gameObject()->GetComponent<QuickTimeEventScreenEffectsController>();
 }
@@ -95,7 +104,7 @@ void QuickTimeEventManager::Update() {
                 _state = State::Qte;
                 _timer = 0;
                 if (UIQuickTimeEvent* ui = screen()) ui->Prepare(200, _qteDuration, _openedRageValue);
-                // The HUD's rage bar would fill over the event here; this client has no battle HUD yet.
+                // The HUD's rage bar fills over the event here once the HUD has its rage bar.
             }
             break;
         case State::Qte:

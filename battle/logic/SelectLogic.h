@@ -116,6 +116,9 @@ private:
 
 class UnitSelectLogic : public SelectLogic {
 public:
+    // A selection that handed its targets to the HUD takes them back, so that the HUD keeps no
+    // callback to a selection that is gone.
+    ~UnitSelectLogic() override;
     void OnPrepaired() override;
     void Clear() override;
     bool Update() override;
@@ -144,6 +147,7 @@ private:
     bool _showTargets = false;
     CellMap* _map = nullptr;
     bool _canSelectAnyCell = false;
+    bool _targetsHanded = false;
 };
 
 class DirectionSelectLogic : public SelectLogic {

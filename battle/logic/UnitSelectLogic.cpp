@@ -5,6 +5,7 @@
 #include "battle/logic/SelectLogic.h"
 #include "battle/units/CellMap.h"
 #include "battle/units/Unit.h"
+#include "hud/GameUI.h"
 #include "rules/board/GameUtils.h"
 #include "rules/board/LevelData.h"
 #include "rules/units/ServerUnit.h"
@@ -14,6 +15,11 @@ using KorvaneServer::ServerUnit;
 namespace {
 
 korv::client::GameLogic* UnitSelectBattle() { return korv::client::GameLogic::Get(); }
+
+korv::client::GameUI* UnitSelectHud() {
+    const korv::client::GameLogic* battle = UnitSelectBattle();
+    return battle ? battle->GetGameUI() : nullptr;
+}
 
 // The board cells a unit stands on.
 std::vector<Cell*> CellsOfUnit(const Unit* unit, const CellMap* map) {
@@ -27,6 +33,11 @@ std::vector<Cell*> CellsOfUnit(const Unit* unit, const CellMap* map) {
 }
 
 }  // namespace
+
+UnitSelectLogic::~UnitSelectLogic() {
+    if (!_targetsHanded) return;
+    if (korv::client::GameUI* hud = UnitSelectHud()) hud->SetTargets(nullptr, nullptr);
+}
 
 bool UnitSelectLogic::IsOffered(const Unit* unit) const {
     return unit && std::find(_targets.begin(), _targets.end(), unit) != _targets.end();
@@ -52,6 +63,12 @@ void UnitSelectLogic::OnPrepaired() {
                                    GameUtils::CanAttack(server, server->GetCell(), occupant, _card, server->direction, enemyCell);
             if (reachable && _card->IsValidTarget(server, occupant)) _targets.emplace_back(view);
         });
+    }
+    if (korv::client::GameUI* hud = UnitSelectHud()) {
+        std::vector<Unit*> offered;
+        for (const auto& target : _targets) offered.push_back(target.get());
+        hud->SetTargets(&offered, this);
+        _targetsHanded = true;
     }
     if (_card && _card->AffectAllTargets()) {
         SetRangeMaterial(_targets.empty() ? _rangeMaterial : _normalMaterial);
@@ -97,6 +114,14 @@ void UnitSelectLogic::SetTarget(Unit* unit) {
     _target = unit;
     if (unit) SelectUnit(unit, true);
     UpdateAllTargets(unit);
+    korv::client::GameUI* hud = UnitSelectHud();
+    if (!hud) return;
+    if (_canSelectAnyCell) {
+        hud->SelectAllTargets();
+        return;
+    }
+    const auto chosen = std::find(_targets.begin(), _targets.end(), unit);
+    hud->TargetSelected(unit && chosen != _targets.end() ? static_cast<int32_t>(chosen - _targets.begin()) : -1);
 }
 
 void UnitSelectLogic::SelectUnit(Unit* unit, bool selected) {

@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/maths/Random.h"
+#include "hud/GameUI.h"
 #include "presentation/animation/UnitAnimation.h"
 #include "presentation/camera/CameraMovement.h"
 #include "presentation/effects/EffectsManager.h"
@@ -310,7 +311,10 @@ void UseCardLogic::UpdateReadyForUse() {
 }
 
 // The used-card strips are the HUD's; without one there is no animation to start.
-void UseCardLogic::StartUsedCardsAnim() {}
+void UseCardLogic::StartUsedCardsAnim() {
+    Battle* battle = Battle::Get();
+    if (korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr) hud->StartUsedCardsAnimation(IsRealRageAttack());
+}
 
 // Without a HUD there are no used-card strips to wait for.
 void UseCardLogic::UpdateUsedCardsAnimation() {
@@ -319,6 +323,9 @@ void UseCardLogic::UpdateUsedCardsAnimation() {
         _state = State::Using;
         return;
     }
+    Battle* battle = Battle::Get();
+    korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr;
+    if (hud && !hud->IsUsedCardsAnimationEnd()) return;
     if (pauseAfterUsedCardsAnimation) return;
     Use();
 }
@@ -460,7 +467,7 @@ void UseCardLogic::StartShowRageEffect() {
     _state = State::ShowRageEffect;
 }
 
-// The HUD's rage pop-up comes with the HUD; without one only the effect plays.
+// The HUD's rage pop-up comes with its pop-ups; until then only the effect plays.
 void UseCardLogic::UpdateShowRageEffect() {
     if (_cameraMovement && _cameraMovement->IsMove()) return;
     if (::Unit* unit = _enragedUnit.get()) {
@@ -493,7 +500,7 @@ void UseCardLogic::UpdateRestoreRotate() {
     _state = State::WaitRageBarAnimation;
 }
 
-// The rage bar is the HUD's; without one there is nothing to wait for.
+// The rage bar is the HUD's (it comes with its rage bar); without one there is nothing to wait for.
 void UseCardLogic::UpdateWaitRageBarAnimation() { _isEnd = true; }
 
 korv::engine::Quaternion UseCardLogic::FindNearestDirection(const ::Unit* unit) const {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "battle/GameLogic.h"
 #include "battle/units/LineOfSight.h"
 #include "battle/units/Unit.h"
 #include "core/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "hud/GameUI.h"
 #include "shell/ApplicationWrapper.h"
 
 using korv::engine::Vector3;
@@ -67,9 +69,11 @@ Vector3 CellMap::CalculateUnitPosition(const Unit* unit, const Cell* cell) const
 }
 
 void CellMap::UpdateGrid() {
-    // The battle screen's forced switch-off joins this test with the battle screen.
+    const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    const korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr;
     const bool visible = korv::Preferences::Current().GetInt(VISIBLE_GRID_KEY, 0) == 1 &&
-                         ApplicationWrapper::loadedLevelName().find(ARENA_LEVEL_MARK) == std::string::npos;
+                         ApplicationWrapper::loadedLevelName().find(ARENA_LEVEL_MARK) == std::string::npos &&
+                         !(hud && hud->IsForcedGridTurnOff());
     for (const korv::engine::Ref<Cell>& handle : _cells) {
         Cell* cell = handle.get();
         if (!cell) continue;

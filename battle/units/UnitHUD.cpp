@@ -25,7 +25,7 @@ void UnitHUD::UpdateAll() {
     UpdateEffects();
 }
 
-// The widget is made here once the battle screen can hold it.
+// The stats widget is made here (under the HUD's stats parent) once the HUD has its unit overlays.
 void UnitHUD::Awake() {
     _owner = GetComponent<Unit>();
     if (!_owner) {

@@ -4,8 +4,8 @@
 // toward the main camera every frame (the unit then lays it into its cell's
 // plane) and renders after queue 3000: the first HUD raises its shared
 // material's queue from 3000 to 3001. The stats widget (health, effort,
-// defence, cards, statuses) is the battle screen's and comes with it; until
-// then the refresh calls have no widget to refresh.
+// defence, cards, statuses, made under the HUD's stats parent) comes with the
+// HUD's unit overlays; until then the refresh calls have no widget to refresh.
 
 #include "engine/GameObject.h"
 #include "engine/maths/Vector.h"

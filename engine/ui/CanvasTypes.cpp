@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasTypes.h"
 
+#include "engine/oldui/OldFloatingTexts.h"
 #include "engine/oldui/OldToolkit.h"
 #include "engine/oldui/OldTweens.h"
 #include "engine/oldui/OldWidgets.h"
@@ -56,6 +57,8 @@ void RegisterCanvasTypes() {
     TweenColor::RegisterType();
     TweenPosition::RegisterType();
     TweenScale::RegisterType();
+    UIFloatingTexts::RegisterType();
+    UITargetFollower::RegisterType();
 }
 
 }  // namespace korv::engine

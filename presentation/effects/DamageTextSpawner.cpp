@@ -7,7 +7,12 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/oldui/OldFloatingTexts.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "battle/GameLogic.h"
+#include "hud/GameUI.h"
+#include "shell/ApplicationWrapper.h"
 #include "hud/HUDTextColorTemplate.h"
 #include "presentation/effects/FloatingText.h"
 
@@ -104,6 +109,50 @@ void DamageTextSpawner::RegisterType() {
 // The spawner runs only while texts wait (a text queued before the first frame keeps it on).
 void DamageTextSpawner::Start() {
     if (_textSpawnQueue.empty()) SetEnabled(false);
+    CreateHudText();
+}
+
+void DamageTextSpawner::CreateHudText() {
+    korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr;
+    korv::engine::Canvas* canvas = hud ? hud->UICanvas() : nullptr;
+    if (!canvas || hudTextName.empty()) return;
+    const GameObject* prefab = korv::engine::Resources::Load<GameObject>(hudTextName);
+    if (!prefab) return;
+    korv::engine::World& world = gameObject()->world();
+    GameObject* list = world.Instantiate(prefab);
+    korv::engine::Transform* node = list->transform();
+    node->SetParent(canvas->transform(), false);
+    node->SetLocalPosition(Vector3::zero());
+    node->SetLocalRotation(korv::engine::Quaternion::identity());
+    node->SetLocalScale(Vector3::one());
+    if (ApplicationWrapper::IsSmallScreen()) node->SetLocalScale(Vector3::one() * SMALL_SCREEN_HUD_TEXT_SCALE);
+    GameObject* anchor = world.CreateGameObject("HudTextAnchor", gameObject()->scene());
+    anchor->transform()->SetParent(transform(), false);
+    anchor->transform()->SetLocalPosition({0, hudTextOffest, 0});
+    if (auto* follower = list->GetComponent<korv::engine::UITargetFollower>()) {
+        follower->target = anchor->transform();
+        follower->Follow();
+    }
+    _hudTextInstance = list;
+    _hudTextAnchor = anchor;
+    _colorTemplate = list->GetComponent<HUDTextColorTemplate>();
+    if (!_visible) list->SetActive(false);
+}
+
+korv::engine::UIFloatingTexts* DamageTextSpawner::HudTextInstance() const {
+    GameObject* list = _hudTextInstance.get();
+    return list ? list->GetComponent<korv::engine::UIFloatingTexts>() : nullptr;
+}
+
+void DamageTextSpawner::OnDestroy() {
+    if (GameObject* list = _hudTextInstance.get()) gameObject()->world().Destroy(list);
+    _hudTextInstance = nullptr;
+}
+
+void DamageTextSpawner::SetVisible(bool visible) {
+    _visible = visible;
+    if (GameObject* list = _hudTextInstance.get()) list->SetActive(visible);
 }
 
 void DamageTextSpawner::Add(const SpawnText& text) {
@@ -140,7 +189,7 @@ int32_t DamageTextSpawner::GetDamageMessagesCount() const {
 
 void DamageTextSpawner::SpawnNormalText(const std::string& text) {
     if (!_visible || text.empty()) return;
-    ShowFloatingText(SpawnText(IconType::None, text, -1).GetText(_colorTemplate));
+    ShowFloatingText(SpawnText(IconType::None, text, -1).GetText(_colorTemplate.get()));
 }
 
 void DamageTextSpawner::Update() {
@@ -184,10 +233,14 @@ void DamageTextSpawner::SpawnAt(size_t index) {
 
 void DamageTextSpawner::Show(const SpawnText& text) {
     if (!_visible) return;
-    ShowFloatingText(text.GetText(_colorTemplate));
+    ShowFloatingText(text.GetText(_colorTemplate.get()));
 }
 
 void DamageTextSpawner::ShowFloatingText(const std::string& text) {
+    if (korv::engine::UIFloatingTexts* list = HudTextInstance()) {
+        list->Add(text, korv::engine::Color::white(), HUD_TEXT_STAY);
+        return;
+    }
     if (textEffectName.empty()) return;
     const GameObject* prefab = korv::engine::Resources::Load<GameObject>(textEffectName);
     if (!prefab) return;

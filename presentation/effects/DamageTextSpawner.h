@@ -1,9 +1,12 @@
 #pragma once
 // A unit's floating combat texts: a queue that lets one text out per
 // spawnPause, damage texts first, with texts of one attacker held back until
-// the card-use playback releases them hit by hit. Each text shows as a
-// FloatingText made from the template at textEffectName, rising from the top
-// of the unit's collider. The spawner runs (per-frame) only while texts wait.
+// the card-use playback releases them hit by hit. In a battle with a HUD each
+// text goes to the unit's floating-text list, made from the template at
+// hudTextName on the HUD's canvas and kept over an anchor hudTextOffest above
+// the unit; without one it shows as a FloatingText made from the template at
+// textEffectName, rising from the top of the unit's collider. The spawner runs
+// (per-frame) only while texts wait.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +17,11 @@
 #include "presentation/effects/SpawnTextEnums.h"
 
 class HUDTextColorTemplate;
+
+namespace korv::engine {
+class GameObject;
+class UIFloatingTexts;
+}  // namespace korv::engine
 
 class DamageTextSpawner : public korv::engine::Behaviour {
 public:
@@ -60,6 +68,10 @@ public:
     std::string textEffectName = "Prefabs/UI/DamageText";
     std::string hudTextName = "Prefabs/UI/UnitHUDText";
     float hudTextOffest = 2.5f;
+    // Seconds a text stays fully shown on the floating-text list.
+    static constexpr float HUD_TEXT_STAY = 0.5f;
+    // The floating-text list's scale on small screens.
+    static constexpr float SMALL_SCREEN_HUD_TEXT_SCALE = 1.5f;
 
     static void RegisterType();
 
@@ -71,23 +83,34 @@ public:
     int32_t GetQueueCount() const { return static_cast<int32_t>(_textSpawnQueue.size()); }
     int32_t GetDamageMessagesCount() const;
     void SpawnNormalText(const std::string& text);
-    void SetVisible(bool visible) { _visible = visible; }
+    // Stores the flag and switches the floating-text list on or off.
+    void SetVisible(bool visible);
     bool IsVisible() const { return _visible; }
     void SetListener(IListener* listener) { _listener = listener; }
 
     const std::vector<SpawnText>& queue() const { return _textSpawnQueue; }
+    // The unit's floating-text list on the HUD's canvas, or none (no HUD, or no template).
+    korv::engine::UIFloatingTexts* HudTextInstance() const;
+    // The anchor the floating-text list follows, or none.
+    korv::engine::GameObject* HudTextAnchor() const { return _hudTextAnchor.get(); }
 
+    // Switches itself off and makes the floating-text list when the battle has a HUD.
     void Start() override;
     void Update() override;
+    // The floating-text list and its anchor go with the spawner.
+    void OnDestroy() override;
 
 private:
     // Shows one text (nothing while invisible).
     void Show(const SpawnText& text);
     void ShowFloatingText(const std::string& text);
+    void CreateHudText();
     // Removes the queued text at the index, shows it and tells the owner.
     void SpawnAt(size_t index);
 
-    const HUDTextColorTemplate* _colorTemplate = nullptr;
+    korv::engine::Ref<korv::engine::GameObject> _hudTextInstance;
+    korv::engine::Ref<korv::engine::GameObject> _hudTextAnchor;
+    korv::engine::Ref<HUDTextColorTemplate> _colorTemplate;
     std::vector<SpawnText> _textSpawnQueue;
     float _timer = 0;
     bool _manualSpawn = false;

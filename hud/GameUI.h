@@ -1,0 +1,257 @@
+#pragma once
+// The battle screen's HUD controller: shows the acting unit's hand, equipment,
+// big card, current-use card, targets and end-turn panel, and turns the
+// player's taps into requests to the battle controller (use a card, use it as
+// a move, use or fill an equipment slot, reload, drop two cards, pass the
+// turn, cancel). The battle controller drives it in turn: the unit whose turn
+// it is, cards drawn and gone, the end of every card action, target choice.
+// The tutorial locks parts of it. One lives in each battle scene; it registers
+// itself as the scene's widget host while it is awake.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/tables/CardData.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/TemplateRef.h"
+#include "hud/GameUIWidgetHost.h"
+#include "protocol/session/GameUI.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "hud/CardUI.h"
+#include "hud/ConfirmDialog.h"
+#include "hud/PopupMessageUI.h"
+#include "hud/UnitUIController.h"
+#include "hud/UsedCardsUI.h"
+#include "shell/HardwareButtonController.h"
+#include "ui/MessageBox.h"
+#include "ui/ProgressDialogUI.h"
+#include "ui/settings/RewardsPresentation.h"
+
+class Unit;
+class UnitSelectLogic;
+
+namespace KorvaneCommon::UI {
+class EquipSlot;
+class SmallCardContainer;
+}  // namespace KorvaneCommon::UI
+
+namespace korv::client {
+
+class GameUI : public ::GameUI, public korv::engine::Behaviour, public GameUIWidgetHost {
+public:
+    template <class T>
+    using Ref = korv::engine::Ref<T>;
+    template <class T>
+    using TemplateRef = korv::engine::TemplateRef<T>;
+    using CardData = KorvaneServer::GameData::CardData;
+    using SmallCardContainer = KorvaneCommon::UI::SmallCardContainer;
+    using EquipSlot = KorvaneCommon::UI::EquipSlot;
+
+    static void RegisterType();
+
+    // Localisation keys.
+    static constexpr const char* CURRENT_USE_CARD_TYPE_PREFIX = "card_use_type_";
+    static constexpr const char* DROP_CARDS_CONFIRM_TEXT_KEY = "ConfirmDropDialogText";
+    static constexpr const char* DROP_CARDS_CONFIRM_BUTTON_TEXT_KEY = "button_confirm_discard";
+    static constexpr const char* DROP_CARDS_CANCEL_BUTTON_TEXT_KEY = "button_cancel";
+    static constexpr const char* EQUIP_CONFIRM_TEXT_KEY = "ConfirmEquipDialogText";
+    static constexpr const char* EQUIP_CONFIRM_BUTTON_TEXT_KEY = "button_equip_confirm";
+    static constexpr const char* EQUIP_CANCEL_BUTTON_TEXT_KEY = "button_cancel";
+    static constexpr const char* HINT_RELOAD_TEXT = "ReloadHintDialogText";
+    static constexpr const char* HINT_EQUIP_TEXT = "EquipHintDialogText";
+    // Alpha of a disabled button's label.
+    static constexpr float DISABLED_BUTTON_COLOR_ALFA = 0.2f;
+    // The level on which the way back to the lobby is never offered.
+    static constexpr const char* FIRST_LEVEL_NAME = "0_01_jungle";
+    // Hand slot names: the prefix and the decimal index.
+    static constexpr const char* SMALL_CARD_NAME_PREFIX = "SmallCard_";
+    static constexpr int HAND_SLOTS = 6;
+
+    // Use types of the current-use card.
+    enum UseType : int { UseMove = 0, UseUse = 1, UseEquip = 2, UseReload = 3 };
+
+    // Widget references and templates (scene data).
+    Ref<KorvaneCommon::UI::UnitUIController> _unitUIController;
+    TemplateRef<KorvaneCommon::UI::CardUI> _cardPrefab;
+    Ref<KorvaneCommon::UI::ConfirmDialog> _confirmDialog;
+    Ref<korv::engine::GameObject> _dropCardsHintDialog;
+    Ref<korv::engine::GameObject> _endTurnConfirmDialog;
+    Ref<korv::engine::GameObject> _simpleHintDialog;
+    Ref<korv::engine::Text> _simpleHintText;
+    Ref<KorvaneCommon::UI::UsedCardsUI> _usedCardsUI;
+    Ref<KorvaneCommon::UI::UsedCardsUI> _enemyUsedCardsUI;
+    Ref<korv::engine::CanvasGroup> _missionCanvasGroup;
+    Ref<korv::engine::CanvasGroup> _menuPanelButtonsGroup;
+    Ref<korv::engine::Canvas> _uiCanvas;
+    Ref<korv::engine::Transform> _popupsRoot;
+    Ref<korv::engine::GameObject> _lobbyButton;
+    TemplateRef<KorvaneCommon::UI::MessageBox> _messageBoxPrefab;
+    TemplateRef<KorvaneCommon::UI::ProgressDialogUI> _progressDialogPrefab;
+    TemplateRef<KorvaneCommon::UI::PopupMessageUI> _popupMessagePrefab;
+    Ref<KorvaneCommon::UI::RewardsScreenUI> _rewardsScreen;
+    // Exposed to other parts of the battle screen only.
+    Ref<korv::engine::Transform> _statsParent;
+    Ref<korv::engine::Transform> _qteRoot;
+
+    GameUI();
+    ~GameUI() override;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Properties read by other parts.
+    KorvaneCommon::UI::UnitUIController* UnitUIController() const { return _unitUIController.get(); }
+    KorvaneCommon::UI::UsedCardsUI* UsedCards() const { return _usedCardsUI.get(); }
+    KorvaneCommon::UI::UsedCardsUI* EnemyUsedCards() const { return _enemyUsedCardsUI.get(); }
+    korv::engine::Transform* StatsParent() const { return _statsParent.get(); }
+    korv::engine::Transform* QTERoot() const { return _qteRoot.get(); }
+    korv::engine::Canvas* UICanvas() const { return _uiCanvas.get(); }
+    KorvaneCommon::UI::PopupMessageUI* PopupMessage() const { return _popupMessage.get(); }
+    bool IsForcedGridTurnOff() const { return _isForcedGridTurnOff; }
+    void SetIsForcedGridTurnOff(bool value) { _isForcedGridTurnOff = value; }
+    bool AbandomDefeatButtonMustBeHidden() const { return _abandomDefeatButtonMustBeHidden; }
+    void SetAbandomDefeatButtonMustBeHidden(bool value) { _abandomDefeatButtonMustBeHidden = value; }
+    bool IsInputLocked() const { return _isInputLocked; }
+    void SetIsInputLocked(bool value) { _isInputLocked = value; }
+    ::Unit* GetUnit() const;
+    void SetUnitProperty(::Unit* unit);
+
+    // Turn start and the control panel.
+    void SetUnit(::Unit* unit);
+    bool SetControlsVisible(bool isVisible, bool hideGameSpeedButton);
+    void CardsAdded(int cardsCount);
+    void ResetUnitUI();
+    void EnableEndTurn();
+    bool IsUnitControlsVisible() const;
+
+    // The end of a card action.
+    void LogicEnded();
+    void CardRemoved(int cardIndex);
+    void SetLockInput(bool lockInput);
+
+    // Rage bar link.
+    void SetRageProgress(float ragePercent);
+    void SetRageProgressVisible(bool visible);
+
+    // Targets.
+    void SetTargets(const std::vector<::Unit*>* targets, UnitSelectLogic* callback);
+    void TargetSelected(int index);
+    void SelectAllTargets();
+    void OnTargetClick(int targetIndex);
+
+    // Used-card strips.
+    void AddUsedCard(const CardData* card, bool isTriggered, bool enemy);
+    bool StartUsedCardsAnimation(bool isRageAttack);
+    bool IsUsedCardsAnimationEnd() const;
+    void ClearUsedCards();
+
+    // Taps (the widget host's, and the big card's buttons).
+    ::Unit* CurrentUnit() const override;
+    void OnCardClick(SmallCardContainer* cardButton) override;
+    void OnUseClick();
+    void OnMoveClick();
+    void OnEquipClick();
+    void OnReloadClick();
+    void OnEquipSlotClick(EquipSlot* slot) override;
+    void OnEquipConfirmClick();
+    void OnEquipCancelClick();
+    void OnCancelCardClick() override;
+    void OnCancelLogicClick() override;
+    void OnDropCardsClick() override;
+    void OnEndTurnClick() override;
+    void OnEndTurnConfirmClick();
+    void OnEndTurnCancelClick();
+    void OnDontShowEndTurnDialogClick(bool isNotShow);
+
+    // Equip, reload and drop modes.
+    void EnterReloadEquipModeWithCards(const std::vector<const CardData*>& cardsToReloadCurrent);
+    void CancelReloadWithEquipButtonState();
+    void EndThrowCards();
+    void CardsRemoved(const std::vector<int32_t>& cards);
+
+    // Shared steps.
+    bool CardNeedRageFire(const CardData* card, bool equipped, int equipSlotIndex) const;
+    bool NeedCancelLogic() const;
+    void SetBigCardVisible(bool visible, bool withAnim);
+    void SetCurrentUseCardVisible(bool visible, int useType);
+
+    // Locks for the tutorial.
+    void LockUI(bool isLock);
+    void LockMissionPanel(bool isLock);
+    void LockMenuPanel(bool isLock);
+    const std::vector<Ref<SmallCardContainer>>& GetCardsUI() const;
+    bool IsCardAnimationEnd() const;
+
+    // State, for the battle screen's other parts and tests.
+    int CardIndex() const { return _cardIndex; }
+    int EquipmentSlotIndex() const { return _equipmentSlotIndex; }
+    bool IsEquipState() const { return _isEquipState; }
+    bool IsReloadEquip() const { return _isReloadEquip; }
+    bool IsReloadWithEquipButtonState() const { return _isReloadWithEquipButtonState; }
+    bool IsDropCardsState() const { return _isDropCardsState; }
+    const std::vector<int32_t>& SelectedCards() const { return _selectedCards; }
+    bool IsWaitingGhostCard() const { return _isWaitingGhostCard; }
+    bool IsWaitEndCardsAnim() const { return _waitEndCardsAnim; }
+    bool CurrentCardIsVisible() const { return _currentCardIsVisible; }
+    bool GameEnded() const { return _gameEnded; }
+
+    // The back-key handles: one per operation, made once, so that removing
+    // one removes what registering it pushed.
+    const FuncBack& CancelCardBack() const { return _backCancelCard; }
+    const FuncBack& CancelLogicBack() const { return _backCancelLogic; }
+    const FuncBack& EndTurnCancelBack() const { return _backEndTurnCancel; }
+
+private:
+    void OnUseCard(bool asMove);
+    korv::engine::Routine HideBigCardAfterTwoFrames();
+    korv::engine::Routine UsedCardsAnimation(bool isRageAttack);
+    void SubscribeBack(const FuncBack& action);
+    void UnsubscribeBack(const FuncBack& action);
+    const CardData* SelectedCard() const;
+    SmallCardContainer* SlotAt(int index) const;
+    int SlotIndexOf(const SmallCardContainer* slot) const;
+    void ShowSelectedSlot();
+    void ShowSimpleHint(const char* key);
+    void HideSimpleHint();
+    void SetEndTurnButtonVisible(bool visible);
+    void SetDropCardsButtonVisible(bool visible);
+    void SetEquipSlotsEnabled(bool enabled);
+    void OnDropModeCardClick(int index);
+    void OnReloadWithEquipCardClick(int index);
+    void MakeDialogs();
+
+    Ref<::Unit> _unit;
+    int _cardIndex = -1;
+    int _equipmentSlotIndex = -1;
+    bool _isEquipState = false;
+    bool _isReloadEquip = false;
+    bool _isReloadWithEquipButtonState = false;
+    bool _isDropCardsState = false;
+    std::vector<int32_t> _selectedCards;
+    UnitSelectLogic* _targetsCallback = nullptr;
+    bool _isInputLocked = false;
+    bool _waitEndCardsAnim = false;
+    bool _isWaitingGhostCard = false;
+    bool _currentCardIsVisible = false;
+    bool _gameEnded = false;
+    bool _isVictory = false;
+    bool _isForcedGridTurnOff = false;
+    bool _abandomDefeatButtonMustBeHidden = false;
+    bool _wantsToSkipGame = false;
+    Ref<KorvaneCommon::UI::PopupMessageUI> _popupMessage;
+    FuncBack _backCancelCard;
+    FuncBack _backCancelLogic;
+    FuncBack _backEndTurnCancel;
+};
+
+}  // namespace korv::client

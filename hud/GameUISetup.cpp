@@ -1,0 +1,213 @@
+// GameUI: registration, creation, first frame, the per-frame step, the turn
+// start and the back-key handles.
+#include <string>
+
+#include "battle/GameLogic.h"
+#include "battle/units/Unit.h"
+#include "engine/ComponentType.h"
+#include "engine/FieldCodecList.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "hud/BigCardContainer.h"
+#include "hud/CardUI.h"
+#include "hud/CardsPanel.h"
+#include "hud/ConfirmDialog.h"
+#include "hud/CurrentUseCardPanel.h"
+#include "hud/EndTurnPanel.h"
+#include "hud/GameUI.h"
+#include "engine/ui/Selectable.h"
+#include "hud/EquipSlot.h"
+#include "hud/EquipSlotsPanel.h"
+#include "hud/GhostCardController.h"
+#include "hud/SmallCardContainer.h"
+#include "hud/TargetsPanel.h"
+#include "ui/HighlightSwappers.h"
+#include "hud/PopupMessageUI.h"
+#include "hud/UnitUIController.h"
+#include "hud/UsedCardsUI.h"
+#include "protocol/session/ServerRequest.h"
+#include "shell/ApplicationWrapper.h"
+#include "ui/MessageBox.h"
+#include "ui/ProgressDialogUI.h"
+#include "ui/UIUtils.h"
+#include "ui/settings/RewardsPresentation.h"
+
+namespace korv::client {
+
+using namespace KorvaneCommon::UI;
+
+void GameUI::RegisterType() {
+    engine::ComponentTypes::Register<GameUI>("GameUI")
+        .Field("_unitUIController", &GameUI::_unitUIController)
+        .Field("_cardPrefab", &GameUI::_cardPrefab)
+        .Field("_confirmDialog", &GameUI::_confirmDialog)
+        .Field("_dropCardsHintDialog", &GameUI::_dropCardsHintDialog)
+        .Field("_endTurnConfirmDialog", &GameUI::_endTurnConfirmDialog)
+        .Field("_simpleHintDialog", &GameUI::_simpleHintDialog)
+        .Field("_simpleHintText", &GameUI::_simpleHintText)
+        .Field("_usedCardsUI", &GameUI::_usedCardsUI)
+        .Field("_enemyUsedCardsUI", &GameUI::_enemyUsedCardsUI)
+        .Field("_missionCanvasGroup", &GameUI::_missionCanvasGroup)
+        .Field("_menuPanelButtonsGroup", &GameUI::_menuPanelButtonsGroup)
+        .Field("_uiCanvas", &GameUI::_uiCanvas)
+        .Field("_popupsRoot", &GameUI::_popupsRoot)
+        .Field("_lobbyButton", &GameUI::_lobbyButton)
+        .Field("_messageBoxPrefab", &GameUI::_messageBoxPrefab)
+        .Field("_progressDialogPrefab", &GameUI::_progressDialogPrefab)
+        .Field("_popupMessagePrefab", &GameUI::_popupMessagePrefab)
+        .Field("_rewardsScreen", &GameUI::_rewardsScreen)
+        .Field("_statsParent", &GameUI::_statsParent)
+        .Field("_qteRoot", &GameUI::_qteRoot);
+}
+
+GameUI::GameUI()
+    : _backCancelCard(MakeFuncBack([this] { OnCancelCardClick(); })),
+      _backCancelLogic(MakeFuncBack([this] { OnCancelLogicClick(); })),
+      _backEndTurnCancel(MakeFuncBack([this] { OnEndTurnCancelClick(); })) {}
+
+GameUI::~GameUI() {
+    if (GameUIWidgetHost::Scene() == this) GameUIWidgetHost::SetScene(nullptr);
+}
+
+void GameUI::Awake() {
+    GameUIWidgetHost::SetScene(this);
+    // 1.1
+    if (_uiCanvas) _uiCanvas->gameObject()->SetActive(true);
+    _wantsToSkipGame = false;
+    _isInputLocked = false;
+    const CardUI* cardTemplate = _cardPrefab.get();
+    KorvaneCommon::UI::UnitUIController* panel = _unitUIController.get();
+    // 1.2
+    if (panel && panel->BigCardContainer()) panel->BigCardContainer()->InitCard(cardTemplate, this);
+    if (panel && panel->TargetsPanel()) panel->TargetsPanel()->Init([this](int index) { OnTargetClick(index); });
+    // 1.3
+    if (panel && panel->CardsPanel())
+        for (int i = 0; i < HAND_SLOTS; ++i)
+            panel->CardsPanel()->AddCard(cardTemplate, this, SMALL_CARD_NAME_PREFIX + std::to_string(i));
+    // 1.4
+    _selectedCards.clear();
+    if (panel && panel->CurrentUseCardPanel()) panel->CurrentUseCardPanel()->Init(this, cardTemplate);
+    // 1.5
+    if (_lobbyButton)
+        UIUtils::SetActive(_lobbyButton.get(),
+                           KorvaneServer::ServerRequest::isPlayingFromLobby && ApplicationWrapper::loadedLevelName() != FIRST_LEVEL_NAME);
+    // 1.7, 1.8
+    MakeDialogs();
+    if (_rewardsScreen) RewardsScreenUI::SetInstance(_rewardsScreen.get());
+    // The end-turn panel and the equipment slots hand their taps to this HUD.
+    if (panel && panel->EndTurnPanel()) panel->EndTurnPanel()->SetGameUI(this);
+}
+
+void GameUI::MakeDialogs() {
+    engine::World& world = engine::World::Current();
+    engine::Transform* root = _popupsRoot ? _popupsRoot.get() : transform();
+    if (_messageBoxPrefab) {
+        MessageBox* box = world.Instantiate(_messageBoxPrefab.get(), root);
+        box->gameObject()->SetActive(false);
+        MessageBox::SetInstance(box);
+    }
+    if (_progressDialogPrefab) {
+        KorvaneCommon::UI::ProgressDialogUI* dialog = world.Instantiate(_progressDialogPrefab.get(), root);
+        dialog->gameObject()->SetActive(false);
+        KorvaneCommon::UI::ProgressDialogUI::SetInstance(dialog);
+    }
+    if (_popupMessagePrefab) {
+        PopupMessageUI* popup = world.Instantiate(_popupMessagePrefab.get(), root);
+        popup->gameObject()->SetActive(false);
+        _popupMessage = popup;
+    }
+}
+
+void GameUI::Start() {
+    KorvaneCommon::UI::UnitUIController* panel = _unitUIController.get();
+    // 2.3
+    if (panel && panel->CurrentUseCardPanel()) UIUtils::SetActive(panel->CurrentUseCardPanel()->gameObject(), false);
+    if (panel && panel->GhostCardController()) panel->GhostCardController()->HideGhost();
+    // 2.6
+    if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
+    // 2.9: the daily-reward dialog's timers are kept by the recorded rewards screen.
+    // 2.11: the loading message.
+    if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance()) UIUtils::SetActive(dialog->gameObject(), false, true);
+}
+
+void GameUI::Update() {
+    // 3.1
+    if (_waitEndCardsAnim && _isInputLocked && IsCardAnimationEnd()) {
+        _waitEndCardsAnim = false;
+        _isInputLocked = false;
+    }
+    // 3.2
+    KorvaneCommon::UI::UnitUIController* panel = _unitUIController.get();
+    GhostCardController* ghost = panel ? panel->GhostCardController() : nullptr;
+    if (_isWaitingGhostCard && (!ghost || !ghost->IsMoving())) {
+        _isWaitingGhostCard = false;
+        _isInputLocked = false;
+        if (CurrentUseCardPanel* current = panel ? panel->CurrentUseCardPanel() : nullptr) {
+            UIUtils::SetActive(current->gameObject(), true);
+            if (current->Card()) current->Card()->UpdateText();
+        }
+    }
+}
+
+void GameUI::OnDestroy() {
+    if (GameUIWidgetHost::Scene() == this) GameUIWidgetHost::SetScene(nullptr);
+}
+
+::Unit* GameUI::GetUnit() const { return _unit.get(); }
+void GameUI::SetUnitProperty(::Unit* unit) { _unit = unit; }
+::Unit* GameUI::CurrentUnit() const { return _unit.get(); }
+
+void GameUI::SubscribeBack(const FuncBack& action) {
+    if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Subscribe(action);
+}
+
+void GameUI::UnsubscribeBack(const FuncBack& action) {
+    if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Unsubscribe(action);
+}
+
+void GameUI::SetUnit(::Unit* unit) {
+    if (!unit) return;
+    _unit = unit;
+    KorvaneCommon::UI::UnitUIController* panel = _unitUIController.get();
+    if (EndTurnPanel* endTurn = panel ? panel->EndTurnPanel() : nullptr) {
+        SetEndTurnButtonVisible(true);
+        if (endTurn->EndTurnButton()) endTurn->EndTurnButton()->SetHighlight(false);
+    }
+    SetBigCardVisible(false, false);
+}
+
+bool GameUI::SetControlsVisible(bool isVisible, bool hideGameSpeedButton) {
+    (void)hideGameSpeedButton;  // the speed button is not part of this HUD yet
+    const bool wasActive = IsUnitControlsVisible();
+    if (_gameEnded) isVisible = false;
+    if (_unitUIController) _unitUIController->gameObject()->SetActive(isVisible);
+    if (isVisible) {
+        SetEnabled(true);
+        _isInputLocked = true;
+        ResetUnitUI();
+        _waitEndCardsAnim = true;
+    }
+    SetRageProgressVisible(isVisible);
+    return wasActive;
+}
+
+void GameUI::CardsAdded(int cardsCount) {
+    (void)cardsCount;
+    if (!IsUnitControlsVisible()) return;
+    _isInputLocked = true;
+    _waitEndCardsAnim = true;
+}
+
+bool GameUI::IsUnitControlsVisible() const {
+    return _unitUIController && _unitUIController->gameObject()->activeInHierarchy();
+}
+
+void GameUI::EnableEndTurn() { SetEndTurnButtonVisible(true); }
+
+void GameUI::SetLockInput(bool lockInput) { _isInputLocked = lockInput; }
+
+}  // namespace korv::client
