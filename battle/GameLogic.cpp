@@ -24,7 +24,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
-#include "hud/GameUI.h"
+#include "battle/BattleHud.h"
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"

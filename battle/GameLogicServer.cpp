@@ -15,7 +15,7 @@
 #include "battle/units/Health.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitHUD.h"
-#include "hud/GameUI.h"
+#include "battle/BattleHud.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/TextFormat.h"

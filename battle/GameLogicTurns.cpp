@@ -11,7 +11,7 @@
 #include "core/Log.h"
 #include "core/TextFormat.h"
 #include "engine/Time.h"
-#include "hud/GameUI.h"
+#include "battle/BattleHud.h"
 #include "rules/engine/UseCardRequest.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"

@@ -5,7 +5,7 @@
 #include "battle/GameLogic.h"
 #include "battle/units/Unit.h"
 #include "engine/Transform.h"
-#include "hud/GameUI.h"
+#include "battle/BattleHud.h"
 #include "presentation/camera/CameraMovement.h"
 
 void AbstractLogic::Prepare(UnitHandle unit, const CardData* card, int32_t cardIndex, bool isMainLogic) {

@@ -11,7 +11,7 @@
 #include "engine/maths/Mathf.h"
 #include "engine/render/AssetFields.h"
 #include "engine/render/Camera.h"
-#include "hud/GameUI.h"
+#include "battle/BattleHud.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/effects/QuickTimeEventScreenEffectsController.h"
 #include "ui/PlayAudioOnEvent.h"

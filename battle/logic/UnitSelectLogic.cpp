@@ -5,7 +5,7 @@
 #include "battle/logic/SelectLogic.h"
 #include "battle/units/CellMap.h"
 #include "battle/units/Unit.h"
-#include "hud/GameUI.h"
+#include "battle/BattleHud.h"
 #include "rules/board/GameUtils.h"
 #include "rules/board/LevelData.h"
 #include "rules/units/ServerUnit.h"

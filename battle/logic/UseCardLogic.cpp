@@ -20,7 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/maths/Random.h"
-#include "hud/GameUI.h"
+#include "battle/BattleHud.h"
 #include "presentation/animation/UnitAnimation.h"
 #include "presentation/camera/CameraMovement.h"
 #include "presentation/effects/EffectsManager.h"

@@ -11,7 +11,7 @@
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "hud/GameUI.h"
+#include "battle/BattleHud.h"
 #include "shell/ApplicationWrapper.h"
 
 using korv::engine::Vector3;

@@ -11,7 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "battle/GameLogic.h"
-#include "hud/GameUI.h"
+#include "battle/BattleHud.h"
 #include "shell/ApplicationWrapper.h"
 #include "hud/HUDTextColorTemplate.h"
 #include "presentation/effects/FloatingText.h"
