@@ -24,6 +24,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "hud/CardUI.h"
 #include "hud/ConfirmDialog.h"
@@ -81,9 +82,14 @@ public:
     // Widget references and templates (scene data).
     Ref<KorvaneCommon::UI::UnitUIController> _unitUIController;
     TemplateRef<KorvaneCommon::UI::CardUI> _cardPrefab;
+    // The big card's own template (a larger layout); the card template when unset.
+    TemplateRef<KorvaneCommon::UI::CardUI> _bigCardPrefab;
     Ref<KorvaneCommon::UI::ConfirmDialog> _confirmDialog;
     Ref<korv::engine::GameObject> _dropCardsHintDialog;
     Ref<korv::engine::GameObject> _endTurnConfirmDialog;
+    // The end-turn confirmation's buttons (confirm, cancel).
+    Ref<korv::engine::Button> _endTurnConfirmButton;
+    Ref<korv::engine::Button> _endTurnCancelButton;
     Ref<korv::engine::GameObject> _simpleHintDialog;
     Ref<korv::engine::Text> _simpleHintText;
     Ref<KorvaneCommon::UI::UsedCardsUI> _usedCardsUI;

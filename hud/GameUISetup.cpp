@@ -44,9 +44,12 @@ void GameUI::RegisterType() {
     engine::ComponentTypes::Register<GameUI>("GameUI")
         .Field("_unitUIController", &GameUI::_unitUIController)
         .Field("_cardPrefab", &GameUI::_cardPrefab)
+        .Field("_bigCardPrefab", &GameUI::_bigCardPrefab)
         .Field("_confirmDialog", &GameUI::_confirmDialog)
         .Field("_dropCardsHintDialog", &GameUI::_dropCardsHintDialog)
         .Field("_endTurnConfirmDialog", &GameUI::_endTurnConfirmDialog)
+        .Field("_endTurnConfirmButton", &GameUI::_endTurnConfirmButton)
+        .Field("_endTurnCancelButton", &GameUI::_endTurnCancelButton)
         .Field("_simpleHintDialog", &GameUI::_simpleHintDialog)
         .Field("_simpleHintText", &GameUI::_simpleHintText)
         .Field("_usedCardsUI", &GameUI::_usedCardsUI)
@@ -82,7 +85,8 @@ void GameUI::Awake() {
     const CardUI* cardTemplate = _cardPrefab.get();
     KorvaneCommon::UI::UnitUIController* panel = _unitUIController.get();
     // 1.2
-    if (panel && panel->BigCardContainer()) panel->BigCardContainer()->InitCard(cardTemplate, this);
+    const CardUI* bigTemplate = _bigCardPrefab ? _bigCardPrefab.get() : cardTemplate;
+    if (panel && panel->BigCardContainer()) panel->BigCardContainer()->InitCard(bigTemplate, this);
     if (panel && panel->TargetsPanel()) panel->TargetsPanel()->Init([this](int index) { OnTargetClick(index); });
     // 1.3
     if (panel && panel->CardsPanel())
@@ -100,6 +104,8 @@ void GameUI::Awake() {
     if (_rewardsScreen) RewardsScreenUI::SetInstance(_rewardsScreen.get());
     // The end-turn panel and the equipment slots hand their taps to this HUD.
     if (panel && panel->EndTurnPanel()) panel->EndTurnPanel()->SetGameUI(this);
+    if (_endTurnConfirmButton) _endTurnConfirmButton->onClick.AddListener([this] { OnEndTurnConfirmClick(); });
+    if (_endTurnCancelButton) _endTurnCancelButton->onClick.AddListener([this] { OnEndTurnCancelClick(); });
 }
 
 void GameUI::MakeDialogs() {
