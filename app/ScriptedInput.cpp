@@ -2,6 +2,7 @@
 
 #include "app/BoardTaps.h"
 #include "battle/GameLogic.h"
+#include "battle/BattleHud.h"
 
 namespace korv::app {
 
@@ -17,9 +18,13 @@ std::optional<std::string> ScriptedInput::Fault() const {
     return std::nullopt;
 }
 
+// The test the tutorial asks of the HUD: no turn awaited, every hand card at
+// rest, the unit control panel shown. No game message shows or waits: the
+// battle has no game messages yet.
 bool ScriptedInput::HudReady() {
     const GameLogic* battle = GameLogic::Get();
-    return battle && battle->IsStarted() && !battle->IsWaitingForTurn();
+    const korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr;
+    return hud && battle->IsStarted() && !battle->IsWaitingForTurn() && hud->IsCardAnimationEnd() && hud->IsUnitControlsVisible();
 }
 
 std::optional<korv::engine::Vector2> ScriptedInput::CellPoint(int i, int j, std::string& error) {
