@@ -1,8 +1,8 @@
 #include "app/Autoplay.h"
 
 #include <exception>
-#include <limits>
 
+#include "app/BoardTaps.h"
 #include "app/HostServices.h"
 #include "battle/GameLogic.h"
 #include "battle/logic/SelectLogic.h"
@@ -14,10 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
 #include "presentation/camera/CameraMovement.h"
 #include "protocol/messages/operations/UseCardActionCodes.h"
 #include "protocol/session/ServerRequest.h"
@@ -54,22 +51,6 @@ bool IsChoiceMaterial(Cell::Materials m) {
     return m == M::MoveSelected || m == M::MoveEnd || m == M::TargetSelected || m == M::TargetSelectedFriend ||
            m == M::ArrowUpSelected || m == M::ArrowRightSelected || m == M::ArrowDownSelected ||
            m == M::ArrowLeftSelected;
-}
-
-int PickMask(const char* layer) { return engine::World::Current().settings().GetMask({layer}); }
-
-// The scene object a ray through the screen point hits first on the layers of the mask.
-engine::GameObject* PickAt(const engine::Camera& camera, engine::Vector3 screen, int mask) {
-    const engine::Ray ray = camera.ScreenPointToRay({screen.x, screen.y, 0});
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray, hit, std::numeric_limits<float>::infinity(), mask) || !hit.collider) return nullptr;
-    return hit.collider->gameObject();
-}
-
-// Whether a HUD widget that takes taps lies over the screen point (a tap there would reach it too).
-bool UnderHud(engine::Vector3 screen) {
-    const engine::EventSystem* events = engine::EventSystem::current();
-    return events && !events->RaycastAll({screen.x, screen.y}).empty();
 }
 
 }  // namespace
@@ -277,7 +258,7 @@ bool Autoplay::StartTaps(GameLogic& battle, int frame) {
     const engine::Vector3 screen = camera->WorldToScreenPoint(*point);
     const float w = static_cast<float>(camera->pixelWidth()), h = static_cast<float>(camera->pixelHeight());
     const bool offScreen = screen.z <= 0 || screen.x < SCREEN_MARGIN * w || screen.x > (1 - SCREEN_MARGIN) * w ||
-                           screen.y < SCREEN_MARGIN * h || screen.y > (1 - SCREEN_MARGIN) * h || UnderHud(screen);
+                           screen.y < SCREEN_MARGIN * h || screen.y > (1 - SCREEN_MARGIN) * h || UnderHudWidget(screen);
     if (offScreen && rig && !_gliding) {
         Trace(frame, korv::Format("the rig glides to cell ({0}, {1})", _goal.i, _goal.j));
         rig->MoveTo(*point, false, true);
@@ -304,8 +285,8 @@ bool Autoplay::Tap(GameLogic& battle) {
     Cell* under = nullptr;
     if (_goal.arrow) {
         under = GoalCell(battle);
-    } else if (engine::GameObject* picked = PickAt(*camera, screen, PickMask("Cell")); picked && battle.Map()) {
-        under = battle.Map()->FindCell(picked->transform()->position());
+    } else {
+        under = BoardCellAt(battle, screen);
     }
     if (!under || under->i != _goal.i || under->j != _goal.j) {
         Fail(korv::Format("autoplay: nothing under cell ({0}, {1})", _goal.i, _goal.j));

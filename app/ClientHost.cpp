@@ -15,11 +15,14 @@
 #include "data/tables/Constants.h"
 #include "app/Autoplay.h"
 #include "app/MissionRun.h"
+#include "app/ScriptedInput.h"
+#include "core/Exceptions.h"
 #include "core/GameUtilsCore.h"
 #include "engine/maths/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/app/SdlWindow.h"
 #include "engine/audio/AudioSinks.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/NativeDialogOverlay.h"
 #include "engine/platform/NativeDialogs.h"
@@ -168,6 +171,24 @@ ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableF
         }
         app_ = std::make_unique<engine::Application>(*world_, std::move(window));
         OpenAudioSink();
+        // The script is read before anything runs, so that a bad one is named at once.
+        if (options_.input) {
+            try {
+                input_ = std::make_unique<ScriptedInput>(*options_.input, [this](const std::string& file, std::string& error) {
+                    try {
+                        WritePicture(file);
+                        return true;
+                    } catch (const std::exception& e) {
+                        error = std::string("the picture cannot be written: ") + e.what();
+                        return false;
+                    }
+                });
+            } catch (const korv::InvalidDataException& e) {
+                throw SetupError(std::string("--input: ") + e.what());
+            } catch (const korv::IOException& e) {
+                throw SetupError(std::string("--input: ") + e.what());
+            }
+        }
         // The platform's dialogs are drawn headless too, so that both draw the same frames.
         engine::NativeDialogOverlay::Enable(*world_);
     } catch (const engine::WindowError& e) {
@@ -222,8 +243,12 @@ bool ClientHost::FinishAudioOut() {
 void ClientHost::ApplySettings() {
     saved_->analytics = AnalyticsHelper::SetCurrent(&analytics_);
     saved_->shellAnalytics = ShellAnalytics::SetCurrent(&analytics_);
-    Constants::IS_OFFLINE_BUILD = options_.offline;
-    KorvaneCommon::Utils::Constants::IS_OFFLINE_BUILD = options_.offline;
+    // A mission's local battle is played with the local account (the saved one,
+    // else the shipped one), as the offline build plays: an online build's
+    // account comes from the server, and without one it would be blank.
+    const bool offlineBuild = options_.offline || options_.missionId.has_value();
+    Constants::IS_OFFLINE_BUILD = offlineBuild;
+    KorvaneCommon::Utils::Constants::IS_OFFLINE_BUILD = offlineBuild;
     if (options_.server) ConnectionLogic::serverConnectionAdress = *options_.server;
     if (options_.caFile) {
         std::error_code ec;
@@ -268,8 +293,16 @@ void ClientHost::Start() {
 }
 
 void ClientHost::Frame() {
+    if (input_ && !inputFailed_) input_->BeforeFrame(world_->Service<engine::InputState>().queue);
     app_->Step(options_.dt);
     ++framesRun_;
+    if (input_ && !inputFailed_) {
+        input_->AfterFrame();
+        if (input_->Failed()) {
+            inputFailed_ = true;
+            out_.Line(input_->Fault().value_or("input: failed"));
+        }
+    }
     ReportConnectionDialog();
     ReportNativeDialogs();
     WatchUntilDialog();
@@ -334,7 +367,7 @@ int ClientHost::Run() {
     auto due = std::chrono::steady_clock::now();
     while (!options_.frames || framesRun_ < *options_.frames) {
         Frame();
-        if (UntilSceneDone() || AutoplayDone() || clientDiffers_ || state.quitRequested || korv::StopRequest::Requested()) break;
+        if (UntilSceneDone() || AutoplayDone() || clientDiffers_ || inputFailed_ || state.quitRequested || korv::StopRequest::Requested()) break;
         if (paced) {
             due += step;
             // A frame that ran late starts the next at once, without catching up.
@@ -365,7 +398,13 @@ int ClientHost::EndStatus() {
         out_.Line("error: the dialog " + *options_.untilDialog + " never showed in " + frames);
         return EXIT_FAULT;
     }
-    if (clientDiffers_ || audioOutFailed_) return EXIT_FAULT;
+    if (clientDiffers_ || audioOutFailed_ || inputFailed_) return EXIT_FAULT;
+    if (input_) {
+        if (const std::optional<std::string> fault = input_->Fault()) {
+            out_.Line(*fault);
+            return EXIT_FAULT;
+        }
+    }
     for (const auto& [frame, file] : options_.screenshotsAt)
         if (frame > framesRun_) {
             out_.Line("error: --screenshot-at " + std::to_string(frame) + ":" + file + ": the run ended after " + frames);

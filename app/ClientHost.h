@@ -40,6 +40,7 @@ namespace korv::app {
 
 class Autoplay;
 class MissionRun;
+class ScriptedInput;
 
 inline constexpr int EXIT_OK = 0;
 // The awaited scene or dialog never came, or the run ended on a fault.
@@ -145,6 +146,8 @@ private:
     std::optional<std::string> failedScene_;
     std::unique_ptr<MissionRun> missionRun_;
     std::unique_ptr<Autoplay> autoplay_;
+    std::unique_ptr<ScriptedInput> input_;
+    bool inputFailed_ = false;
     bool clientDiffers_ = false;
 };
 

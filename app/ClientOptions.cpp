@@ -200,6 +200,10 @@ const std::vector<OptionRow>& Rows() {
          "battle's end, 1 when the frames run out first",
          [](ClientOptions& o, const std::string&, std::string&) { return o.autoplay = true; }},
         {"--seed", "N", "the seed of the shared and the engine's random generators", ParseSeed},
+        {"--input", "FILE",
+         "play the input script frame by frame: taps, keys, waits for the HUD, taps on objects and cells, screenshots "
+         "(exit 1 when a line cannot be played or the frames end in a wait)",
+         Text(&ClientOptions::input)},
         {"--screenshot-at", "N:FILE", "write frame N as PNG (repeatable)", ParseScreenshotAt},
     };
     return rows;
@@ -213,6 +217,7 @@ std::string CheckCombination(const ClientOptions& o) {
     if (o.checkClient && !o.missionId) return "--check-client needs --mission ID (the battle it checks)";
     if (o.missionId && o.server) return "--mission plays a local battle: it excludes --server";
     if (o.autoplay && !o.missionId) return "--autoplay needs --mission ID (the battle it plays)";
+    if (o.autoplay && o.input) return "--autoplay and --input exclude each other (both play the player's side)";
     for (const auto& [frame, file] : o.screenshotsAt)
         if (o.frames && frame > *o.frames)
             return "--screenshot-at " + std::to_string(frame) + ":" + file + ": the run has only " +

@@ -47,6 +47,17 @@ TEST(ClientOptionsTest, TakesEveryOptionsValue) {
     EXPECT_FALSE(o->offline);
 }
 
+TEST(ClientOptionsTest, TakesAnInputScriptButNotBesideTheAutoplay) {
+    auto o = Parse({"--headless", "--frames", "10", "--mission", "1", "--input", "turns.input"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->input, "turns.input");
+    std::string error;
+    EXPECT_FALSE(Parse({"--headless", "--frames", "10", "--mission", "1", "--autoplay", "--input", "t.input"}, &error));
+    EXPECT_EQ(error, "--autoplay and --input exclude each other (both play the player's side)");
+    EXPECT_FALSE(Parse({"--input"}, &error));
+    EXPECT_EQ(error, "--input needs a value (FILE)");
+}
+
 TEST(ClientOptionsTest, DefaultsToAWindowAtSixtyFramesASecond) {
     auto o = Parse({});
     ASSERT_TRUE(o);

@@ -120,7 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"1 click 1", "bad.input:2: click takes X Y [BUTTON]"},
                       std::pair{"1 drag 0 1 1 2", "bad.input:2: drag takes BUTTON and one or more points X Y"},
                       std::pair{"100000 tap 0 1 1", "bad.input:2: the event runs past frame 100000"},
-                      std::pair{"1 key hyper", "bad.input:2: unknown key \"hyper\""}));
+                      std::pair{"1 key hyper", "bad.input:2: unknown key \"hyper\""},
+                      std::pair{"1 wait-hud now", "bad.input:2: wait-hud takes nothing after it"},
+                      std::pair{"1 tap-object", "bad.input:2: tap-object takes NAME"},
+                      std::pair{"1 tap-object #3", "bad.input:2: tap-object takes NAME"},
+                      std::pair{"1 tap-object Slot#1001", "bad.input:2: object index \"1001\" is not a whole number from 0 to 1000"},
+                      std::pair{"1 tap-cell 1", "bad.input:2: tap-cell takes I J"},
+                      std::pair{"1 tap-cell -1 2", "bad.input:2: cell i \"-1\" is not a whole number from 0 to 10000"},
+                      std::pair{"1 tap-cell 1 x", "bad.input:2: cell j \"x\" is not a whole number from 0 to 10000"},
+                      std::pair{"100000 tap-cell 1 1", "bad.input:2: the event runs past frame 100000"},
+                      std::pair{"1 screenshot", "bad.input:2: screenshot takes FILE"},
+                      std::pair{"3 tap 0 1 1\n4 wait-hud",
+                                "bad.input:3: wait-hud at frame 4 comes before an earlier event's last frame 4"},
+                      std::pair{"0 wait-hud\n0 drag 0 1 1 2 2\n2 wait-hud",
+                                "bad.input:4: wait-hud at frame 2 comes before an earlier event's last frame 2"}));
 
 }  // namespace
 }  // namespace korv::engine

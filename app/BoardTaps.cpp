@@ -1,0 +1,70 @@
+#include "app/BoardTaps.h"
+
+#include <limits>
+
+#include "battle/GameLogic.h"
+#include "battle/units/Cell.h"
+#include "battle/units/CellMap.h"
+#include "core/TextFormat.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+
+namespace korv::app {
+
+namespace engine = korv::engine;
+
+engine::GameObject* PickAt(const engine::Camera& camera, engine::Vector3 screen, int mask) {
+    const engine::Ray ray = camera.ScreenPointToRay({screen.x, screen.y, 0});
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray, hit, std::numeric_limits<float>::infinity(), mask) || !hit.collider) return nullptr;
+    return hit.collider->gameObject();
+}
+
+bool UnderHudWidget(engine::Vector3 screen) {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    return events && !events->RaycastAll({screen.x, screen.y}).empty();
+}
+
+Cell* BoardCellAt(korv::client::GameLogic& battle, engine::Vector3 screen) {
+    const engine::Camera* camera = battle.MainCamera();
+    if (!camera || !battle.Map()) return nullptr;
+    engine::GameObject* picked = PickAt(*camera, screen, engine::World::Current().settings().GetMask({"Cell"}));
+    return picked ? battle.Map()->FindCell(picked->transform()->position()) : nullptr;
+}
+
+std::optional<engine::Vector2> CellTapPoint(korv::client::GameLogic& battle, int32_t i, int32_t j, std::string& error) {
+    const std::string cell = korv::Format("cell ({0}, {1})", i, j);
+    const engine::Camera* camera = battle.MainCamera();
+    const Cell* target = battle.Map() ? battle.Map()->GetCell(i, j) : nullptr;
+    if (!camera || !battle.Map()) {
+        error = "no board to tap " + cell + " on";
+        return std::nullopt;
+    }
+    if (!target) {
+        error = "the board has no " + cell;
+        return std::nullopt;
+    }
+    const engine::Vector3 screen = camera->WorldToScreenPoint(target->position);
+    if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x >= static_cast<float>(camera->pixelWidth()) ||
+        screen.y >= static_cast<float>(camera->pixelHeight())) {
+        error = cell + " is off the screen";
+        return std::nullopt;
+    }
+    if (UnderHudWidget(screen)) {
+        error = cell + " lies under a HUD widget";
+        return std::nullopt;
+    }
+    const Cell* under = BoardCellAt(battle, screen);
+    if (under != target) {
+        error = under ? korv::Format("a tap on {0} picks cell ({1}, {2})", cell, under->i, under->j) : "a tap on " + cell + " picks no cell";
+        return std::nullopt;
+    }
+    return engine::Vector2{screen.x, screen.y};
+}
+
+}  // namespace korv::app

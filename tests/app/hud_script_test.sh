@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The first mission's squad turns played through the HUD alone by an input
+# script (tests/fixtures/hud/mission1.input), once headless and once in a
+# window on SDL's offscreen driver: both runs end well, every picture the
+# script takes is written, and each is the same in both runs.
+#
+#   hud_script_test.sh KORVANE BUNDLES_DIR SCRIPT FRAMES
+set -euo pipefail
+client=$1 bundles=$2 script=$3 frames=$4
+fail() { echo "FAIL: $*"; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+pictures=$(awk '$2 == "screenshot" { print $3 }' "$script")
+[ -n "$pictures" ] || fail "the script takes no picture"
+
+for mode in headless window; do
+    mkdir -p "$work/$mode"
+    args=(--mission 1 --seed 1 --check-client --bundles "file://$bundles" --input "$script" --frames "$frames")
+    [ "$mode" = headless ] && args=(--headless "${args[@]}")
+    # The pictures land in the run's own folder (the script names them relative to it).
+    if ! (cd "$work/$mode" && SDL_VIDEODRIVER=offscreen KORVANE_DATA="$work/data-$mode" \
+            KORVANE_DEVICE_ID=0123456789abcdef0123456789abcdef "$client" "${args[@]}" >"$work/$mode.log" 2>&1); then
+        grep -v '^play log: \|^log: ' "$work/$mode.log" | tail -40
+        fail "the $mode run did not end well"
+    fi
+    ! grep -q '^client differs: ' "$work/$mode.log" || fail "the $mode run's board differs from the engine's"
+done
+for picture in $pictures; do
+    for mode in headless window; do
+        [ -s "$work/$mode/$picture" ] || fail "the $mode run wrote no $picture"
+    done
+    cmp -s "$work/headless/$picture" "$work/window/$picture" || fail "$picture differs between the runs"
+done
+echo "ok: $(echo $pictures | wc -w) pictures the same in both runs"
