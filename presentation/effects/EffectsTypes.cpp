@@ -3,6 +3,7 @@
 #include "hud/HUDTextColorTemplate.h"
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/effects/AnimationPlayer.h"
+#include "presentation/effects/AttackEffectScriptTypes.h"
 #include "presentation/effects/DamageTextSpawner.h"
 #include "presentation/effects/DestroyOnFinish.h"
 #include "presentation/effects/Disappear.h"
@@ -36,6 +37,8 @@ void RegisterEffectsTypes() {
     SkinnedBloodSplatters::RegisterType();
     QuickTimeEventScreenEffectsController::RegisterType();
     HUDTextColorTemplate::RegisterType();
+    // The art's scripts of attacks, deaths, teleports and one-shot effects.
+    RegisterAttackEffectScriptTypes();
     // The animation's types come with the effects they spawn and dissolve.
     RegisterAnimationTypes();
 }
