@@ -14,6 +14,7 @@
 #include "presentation/effects/QuickTimeEventScreenEffectsController.h"
 #include "presentation/effects/RenderersList.h"
 #include "presentation/effects/SkinnedBloodSplatters.h"
+#include "presentation/effects/TimingAndMaterialScriptTypes.h"
 #include "presentation/effects/UnitBlood.h"
 #include "presentation/effects/UnitBloodProjector.h"
 #include "presentation/effects/UnitsBloodManager.h"
@@ -39,6 +40,8 @@ void RegisterEffectsTypes() {
     HUDTextColorTemplate::RegisterType();
     // The art's scripts of attacks, deaths, teleports and one-shot effects.
     RegisterAttackEffectScriptTypes();
+    // The art's timing helpers and its material, flip-book, beam and energy-field scripts.
+    RegisterTimingAndMaterialScriptTypes();
     // The animation's types come with the effects they spawn and dissolve.
     RegisterAnimationTypes();
 }
