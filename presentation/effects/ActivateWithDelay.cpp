@@ -1,6 +1,7 @@
 #include "presentation/effects/ActivateWithDelay.h"
 
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 #include "engine/FieldCodecList.h"
 #include "engine/Time.h"
 

@@ -1,6 +1,7 @@
 #include "presentation/effects/CreateObjectWithDelay.h"
 
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"

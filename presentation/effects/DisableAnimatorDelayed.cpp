@@ -1,6 +1,7 @@
 #include "presentation/effects/DisableAnimatorDelayed.h"
 
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 
 namespace engine = korv::engine;

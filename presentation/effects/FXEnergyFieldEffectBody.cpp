@@ -1,6 +1,7 @@
 #include "presentation/effects/FXEnergyFieldEffectBody.h"
 
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 #include "engine/maths/Random.h"
 #include "engine/render/Renderer.h"
 #include "presentation/effects/EnergyFieldCycle.h"

@@ -1,6 +1,7 @@
 #include "presentation/effects/FXPointAreaRay.h"
 
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 
 namespace engine = korv::engine;
 

@@ -1,6 +1,7 @@
 #include "presentation/effects/SetDistanceToTarget.h"
 
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 
 namespace engine = korv::engine;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 
 namespace engine = korv::engine;

@@ -1,6 +1,7 @@
 #include "presentation/effects/fxAnimationProxyMultipleRange.h"
 
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 
 void fxAnimationProxyMultipleRange::RegisterType() {
     korv::engine::ComponentTypes::Register<fxAnimationProxyMultipleRange>(TYPE_NAME)

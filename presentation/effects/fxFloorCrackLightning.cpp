@@ -1,6 +1,7 @@
 #include "presentation/effects/fxFloorCrackLightning.h"
 
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 #include "engine/FieldCodecList.h"
 #include "engine/maths/Random.h"
 

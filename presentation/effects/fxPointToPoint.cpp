@@ -1,6 +1,7 @@
 #include "presentation/effects/fxPointToPoint.h"
 
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 
 namespace engine = korv::engine;

@@ -1,6 +1,7 @@
 #include "presentation/effects/fxPointToPointLightning.h"
 
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/maths/Random.h"

@@ -2,6 +2,7 @@
 
 #include "battle/units/Unit.h"
 #include "engine/ComponentType.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/maths/Random.h"
 
