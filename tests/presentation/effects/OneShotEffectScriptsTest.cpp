@@ -16,6 +16,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "presentation/effects/EffectsTypes.h"
+#include "presentation/effects/FXEnergyFieldEffect.h"
+#include "presentation/effects/FXVexiteWarriorFXresset.h"
+#include "presentation/effects/fxAnimationProxy.h"
 #include "presentation/effects/fxAttackRangedManagers.h"
 #include "presentation/effects/fxDeath.h"
 #include "presentation/effects/fxLockAtTarget.h"
@@ -183,6 +186,7 @@ TEST(OneShotEffectScriptsTest, TheTeleportDrawsItsCopyWithTheTeleportMaterialAnd
     auto* renderer = mesh->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(&look);
     renderer->SetEnabled(false);
+    mesh->AddComponent<fxAnimationProxy>();
     GameObject* anchor = w.Make("Anchor");
     anchor->transform()->SetPosition({3, 0, 1});
     GameObject* effect = w.Make("Teleport");
@@ -207,6 +211,8 @@ TEST(OneShotEffectScriptsTest, TheTeleportDrawsItsCopyWithTheTeleportMaterialAnd
     EXPECT_EQ(copyRenderer->material()->GetTexture("_MainTex"), &skin);
     EXPECT_EQ(teleport.GetTexture("_MainTex"), nullptr) << "set on the copy's own instance";
     EXPECT_FALSE(renderer->enabled()) << "the real object keeps its look";
+    EXPECT_FALSE(copy->GetComponentInChildren<fxAnimationProxy>(true)->enabled()) << "the copy's proxies are off";
+    EXPECT_TRUE(mesh->GetComponent<fxAnimationProxy>()->enabled());
 
     fx->Play();
     EXPECT_FALSE(arriving->activeSelf());
@@ -216,6 +222,32 @@ TEST(OneShotEffectScriptsTest, TheTeleportDrawsItsCopyWithTheTeleportMaterialAnd
     w.Frames(1);
     EXPECT_TRUE(arriving->activeSelf()) << "after TimeToShowObject (1 s)";
     EXPECT_FALSE(fx->playAnim);
+}
+
+TEST(OneShotEffectScriptsTest, TheReviveRestartBringsItsEnergyFieldsBackAndPlaysTheRevivedObjectsClips) {
+    EffectWorld w;
+    GameObject* effect = w.Make("Revive");
+    GameObject* fieldObject = w.Make("Field", effect);
+    auto* field = fieldObject->AddComponent<FXEnergyFieldEffect>();
+    field->LifeTime = 40;
+    field->delay_min = field->delay_max = 6;
+    fieldObject->SetActive(false);
+    field->state = FXEnergyFieldEffect::AnimationState::death;
+    field->LifeTimeCount = 0;
+    GameObject* body = w.Make("Body");
+    auto* clips = body->AddComponent<engine::Animation>();
+    clips->playAutomatically = false;
+    clips->AddClip({"Revive", 1, engine::WrapMode::Once});
+    clips->clip = "Revive";
+    auto* revive = effect->AddComponent<FXVexiteWarriorFXresset>();
+    revive->ObjectForRevive = body;
+    effect->SetActive(false);
+    revive->Play();
+    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_EQ(field->state, FXEnergyFieldEffect::AnimationState::delay) << "inactive fields too";
+    EXPECT_EQ(field->LifeTimeCount, 40.0f);
+    EXPECT_EQ(field->animationValue, 6.0f);
+    EXPECT_TRUE(clips->IsPlaying("Revive"));
 }
 
 TEST(OneShotEffectScriptsTest, TheShieldShowsItsObjectsOneByOneAndAShortListStopsAtItsEnd) {
