@@ -1,5 +1,6 @@
 #include "engine/animation/Animation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Log.h"
@@ -8,7 +9,21 @@ namespace korv::engine {
 
 nlohmann::json FieldCodec<std::vector<AnimationClip>>::Dump(const std::vector<AnimationClip>& v) {
     nlohmann::json out = nlohmann::json::array();
-    for (const auto& c : v) out.push_back({{"name", c.name}, {"length", c.length}, {"wrapMode", EnumToString(c.wrapMode)}});
+    for (const auto& c : v) {
+        nlohmann::json clip = {{"name", c.name}, {"length", c.length}, {"wrapMode", EnumToString(c.wrapMode)}};
+        if (!c.events.empty()) {
+            nlohmann::json events = nlohmann::json::array();
+            for (const auto& e : c.events) {
+                nlohmann::json event = {{"time", e.time}, {"function", e.functionName}};
+                if (const auto* d = std::get_if<double>(&e.argument)) event["argument"] = *d;
+                if (const auto* b = std::get_if<bool>(&e.argument)) event["argument"] = *b;
+                if (const auto* t = std::get_if<std::string>(&e.argument)) event["argument"] = *t;
+                events.push_back(std::move(event));
+            }
+            clip["events"] = std::move(events);
+        }
+        out.push_back(std::move(clip));
+    }
     return out;
 }
 
@@ -27,6 +42,30 @@ void FieldCodec<std::vector<AnimationClip>>::Load(std::vector<AnimationClip>& v,
         if (auto mode = c.find("wrapMode"); mode != c.end())
             if (!mode->is_string() || !EnumTryParse(mode->get<std::string>(), clip.wrapMode))
                 throw FieldError("clip '" + clip.name + "': unknown wrap mode " + mode->dump());
+        if (auto events = c.find("events"); events != c.end()) {
+            if (!events->is_array()) throw FieldError("clip '" + clip.name + "': expected an array of events");
+            for (const auto& e : *events) {
+                const std::string where = "clip '" + clip.name + "' event " + std::to_string(clip.events.size());
+                if (!e.is_object()) throw FieldError(where + ": expected an object");
+                AnimationEvent event;
+                auto time = e.find("time");
+                if (time == e.end()) throw FieldError(where + ": needs a time");
+                event.time = FiniteNumber<float>(*time);
+                if (event.time < 0.0f || event.time > clip.length)
+                    throw FieldError(where + ": expected a time within the clip's length");
+                auto function = e.find("function");
+                if (function == e.end() || !function->is_string() || function->get<std::string>().empty())
+                    throw FieldError(where + ": needs a function name");
+                event.functionName = function->get<std::string>();
+                if (auto a = e.find("argument"); a != e.end() && !a->is_null()) {
+                    if (a->is_boolean()) event.argument = a->get<bool>();
+                    else if (a->is_string()) event.argument = a->get<std::string>();
+                    else if (a->is_number()) event.argument = static_cast<double>(FiniteNumber<float>(*a));
+                    else throw FieldError(where + ": expected a number, a text or true or false as its argument");
+                }
+                clip.events.push_back(std::move(event));
+            }
+        }
         clips.push_back(std::move(clip));
     }
     v = std::move(clips);
@@ -129,15 +168,45 @@ bool Animation::IsPlaying(const std::string& name) const {
     return false;
 }
 
+void Animation::CollectEvents(const AnimationState& state, float from, float to) {
+    if (!(to > from) || !(state.length > 0.0f)) return;
+    const AnimationClip* clipOf = nullptr;
+    for (const auto& c : clips)
+        if (c.name == state.name) clipOf = &c;
+    if (!clipOf || clipOf->events.empty()) return;
+    // Pass k of a clip meets an event at k * length + its time; only a repeating clip has more than one.
+    const bool repeats = state.wrapMode == WrapMode::Loop || state.wrapMode == WrapMode::PingPong;
+    const float lastPass = repeats ? std::floor(to / state.length) : 0.0f;
+    float pass = std::max(0.0f, std::floor(from / state.length));
+    for (int n = 0; pass <= lastPass && n < 1000; pass += 1.0f, ++n)
+        for (const AnimationEvent& e : clipOf->events) {
+            const float at = pass * state.length + e.time;
+            if ((at > from || (from == 0.0f && at == 0.0f)) && at <= to) due_.push_back(&e);
+        }
+}
+
 void Animation::Advance(float dt, float) {
+    due_.clear();
     for (auto& s : states_) {
         if (!s.enabled) continue;
+        const float from = s.time;
         s.time += dt * s.speed;
+        CollectEvents(s, from, s.time);
         const bool once = s.wrapMode == WrapMode::Once || s.wrapMode == WrapMode::Default;
         if (once && (s.time >= s.length || s.time < 0.0f)) {
             s.enabled = false;
             s.time = 0;
         }
+    }
+    if (due_.empty()) return;
+    // A handler may change the clips or destroy the object: send copies, and stop once it is gone.
+    std::vector<std::pair<std::string, MessageArg>> due;
+    for (const AnimationEvent* e : due_) due.emplace_back(e->functionName, e->argument);
+    due_.clear();
+    Ref<GameObject> object(gameObject());
+    for (const auto& [function, argument] : due) {
+        if (!object || !object->activeInHierarchy()) break;
+        object->SendMessage(function, argument);
     }
 }
 

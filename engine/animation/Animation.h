@@ -3,16 +3,22 @@
 // one clip plays at a time. It advances in the frame's animation phase on
 // scaled time. A clip that plays once stops at its end and goes back to its
 // start; looping, ping-pong and clamp-forever clips play until stopped.
+// A clip's events call their message on the behaviours of the player's
+// object that registered the name, once per pass over their time (again on
+// every loop), after every clip has moved.
 //
 // Scene data: {"type": "Animation", "fields": {"clip": "Open", "playAutomatically": true,
-//              "clips": [{"name": "Open", "length": 0.5, "wrapMode": "Once"}]}}
+//              "clips": [{"name": "Open", "length": 0.5, "wrapMode": "Once",
+//                         "events": [{"time": 0.25, "function": "fxAtack", "argument": "TL"}]}]}}
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/maths/AnimationCurve.h"
 
 namespace korv::engine {
@@ -21,9 +27,16 @@ namespace korv::engine {
 KORV_ENUM(AnimationBlendMode, int, Blend = 0, Additive = 1)
 
 struct AnimationClip {
+    AnimationClip() = default;
+    AnimationClip(std::string clipName, float clipLength = 1, WrapMode mode = WrapMode::Default,
+                  std::vector<AnimationEvent> clipEvents = {})
+        : name(std::move(clipName)), length(clipLength), wrapMode(mode), events(std::move(clipEvents)) {}
+
     std::string name;
     float length = 1;
     WrapMode wrapMode = WrapMode::Default;
+    // Calls at times of the clip (seconds from its start, within its length).
+    std::vector<AnimationEvent> events;
 };
 
 // The play state of one clip.
@@ -92,8 +105,11 @@ protected:
 
 private:
     void SyncStates();
+    // Queues the events of the clip met in (from, to] of its time (from 0 itself at a fresh start).
+    void CollectEvents(const AnimationState& state, float from, float to);
 
     std::vector<AnimationState> states_;
+    std::vector<const AnimationEvent*> due_;
     bool joined_ = false;
 };
 

@@ -77,6 +77,8 @@ void ParticleSystem::PlaySelf() {
     time_ = 0;
     cycleStart_ = 0;
     emitCarry_ = 0;
+    lastRate_ = std::max(emissionRate, 0.0f);
+    lastInto_ = 0;
     burstDone_ = false;
     rng_ = randomSeed == 0 ? 1u : static_cast<uint32_t>(randomSeed);
 }
@@ -118,11 +120,15 @@ void ParticleSystem::Emit(int count) {
         p.position = direction * (shapeRadius * NextUnit());
         p.velocity = direction * startSpeed;
         p.lifetime = startLifetime;
+        p.color = startColor;
+        p.size = startSize;
         particles_.push_back(p);
     }
 }
 
-Color ParticleSystem::ParticleColor(const Particle&) const { return startColor; }
+Color ParticleSystem::ParticleColor(const Particle& particle) const { return particle.color; }
+
+float ParticleSystem::ParticleSize(const Particle& particle) const { return particle.size; }
 
 void ParticleSystem::Simulate(float dt) {
     if (dt < 0 || !std::isfinite(dt)) dt = 0;
@@ -142,6 +148,14 @@ void ParticleSystem::Simulate(float dt) {
                 burstDone_ = true;
                 Emit(burstCount);
             }
+            if (rate != lastRate_) {
+                // A new rate counts from where the old one left off: the fraction of a
+                // particle still owed carries over, nothing is owed back or made up.
+                const float owed = std::min(lastInto_, cycle) * lastRate_ - emitCarry_;
+                emitCarry_ = std::min(lastInto_, cycle) * rate - owed;
+                lastRate_ = rate;
+            }
+            lastInto_ = into;
             const float due = std::min(into, cycle) * rate - emitCarry_;
             if (due >= 1) {
                 const float whole = std::floor(due);
@@ -152,6 +166,7 @@ void ParticleSystem::Simulate(float dt) {
             if (loop) {
                 cycleStart_ += cycle;
                 emitCarry_ = 0;
+                lastInto_ = 0;
                 burstDone_ = false;
             } else {
                 emitting_ = false;

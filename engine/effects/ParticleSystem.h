@@ -9,8 +9,14 @@
 // A cycle lasts `duration` seconds; the start delay comes once, before the
 // first. A looping system starts the next cycle at once, any other stops emitting and is stopped when its
 // last particle is gone. The renderer draws each live particle as a square of
-// its size, facing the camera, in its colour. Particles advance in the
-// frame's animation phase on scaled time while the object is active.
+// its size (scaled by its object's scale), facing the camera, in its colour.
+// Particles advance in the frame's animation phase on scaled time while the
+// object is active.
+//
+// The start values may be written at any time: a particle takes its colour,
+// size and lifetime when it is emitted, so a write reaches the particles
+// emitted after it; a new emission rate holds from the next step on, and a
+// change of `loop` decides what happens at the end of the current cycle.
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +41,9 @@ public:
         Vector3 velocity;
         float age = 0;
         float lifetime = 0;
+        // The system's start values when it was emitted.
+        Color color = Color::white();
+        float size = 0.1f;
     };
 
     static void RegisterType();
@@ -76,8 +85,10 @@ public:
     // Seconds into the current cycle (the delay included).
     float time() const { return time_; }
     const std::vector<Particle>& particles() const { return particles_; }
-    // The live particle's current colour and size (both by its own start values).
+    // The live particle's current colour and size (both by its own start values;
+    // the size is in the system's own space).
     Color ParticleColor(const Particle& particle) const;
+    float ParticleSize(const Particle& particle) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -100,6 +111,9 @@ private:
     // Start of the current cycle, in seconds of emission after the delay.
     float cycleStart_ = 0;
     float emitCarry_ = 0;
+    // The rate and the time into the cycle of the last step's emission.
+    float lastRate_ = 0;
+    float lastInto_ = 0;
     bool burstDone_ = false;
     uint32_t rng_ = 1;
 };

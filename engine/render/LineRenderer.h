@@ -22,6 +22,13 @@ public:
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // Grows with points at the origin, or drops the last ones.
     void SetPositionCount(int count);
+    // The older names of the point count and of both widths at once.
+    int numPositions() const { return positionCount(); }
+    void SetVertexCount(int count) { SetPositionCount(count); }
+    void SetWidth(float start, float end) {
+        startWidth = start;
+        endWidth = end;
+    }
     // Outside 0..count-1: nothing (set) or the origin (get).
     void SetPosition(int index, Vector3 position);
     Vector3 GetPosition(int index) const;

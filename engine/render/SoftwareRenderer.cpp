@@ -184,8 +184,10 @@ void AddBillboards(const Camera& camera, World& world, int frameHeight, std::vec
         if (!system->isActiveAndEnabled() || !drawn(system->gameObject())) continue;
         if (const auto* renderer = system->GetComponent<ParticleSystemRenderer>(); renderer && !renderer->enabled()) continue;
         const Transform& t = *system->transform();
+        const Vector3 scale = t.lossyScale();
+        const float grown = (std::fabs(scale.x) + std::fabs(scale.y) + std::fabs(scale.z)) / 3;
         for (const ParticleSystem::Particle& p : system->particles()) {
-            Billboard b{0, out.size(), {}, 0, system->ParticleColor(p), system->startSize, nullptr};
+            Billboard b{0, out.size(), {}, 0, system->ParticleColor(p), system->ParticleSize(p) * grown, nullptr};
             if (Project(camera, t.TransformPoint(p.position), frameHeight, b.centre, b.unitPixels, b.depth)) out.push_back(b);
         }
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/Probe.h"
 #include "engine/animation/Animation.h"
+#include "engine/ComponentType.h"
 
 namespace korv::engine::test {
 namespace {
@@ -84,6 +86,71 @@ TEST(LegacyClips, TheDefaultClipPlaysAutomaticallyFromSceneData) {
     EXPECT_TRUE(animation->IsPlaying("Open"));
     for (int i = 0; i < 5; ++i) world.Step(0.1f);
     EXPECT_FALSE(animation->isPlaying());
+}
+
+// Clip events call their message on the player's object once per pass: a
+// clip that plays once meets each event once, even in one long step; a
+// looping clip meets them again on every loop; an event at 0 fires at the start.
+struct ClipEventCase {
+    WrapMode mode;
+    std::vector<float> steps;
+    std::string calls;
+};
+
+class LegacyClipEvents : public testing::TestWithParam<ClipEventCase> {};
+
+TEST_P(LegacyClipEvents, FireOncePerPassOverTheirTime) {
+    World world;
+    Probe* probe = AddProbe(world, "Holder");
+    Animation* animation = probe->gameObject()->AddComponent<Animation>();
+    animation->playAutomatically = false;
+    AnimationEvent start{0.0f, "Ping", {}};
+    AnimationEvent mid{0.5f, "Say", std::string("TL")};
+    animation->AddClip({"Beat", 1.0f, GetParam().mode, {start, mid}});
+    animation->Play("Beat");
+    CallLog::Take();
+    for (float dt : GetParam().steps) world.Step(dt);
+    std::string calls;
+    for (const auto& line : CallLog::Lines())
+        if (line.find("Ping") != std::string::npos || line.find("Say") != std::string::npos)
+            calls += (calls.empty() ? "" : " ") + line;
+    CallLog::Take();
+    EXPECT_EQ(calls, GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LegacyClipEvents,
+                         testing::Values(ClipEventCase{WrapMode::Once, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f},
+                                                       "Holder.Ping Holder.Say(TL)"},
+                                         ClipEventCase{WrapMode::Once, {5.0f}, "Holder.Ping Holder.Say(TL)"},
+                                         ClipEventCase{WrapMode::Loop, {0.4f, 0.4f, 0.4f, 0.4f},
+                                                       "Holder.Ping Holder.Say(TL) Holder.Ping Holder.Say(TL)"}));
+
+TEST(LegacyClips, EventsAreReadFromSceneDataAndBadOnesNameTheClip) {
+    World world;
+    GameObject* object = world.CreateGameObject("Line");
+    Animation* animation = object->AddComponent<Animation>();
+    const FieldInfo* clips = nullptr;
+    for (const FieldInfo* f : TypeOf<Animation>().AllFields())
+        if (f->name == "clips") clips = f;
+    ASSERT_NE(clips, nullptr);
+    FieldContext context;
+    clips->load(*animation, nlohmann::json::parse(R"([{"name": "Open", "length": 1,
+        "events": [{"time": 0.5, "function": "startAction", "argument": "DR"}]}])"), context);
+    ASSERT_EQ(animation->clips.size(), 1u);
+    ASSERT_EQ(animation->clips[0].events.size(), 1u);
+    EXPECT_EQ(animation->clips[0].events[0].functionName, "startAction");
+    EXPECT_EQ(std::get<std::string>(animation->clips[0].events[0].argument), "DR");
+    EXPECT_EQ(clips->dump(*animation)[0]["events"][0]["argument"], "DR");
+    for (const char* bad : {R"([{"name": "Open", "length": 1, "events": [{"time": 2, "function": "F"}]}])",
+                            R"([{"name": "Open", "length": 1, "events": [{"time": 0.5}]}])",
+                            R"([{"name": "Open", "length": 1, "events": [{"time": 0.5, "function": "F", "argument": [1]}]}])"}) {
+        try {
+            clips->load(*animation, nlohmann::json::parse(bad), context);
+            ADD_FAILURE() << bad;
+        } catch (const FieldError& e) {
+            EXPECT_NE(std::string(e.what()).find("clip 'Open' event 0"), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

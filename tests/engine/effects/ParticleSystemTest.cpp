@@ -177,5 +177,53 @@ TEST(ParticleSystems, TheRendererDrawsParticlesAsSquaresAndTextsAtTheirPoint) {
     EXPECT_EQ(system->particleCount(), 1);
 }
 
+// Writes while a system plays: a new rate holds from the next step (nothing
+// owed back, nothing made up); start colour, size and lifetime reach only the
+// particles emitted after them; looping switched on before the cycle ends
+// starts the next one.
+TEST(ParticleSystems, WritesWhilePlayingReachWhatIsEmittedAfterThem) {
+    ParticleWorld w;
+    w.system->emissionRate = 100;
+    w.system->duration = 10;
+    w.system->startLifetime = 100;
+    w.system->Play();
+    w.Frames(5, 0.1f);
+    EXPECT_NEAR(w.system->particleCount(), 50, 1);
+    w.system->emissionRate = 10;
+    w.Frames(5, 0.1f);
+    EXPECT_NEAR(w.system->particleCount(), 55, 1) << "the lower rate counts from the write";
+    w.system->emissionRate = 200;
+    w.Frames(1, 0.1f);
+    EXPECT_NEAR(w.system->particleCount(), 75, 1) << "the higher rate makes nothing up";
+
+    const int before = w.system->particleCount();
+    w.system->startColor = Color(1, 0, 0, 1);
+    w.system->startSize = 2;
+    w.Frames(1, 0.1f);
+    const auto& particles = w.system->particles();
+    ASSERT_GT(w.system->particleCount(), before);
+    EXPECT_EQ(w.system->ParticleColor(particles.front()), Color::white());
+    EXPECT_FLOAT_EQ(w.system->ParticleSize(particles.front()), 0.1f);
+    EXPECT_EQ(w.system->ParticleColor(particles.back()), Color(1, 0, 0, 1));
+    EXPECT_FLOAT_EQ(w.system->ParticleSize(particles.back()), 2.0f);
+}
+
+TEST(ParticleSystems, LoopingSwitchedOnDuringACycleStartsTheNextOne) {
+    ParticleWorld w;
+    w.system->emissionRate = 10;
+    w.system->duration = 1;
+    w.system->startLifetime = 100;
+    w.system->Play();
+    w.Frames(5, 0.1f);
+    w.system->loop = true;
+    w.Frames(10, 0.1f);
+    EXPECT_TRUE(w.system->isEmitting());
+    EXPECT_NEAR(w.system->particleCount(), 15, 1);
+    w.system->loop = false;
+    w.Frames(10, 0.1f);
+    EXPECT_FALSE(w.system->isEmitting());
+    EXPECT_NEAR(w.system->particleCount(), 20, 1);
+}
+
 }  // namespace
 }  // namespace korv::engine
