@@ -16,6 +16,14 @@
 #include "presentation/effects/UnitBlood.h"
 #include "presentation/effects/UnitBloodProjector.h"
 #include "presentation/effects/UnitsBloodManager.h"
+// Quest-object, light-probe and hologram effects.
+#include "presentation/effects/AffectLightProbes.h"
+#include "presentation/effects/HoloController.h"
+#include "presentation/effects/LightProbesEffectsManager.h"
+#include "presentation/effects/fx1BlackHole.h"
+#include "presentation/effects/fxChestVexiteSphereBang.h"
+#include "presentation/effects/fxObeliscAtack.h"
+#include "presentation/effects/fxObeliscController.h"
 
 void RegisterEffectsTypes() {
     static bool done = false;
@@ -36,6 +44,14 @@ void RegisterEffectsTypes() {
     SkinnedBloodSplatters::RegisterType();
     QuickTimeEventScreenEffectsController::RegisterType();
     HUDTextColorTemplate::RegisterType();
+    // Quest-object, light-probe and hologram effects.
+    fxObeliscController::RegisterType();
+    fxObeliscAtack::RegisterType();
+    fx1BlackHole::RegisterType();
+    fxChestVexiteSphereBang::RegisterType();
+    AffectLightProbes::RegisterType();
+    LightProbesEffectsManager::RegisterType();
+    HoloController::RegisterType();
     // The animation's types come with the effects they spawn and dissolve.
     RegisterAnimationTypes();
 }
