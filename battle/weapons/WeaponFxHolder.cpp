@@ -4,12 +4,14 @@
 
 #include "battle/scene/SpawnObjectManager.h"
 #include "battle/units/Unit.h"
+#include "battle/units/UtilitesUnits.h"
 #include "core/Log.h"
 #include "engine/ComponentType.h"
 #include "engine/FieldCodecList.h"
 #include "engine/FieldRecord.h"
 #include "engine/maths/Random.h"
-#include "presentation/audio/SoundManager.h"
+#include "presentation/effects/IFXUseTargetDirection.h"
+#include "presentation/effects/fxBaseAnimation.h"
 #include "shell/UtilitesScene.h"
 
 namespace korv::engine {
@@ -59,10 +61,32 @@ void WeaponFxHolder::PlayEffect(int index, Transform* root) {
     if (!effectPoint && !playEffectsInRoot) return;
     if (playEffectsInRoot && !root) return;
     Transform* place = playEffectsInRoot ? root : effectPoint.get();
-    const GameObject* effect = effects[static_cast<size_t>(index)].get();
-    if (!effect || !SpawnObjectManager::IsExists()) return;
+    GameObject* effect = effects[static_cast<size_t>(index)].get();
+    if (!effect) return;
+    if (fxBaseAnimation* art = effect->GetComponent<fxBaseAnimation>()) {
+        art->Play();
+        if (auto* direction = effect->GetComponent<IFXUseTargetDirection>())
+            lastIDirection = dynamic_cast<korv::engine::Component*>(direction);
+        return;
+    }
+    if (!SpawnObjectManager::IsExists()) return;
     GameObject* instance = SpawnObjectManager::Instance()->Spawn(effect, place->position(), place->rotation());
-    if (instance && attachEffects) UtilitesScene::ParentTo(instance, place);
+    if (!instance) return;
+    if (auto* direction = instance->GetComponent<IFXUseTargetDirection>()) {
+        lastIDirection = dynamic_cast<korv::engine::Component*>(direction);
+        UpdateDistanceToTarget();
+    }
+    if (attachEffects) UtilitesScene::ParentTo(instance, place);
+}
+
+IFXUseTargetDirection* WeaponFxHolder::LastIDirection() const {
+    return dynamic_cast<IFXUseTargetDirection*>(lastIDirection.get());
+}
+
+void WeaponFxHolder::UpdateDistanceToTarget() {
+    IFXUseTargetDirection* direction = LastIDirection();
+    if (!direction || !Unit || !Target) return;
+    direction->SetTargetDirection(UtilitesUnits::GetTargetDirection(Unit.get(), Target.get()));
 }
 
 std::string WeaponFxHolder::DrawSoundId(const std::vector<std::string>& ids) {

@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "presentation/audio/SoundManagerEnums.h"
 
+class IFXUseTargetDirection;
 class Unit;
 
 class WeaponFxHolder : public korv::engine::Behaviour {
@@ -54,13 +55,21 @@ public:
     korv::engine::Ref<::Unit> Unit;
     // The last sound id drawn.
     std::string lastRnd;
+    // The component of the last played effect that takes a target distance.
+    korv::engine::Ref<korv::engine::Component> lastIDirection;
 
     static void RegisterType();
 
-    // A pooled instance of effects[index] at effectPoint (or at root with
-    // playEffectsInRoot), parented there with attachEffects. Nothing for an
-    // index outside the list or without a place.
+    // effects[index] at effectPoint (or at root with playEffectsInRoot): an
+    // effect that carries an art animation is played in place, any other is a
+    // pooled instance there, parented to it with attachEffects. An effect that
+    // takes a target distance becomes lastIDirection (a spawned one gets its
+    // distance at once). Nothing for an index outside the list or without a place.
     void PlayEffect(int index, Transform* root);
+    // Hands lastIDirection the vector from the shooter to the target when all three are there.
+    void UpdateDistanceToTarget();
+    // The effect's target-distance side, or null.
+    IFXUseTargetDirection* LastIDirection() const;
     // Plays a drawn shot id at the holder's position; an empty one logs
     // "Missing sound weapon: " + the holder's name.
     void PlayShotSound();

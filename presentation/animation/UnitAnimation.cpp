@@ -239,10 +239,9 @@ WeaponFxHolder* UnitAnimation::CurrentWeaponFx() const {
     return fx;
 }
 
-// The holder's distance update and its additional sounds come with its
-// direction-taking effect scripts and the game audio; the look-up (and its
-// warning) is what these handlers do till then.
-void UnitAnimation::OnUpdateDistanceToTarget() { (void)CurrentWeaponFx(); }
+void UnitAnimation::OnUpdateDistanceToTarget() {
+    if (WeaponFxHolder* fx = CurrentWeaponFx()) fx->UpdateDistanceToTarget();
+}
 
 void UnitAnimation::OnWeaponEffect() { OnWeaponEffectByIndex(0); }
 

@@ -11,6 +11,7 @@
 #include "presentation/effects/Disappear.h"
 #include "presentation/effects/EffectsManager.h"
 #include "presentation/effects/UnitsBloodManager.h"
+#include "presentation/effects/fxBaseAnimation.h"
 #include "shell/UtilitesScene.h"
 
 using korv::engine::GameObject;
@@ -106,11 +107,14 @@ void UnitAnimation::OnHitEffect() {
         UnitsBloodManager::Instance()->GenerateBloodSplatters(gameObject(), _damagerPosition, _damageSide);
 }
 
-// The art effect scripts a death or event effect may carry come with those
-// scripts; till then such an effect plays as a plain object.
+// An effect that carries an art effect script is the unit's own and plays in place.
 void UnitAnimation::OnDeathEffect() {
     GameObject* prefab = onDeathEffect.Object();
     if (!prefab) return;
+    if (fxBaseAnimation* art = prefab->GetComponent<fxBaseAnimation>()) {
+        art->Play();
+        return;
+    }
     if (SpawnObjectManager* pools = SpawnObjectManager::Instance())
         pools->Spawn(prefab, transform()->position(), transform()->rotation());
 }
@@ -120,6 +124,10 @@ void UnitAnimation::OnPlayEffect(int index) {
     const EffectData& data = effectsData[static_cast<size_t>(index)];
     GameObject* effect = data.effect.Object();
     if (!effect) return;
+    if (fxBaseAnimation* art = effect->GetComponent<fxBaseAnimation>()) {
+        art->Play();
+        return;
+    }
     if (!data.createInstance) {
         effect->SetActive(true);
         return;

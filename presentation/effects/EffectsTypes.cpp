@@ -3,6 +3,7 @@
 #include "hud/HUDTextColorTemplate.h"
 #include "presentation/animation/AnimationTypes.h"
 #include "presentation/effects/AnimationPlayer.h"
+#include "presentation/effects/AttackEffectScriptTypes.h"
 #include "presentation/effects/DamageTextSpawner.h"
 #include "presentation/effects/DestroyOnFinish.h"
 #include "presentation/effects/Disappear.h"
@@ -13,6 +14,7 @@
 #include "presentation/effects/QuickTimeEventScreenEffectsController.h"
 #include "presentation/effects/RenderersList.h"
 #include "presentation/effects/SkinnedBloodSplatters.h"
+#include "presentation/effects/TimingAndMaterialScriptTypes.h"
 #include "presentation/effects/UnitBlood.h"
 #include "presentation/effects/UnitBloodProjector.h"
 #include "presentation/effects/UnitsBloodManager.h"
@@ -52,6 +54,10 @@ void RegisterEffectsTypes() {
     AffectLightProbes::RegisterType();
     LightProbesEffectsManager::RegisterType();
     HoloController::RegisterType();
+    // The art's scripts of attacks, deaths, teleports and one-shot effects.
+    RegisterAttackEffectScriptTypes();
+    // The art's timing helpers and its material, flip-book, beam and energy-field scripts.
+    RegisterTimingAndMaterialScriptTypes();
     // The animation's types come with the effects they spawn and dissolve.
     RegisterAnimationTypes();
 }
