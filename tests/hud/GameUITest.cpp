@@ -172,6 +172,21 @@ TEST(GameUI, OneUseFrameByFrame) {
     EXPECT_FALSE(w.hud->IsInputLocked()) << "cleared once the hand stopped moving";
 }
 
+TEST(GameUI, TapsOnTheWidgetsReachTheController) {
+    HudBattle w;
+    engine::PointerEventData tap;
+    w.Slot(1)->OnPointerClick(tap);
+    EXPECT_EQ(w.hud->CardIndex(), 1);
+    EXPECT_TRUE(w.Shown(w.Big()));
+    w.Big()->_cancelButton->OnClick();
+    EXPECT_EQ(w.hud->CardIndex(), -1);
+    EXPECT_EQ(HardwareButtonController::Instance()->backActionCount(), 0);
+    w.Step(30);
+    w.EquipPlace(0)->OnPointerClick(tap);
+    EXPECT_EQ(w.hud->EquipmentSlotIndex(), -1) << "an empty slot only resets the slot index";
+    EXPECT_FALSE(w.Shown(w.Big()));
+}
+
 TEST(GameUI, TappingTheShownCardAgainClosesItAndAnotherCardTakesItsPlace) {
     HudBattle w;
     w.hud->OnCardClick(w.Slot(1));
