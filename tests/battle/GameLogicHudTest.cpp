@@ -20,6 +20,10 @@
 #include "hud/TargetsPanel.h"
 #include "hud/UsedCardsUI.h"
 #include "protocol/messages/events/TurnTimeEndedEvent.h"
+#include "protocol/session/ClientServices.h"
+#include "ui/DialogServices.h"
+#include "ui/MessageBox.h"
+#include "ui/ProgressDialogUI.h"
 #include "protocol/messages/responses/DropCardsResponse.h"
 
 namespace hud_battle_test {
@@ -278,6 +282,24 @@ TEST(GameLogicHud, TheQuickTimeScreenIsMadeUnderTheHudsRootAndKeptHidden) {
     EXPECT_EQ(made->transform()->parent(), w.qteRoot);
     EXPECT_FALSE(made->gameObject()->activeSelf());
     EXPECT_EQ(manager->screen(), made);
+}
+
+// The session's box and spinner in a battle are the ones the HUD made and registered.
+TEST(GameLogicHud, TheSessionsBoxAndSpinnerAreTheHuds) {
+    HudBattleWorld w;
+    KorvaneCommon::UI::MessageBoxService box;
+    KorvaneCommon::UI::ProgressDialogService spinner;
+    KorvaneServer::ScopedMessageBox boxScope(box);
+    KorvaneServer::ScopedProgressDialog spinnerScope(spinner);
+    KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->transform()->IsChildOf(w.hud->transform()));
+    KorvaneServer::ClientServices::ProgressDialog().Show("label_status_connecting");
+    EXPECT_TRUE(dialog->gameObject()->activeSelf());
+    ASSERT_TRUE(KorvaneServer::ClientServices::MessageBox().Exists());
+    EXPECT_TRUE(KorvaneCommon::UI::MessageBox::Instance()->transform()->IsChildOf(w.hud->transform()));
+    KorvaneServer::ClientServices::MessageBox().Show("Connection lost", "OK");
+    EXPECT_TRUE(KorvaneServer::ClientServices::MessageBox().IsShowing());
 }
 
 }  // namespace
