@@ -18,7 +18,12 @@
 #include "hud/SmallCardContainer.h"
 #include "hud/TargetImage.h"
 #include "hud/TargetsPanel.h"
+#include "hud/UsedCardsUI.h"
 #include "protocol/messages/events/TurnTimeEndedEvent.h"
+#include "protocol/session/ClientServices.h"
+#include "ui/DialogServices.h"
+#include "ui/MessageBox.h"
+#include "ui/ProgressDialogUI.h"
 #include "protocol/messages/responses/DropCardsResponse.h"
 
 namespace hud_battle_test {
@@ -206,6 +211,50 @@ TEST(GameLogicHud, AnAffectAllSelectionMarksEveryPortrait) {
     EXPECT_EQ(marked, 2);
 }
 
+// A logic's used cards go to our strip or the enemy's, both strips play (and
+// end), and they leave both strips when the logic is cleared; a logic that
+// added none leaves them alone.
+struct StripLogic : logic_test::ScriptedLogic {
+    using logic_test::ScriptedLogic::ScriptedLogic;
+    using AbstractLogic::AddUsedCard;
+    using AbstractLogic::StartUsedCardsAnimation;
+};
+
+TEST(GameLogicHud, ALogicsUsedCardsFillTheStripsAnimateAndLeaveWithTheLogic) {
+    HudBattleWorld w;
+    logic_test::CallLog log;
+    const CardData* card = KorvaneServer::GameData::CardsDB::Get(logic_test::USE_CARD);
+    auto own = std::make_shared<StripLogic>("use", &log);
+    own->Prepare(UnitHandle(w.Us()), card, 0, true);
+    KorvaneCommon::UI::UsedCardsUI* ours = w.hud->UsedCards();
+    KorvaneCommon::UI::UsedCardsUI* theirs = w.hud->EnemyUsedCards();
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    own->AddUsedCard(nullptr, false, false, true);
+    EXPECT_TRUE(w.hud->IsUsedCardsAnimationEnd()) << "no card: nothing";
+    own->AddUsedCard(card, false, false, false);
+    own->AddUsedCard(card, true, true, false);
+    EXPECT_EQ(ours->UsedCards(), (std::vector<const CardData*>{card}));
+    EXPECT_EQ(theirs->UsedCards(), (std::vector<const CardData*>{card}));
+    StripLogic::StartUsedCardsAnimation(false);
+    w.Frames(1);
+    EXPECT_FALSE(w.hud->IsUsedCardsAnimationEnd()) << "the strips play";
+    int frames = 0;
+    while (!w.hud->IsUsedCardsAnimationEnd() && frames < 600) {
+        w.Frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(w.hud->IsUsedCardsAnimationEnd());
+    auto other = std::make_shared<StripLogic>("use", &log);
+    other->Prepare(UnitHandle(w.Us()), card, 0, true);
+    other->Clear();
+    EXPECT_FALSE(ours->UsedCards().empty()) << "a logic without used cards leaves the strips alone";
+    own->Clear();
+    EXPECT_TRUE(ours->UsedCards().empty());
+    EXPECT_TRUE(theirs->UsedCards().empty());
+    EXPECT_EQ(ours->QueuedCount() + theirs->QueuedCount(), 0u);
+}
+
 TEST(GameLogicHud, TheForcedGridSwitchOffHidesTheGridThatThePreferenceShows) {
     struct Case {
         bool hud, forced, visible;
@@ -233,6 +282,24 @@ TEST(GameLogicHud, TheQuickTimeScreenIsMadeUnderTheHudsRootAndKeptHidden) {
     EXPECT_EQ(made->transform()->parent(), w.qteRoot);
     EXPECT_FALSE(made->gameObject()->activeSelf());
     EXPECT_EQ(manager->screen(), made);
+}
+
+// The session's box and spinner in a battle are the ones the HUD made and registered.
+TEST(GameLogicHud, TheSessionsBoxAndSpinnerAreTheHuds) {
+    HudBattleWorld w;
+    KorvaneCommon::UI::MessageBoxService box;
+    KorvaneCommon::UI::ProgressDialogService spinner;
+    KorvaneServer::ScopedMessageBox boxScope(box);
+    KorvaneServer::ScopedProgressDialog spinnerScope(spinner);
+    KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->transform()->IsChildOf(w.hud->transform()));
+    KorvaneServer::ClientServices::ProgressDialog().Show("label_status_connecting");
+    EXPECT_TRUE(dialog->gameObject()->activeSelf());
+    ASSERT_TRUE(KorvaneServer::ClientServices::MessageBox().Exists());
+    EXPECT_TRUE(KorvaneCommon::UI::MessageBox::Instance()->transform()->IsChildOf(w.hud->transform()));
+    KorvaneServer::ClientServices::MessageBox().Show("Connection lost", "OK");
+    EXPECT_TRUE(KorvaneServer::ClientServices::MessageBox().IsShowing());
 }
 
 }  // namespace

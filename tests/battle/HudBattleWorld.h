@@ -1,9 +1,9 @@
 #pragma once
-// The 6 x 6 board of the selections' kit with the battle HUD on a screen-space
-// canvas: the sample HUD template (its unit control panel and used-card
-// strips) driven by its controller `GameUI`, the canvas being the HUD's UI
-// canvas and holding its quick-time root. A frame steps the world (the
-// controller's update among its components).
+// The 6 x 6 board of the selections' kit with the battle HUD: the sample HUD
+// template (a screen canvas with its controller `GameUI`, the unit control
+// panel, the used-card strips, the dialogs and the quick-time root) and an
+// event system. A frame steps the world (the controller's update among its
+// components).
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "hud/CardUI.h"
 #include "hud/HudTypes.h"
-#include "hud/UnitUIController.h"
-#include "hud/UsedCardsUI.h"
 #include "ui/UITypes.h"
 
 namespace hud_battle_test {
@@ -69,34 +65,13 @@ struct HudBattleWorld {
         HudTypes::Register();
         korv::engine::World& world = w.world;
         world.CreateGameObject("EventSystem")->AddComponent<korv::engine::EventSystem>();
-        canvas = world.CreateGameObject("HUDCanvas");
-        canvas->AddComponent<korv::engine::RectTransform>();
-        canvas->AddComponent<korv::engine::Canvas>();
-        canvas->AddComponent<korv::engine::GraphicRaycaster>();
-        canvas->SetActive(false);
-        GameObject* root = world.CreateGameObject("QTERoot");
-        root->AddComponent<korv::engine::RectTransform>();
-        root->transform()->SetParent(canvas->transform(), false);
-        qteRoot = root->transform();
         const GameObject* original = korv::engine::Resources::Load<GameObject>("Prefabs/UI/GameUI");
         ASSERT_NE(original, nullptr);
-        GameObject* made = world.Instantiate(original, canvas->transform());
-        hud = made->GetComponent<GameUI>();
-        if (!hud) {
-            // The template names its widgets; its controller is wired here as the scene would.
-            hud = made->AddComponent<GameUI>();
-            hud->_unitUIController = made->GetComponentInChildren<KorvaneCommon::UI::UnitUIController>(true);
-            if (GameObject* own = made->transform()->Find("PlayerUsedCards")->gameObject())
-                hud->_usedCardsUI = own->GetComponent<KorvaneCommon::UI::UsedCardsUI>();
-            if (GameObject* enemy = made->transform()->Find("EnemyUsedCards")->gameObject())
-                hud->_enemyUsedCardsUI = enemy->GetComponent<KorvaneCommon::UI::UsedCardsUI>();
-            if (const GameObject* card = korv::engine::Resources::Load<GameObject>("UI/Cards/HandCard"))
-                hud->_cardPrefab = korv::engine::TemplateRef<KorvaneCommon::UI::CardUI>(
-                    const_cast<GameObject*>(card)->GetComponent<KorvaneCommon::UI::CardUI>());
-        }
-        hud->_uiCanvas = canvas->GetComponent<korv::engine::Canvas>();
-        hud->_qteRoot = qteRoot;
-        canvas->SetActive(true);
+        hud = world.Instantiate(original)->GetComponent<GameUI>();
+        ASSERT_NE(hud, nullptr);
+        ASSERT_NE(hud->UICanvas(), nullptr);
+        canvas = hud->UICanvas()->gameObject();
+        qteRoot = hud->QTERoot();
     }
 
     // Frames of the world: the HUD's steps and the battle controller's update.
