@@ -50,7 +50,7 @@ using KorvaneServer::QuestEvents::QuestEvent;
 using KorvaneServer::QuestEvents::QuestEventManager;
 
 namespace {
-void Show(engine::GameObject* object, bool visible) {
+void SetShown(engine::GameObject* object, bool visible) {
     if (object) object->SetActive(visible);
 }
 }  // namespace
@@ -81,11 +81,11 @@ void ObjectiveUI::Setup(const std::string& text, bool isMainMission, bool isComp
         shown.erase(last == std::string::npos ? 0 : last + 1);
     }
     if (_textLabel) _textLabel->SetText(shown);
-    Show(_mainMissionIcon.get(), isMainMission && !isComplete);
-    Show(_mainMissionCompleteIcon.get(), isMainMission && isComplete);
-    Show(_optionalMissionIcon.get(), !isMainMission);
-    Show(_optionalMissionCompleteIcon.get(), !isMainMission && isComplete);
-    Show(_disabledObject.get(), !isComplete);
+    SetShown(_mainMissionIcon.get(), isMainMission && !isComplete);
+    SetShown(_mainMissionCompleteIcon.get(), isMainMission && isComplete);
+    SetShown(_optionalMissionIcon.get(), !isMainMission);
+    SetShown(_optionalMissionCompleteIcon.get(), !isMainMission && isComplete);
+    SetShown(_disabledObject.get(), !isComplete);
     for (const ColoredWidgets& entry : isComplete ? completeWidgetsColors : widgetColors)
         for (const auto& widget : entry.widgets)
             if (widget) widget->color = entry.color;
@@ -93,7 +93,7 @@ void ObjectiveUI::Setup(const std::string& text, bool isMainMission, bool isComp
 
 void ObjectiveUI::SetupRewards(const QuestEvent* questEvent, bool isComplete, const Rewards& precalcRewards) {
     if (!_rewardsContainer || rewardsUI.empty()) return;
-    Show(_rewardsContainer->gameObject(), questEvent != nullptr);
+    SetShown(_rewardsContainer->gameObject(), questEvent != nullptr);
     if (!questEvent) return;
     const Rewards rewards = questEvent->GetRewards();
     for (const auto& element : rewardsUI)

@@ -53,12 +53,12 @@ using KorvaneServer::QuestEvents::QuestEffect;
 using KorvaneServer::QuestEvents::QuestEvent;
 using KorvaneServer::QuestEvents::QuestEventManager;
 
-constexpr int32_t kAccountId = 77;
+constexpr int32_t kDialogsAccountId = 77;
 
-struct Dialogs : hud_test::HudWorld {
-    Dialogs() {
+struct DialogsWorld : hud_test::HudWorld {
+    DialogsWorld() {
         auto account = std::make_unique<AccountData>();
-        account->id = kAccountId;
+        account->id = kDialogsAccountId;
         account->cash = {100, 5, 3, 0, 9};
         ServerRequest::SetAccount(std::move(account));
         korv::LocalizationStore::Texts texts;
@@ -74,7 +74,7 @@ struct Dialogs : hud_test::HudWorld {
         for (int i = 1; i <= 7; ++i) texts.Set("obj_" + std::to_string(i), "Challenge " + std::to_string(i));
         korv::LocalizationStore::SetCurrent("English", std::move(texts));
     }
-    ~Dialogs() {
+    ~DialogsWorld() {
         korv::LocalizationStore::ResetForTests();
         ServerRequest::SetAccount(nullptr);
         RewardsScreenUI::SetInstance(nullptr);
@@ -122,12 +122,12 @@ struct Dialogs : hud_test::HudWorld {
     QuestEventManager script{nullptr, nullptr};
 };
 
-std::string TextOf(const ObjectiveUI* row) { return row && row->_textLabel ? row->_textLabel->text() : "<none>"; }
+std::string RowText(const ObjectiveUI* row) { return row && row->_textLabel ? row->_textLabel->text() : "<none>"; }
 
 // The HUD template holds every dialog under its dialogs root, hidden, with
 // its links resolved inside its own copy.
 TEST(BattleDialogs, TheHudTemplateHoldsTheDialogs) {
-    Dialogs w;
+    DialogsWorld w;
     const auto* hud = engine::Resources::Load<engine::GameObject>("Prefabs/UI/GameUI");
     ASSERT_NE(hud, nullptr);
     const engine::Transform* dialogs = hud->transform()->Find("Dialogs");
@@ -163,7 +163,7 @@ TEST(BattleDialogs, TheHudTemplateHoldsTheDialogs) {
 // objective and the first five challenges show; the two empty elements get
 // copies of the last made row under the rows' parent; six rows scroll.
 TEST(MissionObjectivesUI, SevenChallengesFillSixRowsAndScroll) {
-    Dialogs w;
+    DialogsWorld w;
     w.Add("obj_main", 100, false, true);
     for (int i = 1; i <= 7; ++i) w.Add("obj_" + std::to_string(i), 100 + i);
     auto* dialog = w.Make<MissionObjectivesUI>("MissionObjectives");
@@ -177,7 +177,7 @@ TEST(MissionObjectivesUI, SevenChallengesFillSixRowsAndScroll) {
         ASSERT_TRUE(row);
         EXPECT_TRUE(row->gameObject()->activeSelf());
         EXPECT_EQ(row->transform()->parent(), dialog->_optionalObjectivesGrid->transform());
-        shown.push_back(TextOf(row.get()));
+        shown.push_back(RowText(row.get()));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Reach the gate", "Challenge 1", "Challenge 2", "Challenge 3", "Challenge 4",
                                                "Challenge 5"}));
@@ -199,7 +199,7 @@ TEST(MissionObjectivesUI, SevenChallengesFillSixRowsAndScroll) {
     w.Add("obj_1", 101, false, false, &two);
     w.Add("obj_2", 102, false, false, &two);
     dialog->UpdateObjectives(&two, true);
-    EXPECT_EQ(TextOf(dialog->_objectives[0].get()), "Challenge 1") << "without a main text the challenges start at row 0";
+    EXPECT_EQ(RowText(dialog->_objectives[0].get()), "Challenge 1") << "without a main text the challenges start at row 0";
     EXPECT_TRUE(dialog->_objectives[1]->gameObject()->activeSelf());
     for (size_t i = 2; i < 6; ++i) EXPECT_FALSE(dialog->_objectives[i]->gameObject()->activeSelf()) << i;
     EXPECT_EQ(rows->transform()->childCount(), 6);
@@ -207,7 +207,7 @@ TEST(MissionObjectivesUI, SevenChallengesFillSixRowsAndScroll) {
 
 // Four rows or fewer do not scroll, and the rows' parent keeps its place.
 TEST(MissionObjectivesUI, FourRowsDoNotScroll) {
-    Dialogs w;
+    DialogsWorld w;
     w.Add("obj_1", 101);
     auto* dialog = w.Make<MissionObjectivesUI>("MissionObjectives");
     ASSERT_NE(dialog, nullptr);
@@ -235,7 +235,7 @@ TEST(MissionObjectivesUI, ChallengeRowsAreCompleteByTheirKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Dialogs w;
+        DialogsWorld w;
         QuestEvent& event = w.Add("obj_1", 101, c.reusable);
         event._isComplete = c.completeHere;
         if (c.completedBefore) w.CompletedBefore(101);
@@ -244,7 +244,7 @@ TEST(MissionObjectivesUI, ChallengeRowsAreCompleteByTheirKind) {
         credits.value = 40;
         precalc.Set(101, QuestEventManager::Rows{});
         precalc[101].push_back(credits);
-        w.script.SetCalculatedRewarsdForUser(kAccountId, precalc, QuestEventManager::CalculatedRewardsType::Challenges);
+        w.script.SetCalculatedRewarsdForUser(kDialogsAccountId, precalc, QuestEventManager::CalculatedRewardsType::Challenges);
         auto* dialog = w.Make<MissionObjectivesUI>("MissionObjectives");
         ASSERT_NE(dialog, nullptr);
         dialog->Show(&w.script, true);
@@ -267,14 +267,14 @@ TEST(MissionObjectivesUI, ChallengeRowsAreCompleteByTheirKind) {
 // victory quest leaves the main row without rewards.
 TEST(MissionObjectivesUI, MainRowRewardsComeFromTheVictoryQuest) {
     {
-        Dialogs w;
+        DialogsWorld w;
         w.Add("obj_main", 100, false, true);
         w.CompletedBefore(100);
         auto* dialog = w.Make<MissionObjectivesUI>("MissionObjectives");
         ASSERT_NE(dialog, nullptr);
         dialog->Show(&w.script, true);
         const ObjectiveUI& main = *dialog->_objectives[0];
-        EXPECT_EQ(TextOf(&main), "Reach the gate");
+        EXPECT_EQ(RowText(&main), "Reach the gate");
         EXPECT_TRUE(main._mainMissionIcon->activeSelf()) << "the main row itself shows as not complete";
         EXPECT_TRUE(main._rewardsContainer->gameObject()->activeSelf());
         ASSERT_EQ(main.rewardsUI.at(0)->objectiveRewards.size(), 1u);
@@ -282,7 +282,7 @@ TEST(MissionObjectivesUI, MainRowRewardsComeFromTheVictoryQuest) {
         EXPECT_FALSE(dialog->_objectives[1]->gameObject()->activeSelf()) << "the victory quest is no challenge row";
     }
     {
-        Dialogs w;
+        DialogsWorld w;
         QuestEvent& objective = w.Add("obj_main", 0);
         objective.isShowAsObjective = true;
         w.Add("obj_1", 101);
@@ -290,10 +290,10 @@ TEST(MissionObjectivesUI, MainRowRewardsComeFromTheVictoryQuest) {
         ASSERT_NE(dialog, nullptr);
         dialog->Show(&w.script, true);
         const ObjectiveUI& main = *dialog->_objectives[0];
-        EXPECT_EQ(TextOf(&main), "Reach the gate");
+        EXPECT_EQ(RowText(&main), "Reach the gate");
         EXPECT_FALSE(main._rewardsContainer->gameObject()->activeSelf());
         EXPECT_TRUE(main.rewardsUI.at(0)->objectiveRewards.empty());
-        EXPECT_EQ(TextOf(dialog->_objectives[1].get()), "Challenge 1");
+        EXPECT_EQ(RowText(dialog->_objectives[1].get()), "Challenge 1");
     }
 }
 
@@ -308,14 +308,14 @@ TEST(ObjectiveUI, LocalisedTextIsCutAtTheAmpersand) {
                  {"obj_lead", true, "&Keep the line"},
                  {"obj_spaces", true, "Stay alive"},
                  {"Kill the boss  & his guards", false, "Kill the boss  & his guards"}};
-    Dialogs w;
+    DialogsWorld w;
     auto* dialog = w.Make<MissionObjectivesUI>("MissionObjectives");
     ASSERT_NE(dialog, nullptr);
     ObjectiveUI& row = *dialog->_objectives[1];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         row.Setup(c.text, false, true, c.localize);
-        EXPECT_EQ(TextOf(&row), c.shown);
+        EXPECT_EQ(RowText(&row), c.shown);
     }
     // The complete colour, then the normal one.
     EXPECT_EQ(row._textLabel->color, row.completeWidgetsColors.at(0).color);
@@ -327,7 +327,7 @@ TEST(ObjectiveUI, LocalisedTextIsCutAtTheAmpersand) {
 // lock alone; the close button's Hide clears the lock and leaves the back key
 // too, so the next press goes on.
 TEST(MissionObjectivesUI, BackKeyAndHide) {
-    Dialogs w;
+    DialogsWorld w;
     w.Add("obj_1", 101);
     auto* gameUI = w.Child("Hud")->AddComponent<korv::client::GameUI>();
     auto* dialog = w.Make<MissionObjectivesUI>("MissionObjectives");
@@ -360,7 +360,7 @@ TEST(MissionObjectivesUI, BackKeyAndHide) {
 // Shown twice within 1.5 s of real time (the game paused), the pop-up stays
 // up 1.5 s after the second show.
 TEST(PopupMessageUI, ASecondShowRestartsTheCloseDelay) {
-    Dialogs w;
+    DialogsWorld w;
     auto* popup = w.Make<PopupMessageUI>("PopupMessage");
     ASSERT_NE(popup, nullptr);
     engine::Time::SetTimeScale(0);
@@ -393,7 +393,7 @@ TEST(PopupMessageUI, ASecondShowRestartsTheCloseDelay) {
 // The reward pop-up opens the scene's rewards screen with the list and title,
 // and hides when the screen closes (its background tap closes the screen).
 TEST(PopupRewardMessageUI, HidesWhenTheRewardsScreenCloses) {
-    Dialogs w;
+    DialogsWorld w;
     auto* screen = w.Child("Rewards")->AddComponent<RewardsScreenUI>();
     RewardsScreenUI::SetInstance(screen);
     auto* popup = w.Make<PopupRewardMessageUI>("PopupRewardMessage");
@@ -431,7 +431,7 @@ TEST(RewardsScreenUI, TellsItsListenersOfOpeningAndClosing) {
             if (leaveFrom) leaveFrom->Unsubscribe(this);
         }
     };
-    Dialogs w;
+    DialogsWorld w;
     auto* screen = w.Child("Rewards")->AddComponent<RewardsScreenUI>();
     Listener a, b;
     screen->Subscribe(&a);
@@ -449,7 +449,7 @@ TEST(RewardsScreenUI, TellsItsListenersOfOpeningAndClosing) {
 // ---- the PvP timer, the revive offer, the confirmation ----
 
 TEST(PvpTimerLabel, TakesTheAlarmOrTheMainColour) {
-    Dialogs w;
+    DialogsWorld w;
     auto* panel = w.Make<engine::Transform>("PvpTimer");
     ASSERT_NE(panel, nullptr);
     auto* timer = panel->gameObject()->GetComponentInChildren<PvpTimerLabel>(true);
@@ -472,7 +472,7 @@ TEST(ReviveDialogUI, ShowsCostRunesAndTheHintOfItsKind) {
     } cases[] = {{true, "Once in this mission"}, {false, "After every fall"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hint);
-        Dialogs w;
+        DialogsWorld w;
         auto* dialog = w.Make<ReviveDialogUI>("ReviveDialog");
         ASSERT_NE(dialog, nullptr);
         HardwareButtonController* router = HardwareButtonController::Instance();
@@ -490,7 +490,7 @@ TEST(ReviveDialogUI, ShowsCostRunesAndTheHintOfItsKind) {
 // The confirmation hands its taps to the set actions, shows the texts as
 // given and never hides itself.
 TEST(ConfirmDialog, HandsTheTapsOnAndStaysUp) {
-    Dialogs w;
+    DialogsWorld w;
     auto* dialog = w.Make<ConfirmDialog>("ConfirmDialog");
     ASSERT_NE(dialog, nullptr);
     dialog->_confirmButton->onClick.Invoke();  // nothing set yet: nothing happens
@@ -517,7 +517,7 @@ TEST(ConfirmDialog, HandsTheTapsOnAndStaysUp) {
 // Opened from the battle screen, the daily-reward dialog unlocks its input
 // when it closes; opened from the lobby it touches no lock.
 TEST(DailyRewardDialog, ClosingUnlocksTheBattleScreenItWasOpenedFor) {
-    Dialogs w;
+    DialogsWorld w;
     auto* gameUI = w.Child("Hud")->AddComponent<korv::client::GameUI>();
     auto* dialog = w.Child("Daily")->AddComponent<DailyRewardDialog>();
     gameUI->SetLockInput(true);
