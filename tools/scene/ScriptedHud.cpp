@@ -18,6 +18,7 @@
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
+#include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
 #include "hud/SmallCardContainer.h"
 #include "hud/TargetsPanel.h"
@@ -65,6 +66,8 @@ void ScriptedHud::Awake() {
         Log::Error("ScriptedHud of '" + gameObject()->Path() + "': the template has no UnitUIController");
         return;
     }
+    // A template with the HUD's controller made its widgets as it woke.
+    if (made->GetComponent<korv::client::GameUI>()) return;
     try {
         if (controller->BigCardContainer()) controller->BigCardContainer()->InitCard(big, nullptr);
         if (controller->CardsPanel())
@@ -84,6 +87,8 @@ void ScriptedHud::Apply() {
     if (!made_) return;
     auto* controller = made_->GetComponentInChildren<UnitUIController>(true);
     if (!controller) return;
+    // The unit's turn: the controller shows the control panel.
+    controller->gameObject()->SetActive(true);
     try {
         if (CardsPanel* panel = controller->CardsPanel()) {
             const auto& slots = panel->CardList();

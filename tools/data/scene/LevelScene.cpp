@@ -47,6 +47,8 @@ constexpr const char* kEffectsManagerTemplate = "Prefabs/Battle/EffectsManager";
 constexpr const char* kWeaponManagerTemplate = "Prefabs/Battle/WeaponManager";
 // The floor blood and the X-ray look.
 constexpr const char* kBloodAndXRayTemplate = "Prefabs/Battle/BloodAndXRay";
+// The battle HUD (its controller on a screen canvas).
+constexpr const char* kGameUITemplate = "Prefabs/UI/GameUI";
 constexpr std::string_view kTemplateSuffix = ".template.json";
 
 // The resources root of the board templates while the scene is made.
@@ -485,6 +487,7 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     roots.push_back(LoadBoardTemplate(kEffectsManagerTemplate));
     roots.push_back(LoadBoardTemplate(kBloodAndXRayTemplate));
     roots.push_back(MakeInputManager(world));
+    roots.push_back(LoadBoardTemplate(kGameUITemplate));
 
     nlohmann::json scene = engine::SceneBuilder::DumpObjects(roots);
     // The camera rig leads the scene; its bounds, paths, attack camera and the
@@ -497,6 +500,8 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     objects.push_back(MakeAttackCameraEvents());
     if (auto wall = MakeCameraHideWall(level, layout)) objects.push_back(std::move(*wall));
     objects.push_back(MakeQuickTimeEventManager());
+    // The HUD's taps go through the scene's event system.
+    objects.push_back({{"name", "EventSystem"}, {"components", nlohmann::json::array({{{"type", "EventSystem"}}})}});
     objects.push_back(MakeSoundManager());
     // The battle controller, named by its component type, leads its object.
     for (nlohmann::json& object : scene["objects"])
@@ -506,7 +511,7 @@ nlohmann::json MakeLevelScene(engine::World& world, const LevelRecord& level, co
     // The loaded templates stay with the resources.
     for (GameObject* root : roots)
         if (root->name() != "MaterialManager" && root->name() != "WeaponManager" && root->name() != "EffectsManager" &&
-            root->name() != "BloodAndXRay")
+            root->name() != "BloodAndXRay" && root->name() != "GameUI")
             world.DestroyImmediate(root);
     return scene;
 }
