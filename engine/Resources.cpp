@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "core/Files.h"
 #include "core/JsonText.h"
 #include "core/Log.h"
+#include "engine/GameObject.h"
 #include "engine/SceneData.h"
 #include "engine/World.h"
 
@@ -156,7 +158,12 @@ void ResourceStore::UnloadUnusedAssets() {
     std::vector<Entry> kept;
     for (auto& e : assets_) {
         Object* asset = e.handle.get();
-        if (asset && asset->HandleCount() > 1) {
+        // A template is in use while a handle names it or one of its root's components (a template field).
+        const auto* object = dynamic_cast<const GameObject*>(asset);
+        const bool componentNamed =
+            object && std::any_of(object->Components().begin(), object->Components().end(),
+                                  [](const std::unique_ptr<Component>& c) { return c && c->HandleCount() > 0; });
+        if (asset && (asset->HandleCount() > 1 || componentNamed)) {
             kept.push_back(std::move(e));
             continue;
         }

@@ -83,6 +83,8 @@ protected:
 
     // Puts the card into the HUD's used-card strips; nothing without a card or a HUD.
     void AddUsedCard(const CardData* card, bool isTriggered, bool isEnemyCard, bool startAnimation);
+    // Starts the HUD's used-card strips (ours, then the opponents'); nothing without a HUD.
+    static void StartUsedCardsAnimation(bool isRageAttack);
     // Shows or hides the stats of all units, when forced or when the logic plays a local command.
     void SetUnitsStatsVisible(bool visible, bool force);
     // Moves the camera rig to the position; nothing without a rig.

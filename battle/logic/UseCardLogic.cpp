@@ -311,10 +311,7 @@ void UseCardLogic::UpdateReadyForUse() {
 }
 
 // The used-card strips are the HUD's; without one there is no animation to start.
-void UseCardLogic::StartUsedCardsAnim() {
-    Battle* battle = Battle::Get();
-    if (korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr) hud->StartUsedCardsAnimation(IsRealRageAttack());
-}
+void UseCardLogic::StartUsedCardsAnim() { StartUsedCardsAnimation(IsRealRageAttack()); }
 
 // Without a HUD there are no used-card strips to wait for.
 void UseCardLogic::UpdateUsedCardsAnimation() {
