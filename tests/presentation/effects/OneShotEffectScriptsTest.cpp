@@ -1,7 +1,8 @@
 // The death, show/hide, teleport and small scripts: the scarab moving on by
 // each distance, the ranged manager's clip names, the fade past 0, the death
-// parts restarted and hidden, the teleport copy and its late real object,
-// the shield's shots and its short list, the lock-on flight.
+// parts restarted and hidden, the death with teleport back in its pool, the
+// teleport copy and its late real object, the revive restart, the shield's
+// shots and its short list, the lock-on flight.
 
 #include <gtest/gtest.h>
 
