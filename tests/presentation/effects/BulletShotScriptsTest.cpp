@@ -132,7 +132,10 @@ TEST_P(BulletShotTargetingTest, TheShotEndsWhenTheTargetOrTrailParticlesHaveHadT
     w.Frame();
     w.shot->Play();
     EXPECT_EQ(w.FramesIn("delay"), 2);
-    EXPECT_EQ(w.FramesIn("start"), 2) << "the bullet lands on the target at distance 0";
+    w.shot->SizeOverLifeTril = 0.01f;
+    w.Frame();
+    EXPECT_NEAR(w.trail->startSize, 0.31f, 1e-6f) << "the trail grows once a frame of flight";
+    EXPECT_EQ(w.FramesIn("start"), 1) << "the bullet lands on the target at distance 0";
     EXPECT_FALSE(w.trail->isEmitting()) << "the trail is stopped";
     EXPECT_EQ(w.trail->startSize, 0.3f);
     w.Frame();

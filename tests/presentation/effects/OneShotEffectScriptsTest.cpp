@@ -1,13 +1,15 @@
 // The death, show/hide, teleport and small scripts: the scarab moving on by
 // each distance, the ranged manager's clip names, the fade past 0, the death
-// parts restarted and hidden, the teleport copy and its late real object,
-// the shield's shots and its short list, the lock-on flight.
+// parts restarted and hidden, the death with teleport back in its pool, the
+// teleport copy and its late real object, the revive restart, the shield's
+// shots and its short list, the lock-on flight.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "battle/scene/SpawnObjectManager.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -21,6 +23,7 @@
 #include "presentation/effects/fxAnimationProxy.h"
 #include "presentation/effects/fxAttackRangedManagers.h"
 #include "presentation/effects/fxDeath.h"
+#include "presentation/effects/fxDeathWithTeleport.h"
 #include "presentation/effects/fxLockAtTarget.h"
 #include "presentation/effects/fxScarab.h"
 #include "presentation/effects/fxShield.h"
@@ -173,6 +176,37 @@ TEST(OneShotEffectScriptsTest, DeathRestartsItsPartsOnPlayAndSwitchesThemOffWith
     EXPECT_FALSE(effect->activeSelf()) << "the base timer at 0.25 s";
     EXPECT_FALSE(lingering->activeSelf()) << "hidden with the effect";
     EXPECT_FALSE(part->activeSelf());
+}
+
+TEST(OneShotEffectScriptsTest, ADeathWithTeleportShowsItsPartsAndGoesBackToThePoolAfterItsTime) {
+    EffectWorld w;
+    auto* pools = w.Make("Pools")->AddComponent<SpawnObjectManager>();
+    GameObject* prefab = w.world.CreateTemplate("Vanish");
+    GameObject* part = w.world.CreateTemplate("Sparks");
+    part->transform()->SetParent(prefab->transform(), false);
+    auto* death = prefab->AddComponent<fxDeathWithTeleport>();
+    death->DinamicFxPart = part;
+    death->TimeToHideObject = 0.5f;
+    pools->CreateObjectsPool(prefab, 1);
+    GameObject* effect = pools->Spawn(prefab);
+    ASSERT_NE(effect, nullptr);
+    auto* script = effect->GetComponent<fxDeathWithTeleport>();
+    GameObject* body = w.Make("Body");
+    body->SetActive(false);
+    script->ObjectForTeleport = body;
+    w.Frames(1);
+    EXPECT_FALSE(effect->activeSelf()) << "off when it starts";
+    script->Play();
+    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_TRUE(body->activeSelf());
+    GameObject* sparks = effect->transform()->Find("Sparks")->gameObject();
+    EXPECT_TRUE(sparks->activeSelf());
+    w.Frames(3);
+    EXPECT_TRUE(effect->activeSelf());
+    w.Frames(1);
+    EXPECT_FALSE(effect->activeSelf()) << "handed back to the pool after 0.5 s";
+    EXPECT_EQ(effect->transform()->parent(), pools->transform());
+    EXPECT_FALSE(sparks->activeSelf()) << "its dynamic part goes off with it";
 }
 
 TEST(OneShotEffectScriptsTest, TheTeleportDrawsItsCopyWithTheTeleportMaterialAndShowsTheRealObjectLater) {
