@@ -89,6 +89,8 @@ void PlayCameraTrack::RegisterType() {
 void PyramidObeliskQuestObject::RegisterType() {
     korv::engine::ComponentTypes::Register<PyramidObeliskQuestObject>(TYPE_NAME)
         .Base<QuestObjects::QuestObject>()
+        .Field("ObeliskController", &PyramidObeliskQuestObject::ObeliskController)
+        .Field("BlackHole", &PyramidObeliskQuestObject::BlackHole)
         .Field("ActionTarget", &PyramidObeliskQuestObject::ActionTarget)
         .Field("Delay", &PyramidObeliskQuestObject::Delay);
 }
@@ -97,10 +99,13 @@ void PyramidObeliskQuestObject::ActivateQuestObject(bool activate) {
     if (!activate) return;
     delta = 0;
     active = true;
+    if (fxObeliscController* obelisk = ObeliskController.get()) obelisk->fxStopAction();
 }
 
 void PyramidObeliskQuestObject::Update() {
     if (!active) return;
     delta += korv::engine::Time::deltaTime();
-    if (delta >= Delay) active = false;
+    if (delta < Delay) return;
+    if (fx1BlackHole* hole = BlackHole.get()) hole->startAction(ActionTarget);
+    active = false;
 }

@@ -14,6 +14,8 @@
 #include "battle/logic/GameActionResult.h"
 #include "battle/scene/QuestObject.h"
 #include "engine/GameObject.h"
+#include "presentation/effects/fx1BlackHole.h"
+#include "presentation/effects/fxObeliscController.h"
 #include "shell/SmoothMovement.h"
 
 namespace QuestObjects::Visual {
@@ -65,6 +67,9 @@ class PyramidObeliskQuestObject : public QuestObjects::QuestObject {
 public:
     static constexpr const char* TYPE_NAME = "PyramidObeliskQuestObject";
 
+    // The obelisk's effect controller and the black-hole effect.
+    korv::engine::Ref<fxObeliscController> ObeliskController;
+    korv::engine::Ref<fx1BlackHole> BlackHole;
     // The black hole's corner: "TL", "DL", "TR" or "DR".
     std::string ActionTarget;
     float Delay = 3;

@@ -21,6 +21,11 @@ struct Color {
     static Color Lerp(Color x, Color y, float t);
 
     bool operator==(const Color&) const = default;
+    // The engine's approximate equality: the four channels' squared distance below 1e-10.
+    static bool Approximately(Color x, Color y) {
+        const Color d = x - y;
+        return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 9.99999944e-11f;
+    }
     Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }

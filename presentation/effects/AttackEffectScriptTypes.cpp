@@ -1,5 +1,6 @@
 #include "presentation/effects/AttackEffectScriptTypes.h"
 
+#include "presentation/effects/FXVexiteWarriorFXresset.h"
 #include "presentation/effects/fxAttackRangedManagers.h"
 #include "presentation/effects/fxBaseAnimation.h"
 #include "presentation/effects/fxDeath.h"
@@ -25,6 +26,7 @@ void RegisterAttackEffectScriptTypes() {
     fxShowHideObjectExample::RegisterType();
     fxDeathWithTeleport::RegisterType();
     fxDeath::RegisterType();
+    FXVexiteWarriorFXresset::RegisterType();
     fxLockAtTarget::RegisterType();
     fxAttackScarab::RegisterType();
     fxScarabAtack01::RegisterType();

@@ -18,6 +18,15 @@
 #include "presentation/effects/UnitBlood.h"
 #include "presentation/effects/UnitBloodProjector.h"
 #include "presentation/effects/UnitsBloodManager.h"
+// Quest-object, light-probe and hologram effects.
+#include "presentation/effects/AffectLightProbes.h"
+#include "presentation/effects/HoloController.h"
+#include "presentation/effects/LightProbesEffectsManager.h"
+#include "presentation/effects/fx1BlackHole.h"
+#include "presentation/effects/fxChestVexiteSphereBang.h"
+#include "presentation/effects/fxObeliscAtack.h"
+#include "presentation/effects/fxObeliscController.h"
+#include "presentation/effects/fxShowHideDissolve.h"
 
 void RegisterEffectsTypes() {
     static bool done = false;
@@ -38,10 +47,20 @@ void RegisterEffectsTypes() {
     SkinnedBloodSplatters::RegisterType();
     QuickTimeEventScreenEffectsController::RegisterType();
     HUDTextColorTemplate::RegisterType();
+    // Quest-object, light-probe and hologram effects.
+    fxObeliscController::RegisterType();
+    fxObeliscAtack::RegisterType();
+    fx1BlackHole::RegisterType();
+    fxChestVexiteSphereBang::RegisterType();
+    AffectLightProbes::RegisterType();
+    LightProbesEffectsManager::RegisterType();
+    HoloController::RegisterType();
     // The art's scripts of attacks, deaths, teleports and one-shot effects.
     RegisterAttackEffectScriptTypes();
     // The art's timing helpers and its material, flip-book, beam and energy-field scripts.
     RegisterTimingAndMaterialScriptTypes();
+    // The dissolve show/hide builds on the effect base.
+    KorvaneCommon::fxShowHideDissolve::RegisterType();
     // The animation's types come with the effects they spawn and dissolve.
     RegisterAnimationTypes();
 }

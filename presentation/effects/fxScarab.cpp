@@ -3,6 +3,7 @@
 #include "engine/ComponentType.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "presentation/effects/fxAnimationProxy.h"
 #include "ui/SettingsUI.h"
 
 using korv::engine::Vector3;
@@ -24,7 +25,10 @@ void fxAttackScarab::Update() {
     localTime += korv::engine::Time::deltaTime();
     if (localTime >= timeToAlign && !fxStarted) {
         fxStarted = true;
-        if (korv::engine::GameObject* particles = fxParticles.get()) particles->SetActive(true);
+        if (korv::engine::GameObject* particles = fxParticles.get()) {
+            particles->SetActive(true);
+            if (auto* proxy = particles->GetComponent<fxAnimationProxy>()) proxy->Init();
+        }
     }
     if (soundStarted) return;
     if (korv::engine::AudioSource* source = audioSource.get(); source && !SettingsUI::IsSoundMuted()) {

@@ -9,6 +9,7 @@
 #include "engine/maths/Random.h"
 #include "engine/render/AssetFields.h"
 #include "engine/render/Renderer.h"
+#include "presentation/effects/fxAnimationProxy.h"
 
 using korv::engine::GameObject;
 using korv::engine::Quaternion;
@@ -41,6 +42,7 @@ void fxTeleportActivation::MakeTeleportCopy() {
     if (GameObject* anchor = TargetToAtach.get()) copy->transform()->SetParent(anchor->transform(), true);
     copy->transform()->SetLocalPosition(Vector3());
     copy->SetActive(true);
+    for (fxAnimationProxy* proxy : copy->GetComponentsInChildren<fxAnimationProxy>(true)) proxy->SetEnabled(false);
     korv::engine::Material* teleport = MaterialTeleportObject.get();
     if (!teleport) {
         Log::Error("fxTeleportActivation has no teleport material: " + name());

@@ -16,7 +16,10 @@
 #include "battle/scene/UnitBundleWorld.h"
 #include "battle/units/ViewWorld.h"
 #include "core/Log.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/effects/ParticleSystem.h"
+#include "presentation/effects/EffectsTypes.h"
 #include "engine/maths/Random.h"
 
 namespace {
@@ -192,6 +195,48 @@ TEST(QuestObjectsObelisk, TheBlackHoleWaitsItsDelay) {
     w.Frame(0.04f);
     EXPECT_TRUE(obelisk->active);
     w.Frame(0.04f);
+    EXPECT_FALSE(obelisk->active);
+}
+
+// Activation stops the obelisk's particles and plays its energy line; after
+// the delay the black hole plays the configured corner.
+TEST(QuestObjectsObelisk, ActivationStopsTheObeliskAndTheDelayFiresTheBlackHolesCorner) {
+    ViewWorld w;
+    RegisterEffectsTypes();
+    GameObject* effects = w.world.CreateGameObject("Effects");
+    auto* controller = effects->AddComponent<fxObeliscController>();
+    auto* glow = w.world.CreateGameObject("Glow")->AddComponent<korv::engine::ParticleSystem>();
+    glow->loop = true;
+    controller->ParticlesCircle = glow;
+    GameObject* line = w.world.CreateGameObject("EnergyLine");
+    auto* lineClips = line->AddComponent<korv::engine::Animation>();
+    lineClips->playAutomatically = false;
+    lineClips->AddClip({"Flow", 1.0f});
+    lineClips->clip = "Flow";
+    controller->EnergyLine = line;
+    auto* hole = w.world.CreateGameObject("BlackHole")->AddComponent<fx1BlackHole>();
+    GameObject* corner = w.world.CreateGameObject("DR");
+    auto* cornerClips = corner->AddComponent<korv::engine::Animation>();
+    cornerClips->playAutomatically = false;
+    cornerClips->AddClip({"Open", 1.0f});
+    cornerClips->clip = "Open";
+    hole->downRight = corner;
+    auto* obelisk = w.world.CreateGameObject("Obelisk")->AddComponent<PyramidObeliskQuestObject>();
+    obelisk->ObeliskController = controller;
+    obelisk->BlackHole = hole;
+    obelisk->ActionTarget = "DR";
+    obelisk->Delay = 0.25f;
+    w.Frame(0.125f);
+    ASSERT_TRUE(glow->isEmitting());
+    obelisk->ActivateQuestObject(true);
+    EXPECT_FALSE(glow->isEmitting());
+    EXPECT_TRUE(lineClips->isPlaying());
+    w.Frame(0.125f);
+    EXPECT_FALSE(cornerClips->isPlaying());
+    EXPECT_EQ(hole->CountOfObject, 0);
+    w.Frame(0.125f);
+    EXPECT_TRUE(cornerClips->isPlaying());
+    EXPECT_EQ(hole->CountOfObject, 1);
     EXPECT_FALSE(obelisk->active);
 }
 

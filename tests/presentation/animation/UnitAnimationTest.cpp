@@ -16,6 +16,7 @@
 #include "presentation/animation/TurretIdleAnimation.h"
 #include "presentation/effects/Disappear.h"
 #include "presentation/effects/EffectsManager.h"
+#include "presentation/effects/fxDeath.h"
 
 namespace unit_animation_test {
 
@@ -297,6 +298,31 @@ TEST(UnitAnimationEffects, PlayAndStopByKindOfEntry) {
     a->OnStopEffect(0);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Can't stop instance of effect: Spark"));
     EXPECT_EQ(a->chestPoint->children().size(), 1u) << "an instance is not stopped";
+}
+
+TEST(UnitAnimationEffects, DeathAndEventEffectsWithAnArtScriptPlayInPlace) {
+    AnimationWorld w;
+    w.world.CreateGameObject("Pools")->AddComponent<SpawnObjectManager>();
+    UnitLegacyAnimation* a = w.MakeLegacy("Soldier", [&](UnitLegacyAnimation& u) {
+        for (const char* name : {"Death", "Burst"}) {
+            GameObject* effect = w.world.CreateTemplate(name);
+            effect->transform()->SetParent(u.mesh->transform(), false);
+            effect->AddComponent<fxDeath>();
+        }
+        u.onDeathEffect = u.mesh->transform()->Find("Death")->gameObject();
+        u.effectsData = {{u.mesh->transform()->Find("Burst")->gameObject(), u.chestPoint, true, true}};
+    });
+    w.Frames(1, 0.1f);
+    GameObject* death = a->mesh->transform()->Find("Death")->gameObject();
+    GameObject* burst = a->mesh->transform()->Find("Burst")->gameObject();
+    ASSERT_FALSE(death->activeSelf());
+    ASSERT_FALSE(burst->activeSelf());
+    a->OnDeathEffect();
+    a->OnPlayEffect(0);
+    EXPECT_TRUE(death->activeSelf()) << "the unit's own death effect played";
+    EXPECT_TRUE(burst->activeSelf());
+    EXPECT_EQ(death->transform()->parent(), a->mesh->transform());
+    EXPECT_TRUE(a->chestPoint->children().empty()) << "no copy taken from the pool";
 }
 
 TEST(UnitAnimationEffects, DeathWithoutClipPlayerLeavesACopyOfTheDeathEffect) {
