@@ -105,6 +105,10 @@ const std::vector<Goal> kGoals = {
      Measure::Seconds, 0.005 * 0.0167},
     {"move logic walk (8 waypoints, 10 non-main replays beside): 1% of 16.7 ms", "BM_MoveLogicWalkFrame",
      nullptr, Measure::Seconds, 0.01 * 0.0167},
+    {"effect scripts frame (200 running: shots, flip-books, fields, beams): 2% of 16.7 ms",
+     "BM_EffectScripts200Running", nullptr, Measure::Seconds, 0.02 * 0.0167},
+    {"effect scripts frame allocations once running (no peer)", "BM_EffectScripts200Running", nullptr,
+     Measure::Allocations, 1.0},
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -141,7 +145,8 @@ public:
             }
             if (goal.measure == Measure::Allocations) {
                 std::printf("  %-66s %8.1f allocs, peer %6.1f        (goal < %.0f)  %s\n", goal.title, subject->allocs,
-                            peer->allocs, goal.limit, subject->allocs >= 0 && subject->allocs < goal.limit ? "met" : "MISSED");
+                            peer ? peer->allocs : 0.0, goal.limit,
+                            subject->allocs >= 0 && subject->allocs < goal.limit ? "met" : "MISSED");
                 continue;
             }
             const double ratio = subject->seconds / peer->seconds;

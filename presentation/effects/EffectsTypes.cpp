@@ -26,6 +26,7 @@
 #include "presentation/effects/fxChestVexiteSphereBang.h"
 #include "presentation/effects/fxObeliscAtack.h"
 #include "presentation/effects/fxObeliscController.h"
+#include "presentation/effects/fxShowHideDissolve.h"
 
 void RegisterEffectsTypes() {
     static bool done = false;
@@ -58,6 +59,8 @@ void RegisterEffectsTypes() {
     RegisterAttackEffectScriptTypes();
     // The art's timing helpers and its material, flip-book, beam and energy-field scripts.
     RegisterTimingAndMaterialScriptTypes();
+    // The dissolve show/hide builds on the effect base.
+    KorvaneCommon::fxShowHideDissolve::RegisterType();
     // The animation's types come with the effects they spawn and dissolve.
     RegisterAnimationTypes();
 }

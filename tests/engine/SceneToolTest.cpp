@@ -111,6 +111,22 @@ TEST(SceneTool, RendersABurstAndARisingCombatTextOfTheBattleShow) {
     EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("effects.png")), "effects", source + "/tests/fixtures/battle/pictures"));
 }
 
+// The effect scripts after 60 frames: the obelisk grown and recoloured by its
+// charge (its clip's event starts the attack) over its floor glow, the black
+// hole closed after its four corners, the turret a cyan hologram, a lightning
+// beam, the riot shield's field, a flip-book blast and a rifle shot just fired.
+TEST(SceneTool, RendersTheEffectScriptsOfTheEffectsFixture) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    Result rendered = RunTool("render " + source + "/tests/fixtures/battle/effects.scene.json --frames 60 --resources " +
+                              source + "/content/sample/resources --data " + KORVANE_BINARY_DIR + "/Export --out " +
+                              dir.File("effect_scripts.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(rendered.out.find("E "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("effect_scripts.png")), "effect_scripts",
+                               source + "/tests/fixtures/battle/pictures"));
+}
+
 // The blood level after 120 frames: six hits on the soldier leave splatters on the
 // cells around it and a stain on its front; the enemy is in its X-ray moment (the
 // X-ray background, its body black, the skull on its bones).

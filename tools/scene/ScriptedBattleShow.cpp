@@ -6,6 +6,7 @@
 #include "data/tables/CardsDB.h"
 #include "engine/FieldCodecList.h"
 #include "engine/FieldRecord.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "presentation/animation/UnitAnimation.h"
 #include "presentation/effects/DamageTextSpawner.h"
@@ -86,6 +87,13 @@ void ScriptedBattleShow::Run(const Step& step, size_t index) {
             return;
         }
         if (WeaponShots::FireAt(shooter, shotAt) <= 0) Log::Error(where + "the target fired nothing (no weapon or projectile)");
+    } else if (step.action == "place") {
+        const GameObject* original = Resources::Load<GameObject>(step.text);
+        if (!original) {
+            Log::Error(where + "no template '" + step.text + "'");
+            return;
+        }
+        target->world().Instantiate(original, target->transform());
     } else if (IsAnimationAction(step.action)) {
         RunAnimation(step, target, where);
     } else {

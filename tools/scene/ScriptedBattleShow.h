@@ -10,6 +10,8 @@
 //   "equip"   equips the weapon of card cardId (the loaded design tables) on
 //             the target unit, into slot (0 the left hand)
 //   "fire"    fires the target unit's weapon at the unit at
+//   "place"   places a copy of the template at the resource path text under
+//             the target (at its own local pose there)
 // and, on the target unit's animation:
 //   "walk"    starts (value 1) or ends (value 0) the walk
 //   "turn"    turns the unit by value degrees of yaw, with its turn animation

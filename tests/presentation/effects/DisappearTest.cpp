@@ -21,6 +21,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 #include "presentation/effects/Disappear.h"
+#include "presentation/effects/fxShowHideDissolve.h"
 #include "presentation/effects/EffectsTypes.h"
 #include "support/TempDir.h"
 
@@ -207,6 +208,31 @@ TEST_F(DisappearTest, AShowingColouredDissolveRunsBackwardsAndEndsWithTheModelsO
     Run(7);
     EXPECT_EQ(Slots(), Own());
     EXPECT_FALSE(d->canRestore());
+}
+
+// The dissolve show/hide: Play restarts the effect's timer, switches the object
+// on and runs the coloured dissolve for timeToDeath seconds in its direction.
+TEST_F(DisappearTest, TheDissolveShowHidePlaysTheColouredDissolveForItsTimeInItsDirection) {
+    for (bool show : {true, false}) {
+        SCOPED_TRACE(show);
+        auto* d = Model<DisappearColoredDissolve>();
+        auto* fx = model->AddComponent<KorvaneCommon::fxShowHideDissolve>();
+        fx->_disappearEffect = d;
+        fx->_show = show;
+        fx->timeToDeath = 0.5f;
+        model->SetActive(false);
+        fx->timeCount = 3;
+        fx->Play();
+        EXPECT_TRUE(model->activeSelf());
+        EXPECT_EQ(fx->timeCount, 0);
+        EXPECT_EQ(d->disappearTime, 0.5f);
+        EXPECT_EQ(d->Show, show);
+        Run(2);
+        EXPECT_FLOAT_EQ(Slots()[0]->GetFloat("_ProgressTime"), 0.5f) << "half of 0.5 s either way";
+        Run(1);
+        EXPECT_FLOAT_EQ(Slots()[0]->GetFloat("_ProgressTime"), show ? 0.25f : 0.75f);
+        world.DestroyImmediate(model);
+    }
 }
 
 TEST_F(DisappearTest, VexiteRunsAtTwiceTheFrameTimeAndActsOnTheWholeModelByIndex) {

@@ -1,0 +1,72 @@
+// The art's effect scripts' share of a frame: 200 running scripts from the
+// sample effects (50 scripted shots in flight, 50 looping 8x8 flip-books, 50
+// pulsing energy fields and 50 redrawn lightning beams), with the heap
+// allocations of each frame once they run.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/BattleViewTypes.h"
+#include "bench/AllocationCount.h"
+#include "core/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "presentation/effects/EffectsTypes.h"
+#include "presentation/effects/FXEnergyFieldEffect.h"
+#include "presentation/effects/fxAtlasAnimationControl.h"
+#include "presentation/effects/fxPointToPointLightning.h"
+#include "presentation/effects/fxWraithAttackRanged.h"
+
+namespace {
+
+using korv::engine::GameObject;
+using korv::engine::World;
+
+void BM_EffectScripts200Running(benchmark::State& state) {
+    korv::Files::ScopedFolders folders(std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources",
+                                       std::string(KORVANE_BINARY_DIR));
+    World world;
+    RegisterBattleViewTypes();
+    RegisterEffectsTypes();
+    korv::engine::RegisterEffectTypes();
+    GameObject* eye = world.CreateGameObject("Main Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<korv::engine::Camera>();
+    const char* kinds[] = {"Prefabs/Effects/RifleShot", "Prefabs/Effects/FlipBookBlast", "Prefabs/Effects/RiotShieldField",
+                           "Prefabs/Effects/LightningBeam"};
+    int scripts = 0;
+    for (const char* path : kinds) {
+        const GameObject* original = korv::engine::Resources::Load<GameObject>(path);
+        if (!original) {
+            state.SkipWithError((std::string("no template ") + path).c_str());
+            return;
+        }
+        for (int i = 0; i < 50; ++i) {
+            GameObject* copy = world.Instantiate(original);
+            copy->transform()->SetPosition({static_cast<float>(i % 10) * 2, 0, static_cast<float>(i / 10) * 2});
+            // Each keeps running for the whole measure: slow shots, looping flip-books, fields without an end.
+            for (auto* shot : copy->GetComponentsInChildren<fxWraithAttackRanged>()) shot->BulletSpeed = 0.001f, ++scripts;
+            for (auto* atlas : copy->GetComponentsInChildren<fxAtlasAnimationControl>()) atlas->LoopAnimation = true, ++scripts;
+            for (auto* field : copy->GetComponentsInChildren<FXEnergyFieldEffect>()) field->NotUseLifeTime = true, ++scripts;
+            for (auto* beam : copy->GetComponentsInChildren<fxPointToPointLightning>()) {
+                beam->CameraToLock = camera;
+                beam->DelayCounter = 0;
+                ++scripts;
+            }
+        }
+    }
+    // Past the start of every script and the first cycles of their particles.
+    for (int i = 0; i < 120; ++i) world.Step(0.016f);
+    const uint64_t allocations = korv::bench::AllocationCount();
+    for (auto _ : state) world.Step(0.016f);
+    korv::bench::ReportAllocations(state, allocations);
+    state.counters["scripts"] = scripts;
+}
+BENCHMARK(BM_EffectScripts200Running)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
