@@ -106,8 +106,8 @@ const std::vector<Goal> kGoals = {
     {"move logic walk (8 waypoints, 10 non-main replays beside): 1% of 16.7 ms", "BM_MoveLogicWalkFrame",
      nullptr, Measure::Seconds, 0.01 * 0.0167},
     {"effect scripts frame (200 running: shots, flip-books, fields, beams): 2% of 16.7 ms",
-     "BM_EffectScripts200Running", nullptr, Measure::Seconds, 0.02 * 0.0167},
-    {"effect scripts frame allocations once running (no peer)", "BM_EffectScripts200Running", nullptr,
+     "BM_EffectScripts200Running/4", nullptr, Measure::Seconds, 0.02 * 0.0167},
+    {"effect scripts frame allocations once running (no peer)", "BM_EffectScripts200Running/4", nullptr,
      Measure::Allocations, 1.0},
 };
 

@@ -40,13 +40,19 @@ void BM_EffectScripts200Running(benchmark::State& state) {
     const char* kinds[] = {"Prefabs/Effects/RifleShot", "Prefabs/Effects/FlipBookBlast", "Prefabs/Effects/RiotShieldField",
                            "Prefabs/Effects/LightningBeam"};
     int scripts = 0;
-    for (const char* path : kinds) {
+    // Argument 0..3: 200 scripts of one kind (where the frame's cost and allocations come from); 4: 50 of each;
+    // 5: none (the frame of the world and its camera alone).
+    const int only = static_cast<int>(state.range(0));
+    const int each = only < 4 ? 200 : 50;
+    for (int kind = 0; kind < 4; ++kind) {
+        if (only == 5 || (only < 4 && kind != only)) continue;
+        const char* path = kinds[kind];
         const GameObject* original = korv::engine::Resources::Load<GameObject>(path);
         if (!original) {
             state.SkipWithError((std::string("no template ") + path).c_str());
             return;
         }
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < each; ++i) {
             GameObject* copy = world.Instantiate(original);
             copy->transform()->SetPosition({static_cast<float>(i % 10) * 2, 0, static_cast<float>(i / 10) * 2});
             // Each keeps running for the whole measure: slow shots, looping flip-books, fields without an end.
@@ -67,6 +73,6 @@ void BM_EffectScripts200Running(benchmark::State& state) {
     korv::bench::ReportAllocations(state, allocations);
     state.counters["scripts"] = scripts;
 }
-BENCHMARK(BM_EffectScripts200Running)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffectScripts200Running)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
