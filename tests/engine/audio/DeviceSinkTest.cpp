@@ -36,7 +36,7 @@ std::vector<float> ToneBlock(int first, int frames) {
 std::vector<float> ReadFloats(const std::string& file) {
     const korv::Bytes bytes = korv::ReadAllBytes(file);
     std::vector<float> out(bytes.size() / sizeof(float));
-    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
+    if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
     return out;
 }
 
