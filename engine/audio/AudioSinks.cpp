@@ -24,10 +24,17 @@ SdlDeviceSink::SdlDeviceSink() {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Error(std::string("Sound device: ") + SDL_GetError());
+            failed_ = true;
             return;
         }
         ownsSubsystem_ = true;
     }
+}
+
+// Opened with the first block waiting: SDL's device thread plays silence
+// while a device is paused, so it is started at once, and only once there is
+// sound for it (a device opened early plays silence before the first sound).
+void SdlDeviceSink::Open() {
     SDL_AudioSpec want{};
     want.freq = kMixRate;
     want.format = AUDIO_F32SYS;
@@ -38,8 +45,12 @@ SdlDeviceSink::SdlDeviceSink() {
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to the device, the callback always gets 48 kHz stereo floats.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ == 0) Log::Error(std::string("Sound device: ") + SDL_GetError());
-    // It stays paused until the first block: a device started early plays silence before the first sound.
+    if (device_ == 0) {
+        Log::Error(std::string("Sound device: ") + SDL_GetError());
+        failed_ = true;
+        return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlDeviceSink::~SdlDeviceSink() {
@@ -47,7 +58,7 @@ SdlDeviceSink::~SdlDeviceSink() {
         {
             std::unique_lock<std::mutex> lock(mutex_);
             // At most 0.2 s waits; a device that plays nothing for a second has stalled.
-            if (started_) changed_.wait_for(lock, kStalled, [this] { return pending_.empty(); });
+            changed_.wait_for(lock, kStalled, [this] { return pending_.empty(); });
             closing_ = true;
         }
         changed_.notify_all();
@@ -80,23 +91,20 @@ void SdlDeviceSink::Fill(std::span<float> out) {
 }
 
 void SdlDeviceSink::Write(std::span<const float> block) {
-    if (device_ == 0 || block.empty()) return;
+    if (failed_ || block.empty()) return;
     const size_t limit = static_cast<size_t>(MAX_AHEAD_SECONDS * kMixRate) * kMixChannels;
-    bool start = false;
     {
         std::unique_lock<std::mutex> lock(mutex_);
         // A device that plays nothing for a second has stalled (lost): its sound is dropped, the frames go on.
-        if (started_ && !changed_.wait_for(lock, kStalled, [&] { return pending_.size() <= limit; })) {
+        if (device_ != 0 && !changed_.wait_for(lock, kStalled, [&] { return pending_.size() <= limit; })) {
             if (!stalled_) Log::Error("Sound device: stopped playing; its sound is dropped");
             stalled_ = true;
             pending_.clear();
         }
         pending_.insert(pending_.end(), block.begin(), block.end());
-        start = !started_;
-        started_ = true;
     }
     changed_.notify_all();
-    if (start) SDL_PauseAudioDevice(device_, 0);
+    if (device_ == 0) Open();
 }
 
 WavFileSink::WavFileSink(std::string path) : path_(std::move(path)) {

@@ -16,7 +16,7 @@
 namespace korv::engine {
 
 // Plays the blocks on the default output device, in order and nothing else:
-// the device starts with the first block, and when it has played everything
+// the device is opened and started with the first block, and when it has played everything
 // given it waits for the next block rather than playing silence of its own
 // (a slow frame or a scene load so leaves a gap in time, never extra samples
 // in the sound). When more than 0.2 s waits to be played, Write waits for the
@@ -30,17 +30,20 @@ public:
 
     SdlDeviceSink();
     ~SdlDeviceSink() override;
+    // The device is opened with the first block; false before it, and when it cannot be.
     bool isOpen() const { return device_ != 0; }
     void Write(std::span<const float> block) override;
 
 private:
     // The device's callback (its own thread): fills the buffer from pending_.
     static void Pull(void* self, uint8_t* stream, int length);
+    void Open();
     void Fill(std::span<float> out);
 
     uint32_t device_ = 0;
     bool ownsSubsystem_ = false;
-    bool started_ = false;
+    // The subsystem or the device could not be had: the sink is silent.
+    bool failed_ = false;
     std::mutex mutex_;
     std::condition_variable changed_;
     // Samples given and not yet played.

@@ -62,11 +62,13 @@ TEST(SdlDeviceSink, PlaysTheBlocksFromTheFirstSampleWithNothingBetweenThem) {
     std::vector<float> given;
     {
         SdlDeviceSink sink;
-        ASSERT_TRUE(sink.isOpen());
+        // The device waits for the first block.
+        EXPECT_FALSE(sink.isOpen());
         // Sixty frames of 800 samples: more than the 0.2 s the sink lets wait, so Write waits for the device too.
         for (int frame = 0; frame < 60; ++frame) {
             const std::vector<float> block = ToneBlock(frame * 800, 800);
             sink.Write(block);
+            ASSERT_TRUE(sink.isOpen());
             given.insert(given.end(), block.begin(), block.end());
         }
     }
@@ -79,10 +81,14 @@ TEST(SdlDeviceSink, PlaysTheBlocksFromTheFirstSampleWithNothingBetweenThem) {
     for (size_t i = given.size(); i < played.size(); ++i) ASSERT_EQ(played[i], 0.0f) << i;
 }
 
-TEST(SdlDeviceSink, ASinkGivenNothingPlaysNothing) {
+TEST(SdlDeviceSink, ASinkGivenNothingOpensNoDevice) {
     DiskDevice disk;
-    { SdlDeviceSink sink; }
-    EXPECT_TRUE(ReadFloats(disk.file).empty());
+    {
+        SdlDeviceSink sink;
+        sink.Write({});
+        EXPECT_FALSE(sink.isOpen());
+    }
+    EXPECT_FALSE(korv::FileExists(disk.file));
 }
 
 }  // namespace
