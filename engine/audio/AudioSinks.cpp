@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -12,39 +14,97 @@
 
 namespace korv::engine {
 
+namespace {
+
+constexpr std::chrono::seconds kStalled{1};
+
+}  // namespace
+
 SdlDeviceSink::SdlDeviceSink() {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Error(std::string("Sound device: ") + SDL_GetError());
+            failed_ = true;
             return;
         }
         ownsSubsystem_ = true;
     }
+}
+
+// Opened with the first block waiting: SDL's device thread plays silence
+// while a device is paused, so it is started at once, and only once there is
+// sound for it (a device opened early plays silence before the first sound).
+void SdlDeviceSink::Open() {
     SDL_AudioSpec want{};
     want.freq = kMixRate;
     want.format = AUDIO_F32SYS;
     want.channels = kMixChannels;
     want.samples = 1024;
+    want.callback = &SdlDeviceSink::Pull;
+    want.userdata = this;
     SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to the device, the callback always gets 48 kHz stereo floats.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
         Log::Error(std::string("Sound device: ") + SDL_GetError());
+        failed_ = true;
         return;
     }
     SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlDeviceSink::~SdlDeviceSink() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (device_ != 0) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            // At most 0.2 s waits; a device that plays nothing for a second has stalled.
+            changed_.wait_for(lock, kStalled, [this] { return pending_.empty(); });
+            closing_ = true;
+        }
+        changed_.notify_all();
+        SDL_CloseAudioDevice(device_);
+    }
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlDeviceSink::Pull(void* self, uint8_t* stream, int length) {
+    auto* sink = static_cast<SdlDeviceSink*>(self);
+    sink->Fill(std::span<float>(reinterpret_cast<float*>(stream), static_cast<size_t>(length) / sizeof(float)));
+}
+
+void SdlDeviceSink::Fill(std::span<float> out) {
+    size_t filled = 0;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (filled < out.size()) {
+            changed_.wait(lock, [this] { return !pending_.empty() || closing_; });
+            if (pending_.empty()) break;
+            const size_t count = std::min(out.size() - filled, pending_.size());
+            std::copy_n(pending_.begin(), count, out.begin() + static_cast<std::ptrdiff_t>(filled));
+            pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
+            filled += count;
+            changed_.notify_all();
+        }
+    }
+    // Only at the end: the rest of the last buffer.
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(filled), out.end(), 0.0f);
+}
+
 void SdlDeviceSink::Write(std::span<const float> block) {
-    if (device_ == 0 || block.empty()) return;
-    const Uint32 limit = static_cast<Uint32>(MAX_AHEAD_SECONDS * kMixRate) * kMixChannels * sizeof(float);
-    while (SDL_GetQueuedAudioSize(device_) > limit && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING)
-        SDL_Delay(1);
-    SDL_QueueAudio(device_, block.data(), static_cast<Uint32>(block.size_bytes()));
+    if (failed_ || block.empty()) return;
+    const size_t limit = static_cast<size_t>(MAX_AHEAD_SECONDS * kMixRate) * kMixChannels;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        // A device that plays nothing for a second has stalled (lost): its sound is dropped, the frames go on.
+        if (device_ != 0 && !changed_.wait_for(lock, kStalled, [&] { return pending_.size() <= limit; })) {
+            if (!stalled_) Log::Error("Sound device: stopped playing; its sound is dropped");
+            stalled_ = true;
+            pending_.clear();
+        }
+        pending_.insert(pending_.end(), block.begin(), block.end());
+    }
+    changed_.notify_all();
+    if (device_ == 0) Open();
 }
 
 WavFileSink::WavFileSink(std::string path) : path_(std::move(path)) {

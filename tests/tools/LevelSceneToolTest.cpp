@@ -68,9 +68,10 @@ protected:
     }
     json Make(const std::string& level) { return Make(level, SampleLevel(level)); }
 
-    // The scenes name shipped assets (lookup strips, the rage screen), loaded from the sample resources.
+    // The scenes name shipped assets (lookup strips, the rage screen) and generated
+    // ones (the quick-time sounds), loaded from the build's resources root.
     korv::test::TempDir dir;
-    korv::Files::ScopedFolders folders{kSample + "/resources", dir.File("data")};
+    korv::Files::ScopedFolders folders{std::string(KORVANE_BINARY_DIR), dir.File("data")};
     korv::engine::World world{ClientProjectSettings()};
 };
 

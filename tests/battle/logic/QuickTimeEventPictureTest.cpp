@@ -14,6 +14,7 @@
 #include "battle/units/ViewWorld.h"
 #include "core/LocalizationStore.h"
 #include "data/tables/RageDB.h"
+#include "engine/audio/Audio.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -89,6 +90,7 @@ class QuickTimeEventSampleScene : public ::testing::TestWithParam<SampleLevel> {
 TEST_P(QuickTimeEventSampleScene, CarriesTheEventItsScreenTheRageLookAndItsCamera) {
     view_test::ViewWorld w(GetParam().name);
     RegisterClientTypes();
+    w.UseBuildResources();
     const std::string file = std::string(KORVANE_BINARY_DIR) + "/Scenes/Levels/" + GetParam().name + ".scene.json";
     nlohmann::json scene = nlohmann::json::parse(korv::test::ReadTextFile(file));
     for (nlohmann::json& object : scene["objects"])
@@ -102,6 +104,12 @@ TEST_P(QuickTimeEventSampleScene, CarriesTheEventItsScreenTheRageLookAndItsCamer
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(manager->qteScreenPrefab);
     EXPECT_EQ(manager->qteScreenPrefab->gameObject()->name(), "QuickTimeEvent");
+    // The slow motion's fade sounds are the generated sample clips.
+    ASSERT_TRUE(manager->fadeInSound);
+    ASSERT_TRUE(manager->fadeOutSound);
+    EXPECT_EQ(manager->fadeInSound->name(), "qte_fade_in");
+    EXPECT_EQ(manager->fadeOutSound->name(), "qte_fade_out");
+    EXPECT_FALSE(manager->fadeInSound->samples.empty());
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     auto* effects = camera->gameObject()->GetComponent<QuickTimeEventScreenEffectsController>();

@@ -21,6 +21,7 @@ namespace {
 TEST(LevelScenePicture, TheFirstMissionsBoardWithItsPlacedUnitsSeenByTheScenesCamera) {
     view_test::ViewWorld w;
     RegisterClientTypes();
+    w.UseBuildResources();
     const std::string file = std::string(KORVANE_BINARY_DIR) + "/Scenes/Levels/SampleChapter1_Mission1.scene.json";
     nlohmann::json scene = nlohmann::json::parse(korv::test::ReadTextFile(file));
     for (nlohmann::json& object : scene["objects"]) {

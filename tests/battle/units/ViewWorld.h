@@ -33,6 +33,9 @@ using korv::engine::Vector3;
 using KorvaneServer::ServerUnit;
 
 inline std::string SampleResources() { return std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"; }
+// The build's resources root: the sample resources with what the build
+// generates beside them (the level scenes' sounds).
+inline std::string BuildResources() { return std::string(KORVANE_BINARY_DIR); }
 
 struct ViewWorld {
     korv::MemoryPreferences preferences;
@@ -51,6 +54,9 @@ struct ViewWorld {
     ~ViewWorld() { korv::Preferences::SetCurrent(previousPreferences); }
 
     void Frame(float dt = 1.0f / 60) { world.Step(dt); }
+    // Loads from the build's resources root from now on (a generated level
+    // scene names generated assets); the sample root comes back at the end.
+    void UseBuildResources() { korv::Files::SetResourcesRoot(BuildResources()); }
 
     // The sample catalogue of highlight materials.
     MaterialManager* Materials() {

@@ -236,7 +236,10 @@ void AddRageLook(nlohmann::json& camera) {
 nlohmann::json MakeQuickTimeEventManager() {
     return {{"name", "QuickTimeEventManager"},
             {"components",
-             nlohmann::json::array({{{"type", "QuickTimeEventManager"}, {"fields", {{"qteScreenPrefab", "Prefabs/UI/QuickTimeEvent"}}}}})}};
+             nlohmann::json::array({{{"type", "QuickTimeEventManager"}, {"fields",
+               {{"qteScreenPrefab", "Prefabs/UI/QuickTimeEvent"},
+                {"fadeInSound", "Sounds/qte_fade_in"},
+                {"fadeOutSound", "Sounds/qte_fade_out"}}}}})}};
 }
 
 // The scene's audio: the sample sound table, the jungle and wasteland
