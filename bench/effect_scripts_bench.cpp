@@ -22,7 +22,7 @@
 #include "presentation/effects/fxPointToPointLightning.h"
 #include "presentation/effects/fxWraithAttackRanged.h"
 
-namespace {
+namespace effect_scripts_bench {
 
 using korv::engine::GameObject;
 using korv::engine::World;
@@ -75,4 +75,4 @@ void BM_EffectScripts200Running(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectScripts200Running)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace effect_scripts_bench

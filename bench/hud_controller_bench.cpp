@@ -24,7 +24,7 @@
 #include "shell/ClientTypes.h"
 #include "tests/support/LevelBytes.h"
 
-namespace {
+namespace hud_controller_bench {
 
 namespace engine = korv::engine;
 using KorvaneServer::ServerUnit;
@@ -100,4 +100,4 @@ void BM_HudResetUnitUI(benchmark::State& state) {
 }
 BENCHMARK(BM_HudResetUnitUI)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace hud_controller_bench

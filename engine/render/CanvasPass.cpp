@@ -271,6 +271,16 @@ cairo_pattern_t* GradientPattern(const Pass& pass, const RectTransform& rect, co
 
 // Paints what was drawn (a group pattern) tinted by the gradient: its colour
 // multiplied by the gradient's, its alpha by the gradient's alpha.
+// Clips further to the rect; false when the rect cannot be drawn (a flattened transform).
+bool ClipToRect(const Pass& pass, const RectTransform& rect) {
+    if (!SetLocalSpace(pass, rect)) return false;
+    const Rect r = rect.rect();
+    cairo_rectangle(pass.cr, r.x, r.y, r.width, r.height);
+    cairo_identity_matrix(pass.cr);
+    cairo_clip(pass.cr);
+    return true;
+}
+
 void PaintTinted(const Pass& pass, const RectTransform& rect, const UIGradient& effect, cairo_pattern_t* drawn) {
     cairo_t* cr = pass.cr;
     cairo_pattern_t* tint = GradientPattern(pass, rect, effect, false);
@@ -320,7 +330,15 @@ void DrawTree(Pass& pass, const GameObject& o) {
             const auto* graphic = dynamic_cast<const Graphic*>(c.get());
             if (hidden || !graphic || !c->IsAlive() || !graphic->enabled()) continue;
             cairo_save(pass.cr);
-            if (effect) cairo_push_group(pass.cr);
+            if (effect) {
+                // An image never paints outside its rect: its tint groups are made the rect's size, not the
+                // frame's (a text may overflow its rect, so its groups keep the frame's size).
+                if (!dynamic_cast<const Text*>(graphic) && !ClipToRect(pass, *rect)) {
+                    cairo_restore(pass.cr);
+                    continue;
+                }
+                cairo_push_group(pass.cr);
+            }
             if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(pass, *image, *rect);
             else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) DrawRawImage(pass, *raw, *rect);
             else if (const auto* label = dynamic_cast<const Text*>(graphic)) DrawText(pass, *label, *rect);
@@ -334,15 +352,9 @@ void DrawTree(Pass& pass, const GameObject& o) {
     }
     const bool clips = rect && ClipsChildren(o);
     cairo_save(pass.cr);
-    if (clips) {
-        if (!SetLocalSpace(pass, *rect)) {
-            cairo_restore(pass.cr);
-            return;
-        }
-        const Rect r = rect->rect();
-        cairo_rectangle(pass.cr, r.x, r.y, r.width, r.height);
-        cairo_identity_matrix(pass.cr);
-        cairo_clip(pass.cr);
+    if (clips && !ClipToRect(pass, *rect)) {
+        cairo_restore(pass.cr);
+        return;
     }
     for (const Transform* child : o.transform()->children()) DrawTree(pass, *child->gameObject());
     cairo_restore(pass.cr);

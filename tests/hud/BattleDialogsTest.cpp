@@ -41,7 +41,7 @@
 #include "tests/hud/HudWidgetsFixture.h"
 #include "ui/settings/RewardsPresentation.h"
 
-namespace {
+namespace battle_dialogs_test {
 
 namespace engine = korv::engine;
 using namespace KorvaneCommon::UI;
@@ -535,4 +535,4 @@ TEST(DailyRewardDialog, ClosingUnlocksTheBattleScreenItWasOpenedFor) {
     EXPECT_EQ(dialog->timerResets, 1);
 }
 
-}  // namespace
+}  // namespace battle_dialogs_test

@@ -31,7 +31,7 @@
 #include "ui/SettingsUI.h"
 #include "ui/UITypes.h"
 
-namespace {
+namespace game_ui_test {
 
 namespace engine = korv::engine;
 using controller_test::ControllerWorld;
@@ -443,4 +443,4 @@ TEST(GameUIModes, DenyingTheDropRestoresTheHand) {
     EXPECT_EQ(HardwareButtonController::Instance()->backActionCount(), 0);
 }
 
-}  // namespace
+}  // namespace game_ui_test

@@ -9,7 +9,7 @@
 #include "presentation/effects/fxQuellshadeAttackRanged.h"
 #include "presentation/effects/fxWraithAttackRanged.h"
 
-namespace {
+namespace weapon_fx_effects_test {
 
 using weapon_test::GameObject;
 using weapon_test::json;
@@ -98,4 +98,4 @@ TEST(WeaponFxEffects, AnEffectWithAnArtAnimationPlaysInPlaceAndIsKeptForItsDista
     EXPECT_EQ(shot->TargetPoint->localPosition(), Vector3(0, 0, 5));
 }
 
-}  // namespace
+}  // namespace weapon_fx_effects_test

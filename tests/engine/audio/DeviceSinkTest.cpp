@@ -18,7 +18,7 @@
 #include "engine/audio/AudioSinks.h"
 #include "support/TempDir.h"
 
-namespace {
+namespace device_sink_test {
 
 using korv::engine::SdlDeviceSink;
 
@@ -91,4 +91,4 @@ TEST(SdlDeviceSink, ASinkGivenNothingOpensNoDevice) {
     EXPECT_FALSE(korv::FileExists(disk.file));
 }
 
-}  // namespace
+}  // namespace device_sink_test

@@ -8,7 +8,7 @@
 #include "engine/render/LightProbes.h"
 
 namespace korv::engine {
-namespace {
+namespace light_probes_test {
 
 TEST(LightProbeSets, ASceneHasNoneUntilOneIsAssignedAndEachWorldHasItsOwn) {
     auto world = std::make_unique<World>();
@@ -38,5 +38,5 @@ TEST(LightProbeSets, ASceneHasNoneUntilOneIsAssignedAndEachWorldHasItsOwn) {
     EXPECT_EQ(LightmapSettings::lightProbes()->count(), 2);
 }
 
-}  // namespace
+}  // namespace light_probes_test
 }  // namespace korv::engine

@@ -16,7 +16,7 @@
 #include "presentation/effects/fxQuellshadeAttackRanged.h"
 #include "presentation/effects/fxWraithAttackRanged.h"
 
-namespace {
+namespace bullet_shot_scripts_test {
 
 namespace engine = korv::engine;
 using engine::GameObject;
@@ -213,4 +213,4 @@ TEST(BulletShotScriptsTest, TheSpawnedShotRestartsWhenEnabledPlaysItsTargetParti
     EXPECT_EQ(w.bullet->transform()->position(), w.effect->transform()->position());
 }
 
-}  // namespace
+}  // namespace bullet_shot_scripts_test

@@ -22,7 +22,7 @@
 #include "presentation/effects/HoloController.h"
 #include "presentation/effects/LightProbesEffectsManager.h"
 
-namespace {
+namespace light_probe_and_hologram_effects_test {
 
 namespace engine = korv::engine;
 using engine::Color;
@@ -231,4 +231,4 @@ TEST(HologramEffects, OnAtCreationTheHologramIsInPlaceBeforeTheFirstUpdate) {
     EXPECT_EQ(w.second->materials()[0]->GetFloat("_HoloLineAlpha"), 0.25f);
 }
 
-}  // namespace
+}  // namespace light_probe_and_hologram_effects_test

@@ -37,7 +37,7 @@
 #include "presentation/effects/fxPointToPointRandom.h"
 #include "presentation/effects/lazerScript.h"
 
-namespace {
+namespace material_beam_field_scripts_test {
 
 namespace engine = korv::engine;
 using engine::GameObject;
@@ -586,4 +586,4 @@ TEST(FXDelayProcessorTest, OpensOnceTheDelayOfRealTimeHasPassedAndRestartsWithAu
     EXPECT_TRUE(gate.Check(true));
 }
 
-}  // namespace
+}  // namespace material_beam_field_scripts_test

@@ -30,7 +30,7 @@
 #include "presentation/effects/fxShowHideObjectExample.h"
 #include "presentation/effects/fxTeleportActivation.h"
 
-namespace {
+namespace one_shot_effect_scripts_test {
 
 namespace engine = korv::engine;
 using engine::GameObject;
@@ -337,4 +337,4 @@ TEST(OneShotEffectScriptsTest, TheLockOnWaitsItsDelayThenFliesToTheTargetAndStop
     EXPECT_EQ(effect->transform()->position(), Vector3(0, 0, 1)) << "stopped";
 }
 
-}  // namespace
+}  // namespace one_shot_effect_scripts_test

@@ -23,7 +23,7 @@
 #include "presentation/effects/fxObeliscController.h"
 #include "ui/SettingsUI.h"
 
-namespace {
+namespace quest_object_effects_test {
 
 namespace engine = korv::engine;
 using engine::Color;
@@ -297,4 +297,4 @@ TEST(ChestSphereEffects, TheSharedAlphaFallsFromOnePastZero) {
     EXPECT_EQ(other->sharedMaterial()->GetFloat("Alpha"), fade.GetFloat("Alpha")) << "the material itself";
 }
 
-}  // namespace
+}  // namespace quest_object_effects_test

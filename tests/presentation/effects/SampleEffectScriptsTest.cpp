@@ -17,7 +17,7 @@
 #include "presentation/effects/fxAtlasAnimationControl.h"
 #include "presentation/effects/fxPointToPointLightning.h"
 
-namespace {
+namespace sample_effect_scripts_test {
 
 namespace engine = korv::engine;
 using engine::GameObject;
@@ -96,4 +96,4 @@ TEST(SampleEffectScripts, TheBuildDrawsTheBlastAtlasWithItsFramesFromTheTopLeft)
     EXPECT_LT(last.g, 30);
 }
 
-}  // namespace
+}  // namespace sample_effect_scripts_test

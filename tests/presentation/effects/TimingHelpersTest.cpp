@@ -28,7 +28,7 @@
 #include "presentation/effects/SpawnWithRandomDelay.h"
 #include "presentation/effects/StartDelayRandom.h"
 
-namespace {
+namespace timing_helpers_test {
 
 namespace engine = korv::engine;
 using engine::GameObject;
@@ -321,4 +321,4 @@ TEST(AnimAdditiveTweenAlphaTest, WithoutAMaterialEachLookUpLogsTheErrorAndNothin
     for (const auto& e : errors) EXPECT_EQ(e, "AnimAdditiveTweenAlpha: renderer not fount or shader doesn't have Main Color");
 }
 
-}  // namespace
+}  // namespace timing_helpers_test

@@ -17,7 +17,7 @@
 #include "presentation/effects/fxVexiteDestroyerAttackRanged.h"
 #include "presentation/effects/fxVexiteDestroyerBulletControl.h"
 
-namespace {
+namespace volley_scripts_test {
 
 namespace engine = korv::engine;
 using engine::GameObject;
@@ -164,4 +164,4 @@ TEST(VolleyScriptsTest, WithUseTimeABulletWithoutMotionLivesTimeToDie) {
     EXPECT_EQ(w.control->localTime, 0.5f);
 }
 
-}  // namespace
+}  // namespace volley_scripts_test
