@@ -48,9 +48,7 @@ void GameUI::OnUseClick() {
 void GameUI::OnMoveClick() { OnUseCard(true); }
 
 void GameUI::OnUseCard(bool asMove) {
-    // 9.1
     if (_isReloadWithEquipButtonState) CancelReloadWithEquipButtonState();
-    // 9.2
     GameLogic* logic = GameLogic::Get();
     if (_cardIndex == -1 && _equipmentSlotIndex != -1) {
         if (logic) logic->UseEquip(_equipmentSlotIndex);
@@ -62,14 +60,10 @@ void GameUI::OnUseCard(bool asMove) {
     } else {
         return;
     }
-    // 9.3
     UnsubscribeBack(_backCancelLogic);
     UnsubscribeBack(_backCancelCard);
-    // 9.4
     StartCoroutine(HideBigCardAfterTwoFrames());
-    // 9.5
     SetCurrentUseCardVisible(true, asMove ? UseMove : UseUse);
-    // 9.6
     SetEndTurnButtonVisible(false);
     SetDropCardsButtonVisible(false);
 }

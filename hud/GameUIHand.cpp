@@ -54,10 +54,8 @@ void GameUI::ResetUnitUI() {
     ::Unit* unit = _unit.get();
     if (!unit || unit->IsDead()) return;
     KorvaneCommon::UI::UnitUIController* panel = _unitUIController.get();
-    // 5.1
     _cardIndex = -1;
     _equipmentSlotIndex = -1;
-    // 5.2
     const std::vector<const CardData*> hand = unit->GetHand();
     const auto& slots = GetCardsUI();
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -77,7 +75,6 @@ void GameUI::ResetUnitUI() {
             slot->SetVisible(false);
         }
     }
-    // 5.3
     if (EquipSlotsPanel* equip = panel ? panel->EquipSlotsPanel() : nullptr) {
         equip->UpdateEquip(unit);
         for (const auto& place : equip->NormalSlots())
@@ -86,7 +83,6 @@ void GameUI::ResetUnitUI() {
         if (EquipSlot* big = equip->BigSlot(); big && big->gameObject()->activeInHierarchy())
             big->SetRageFireVisible(CardNeedRageFire(big->CurrentCardData(), true, big->Index()));
     }
-    // 5.4
     if (EndTurnPanel* endTurn = panel ? panel->EndTurnPanel() : nullptr) {
         endTurn->SetActionsLeft(unit->GetActionsLeft(), unit->GetActionsCount());
         endTurn->ToggleActionsLeft(unit->GetActionsLeft() > 0);
@@ -94,7 +90,6 @@ void GameUI::ResetUnitUI() {
         endTurn->ToggleSkipTurnHint();
     }
     if (TargetsPanel* targets = panel ? panel->TargetsPanel() : nullptr) targets->SetTargets(nullptr);
-    // 5.5
     SetRageProgressVisible(true);
     SetCurrentUseCardVisible(false, UseMove);
     if (CardsPanel* cards = panel ? panel->CardsPanel() : nullptr) cards->ToggleHint(true);
@@ -123,19 +118,15 @@ void GameUI::OnCardClick(SmallCardContainer* cardButton) {
         OnReloadWithEquipCardClick(SlotIndexOf(cardButton));
         return;
     }
-    // 7.1
     if (NeedCancelLogic()) OnCancelLogicClick();
-    // 7.2
     const int previous = _cardIndex;
     _cardIndex = SlotIndexOf(cardButton);
     _equipmentSlotIndex = -1;
     if (_cardIndex < 0) return;
-    // 7.3
     if (previous == _cardIndex) {
         OnCancelCardClick();
         return;
     }
-    // 7.4
     cardButton->Hide(nullptr);
     if (SmallCardContainer* before = SlotAt(previous)) before->Show(nullptr);
     SetBigCardVisible(false, false);
@@ -149,7 +140,6 @@ void GameUI::SetBigCardVisible(bool visible, bool withAnim) {
     EndTurnPanel* endTurn = panel ? panel->EndTurnPanel() : nullptr;
     CardsPanel* cards = panel ? panel->CardsPanel() : nullptr;
     ::Unit* unit = _unit.get();
-    // 8.1
     _isInputLocked = visible;
     if (big) {
         UIUtils::SetActive(big->BackgroundDimmer(), visible);
@@ -160,7 +150,6 @@ void GameUI::SetBigCardVisible(bool visible, bool withAnim) {
         }
     }
     if (endTurn) UIUtils::SetActive(endTurn->gameObject(), !visible);
-    // 8.2
     if (withAnim) {
         if (visible && big && big->Card()) big->Card()->SetActivate(true, nullptr);
         if (cards) {
@@ -173,19 +162,16 @@ void GameUI::SetBigCardVisible(bool visible, bool withAnim) {
         big->gameObject()->SetActive(false);
         if (big->Card()) big->Card()->ResetCardAnimation();
     }
-    // 8.3
     if (!visible) {
         SetDropCardsButtonVisible(!_currentCardIsVisible && unit && unit->CanDropCards());
         if (big && big->Card()) big->Card()->HideCardImage();
         return;
     }
-    // 8.4
     SetDropCardsButtonVisible(false);
     const CardData* card = SelectedCard();
     if (!big || !unit) return;
     if (big->Card()) big->Card()->SetCard(card, true, true);
     if (!card) return;
-    // 8.5
     const bool actions = unit->GetActionsLeft() > 0;
     BigCardContainer::Action use, equip, move, reload;
     bool noAmmo = false;
@@ -208,16 +194,13 @@ void GameUI::SetBigCardVisible(bool visible, bool withAnim) {
         if (!reloadCards.empty())
             reload = [this, reloadCards] { EnterReloadEquipModeWithCards(reloadCards); };
     }
-    // 8.6
     if (CardUI* shown = big->Card()) {
         shown->SetNoActions(!actions);
         if (_cardIndex == -1) shown->SetNoAmmo(noAmmo, card->IsOnlyEquip());
         else shown->SetNoAmmo(false, false);
     }
     UIUtils::SetActive(big->UniqueMateHint(), false);
-    // 8.7
     big->Init(std::move(use), std::move(equip), std::move(move), std::move(reload));
-    // 8.8
     if (EquipSlotsPanel* equipPanel = panel->EquipSlotsPanel()) {
         for (const auto& place : equipPanel->NormalSlots())
             if (place) place->SetHighlight(place->Index() == _equipmentSlotIndex);

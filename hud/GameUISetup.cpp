@@ -78,28 +78,22 @@ GameUI::~GameUI() {
 
 void GameUI::Awake() {
     GameUIWidgetHost::SetScene(this);
-    // 1.1
     if (_uiCanvas) _uiCanvas->gameObject()->SetActive(true);
     _wantsToSkipGame = false;
     _isInputLocked = false;
     const CardUI* cardTemplate = _cardPrefab.get();
     KorvaneCommon::UI::UnitUIController* panel = _unitUIController.get();
-    // 1.2
     const CardUI* bigTemplate = _bigCardPrefab ? _bigCardPrefab.get() : cardTemplate;
     if (panel && panel->BigCardContainer()) panel->BigCardContainer()->InitCard(bigTemplate, this);
     if (panel && panel->TargetsPanel()) panel->TargetsPanel()->Init([this](int index) { OnTargetClick(index); });
-    // 1.3
     if (panel && panel->CardsPanel())
         for (int i = 0; i < HAND_SLOTS; ++i)
             panel->CardsPanel()->AddCard(cardTemplate, this, SMALL_CARD_NAME_PREFIX + std::to_string(i));
-    // 1.4
     _selectedCards.clear();
     if (panel && panel->CurrentUseCardPanel()) panel->CurrentUseCardPanel()->Init(this, cardTemplate);
-    // 1.5
     if (_lobbyButton)
         UIUtils::SetActive(_lobbyButton.get(),
                            KorvaneServer::ServerRequest::isPlayingFromLobby && ApplicationWrapper::loadedLevelName() != FIRST_LEVEL_NAME);
-    // 1.7, 1.8
     MakeDialogs();
     if (_rewardsScreen) RewardsScreenUI::SetInstance(_rewardsScreen.get());
     // The end-turn panel and the equipment slots hand their taps to this HUD.
@@ -130,23 +124,19 @@ void GameUI::MakeDialogs() {
 
 void GameUI::Start() {
     KorvaneCommon::UI::UnitUIController* panel = _unitUIController.get();
-    // 2.3
     if (panel && panel->CurrentUseCardPanel()) UIUtils::SetActive(panel->CurrentUseCardPanel()->gameObject(), false);
     if (panel && panel->GhostCardController()) panel->GhostCardController()->HideGhost();
-    // 2.6
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
-    // 2.9: the daily-reward dialog's timers are kept by the recorded rewards screen.
-    // 2.11: the loading message.
-    if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance()) UIUtils::SetActive(dialog->gameObject(), false, true);
+    // the loading message, at once (no hide animation).
+    if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance())
+        dialog->gameObject()->SetActive(false);
 }
 
 void GameUI::Update() {
-    // 3.1
     if (_waitEndCardsAnim && _isInputLocked && IsCardAnimationEnd()) {
         _waitEndCardsAnim = false;
         _isInputLocked = false;
     }
-    // 3.2
     KorvaneCommon::UI::UnitUIController* panel = _unitUIController.get();
     GhostCardController* ghost = panel ? panel->GhostCardController() : nullptr;
     if (_isWaitingGhostCard && (!ghost || !ghost->IsMoving())) {

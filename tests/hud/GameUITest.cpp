@@ -157,9 +157,11 @@ TEST(GameUI, OneUseFrameByFrame) {
     EXPECT_TRUE(w.hud->CurrentCardIsVisible());
     w.Step(1);
     EXPECT_TRUE(w.Shown(w.Big())) << "one frame after Use";
-    EXPECT_TRUE(w.Shown(w.Panel()->CurrentUseCardPanel())) << "the current-use card the frame after Use";
+    EXPECT_FALSE(w.Shown(w.Panel()->CurrentUseCardPanel())) << "the ghost card arrives in this frame";
+    EXPECT_TRUE(w.hud->IsWaitingGhostCard());
     w.Step(1);
     EXPECT_FALSE(w.Shown(w.Big())) << "two frames after Use";
+    EXPECT_TRUE(w.Shown(w.Panel()->CurrentUseCardPanel())) << "the frame after the ghost card arrived";
     EXPECT_FALSE(w.hud->IsWaitingGhostCard());
     EXPECT_FALSE(w.hud->IsInputLocked());
     w.hud->LogicEnded();
@@ -168,6 +170,21 @@ TEST(GameUI, OneUseFrameByFrame) {
     EXPECT_TRUE(w.hud->IsInputLocked());
     w.Step(40);
     EXPECT_FALSE(w.hud->IsInputLocked()) << "cleared once the hand stopped moving";
+}
+
+TEST(GameUI, TapsOnTheWidgetsReachTheController) {
+    HudBattle w;
+    engine::PointerEventData tap;
+    w.Slot(1)->OnPointerClick(tap);
+    EXPECT_EQ(w.hud->CardIndex(), 1);
+    EXPECT_TRUE(w.Shown(w.Big()));
+    w.Big()->_cancelButton->OnClick();
+    EXPECT_EQ(w.hud->CardIndex(), -1);
+    EXPECT_EQ(HardwareButtonController::Instance()->backActionCount(), 0);
+    w.Step(30);
+    w.EquipPlace(0)->OnPointerClick(tap);
+    EXPECT_EQ(w.hud->EquipmentSlotIndex(), -1) << "an empty slot only resets the slot index";
+    EXPECT_FALSE(w.Shown(w.Big()));
 }
 
 TEST(GameUI, TappingTheShownCardAgainClosesItAndAnotherCardTakesItsPlace) {
@@ -187,6 +204,7 @@ TEST(GameUI, CardRemovedRetiresTheSlotToTheEnd) {
     HudBattle w;
     std::vector<SmallCardContainer*> before;
     for (int i = 0; i < 6; ++i) before.push_back(w.Slot(i));
+    w.views[0]->DropCardFromHand(2);  // the rules unit's hand first, as after a use
     w.hud->CardRemoved(2);
     std::vector<SmallCardContainer*> expected = {before[0], before[1], before[3], before[4], before[5], before[2]};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w.Slot(i), expected[static_cast<size_t>(i)]) << i;
@@ -302,7 +320,9 @@ TEST(GameUI, RageFireMarksUseCardsWithDamageAndLoadedActiveEquipment) {
     HudBattle w({SHOT, STEP, CLIP});
     w.Hold(0, GUN, 2);
     w.Hold(1, GUN, 0);
+    w.Rules(1)->playerUnitType = KorvaneServer::GameData::AccountData::PlayerUnits::Hero;
     w.Rules(1)->AddRage(KorvaneServer::ServerUnit::MAX_RAGE);
+    ASSERT_TRUE(w.Rules(1)->IsRageFull());
     w.hud->ResetUnitUI();
     auto fire = [](CardUI* card) { return card->_rageFire && card->_rageFire->activeSelf(); };
     EXPECT_TRUE(fire(w.Slot(0)->Card()));

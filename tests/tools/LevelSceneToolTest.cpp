@@ -79,9 +79,20 @@ TEST_F(LevelSceneToolTest, TheFirstMissionsSceneHoldsItsBoardSpawnersUnitsAndCon
     EXPECT_EQ(RootNames(scene), (std::vector<std::string>{"CameraRoot", "Directional Light", "GameLogic", "Board",
                                                           "MaterialManager", "WeaponManager", "UnitsManager",
                                                           "Spawner_00", "Spawner_01", "Spawner_02", "Unit_01", "Unit_02",
-                                                          "EffectsManager", "BloodAndXRay", "InputManager", "CameraBounds", "CameraPaths",
-                                                          "AttackCamera", "AttackCameraEvents", "CameraHideWall",
-                                                          "QuickTimeEventManager", "SoundManager"}));
+                                                          "EffectsManager", "BloodAndXRay", "InputManager", "GameUI", "CameraBounds",
+                                                          "CameraPaths", "AttackCamera", "AttackCameraEvents", "CameraHideWall",
+                                                          "QuickTimeEventManager", "EventSystem", "SoundManager"}));
+    // The HUD: its controller on its root, its control panel waiting for the player's turn.
+    for (const json& object : scene["objects"]) {
+        if (object["name"] != "GameUI") continue;
+        bool controller = false;
+        for (const json& component : object["components"]) controller = controller || component["type"] == "GameUI";
+        EXPECT_TRUE(controller);
+        for (const json& child : object["children"])
+            if (child["name"] == "UnitUI") {
+                EXPECT_EQ(child.value("active", true), false);
+            }
+    }
     // The audio: the sample sound table and the themes it names.
     const json& sound = Component(Object(scene, "SoundManager"), "SoundManager")["fields"];
     EXPECT_EQ(sound["m_SoundConfig"], "Sounds/SoundConfig.xml");
