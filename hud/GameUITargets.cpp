@@ -53,13 +53,15 @@ bool GameUI::StartUsedCardsAnimation(bool isRageAttack) {
     return true;
 }
 
+// Each strip in turn, own side first: it keeps its cards while it plays them in, and both may drop
+// them again once both have played in.
 engine::Routine GameUI::UsedCardsAnimation(bool isRageAttack) {
-    if (UsedCardsUI* own = _usedCardsUI.get()) {
-        own->SetCanDestroyAfterAnimationFinish(false);
-        own->StartAnimation(isRageAttack);
+    for (const Ref<UsedCardsUI>* strip : {&_usedCardsUI, &_enemyUsedCardsUI}) {
+        if (!*strip) continue;
+        (*strip)->SetCanDestroyAfterAnimationFinish(false);
+        (*strip)->StartAnimation(isRageAttack);
+        while (*strip && !(*strip)->IsAppearAnimationEnd()) co_await engine::WaitForNextFrame{};
     }
-    while (_usedCardsUI && !_usedCardsUI->IsAppearAnimationEnd()) co_await engine::WaitForNextFrame{};
-    while (_enemyUsedCardsUI && !_enemyUsedCardsUI->IsAppearAnimationEnd()) co_await engine::WaitForNextFrame{};
     if (_usedCardsUI) _usedCardsUI->SetCanDestroyAfterAnimationFinish(true);
     if (_enemyUsedCardsUI) _enemyUsedCardsUI->SetCanDestroyAfterAnimationFinish(true);
 }

@@ -60,11 +60,6 @@ void AbstractLogic::StartUsedCardsAnimation(bool isRageAttack) {
     korv::client::GameUI* hud = SceneGameUI();
     if (!hud) return;
     hud->StartUsedCardsAnimation(isRageAttack);
-    // The HUD's strips step starts only our strip so far; the opponents' strip, holding cards that
-    // nothing plays, starts here (the waits on both strips would never end otherwise). Once the
-    // HUD starts it too, it is playing by now and this does nothing.
-    KorvaneCommon::UI::UsedCardsUI* enemy = hud->EnemyUsedCards();
-    if (enemy && !enemy->IsAnimEnd() && enemy->IsAppearAnimationEnd()) enemy->StartAnimation(isRageAttack);
 }
 
 void AbstractLogic::SetUnitsStatsVisible(bool visible, bool force) {
