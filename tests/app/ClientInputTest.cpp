@@ -52,7 +52,7 @@ TEST(ClientInputTest, PlaysACellTapAndWritesThePictureOfItsFrame) {
     korv::test::TempDir dir;
     const std::string picture = dir.File("turn.png");
     const app_test::ClientRun run =
-        RunScript(dir, "0 wait-hud\n0 tap-cell 2 1\n2 screenshot " + picture + "\n", 3000);
+        RunScript(dir, "0 wait-hud\n0 tap-cell 2 1\n2 screenshot " + picture + "\n", 240);
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     EXPECT_TRUE(run.HasLine("screenshot: " + picture)) << run.Text();
     const korv::engine::PixelFrame frame = korv::engine::DecodePng(korv::ReadAllBytes(picture));
