@@ -13,7 +13,7 @@
 #include "engine/render/Texture.h"
 #include "support/TempDir.h"
 
-namespace {
+namespace client_input_test {
 
 std::string Bundles() { return std::string("file://") + KORVANE_BINARY_DIR + "/bundles"; }
 
@@ -60,4 +60,4 @@ TEST(ClientInputTest, PlaysACellTapAndWritesThePictureOfItsFrame) {
     EXPECT_EQ(frame.height, 720);
 }
 
-}  // namespace
+}  // namespace client_input_test

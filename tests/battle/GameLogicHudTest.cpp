@@ -27,7 +27,7 @@
 #include "protocol/messages/responses/DropCardsResponse.h"
 
 namespace hud_battle_test {
-namespace {
+namespace game_logic_hud_test {
 
 using CardData = KorvaneServer::GameData::CardData;
 using Materials = Cell::Materials;
@@ -302,5 +302,5 @@ TEST(GameLogicHud, TheSessionsBoxAndSpinnerAreTheHuds) {
     EXPECT_TRUE(KorvaneServer::ClientServices::MessageBox().IsShowing());
 }
 
-}  // namespace
+}  // namespace game_logic_hud_test
 }  // namespace hud_battle_test

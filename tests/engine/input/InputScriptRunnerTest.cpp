@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasTestSupport.h"
 
 namespace korv::engine {
-namespace {
+namespace input_script_runner_test {
 
 // A host whose HUD is ready from a given frame on, whose cell (i, j) lies at
 // (100 i, 10 j), and which records the pictures asked for with their frame.
@@ -192,5 +192,5 @@ TEST(InputScriptReader, TakesTheRunnersLines) {
     EXPECT_TRUE(queue.Empty());
 }
 
-}  // namespace
+}  // namespace input_script_runner_test
 }  // namespace korv::engine

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 
 namespace korv::engine {
-namespace {
+namespace old_floating_texts_test {
 
 TEST(UIFloatingTexts, ATextStaysThenRisesAndFadesAndLeaves) {
     World world;
@@ -64,5 +64,5 @@ TEST(UITargetFollower, KeepsItsObjectOverTheTargetsScreenPointAndHidesBehindTheC
     EXPECT_FALSE(list->Texts()[0]->gameObject()->activeSelf());
 }
 
-}  // namespace
+}  // namespace old_floating_texts_test
 }  // namespace korv::engine

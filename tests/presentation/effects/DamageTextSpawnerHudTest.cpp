@@ -16,7 +16,7 @@
 #include "presentation/effects/FloatingText.h"
 
 namespace hud_battle_test {
-namespace {
+namespace damage_text_spawner_hud_test {
 
 using korv::engine::Vector3;
 using SpawnText = DamageTextSpawner::SpawnText;
@@ -67,5 +67,5 @@ TEST(DamageTextSpawnerHud, WithoutAHudTheTextRisesInTheWorld) {
     EXPECT_EQ(w.c.world.FindObjectsOfType<FloatingText>().size(), 1u);
 }
 
-}  // namespace
+}  // namespace damage_text_spawner_hud_test
 }  // namespace hud_battle_test
