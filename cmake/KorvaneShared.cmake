@@ -12,11 +12,14 @@ endif()
 string(TOUPPER "${KORVANE_BUILD_TYPE}" KORVANE_BUILD_TYPE_UPPER)
 set(KORVANE_SAMPLE_BUNDLES_ROOT ${PROJECT_BINARY_DIR}/bundles)
 set(KORVANE_SAMPLE_BUNDLES_DIR ${KORVANE_SAMPLE_BUNDLES_ROOT}/1.4.44/${KORVANE_BUILD_TYPE_UPPER})
-# The tests' per-test time limit: a hang fails fast with its name.
+# The tests' per-test time limit: a hang fails fast with its name. The client
+# tests play whole battles frame by frame (drawn, with the HUD), so theirs is longer.
 if(KORVANE_SANITIZE OR KORVANE_FUZZ OR KORVANE_TSAN)
   set(KORVANE_TEST_TIMEOUT 180)
+  set(KORVANE_CLIENT_TEST_TIMEOUT 900)
 else()
   set(KORVANE_TEST_TIMEOUT 60)
+  set(KORVANE_CLIENT_TEST_TIMEOUT 240)
 endif()
 # The leak checker skips the text libraries' lifelong caches.
 set(KORVANE_LSAN_OPTIONS "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/engine/lsan.supp:print_suppressions=0")
