@@ -147,7 +147,8 @@ TEST_F(ClientAutoplayTest, SeedsTheSharedAndTheEnginesGenerators) {
 }
 
 TEST_F(ClientAutoplayTest, PlaysTheFirstMissionToItsEndAndStopsSixtyFramesAfter) {
-    Open({"--seed", "1", "--check-client"});
+    // Seed 11 ends the battle in about 11,500 frames (seed 1 takes about 17,300).
+    Open({"--seed", "11", "--check-client"});
     while (!host->AutoplayDone() && host->framesRun() < 40000) host->Frame();
     ASSERT_TRUE(host->AutoplayDone()) << out.str();
     ASSERT_FALSE(host->autoplay()->Failed()) << out.str();
