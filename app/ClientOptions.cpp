@@ -177,7 +177,7 @@ const std::vector<OptionRow>& Rows() {
         {"--size", "WxH", "the screen size in pixels (default 1280x720)", ParseSize},
         {"--dt", "S", "the time step of every frame in seconds (default 1/60)", ParseDt},
         {"--pace", "on|off",
-         "keep frames to wall-clock time (always in a window; headless by default with --server)", ParsePace},
+         "keep frames to wall-clock time (by default in a window, and headless with --server)", ParsePace},
         {"--resources", "DIR", "the shipped resources (default: the executable's folder)",
          Text(&ClientOptions::resources)},
         {"--data", "DIR", "the design data folder (default: <resources>/Export)", Text(&ClientOptions::data)},
@@ -212,7 +212,6 @@ const std::vector<OptionRow>& Rows() {
 // Faults of the whole set; empty when none.
 std::string CheckCombination(const ClientOptions& o) {
     if (o.headless && !o.frames) return "--headless needs --frames N (a headless run has no other end)";
-    if (!o.headless && o.pace == false) return "--pace off: a window always keeps its frames to wall-clock time";
     if (o.offline && o.server) return "--offline and --server exclude each other";
     if (o.checkClient && !o.missionId) return "--check-client needs --mission ID (the battle it checks)";
     if (o.missionId && o.server) return "--mission plays a local battle: it excludes --server";
@@ -228,8 +227,8 @@ std::string CheckCombination(const ClientOptions& o) {
 }  // namespace
 
 bool ClientOptions::Paced() const {
-    if (!headless) return true;
-    return pace ? *pace : server.has_value();
+    if (pace) return *pace;
+    return !headless || server.has_value();
 }
 
 std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& args, std::string& error) {

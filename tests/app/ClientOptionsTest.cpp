@@ -70,7 +70,7 @@ TEST(ClientOptionsTest, DefaultsToAWindowAtSixtyFramesASecond) {
     EXPECT_TRUE(o->Paced());
 }
 
-TEST(ClientOptionsTest, HeadlessPacesWithAServerUnlessTold) {
+TEST(ClientOptionsTest, AWindowAndAServerPaceUnlessTold) {
     struct Case {
         std::vector<std::string> args;
         bool paced;
@@ -81,6 +81,7 @@ TEST(ClientOptionsTest, HeadlessPacesWithAServerUnlessTold) {
         {{"--headless", "--frames", "1", "--server", "127.0.0.1:1", "--pace", "off"}, false},
         {{"--headless", "--frames", "1", "--pace", "on"}, true},
         {{"--frames", "1"}, true},
+        {{"--frames", "1", "--pace", "off"}, false},
     };
     for (const Case& c : cases) {
         auto o = Parse(c.args);
@@ -121,7 +122,6 @@ TEST(ClientOptionsTest, RefusesBadArgumentsNamingTheFault) {
         {{"--audio-out", "m1.mp3"}, "--audio-out: \"m1.mp3\" is not a file name ending in .wav"},
         {{"--audio-out", ".wav"}, "--audio-out: \".wav\""},
         {{"--headless"}, "--headless needs --frames N"},
-        {{"--pace", "off"}, "--pace off: a window always"},
         {{"--offline", "--server", "127.0.0.1:5055"}, "--offline and --server exclude each other"},
         {{"--autoplay"}, "--autoplay needs --mission ID"},
         {{"--seed", "2147483648"}, "--seed: \"2147483648\" is not a whole number"},

@@ -14,13 +14,21 @@ trap 'rm -rf "$work"' EXIT
 pictures=$(awk '$2 == "screenshot" { print $3 }' "$script")
 [ -n "$pictures" ] || fail "the script takes no picture"
 
-for mode in headless window; do
+# Both runs at once: each is a whole client process on its own core.
+run() {
+    local mode=$1
     mkdir -p "$work/$mode"
-    args=(--mission 1 --seed 1 --check-client --bundles "file://$bundles" --input "$script" --frames "$frames")
-    [ "$mode" = headless ] && args=(--headless "${args[@]}")
+    local args=(--mission 1 --seed 1 --check-client --bundles "file://$bundles" --input "$script" --frames "$frames")
+    # The window run is not paced: its frames step by the same fixed time either way.
+    if [ "$mode" = headless ]; then args=(--headless "${args[@]}"); else args+=(--pace off); fi
     # The pictures land in the run's own folder (the script names them relative to it).
-    if ! (cd "$work/$mode" && SDL_VIDEODRIVER=offscreen KORVANE_DATA="$work/data-$mode" \
-            KORVANE_DEVICE_ID=0123456789abcdef0123456789abcdef "$client" "${args[@]}" >"$work/$mode.log" 2>&1); then
+    (cd "$work/$mode" && SDL_VIDEODRIVER=offscreen KORVANE_DATA="$work/data-$mode" \
+        KORVANE_DEVICE_ID=0123456789abcdef0123456789abcdef "$client" "${args[@]}" >"$work/$mode.log" 2>&1)
+}
+declare -A pids
+for mode in headless window; do run "$mode" & pids[$mode]=$!; done
+for mode in headless window; do
+    if ! wait "${pids[$mode]}"; then
         grep -v '^play log: \|^log: ' "$work/$mode.log" | tail -40
         fail "the $mode run did not end well"
     fi
