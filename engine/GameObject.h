@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Transform.h"
 
 namespace korv::engine {
@@ -53,7 +54,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -67,7 +68,7 @@ public:
     void ForEachComponent(Visit&& visit) const {
         for (const auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) visit(t);
+                if (auto* t = ComponentCast<T>(c.get())) visit(t);
     }
     // Depth first, this object first; inactive objects only when asked.
     template <class T>
