@@ -21,6 +21,8 @@
 #include "rules/ai/Brain.h"
 #include "rules/engine/GameOperations.h"
 #include "rules/engine/UseCardRequest.h"
+#include "rules/board/CellData.h"
+#include "rules/board/LevelData.h"
 #include "rules/units/ServerUnit.h"
 #include "rules/units/UnitDirection.h"
 
@@ -249,6 +251,7 @@ bool Autoplay::StartTaps(GameLogic& battle, int frame) {
         Step(direction, di, dj);
         _goal = {from->i + di, from->j + dj, true};
     }
+    if (!facing) TakeOfferedCellOfTheTarget(battle, frame);
     const engine::Camera* camera = battle.MainCamera();
     const std::optional<engine::Vector3> point = GoalPoint(battle);
     if (!camera || !point) {
@@ -271,6 +274,25 @@ bool Autoplay::StartTaps(GameLogic& battle, int frame) {
     Trace(frame, korv::Format("{0} ({1}, {2}) selected", facing ? "facing arrow" : "cell", _goal.i, _goal.j));
     Tap(battle);
     return true;
+}
+
+void Autoplay::TakeOfferedCellOfTheTarget(GameLogic& battle, int frame) {
+    CellMap* map = battle.Map();
+    const Cell* goal = map ? map->GetCell(_goal.i, _goal.j) : nullptr;
+    if (!goal || goal->currentMaterial() != Cell::Materials::None) return;
+    const KorvaneServer::GameData::LevelData* level = battle.GetLevel();
+    const KorvaneServer::GameData::CellData* data = level ? level->GetCell(_goal.i, _goal.j) : nullptr;
+    const KorvaneServer::ServerUnit* occupant = data ? data->occupant() : nullptr;
+    if (!occupant) return;
+    for (const KorvaneServer::GameData::CellData* cell : occupant->GetOccupiedCells()) {
+        const Cell* shown = cell ? map->GetCell(cell->i, cell->j) : nullptr;
+        if (!shown || shown->currentMaterial() == Cell::Materials::None) continue;
+        Trace(frame, korv::Format("cell ({0}, {1}) is out of reach: its unit's cell ({2}, {3}) instead", _goal.i, _goal.j,
+                                  cell->i, cell->j));
+        _goal.i = cell->i;
+        _goal.j = cell->j;
+        return;
+    }
 }
 
 bool Autoplay::Tap(GameLogic& battle) {

@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Exceptions.h"
@@ -61,6 +62,12 @@ Color Material::GetColor(const std::string& property) const { return ValueOr(Val
 void Material::SetColor(const std::string& property, Color value) { values_.Set(property, value); }
 Vector4 Material::GetVector(const std::string& property) const { return ValueOr(Value(property), Vector4()); }
 void Material::SetVector(const std::string& property, Vector4 value) { values_.Set(property, value); }
+
+Color Material::drawnColor() const {
+    Color c = GetColor(shader_->drawnColor);
+    if (!shader_->drawnAlpha.empty()) c.a *= std::clamp(GetFloat(shader_->drawnAlpha), 0.0f, 1.0f);
+    return c;
+}
 
 TextureSlot Material::Slot(const std::string& property) const { return ValueOr(Value(property), TextureSlot{}); }
 

@@ -49,8 +49,9 @@ public:
     // "_Color" and "_MainTex".
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color c) { SetColor("_Color", c); }
-    // The colour the world pass fills with: the shader's drawn colour property.
-    Color drawnColor() const { return GetColor(shader_->drawnColor); }
+    // The colour the world pass fills with: the shader's drawn colour property, its alpha scaled by the
+    // shader's alpha float when it has one.
+    Color drawnColor() const;
     Texture* mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(Texture* texture) { SetTexture("_MainTex", texture); }
     Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }

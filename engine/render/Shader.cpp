@@ -26,6 +26,9 @@ const char* const kStandardShaders = R"([
   {"name": "Unlit/Color", "queue": 2000, "properties": {"_Color": {"type": "color", "default": "#FFFFFFFF"}}},
   {"name": "Unlit/Texture", "queue": 2000, "properties": {"_MainTex": {"type": "texture"}}},
   {"name": "Unlit/Transparent", "queue": 3000, "properties": {"_MainTex": {"type": "texture"}}},
+  {"name": "Unlit/Transparent Fade", "queue": 3000, "alpha": "_Alpha",
+   "properties": {"_Color": {"type": "color", "default": "#FFFFFFFF"}, "_MainTex": {"type": "texture"},
+                  "_Alpha": {"type": "float", "default": 1}}},
   {"name": "Legacy Shaders/Transparent/Diffuse", "queue": 3000,
    "properties": {"_Color": {"type": "color", "default": "#FFFFFFFF"}, "_MainTex": {"type": "texture"}}},
   {"name": "UI/Default", "queue": 3000,
@@ -96,6 +99,10 @@ void ShaderRegistry::DeclareInto(ShaderRegistry& registry, const nlohmann::json&
             if (!entry["color"].is_string()) Fail(where, "color is not a text");
             shader.drawnColor = entry["color"].get<std::string>();
         }
+        if (entry.contains("alpha")) {
+            if (!entry["alpha"].is_string()) Fail(where, "alpha is not a text");
+            shader.drawnAlpha = entry["alpha"].get<std::string>();
+        }
         if (entry.contains("keywords")) {
             if (!entry["keywords"].is_array()) Fail(where, "keywords are not a list");
             for (const auto& k : entry["keywords"]) {
@@ -119,6 +126,11 @@ void ShaderRegistry::DeclareInto(ShaderRegistry& registry, const nlohmann::json&
                 shader.properties.push_back(
                     {name, found->second, ReadDefault(found->second, p.contains("default") ? &p["default"] : nullptr, at)});
             }
+        }
+        if (!shader.drawnAlpha.empty()) {
+            const ShaderProperty* alpha = shader.FindProperty(shader.drawnAlpha);
+            if (!alpha || alpha->type != ShaderPropertyType::Float)
+                Fail(where, "alpha '" + shader.drawnAlpha + "' is not a declared float property");
         }
         const std::string name = shader.name;
         registry.shaders.Set(name, std::move(shader));

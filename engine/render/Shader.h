@@ -42,6 +42,8 @@ public:
     int renderQueue = 2000;
     // The colour property the world pass fills with ("color" in the declaration).
     std::string drawnColor = "_Color";
+    // A float property that scales the drawn colour's alpha ("alpha" in the declaration; none when empty).
+    std::string drawnAlpha;
 
     const ShaderProperty* FindProperty(const std::string& property) const;
 
@@ -49,9 +51,10 @@ public:
     static const Shader* Find(const std::string& name);
     // Declares shaders from data:
     //   [{"name": "Unlit/Color", "queue": 2000, "keywords": ["_EMISSION"],
-    //     "color": "_Color",
-    //     "properties": {"_Color": {"type": "color", "default": "#FFFFFFFF"}}}]
-    // "color" names the colour property drawn (default "_Color").
+    //     "color": "_Color", "alpha": "_Alpha",
+    //     "properties": {"_Color": {"type": "color", "default": "#FFFFFFFF"}, "_Alpha": {"type": "float"}}}]
+    // "color" names the colour property drawn (default "_Color"); "alpha" a declared float property
+    // that scales its alpha (clamped to 0..1).
     // A shader of a declared name replaces it. Throws InvalidDataException on bad data.
     static void Declare(const nlohmann::json& shaders, const std::string& source);
 

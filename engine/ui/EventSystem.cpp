@@ -108,16 +108,29 @@ void EventSystem::Update() {
     InputState& input = gameObject()->world().Service<InputState>();
     Ref<EventSystem> self(this);
     if (input.touchCount() > 0) {
+        // While fingers are down they move the mouse position: the mouse pointer hovers nothing.
+        LeaveMouse();
         for (int i = 0; i < input.touchCount() && self; ++i) {
             Touch t = input.GetTouch(i);
             PointerEventData& data = Pointer(t.fingerId);
             bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
             ProcessPointer(data, t.position, t.phase == TouchPhase::Began, released, {});
-            if (self && released) std::erase_if(pointers_, [&](const PointerEventData& p) { return p.pointerId == t.fingerId; });
+            if (!self || !released) continue;
+            // A lifted finger is over nothing any more: its exit goes out before its pointer is dropped.
+            HandleEnterExit(Pointer(t.fingerId), nullptr);
+            if (self) std::erase_if(pointers_, [&](const PointerEventData& p) { return p.pointerId == t.fingerId; });
         }
+        mouseLeftAt_ = input.mousePosition();
     } else {
-        PointerEventData& data = Pointer(-1);
-        ProcessPointer(data, input.mousePosition(), input.GetMouseButtonDown(0), input.GetMouseButtonUp(0), input.mouseScrollDelta());
+        // The mouse position a touch left behind is no hover: the mouse pointer takes up again once the
+        // mouse moves, presses, releases or scrolls.
+        const bool mouseUsed = !mouseLeftAt_ || input.mousePosition() != *mouseLeftAt_ || input.GetMouseButtonDown(0) ||
+                               input.GetMouseButtonUp(0) || input.mouseScrollDelta() != Vector2{};
+        if (mouseUsed) {
+            mouseLeftAt_.reset();
+            PointerEventData& data = Pointer(-1);
+            ProcessPointer(data, input.mousePosition(), input.GetMouseButtonDown(0), input.GetMouseButtonUp(0), input.mouseScrollDelta());
+        }
     }
     if (!self) return;
     if (GameObject* selected = selected_.get()) {
@@ -201,6 +214,15 @@ void EventSystem::ProcessRelease(PointerEventData& data, GameObject* hit) {
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     data.pointerDrag = nullptr;
+}
+
+void EventSystem::LeaveMouse() {
+    for (auto& p : pointers_) {
+        if (p.pointerId != -1) continue;
+        p.pointerCurrentRaycast = nullptr;
+        HandleEnterExit(p, nullptr);
+        return;
+    }
 }
 
 void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* hit) {

@@ -6,6 +6,7 @@
 // object without a drag in between; a drag starts once the pointer has moved
 // the drag threshold from where it was pressed.
 
+#include <optional>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -125,9 +126,13 @@ private:
     void ProcessRelease(PointerEventData& data, GameObject* hit);
     void ProcessDrag(PointerEventData& data);
     void HandleEnterExit(PointerEventData& data, GameObject* hit);
+    // The mouse pointer leaves what it is over (fingers have taken the pointer position).
+    void LeaveMouse();
 
     Ref<GameObject> selected_;
     std::vector<PointerEventData> pointers_;
+    // Where the last frame with touches left the mouse position; the mouse pointer hovers nothing until it moves.
+    std::optional<Vector2> mouseLeftAt_;
 };
 
 }  // namespace korv::engine

@@ -13,6 +13,9 @@
 #include "battle/logic/QuickTimeEventManager.h"
 #include "battle/logic/UIQuickTimeEvent.h"
 #include "battle/units/CellMap.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "core/Preferences.h"
 #include "hud/CardsPanel.h"
 #include "hud/SmallCardContainer.h"
@@ -191,6 +194,48 @@ TEST(GameLogicHud, TheUnitSelectionFillsTheTargetsPanelAndTakesPortraitTaps) {
     select.reset();
     EXPECT_TRUE(shownUnits().empty()) << "a selection that goes takes its targets back";
     w.hud->OnTargetClick(0);  // nothing left to call
+}
+
+// Taps through the touch input: a tap on a portrait chooses its unit and does
+// not reach the board behind the targets panel, and the next tap on the board
+// still lands there.
+TEST(GameLogicHud, APortraitTapChoosesAndTheNextBoardTapStillLands) {
+    HudBattleWorld w({{1, 1, 2, 4}, {1, 1, 3, 3}});
+    w.c.logic->SetCurrentUnit(1);
+    w.c.logic->SetUnitControlsVisible(true, false);
+    w.Frames(2);  // the panel's blocker takes its place in the touch input
+    CardData card = Card(904, CardData::SelectionType::Unit, CardData::TargetType::Enemy, 2);
+    UnitSelectLogic select;
+    select.Init(w.Us());
+    select.PrepareCellMaterials(Materials::TargetNormal, Materials::TargetSelected, Materials::TargetRange,
+                                Materials::TargetRadius);
+    select.PrepareShowRange(&card, 0, 2, true, true, false, true);
+    ASSERT_EQ(select.targets().size(), 2u);
+    w.Frames(1);  // the portraits take their places in the row
+    auto tap = [&](korv::engine::Vector2 at) {
+        w.c.world.Service<korv::engine::InputState>().queue.Tap(0, at);
+        for (int frame = 0; frame < 3; ++frame) {
+            w.Frames(1);
+            if (!select.Update()) return false;
+        }
+        return true;
+    };
+    auto portrait = [&](size_t k) {
+        const auto& image = w.Panel()->TargetsPanel()->TargetImages()[k];
+        return image->GetComponent<korv::engine::RectTransform>()->WorldRect().center();
+    };
+    auto cellOf = [&](size_t k) {
+        const korv::engine::Vector3 at = w.c.logic->MainCamera()->WorldToScreenPoint(select.targets()[k]->cell()->position);
+        return korv::engine::Vector2{at.x, at.y};
+    };
+    ASSERT_TRUE(tap(portrait(1)));
+    EXPECT_EQ(select.target(), select.targets()[1].get()) << "the board behind the portrait took no tap";
+    ASSERT_TRUE(tap(cellOf(0)));
+    EXPECT_EQ(select.target(), select.targets()[0].get()) << "the board tap after the portrait's";
+    ASSERT_TRUE(tap(portrait(1)));
+    EXPECT_EQ(select.target(), select.targets()[1].get());
+    EXPECT_FALSE(tap(portrait(1))) << "a second tap on the chosen portrait confirms";
+    EXPECT_EQ(select.GetTarget(), select.targets()[1]->cell());
 }
 
 TEST(GameLogicHud, AnAffectAllSelectionMarksEveryPortrait) {

@@ -95,6 +95,33 @@ TEST(Shader, FindsDeclaredShadersOnly) {
     EXPECT_FALSE(Shader::IsKeywordEnabled("RAIN_ON"));
 }
 
+// A shader's alpha float scales the drawn colour's alpha, clamped to 0..1.
+TEST(Shader, AnAlphaFloatScalesTheDrawnAlpha) {
+    const Shader* fade = Shader::Find("Unlit/Transparent Fade");
+    ASSERT_NE(fade, nullptr);
+    const struct {
+        float colorAlpha, alpha, drawn;
+    } cases[] = {{1, 1, 1}, {1, 0.5f, 0.5f}, {0.5f, 0.5f, 0.25f}, {1, 0, 0}, {1, 1.7f, 1}, {1, -0.3f, 0}};
+    for (const auto& c : cases) {
+        Material m(fade);
+        m.SetColor(Color(0.2f, 0.4f, 0.6f, c.colorAlpha));
+        m.SetFloat("_Alpha", c.alpha);
+        const Color drawn = m.drawnColor();
+        EXPECT_FLOAT_EQ(drawn.a, c.drawn) << c.colorAlpha << " x " << c.alpha;
+        EXPECT_FLOAT_EQ(drawn.b, 0.6f);
+    }
+    Material plain(Shader::Find("Legacy Shaders/Transparent/Diffuse"));
+    plain.SetColor(Color(1, 1, 1, 0.5f));
+    plain.SetFloat("_Alpha", 0);
+    EXPECT_FLOAT_EQ(plain.drawnColor().a, 0.5f) << "a float the shader does not draw changes nothing";
+    for (const char* bad : {R"([{"name": "Bad/Alpha", "alpha": "_Missing"}])",
+                            R"([{"name": "Bad/Alpha", "alpha": "_Tint", "properties": {"_Tint": {"type": "color"}}}])",
+                            R"([{"name": "Bad/Alpha", "alpha": 3}])"}) {
+        EXPECT_THROW(Shader::Declare(nlohmann::json::parse(bad), "test"), InvalidDataException) << bad;
+        EXPECT_EQ(Shader::Find("Bad/Alpha"), nullptr);
+    }
+}
+
 TEST(Texture, PngRoundTrip) {
     Texture2D texture(3, 2);
     texture.SetPixel(0, 0, Color(1, 0, 0, 1));

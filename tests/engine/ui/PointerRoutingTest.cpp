@@ -139,5 +139,83 @@ TEST(PointerRouting, EnterExitDownUpAndSelectionReachTheNearestHandlers) {
     EXPECT_FALSE(s.events->IsPointerOverGameObject());
 }
 
+// Records the enter and exit events that reach its object.
+class HoverLog : public UIBehaviour, public IPointerEnterHandler, public IPointerExitHandler {
+public:
+    void OnPointerEnter(PointerEventData& data) override { events.push_back("enter " + std::to_string(data.pointerId)); }
+    void OnPointerExit(PointerEventData& data) override { events.push_back("exit " + std::to_string(data.pointerId)); }
+    std::vector<std::string> events;
+};
+
+// Touches and the mouse alternating over a hover handler: every enter gets its
+// exit, a lifted finger leaves what it was over, and the mouse position a touch
+// left behind is no hover until the mouse itself is used.
+TEST(PointerRouting, EveryEnterGetsItsExitWhenTouchesAndTheMouseAlternate) {
+    const Vector2 on{640, 360}, off{100, 100};
+    struct Case {
+        const char* what;
+        void (*input)(InputQueue&, Vector2 on, Vector2 off);
+        std::vector<std::string> expected;
+        bool hoveredAtEnd;
+    };
+    const Case cases[] = {
+        {"a tap enters on the press and exits on the release",
+         [](InputQueue& q, Vector2 on, Vector2) { q.Tap(0, on); }, {"enter 0", "exit 0"}, false},
+        {"two fingers, each its own enter and exit",
+         [](InputQueue& q, Vector2 on, Vector2) {
+             q.Tap(0, on);
+             q.Tap(1, on, 3);
+         },
+         {"enter 0", "exit 0", "enter 1", "exit 1"}, false},
+        {"a cancelled touch exits too",
+         [](InputQueue& q, Vector2 on, Vector2) {
+             InputEvent down{InputEvent::Kind::TouchDown};
+             down.position = on;
+             q.Add(down);
+             InputEvent cancel = down;
+             cancel.kind = InputEvent::Kind::TouchCancel;
+             q.Add(cancel, 2);
+         },
+         {"enter 0", "exit 0"}, false},
+        {"the mouse over it, then a tap elsewhere: the mouse leaves while the finger is down",
+         [](InputQueue& q, Vector2 on, Vector2 off) {
+             q.MoveMouse(on);
+             q.Tap(0, off, 2);
+         },
+         {"enter -1", "exit -1"}, false},
+        {"a tap on it, then the mouse moves onto it: only then the mouse enters",
+         [](InputQueue& q, Vector2 on, Vector2) {
+             q.Tap(0, on);
+             q.MoveMouse(on + Vector2{5, 0}, 4);
+         },
+         {"enter 0", "exit 0", "enter -1"}, true},
+        {"a tap on it, then a mouse click where the tap was",
+         [](InputQueue& q, Vector2 on, Vector2) {
+             q.Tap(0, on);
+             q.Click(on, 0, 4);
+         },
+         {"enter 0", "exit 0", "enter -1"}, true},
+        {"the mouse over it, a tap on it, the mouse moves off",
+         [](InputQueue& q, Vector2 on, Vector2 off) {
+             q.MoveMouse(on);
+             q.Tap(0, on, 2);
+             q.MoveMouse(off, 5);
+         },
+         {"enter -1", "exit -1", "enter 0", "exit 0"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        GameObject* panel = s.Ui("Panel", nullptr, {200, 100}, on);
+        auto* log = panel->AddComponent<HoverLog>();
+        s.Ui("Portrait", panel, {50, 50}, {100, 50})->AddComponent<Image>();
+        c.input(s.queue(), on, off);
+        s.Frames(10);
+        EXPECT_EQ(log->events, c.expected);
+        EXPECT_EQ(s.events->IsPointerOverGameObject(-1), c.hoveredAtEnd);
+        EXPECT_FALSE(s.events->IsPointerOverGameObject(0)) << "a lifted finger is over nothing";
+    }
+}
+
 }  // namespace
 }  // namespace korv::engine
