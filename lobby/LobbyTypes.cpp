@@ -4,7 +4,10 @@
 #include "lobby/Frame.h"
 #include "lobby/LobbyDialogUI.h"
 #include "lobby/LobbyScreens.h"
+#include "lobby/LobbyServicesUI.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/ShopTimers.h"
+#include "lobby/VexitesShop.h"
 #include "lobby/SpecialMessage.h"
 #include "lobby/SwitchableScreen.h"
 
@@ -26,4 +29,8 @@ void LobbyTypes::Register() {
     korv::client::SignInDialog::RegisterType();
     korv::client::ShowHideBackgroundFade::RegisterType();
     korv::client::DailyRewardsListUI::RegisterType();
+    PendingRewardsManager::RegisterType();
+    ::UITimer::RegisterType();
+    ShopSaleLeftTime::RegisterType();
+    VexitesShop::RegisterType();
 }

@@ -62,6 +62,7 @@ LobbyUI::~LobbyUI() {
         ::LobbyUI::SetCurrent(_previousLobbyUI);
         KorvaneCommon::UI::LobbyLinks::SetCurrent(_previousLinks);
         ContentBlocker::SetUnlockDialogs(_previousUnlockDialogs);
+        HardwareButtonController::SetScreens(_previousBackKeyScreens);
     }
 }
 
@@ -121,6 +122,7 @@ void LobbyUI::Awake() {
     _previousLobbyUI = ::LobbyUI::SetCurrent(this);
     _previousLinks = KorvaneCommon::UI::LobbyLinks::SetCurrent(this);
     _previousUnlockDialogs = ContentBlocker::SetUnlockDialogs(this);
+    _previousBackKeyScreens = HardwareButtonController::SetScreens(&_backKeyScreens);
     _installed = true;
 }
 
@@ -137,6 +139,7 @@ void LobbyUI::OnDestroy() {
     if (&::LobbyUI::Current() == this) ::LobbyUI::SetCurrent(_previousLobbyUI);
     if (KorvaneCommon::UI::LobbyLinks::Current() == this) KorvaneCommon::UI::LobbyLinks::SetCurrent(_previousLinks);
     if (ContentBlocker::UnlockDialogs() == this) ContentBlocker::SetUnlockDialogs(_previousUnlockDialogs);
+    HardwareButtonController::SetScreens(_previousBackKeyScreens);
 }
 
 void LobbyUI::Update() { ServeDeferredReplies(engine::Time::unscaledDeltaTime()); }

@@ -23,6 +23,7 @@
 #include "engine/Routine.h"
 #include "lobby/SwitchableScreenTypes.h"
 #include "shell/AssetAsyncLoader.h"
+#include "shell/HardwareButtonController.h"
 #include "shell/LobbyUI.h"
 #include "shell/SceneSingleton.h"
 #include "ui/InfoEventLinks.h"
@@ -35,6 +36,7 @@ class Transform;
 
 namespace KorvaneServer::Operations {
 class AbstractResponse;
+class LobbySpecialMessagesResponse;
 }
 
 namespace KorvaneCommon::UI {
@@ -260,6 +262,10 @@ public:
     void OnReceiveInfoEventsResponse(ResponsePtr reply);
     void OnLateResponse(ResponsePtr reply);
     void OnLateRecieveScreenSpecialMessagesResponse(ResponsePtr reply);
+    // The rate-us rule: whether to ask now, with the trigger and the product or mission behind it.
+    bool CheckCanShowRateUsApp(std::string& trigger, int32_t& productId, int32_t& missionId);
+    // Whether a count matches a prompt frequency (every f-th; below 1 only the first).
+    static bool MatchesFrequency(int32_t count, int32_t frequency);
     // Serves the deferred replies of one frame (called every frame).
     void ServeDeferredReplies(float lastFrameSeconds);
     size_t QueuedReplies() const { return _responsesQueue.size(); }
@@ -291,6 +297,7 @@ private:
     bool _wantsToShowInfo = false;
     bool _wantsToUpdateDiscounts = false;
     bool _wantsToUpdateSuggestions = false;
+    bool _isBuyForRealCompleted = false;
     bool _startedUp = false;
     KorvaneServer::GameType _currentlyRequestedGameType = KorvaneServer::GameType::UNDEFINED;
     korv::engine::Ref<korv::engine::GameObject> _shownBackground;
@@ -298,11 +305,30 @@ private:
     std::deque<ResponsePtr> _responsesQueue;
     SpecialMessagesMap _specialMessages;
 
+    // The back-key router asks the lobby for its current screen's name.
+    class BackKeyScreens : public IBackKeyScreens {
+    public:
+        explicit BackKeyScreens(LobbyUI& lobby) : lobby_(lobby) {}
+        bool IsInterstitialShown() override { return false; }
+        void OpenBattleMenu() override {}
+        std::optional<std::string> LobbyScreenName() override { return lobby_.GetCurrentScreenName(); }
+
+    private:
+        LobbyUI& lobby_;
+    };
+    BackKeyScreens _backKeyScreens{*this};
+    IBackKeyScreens* _previousBackKeyScreens = nullptr;
+
     bool _installed = false;
     ILobbyUI* _previousLobbyUI = nullptr;
     KorvaneCommon::UI::ILobbyLinks* _previousLinks = nullptr;
     IContentUnlockDialogs* _previousUnlockDialogs = nullptr;
 };
+
+// The per-screen lists of a special-messages reply: screen 0 skipped, the first message of an argument kept,
+// a message whose end does not parse skipped with a warning.
+LobbyUI::SpecialMessagesMap BuildSpecialMessages(
+    const KorvaneServer::Operations::LobbySpecialMessagesResponse& reply);
 
 // Parses a special message's end ("yyyy-MM-dd HH:mm:ss", a "T" read as a blank)
 // into seconds of server time; 0 for an empty text, none for one that does not parse.

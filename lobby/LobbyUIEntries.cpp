@@ -71,7 +71,8 @@ void LobbyUI::OnDailyRewardScreenClick() {
     if (SwitchableScreen* daily = _dailyRewardScreen.get()) SwitchUnlessBlocked(daily);
 }
 
-void LobbyUI::OpenStore(const std::optional<std::string>& source, const std::optional<std::string>& categoryName) {
+// The shop's analytics report of its source belongs to the analytics layer, which is not there yet.
+void LobbyUI::OpenStore(const std::optional<std::string>&, const std::optional<std::string>& categoryName) {
     if (NewShopScreen* shop = _newShopScreen.get()) shop->destinatedCategory = categoryName;
     SwitchUnlessBlocked(_newShopScreen.get());
 }

@@ -2,12 +2,20 @@
 // requests, the queue of replies that wait for the main screen, and the
 // per-screen special messages.
 
-#include <cctype>
+#include <charconv>
 
 #include "core/DateTimeUtils.h"
 #include "core/Exceptions.h"
+#include "core/GameUtilsCore.h"
 #include "core/Log.h"
+#include "core/Preferences.h"
+#include "data/tables/GameParameters.h"
+#include "engine/Time.h"
+#include "ui/settings/RateDialog.h"
+#include "account/AccountData.h"
+#include "account/SessionAccount.h"
 #include "lobby/LobbyScreens.h"
+#include "lobby/LobbyServicesUI.h"
 #include "protocol/messages/AbstractResponse.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/Frame.h"
@@ -34,6 +42,13 @@ using KorvaneServer::ServerRequest;
 namespace {
 
 constexpr float kFastFrameSeconds = 0.05f;
+
+// The whole text as a decimal 64-bit number.
+bool ParseInt64(const std::string& text, int64_t& out) {
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && at == end && !text.empty();
+}
 
 template <class Reply>
 Reply* As(const LobbyUI::ResponsePtr& reply) {
@@ -130,6 +145,7 @@ void LobbyUI::OnLateResponse(ResponsePtr reply) {
     } else if (auto* cooldowns = As<ops::GetCoolDownResponse>(reply)) {
         if (CooldownManager* manager = CooldownManager::Instance()) manager->OnReceiveCooldownResponse(*cooldowns);
     } else if (As<ops::GetPendingRewardsResponse>(reply)) {
+        if (PendingRewardsManager* pending = PendingRewardsManager::Instance()) pending->OnCheckPendingRewardsResponse(reply);
     } else if (As<ops::LobbySpecialMessagesResponse>(reply)) {
         OnLateRecieveScreenSpecialMessagesResponse(std::move(reply));
     } else {
@@ -140,13 +156,17 @@ void LobbyUI::OnLateResponse(ResponsePtr reply) {
 void LobbyUI::OnLateRecieveScreenSpecialMessagesResponse(ResponsePtr reply) {
     const auto* messages = As<ops::LobbySpecialMessagesResponse>(reply);
     if (!messages) return;
-    _specialMessages.Clear();
-    for (const ops::LobbySpecialMessagesResponse::LobbySpecialMessage& message : messages->specialMessages) {
+    _specialMessages = BuildSpecialMessages(*messages);
+}
+
+LobbyUI::SpecialMessagesMap BuildSpecialMessages(const ops::LobbySpecialMessagesResponse& reply) {
+    LobbyUI::SpecialMessagesMap lists;
+    for (const ops::LobbySpecialMessagesResponse::LobbySpecialMessage& message : reply.specialMessages) {
         if (message.screenId == 0) continue;
         const auto type = static_cast<SwitchableScreenTypes>(message.screenId);
-        std::vector<ScreenInfoMessage>& list = _specialMessages[type];
+        std::vector<LobbyUI::ScreenInfoMessage>& list = lists[type];
         bool sameArgument = false;
-        for (const ScreenInfoMessage& kept : list) sameArgument = sameArgument || kept.Argument == message.argument;
+        for (const LobbyUI::ScreenInfoMessage& kept : list) sameArgument = sameArgument || kept.Argument == message.argument;
         if (sameArgument) continue;
         const std::optional<int64_t> endTime = ParseSpecialMessageEndTime(message.endTime);
         if (!endTime) {
@@ -156,6 +176,91 @@ void LobbyUI::OnLateRecieveScreenSpecialMessagesResponse(ResponsePtr reply) {
         }
         list.push_back({message.id, *endTime, message.headerTextKey, message.messageTextKey, message.argument});
     }
+    return lists;
+}
+
+// ---- after a screen switch ----
+
+void LobbyUI::AfterScreenActivated() {
+    const engine::Ref<LobbyUI> self(this);
+    if (_wantsToUpdateDiscounts) {
+        _wantsToUpdateDiscounts = false;
+        ServerRequest::UpdateDiscounts([self](ResponsePtr reply) {
+            if (LobbyUI* lobby = self.get()) lobby->OnUpdateDiscountsResponse(std::move(reply));
+        });
+    } else if (_wantsToUpdateSuggestions) {
+        _wantsToUpdateSuggestions = false;
+        ServerRequest::RequestSuggestions([self](ResponsePtr reply) {
+            if (LobbyUI* lobby = self.get()) lobby->OnReceiveSuggestionResponse(std::move(reply));
+        });
+    }
+    std::string trigger;
+    int32_t productId = -1, missionId = -1;
+    if (CheckCanShowRateUsApp(trigger, productId, missionId))
+        if (KorvaneCommon::UI::RateDialog* rate = _rateDialog.get()) rate->Toggle(true, trigger, missionId, productId);
+}
+
+bool LobbyUI::MatchesFrequency(int32_t count, int32_t frequency) {
+    if (frequency >= 1) return count >= 1 && count % frequency == 0;
+    return count == 1;
+}
+
+bool LobbyUI::CheckCanShowRateUsApp(std::string& trigger, int32_t& productId, int32_t& missionId) {
+    trigger.clear();
+    productId = -1;
+    missionId = -1;
+    const KorvaneServer::GameData::AccountData* account = SessionAccount::Get();
+    if (GameParameters::useCustomRateDialog == 0 || _wantsToShowInfo || !account || account->appRate != 0) return false;
+    const double runMinutes = engine::Time::realtimeSinceStartup() / 60.0;
+    if (runMinutes < GameParameters::startRateCooldown || !account->IsChallengeCompleted(GameParameters::rateUsReqChallengeId))
+        return false;
+    korv::Preferences& preferences = korv::Preferences::Current();
+    if (preferences.GetInt("UserEnterCounter", 0) < GameParameters::rateUsMinUserEnters) return false;
+    const std::string forcedBegin = preferences.GetString("RateForcedCooldownBegin", "0");
+    int64_t forcedBeginMillis = 0;
+    if (ParseInt64(forcedBegin, forcedBeginMillis)) {
+        const int64_t minutesSince = (GameUtilsCore::CurrentTime() - forcedBeginMillis) / 60000;
+        if (minutesSince < GameParameters::rateUsForcedCooldown) return false;
+    }
+    bool fired = false;
+    const float now = engine::Time::realtimeSinceStartup();
+    if (::LobbyUI::IsReturnFromMission || ::LobbyUI::IsAfterPVP) {
+        trigger = "GameplayTimer";
+        const float lastLobby = preferences.GetFloat("LastLobbyTime", now);
+        if ((now - lastLobby) / 60.0f > static_cast<float>(GameParameters::rateGameplayTime)) fired = true;
+    }
+    if (::LobbyUI::IsReturnFromMission && GameParameters::showRateAfterMissionFreq != -1) {
+        const int32_t n = preferences.GetInt("TotalMissionsCompleted", 0);
+        if (MatchesFrequency(n, GameParameters::showRateAfterMissionFreq) && n != preferences.GetInt("LastPVEWinCheck", 0)) {
+            trigger = "Mission";
+            fired = true;
+            missionId = ::LobbyUI::_lastMissionId;
+            preferences.SetInt("LastPVEWinCheck", n);
+            preferences.Save();
+        }
+    }
+    if (_isBuyForRealCompleted && GameParameters::showRateAfterBuyFreq != -1) {
+        if (MatchesFrequency(preferences.GetInt("BuyForRealCounter", 0), GameParameters::showRateAfterBuyFreq)) {
+            trigger = "Shop";
+            fired = true;
+            productId = ::LobbyUI::_lastBoughtProductId;
+        }
+    }
+    if ((::LobbyUI::IsAfterPVP || ::LobbyUI::IsReturnFromMission) && GameParameters::showRateAfterPVPWins != -1) {
+        const int32_t wins = preferences.GetInt("PlayerPVPWins", 0);
+        if (MatchesFrequency(wins, GameParameters::showRateAfterPVPWins) && wins != preferences.GetInt("LastPVPWinCheck", 0)) {
+            trigger = "PVP";
+            fired = true;
+            preferences.SetInt("LastPVPWinCheck", wins);
+            preferences.Save();
+        }
+    }
+    ::LobbyUI::IsAfterPVP = false;
+    ::LobbyUI::IsReturnFromMission = false;
+    _isBuyForRealCompleted = false;
+    preferences.SetFloat("LastLobbyTime", now);
+    preferences.Save();
+    return fired;
 }
 
 }  // namespace korv::client

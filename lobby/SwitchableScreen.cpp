@@ -85,7 +85,7 @@ void SwitchableScreen::CreateWindowFrame() {
     if (!frame) return;
     frame->ShowCashPanel();
     frame->SetupSpecialMessages(ScreenType());
-    if (LobbyLogic* logic = LobbyLogic::Instance()) {
+    if (LobbyLogic* logic = LobbyLogic::IsExists() ? LobbyLogic::Instance() : nullptr) {
         const engine::Ref<Frame> target(frame);
         logic->AddCashChangeListener([target] {
             if (Frame* f = target.get()) f->UpdateCash();

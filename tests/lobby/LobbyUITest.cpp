@@ -1,0 +1,210 @@
+// The lobby controller: the first screen, going back, switches during a fade,
+// the blocked entry points, the back key, the final titles, operations by name
+// and the deferred replies.
+
+#include <gtest/gtest.h>
+
+#include "core/Clock.h"
+#include "data/tables/GameParameters.h"
+#include "engine/platform/NativeDialogs.h"
+#include "lobby/LobbyTestWorld.h"
+#include "protocol/messages/OperationCodes.h"
+#include "protocol/messages/responses/GetPendingRewardsResponse.h"
+#include "protocol/messages/responses/LobbySpecialMessagesResponse.h"
+#include "protocol/messages/responses/UpdateDiscountsResponse.h"
+
+namespace {
+
+using namespace lobby_test;
+using KorvaneServer::GameData::AccountData;
+using Strings = std::vector<std::string>;
+
+class LobbyUITest : public ::testing::Test {
+protected:
+    LobbyUITest() {
+        HardwareButtonController::ResetForTests();
+        engine::NativeDialogs::ResetForTests();
+        Complete(GameParameters::missionLockChallenge);
+    }
+    ~LobbyUITest() override { engine::NativeDialogs::ResetForTests(); }
+    void Complete(int32_t challenge) { account.completedChallengesData.push_back({challenge, {}, 0}); }
+    void StartAndRest(LobbyWorld& w) {
+        w.Start();
+        w.Frames(3);
+        w.CompleteSwitch();
+        w.TakeHooks();
+    }
+    void SwitchTo(LobbyWorld& w, void (Lobby::*entry)()) {
+        (w.lobby->*entry)();
+        w.CompleteSwitch();
+    }
+
+    AccountData account;
+    FixedSessionAccount provider{&account};
+    ScopedSessionAccount scopedAccount{provider};
+};
+
+TEST_F(LobbyUITest, TheEarlyPhaseOpensOnTheMapWithoutAnOriginElseTheMainScreen) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> completed;
+        bool onMap;
+    };
+    for (const Case& c : {Case{"new player", {}, true},
+                          Case{"mission lock done", {GameParameters::missionLockChallenge}, false},
+                          Case{"second deck reward done", {GameParameters::deckLimitRewardSecondChallenge}, false}}) {
+        account.completedChallengesData.clear();
+        for (int32_t id : c.completed) Complete(id);
+        LobbyWorld w;
+        StartAndRest(w);
+        EXPECT_EQ(w.lobby->CurrentScreen(), c.onMap ? static_cast<KorvaneCommon::UI::SwitchableScreen*>(w.map) : w.main)
+            << c.name;
+        EXPECT_EQ(w.lobby->PreviousScreenOf(w.lobby->CurrentScreen()), nullptr) << c.name;
+        if (c.onMap) {
+            w.lobby->CloseCurrentScreen();
+            w.CompleteSwitch();
+            EXPECT_EQ(w.lobby->CurrentScreen(), w.main) << "closing the first map goes to the default screen";
+        }
+    }
+}
+
+TEST_F(LobbyUITest, ClosingGoesBackByTheBackMapExceptForScreensThatAlwaysReturnToTheMainOne) {
+    struct Case {
+        const char* name;
+        void (Lobby::*from)();
+        void (Lobby::*to)();
+        bool backToOrigin;
+    };
+    const std::vector<Case> cases = {
+        {"craft from the map goes back to the map", &Lobby::OnMissionsScreenClick, &Lobby::OnCraftScreenClick, true},
+        {"the deck editor always goes to the main screen", &Lobby::OnCraftScreenClick, &Lobby::OnDeckScreenClick, false},
+    };
+    for (const Case& c : cases) {
+        LobbyWorld w;
+        StartAndRest(w);
+        SwitchTo(w, c.from);
+        KorvaneCommon::UI::SwitchableScreen* origin = w.lobby->CurrentScreen();
+        SwitchTo(w, c.to);
+        EXPECT_EQ(w.lobby->PreviousScreenOf(w.lobby->CurrentScreen()), origin) << c.name;
+        KorvaneCommon::UI::SwitchableScreen* closed = w.lobby->CurrentScreen();
+        w.lobby->CloseCurrentScreen();
+        w.CompleteSwitch();
+        EXPECT_EQ(w.lobby->CurrentScreen(), c.backToOrigin ? origin : w.main) << c.name;
+        EXPECT_EQ(w.lobby->PreviousScreenOf(closed), origin) << c.name << ": the back map entry stays";
+    }
+}
+
+TEST_F(LobbyUITest, TwoSwitchesInOneFadeEndOnTheSecondWithTheScreenBeforeTheFadeAsOrigin) {
+    LobbyWorld w;
+    StartAndRest(w);
+    w.lobby->OnCraftScreenClick();
+    w.lobby->OnDeckScreenClick();
+    w.CompleteSwitch();
+    EXPECT_EQ(w.lobby->CurrentScreen(), w.deck);
+    EXPECT_EQ(w.lobby->PreviousScreenOf(w.deck), w.main);
+    EXPECT_FALSE(w.craft->gameObject()->activeSelf());
+}
+
+TEST_F(LobbyUITest, AWaitingCloseBlocksTheEntryPointsAndItsGiveUpReleasesThem) {
+    LobbyWorld w;
+    StartAndRest(w);
+    w.lobby->OnCraftScreenClick();  // a switch that never gets covered
+    w.lobby->OnSurvivalCooldownCanceled();
+    EXPECT_TRUE(w.lobby->BlockScreenToggle());
+    w.lobby->OnDeckScreenClick();
+    EXPECT_EQ(w.lobby->NextScreen(), w.craft) << "blocked";
+    w.lobby->OpenMissionsMapScreenNoReturn();
+    EXPECT_EQ(w.lobby->NextScreen(), w.map) << "not subject to the block";
+    w.Frames(6100, 0.05f);
+    EXPECT_FALSE(w.lobby->BlockScreenToggle()) << "released by the give-up after 300 s";
+    w.lobby->OnDeckScreenClick();
+    EXPECT_EQ(w.lobby->NextScreen(), w.deck);
+}
+
+TEST_F(LobbyUITest, AWaitingCloseClosesOnceTheSwitchHasEnded) {
+    LobbyWorld w;
+    StartAndRest(w);
+    SwitchTo(w, &Lobby::OnMissionsScreenClick);
+    w.lobby->OnCraftScreenClick();
+    w.lobby->OnSurvivalCooldownCanceled();
+    w.CompleteSwitch();
+    w.Frames(2);
+    EXPECT_FALSE(w.lobby->BlockScreenToggle());
+    w.CompleteSwitch();
+    EXPECT_EQ(w.lobby->CurrentScreen(), w.map) << "craft closes back to the map";
+}
+
+TEST_F(LobbyUITest, TheBackKeyAsksToQuitOnTheMainScreenAndClosesAnyOther) {
+    LobbyWorld w;
+    StartAndRest(w);
+    HardwareButtonController* router = HardwareButtonController::Instance();
+    router->HandleEscapeEvent();
+    ASSERT_EQ(engine::NativeDialogs::openDialogs().size(), 1u);
+    EXPECT_EQ(engine::NativeDialogs::openDialogs()[0].message, "exit_game_text");
+    engine::NativeDialogs::ResetForTests();
+    SwitchTo(w, &Lobby::OnMissionsScreenClick);
+    SwitchTo(w, &Lobby::OnCraftScreenClick);
+    w.TakeHooks();
+    router->HandleEscapeEvent();
+    EXPECT_EQ(w.TakeHooks().front(), "OnBackClick Craft");
+    w.CompleteSwitch();
+    EXPECT_EQ(w.lobby->CurrentScreen(), w.map) << "back to where it was opened from";
+    EXPECT_TRUE(engine::NativeDialogs::openDialogs().empty());
+}
+
+TEST_F(LobbyUITest, TheFinalTitlesShowOnceAndTheSkullsCheckWaitsForTheNextStart) {
+    for (int start = 0; start < 2; ++start) {
+        LobbyWorld w;
+        w.lobby->finalTitlesDialog = Child(w.shell.world, w.root, "Titles", false);
+        w.preferences.SetInt("show_end_titles", start == 0 ? 1 : 0);
+        w.preferences.SetInt("show_skulls_mode", 1);
+        StartAndRest(w);
+        EXPECT_EQ(w.lobby->finalTitlesDialog->activeSelf(), start == 0);
+        EXPECT_EQ(w.preferences.GetInt("show_end_titles"), 0);
+        EXPECT_EQ(w.preferences.GetInt("show_skulls_mode"), start == 0 ? 1 : 0) << "checked only without titles";
+        EXPECT_EQ(w.lobby->WantsToShowInfo(), start == 1);
+    }
+}
+
+TEST_F(LobbyUITest, OperationsByNameReachTheirEntryPointsAndOtherNamesLogAnError) {
+    LobbyWorld w;
+    StartAndRest(w);
+    EXPECT_TRUE(Lobby::HasOperation("ShowWeaponsScreen"));
+    EXPECT_TRUE(Lobby::HasOperation("OnShopScreenClick"));
+    EXPECT_FALSE(Lobby::HasOperation("OpenLootboxScreen")) << "takes arguments";
+    CapturingLogSink log;
+    KorvaneCommon::UI::LobbyLinks::Current()->InvokeOperation("OnCraftScreenClick");
+    EXPECT_EQ(w.lobby->NextScreen(), w.craft);
+    KorvaneCommon::UI::LobbyLinks::Current()->InvokeOperation("NoSuchOperation");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "NoSuchOperation"));
+}
+
+TEST_F(LobbyUITest, RepliesWaitWhileAnotherScreenIsUpThenOneAFrameOnFastFramesInOrder) {
+    LobbyWorld w;
+    StartAndRest(w);
+    SwitchTo(w, &Lobby::OnCraftScreenClick);
+    auto messages = std::make_shared<KorvaneServer::Operations::LobbySpecialMessagesResponse>();
+    KorvaneServer::Operations::LobbySpecialMessagesResponse::LobbySpecialMessage m;
+    m.id = 1;
+    m.screenId = 3;
+    messages->specialMessages.push_back(m);
+    w.lobby->OnAbstractResponse(std::make_shared<KorvaneServer::Operations::GetPendingRewardsResponse>());
+    w.lobby->OnAbstractResponse(messages);
+    w.lobby->OnAbstractResponse(std::make_shared<KorvaneServer::Operations::UpdateDiscountsResponse>());
+    w.Frames(5);
+    EXPECT_EQ(w.lobby->QueuedReplies(), 3u) << "off the main screen they wait";
+    w.lobby->GoToLobby();
+    w.CompleteSwitch();
+    const size_t left = w.lobby->QueuedReplies();
+    w.Frames(1, 0.2f);
+    EXPECT_EQ(w.lobby->QueuedReplies(), left) << "not on a slow frame";
+    w.lobby->ServeDeferredReplies(0.02f);
+    w.lobby->ServeDeferredReplies(0.02f);
+    EXPECT_EQ(w.lobby->SpecialMessages().Count(), 1u) << "the second reply, the special messages, is handled";
+    CapturingLogSink log;
+    w.lobby->OnLateResponse(std::make_shared<KorvaneServer::Operations::AbstractResponse>(
+        KorvaneServer::Operations::OperationCodes::LobbySpecialMessages));
+    EXPECT_TRUE(log.Contains("Lobby.OnResponse.Unknown response! "));
+}
+
+}  // namespace
