@@ -6,6 +6,7 @@
 #include "lobby/LobbyScreens.h"
 #include "lobby/LobbyServicesUI.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/MainLobbyScreen.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/VexitesShop.h"
 #include "lobby/SpecialMessage.h"
@@ -21,6 +22,7 @@ void LobbyTypes::Register() {
     SpecialMessage::RegisterType();
     LobbyDialogUI::RegisterType();
     korv::client::LobbyUI::RegisterType();
+    MainLobbyScreen::RegisterType();
     korv::client::NewShopScreen::RegisterType();
     korv::client::RewardScreenContainerUI::RegisterType();
     korv::client::LootboxScreen::RegisterType();

@@ -87,6 +87,22 @@ public:
         std::string MessageTextKey;
         int32_t Argument = 0;
     };
+    // One entry of the info list shown in the info-event dialog.
+    struct InfoEventData {
+        // The server event id as text, or "sale" / "antisale".
+        std::string Key;
+        std::string Caption;
+        std::string Message;
+        std::string ImageUrl;
+        std::string LinkUrl;
+        std::string LinkText;
+        // End in seconds of server time; 0: no countdown.
+        int64_t EndTime = 0;
+        std::function<void()> EndTimeAction;
+        bool DoLocalize = false;
+        bool IsVexiteEvent = false;
+        bool IsVeteranEvent = false;
+    };
     using SpecialMessagesMap = korv::Dictionary<KorvaneCommon::SwitchableScreenTypes, std::vector<ScreenInfoMessage>>;
 
     static void RegisterType();
@@ -262,6 +278,12 @@ public:
     void OnReceiveInfoEventsResponse(ResponsePtr reply);
     void OnLateResponse(ResponsePtr reply);
     void OnLateRecieveScreenSpecialMessagesResponse(ResponsePtr reply);
+    void OnLateUpdateDiscountsResponse(ResponsePtr reply);
+    // The stored entry of that key, refreshed from data; else data appended in key order.
+    InfoEventData& RefreshOrAddInfoEvent(const InfoEventData& data);
+    void OnSaleEnds();
+    void OnAntisaleEnds();
+    const std::vector<InfoEventData>& LastInfoEvents() const { return _lastInfoEvents; }
     // The rate-us rule: whether to ask now, with the trigger and the product or mission behind it.
     bool CheckCanShowRateUsApp(std::string& trigger, int32_t& productId, int32_t& missionId);
     // Whether a count matches a prompt frequency (every f-th; below 1 only the first).
@@ -304,6 +326,11 @@ private:
 
     std::deque<ResponsePtr> _responsesQueue;
     SpecialMessagesMap _specialMessages;
+    std::vector<InfoEventData> _lastInfoEvents;
+    void RemoveInfoEvent(const std::string& key);
+    InfoEventData SaleEntry(const std::string& key, int32_t endDay, const std::optional<std::string>& title,
+                            const std::optional<std::string>& content, const std::optional<std::string>& image,
+                            void (LobbyUI::*onEnd)());
 
     // The back-key router asks the lobby for its current screen's name.
     class BackKeyScreens : public IBackKeyScreens {

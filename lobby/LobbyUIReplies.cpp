@@ -2,6 +2,7 @@
 // requests, the queue of replies that wait for the main screen, and the
 // per-screen special messages.
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/DateTimeUtils.h"
@@ -15,6 +16,10 @@
 #include "account/AccountData.h"
 #include "account/SessionAccount.h"
 #include "lobby/LobbyScreens.h"
+#include "lobby/MainLobbyScreen.h"
+#include "ui/MessageBox.h"
+#include "ui/UIUtils.h"
+#include "engine/GameObject.h"
 #include "lobby/LobbyServicesUI.h"
 #include "protocol/messages/AbstractResponse.h"
 #include "engine/ui/Selectable.h"
@@ -138,7 +143,7 @@ void LobbyUI::ServeDeferredReplies(float lastFrameSeconds) {
 void LobbyUI::OnLateResponse(ResponsePtr reply) {
     if (!reply) return;
     if (As<ops::UpdateDiscountsResponse>(reply)) {
-        if (NewShopScreen* shop = _newShopScreen.get()) shop->OnUpdateDiscountsResponse();
+        OnLateUpdateDiscountsResponse(std::move(reply));
     } else if (As<ops::ReceiveSuggestionResponse>(reply)) {
     } else if (As<ops::InfoEventsResponse>(reply)) {
     } else if (As<ops::RewardedVideoResponse>(reply)) {
@@ -177,6 +182,99 @@ LobbyUI::SpecialMessagesMap BuildSpecialMessages(const ops::LobbySpecialMessages
         list.push_back({message.id, *endTime, message.headerTextKey, message.messageTextKey, message.argument});
     }
     return lists;
+}
+
+// ---- discounts and sale events ----
+
+LobbyUI::InfoEventData& LobbyUI::RefreshOrAddInfoEvent(const InfoEventData& data) {
+    for (InfoEventData& entry : _lastInfoEvents) {
+        if (entry.Key != data.Key) continue;
+        entry.Caption = data.Caption;
+        entry.Message = data.Message;
+        entry.ImageUrl = data.ImageUrl;
+        entry.LinkUrl = data.LinkUrl;
+        entry.LinkText = data.LinkText;
+        entry.DoLocalize = data.DoLocalize;
+        return entry;
+    }
+    _lastInfoEvents.push_back(data);
+    std::stable_sort(_lastInfoEvents.begin(), _lastInfoEvents.end(),
+                     [](const InfoEventData& a, const InfoEventData& b) { return a.Key < b.Key; });
+    for (InfoEventData& entry : _lastInfoEvents)
+        if (entry.Key == data.Key) return entry;
+    return _lastInfoEvents.back();
+}
+
+void LobbyUI::RemoveInfoEvent(const std::string& key) {
+    std::erase_if(_lastInfoEvents, [&key](const InfoEventData& entry) { return entry.Key == key; });
+}
+
+void LobbyUI::OnSaleEnds() { RemoveInfoEvent("sale"); }
+
+void LobbyUI::OnAntisaleEnds() { RemoveInfoEvent("antisale"); }
+
+LobbyUI::InfoEventData LobbyUI::SaleEntry(const std::string& key, int32_t endDay, const std::optional<std::string>& title,
+                                          const std::optional<std::string>& content,
+                                          const std::optional<std::string>& image, void (LobbyUI::*onEnd)()) {
+    InfoEventData entry;
+    entry.Key = key;
+    entry.Caption = title.value_or("");
+    entry.Message = content.value_or("");
+    entry.ImageUrl = image.value_or("");
+    entry.EndTime = static_cast<int64_t>(endDay) * 86400;
+    const engine::Ref<LobbyUI> self(this);
+    entry.EndTimeAction = [self, onEnd] {
+        LobbyUI* lobby = self.get();
+        if (!lobby) return;
+        if (KorvaneCommon::UI::NewEventMessageBox* box = lobby->_newEventInfoDialog.get()) UIUtils::SetActive(box->gameObject(), false);
+        (lobby->*onEnd)();
+    };
+    entry.DoLocalize = true;
+    entry.LinkText = "button_store";
+    entry.LinkUrl = "OnShopScreenClick";
+    return entry;
+}
+
+void LobbyUI::OnLateUpdateDiscountsResponse(ResponsePtr reply) {
+    const auto* discounts = As<ops::UpdateDiscountsResponse>(reply);
+    if (!discounts) return;
+    const bool specialButtons = MainLobbyScreen::CanShowSpecialButtons();
+    const bool popups = CanShowPopupMessage();
+    const int32_t today = GameUtilsCore::CurrentServerDay();
+    if (const auto& sale = discounts->discountsData) {
+        ServerRequest::currentDiscountsEndDay = sale->currentDiscountsEndDay;
+        ServerRequest::currentDiscounts.reset();
+        if (today < sale->currentDiscountsEndDay) {
+            if (sale->currentDiscounts) ServerRequest::currentDiscounts.emplace(*sale->currentDiscounts);
+            if (sale->titleTextId && !sale->titleTextId->empty() && specialButtons && popups)
+                RefreshOrAddInfoEvent(SaleEntry("sale", sale->currentDiscountsEndDay, sale->titleTextId,
+                                                sale->contentTextId, sale->imageUrl, &LobbyUI::OnSaleEnds));
+        } else {
+            OnSaleEnds();
+        }
+    } else {
+        OnSaleEnds();
+        ServerRequest::currentDiscountsEndDay = 0;
+        ServerRequest::currentDiscounts.reset();
+    }
+    if (discounts->antiDiscountsData && !discounts->antiDiscountsData->empty()) {
+        const auto& raises = *discounts->antiDiscountsData;
+        ServerRequest::currentAntiDiscounts.clear();
+        const ops::UpdateDiscountsResponse::AntiDiscountsData* latest = nullptr;
+        for (const auto& raise : raises) {
+            if (raise.currentDiscountsEndDay > today) ServerRequest::currentAntiDiscounts.push_back(raise);
+            if (!latest || raise.currentDiscountsEndDay > latest->currentDiscountsEndDay) latest = &raise;
+        }
+        ServerRequest::currentAntiDiscountsEndDay = latest->currentDiscountsEndDay;
+        if (latest->titleTextId && !latest->titleTextId->empty() && specialButtons && popups)
+            RefreshOrAddInfoEvent(SaleEntry("antisale", latest->currentDiscountsEndDay, latest->titleTextId,
+                                            latest->contentTextId, latest->imageUrl, &LobbyUI::OnAntisaleEnds));
+    } else {
+        OnAntisaleEnds();
+        ServerRequest::currentAntiDiscounts.clear();
+        ServerRequest::currentAntiDiscountsEndDay = 0;
+    }
+    if (NewShopScreen* shop = _newShopScreen.get()) shop->OnUpdateDiscountsResponse();
 }
 
 // ---- after a screen switch ----

@@ -11,12 +11,9 @@
 
 #include "core/Event.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "lobby/SwitchableScreenTypes.h"
-
-namespace korv::engine {
-class GameObject;
-}
 
 namespace KorvaneCommon::UI {
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Clock.h"
+#include "core/DateTimeUtils.h"
+#include "protocol/session/ServerRequest.h"
 #include "data/tables/GameParameters.h"
 #include "engine/platform/NativeDialogs.h"
 #include "lobby/LobbyTestWorld.h"
@@ -205,6 +207,89 @@ TEST_F(LobbyUITest, RepliesWaitWhileAnotherScreenIsUpThenOneAFrameOnFastFramesIn
     w.lobby->OnLateResponse(std::make_shared<KorvaneServer::Operations::AbstractResponse>(
         KorvaneServer::Operations::OperationCodes::LobbySpecialMessages));
     EXPECT_TRUE(log.Contains("Lobby.OnResponse.Unknown response! "));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lobby_test;
+using KorvaneServer::Operations::UpdateDiscountsResponse;
+
+class LobbyDiscountsTest : public ::testing::Test {
+protected:
+    LobbyDiscountsTest() {
+        korv::Clock::SetServerTimeMillis(nowMillis);
+        account.completedChallengesData.push_back({GameParameters::missionLockChallenge, {}, 0});
+        account.completedChallengesData.push_back({GameParameters::showOffersChallengeId, {}, 0});
+    }
+    ~LobbyDiscountsTest() override {
+        korv::Clock::SetServerTimeMillis(serverBefore);
+        KorvaneServer::ServerRequest::currentDiscounts.reset();
+        KorvaneServer::ServerRequest::currentAntiDiscounts.clear();
+        KorvaneServer::ServerRequest::currentDiscountsEndDay = 0;
+        KorvaneServer::ServerRequest::currentAntiDiscountsEndDay = 0;
+    }
+    static UpdateDiscountsResponse::AntiDiscountsData Raise(int32_t endDay, const std::string& title) {
+        UpdateDiscountsResponse::AntiDiscountsData raise;
+        raise.currentDiscountsEndDay = endDay;
+        raise.titleTextId = title;
+        return raise;
+    }
+
+    const int64_t serverBefore = korv::Clock::ServerTimeMillis();
+    const int64_t nowMillis = KorvaneServer::DateTimeUtils::MakeUTC(2026, 12, 29, 12, 0, 0).Milliseconds();
+    const int32_t today = static_cast<int32_t>(nowMillis / KorvaneServer::DateTimeUtils::MILLISECONDS_IN_DAY);
+    korv::ManualClock clock{nowMillis * 10000};
+    korv::ScopedClock scopedClock{clock};
+    KorvaneServer::GameData::AccountData account;
+    FixedSessionAccount provider{&account};
+    ScopedSessionAccount scopedAccount{provider};
+};
+
+TEST_F(LobbyDiscountsTest, APassedSaleEndsItsEntryAndEndedRaisesStillGiveTheLatestEndDay) {
+    LobbyWorld w;
+    w.Start();
+    w.Frames(3);
+    w.CompleteSwitch();
+    auto running = std::make_shared<UpdateDiscountsResponse>();
+    running->discountsData.emplace();
+    running->discountsData->currentDiscountsEndDay = today + 2;
+    running->discountsData->currentDiscounts = korv::Dictionary<int32_t, int32_t>{{5, 30}};
+    running->discountsData->titleTextId = "sale_title";
+    running->antiDiscountsData = korv::List<UpdateDiscountsResponse::AntiDiscountsData>{
+        Raise(today - 3, "first"), Raise(today - 1, "latest"), Raise(today - 1, "tie")};
+    w.lobby->OnLateUpdateDiscountsResponse(running);
+    ASSERT_TRUE(KorvaneServer::ServerRequest::currentDiscounts.has_value());
+    EXPECT_TRUE(KorvaneServer::ServerRequest::currentAntiDiscounts.empty()) << "every raise has ended";
+    EXPECT_EQ(KorvaneServer::ServerRequest::currentAntiDiscountsEndDay, today - 1);
+    const auto& events = w.lobby->LastInfoEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].Key, "antisale");
+    EXPECT_EQ(events[0].Caption, "latest") << "the first of the latest end day";
+    EXPECT_EQ(events[1].Key, "sale");
+    EXPECT_EQ(events[1].EndTime, static_cast<int64_t>(today + 2) * 86400);
+    EXPECT_EQ(events[1].LinkUrl, "OnShopScreenClick");
+
+    auto passed = std::make_shared<UpdateDiscountsResponse>();
+    passed->discountsData.emplace();
+    passed->discountsData->currentDiscountsEndDay = today;
+    passed->discountsData->currentDiscounts = korv::Dictionary<int32_t, int32_t>{{5, 30}};
+    w.lobby->OnLateUpdateDiscountsResponse(passed);
+    EXPECT_FALSE(KorvaneServer::ServerRequest::currentDiscounts.has_value());
+    EXPECT_EQ(KorvaneServer::ServerRequest::currentDiscountsEndDay, today) << "keeps the passed day";
+    ASSERT_EQ(w.lobby->LastInfoEvents().size(), 0u) << "sale and, without raises, antisale removed";
+    EXPECT_EQ(KorvaneServer::ServerRequest::currentAntiDiscountsEndDay, 0);
+}
+
+TEST_F(LobbyDiscountsTest, TheRateUsFrequencyMatchesEveryNthCountOrOnlyTheFirstBelowOne) {
+    struct Case {
+        int32_t count, frequency;
+        bool matches;
+    };
+    for (const Case& c : {Case{3, 3, true}, Case{6, 3, true}, Case{4, 3, false}, Case{0, 3, false}, Case{1, 0, true},
+                          Case{2, 0, false}})
+        EXPECT_EQ(Lobby::MatchesFrequency(c.count, c.frequency), c.matches) << c.count << " / " << c.frequency;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ const int64_t kNowMillis = KorvaneServer::DateTimeUtils::MakeUTC(2026, 12, 29, 1
 class SwitchableScreenTest : public ::testing::Test {
 protected:
     SwitchableScreenTest() {
+        korv::Clock::SetServerTimeMillis(kNowMillis);
         account.completedChallengesData.push_back({GameParameters::missionLockChallenge, {}, 0});
         account.cash = {100, 20, 5, 7, 3};
     }
@@ -52,6 +53,9 @@ protected:
         return m;
     }
 
+    ~SwitchableScreenTest() override { korv::Clock::SetServerTimeMillis(serverBefore); }
+
+    const int64_t serverBefore = korv::Clock::ServerTimeMillis();
     korv::ManualClock clock{kNowMillis * 10000};
     korv::ScopedClock scopedClock{clock};
     AccountData account;
