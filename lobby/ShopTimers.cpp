@@ -21,7 +21,7 @@ int64_t DeviceSeconds() { return GameUtilsCore::CurrentTime() / 1000; }
 }  // namespace
 
 void UITimer::RegisterType() {
-    engine::ComponentTypes::Register<UITimer>("UITimer")
+    engine::ComponentTypes::Register<UITimer>("OlderUITimer")
         .Field("label", &UITimer::label)
         .Message("OnLocalize", &UITimer::OnLocalize);
 }

@@ -17,6 +17,7 @@ class UILabel;
 
 class UITimer : public korv::engine::Behaviour {
 public:
+    // Scene type "OlderUITimer" (the canvas timer holds the name "UITimer").
     static void RegisterType();
 
     korv::engine::Ref<korv::engine::UILabel> label;
