@@ -281,6 +281,12 @@ public:
     void OnLateUpdateDiscountsResponse(ResponsePtr reply);
     // The stored entry of that key, refreshed from data; else data appended in key order.
     InfoEventData& RefreshOrAddInfoEvent(const InfoEventData& data);
+    void OnLateReceiveInfoEventsResponse(ResponsePtr reply);
+    // Shows the entry in the news box with navigation by its place in the list.
+    void ShowEventInfoDialog(const InfoEventData& data, bool immediately, bool hideSideButtons);
+    void ShowNextInfoEvent();
+    void ShowPrevInfoEvent();
+    void ShowLastInfoEvent();
     void OnSaleEnds();
     void OnAntisaleEnds();
     const std::vector<InfoEventData>& LastInfoEvents() const { return _lastInfoEvents; }
@@ -327,6 +333,10 @@ private:
     std::deque<ResponsePtr> _responsesQueue;
     SpecialMessagesMap _specialMessages;
     std::vector<InfoEventData> _lastInfoEvents;
+    int32_t _currentInfoEventIndex = -1;
+    void RemoveShopAndVeteranEntries();
+    void ShowInfoEventAt(size_t index);
+    void QueueEventInfoDialog(const InfoEventData& entry);
     void RemoveInfoEvent(const std::string& key);
     InfoEventData SaleEntry(const std::string& key, int32_t endDay, const std::optional<std::string>& title,
                             const std::optional<std::string>& content, const std::optional<std::string>& image,

@@ -255,6 +255,9 @@ const korv::Dictionary<std::string, LobbyUI::Operation>& LobbyUI::Operations() {
         {"ShowAuthHelperDialog", &LobbyUI::ShowAuthHelperDialog},
         {"ShowRateApp", &LobbyUI::ShowRateApp},
         {"HideBundlesLoader", &LobbyUI::HideBundlesLoader},
+        {"ShowNextInfoEvent", &LobbyUI::ShowNextInfoEvent},
+        {"ShowPrevInfoEvent", &LobbyUI::ShowPrevInfoEvent},
+        {"ShowLastInfoEvent", &LobbyUI::ShowLastInfoEvent},
     };
     return operations;
 }

@@ -17,6 +17,8 @@
 #include "account/SessionAccount.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/MainLobbyScreen.h"
+#include "lobby/VexitesShop.h"
+#include "ui/DialogsManager.h"
 #include "ui/MessageBox.h"
 #include "ui/UIUtils.h"
 #include "engine/GameObject.h"
@@ -53,6 +55,10 @@ bool ParseInt64(const std::string& text, int64_t& out) {
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, out);
     return error == std::errc() && at == end && !text.empty();
+}
+
+bool IsShownObject(const engine::Component* component) {
+    return component && component->gameObject()->activeInHierarchy();
 }
 
 template <class Reply>
@@ -146,6 +152,7 @@ void LobbyUI::OnLateResponse(ResponsePtr reply) {
         OnLateUpdateDiscountsResponse(std::move(reply));
     } else if (As<ops::ReceiveSuggestionResponse>(reply)) {
     } else if (As<ops::InfoEventsResponse>(reply)) {
+        OnLateReceiveInfoEventsResponse(std::move(reply));
     } else if (As<ops::RewardedVideoResponse>(reply)) {
     } else if (auto* cooldowns = As<ops::GetCoolDownResponse>(reply)) {
         if (CooldownManager* manager = CooldownManager::Instance()) manager->OnReceiveCooldownResponse(*cooldowns);
@@ -275,6 +282,118 @@ void LobbyUI::OnLateUpdateDiscountsResponse(ResponsePtr reply) {
         ServerRequest::currentAntiDiscountsEndDay = 0;
     }
     if (NewShopScreen* shop = _newShopScreen.get()) shop->OnUpdateDiscountsResponse();
+}
+
+// ---- info events ----
+
+void LobbyUI::RemoveShopAndVeteranEntries() {
+    std::erase_if(_lastInfoEvents, [](const InfoEventData& e) { return e.IsVexiteEvent || e.IsVeteranEvent; });
+}
+
+void LobbyUI::OnLateReceiveInfoEventsResponse(ResponsePtr reply) {
+    const auto* events = As<ops::InfoEventsResponse>(reply);
+    if (!events) return;
+    std::vector<std::string> keys;
+    for (const ops::InfoEventsResponse::InfoEvent& event : events->infoEvents) {
+        InfoEventData entry;
+        entry.Key = std::to_string(event.id);
+        entry.Caption = event.titleTextId;
+        entry.Message = event.contentTextId;
+        entry.ImageUrl = event.imageUrl;
+        entry.LinkUrl = event.linkUrl;
+        entry.LinkText = event.linkTextId;
+        entry.DoLocalize = true;
+        entry.IsVexiteEvent = VexitesShop::IsVexitesInfoEvent(event.titleTextId);
+        entry.IsVeteranEvent = VeteranInfoEventsManager::IsVeteranInfoEvent(event.titleTextId);
+        keys.push_back(RefreshOrAddInfoEvent(entry).Key);
+    }
+    std::erase_if(_lastInfoEvents, [&keys](const InfoEventData& e) {
+        return e.Key != "sale" && e.Key != "antisale" && std::find(keys.begin(), keys.end(), e.Key) == keys.end();
+    });
+    const bool dialogShown = IsShownObject(_eventInfoDialog.get()) || IsShownObject(_newEventInfoDialog.get());
+    if (_wantsToShowInfo || dialogShown) {
+        RemoveShopAndVeteranEntries();
+        return;
+    }
+    if (!CanShowPopupMessage()) return;
+    korv::Preferences& preferences = korv::Preferences::Current();
+    const int32_t today = GameUtilsCore::CurrentServerDay();
+    const auto dayKey = [](const std::string& key) { return "info_event_dialog_day_" + key; };
+    bool shown = false;
+    for (const InfoEventData& entry : std::vector<InfoEventData>(_lastInfoEvents)) {
+        if (entry.Key == "sale" || entry.Key == "antisale") {
+            if (preferences.GetInt("sale_dialog_day", -1) == today && preferences.HasKey("sale_dialog_day")) continue;
+            QueueEventInfoDialog(entry);
+            preferences.SetInt("sale_dialog_day", today);
+            preferences.Save();
+        } else if (entry.IsVeteranEvent) {
+            // Showing a veteran's event needs the account's veteran rules, which are not there yet.
+            continue;
+        } else {
+            if (entry.IsVexiteEvent && !VexitesShop::NeedToShowInfoEvent(entry.Caption)) continue;
+            if (preferences.GetInt(dayKey(entry.Key), -1) == today) continue;
+            if (entry.IsVexiteEvent)
+                ShowEventInfoDialog(entry.Caption, entry.Message, entry.ImageUrl, entry.LinkUrl, entry.LinkText, true,
+                                    true);
+            else
+                ShowEventInfoDialog(entry, false, true);
+            preferences.SetInt(dayKey(entry.Key), today);
+            preferences.Save();
+        }
+        shown = true;
+        break;
+    }
+    RemoveShopAndVeteranEntries();
+    (void)shown;
+}
+
+void LobbyUI::QueueEventInfoDialog(const InfoEventData& entry) {
+    KorvaneCommon::UI::NewEventMessageBox* box = _newEventInfoDialog.get();
+    KorvaneCommon::DialogsManager* dialogs = KorvaneCommon::DialogsManager::Instance();
+    if (!box || !dialogs) return;
+    const engine::Ref<LobbyUI> self(this);
+    dialogs->TryShowDialog(box, [self, entry] {
+        if (LobbyUI* lobby = self.get()) lobby->ShowEventInfoDialog(entry, false, true);
+    });
+}
+
+void LobbyUI::ShowEventInfoDialog(const InfoEventData& data, bool immediately, bool hideSideButtons) {
+    _wantsToShowInfo = true;
+    _currentInfoEventIndex = -1;
+    for (size_t i = 0; i < _lastInfoEvents.size(); ++i)
+        if (_lastInfoEvents[i].Key == data.Key) _currentInfoEventIndex = static_cast<int32_t>(i);
+    const int32_t last = static_cast<int32_t>(_lastInfoEvents.size()) - 1;
+    if (KorvaneCommon::UI::NewEventMessageBox* box = _newEventInfoDialog.get())
+        box->Show(data.DoLocalize, data.Caption, data.Message, data.ImageUrl, data.LinkUrl, data.LinkText, immediately,
+                  _currentInfoEventIndex > 0, _currentInfoEventIndex != -1 && _currentInfoEventIndex < last,
+                  hideSideButtons, data.EndTime, data.EndTimeAction);
+    if (data.Key.empty()) return;
+    korv::Preferences& preferences = korv::Preferences::Current();
+    const int32_t today = GameUtilsCore::CurrentServerDay();
+    const std::string key = "info_event_dialog_day_" + data.Key;
+    if (preferences.GetInt(key, -1) != today) {
+        preferences.SetInt(key, today);
+        preferences.Save();
+    }
+}
+
+void LobbyUI::ShowInfoEventAt(size_t index) {
+    const InfoEventData entry = _lastInfoEvents[index];
+    ShowEventInfoDialog(entry, true, _lastInfoEvents.size() < 2);
+}
+
+void LobbyUI::ShowNextInfoEvent() {
+    const size_t next = static_cast<size_t>(_currentInfoEventIndex + 1);
+    if (_currentInfoEventIndex >= -1 && next < _lastInfoEvents.size()) ShowInfoEventAt(next);
+}
+
+void LobbyUI::ShowPrevInfoEvent() {
+    if (_currentInfoEventIndex > 0 && static_cast<size_t>(_currentInfoEventIndex - 1) < _lastInfoEvents.size())
+        ShowInfoEventAt(static_cast<size_t>(_currentInfoEventIndex - 1));
+}
+
+void LobbyUI::ShowLastInfoEvent() {
+    if (!_lastInfoEvents.empty()) ShowInfoEventAt(0);
 }
 
 // ---- after a screen switch ----

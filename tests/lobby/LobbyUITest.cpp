@@ -10,7 +10,9 @@
 #include "data/tables/GameParameters.h"
 #include "engine/platform/NativeDialogs.h"
 #include "lobby/LobbyTestWorld.h"
+#include "core/GameUtilsCore.h"
 #include "protocol/messages/OperationCodes.h"
+#include "protocol/messages/responses/InfoEventsResponse.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/messages/responses/LobbySpecialMessagesResponse.h"
 #include "protocol/messages/responses/UpdateDiscountsResponse.h"
@@ -290,6 +292,54 @@ TEST_F(LobbyDiscountsTest, TheRateUsFrequencyMatchesEveryNthCountOrOnlyTheFirstB
     for (const Case& c : {Case{3, 3, true}, Case{6, 3, true}, Case{4, 3, false}, Case{0, 3, false}, Case{1, 0, true},
                           Case{2, 0, false}})
         EXPECT_EQ(Lobby::MatchesFrequency(c.count, c.frequency), c.matches) << c.count << " / " << c.frequency;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lobby_test;
+using KorvaneServer::Operations::InfoEventsResponse;
+
+std::shared_ptr<InfoEventsResponse> News(std::vector<int64_t> ids) {
+    auto reply = std::make_shared<InfoEventsResponse>();
+    for (int64_t id : ids) {
+        InfoEventsResponse::InfoEvent event;
+        event.id = id;
+        event.titleTextId = "title_" + std::to_string(id);
+        event.linkUrl = "OnShopScreenClick";
+        reply->infoEvents.push_back(event);
+    }
+    return reply;
+}
+
+TEST(LobbyInfoEventsTest, TheServersListReplacesItsEventsKeepsTheSaleAndTheFirstUnseenIsShownOnceADay) {
+    KorvaneServer::GameData::AccountData account;
+    account.completedChallengesData.push_back({GameParameters::missionLockChallenge, {}, 0});
+    account.completedChallengesData.push_back({GameParameters::showOffersChallengeId, {}, 0});
+    FixedSessionAccount provider(&account);
+    ScopedSessionAccount scopedAccount(provider);
+    LobbyWorld w;
+    w.Start();
+    w.Frames(3);
+    w.CompleteSwitch();
+    Lobby::InfoEventData sale;
+    sale.Key = "sale";
+    w.lobby->RefreshOrAddInfoEvent(sale);
+    w.lobby->OnLateReceiveInfoEventsResponse(News({12, 7}));
+    const auto keys = [&w] {
+        std::vector<std::string> out;
+        for (const auto& e : w.lobby->LastInfoEvents()) out.push_back(e.Key);
+        return out;
+    };
+    EXPECT_EQ(keys(), (std::vector<std::string>{"12", "7", "sale"})) << "in text order of their keys";
+    EXPECT_TRUE(w.lobby->WantsToShowInfo()) << "one information dialog was asked for";
+    const int32_t today = GameUtilsCore::CurrentServerDay();
+    EXPECT_EQ(w.preferences.GetInt("info_event_dialog_day_12", -1), today);
+    EXPECT_EQ(w.preferences.GetInt("info_event_dialog_day_7", -1), -1) << "only the first that qualifies";
+    w.lobby->OnLateReceiveInfoEventsResponse(News({7}));
+    EXPECT_EQ(keys(), (std::vector<std::string>{"7", "sale"})) << "a removed event goes, the sale stays";
+    EXPECT_EQ(w.preferences.GetInt("info_event_dialog_day_7", -1), -1) << "no second dialog in the visit";
 }
 
 }  // namespace
