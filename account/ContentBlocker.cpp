@@ -3,6 +3,7 @@
 #include "account/AccountData.h"
 #include "account/SessionAccount.h"
 #include "core/LocalizationUtils.h"
+#include "core/Preferences.h"
 #include "core/TextFormat.h"
 #include "core/TextUtils.h"
 #include "data/tables/ChallengesDB.h"
@@ -16,6 +17,8 @@ std::string PrefsKey(ContentBlocker::BlockableContent content, const char* suffi
     for (char& c : name) c = korv::AsciiToLower(c);
     return "unlocked_" + name + suffix;
 }
+
+IContentUnlockDialogs* g_unlockDialogs = nullptr;
 
 }  // namespace
 
@@ -47,3 +50,48 @@ std::string ContentBlocker::CreateBlockerText(BlockableContent content) {
     return korv::Format("{0}\n\n{1}", LocalizationUtils::LocalizeText("content_is_blocked_by_challenge"),
                         LocalizationUtils::LocalizeText("mission_name_" + std::to_string(challenge->sceneId)));
 }
+
+bool ContentBlocker::ShouldNotifyByMessage(BlockableContent content) {
+    return content == BlockableContent::Mates || content == BlockableContent::PvP ||
+           content == BlockableContent::SurvivalMode || content == BlockableContent::SkullsMode;
+}
+
+std::string ContentBlocker::GetMessageCallbackName(BlockableContent content) {
+    if (!g_unlockDialogs) return {};
+    switch (content) {
+        case BlockableContent::Mates: return "OnSquadScreenClick";
+        case BlockableContent::PvP: return "OnMultiplayerScreenClick";
+        case BlockableContent::SurvivalMode: return "OnSurvivalScreenClick";
+        case BlockableContent::SkullsMode: return "OnMorvashButtonClick";
+        default: return {};
+    }
+}
+
+void ContentBlocker::UpdateContentAccess() {
+    for (int32_t i = 0; i < static_cast<int32_t>(BlockableContent::Count); ++i) {
+        const auto content = static_cast<BlockableContent>(i);
+        if (IsContentAvailable(content)) ShowContentUnlockedDialog(content);
+    }
+}
+
+void ContentBlocker::ShowContentUnlockedDialog(BlockableContent content) {
+    if (!g_unlockDialogs || !ShouldNotifyByMessage(content)) return;
+    korv::Preferences& preferences = korv::Preferences::Current();
+    const std::string key = GetMessagePrefsString(content);
+    if (preferences.GetInt(key, 0) != 0) return;
+    std::string name = korv::EnumToString(content);
+    for (char& c : name) c = korv::AsciiToLower(c);
+    if (g_unlockDialogs->ShowContentUnlockedDialog(name + "_unlocked_message_title", name + "_unlocked_message_text",
+                                                   name + "_unlocked_message_image", GetMessageCallbackName(content))) {
+        preferences.SetInt(key, 1);
+        preferences.Save();
+    }
+}
+
+IContentUnlockDialogs* ContentBlocker::SetUnlockDialogs(IContentUnlockDialogs* dialogs) {
+    IContentUnlockDialogs* previous = g_unlockDialogs;
+    g_unlockDialogs = dialogs;
+    return previous;
+}
+
+IContentUnlockDialogs* ContentBlocker::UnlockDialogs() { return g_unlockDialogs; }

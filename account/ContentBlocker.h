@@ -10,6 +10,15 @@
 
 #include "core/EnumNames.h"
 
+// The lobby controller as the gate sees it: it shows a feature's unlock dialog.
+class IContentUnlockDialogs {
+public:
+    virtual ~IContentUnlockDialogs() = default;
+    // False, showing nothing, when the lobby already asked for an information dialog in this visit.
+    virtual bool ShowContentUnlockedDialog(const std::string& title, const std::string& message,
+                                           const std::string& imageUrl, const std::string& callbackFunctionName) = 0;
+};
+
 class ContentBlocker {
 public:
     KORV_NESTED_ENUM(BlockableContent, int32_t,
@@ -33,4 +42,17 @@ public:
     // opening challenge's mission name, localised, a blank line apart; empty
     // when the challenge has no row.
     static std::string CreateBlockerText(BlockableContent content);
+
+    // Features with an unlock dialog: mates, PvP, survival and skulls mode.
+    static bool ShouldNotifyByMessage(BlockableContent content);
+    // The lobby operation the unlock dialog's link opens; empty without a lobby or a dialog.
+    static std::string GetMessageCallbackName(BlockableContent content);
+    // Offers the unlock dialog of each open feature, in member order (the lobby shows at most one per visit).
+    static void UpdateContentAccess();
+    // Shows the feature's unlock dialog unless it has none or it was shown or used before.
+    static void ShowContentUnlockedDialog(BlockableContent content);
+
+    // The lobby controller while one exists (not owned; null: none); returns the previous one.
+    static IContentUnlockDialogs* SetUnlockDialogs(IContentUnlockDialogs* dialogs);
+    static IContentUnlockDialogs* UnlockDialogs();
 };

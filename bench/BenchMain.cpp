@@ -32,6 +32,10 @@ struct Goal {
 
 // The goals, subject first and its peer second.
 const std::vector<Goal> kGoals = {
+    {"a lobby frame handling a deferred reply vs the loaded lobby's headless frame", "BM_LobbyDeferredReplyFrame",
+     "BM_ClientLobbyFrame", Measure::Time, 1.1},
+    {"a frame of a lobby screen switch vs the loaded lobby's headless frame", "BM_LobbySwitchFrame/manual_time",
+     "BM_ClientLobbyFrame", Measure::Time, 1.1},
     {"mixing 16 one-shots, 4 loops and 2 music sources vs 2% of a 60 Hz frame", "BM_MixFrame22Voices", nullptr,
      Measure::Seconds, 0.02 / 60},
     {"protocol round trip vs msgpack-c map form", "BM_ProtocolRoundTrip", "BM_MsgpackMapRoundTrip", Measure::Time, 1.0},

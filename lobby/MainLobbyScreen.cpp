@@ -8,3 +8,5 @@ bool MainLobbyScreen::CanShowSpecialButtons() {
     const KorvaneServer::GameData::AccountData* account = SessionAccount::Get();
     return account && account->IsChallengeCompleted(GameParameters::showOffersChallengeId);
 }
+
+void MainLobbyScreen::RegisterType() { SwitchableScreen::RegisterDerived<MainLobbyScreen>("MainLobbyScreen"); }

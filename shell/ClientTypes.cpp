@@ -3,6 +3,7 @@
 #include "battle/BattleViewTypes.h"
 #include "hud/HudTypes.h"
 #include "legacy/LegacyTypes.h"
+#include "lobby/LobbyTypes.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
@@ -15,5 +16,6 @@ void RegisterClientTypes() {
     UITypes::Register();
     HudTypes::Register();
     LegacyTypes::Register();
+    LobbyTypes::Register();
     RegisterBattleViewTypes();
 }

@@ -43,4 +43,5 @@ void LobbyUI::ResetForTests() {
     IsAfterPVP = false;
     IsReturnFromMission = false;
     _lastMissionId = -1;
+    _lastBoughtProductId = -1;
 }

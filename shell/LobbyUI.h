@@ -45,6 +45,8 @@ public:
     // The lobby is entered after a PvE battle.
     static inline bool IsReturnFromMission = false;
     static inline int32_t _lastMissionId = -1;
+    // The product of the last offer bought for real money.
+    static inline int32_t _lastBoughtProductId = -1;
     // The mission whose completion shows the final titles at the next lobby start.
     static constexpr int32_t END_TITLES_MISSION_ID = 3129;
 

@@ -12,6 +12,8 @@
 #include "protocol/messages/responses/DailyTaskResponse.h"
 #include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
 #include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
+#include "protocol/messages/responses/InfoEventsResponse.h"
+#include "protocol/messages/responses/LobbySpecialMessagesResponse.h"
 #include "protocol/messages/responses/LoginResponse.h"
 
 namespace korv::testserver {
@@ -62,6 +64,33 @@ DataTable BattlePassTable() {
     return TableOf(response);
 }
 
+// One news item, whose link opens the shop.
+DataTable InfoEventsTable() {
+    KorvaneServer::Operations::InfoEventsResponse response;
+    KorvaneServer::Operations::InfoEventsResponse::InfoEvent event;
+    event.id = 1;
+    event.titleTextId = "info_event_test_title";
+    event.contentTextId = "info_event_test_text";
+    event.linkUrl = "OnShopScreenClick";
+    event.linkTextId = "button_store";
+    response.infoEvents.push_back(event);
+    return TableOf(response);
+}
+
+// One special message of the main lobby screen, ending a day after the server's clock at the request.
+DataTable SpecialMessagesTable() {
+    KorvaneServer::Operations::LobbySpecialMessagesResponse response;
+    KorvaneServer::Operations::LobbySpecialMessagesResponse::LobbySpecialMessage message;
+    message.id = 1;
+    message.screenId = 1;
+    message.headerTextKey = "special_message_test_header";
+    message.messageTextKey = "special_message_test_text";
+    message.endTime = KorvaneServer::DateTimeUtils::ToYYYYMMDD_HHMMSS(DateTime::FromTicks(
+        (ServerTimeMillis() + KorvaneServer::DateTimeUtils::MILLISECONDS_IN_DAY) * 10000, DateTimeKind::Utc));
+    response.specialMessages.push_back(message);
+    return TableOf(response);
+}
+
 // Answers with the table, stamped with the request's UID and the server time.
 AnswerHandler Stamped(DataTable table) {
     return [table = std::move(table)](const RecordedRequest& request) {
@@ -84,6 +113,10 @@ void InstallClientScript(TestServer& server, const ClientScript& script) {
     server.SetHandler(kGameRole, Code(OperationCodes::GetPersonalTournaments), Stamped(PersonalTournamentsTable()));
     server.SetHandler(kGameRole, Code(OperationCodes::DailyTasks), Stamped(DailyTasksTable()));
     server.SetHandler(kGameRole, Code(OperationCodes::GetCurrentBattlePassData), Stamped(BattlePassTable()));
+    server.SetHandler(kGameRole, Code(OperationCodes::InfoEvents), Stamped(InfoEventsTable()));
+    server.SetHandler(kGameRole, Code(OperationCodes::LobbySpecialMessages), [](const RecordedRequest& request) {
+        return Stamped(SpecialMessagesTable())(request);
+    });
 }
 
 std::string CurrentRegistrationDate() {

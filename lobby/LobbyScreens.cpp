@@ -1,0 +1,133 @@
+#include "lobby/LobbyScreens.h"
+
+#include "engine/ComponentType.h"
+#include "engine/FieldCodecList.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "lobby/Frame.h"
+#include "lobby/LobbyUI.h"
+#include "shell/FullScreenOffersHelper.h"
+#include "ui/UIUtils.h"
+
+namespace korv::client {
+
+namespace engine = korv::engine;
+using KorvaneCommon::UI::RewardsScreenUI;
+using KorvaneCommon::UI::SwitchableScreen;
+
+void NewShopScreen::RegisterType() { SwitchableScreen::RegisterDerived<NewShopScreen>("NewShopScreen"); }
+
+void RewardScreenContainerUI::RegisterType() {
+    SwitchableScreen::RegisterDerived<RewardScreenContainerUI>("RewardScreenContainerUI");
+}
+
+void LootboxScreen::RegisterType() { SwitchableScreen::RegisterDerived<LootboxScreen>("LootboxScreen"); }
+
+void PlainLobbyScreen::RegisterType() {
+    SwitchableScreen::RegisterDerived<PlainLobbyScreen>("PlainLobbyScreen");
+    engine::ComponentTypes::Register<PlainLobbyScreen>("PlainLobbyScreen").Field("screenType", &PlainLobbyScreen::screenType);
+}
+
+// ---- the rewarded-video screen ----
+
+void AdsScreenUI::RegisterType() {
+    SwitchableScreen::RegisterDerived<AdsScreenUI>("AdsScreenUI");
+    engine::ComponentTypes::Register<AdsScreenUI>("AdsScreenUI")
+        .Field("_initialHider", &AdsScreenUI::_initialHider)
+        .Message("OnProceedClick", &AdsScreenUI::OnProceedClick);
+}
+
+void AdsScreenUI::Prepare() {
+    SwitchableScreen::Prepare();
+    KorvaneCommon::UI::Frame* frame = GetFrameInstance();
+    engine::Button* right = frame ? frame->RightButton() : nullptr;
+    if (!right) return;
+    const engine::Ref<AdsScreenUI> self(this);
+    right->onClick.AddListener([self] {
+        if (AdsScreenUI* screen = self.get()) screen->OnProceedClick();
+    });
+}
+
+void AdsScreenUI::OnActivated() {
+    SwitchableScreen::OnActivated();
+    if (RewardsScreenUI* rewards = RewardsScreenUI::Instance()) rewards->Subscribe(this);
+}
+
+void AdsScreenUI::OnDeactivated() {
+    if (RewardsScreenUI* rewards = RewardsScreenUI::Instance()) rewards->Unsubscribe(this);
+}
+
+void AdsScreenUI::OnProceedClick() {
+    RewardsScreenUI* rewards = RewardsScreenUI::Instance();
+    if (rewards && rewards->IsShown())
+        rewards->Close();
+    else
+        Hide();
+}
+
+void AdsScreenUI::Hide() {
+    if (LobbyUI* lobby = LobbyUI::Instance()) lobby->OpenCreditsStore();
+}
+
+void AdsScreenUI::OnRewardsScreenShow(bool show) {
+    if (!show) Hide();
+}
+
+void AdsScreenUI::Show(bool showScreen) {
+    if (!showScreen) return;
+    if (LobbyUI* lobby = LobbyUI::Instance()) lobby->StartCoroutine(lobby->ActivateScreenCoroutine(engine::Ref<SwitchableScreen>(this)));
+    if (FullScreenOffersHelper* offers = FullScreenOffersHelper::Instance()) offers->OnFullScreenOfferShown();
+}
+
+// ---- the sign-in advice ----
+
+void SignInDialog::RegisterType() {
+    engine::ComponentTypes::Register<SignInDialog>("SignInDialog")
+        .Field("_closeButtons", &SignInDialog::_closeButtons)
+        .Field("_showHide", &SignInDialog::_showHide)
+        .Message("Hide", &SignInDialog::Hide);
+}
+
+void SignInDialog::Awake() {
+    const engine::Ref<SignInDialog> self(this);
+    for (const engine::Ref<engine::Button>& button : _closeButtons)
+        if (engine::Button* b = button.get())
+            b->onClick.AddListener([self] {
+                if (SignInDialog* dialog = self.get()) dialog->Hide();
+            });
+}
+
+void SignInDialog::Show() { UIUtils::SetActive(gameObject(), true); }
+
+void SignInDialog::Hide() {
+    if (KorvaneCommon::UI::ShowHideUI* showHide = _showHide.get())
+        showHide->Toggle(false);
+    else
+        gameObject()->SetActive(false);
+    OnDialogHide.Raise(this);
+}
+
+// ---- the fade ----
+
+void ShowHideBackgroundFade::RegisterType() {
+    KorvaneCommon::UI::ShowHideUI::RegisterType();
+    engine::ComponentTypes::Register<ShowHideBackgroundFade>("ShowHideBackgroundFade")
+        .Base<KorvaneCommon::UI::ShowHideUI>()
+        .Field("_onFadeFinished", &ShowHideBackgroundFade::_onFadeFinished)
+        .Message("OnHideAnimationEnds", &ShowHideBackgroundFade::OnHideAnimationEnds)
+        .Message("OnShowAnimationEnds", &ShowHideBackgroundFade::OnShowAnimationEnds);
+}
+
+void ShowHideBackgroundFade::OnShowAnimationEnds() {
+    ShowHideUI::OnShowAnimationEnds();
+    _onFadeFinished.Invoke();
+}
+
+void ShowHideBackgroundFade::OnHideAnimationEnds() {
+    ShowHideUI::OnHideAnimationEnds();
+    _onFadeFinished.Invoke();
+}
+
+void DailyRewardsListUI::RegisterType() { engine::ComponentTypes::Register<DailyRewardsListUI>("DailyRewardsListUI"); }
+
+}  // namespace korv::client

@@ -1,0 +1,120 @@
+#pragma once
+// Lobby screens whose own subsystems come later, kept as recording screens:
+// they are real lobby screens (switched, framed, typed) and keep what the
+// lobby controller hands them, so its calls can be seen. And the lobby's own
+// small screens and dialogs: the rewarded-video screen, the sign-in advice
+// and the fade between screens.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/SceneEvent.h"
+#include "lobby/SwitchableScreen.h"
+#include "ui/IDialogWindow.h"
+#include "ui/ShowHideUI.h"
+#include "ui/settings/RewardsPresentation.h"
+
+namespace korv::engine {
+class Button;
+}
+
+namespace korv::client {
+
+// The shop. Keeps the category it was asked to open on and the refreshes it was asked for.
+class NewShopScreen : public KorvaneCommon::UI::SwitchableScreen {
+public:
+    static void RegisterType();
+    KorvaneCommon::SwitchableScreenTypes ScreenType() const override { return KorvaneCommon::SwitchableScreenTypes::SHOP; }
+
+    std::optional<std::string> destinatedCategory;
+    int discountRefreshes = 0;
+    void OnUpdateDiscountsResponse() { ++discountRefreshes; }
+    // No offer of the shop can be opened directly yet.
+    bool TryOpenMateOfferVariant(int32_t) { return false; }
+    bool TryOpenSuggestion(const std::string&, bool) { return false; }
+    bool IsVexiteOfferAvailible() const { return false; }
+};
+
+// The full-screen list of rewards. Keeps the close action it was set up with.
+class RewardScreenContainerUI : public KorvaneCommon::UI::SwitchableScreen {
+public:
+    static void RegisterType();
+    KorvaneCommon::SwitchableScreenTypes ScreenType() const override {
+        return KorvaneCommon::SwitchableScreenTypes::REWARDS;
+    }
+    std::function<void()> onCloseCallback;
+    int setups = 0;
+};
+
+// Opens a lootbox. Keeps where it was opened from and which category.
+class LootboxScreen : public KorvaneCommon::UI::SwitchableScreen {
+public:
+    static void RegisterType();
+    KorvaneCommon::SwitchableScreenTypes ScreenType() const override {
+        return KorvaneCommon::SwitchableScreenTypes::BOOSTERS;
+    }
+    bool IsFromShop = false;
+    int32_t categoryId = 0;
+};
+
+// A lobby screen without behaviour of its own (the screens still to come, and test fixtures).
+class PlainLobbyScreen : public KorvaneCommon::UI::SwitchableScreen {
+public:
+    static void RegisterType();
+    KorvaneCommon::SwitchableScreenTypes ScreenType() const override { return screenType; }
+    KorvaneCommon::SwitchableScreenTypes screenType = KorvaneCommon::SwitchableScreenTypes::NONE;
+};
+
+// The rewarded-video screen: while it is shown a video plays; closing it opens the shop's resources.
+class AdsScreenUI : public KorvaneCommon::UI::SwitchableScreen, public KorvaneCommon::UI::RewardsScreenUI::IListener {
+public:
+    static void RegisterType();
+
+    korv::engine::Ref<korv::engine::GameObject> _initialHider;
+    korv::engine::GameObject* InitialHider() const { return _initialHider.get(); }
+
+    void Prepare() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnBackClick() override { OnProceedClick(); }
+    void OnProceedClick();
+    void Hide();
+    void OnRewardsScreenShow(bool show) override;
+    void Show(bool showScreen);
+};
+
+// Advises signing in to the platform's game service.
+class SignInDialog : public korv::engine::Behaviour, public KorvaneCommon::UI::IDialogWindow {
+public:
+    static void RegisterType();
+    std::vector<korv::engine::Ref<korv::engine::Button>> _closeButtons;
+    korv::engine::Ref<KorvaneCommon::UI::ShowHideUI> _showHide;
+
+    void Awake() override;
+    void Show();
+    void Hide();
+    korv::ListenerId AddOnDialogHide(HideHandler handler) override { return OnDialogHide.Add(std::move(handler)); }
+    void RemoveOnDialogHide(korv::ListenerId id) override { OnDialogHide.Remove(id); }
+
+private:
+    KorvaneCommon::UI::DialogHideEvent OnDialogHide;
+};
+
+// The fade between lobby screens: each end of its show and hide raises the scene's event.
+class ShowHideBackgroundFade : public KorvaneCommon::UI::ShowHideUI {
+public:
+    static void RegisterType();
+    korv::engine::SceneEvent<> _onFadeFinished;
+    void OnShowAnimationEnds() override;
+    void OnHideAnimationEnds() override;
+};
+
+// An empty list component of the daily rewards.
+class DailyRewardsListUI : public korv::engine::Behaviour {
+public:
+    static void RegisterType();
+};
+
+}  // namespace korv::client

@@ -1,0 +1,52 @@
+#pragma once
+// Small lobby services: the rewards waiting on the server and their claim
+// button, the veteran info events, and the armor unlock entry of the deck,
+// mission and upgrade screens.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/EnumNames.h"
+#include "engine/Object.h"
+#include "shell/SceneSingleton.h"
+
+namespace korv::engine {
+class GameObject;
+}
+namespace KorvaneServer::Operations {
+class AbstractResponse;
+}
+
+class PendingRewardsManager : public SceneSingleton<PendingRewardsManager> {
+public:
+    static constexpr const char* SINGLETON_NAME = "PendingRewardsManager";
+    static void RegisterType();
+
+    korv::engine::Ref<korv::engine::GameObject> claimRewardButtonObj;
+
+    bool IsRewardAvailable() const { return _isRewardAvailable; }
+    // Only a pending-rewards reply counts: the claim button shows exactly when it says rewards wait.
+    void OnCheckPendingRewardsResponse(const std::shared_ptr<KorvaneServer::Operations::AbstractResponse>& reply);
+
+private:
+    bool _isRewardAvailable = false;
+};
+
+class VeteranInfoEventsManager {
+public:
+    KORV_NESTED_ENUM(InfoEventType, int32_t, None = 0, Congrats = 1, Reminder = 2)
+    static inline const std::string CONGRATS_PREFIX = "info_veteran.congrats";
+    static inline const std::string REMINDER_PREFIX = "info_veteran.reminder";
+
+    static InfoEventType GetVeteranInfoEventType(const std::string& infoEventId);
+    static bool IsVeteranInfoEvent(const std::string& infoEventId);
+};
+
+class UnlockArmorUtil {
+public:
+    // Tells the player the armor is locked ("armor_locked_info") and answers false: nothing is unlocked
+    // and neither callback runs.
+    static bool Open(std::function<void()> unlockCallback, std::function<void()> cancelCallback, int32_t armorType,
+                     korv::engine::GameObject* armorLock);
+};

@@ -1,0 +1,38 @@
+#include "lobby/LobbyTypes.h"
+
+#include "engine/ui/Selectable.h"
+#include "lobby/Frame.h"
+#include "lobby/LobbyDialogUI.h"
+#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyServicesUI.h"
+#include "lobby/LobbyUI.h"
+#include "lobby/MainLobbyScreen.h"
+#include "lobby/ShopTimers.h"
+#include "lobby/VexitesShop.h"
+#include "lobby/SpecialMessage.h"
+#include "lobby/SwitchableScreen.h"
+
+void LobbyTypes::Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    using namespace KorvaneCommon::UI;
+    SwitchableScreen::RegisterType();
+    Frame::RegisterType();
+    SpecialMessage::RegisterType();
+    LobbyDialogUI::RegisterType();
+    korv::client::LobbyUI::RegisterType();
+    MainLobbyScreen::RegisterType();
+    korv::client::NewShopScreen::RegisterType();
+    korv::client::RewardScreenContainerUI::RegisterType();
+    korv::client::LootboxScreen::RegisterType();
+    korv::client::PlainLobbyScreen::RegisterType();
+    korv::client::AdsScreenUI::RegisterType();
+    korv::client::SignInDialog::RegisterType();
+    korv::client::ShowHideBackgroundFade::RegisterType();
+    korv::client::DailyRewardsListUI::RegisterType();
+    PendingRewardsManager::RegisterType();
+    ::UITimer::RegisterType();
+    ShopSaleLeftTime::RegisterType();
+    VexitesShop::RegisterType();
+}

@@ -1,0 +1,374 @@
+#pragma once
+// The lobby scene's controller. It holds every lobby screen and dialog, shows
+// one screen at a time and switches behind a full-screen fade (the old
+// screen's frame hides, the fade covers, the screens swap with their
+// backgrounds, the new screen activates once its background has loaded and
+// frames are fast again, the fade uncovers), remembers where each screen was
+// opened from so closing goes back there, runs the lobby's start-up, holds
+// the server's replies until the player rests on the main screen, and offers
+// the entry points through which screens, dialogs and the server's links open
+// features. It is the shell's lobby controller while it exists.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/ContentBlocker.h"
+#include "core/Dictionary.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "lobby/SwitchableScreenTypes.h"
+#include "shell/AssetAsyncLoader.h"
+#include "shell/HardwareButtonController.h"
+#include "shell/LobbyUI.h"
+#include "shell/SceneSingleton.h"
+#include "ui/InfoEventLinks.h"
+
+namespace korv::engine {
+class GameObject;
+class Text;
+class Transform;
+}  // namespace korv::engine
+
+namespace KorvaneServer::Operations {
+class AbstractResponse;
+class LobbySpecialMessagesResponse;
+}
+
+namespace KorvaneCommon::UI {
+class CooldownUI;
+class RateDialog;
+class RateRewardDialog;
+class EventMessageBox;
+class GameButtonUI;
+class MessageBox;
+class NewEventMessageBox;
+class PlayDialog;
+class PopupMessageUI;
+class ProgressDialogUI;
+class RewardsScreenUI;
+class SwitchableScreen;
+}  // namespace KorvaneCommon::UI
+
+namespace korv::client {
+
+class AdsScreenUI;
+class NewShopScreen;
+class RewardScreenContainerUI;
+class LootboxScreen;
+class SignInDialog;
+
+class LobbyUI : public SceneSingleton<LobbyUI>,
+                public ILobbyUI,
+                public AssetAsyncLoader::IListener,
+                public KorvaneCommon::UI::ILobbyLinks,
+                public IContentUnlockDialogs {
+public:
+    static constexpr const char* SINGLETON_NAME = "LobbyUI";
+    static constexpr float INACTIVE_BOTTOM_BUTTONS_TRANSPARENCY = 0.35f;
+    // The waiting routines' step and give-up time, in seconds.
+    static constexpr float WAIT_STEP_SECONDS = 0.05f;
+    static constexpr float WAIT_GIVE_UP_SECONDS = 300.0f;
+    static constexpr int32_t PVP_MISSION_ID = 1069;
+
+    using Screen = KorvaneCommon::UI::SwitchableScreen;
+    using ResponsePtr = std::shared_ptr<KorvaneServer::Operations::AbstractResponse>;
+
+    // A special message for one kind of screen.
+    struct ScreenInfoMessage {
+        int32_t Id = 0;
+        // Seconds of server time; 0 when the server gave no end.
+        int64_t EndTime = 0;
+        std::string HeaderTextKey;
+        std::string MessageTextKey;
+        int32_t Argument = 0;
+    };
+    // One entry of the info list shown in the info-event dialog.
+    struct InfoEventData {
+        // The server event id as text, or "sale" / "antisale".
+        std::string Key;
+        std::string Caption;
+        std::string Message;
+        std::string ImageUrl;
+        std::string LinkUrl;
+        std::string LinkText;
+        // End in seconds of server time; 0: no countdown.
+        int64_t EndTime = 0;
+        std::function<void()> EndTimeAction;
+        bool DoLocalize = false;
+        bool IsVexiteEvent = false;
+        bool IsVeteranEvent = false;
+    };
+    using SpecialMessagesMap = korv::Dictionary<KorvaneCommon::SwitchableScreenTypes, std::vector<ScreenInfoMessage>>;
+
+    static void RegisterType();
+
+    // ---- scene references ----
+    korv::engine::Ref<KorvaneCommon::UI::MessageBox> _messageBox;
+    korv::engine::Ref<KorvaneCommon::UI::RewardsScreenUI> _rewardsDialog;
+    korv::engine::Ref<KorvaneCommon::UI::PopupMessageUI> _popupMessage;
+    korv::engine::Ref<KorvaneCommon::UI::ProgressDialogUI> _progressDialog;
+    korv::engine::Ref<KorvaneCommon::UI::EventMessageBox> _eventInfoDialog;
+    korv::engine::Ref<KorvaneCommon::UI::NewEventMessageBox> _newEventInfoDialog;
+    korv::engine::Ref<korv::engine::GameObject> _loadingScreen;
+    korv::engine::Ref<korv::engine::Text> _statusLabel;
+    korv::engine::Ref<KorvaneCommon::UI::PlayDialog> _playDialog;
+    korv::engine::Ref<KorvaneCommon::UI::PlayDialog> _survivalDialog;
+    korv::engine::Ref<korv::engine::GameObject> finalTitlesDialog;
+    korv::engine::Ref<Screen> _defaultScreen;
+    korv::engine::Ref<korv::engine::GameObject> _defaultBackground;
+    korv::engine::Ref<korv::engine::GameObject> _backgroundFade;
+    korv::engine::Ref<korv::engine::GameObject> _currentBackground;
+    korv::engine::Ref<Screen> _screenMateUpgrades;
+    korv::engine::Ref<Screen> _screenCraft;
+    korv::engine::Ref<Screen> _screenAshCaller;
+    korv::engine::Ref<Screen> _screenDeckEditor;
+    korv::engine::Ref<Screen> _screenMissionsMap;
+    korv::engine::Ref<Screen> _screenWeapons;
+    korv::engine::Ref<Screen> _heroDeckEditorScreen;
+    korv::engine::Ref<Screen> _matesDeckEditorScreen;
+    korv::engine::Ref<Screen> _screenPvpConfig;
+    korv::engine::Ref<Screen> _mainLobbyScreen;
+    korv::engine::Ref<NewShopScreen> _newShopScreen;
+    korv::engine::Ref<Screen> _screenBoosters;
+    korv::engine::Ref<RewardScreenContainerUI> _screenRewards;
+    korv::engine::Ref<Screen> screenPvpSearch;
+    korv::engine::Ref<Screen> _screenStarterPack;
+    korv::engine::Ref<Screen> _screenSpecialOffer;
+    korv::engine::Ref<AdsScreenUI> _screenAds;
+    korv::engine::Ref<Screen> _giftBoxMinigame;
+    korv::engine::Ref<Screen> _dailyRewardScreen;
+    korv::engine::Ref<Screen> _skullsModeScreen;
+    korv::engine::Ref<LootboxScreen> _lootboxScreen;
+    korv::engine::Ref<Screen> _upgradeScreen;
+    korv::engine::Ref<Screen> _squadUpgradeScreen;
+    korv::engine::Ref<Screen> _heroUpgradeScreen;
+    korv::engine::Ref<Screen> _battlePassScreen;
+    korv::engine::Ref<Screen> _survivalScreen;
+    korv::engine::Ref<Screen> _shardsScreen;
+    korv::engine::Ref<korv::engine::GameObject> bundlesLoaderDialog;
+    korv::engine::Ref<korv::engine::Transform> _switchableScreens;
+    korv::engine::Ref<KorvaneCommon::UI::CooldownUI> _survivalCooldown;
+    korv::engine::Ref<KorvaneCommon::UI::RateDialog> _rateDialog;
+    korv::engine::Ref<KorvaneCommon::UI::RateRewardDialog> _rateRewardDialog;
+    korv::engine::Ref<SignInDialog> _signInDialog;
+    korv::engine::Ref<KorvaneCommon::UI::GameButtonUI> _collectionsLobbyButton;
+
+    LobbyUI();
+    ~LobbyUI() override;
+
+    // ---- the shell's view of the controller ----
+    void ShowLoadingScreen() override;
+    void MakeLoadingScreenCurrent() override;
+    void Enable() override;
+    void SetStatusText(const std::string& text) override;
+    void InitPvpRatingDialog(IPvpRatingDialogController* controller) override;
+    void InitSubscriptionOffers(ISubscriptionOfferClientController* controller) override;
+    std::string GetCurrentScreenName() override;
+    std::string PvpSearchScreenName() override;
+    KorvaneServer::GameType CurrentlyRequestedGameType() override { return _currentlyRequestedGameType; }
+    void SetCurrentlyRequestedGameType(KorvaneServer::GameType type) override { _currentlyRequestedGameType = type; }
+    bool IsDefaultScreen() override;
+
+    // ---- properties ----
+    Screen* LoadingScreen() const;
+    Screen* DefaultScreen() const;
+    Screen* CurrentScreen() const;
+    Screen* NextScreen() const;
+    Screen* PvpSearchScreen() const;
+    const SpecialMessagesMap& SpecialMessages() const { return _specialMessages; }
+    std::string ShopScreenName() const;
+    bool WantsToShowInfo() const { return _wantsToShowInfo; }
+    bool BlockScreenToggle() const { return _blockScreenToggle; }
+    // The back map's entry for a screen (none when it has none).
+    Screen* PreviousScreenOf(Screen* screen) const;
+
+    // ---- switching and going back ----
+    void Init(Screen* initialScreen);
+    void ActivateScreen(Screen* screen);
+    void ActivateScreen(Screen* screen, bool isActivatingPrevious);
+    void CloseCurrentScreen();
+    void GoToLobby();
+    void OpenMissionsMapScreenNoReturn();
+    korv::engine::Routine ActivateScreenCoroutine(korv::engine::Ref<Screen> screen);
+    korv::engine::Routine CloseScreenCoroutine();
+    void OnFadeFinished();
+    void UpdateBackground();
+    void ActivateCurrentBackground();
+    void OnAssetLoad(korv::engine::GameObject* asset) override;
+    void OnAssetUnload(korv::engine::GameObject* asset) override;
+    void ActivateCurrentScreen();
+    bool CanShowPopupMessage();
+
+    // ---- entry points ----
+    void OnSquadScreenClick();
+    void OnDeckScreenClick();
+    void OnUpgradeScreenClick();
+    void OnCraftScreenClick();
+    void OnAshcallerScreenClick();
+    void ActivateMatesDeckEditorScreen();
+    void ActivateArmorsDeckEditorScreen();
+    void OnBoostersScreenClick();
+    void OnGiftBoxScreenClick();
+    void OpenBattlePassScreen();
+    void ActivateShardsScreen();
+    void ShowWeaponsScreen();
+    void OpenLootboxScreen(int32_t lootboxCategoryId, bool isFromShop);
+    void ShowAdsScreen();
+    void HideAdsScreenInitialHider();
+    void StartDuel();
+    void OnDailyRewardScreenClick();
+    void OpenStore(const std::optional<std::string>& source, const std::optional<std::string>& categoryName);
+    void OnShopScreenClick() { OnShopScreenClick(std::nullopt); }
+    void OnShopScreenClick(const std::optional<std::string>& source) { OpenStore(source, std::nullopt); }
+    void OpenCreditsStore() { OpenCreditsStore(std::nullopt); }
+    void OpenCreditsStore(const std::optional<std::string>& source) { OpenStore(source, std::string("Resources")); }
+    void OnVexitesShopScreenClick(const std::string& source) { OpenStore(source, std::string("Chapters")); }
+    void OnMateShopScreenClick(const std::string& source) { OpenStore(source, std::string("Mates")); }
+    bool IsVexiteShopAvailible();
+
+    // ---- play, survival and modes ----
+    void OnPlayButtonClick();
+    void OnClosePlayDialogClick();
+    void OnMissionsScreenClick();
+    void OnSurvivalButtonClick();
+    void OnStubMissionClick(korv::engine::GameObject* levelButton);
+    void OnSurvivalScreenClick() { OnStubMissionClick(nullptr); }
+    void OnSurvivalCooldownClick(korv::engine::GameObject* button);
+    void OnSurvivalCooldownCanceled();
+    void OnMorvashButtonClick();
+    void OnMultiplayerScreenClick();
+    void OnCollectionsScreenClick();
+    void CheckSkullsModeScreen();
+
+    // ---- dialogs ----
+    static void ShowPopup(const std::string& message, bool doLocalize);
+    void ShowAuthHelperDialog();
+    void ShowRateApp() { _wantsToShowInfo = true; }
+    void HideBundlesLoader();
+    void ShowNotEnoughCardsDialog(int32_t armorType);
+    // False, showing nothing, when an information dialog was already asked for in this visit.
+    bool ShowContentUnlockedDialog(const std::string& title, const std::string& message, const std::string& imageUrl,
+                                   const std::string& callbackFunctionName) override;
+
+    // Queues the older event dialog with these texts.
+    static void ShowEventInfoDialog(const std::string& caption, const std::string& message, const std::string& imageUrl,
+                                    const std::string& linkUrl, const std::string& linkText, bool immediately,
+                                    bool doLocalize);
+
+    // ---- operations by name ----
+    // Calls the parameterless operation of that name; any other name is logged and ignored.
+    void InvokeOperation(const std::string& name) override;
+    // Whether a parameterless operation has that name.
+    static bool HasOperation(const std::string& name);
+
+    // ---- replies (the server-facing half) ----
+    void OnAbstractResponse(ResponsePtr reply);
+    void OnReceiveRewardedVideoResponse(ResponsePtr reply);
+    void OnReceivePendingRewardsResponse(ResponsePtr reply);
+    void OnReceiveUserCooldownsResponse(ResponsePtr reply);
+    void OnAlterRewardsChecked(ResponsePtr reply);
+    void OnRecieveAltRewards(ResponsePtr reply);
+    void OnUpdateDiscountsResponse(ResponsePtr reply);
+    void OnReceiveSuggestionResponse(ResponsePtr reply);
+    void OnReceiveInfoEventsResponse(ResponsePtr reply);
+    void OnLateResponse(ResponsePtr reply);
+    void OnLateRecieveScreenSpecialMessagesResponse(ResponsePtr reply);
+    void OnLateUpdateDiscountsResponse(ResponsePtr reply);
+    // The stored entry of that key, refreshed from data; else data appended in key order.
+    InfoEventData& RefreshOrAddInfoEvent(const InfoEventData& data);
+    void OnLateReceiveInfoEventsResponse(ResponsePtr reply);
+    // Shows the entry in the news box with navigation by its place in the list.
+    void ShowEventInfoDialog(const InfoEventData& data, bool immediately, bool hideSideButtons);
+    void ShowNextInfoEvent();
+    void ShowPrevInfoEvent();
+    void ShowLastInfoEvent();
+    void OnSaleEnds();
+    void OnAntisaleEnds();
+    const std::vector<InfoEventData>& LastInfoEvents() const { return _lastInfoEvents; }
+    // The rate-us rule: whether to ask now, with the trigger and the product or mission behind it.
+    bool CheckCanShowRateUsApp(std::string& trigger, int32_t& productId, int32_t& missionId);
+    // Whether a count matches a prompt frequency (every f-th; below 1 only the first).
+    static bool MatchesFrequency(int32_t count, int32_t frequency);
+    // Serves the deferred replies of one frame (called every frame).
+    void ServeDeferredReplies(float lastFrameSeconds);
+    size_t QueuedReplies() const { return _responsesQueue.size(); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    using Operation = void (LobbyUI::*)();
+    static const korv::Dictionary<std::string, Operation>& Operations();
+
+    void StartUp();
+    // The entry points' switch: nothing while the toggle is blocked.
+    void SwitchUnlessBlocked(Screen* target);
+    void RerunEnableHook(Screen* screen);
+    void ScheduleActivateCurrentScreen();
+    void HidePlayDialog();
+    void HideSurvivalDialog();
+    bool TryToStartMission(int32_t missionId);
+    void AfterScreenActivated();
+
+    korv::engine::Ref<Screen> _currentScreen;
+    korv::engine::Ref<Screen> _nextScreen;
+    korv::Dictionary<const Screen*, korv::engine::Ref<Screen>> _previousScreens;
+    bool _blockScreenToggle = false;
+    int32_t _asyncAssetsToLoad = 0;
+    bool _wantsToShowInfo = false;
+    bool _wantsToUpdateDiscounts = false;
+    bool _wantsToUpdateSuggestions = false;
+    bool _isBuyForRealCompleted = false;
+    bool _startedUp = false;
+    KorvaneServer::GameType _currentlyRequestedGameType = KorvaneServer::GameType::UNDEFINED;
+    korv::engine::Ref<korv::engine::GameObject> _shownBackground;
+
+    std::deque<ResponsePtr> _responsesQueue;
+    SpecialMessagesMap _specialMessages;
+    std::vector<InfoEventData> _lastInfoEvents;
+    int32_t _currentInfoEventIndex = -1;
+    void RemoveShopAndVeteranEntries();
+    void ShowInfoEventAt(size_t index);
+    void QueueEventInfoDialog(const InfoEventData& entry);
+    void RemoveInfoEvent(const std::string& key);
+    InfoEventData SaleEntry(const std::string& key, int32_t endDay, const std::optional<std::string>& title,
+                            const std::optional<std::string>& content, const std::optional<std::string>& image,
+                            void (LobbyUI::*onEnd)());
+
+    // The back-key router asks the lobby for its current screen's name.
+    class BackKeyScreens : public IBackKeyScreens {
+    public:
+        explicit BackKeyScreens(LobbyUI& lobby) : lobby_(lobby) {}
+        bool IsInterstitialShown() override { return false; }
+        void OpenBattleMenu() override {}
+        std::optional<std::string> LobbyScreenName() override { return lobby_.GetCurrentScreenName(); }
+
+    private:
+        LobbyUI& lobby_;
+    };
+    BackKeyScreens _backKeyScreens{*this};
+    IBackKeyScreens* _previousBackKeyScreens = nullptr;
+
+    bool _installed = false;
+    ILobbyUI* _previousLobbyUI = nullptr;
+    KorvaneCommon::UI::ILobbyLinks* _previousLinks = nullptr;
+    IContentUnlockDialogs* _previousUnlockDialogs = nullptr;
+};
+
+// The per-screen lists of a special-messages reply: screen 0 skipped, the first message of an argument kept,
+// a message whose end does not parse skipped with a warning.
+LobbyUI::SpecialMessagesMap BuildSpecialMessages(
+    const KorvaneServer::Operations::LobbySpecialMessagesResponse& reply);
+
+// Parses a special message's end ("yyyy-MM-dd HH:mm:ss", a "T" read as a blank)
+// into seconds of server time; 0 for an empty text, none for one that does not parse.
+std::optional<int64_t> ParseSpecialMessageEndTime(const std::string& text);
+
+}  // namespace korv::client

@@ -1,0 +1,7 @@
+#include "lobby/SwitchableScreenTypes.h"
+
+namespace KorvaneCommon {
+
+std::string SwitchableScreenTypeName(SwitchableScreenTypes type) { return korv::EnumToString(type); }
+
+}  // namespace KorvaneCommon
