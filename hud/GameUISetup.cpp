@@ -65,6 +65,7 @@ void GameUI::RegisterType() {
         .Field("_rewardsScreen", &GameUI::_rewardsScreen)
         .Field("_statsParent", &GameUI::_statsParent)
         .Field("_qteRoot", &GameUI::_qteRoot);
+    RegisterSpeedAndTimers();
 }
 
 GameUI::GameUI()
@@ -100,6 +101,7 @@ void GameUI::Awake() {
     if (panel && panel->EndTurnPanel()) panel->EndTurnPanel()->SetGameUI(this);
     if (_endTurnConfirmButton) _endTurnConfirmButton->onClick.AddListener([this] { OnEndTurnConfirmClick(); });
     if (_endTurnCancelButton) _endTurnCancelButton->onClick.AddListener([this] { OnEndTurnCancelClick(); });
+    WireSpeedButton();
 }
 
 void GameUI::MakeDialogs() {
@@ -127,6 +129,7 @@ void GameUI::Start() {
     if (panel && panel->CurrentUseCardPanel()) UIUtils::SetActive(panel->CurrentUseCardPanel()->gameObject(), false);
     if (panel && panel->GhostCardController()) panel->GhostCardController()->HideGhost();
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
+    StartSpeed();
     // the loading message, at once (no hide animation).
     if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance())
         dialog->gameObject()->SetActive(false);
@@ -147,6 +150,7 @@ void GameUI::Update() {
             if (current->Card()) current->Card()->UpdateText();
         }
     }
+    UpdateTimer();
 }
 
 void GameUI::OnDestroy() {
@@ -177,7 +181,6 @@ void GameUI::SetUnit(::Unit* unit) {
 }
 
 bool GameUI::SetControlsVisible(bool isVisible, bool hideGameSpeedButton) {
-    (void)hideGameSpeedButton;  // the speed button is not part of this HUD yet
     const bool wasActive = IsUnitControlsVisible();
     if (_gameEnded) isVisible = false;
     if (_unitUIController) _unitUIController->gameObject()->SetActive(isVisible);
@@ -187,6 +190,7 @@ bool GameUI::SetControlsVisible(bool isVisible, bool hideGameSpeedButton) {
         ResetUnitUI();
         _waitEndCardsAnim = true;
     }
+    SetSpeedButtonVisible(!hideGameSpeedButton && !_gameEnded && !KorvaneServer::ServerRequest::IsPvp());
     SetRageProgressVisible(isVisible);
     return wasActive;
 }

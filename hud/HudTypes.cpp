@@ -34,6 +34,7 @@
 #include "hud/UIFixedScaler.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
+#include "shell/ShellTypes.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -71,5 +72,7 @@ void HudTypes::Register() {
     ReviveDialogUI::RegisterType();
     ConfirmDialog::RegisterType();
     DailyRewardDialog::RegisterType();
+    // The HUD template sends its clips' end messages through the shell's message senders.
+    ShellTypes::Register();
     korv::client::GameUI::RegisterType();
 }
