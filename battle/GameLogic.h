@@ -178,8 +178,11 @@ public:
     void CenterCameraAtCurrentUnit();
     // The camera's first framing of the start routine.
     void FrameCameraAtStart();
-    // The revive button comes with the HUD's revive part; until then this changes nothing.
-    void SetMainHeroCanRevive(bool canRevive) override { (void)canRevive; }
+    // With a HUD: shows or hides its revive button.
+    void SetMainHeroCanRevive(bool canRevive) override;
+    // With a HUD: its end screen of the result, and its end of an arena game.
+    void ShowLevelEnd(bool victory) override;
+    void OnEndArenaGame() override;
     // The HUD's speed control back to normal (skipped without a HUD).
     void ResetGameSpeed(bool withEffect, bool toOne);
     // With a HUD: its input lock.

@@ -66,6 +66,7 @@ void GameUI::RegisterType() {
         .Field("_statsParent", &GameUI::_statsParent)
         .Field("_qteRoot", &GameUI::_qteRoot);
     RegisterSpeedAndTimers();
+    RegisterMenuAndEndFields();
 }
 
 GameUI::GameUI()
@@ -102,6 +103,9 @@ void GameUI::Awake() {
     if (_endTurnConfirmButton) _endTurnConfirmButton->onClick.AddListener([this] { OnEndTurnConfirmClick(); });
     if (_endTurnCancelButton) _endTurnCancelButton->onClick.AddListener([this] { OnEndTurnCancelClick(); });
     WireSpeedButton();
+    if (KorvaneServer::ServerRequest::IsPvp()) DisableRestartButton();
+    MakeEndPopups();
+    BindMenuButtons();
 }
 
 void GameUI::MakeDialogs() {
@@ -125,9 +129,11 @@ void GameUI::MakeDialogs() {
 }
 
 void GameUI::Start() {
+    StartMissionPanel();
     KorvaneCommon::UI::UnitUIController* panel = _unitUIController.get();
     if (panel && panel->CurrentUseCardPanel()) UIUtils::SetActive(panel->CurrentUseCardPanel()->gameObject(), false);
     if (panel && panel->GhostCardController()) panel->GhostCardController()->HideGhost();
+    SetUpDefeatAreaButtons();
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
     StartSpeed();
     // the loading message, at once (no hide animation).
@@ -155,6 +161,9 @@ void GameUI::Update() {
 
 void GameUI::OnDestroy() {
     if (GameUIWidgetHost::Scene() == this) GameUIWidgetHost::SetScene(nullptr);
+    if (KorvaneServer::QuestEvents::QuestEventManager* script = QuestManager()) script->SetListener(nullptr);
+    _questManager = nullptr;
+    if (RewardsScreenUI* screen = RewardsScreenUI::Instance()) screen->Unsubscribe(this);
 }
 
 ::Unit* GameUI::GetUnit() const { return _unit.get(); }

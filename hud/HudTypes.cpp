@@ -15,6 +15,7 @@
 #include "hud/ConfirmDialog.h"
 #include "hud/CurrentUseCardPanel.h"
 #include "hud/DailyRewardDialog.h"
+#include "hud/EndGameScreens.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
@@ -74,5 +75,8 @@ void HudTypes::Register() {
     DailyRewardDialog::RegisterType();
     // The HUD template sends its clips' end messages through the shell's message senders.
     ShellTypes::Register();
+    NewVictoryScreenUI::RegisterType();
+    DefeatScreenUI::RegisterType();
+    VictoryChallengesScreenUI::RegisterType();
     korv::client::GameUI::RegisterType();
 }
