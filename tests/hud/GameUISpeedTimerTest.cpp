@@ -288,7 +288,8 @@ TEST(GameUITimer, AReconnectsTurnStartIsUsedOnce) {
     EXPECT_EQ(w.hud->TimerRemaining(), 120000);
 }
 
-// Moves need more than 3000 ms, turning more than 1000.
+// Moves need more than 3000 ms, turning more than 1000; at 1000 or less the
+// running action is stopped on every frame.
 TEST(GameUITimer, TheTurnsLastSecondsForbidMovesAndStopTheRunningAction) {
     SpeedHud w;
     ServerRequest::SetPVP(true, KorvaneServer::GameType::PVP_DUEL);
@@ -307,6 +308,19 @@ TEST(GameUITimer, TheTurnsLastSecondsForbidMovesAndStopTheRunningAction) {
         EXPECT_EQ(w.c.logic->IsUnitAbleToMove(), k.move) << k.remaining;
         EXPECT_EQ(w.hud->IsUnitAbleToRotate(), k.rotate) << k.remaining;
     }
+    auto stops = [&w] {
+        int n = 0;
+        for (const std::string& line : w.c.log) n += line.find(":stop") != std::string::npos;
+        return n;
+    };
+    w.clock.SetUtcMillis(w.hud->TimerStart() + 60000 - 1001);
+    w.Frames(1);
+    EXPECT_EQ(stops(), 0);
+    w.clock.SetUtcMillis(w.hud->TimerStart() + 60000 - 1000);
+    w.Frames(1);
+    EXPECT_EQ(stops(), 1);
+    w.Frames(1);
+    EXPECT_EQ(stops(), 2) << "started again on every such frame";
     ServerRequest::SetPVP(false, KorvaneServer::GameType::UNDEFINED);
     EXPECT_TRUE(w.c.logic->IsUnitAbleToMove()) << "outside PvP always";
 }
