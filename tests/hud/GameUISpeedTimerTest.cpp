@@ -394,5 +394,39 @@ TEST(GameUITimer, TheBattleControllerStartsExtendsAndStopsTheTimerInPvp) {
     EXPECT_FALSE(w.TimerShown()) << "outside PvP the event starts nothing";
 }
 
+// A fresh PvP battle: the mission-start phase shows the 5 s countdown once a
+// unit is current and 1 s has passed, and hides it when the phase ends.
+TEST(GameUIPvpStart, TheMissionStartShowsTheCountdownAndHidesItAtItsEnd) {
+    SpeedHud w;
+    ServerRequest::SetPVP(true, KorvaneServer::GameType::PVP_DUEL);
+    w.hud->ShowWaitingOpponentDialog();
+    KorvaneServer::GameEvents::GameEvent start(KorvaneServer::GameEvents::GameEventType::MissionStart);
+    w.c.logic->OnGameEvent(start);
+    w.c.Frames(9);  // 0.9 s of the controller's 0.1 s frames
+    EXPECT_FALSE(w.hud->IsPvpStartTimerWasActivated());
+    w.c.Frames(2);
+    EXPECT_TRUE(w.hud->IsPvpStartTimerWasActivated());
+    EXPECT_TRUE(w.WaitingShown());
+    w.c.Frames(47);
+    EXPECT_TRUE(w.c.logic->IsMissionStarting()) << "5.8 s";
+    w.c.Frames(3);
+    EXPECT_FALSE(w.c.logic->IsMissionStarting());
+    EXPECT_FALSE(w.WaitingShown()) << "the phase's end hides the dialog";
+    ServerRequest::SetPVP(false, KorvaneServer::GameType::UNDEFINED);
+}
+
+TEST(GameUITimer, AnAfkTurnEventMakesTheNextTurnShortInPvpOnly) {
+    for (bool pvp : {true, false}) {
+        SpeedHud w(0, 4);
+        ServerRequest::SetPVP(pvp, pvp ? KorvaneServer::GameType::PVP_DUEL : KorvaneServer::GameType::UNDEFINED);
+        auto turn = std::make_shared<KorvaneServer::Events::UnitTurnEvent>();
+        turn->unitId = 1;
+        turn->isAFK = true;
+        w.c.logic->OnServerEvent(turn, true);
+        EXPECT_EQ(w.hud->_isAfk, pvp);
+        ServerRequest::SetPVP(false, KorvaneServer::GameType::UNDEFINED);
+    }
+}
+
 }  // namespace speed_timer_test
 }  // namespace hud_battle_test
