@@ -35,7 +35,6 @@
 #include "hud/UIFixedScaler.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
-#include "shell/ShellTypes.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -73,8 +72,6 @@ void HudTypes::Register() {
     ReviveDialogUI::RegisterType();
     ConfirmDialog::RegisterType();
     DailyRewardDialog::RegisterType();
-    // The HUD template sends its clips' end messages through the shell's message senders.
-    ShellTypes::Register();
     NewVictoryScreenUI::RegisterType();
     DefeatScreenUI::RegisterType();
     VictoryChallengesScreenUI::RegisterType();
