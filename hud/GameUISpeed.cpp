@@ -15,7 +15,6 @@
 namespace korv::client {
 
 using KorvaneCommon::UI::ButtonWithExtraHighlight;
-using SpeedState = ::GameSpeed::GameSpeedState;
 
 void GameUI::RegisterSpeedAndTimers() {
     // The template's speed controller, and the shell's message sender that
@@ -60,8 +59,8 @@ void GameUI::SetSpeedButtonVisible(bool visible) {
 void GameUI::LoadUserSpeed() {
     ::GameSpeed* speed = _gameSpeedController.get();
     if (!speed) return;
-    _userDefinedGameSpeed = static_cast<SpeedState>(korv::Preferences::Current().GetInt(GAME_SPEED_KEY, 1));
-    if (_userDefinedGameSpeed == SpeedState::Increased) {
+    _userDefinedGameSpeed = static_cast<::GameSpeed::GameSpeedState>(korv::Preferences::Current().GetInt(GAME_SPEED_KEY, 1));
+    if (_userDefinedGameSpeed == ::GameSpeed::GameSpeedState::Increased) {
         if (speed->IsSpeedNormal()) speed->IncreaseSpeed();
     } else if (!speed->IsSpeedNormal()) {
         speed->DecreaseSpeed();
@@ -74,12 +73,12 @@ void GameUI::LoadUserSpeed() {
 void GameUI::ApplyUserSpeed() {
     ::GameSpeed* speed = _gameSpeedController.get();
     if (!speed) return;
-    if (_userDefinedGameSpeed == SpeedState::Increased) {
+    if (_userDefinedGameSpeed == ::GameSpeed::GameSpeedState::Increased) {
         if (speed->IsSpeedNormal()) {
             speed->IncreaseSpeed();
             RefreshSpeedButton();
         }
-    } else if (_userDefinedGameSpeed == SpeedState::Normal) {
+    } else if (_userDefinedGameSpeed == ::GameSpeed::GameSpeedState::Normal) {
         ResetSpeed(false, false);
     }
 }
@@ -89,10 +88,10 @@ void GameUI::ChangeSpeed() {
     if (!speed) return;
     if (speed->IsSpeedNormal()) {
         speed->IncreaseSpeed();
-        _userDefinedGameSpeed = SpeedState::Increased;
+        _userDefinedGameSpeed = ::GameSpeed::GameSpeedState::Increased;
     } else {
         speed->DecreaseSpeed();
-        _userDefinedGameSpeed = SpeedState::Normal;
+        _userDefinedGameSpeed = ::GameSpeed::GameSpeedState::Normal;
     }
     RefreshSpeedButton();
     korv::Preferences& preferences = korv::Preferences::Current();
