@@ -179,6 +179,7 @@ korv::engine::Routine GameLogic::StartRoutine() {
     korv::engine::Resources::UnloadUnusedAssets();
     InAppsManager::Init();
     if (!_savedData) ReportFreshStart();
+    if (GameUI* hud = GetGameUI(); hud && !_savedData && ServerRequest::IsPvp()) hud->ShowWaitingOpponentDialog();
     if (!_savedData) Logger::Clear();
     const std::string sceneName = ServerRequest::missionData ? ServerRequest::missionData->sceneName : LoadedScene::Name();
     Logger::Add("[Start],Lvl=" + sceneName + ",fSave=" + (_savedData ? "1" : "0"));
@@ -220,6 +221,7 @@ void GameLogic::RestoreSavedBattle() {
     }
     _isMissionStarted = true;
     CheckBattleTheme();
+    if (GameUI* hud = GetGameUI(); hud && ServerRequest::IsPvp()) hud->StartTimer(0);
 }
 
 void GameLogic::ReportFreshStart() {
@@ -262,6 +264,18 @@ const std::vector<KorvaneServer::GameData::QuestObjectData*>& GameLogic::QuestOb
 GameUI* GameLogic::GetGameUI() const {
     if (!_gameUi) _gameUi = korv::engine::FindObjectOfType<GameUI>();
     return _gameUi.get();
+}
+
+void GameLogic::SetMainHeroCanRevive(bool canRevive) {
+    if (GameUI* hud = GetGameUI()) hud->SetReviveButtonVisible(canRevive);
+}
+
+void GameLogic::ShowLevelEnd(bool victory) {
+    if (GameUI* hud = GetGameUI()) hud->ShowLevelEnd(victory);
+}
+
+void GameLogic::OnEndArenaGame() {
+    if (GameUI* hud = GetGameUI()) hud->OnEndArenaGame();
 }
 
 bool GameLogic::NeedShowControls() const { return _currentUnit && _currentUnit->team == _team; }

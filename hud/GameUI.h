@@ -18,7 +18,9 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/TemplateRef.h"
+#include "battle/scene/GameSpeed.h"
 #include "hud/GameUIWidgetHost.h"
+#include "hud/PvpTimerLabel.h"
 #include "protocol/session/GameUI.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -44,6 +46,7 @@
 #include "ui/MessageBox.h"
 #include "ui/ProgressDialogUI.h"
 #include "ui/settings/RewardsPresentation.h"
+#include "rules/mission/QuestEventManager.h"
 
 class Unit;
 class UnitSelectLogic;
@@ -51,11 +54,24 @@ class UnitSelectLogic;
 namespace KorvaneCommon::UI {
 class EquipSlot;
 class SmallCardContainer;
+class DailyRewardDialog;
+class EndGameScreenUI;
+class MissionObjectivesUI;
+class NewVictoryScreenUI;
+class DefeatScreenUI;
+class PopupFxUI;
+class ReviveDialogUI;
+class SettingsUI;
+class VictoryChallengesScreenUI;
 }  // namespace KorvaneCommon::UI
 
 namespace korv::client {
 
-class GameUI : public ::GameUI, public korv::engine::Behaviour, public GameUIWidgetHost {
+class GameUI : public ::GameUI,
+               public korv::engine::Behaviour,
+               public GameUIWidgetHost,
+               public KorvaneServer::QuestEvents::QuestEventManager::IQuestListener,
+               public KorvaneCommon::UI::RewardsScreenUI::IListener {
 public:
     template <class T>
     using Ref = korv::engine::Ref<T>;
@@ -226,6 +242,137 @@ public:
     const FuncBack& CancelLogicBack() const { return _backCancelLogic; }
     const FuncBack& EndTurnCancelBack() const { return _backEndTurnCancel; }
 
+    // Battle speed and PvP timers
+    Ref<korv::engine::GameObject> _gameSpeedButton;
+    // Looked up among the button's children (inactive ones included) on first use when unset.
+    Ref<KorvaneCommon::UI::ButtonWithExtraHighlight> _gameSpeedButtonGlow;
+    Ref<::GameSpeed> _gameSpeedController;
+    Ref<korv::engine::Text> _gameSpeedLabel;
+    // The PvP turn timer runs exactly while this panel is active.
+    Ref<korv::engine::GameObject> timerPanel;
+    Ref<KorvaneCommon::UI::PvpTimerLabel> _timerLabel;
+    Ref<korv::engine::GameObject> _waitingOpponentAndTimerDialog;
+    Ref<korv::engine::Text> _waitingOpponentAndTimerLabel;
+    // Set by the battle controller from the turn event in PvP: the previous turn was away.
+    bool _isAfk = false;
+    static constexpr const char* GAME_SPEED_KEY = "game_speed";
+    static constexpr const char* WAITING_OPPONENT_KEY = "label_pvp_waiting_opponent";
+    static constexpr const char* START_TIMER_KEY = "label_pvp_start_timer";
+    // The turn may still be spent on a move, or on turning, while more than this remains.
+    static constexpr int64_t MOVE_TIME_LIMIT_MS = 3000;
+    static constexpr int64_t ROTATE_TIME_LIMIT_MS = 1000;
+    korv::engine::GameObject* GameSpeedButton() const { return _gameSpeedButton.get(); }
+    void ChangeSpeed();
+    void ResetSpeed(bool withEffect, bool toOne);
+    void OnGameSpeedLabelAnimationEnd();
+    void StartTimer(int64_t timerDeltaMs);
+    void StopTimer();
+    void PrepareTimer(bool isAfk) { _isAfk = isAfk; }
+    void UnitReceivedActionPoints(int pointsCount);
+    void UnitReceivedOverwatchTime(int overwatchCount);
+    bool IsUnitAbleToMove() const;
+    bool IsUnitAbleToRotate() const;
+    void RemoveTimerWarning();
+    void ShowWaitingOpponentDialog();
+    void ShowPvpStartTimer(float duration);
+    void HidePvpStartTimer();
+    bool IsPvpStartTimerWasActivated() const { return _pvpStartTimerWasActivated; }
+    // The turn's remaining milliseconds on the device clock (negative once over).
+    int64_t TimerRemaining() const;
+    bool IsTimerRunning() const;
+    bool IsTimerAlarm() const { return _isTimerTweenActivated; }
+    bool NeedEnableTimer() const { return _needEnableTimer; }
+    int64_t TimerStart() const { return _timerStart; }
+    ::GameSpeed::GameSpeedState UserDefinedGameSpeed() const { return _userDefinedGameSpeed; }
+
+    // Menu, mission panel, revive, battle end and the way back to the lobby
+    static constexpr const char* RESTART_BUTTON_PATH = "ButtonsContainer/RestartMissonButton";
+    static constexpr const char* LOBBY_SCENE_NAME = "Lobby";
+    Ref<korv::engine::GameObject> _menuDialog;
+    Ref<korv::engine::GameObject> _settingsMenu;
+    Ref<korv::engine::Text> _mainQuestLabel;
+    Ref<korv::engine::GameObject> _mainQuestContainer;
+    Ref<KorvaneCommon::UI::MissionObjectivesUI> _missinObjectives;
+    Ref<korv::engine::GameObject> _skullsPanel;
+    Ref<korv::engine::Text> _skullsCounter;
+    Ref<korv::engine::GameObject> _reviveButton;
+    Ref<korv::engine::GameObject> _restartButton;
+    Ref<korv::engine::GameObject> _abandonButton;
+    Ref<korv::engine::GameObject> _rewardButton;
+    Ref<KorvaneCommon::UI::ReviveDialogUI> _useReviveRuneDialog;
+    Ref<korv::engine::GameObject> _victoryDialog;
+    Ref<korv::engine::GameObject> _defeatDialog;
+    // The victory pop-up effect's template, made under the victory dialog's first child at creation.
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupVictoryFxPrefab;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupDefeatFx;
+    Ref<KorvaneCommon::UI::VictoryChallengesScreenUI> _victoryChallengeScreen;
+    Ref<KorvaneCommon::UI::NewVictoryScreenUI> _newVictoryScreen;
+    Ref<KorvaneCommon::UI::DefeatScreenUI> _newDefeatScreen;
+    Ref<KorvaneCommon::UI::DailyRewardDialog> _dailyRewardDialog;
+
+    // Mission kinds.
+    bool IsPvp() const;
+    bool IsPveArena() const;
+    bool IsSkullsArena() const;
+    // The linked mission script while its battle lives; none before Init and after the battle.
+    KorvaneServer::QuestEvents::QuestEventManager* QuestManager() const;
+    // Makes the level's mission script this HUD's and listens to it.
+    void Init();
+    void SetUpDefeatAreaButtons();
+    void DisableRestartButton();
+
+    // Menu.
+    void OnMenuClick();
+    void OnResumeClick();
+    void OnSettingsClick();
+    void OnRotateClick();
+    void SetMenuDialogVisible(bool visible, bool instantly);
+    void ToggleMenuPanelVisibility(bool makeVisible);
+    void ToggleAbardonButtonInDefeatDialod(bool makeVisible);
+    KorvaneCommon::UI::SettingsUI* SettingsDialog() const;
+
+    // Mission panel.
+    void QuestChanged() override;
+    void SetWavesCounterText();
+    void PlaySkullsCounterEffect();
+    void SetMainObjectiveVisible(bool visible);
+    void OnObjectivesClick();
+    void SetObjectivesDialogVisible(bool visible, bool instantly);
+
+    // Daily reward.
+    void OnDailyRewardScreenClick();
+    void OnRewardsScreenShow(bool show) override;
+
+    // Revive.
+    void SetReviveButtonVisible(bool visible);
+    void OnReviveClick();
+    void OnReviveButtonClick();
+    void ReviveConfirmed();
+    void HideLevelEnd();
+
+    // Battle end.
+    void ShowLevelEnd(bool victory);
+    void OnLevelEnd(bool victory);
+    void OnEndShowVictoryScreen();
+    void ShowDefeatScreen();
+    void ShowEndGameScreen(KorvaneCommon::UI::EndGameScreenUI* screen);
+    void OnArenaStopClick();
+    void OnEndArenaGame();
+    bool IsVictory() const { return _isVictory; }
+    bool WantsToSkipGame() const { return _wantsToSkipGame; }
+    KorvaneCommon::UI::PopupFxUI* PopupVictoryFx() const { return _popupVictoryFx.get(); }
+    KorvaneCommon::UI::PopupFxUI* PopupDefeatFx() const { return _popupDefeatFx.get(); }
+
+    // Restart, exit, abandon and back to the lobby.
+    void OnRestartClick();
+    void OnExitClick();
+    void AbortConfirmed();
+    // Stops the running action at once when it can be stopped (then waits for
+    // the logic queue to empty and cancels), else cancels it. The PvP turn
+    // timer starts it at the turn's last second; abandoning waits for it.
+    korv::engine::Coroutine StartAbortAction();
+    void GoToLobby();
+
 private:
     void OnUseCard(bool asMove);
     korv::engine::Routine HideBigCardAfterTwoFrames();
@@ -267,6 +414,38 @@ private:
     FuncBack _backCancelCard;
     FuncBack _backCancelLogic;
     FuncBack _backEndTurnCancel;
+
+    // Battle speed and PvP timers
+    static void RegisterSpeedAndTimers();
+    void WireSpeedButton();
+    void StartSpeed();
+    void SetSpeedButtonVisible(bool visible);
+    void LoadUserSpeed();
+    void ApplyUserSpeed();
+    void RefreshSpeedButton();
+    KorvaneCommon::UI::ButtonWithExtraHighlight* SpeedGlow();
+    void SetSpeedGlowVisible(bool visible);
+    void HideSpeedLabel();
+    void UpdateTimer();
+    korv::engine::Routine PvpStartTimerRoutine(float duration);
+    ::GameSpeed::GameSpeedState _userDefinedGameSpeed = ::GameSpeed::GameSpeedState::Normal;
+    int64_t _timerStart = 0;
+    bool _isTimerTweenActivated = false;
+    bool _needEnableTimer = false;
+    bool _pvpStartTimerWasActivated = false;
+
+    // Menu, mission panel, revive, battle end and the way back to the lobby
+    static void RegisterMenuAndEndFields();
+    void StartMissionPanel();
+    void MakeEndPopups();
+    void BindMenuButtons();
+    void HideEndPopupsAndDialogs();
+    bool IsCampaignMission() const;
+    korv::engine::Routine AbortActionRoutine();
+    korv::engine::Routine AbandonRoutine();
+    korv::engine::Routine PvpDefeatRoutine();
+    KorvaneServer::QuestEvents::QuestEventManager* _questManager = nullptr;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupVictoryFx;
 };
 
 }  // namespace korv::client

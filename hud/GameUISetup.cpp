@@ -65,6 +65,8 @@ void GameUI::RegisterType() {
         .Field("_rewardsScreen", &GameUI::_rewardsScreen)
         .Field("_statsParent", &GameUI::_statsParent)
         .Field("_qteRoot", &GameUI::_qteRoot);
+    RegisterSpeedAndTimers();
+    RegisterMenuAndEndFields();
 }
 
 GameUI::GameUI()
@@ -100,6 +102,10 @@ void GameUI::Awake() {
     if (panel && panel->EndTurnPanel()) panel->EndTurnPanel()->SetGameUI(this);
     if (_endTurnConfirmButton) _endTurnConfirmButton->onClick.AddListener([this] { OnEndTurnConfirmClick(); });
     if (_endTurnCancelButton) _endTurnCancelButton->onClick.AddListener([this] { OnEndTurnCancelClick(); });
+    WireSpeedButton();
+    if (KorvaneServer::ServerRequest::IsPvp()) DisableRestartButton();
+    MakeEndPopups();
+    BindMenuButtons();
 }
 
 void GameUI::MakeDialogs() {
@@ -123,10 +129,13 @@ void GameUI::MakeDialogs() {
 }
 
 void GameUI::Start() {
+    StartMissionPanel();
     KorvaneCommon::UI::UnitUIController* panel = _unitUIController.get();
     if (panel && panel->CurrentUseCardPanel()) UIUtils::SetActive(panel->CurrentUseCardPanel()->gameObject(), false);
     if (panel && panel->GhostCardController()) panel->GhostCardController()->HideGhost();
+    SetUpDefeatAreaButtons();
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
+    StartSpeed();
     // the loading message, at once (no hide animation).
     if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance())
         dialog->gameObject()->SetActive(false);
@@ -147,10 +156,14 @@ void GameUI::Update() {
             if (current->Card()) current->Card()->UpdateText();
         }
     }
+    UpdateTimer();
 }
 
 void GameUI::OnDestroy() {
     if (GameUIWidgetHost::Scene() == this) GameUIWidgetHost::SetScene(nullptr);
+    if (KorvaneServer::QuestEvents::QuestEventManager* script = QuestManager()) script->SetListener(nullptr);
+    _questManager = nullptr;
+    if (RewardsScreenUI* screen = RewardsScreenUI::Instance()) screen->Unsubscribe(this);
 }
 
 ::Unit* GameUI::GetUnit() const { return _unit.get(); }
@@ -177,7 +190,6 @@ void GameUI::SetUnit(::Unit* unit) {
 }
 
 bool GameUI::SetControlsVisible(bool isVisible, bool hideGameSpeedButton) {
-    (void)hideGameSpeedButton;  // the speed button is not part of this HUD yet
     const bool wasActive = IsUnitControlsVisible();
     if (_gameEnded) isVisible = false;
     if (_unitUIController) _unitUIController->gameObject()->SetActive(isVisible);
@@ -187,6 +199,7 @@ bool GameUI::SetControlsVisible(bool isVisible, bool hideGameSpeedButton) {
         ResetUnitUI();
         _waitEndCardsAnim = true;
     }
+    SetSpeedButtonVisible(!hideGameSpeedButton && !_gameEnded && !KorvaneServer::ServerRequest::IsPvp());
     SetRageProgressVisible(isVisible);
     return wasActive;
 }
