@@ -264,6 +264,11 @@ GameUI* GameLogic::GetGameUI() const {
     return _gameUi.get();
 }
 
+KorvaneCommon::UI::RageBarUI* GameLogic::GetRageBar() const {
+    GameUI* hud = GetGameUI();
+    return hud ? hud->RageBar() : nullptr;
+}
+
 bool GameLogic::NeedShowControls() const { return _currentUnit && _currentUnit->team == _team; }
 
 void GameLogic::CenterCameraOnObject(korv::engine::GameObject* obj, bool force, bool useAction, bool insertFirst,

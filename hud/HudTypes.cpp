@@ -22,6 +22,7 @@
 #include "hud/GhostCardController.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/MovingOnDemandObject.h"
+#include "hud/RageBarUI.h"
 #include "hud/RageButtonUI.h"
 #include "hud/PopupFxUI.h"
 #include "hud/PopupMessageUI.h"
@@ -51,6 +52,7 @@ void HudTypes::Register() {
     CardInfoPanel::RegisterType();
     CardUI::RegisterType();
     ::RageButtonUI::RegisterType();
+    RageBarUI::RegisterType();
     PopupFxUI::RegisterType();
     SmallCardContainer::RegisterType();
     CardsPanel::RegisterType();
