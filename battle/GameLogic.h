@@ -184,9 +184,12 @@ public:
     void CenterCameraAtCurrentUnit();
     // The camera's first framing of the start routine.
     void FrameCameraAtStart();
-    // The revive button and the speed control come with the HUD's revive and speed parts;
-    // until then these change nothing.
-    void SetMainHeroCanRevive(bool canRevive) override { (void)canRevive; }
+    // With a HUD: shows or hides its revive button.
+    void SetMainHeroCanRevive(bool canRevive) override;
+    // With a HUD: its end screen of the result, and its end of an arena game.
+    void ShowLevelEnd(bool victory) override;
+    void OnEndArenaGame() override;
+    // The speed control comes with the HUD's speed part; until then this changes nothing.
     void ResetGameSpeed(bool withEffect, bool toOne) {
         (void)withEffect;
         (void)toOne;

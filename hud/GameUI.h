@@ -48,6 +48,7 @@
 #include "ui/PopupMessager.h"
 #include "ui/ProgressDialogUI.h"
 #include "ui/settings/RewardsPresentation.h"
+#include "rules/mission/QuestEventManager.h"
 
 class Unit;
 class UnitSelectLogic;
@@ -55,6 +56,15 @@ class UnitSelectLogic;
 namespace KorvaneCommon::UI {
 class EquipSlot;
 class SmallCardContainer;
+class DailyRewardDialog;
+class EndGameScreenUI;
+class MissionObjectivesUI;
+class NewVictoryScreenUI;
+class DefeatScreenUI;
+class PopupFxUI;
+class ReviveDialogUI;
+class SettingsUI;
+class VictoryChallengesScreenUI;
 }  // namespace KorvaneCommon::UI
 
 // Rage bar and pop-up effects
@@ -64,7 +74,11 @@ class QuestEvent;
 
 namespace korv::client {
 
-class GameUI : public ::GameUI, public korv::engine::Behaviour, public GameUIWidgetHost {
+class GameUI : public ::GameUI,
+               public korv::engine::Behaviour,
+               public GameUIWidgetHost,
+               public KorvaneServer::QuestEvents::QuestEventManager::IQuestListener,
+               public KorvaneCommon::UI::RewardsScreenUI::IListener {
 public:
     template <class T>
     using Ref = korv::engine::Ref<T>;
@@ -257,14 +271,102 @@ public:
     void ShowChallengeCompletePopupMessage(const KorvaneServer::QuestEvents::QuestEvent* questEvent,
                                            KorvaneCommon::UI::PopupRewardMessageUI* messageUI, const std::string& text,
                                            bool autohide, bool translate, const std::string& rewardTitle);
-    // Forwarded to the battle's toast controller when it has one.
-    void ShowPopupMessage(KorvaneCommon::NewUI::PopupMessageType popupType, const std::vector<std::string>& args);
-    // The battle's toast controller; none until the HUD has a toast view.
-    std::unique_ptr<KorvaneCommon::NewUI::PopupMessagerController> _popupMessagerController;
     // Never after the battle end, never in a PvE arena.
     void ShowRewardPopupMessage(const std::vector<KorvaneServer::GameData::RewardItemData>& rewardsList,
                                 KorvaneCommon::UI::PopupRewardMessageUI* messageUI, const std::string& text,
                                 bool autohide, bool translate, const std::string& rewardTitle);
+    // Forwarded to the battle's toast controller when it has one.
+    void ShowPopupMessage(KorvaneCommon::NewUI::PopupMessageType popupType, const std::vector<std::string>& args);
+    // The battle's toast controller; none until the HUD has a toast view.
+    std::unique_ptr<KorvaneCommon::NewUI::PopupMessagerController> _popupMessagerController;
+
+    // Menu, mission panel, revive, battle end and the way back to the lobby
+    static constexpr const char* RESTART_BUTTON_PATH = "ButtonsContainer/RestartMissonButton";
+    static constexpr const char* LOBBY_SCENE_NAME = "Lobby";
+    Ref<korv::engine::GameObject> _menuDialog;
+    Ref<korv::engine::GameObject> _settingsMenu;
+    Ref<korv::engine::Text> _mainQuestLabel;
+    Ref<korv::engine::GameObject> _mainQuestContainer;
+    Ref<KorvaneCommon::UI::MissionObjectivesUI> _missinObjectives;
+    Ref<korv::engine::GameObject> _skullsPanel;
+    Ref<korv::engine::Text> _skullsCounter;
+    Ref<korv::engine::GameObject> _reviveButton;
+    Ref<korv::engine::GameObject> _restartButton;
+    Ref<korv::engine::GameObject> _abandonButton;
+    Ref<korv::engine::GameObject> _rewardButton;
+    Ref<KorvaneCommon::UI::ReviveDialogUI> _useReviveRuneDialog;
+    Ref<korv::engine::GameObject> _victoryDialog;
+    Ref<korv::engine::GameObject> _defeatDialog;
+    // The victory pop-up effect's template, made under the victory dialog's first child at creation.
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupVictoryFxPrefab;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupDefeatFx;
+    Ref<KorvaneCommon::UI::VictoryChallengesScreenUI> _victoryChallengeScreen;
+    Ref<KorvaneCommon::UI::NewVictoryScreenUI> _newVictoryScreen;
+    Ref<KorvaneCommon::UI::DefeatScreenUI> _newDefeatScreen;
+    Ref<KorvaneCommon::UI::DailyRewardDialog> _dailyRewardDialog;
+
+    // Mission kinds.
+    bool IsPvp() const;
+    bool IsPveArena() const;
+    bool IsSkullsArena() const;
+    // The linked mission script while its battle lives; none before Init and after the battle.
+    KorvaneServer::QuestEvents::QuestEventManager* QuestManager() const;
+    // Makes the level's mission script this HUD's and listens to it.
+    void Init();
+    void SetUpDefeatAreaButtons();
+    void DisableRestartButton();
+
+    // Menu.
+    void OnMenuClick();
+    void OnResumeClick();
+    void OnSettingsClick();
+    void OnRotateClick();
+    void SetMenuDialogVisible(bool visible, bool instantly);
+    void ToggleMenuPanelVisibility(bool makeVisible);
+    void ToggleAbardonButtonInDefeatDialod(bool makeVisible);
+    KorvaneCommon::UI::SettingsUI* SettingsDialog() const;
+
+    // Mission panel.
+    void QuestChanged() override;
+    void SetWavesCounterText();
+    void PlaySkullsCounterEffect();
+    void SetMainObjectiveVisible(bool visible);
+    void OnObjectivesClick();
+    void SetObjectivesDialogVisible(bool visible, bool instantly);
+
+    // Daily reward.
+    void OnDailyRewardScreenClick();
+    void OnRewardsScreenShow(bool show) override;
+
+    // Revive.
+    void SetReviveButtonVisible(bool visible);
+    void OnReviveClick();
+    void OnReviveButtonClick();
+    void ReviveConfirmed();
+    void HideLevelEnd();
+
+    // Battle end.
+    void ShowLevelEnd(bool victory);
+    void OnLevelEnd(bool victory);
+    void OnEndShowVictoryScreen();
+    void ShowDefeatScreen();
+    void ShowEndGameScreen(KorvaneCommon::UI::EndGameScreenUI* screen);
+    void OnArenaStopClick();
+    void OnEndArenaGame();
+    bool IsVictory() const { return _isVictory; }
+    bool WantsToSkipGame() const { return _wantsToSkipGame; }
+    KorvaneCommon::UI::PopupFxUI* PopupVictoryFx() const { return _popupVictoryFx.get(); }
+    KorvaneCommon::UI::PopupFxUI* PopupDefeatFx() const { return _popupDefeatFx.get(); }
+
+    // Restart, exit, abandon and back to the lobby.
+    void OnRestartClick();
+    void OnExitClick();
+    void AbortConfirmed();
+    // Stops the running action at once when it can be stopped (then waits for
+    // the logic queue to empty and cancels), else cancels it. The PvP turn
+    // timer starts it at the turn's last second; abandoning waits for it.
+    korv::engine::Coroutine StartAbortAction();
+    void GoToLobby();
 
 private:
     void OnUseCard(bool asMove);
@@ -316,6 +418,19 @@ private:
     Ref<KorvaneCommon::UI::PopupFxUI> _popupYourTurnFx;
     Ref<KorvaneCommon::UI::PopupFxUI> _popupEnemyTurnFx;
     int _lastTeamPopupFx = -1;
+
+    // Menu, mission panel, revive, battle end and the way back to the lobby
+    static void RegisterMenuAndEndFields();
+    void StartMissionPanel();
+    void MakeEndPopups();
+    void BindMenuButtons();
+    void HideEndPopupsAndDialogs();
+    bool IsCampaignMission() const;
+    korv::engine::Routine AbortActionRoutine();
+    korv::engine::Routine AbandonRoutine();
+    korv::engine::Routine PvpDefeatRoutine();
+    KorvaneServer::QuestEvents::QuestEventManager* _questManager = nullptr;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupVictoryFx;
 };
 
 }  // namespace korv::client

@@ -14,7 +14,6 @@
 #include "hud/PopupFxUI.h"
 #include "hud/PopupMessageUI.h"
 #include "protocol/session/ServerRequest.h"
-#include "rules/board/LevelData.h"
 #include "rules/mission/QuestEvent.h"
 #include "rules/mission/QuestEventManager.h"
 
@@ -39,12 +38,6 @@ void PlayOrFinish(PopupFxUI* effect, std::function<void()> onEndAnimation) {
         return;
     }
     if (onEndAnimation) onEndAnimation();
-}
-
-KorvaneServer::QuestEvents::QuestEventManager* BattleScript() {
-    GameLogic* battle = GameLogic::Get();
-    KorvaneServer::GameData::LevelData* level = battle ? battle->GetLevel() : nullptr;
-    return level ? level->GetQuestEventManager() : nullptr;
 }
 
 }  // namespace
@@ -94,7 +87,7 @@ void GameUI::ShowChallengeCompletePopupMessage(const KorvaneServer::QuestEvents:
     if (!questEvent) return;
     std::vector<KorvaneServer::GameData::RewardItemData> rewards;
     const KorvaneServer::GameData::AccountData* account = KorvaneServer::ServerRequest::account();
-    if (KorvaneServer::QuestEvents::QuestEventManager* script = BattleScript(); script && account)
+    if (const KorvaneServer::QuestEvents::QuestEventManager* script = QuestManager(); script && account)
         rewards = script->GetPrecalculatedChallengeRewardsForUserAndChallenge(account->id, questEvent->challengeId);
     ShowRewardPopupMessage(rewards, messageUI, text, autohide, translate, rewardTitle);
 }
@@ -102,10 +95,7 @@ void GameUI::ShowChallengeCompletePopupMessage(const KorvaneServer::QuestEvents:
 void GameUI::ShowRewardPopupMessage(const std::vector<KorvaneServer::GameData::RewardItemData>& rewardsList,
                                     PopupRewardMessageUI* messageUI, const std::string& text, bool autohide,
                                     bool translate, const std::string& rewardTitle) {
-    if (_gameEnded) return;
-    KorvaneServer::QuestEvents::QuestEventManager* script = BattleScript();
-    if (script && script->IsArena()) return;
-    if (!messageUI) return;
+    if (_gameEnded || IsPveArena() || !messageUI) return;
     messageUI->ShowDialog(translate, text.empty() ? PopupRewardMessageUI::DEFAULT_TEXT_KEY : text, autohide);
     messageUI->ShowRewards(rewardsList, rewardTitle);
 }

@@ -15,6 +15,7 @@
 #include "hud/ConfirmDialog.h"
 #include "hud/CurrentUseCardPanel.h"
 #include "hud/DailyRewardDialog.h"
+#include "hud/EndGameScreens.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
@@ -73,5 +74,8 @@ void HudTypes::Register() {
     ReviveDialogUI::RegisterType();
     ConfirmDialog::RegisterType();
     DailyRewardDialog::RegisterType();
+    NewVictoryScreenUI::RegisterType();
+    DefeatScreenUI::RegisterType();
+    VictoryChallengesScreenUI::RegisterType();
     korv::client::GameUI::RegisterType();
 }

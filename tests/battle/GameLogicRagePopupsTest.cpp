@@ -3,7 +3,7 @@
 // it), the controls and target choice hiding it, the card use waiting while
 // it shows, the turn pop-up only when the acting team changes, the rage and
 // overwatch effects with their end callbacks, and the reward pop-ups kept out
-// of PvE arenas.
+// of PvE arenas and the battle's end.
 
 #include <gtest/gtest.h>
 
@@ -273,11 +273,12 @@ struct RewardCase {
     const char* text;
     bool shows;
     const char* label;
+    bool afterTheEnd = false;
 };
 
 class RewardPopups : public ::testing::TestWithParam<RewardCase> {};
 
-// Never in a PvE arena; elsewhere the text or, with none, the default challenge text
+// Never in a PvE arena or after the battle's end; elsewhere the text or, with none, the default challenge text
 // (a skulls arena's reward whose challenge the script lacks comes without a text).
 TEST_P(RewardPopups, ShowOutsidePveArenas) {
     const RewardCase& k = GetParam();
@@ -287,6 +288,7 @@ TEST_P(RewardPopups, ShowOutsidePveArenas) {
     korv::LocalizationStore::SetCurrent("English", std::move(texts));
     RageHud w;
     if (*k.arenaParameter) w.c.logic->GetLevel()->GetQuestEventManager()->AddGlobalParameter(k.arenaParameter, 3);
+    if (k.afterTheEnd) w.hud->OnLevelEnd(true);
     korv::engine::Transform* made = w.hud->transform()->Find("Dialogs/PopupRewardMessage");
     ASSERT_NE(made, nullptr);
     auto* popup = made->GetComponent<PopupRewardMessageUI>();
@@ -304,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RewardPopups,
                          ::testing::Values(RewardCase{"challenge mission", "", "reward_text", true, "Wave cleared"},
                                            RewardCase{"default text", "", "", true, "Challenge complete!"},
                                            RewardCase{"skulls arena", "Skulls_counter", "", true, "Challenge complete!"},
-                                           RewardCase{"PvE arena", "ArenaWave", "reward_text", false, ""}));
+                                           RewardCase{"PvE arena", "ArenaWave", "reward_text", false, ""},
+                                           RewardCase{"after the end", "", "reward_text", false, "", true}));
 
 }  // namespace rage_popups_test
 }  // namespace hud_battle_test
