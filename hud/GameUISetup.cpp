@@ -67,6 +67,7 @@ void GameUI::RegisterType() {
         .Field("_qteRoot", &GameUI::_qteRoot);
     RegisterRagePopupFields();
     RegisterMenuAndEndFields();
+    RegisterSpeedAndTimers();
 }
 
 GameUI::GameUI()
@@ -105,6 +106,7 @@ void GameUI::Awake() {
     if (KorvaneServer::ServerRequest::IsPvp()) DisableRestartButton();
     MakeEndPopups();
     BindMenuButtons();
+    WireSpeedButton();
 }
 
 void GameUI::MakeDialogs() {
@@ -135,6 +137,7 @@ void GameUI::Start() {
     if (panel && panel->GhostCardController()) panel->GhostCardController()->HideGhost();
     SetUpDefeatAreaButtons();
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
+    StartSpeed();
     // the loading message, at once (no hide animation).
     if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance())
         dialog->gameObject()->SetActive(false);
@@ -155,6 +158,7 @@ void GameUI::Update() {
             if (current->Card()) current->Card()->UpdateText();
         }
     }
+    UpdateTimer();
 }
 
 void GameUI::OnDestroy() {
@@ -188,7 +192,6 @@ void GameUI::SetUnit(::Unit* unit) {
 }
 
 bool GameUI::SetControlsVisible(bool isVisible, bool hideGameSpeedButton) {
-    (void)hideGameSpeedButton;  // the speed button is not part of this HUD yet
     const bool wasActive = IsUnitControlsVisible();
     if (_gameEnded) isVisible = false;
     if (_unitUIController) _unitUIController->gameObject()->SetActive(isVisible);
@@ -198,6 +201,7 @@ bool GameUI::SetControlsVisible(bool isVisible, bool hideGameSpeedButton) {
         ResetUnitUI();
         _waitEndCardsAnim = true;
     }
+    SetSpeedButtonVisible(!hideGameSpeedButton && !_gameEnded && !KorvaneServer::ServerRequest::IsPvp());
     SetRageProgressVisible(isVisible);
     return wasActive;
 }
