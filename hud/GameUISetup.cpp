@@ -66,6 +66,7 @@ void GameUI::RegisterType() {
         .Field("_statsParent", &GameUI::_statsParent)
         .Field("_qteRoot", &GameUI::_qteRoot);
     RegisterMenuAndEndFields();
+    RegisterSpeedAndTimers();
 }
 
 GameUI::GameUI()
@@ -104,6 +105,7 @@ void GameUI::Awake() {
     if (KorvaneServer::ServerRequest::IsPvp()) DisableRestartButton();
     MakeEndPopups();
     BindMenuButtons();
+    WireSpeedButton();
 }
 
 void GameUI::MakeDialogs() {
@@ -133,6 +135,7 @@ void GameUI::Start() {
     if (panel && panel->GhostCardController()) panel->GhostCardController()->HideGhost();
     SetUpDefeatAreaButtons();
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
+    StartSpeed();
     // the loading message, at once (no hide animation).
     if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance())
         dialog->gameObject()->SetActive(false);
@@ -153,6 +156,7 @@ void GameUI::Update() {
             if (current->Card()) current->Card()->UpdateText();
         }
     }
+    UpdateTimer();
 }
 
 void GameUI::OnDestroy() {
@@ -186,7 +190,6 @@ void GameUI::SetUnit(::Unit* unit) {
 }
 
 bool GameUI::SetControlsVisible(bool isVisible, bool hideGameSpeedButton) {
-    (void)hideGameSpeedButton;  // the speed button is not part of this HUD yet
     const bool wasActive = IsUnitControlsVisible();
     if (_gameEnded) isVisible = false;
     if (_unitUIController) _unitUIController->gameObject()->SetActive(isVisible);
@@ -196,6 +199,7 @@ bool GameUI::SetControlsVisible(bool isVisible, bool hideGameSpeedButton) {
         ResetUnitUI();
         _waitEndCardsAnim = true;
     }
+    SetSpeedButtonVisible(!hideGameSpeedButton && !_gameEnded && !KorvaneServer::ServerRequest::IsPvp());
     SetRageProgressVisible(isVisible);
     return wasActive;
 }

@@ -35,6 +35,7 @@
 #include "hud/UIFixedScaler.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
+#include "shell/ShellTypes.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -75,5 +76,7 @@ void HudTypes::Register() {
     NewVictoryScreenUI::RegisterType();
     DefeatScreenUI::RegisterType();
     VictoryChallengesScreenUI::RegisterType();
+    // The HUD template sends its clips' end messages through the shell's message senders.
+    ShellTypes::Register();
     korv::client::GameUI::RegisterType();
 }
