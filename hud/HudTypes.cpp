@@ -18,6 +18,8 @@
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
+#include "hud/GameMessageUI.h"
+#include "hud/GameMessagesManager.h"
 #include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
 #include "hud/MissionObjectivesUI.h"
@@ -34,6 +36,7 @@
 #include "hud/UIFixedScaler.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
+#include "hud/WavesCounterView.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -71,5 +74,9 @@ void HudTypes::Register() {
     ReviveDialogUI::RegisterType();
     ConfirmDialog::RegisterType();
     DailyRewardDialog::RegisterType();
+    GameMessageUI::RegisterType();
+    GameMessagesManager::RegisterType();
+    WavesCounterView::RegisterType();
     korv::client::GameUI::RegisterType();
+    korv::client::GameUI::RegisterMessageFields();
 }
