@@ -19,6 +19,8 @@
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
+#include "hud/GameMessageUI.h"
+#include "hud/GameMessagesManager.h"
 #include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
 #include "hud/MissionObjectivesUI.h"
@@ -36,6 +38,7 @@
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
 #include "shell/ShellTypes.h"
+#include "hud/WavesCounterView.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -78,5 +81,9 @@ void HudTypes::Register() {
     VictoryChallengesScreenUI::RegisterType();
     // The HUD template sends its clips' end messages through the shell's message senders.
     ShellTypes::Register();
+    GameMessageUI::RegisterType();
+    GameMessagesManager::RegisterType();
+    WavesCounterView::RegisterType();
     korv::client::GameUI::RegisterType();
+    korv::client::GameUI::RegisterMessageFields();
 }
