@@ -1,5 +1,7 @@
 #include "hud/HudTypes.h"
 
+#include "battle/scene/GameSpeed.h"
+
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -81,6 +83,8 @@ void HudTypes::Register() {
     VictoryChallengesScreenUI::RegisterType();
     // The HUD template sends its clips' end messages through the shell's message senders.
     ShellTypes::Register();
+    // The HUD template holds the battle's speed controller.
+    GameSpeed::RegisterType();
     GameMessageUI::RegisterType();
     GameMessagesManager::RegisterType();
     WavesCounterView::RegisterType();
