@@ -140,6 +140,8 @@ public:
     CameraMovement* GetCameraMovement() const override;
     // The scene's HUD: looked up on first use and again after it was destroyed; none without one.
     GameUI* GetGameUI() const;
+    // Lets the HUD show its next queued game message while the battle is idle (no turn awaited, no action).
+    void UpdateGameMessages();
     // The HUD's rage bar; none without a HUD.
     KorvaneCommon::UI::RageBarUI* GetRageBar() const;
     LevelData* GetLevel() const override { return _level.get(); }

@@ -23,6 +23,7 @@
 #include "hud/GameUIWidgetHost.h"
 #include "hud/PvpTimerLabel.h"
 #include "protocol/session/GameUI.h"
+#include "rules/engine/GameEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -37,6 +38,7 @@
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
+#include "hud/GameMessagesManager.h"
 #include "hud/GhostCardController.h"
 #include "hud/PopupFxUI.h"
 #include "hud/PopupMessageUI.h"
@@ -44,6 +46,7 @@
 #include "hud/TargetsPanel.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
+#include "hud/WavesCounterView.h"
 #include "shell/HardwareButtonController.h"
 #include "ui/HighlightSwappers.h"
 #include "ui/MessageBox.h"
@@ -413,6 +416,20 @@ public:
     int64_t TimerStart() const { return _timerStart; }
     ::GameSpeed::GameSpeedState UserDefinedGameSpeed() const { return _userDefinedGameSpeed; }
 
+    // Game messages of the mission script and the waves counter
+    Ref<KorvaneCommon::UI::GameMessagesManager> _gameMessage;
+    Ref<KorvaneCommon::UI::WavesCounterView> _wavesCounterView;
+    static void RegisterMessageFields();
+    void AddGameMessage(std::shared_ptr<KorvaneServer::GameEvents::GameEvent> e);
+    void UpdateGameMessages();
+    bool ShowGameMessages();
+    bool IsShowsGameMessage() const;
+    bool NeedShowGameMessage() const { return !_gameMessages.empty(); }
+    void OnNextGameMessageClick();
+    bool IsFirstGameMessage() const { return _isFirstGameMessage; }
+    KorvaneCommon::UI::GameMessagesManager* GameMessages() const { return _gameMessage.get(); }
+    KorvaneCommon::UI::WavesCounterView* WavesCounterView() const { return _wavesCounterView.get(); }
+
 private:
     void OnUseCard(bool asMove);
     korv::engine::Routine HideBigCardAfterTwoFrames();
@@ -495,6 +512,11 @@ private:
     bool _isTimerTweenActivated = false;
     bool _needEnableTimer = false;
     bool _pvpStartTimerWasActivated = false;
+
+    // Game messages of the mission script and the waves counter
+    void StartGameMessages();
+    std::vector<std::shared_ptr<KorvaneServer::GameEvents::GameEvent>> _gameMessages;
+    bool _isFirstGameMessage = true;
 };
 
 }  // namespace korv::client

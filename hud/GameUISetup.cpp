@@ -137,6 +137,7 @@ void GameUI::Start() {
     if (panel && panel->GhostCardController()) panel->GhostCardController()->HideGhost();
     SetUpDefeatAreaButtons();
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
+    StartGameMessages();
     StartSpeed();
     // the loading message, at once (no hide animation).
     if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance())

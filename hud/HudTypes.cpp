@@ -1,5 +1,7 @@
 #include "hud/HudTypes.h"
 
+#include "battle/scene/GameSpeed.h"
+
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +21,8 @@
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
+#include "hud/GameMessageUI.h"
+#include "hud/GameMessagesManager.h"
 #include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
 #include "hud/MissionObjectivesUI.h"
@@ -37,6 +41,7 @@
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
 #include "shell/ShellTypes.h"
+#include "hud/WavesCounterView.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -80,5 +85,11 @@ void HudTypes::Register() {
     VictoryChallengesScreenUI::RegisterType();
     // The HUD template sends its clips' end messages through the shell's message senders.
     ShellTypes::Register();
+    // The HUD template holds the battle's speed controller.
+    GameSpeed::RegisterType();
+    GameMessageUI::RegisterType();
+    GameMessagesManager::RegisterType();
+    WavesCounterView::RegisterType();
     korv::client::GameUI::RegisterType();
+    korv::client::GameUI::RegisterMessageFields();
 }
