@@ -40,7 +40,6 @@
 #include "hud/UIFixedScaler.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
-#include "shell/ShellTypes.h"
 #include "hud/WavesCounterView.h"
 #include "ui/HighlightSwappers.h"
 
@@ -83,8 +82,6 @@ void HudTypes::Register() {
     NewVictoryScreenUI::RegisterType();
     DefeatScreenUI::RegisterType();
     VictoryChallengesScreenUI::RegisterType();
-    // The HUD template sends its clips' end messages through the shell's message senders.
-    ShellTypes::Register();
     // The HUD template holds the battle's speed controller.
     GameSpeed::RegisterType();
     GameMessageUI::RegisterType();
