@@ -9,6 +9,7 @@
 // itself as the scene's widget host while it is awake.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "hud/GameUIWidgetHost.h"
 #include "hud/PvpTimerLabel.h"
 #include "protocol/session/GameUI.h"
+#include "rules/engine/GameEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -36,14 +38,19 @@
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
+#include "hud/GameMessagesManager.h"
 #include "hud/GhostCardController.h"
+#include "hud/PopupFxUI.h"
 #include "hud/PopupMessageUI.h"
+#include "hud/RageBarUI.h"
 #include "hud/TargetsPanel.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
+#include "hud/WavesCounterView.h"
 #include "shell/HardwareButtonController.h"
 #include "ui/HighlightSwappers.h"
 #include "ui/MessageBox.h"
+#include "ui/PopupMessager.h"
 #include "ui/ProgressDialogUI.h"
 #include "ui/settings/RewardsPresentation.h"
 #include "rules/mission/QuestEventManager.h"
@@ -64,6 +71,11 @@ class ReviveDialogUI;
 class SettingsUI;
 class VictoryChallengesScreenUI;
 }  // namespace KorvaneCommon::UI
+
+// Rage bar and pop-up effects
+namespace KorvaneServer::QuestEvents {
+class QuestEvent;
+}  // namespace KorvaneServer::QuestEvents
 
 namespace korv::client {
 
@@ -242,48 +254,36 @@ public:
     const FuncBack& CancelLogicBack() const { return _backCancelLogic; }
     const FuncBack& EndTurnCancelBack() const { return _backEndTurnCancel; }
 
-    // Battle speed and PvP timers
-    Ref<korv::engine::GameObject> _gameSpeedButton;
-    // Looked up among the button's children (inactive ones included) on first use when unset.
-    Ref<KorvaneCommon::UI::ButtonWithExtraHighlight> _gameSpeedButtonGlow;
-    Ref<::GameSpeed> _gameSpeedController;
-    Ref<korv::engine::Text> _gameSpeedLabel;
-    // The PvP turn timer runs exactly while this panel is active.
-    Ref<korv::engine::GameObject> timerPanel;
-    Ref<KorvaneCommon::UI::PvpTimerLabel> _timerLabel;
-    Ref<korv::engine::GameObject> _waitingOpponentAndTimerDialog;
-    Ref<korv::engine::Text> _waitingOpponentAndTimerLabel;
-    // Set by the battle controller from the turn event in PvP: the previous turn was away.
-    bool _isAfk = false;
-    static constexpr const char* GAME_SPEED_KEY = "game_speed";
-    static constexpr const char* WAITING_OPPONENT_KEY = "label_pvp_waiting_opponent";
-    static constexpr const char* START_TIMER_KEY = "label_pvp_start_timer";
-    // The turn may still be spent on a move, or on turning, while more than this remains.
-    static constexpr int64_t MOVE_TIME_LIMIT_MS = 3000;
-    static constexpr int64_t ROTATE_TIME_LIMIT_MS = 1000;
-    korv::engine::GameObject* GameSpeedButton() const { return _gameSpeedButton.get(); }
-    void ChangeSpeed();
-    void ResetSpeed(bool withEffect, bool toOne);
-    void OnGameSpeedLabelAnimationEnd();
-    void StartTimer(int64_t timerDeltaMs);
-    void StopTimer();
-    void PrepareTimer(bool isAfk) { _isAfk = isAfk; }
-    void UnitReceivedActionPoints(int pointsCount);
-    void UnitReceivedOverwatchTime(int overwatchCount);
-    bool IsUnitAbleToMove() const;
-    bool IsUnitAbleToRotate() const;
-    void RemoveTimerWarning();
-    void ShowWaitingOpponentDialog();
-    void ShowPvpStartTimer(float duration);
-    void HidePvpStartTimer();
-    bool IsPvpStartTimerWasActivated() const { return _pvpStartTimerWasActivated; }
-    // The turn's remaining milliseconds on the device clock (negative once over).
-    int64_t TimerRemaining() const;
-    bool IsTimerRunning() const;
-    bool IsTimerAlarm() const { return _isTimerTweenActivated; }
-    bool NeedEnableTimer() const { return _needEnableTimer; }
-    int64_t TimerStart() const { return _timerStart; }
-    ::GameSpeed::GameSpeedState UserDefinedGameSpeed() const { return _userDefinedGameSpeed; }
+    // Rage bar and pop-up effects
+    Ref<KorvaneCommon::UI::RageBarUI> _rageBar;
+    // Made under the dialogs root at creation, inactive.
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupRageFxPrefab;
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupOverwatchFxPrefab;
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupYourTurnFxPrefab;
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupEnemyTurnFxPrefab;
+    KorvaneCommon::UI::RageBarUI* RageBar() const;
+    KorvaneCommon::UI::PopupFxUI* PopupRageFx() const;
+    KorvaneCommon::UI::PopupFxUI* PopupOverwatchFx() const;
+    KorvaneCommon::UI::PopupFxUI* PopupYourTurnFx() const;
+    KorvaneCommon::UI::PopupFxUI* PopupEnemyTurnFx() const;
+    int LastTeamPopupFx() const { return _lastTeamPopupFx; }
+    // Without the effect the end callback (when given) runs at once.
+    void ShowPopupRageFx(std::function<void()> onEndAnimation);
+    void ShowPopupOverwatchFx(std::function<void()> onEndAnimation);
+    // Only when the acting team changes, and only with both turn effects.
+    void ShowPopupTeamTurnFx(int team);
+    // An empty text stands for "popup_challenge_complete".
+    void ShowChallengeCompletePopupMessage(const KorvaneServer::QuestEvents::QuestEvent* questEvent,
+                                           KorvaneCommon::UI::PopupRewardMessageUI* messageUI, const std::string& text,
+                                           bool autohide, bool translate, const std::string& rewardTitle);
+    // Never after the battle end, never in a PvE arena.
+    void ShowRewardPopupMessage(const std::vector<KorvaneServer::GameData::RewardItemData>& rewardsList,
+                                KorvaneCommon::UI::PopupRewardMessageUI* messageUI, const std::string& text,
+                                bool autohide, bool translate, const std::string& rewardTitle);
+    // Forwarded to the battle's toast controller when it has one.
+    void ShowPopupMessage(KorvaneCommon::NewUI::PopupMessageType popupType, const std::vector<std::string>& args);
+    // The battle's toast controller; none until the HUD has a toast view.
+    std::unique_ptr<KorvaneCommon::NewUI::PopupMessagerController> _popupMessagerController;
 
     // Menu, mission panel, revive, battle end and the way back to the lobby
     static constexpr const char* RESTART_BUTTON_PATH = "ButtonsContainer/RestartMissonButton";
@@ -373,6 +373,63 @@ public:
     korv::engine::Coroutine StartAbortAction();
     void GoToLobby();
 
+    // Battle speed and PvP timers
+    Ref<korv::engine::GameObject> _gameSpeedButton;
+    // Looked up among the button's children (inactive ones included) on first use when unset.
+    Ref<KorvaneCommon::UI::ButtonWithExtraHighlight> _gameSpeedButtonGlow;
+    Ref<::GameSpeed> _gameSpeedController;
+    Ref<korv::engine::Text> _gameSpeedLabel;
+    // The PvP turn timer runs exactly while this panel is active.
+    Ref<korv::engine::GameObject> timerPanel;
+    Ref<KorvaneCommon::UI::PvpTimerLabel> _timerLabel;
+    Ref<korv::engine::GameObject> _waitingOpponentAndTimerDialog;
+    Ref<korv::engine::Text> _waitingOpponentAndTimerLabel;
+    // Set by the battle controller from the turn event in PvP: the previous turn was away.
+    bool _isAfk = false;
+    static constexpr const char* GAME_SPEED_KEY = "game_speed";
+    static constexpr const char* WAITING_OPPONENT_KEY = "label_pvp_waiting_opponent";
+    static constexpr const char* START_TIMER_KEY = "label_pvp_start_timer";
+    // The turn may still be spent on a move, or on turning, while more than this remains.
+    static constexpr int64_t MOVE_TIME_LIMIT_MS = 3000;
+    static constexpr int64_t ROTATE_TIME_LIMIT_MS = 1000;
+    korv::engine::GameObject* GameSpeedButton() const { return _gameSpeedButton.get(); }
+    void ChangeSpeed();
+    void ResetSpeed(bool withEffect, bool toOne);
+    void OnGameSpeedLabelAnimationEnd();
+    void StartTimer(int64_t timerDeltaMs);
+    void StopTimer();
+    void PrepareTimer(bool isAfk) { _isAfk = isAfk; }
+    void UnitReceivedActionPoints(int pointsCount);
+    void UnitReceivedOverwatchTime(int overwatchCount);
+    bool IsUnitAbleToMove() const;
+    bool IsUnitAbleToRotate() const;
+    void RemoveTimerWarning();
+    void ShowWaitingOpponentDialog();
+    void ShowPvpStartTimer(float duration);
+    void HidePvpStartTimer();
+    bool IsPvpStartTimerWasActivated() const { return _pvpStartTimerWasActivated; }
+    // The turn's remaining milliseconds on the device clock (negative once over).
+    int64_t TimerRemaining() const;
+    bool IsTimerRunning() const;
+    bool IsTimerAlarm() const { return _isTimerTweenActivated; }
+    bool NeedEnableTimer() const { return _needEnableTimer; }
+    int64_t TimerStart() const { return _timerStart; }
+    ::GameSpeed::GameSpeedState UserDefinedGameSpeed() const { return _userDefinedGameSpeed; }
+
+    // Game messages of the mission script and the waves counter
+    Ref<KorvaneCommon::UI::GameMessagesManager> _gameMessage;
+    Ref<KorvaneCommon::UI::WavesCounterView> _wavesCounterView;
+    static void RegisterMessageFields();
+    void AddGameMessage(std::shared_ptr<KorvaneServer::GameEvents::GameEvent> e);
+    void UpdateGameMessages();
+    bool ShowGameMessages();
+    bool IsShowsGameMessage() const;
+    bool NeedShowGameMessage() const { return !_gameMessages.empty(); }
+    void OnNextGameMessageClick();
+    bool IsFirstGameMessage() const { return _isFirstGameMessage; }
+    KorvaneCommon::UI::GameMessagesManager* GameMessages() const { return _gameMessage.get(); }
+    KorvaneCommon::UI::WavesCounterView* WavesCounterView() const { return _wavesCounterView.get(); }
+
 private:
     void OnUseCard(bool asMove);
     korv::engine::Routine HideBigCardAfterTwoFrames();
@@ -415,6 +472,28 @@ private:
     FuncBack _backCancelLogic;
     FuncBack _backEndTurnCancel;
 
+    // Rage bar and pop-up effects
+    static void RegisterRagePopupFields();
+    void MakePopupEffects(korv::engine::Transform* root);
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupRageFx;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupOverwatchFx;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupYourTurnFx;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupEnemyTurnFx;
+    int _lastTeamPopupFx = -1;
+
+    // Menu, mission panel, revive, battle end and the way back to the lobby
+    static void RegisterMenuAndEndFields();
+    void StartMissionPanel();
+    void MakeEndPopups();
+    void BindMenuButtons();
+    void HideEndPopupsAndDialogs();
+    bool IsCampaignMission() const;
+    korv::engine::Routine AbortActionRoutine();
+    korv::engine::Routine AbandonRoutine();
+    korv::engine::Routine PvpDefeatRoutine();
+    KorvaneServer::QuestEvents::QuestEventManager* _questManager = nullptr;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupVictoryFx;
+
     // Battle speed and PvP timers
     static void RegisterSpeedAndTimers();
     void WireSpeedButton();
@@ -434,18 +513,10 @@ private:
     bool _needEnableTimer = false;
     bool _pvpStartTimerWasActivated = false;
 
-    // Menu, mission panel, revive, battle end and the way back to the lobby
-    static void RegisterMenuAndEndFields();
-    void StartMissionPanel();
-    void MakeEndPopups();
-    void BindMenuButtons();
-    void HideEndPopupsAndDialogs();
-    bool IsCampaignMission() const;
-    korv::engine::Routine AbortActionRoutine();
-    korv::engine::Routine AbandonRoutine();
-    korv::engine::Routine PvpDefeatRoutine();
-    KorvaneServer::QuestEvents::QuestEventManager* _questManager = nullptr;
-    Ref<KorvaneCommon::UI::PopupFxUI> _popupVictoryFx;
+    // Game messages of the mission script and the waves counter
+    void StartGameMessages();
+    std::vector<std::shared_ptr<KorvaneServer::GameEvents::GameEvent>> _gameMessages;
+    bool _isFirstGameMessage = true;
 };
 
 }  // namespace korv::client

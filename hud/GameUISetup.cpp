@@ -65,8 +65,9 @@ void GameUI::RegisterType() {
         .Field("_rewardsScreen", &GameUI::_rewardsScreen)
         .Field("_statsParent", &GameUI::_statsParent)
         .Field("_qteRoot", &GameUI::_qteRoot);
-    RegisterSpeedAndTimers();
+    RegisterRagePopupFields();
     RegisterMenuAndEndFields();
+    RegisterSpeedAndTimers();
 }
 
 GameUI::GameUI()
@@ -102,10 +103,10 @@ void GameUI::Awake() {
     if (panel && panel->EndTurnPanel()) panel->EndTurnPanel()->SetGameUI(this);
     if (_endTurnConfirmButton) _endTurnConfirmButton->onClick.AddListener([this] { OnEndTurnConfirmClick(); });
     if (_endTurnCancelButton) _endTurnCancelButton->onClick.AddListener([this] { OnEndTurnCancelClick(); });
-    WireSpeedButton();
     if (KorvaneServer::ServerRequest::IsPvp()) DisableRestartButton();
     MakeEndPopups();
     BindMenuButtons();
+    WireSpeedButton();
 }
 
 void GameUI::MakeDialogs() {
@@ -126,6 +127,7 @@ void GameUI::MakeDialogs() {
         popup->gameObject()->SetActive(false);
         _popupMessage = popup;
     }
+    MakePopupEffects(root);
 }
 
 void GameUI::Start() {
@@ -135,6 +137,7 @@ void GameUI::Start() {
     if (panel && panel->GhostCardController()) panel->GhostCardController()->HideGhost();
     SetUpDefeatAreaButtons();
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
+    StartGameMessages();
     StartSpeed();
     // the loading message, at once (no hide animation).
     if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance())

@@ -1,5 +1,7 @@
 #include "hud/HudTypes.h"
 
+#include "battle/scene/GameSpeed.h"
+
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -19,10 +21,13 @@
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
+#include "hud/GameMessageUI.h"
+#include "hud/GameMessagesManager.h"
 #include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/MovingOnDemandObject.h"
+#include "hud/RageBarUI.h"
 #include "hud/RageButtonUI.h"
 #include "hud/PopupFxUI.h"
 #include "hud/PopupMessageUI.h"
@@ -35,6 +40,7 @@
 #include "hud/UIFixedScaler.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
+#include "hud/WavesCounterView.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -52,6 +58,7 @@ void HudTypes::Register() {
     CardInfoPanel::RegisterType();
     CardUI::RegisterType();
     ::RageButtonUI::RegisterType();
+    RageBarUI::RegisterType();
     PopupFxUI::RegisterType();
     SmallCardContainer::RegisterType();
     CardsPanel::RegisterType();
@@ -75,5 +82,11 @@ void HudTypes::Register() {
     NewVictoryScreenUI::RegisterType();
     DefeatScreenUI::RegisterType();
     VictoryChallengesScreenUI::RegisterType();
+    // The HUD template holds the battle's speed controller.
+    GameSpeed::RegisterType();
+    GameMessageUI::RegisterType();
+    GameMessagesManager::RegisterType();
+    WavesCounterView::RegisterType();
     korv::client::GameUI::RegisterType();
+    korv::client::GameUI::RegisterMessageFields();
 }
