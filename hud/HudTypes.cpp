@@ -20,6 +20,7 @@
 #include "hud/EquipSlotsPanel.h"
 #include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
+#include "hud/HealthStatValue.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/MovingOnDemandObject.h"
 #include "hud/RageButtonUI.h"
@@ -27,11 +28,16 @@
 #include "hud/PopupMessageUI.h"
 #include "hud/PvpTimerLabel.h"
 #include "hud/ReviveDialogUI.h"
+#include "hud/SegmentedHealthStatUI.h"
 #include "hud/SmallCardContainer.h"
 #include "hud/TargetImage.h"
 #include "hud/TargetsPanel.h"
 #include "hud/UIFixedRotate.h"
 #include "hud/UIFixedScaler.h"
+#include "hud/UnitStatValue.h"
+#include "hud/UnitStatsUI.h"
+#include "hud/UnitStatusBar.h"
+#include "hud/UnitTracker.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
 #include "ui/HighlightSwappers.h"
@@ -71,5 +77,14 @@ void HudTypes::Register() {
     ReviveDialogUI::RegisterType();
     ConfirmDialog::RegisterType();
     DailyRewardDialog::RegisterType();
+    // Unit overlays
+    UnitStatValue::RegisterType();
+    HealthStatValue::RegisterType();
+    HealthStatValueSmallScreen::RegisterType();
+    SegmentedHealthStatUI::RegisterType();
+    UnitStatusIcon::RegisterType();
+    UnitStatusBar::RegisterType();
+    UnitStatsUI::RegisterType();
+    UnitTracker::RegisterType();
     korv::client::GameUI::RegisterType();
 }
