@@ -40,6 +40,7 @@
 #include "hud/UnitTracker.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
+#include "shell/SmoothValue.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -77,7 +78,8 @@ void HudTypes::Register() {
     ReviveDialogUI::RegisterType();
     ConfirmDialog::RegisterType();
     DailyRewardDialog::RegisterType();
-    // Unit overlays
+    // Unit overlays (their stats count with the value animator)
+    SmoothValue::RegisterType();
     UnitStatValue::RegisterType();
     HealthStatValue::RegisterType();
     HealthStatValueSmallScreen::RegisterType();
