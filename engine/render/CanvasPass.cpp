@@ -270,6 +270,11 @@ void DrawText(Pass& pass, const Text& text, const RectTransform& rect) {
         cairo_rectangle(cr, -1e6, top, 2e6, shown);
         cairo_clip(cr);
     }
+    // The group covers the laid-out text with a margin of a line for the glyphs' overhang, not the whole frame.
+    const double margin = std::max(8.0, static_cast<double>(settings.fontSize) * 2);
+    const double wide = settings.wrapWidth > 0 ? std::max<double>(settings.wrapWidth, m.width) : m.width;
+    cairo_rectangle(cr, left - margin, top - margin, wide + 2 * margin, m.height + 2 * margin);
+    cairo_clip(cr);
     cairo_push_group(cr);
     cairo_move_to(cr, left, top);
     TextLayoutEngine::Instance().Draw(settings, cr, Color(text.color.r, text.color.g, text.color.b, 1));
