@@ -25,6 +25,7 @@
 #include "hud/GameMessagesManager.h"
 #include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
+#include "hud/HealthStatValue.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/MovingOnDemandObject.h"
 #include "hud/RageBarUI.h"
@@ -33,14 +34,20 @@
 #include "hud/PopupMessageUI.h"
 #include "hud/PvpTimerLabel.h"
 #include "hud/ReviveDialogUI.h"
+#include "hud/SegmentedHealthStatUI.h"
 #include "hud/SmallCardContainer.h"
 #include "hud/TargetImage.h"
 #include "hud/TargetsPanel.h"
 #include "hud/UIFixedRotate.h"
 #include "hud/UIFixedScaler.h"
+#include "hud/UnitStatValue.h"
+#include "hud/UnitStatsUI.h"
+#include "hud/UnitStatusBar.h"
+#include "hud/UnitTracker.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
 #include "hud/WavesCounterView.h"
+#include "shell/SmoothValue.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -87,6 +94,16 @@ void HudTypes::Register() {
     GameMessageUI::RegisterType();
     GameMessagesManager::RegisterType();
     WavesCounterView::RegisterType();
+    // Unit overlays (their stats count with the value animator)
+    SmoothValue::RegisterType();
+    UnitStatValue::RegisterType();
+    HealthStatValue::RegisterType();
+    HealthStatValueSmallScreen::RegisterType();
+    SegmentedHealthStatUI::RegisterType();
+    UnitStatusIcon::RegisterType();
+    UnitStatusBar::RegisterType();
+    UnitStatsUI::RegisterType();
+    UnitTracker::RegisterType();
     korv::client::GameUI::RegisterType();
     korv::client::GameUI::RegisterMessageFields();
 }

@@ -9,6 +9,8 @@
 #include "data/tables/WeaponsDB.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
+#include "hud/UnitStatsUI.h"
 
 void Health::RegisterType() {
     korv::engine::ComponentTypes::Register<Health>(TYPE_NAME)
@@ -27,12 +29,13 @@ void Health::OnDestroy() {
     if (DamageTextSpawner* spawner = _damageSpawner.get()) spawner->SetListener(nullptr);
 }
 
-// The consistency probe compares the scene's first stats widget; the widgets
-// come with the battle screen, so no scene has one yet.
+// The consistency probe: whether the scene's first stats widget shows another
+// health than the one before the last damage, less that damage.
 void Health::Start() {
     if (DamageTextSpawner* spawner = _damageSpawner.get()) spawner->SetEnabled(true);
     RefreshWidget();
-    BugHealth = true;
+    const auto* widget = korv::engine::FindObjectOfType<KorvaneCommon::UI::UnitStatsUI>();
+    BugHealth = !widget || widget->HealthCurrentValue() != std::to_string(korv::SubtractWrapped(LastHealth, LastDamage));
 }
 
 void Health::RefreshWidget() {

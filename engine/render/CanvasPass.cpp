@@ -9,6 +9,7 @@
 #include "engine/oldui/OldToolkit.h"
 #include "engine/oldui/OldWidgets.h"
 #include "engine/render/CairoPainter.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -153,12 +154,50 @@ void DrawTiled(cairo_t* cr, cairo_surface_t* surface, const Sprite& sprite, Rect
     cairo_surface_destroy(region);
 }
 
+// A material whose shader declares "_Steps" and "_Percent" draws its image as
+// that many equal segments side by side (apart by "_Gap" local units when the
+// shader declares it), shown from the left up to that share of the width.
+// Adds the shown parts to the path; false when the material is no such one.
+bool SegmentsPath(cairo_t* cr, const Material* material, Rect r) {
+    if (!material || !material->HasProperty("_Steps") || !material->HasProperty("_Percent")) return false;
+    const float stepsValue = material->GetFloat("_Steps");
+    const int steps = std::isfinite(stepsValue) ? static_cast<int>(std::clamp(std::round(stepsValue), 1.0f, 1000.0f)) : 1;
+    const float percentValue = material->GetFloat("_Percent");
+    const float percent = std::isfinite(percentValue) ? std::clamp(percentValue, 0.0f, 1.0f) : 0.0f;
+    float gap = material->HasProperty("_Gap") ? material->GetFloat("_Gap") : 0.0f;
+    if (!std::isfinite(gap) || gap < 0) gap = 0;
+    float width = (r.width - gap * static_cast<float>(steps - 1)) / static_cast<float>(steps);
+    if (width <= 0) {
+        gap = 0;
+        width = r.width / static_cast<float>(steps);
+    }
+    const float filledTo = r.x + r.width * percent;
+    for (int i = 0; i < steps; ++i) {
+        const float left = r.x + static_cast<float>(i) * (width + gap);
+        const float right = std::min(left + width, filledTo);
+        if (right > left) cairo_rectangle(cr, left, r.y, right - left, r.height);
+    }
+    return true;
+}
+
 void DrawImage(Pass& pass, const Image& image, const RectTransform& rect) {
     const double alpha = image.EffectiveAlpha();
     if (alpha <= 0 || !SetLocalSpace(pass, rect)) return;
     cairo_t* cr = pass.cr;
     const Rect r = rect.rect();
     cairo_save(cr);
+    cairo_new_path(cr);
+    if (SegmentsPath(cr, image.material(), r)) {
+        // With no share filled the image shows nothing.
+        double x1, y1, x2, y2;
+        cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+        if (x2 <= x1 || y2 <= y1) {
+            cairo_new_path(cr);
+            cairo_restore(cr);
+            return;
+        }
+        cairo_clip(cr);
+    }
     if (image.type == Image::Type::Filled) {
         const std::vector<Vector2> shown = image.FilledPolygon();
         if (shown.size() < 3) {
@@ -231,6 +270,11 @@ void DrawText(Pass& pass, const Text& text, const RectTransform& rect) {
         cairo_rectangle(cr, -1e6, top, 2e6, shown);
         cairo_clip(cr);
     }
+    // The group covers the laid-out text with a margin of a line for the glyphs' overhang, not the whole frame.
+    const double margin = std::max(8.0, static_cast<double>(settings.fontSize) * 2);
+    const double wide = settings.wrapWidth > 0 ? std::max<double>(settings.wrapWidth, m.width) : m.width;
+    cairo_rectangle(cr, left - margin, top - margin, wide + 2 * margin, m.height + 2 * margin);
+    cairo_clip(cr);
     cairo_push_group(cr);
     cairo_move_to(cr, left, top);
     TextLayoutEngine::Instance().Draw(settings, cr, Color(text.color.r, text.color.g, text.color.b, 1));

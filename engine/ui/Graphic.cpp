@@ -4,12 +4,75 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
 #include "engine/maths/Mathf.h"
+#include "engine/render/Material.h"
 
 namespace korv::engine {
 
+Graphic::Graphic() = default;
+Graphic::~Graphic() = default;
+
+Material* Graphic::material() const { return material_.get(); }
+
+void Graphic::SetMaterial(Material* material) {
+    own_.reset();
+    material_ = material;
+}
+
+Material* Graphic::SetOwnMaterial(std::unique_ptr<Material> material) {
+    own_ = std::move(material);
+    material_ = own_.get();
+    return own_.get();
+}
+
+namespace {
+
+// A resource path names a shared material asset; an object is the graphic's own material.
+void AddMaterialField() {
+    FieldInfo f;
+    f.name = "material";
+    f.dump = [](const Object& o) {
+        const auto& graphic = static_cast<const Graphic&>(o);
+        const Material* m = graphic.material();
+        if (!m) return nlohmann::json();
+        if (graphic.OwnsMaterial()) return m->ToJson();
+        World* world = World::CurrentOrNull();
+        const std::string path = world ? world->resources().PathOf(m) : std::string();
+        return path.empty() ? nlohmann::json() : nlohmann::json(path);
+    };
+    f.load = [](Object& o, const nlohmann::json& j, const FieldContext&) {
+        auto& graphic = static_cast<Graphic&>(o);
+        if (j.is_null()) {
+            graphic.SetMaterial(nullptr);
+        } else if (j.is_string()) {
+            Material* shared = Resources::Load<Material>(j.get<std::string>());
+            if (!shared) throw FieldError("no material asset '" + j.get<std::string>() + "'");
+            graphic.SetMaterial(shared);
+        } else if (j.is_object()) {
+            graphic.SetOwnMaterial(Material::FromJson(j, "material"));
+        } else {
+            ThrowFieldType("a material asset's path or a material", j);
+        }
+    };
+    f.copy = [](const Object& from, Object& to, const FieldContext&) {
+        const auto& source = static_cast<const Graphic&>(from);
+        auto& target = static_cast<Graphic&>(to);
+        if (source.OwnsMaterial() && source.material())
+            target.SetOwnMaterial(std::make_unique<Material>(*source.material()));
+        else
+            target.SetMaterial(source.material());
+    };
+    TypeOf<Graphic>().fields.push_back(std::move(f));
+}
+
+}  // namespace
+
 void Graphic::RegisterBaseType() {
+    if (!TypeOf<Graphic>().name.empty()) return;
     ComponentTypes::Register<Graphic>("Graphic").Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    AddMaterialField();
 }
 
 float Graphic::EffectiveAlpha() const { return color.a * CanvasGroup::AlphaOf(*gameObject()); }

@@ -2,6 +2,7 @@
 // What a canvas draws and hits: graphics (images, raw images, texts), the
 // groups that fade them and decide whether they take input, and masks.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,14 @@
 
 namespace korv::engine {
 
+class Material;
 class Sprite;
 
 class Graphic : public UIBehaviour {
 public:
+    Graphic();
+    ~Graphic() override;
+
     Color color = Color::white();
     // Whether pointer events can hit it.
     bool raycastTarget = true;
@@ -22,8 +27,23 @@ public:
     // Its colour's alpha times the alpha of the groups above it.
     float EffectiveAlpha() const;
 
+    // The material it is drawn with; null for the default one. In scene data
+    // ("material") a material asset's resource path (shared) or a material of
+    // its own in the form of Material::FromJson; a copy of the graphic copies
+    // its own material and shares an asset.
+    Material* material() const;
+    // Draws with a material owned elsewhere (an asset); null for the default.
+    void SetMaterial(Material* material);
+    // Draws with this material, owned by the graphic from now on.
+    Material* SetOwnMaterial(std::unique_ptr<Material> material);
+    bool OwnsMaterial() const { return own_ != nullptr; }
+
 protected:
     static void RegisterBaseType();
+
+private:
+    Ref<Material> material_;
+    std::unique_ptr<Material> own_;
 };
 
 class Image : public Graphic {

@@ -49,11 +49,11 @@ struct HudBattleWorld {
         return setup;
     }
 
-    // The sample's HUD, card and text templates.
+    // The sample's HUD, card, overlay and text templates.
     static void CopySampleResources(ControllerWorld& w) {
         const std::filesystem::path sample = std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources";
         const std::filesystem::path res = w.dir.File("res");
-        for (const char* folder : {"Prefabs/UI", "UI", "Animators"}) {
+        for (const char* folder : {"Prefabs/UI", "UI", "Animators", "Materials/UI"}) {
             std::filesystem::create_directories(res / folder);
             std::filesystem::copy(sample / folder, res / folder,
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);

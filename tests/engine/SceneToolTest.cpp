@@ -439,6 +439,24 @@ TEST(SceneTool, RendersTheBattleDialogsOfTheSampleTemplates) {
     }
 }
 
+// The sample overlay over five unit views: an ally hero with a heal (endless)
+// and a defence status, a full ally mate, a wounded enemy with a lowered effort,
+// a full enemy of eight segments with two statuses, and an enemy of maximum
+// health 0 whose bar stays empty; every panel placed over its unit, smaller
+// further up the screen.
+TEST(SceneTool, RendersTheUnitOverlaysOfTheSampleTemplate) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    const std::string binary = KORVANE_BINARY_DIR;
+    const std::string out = dir.File("overlays.png");
+    Result rendered = RunTool("render " + source + "/tests/fixtures/hud/overlays.scene.json --frames 60 --resources " + source +
+                              "/content/sample/resources --data " + binary + "/Export --bundles file://" + binary +
+                              "/bundles --out " + out);
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(("\n" + rendered.out).find("\nE "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(out), "overlays", source + "/tests/fixtures/hud/pictures"));
+}
+
 // The content server's addresses are checked as the client checks them.
 TEST(SceneTool, RefusesBundleAddressesTheClientRefuses) {
     const std::string scene = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/hud/cards.scene.json";

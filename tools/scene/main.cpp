@@ -33,6 +33,7 @@
 #include "ScriptedBehaviour.h"
 #include "ScriptedCards.h"
 #include "ScriptedHud.h"
+#include "ScriptedOverlays.h"
 #include "SceneBundles.h"
 #include "ScriptedDialogs.h"
 #include "core/CommandLine.h"
@@ -307,6 +308,7 @@ int main(int argc, char** argv) {
         tool::ScriptedCards::Register();
         tool::ScriptedHud::Register();
         tool::ScriptedBattleDialogs::Register();
+        tool::ScriptedOverlays::Register();
         if (!o.data.empty() && !LoadDesignTables(o.data)) return 1;
         std::optional<tool::SceneBundles> bundles;
         if (!o.bundles.empty())

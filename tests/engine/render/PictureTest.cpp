@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/oldui/OldWidgets.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/PictureCompare.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -149,6 +150,37 @@ TEST_F(Pictures, GroupAlphaHalf) {
     const Color32 front = frame.GetPixel(90, 30);
     EXPECT_NEAR(front.b, (255 + 71) / 2, 3);
     EXPECT_TRUE(test::MatchesPicture(frame, "group-alpha"));
+}
+
+// An image drawn with a material whose shader reads "_Steps" and "_Percent":
+// four segments 4 apart over 100 units ((100 - 12) / 4 = 22 each, from x 10 on
+// the screen), filled to 60: the first two whole, the third up to x 70.
+TEST_F(Pictures, ASegmentedBarShowsItsSegmentsFilledThatFar) {
+    Scene s(120, 80);
+    auto* bar = s.Add<Image>("Bar", nullptr, {100, 10}, {60, 40});
+    bar->color = Color(1, 1, 1, 1);
+    Material* material = bar->SetOwnMaterial(std::make_unique<Material>(Shader::Find("UI/SegmentedBar")));
+    material->SetFloat("_Steps", 4);
+    material->SetFloat("_Percent", 0.6f);
+    material->SetFloat("_Gap", 4);
+    const Color32 background = s.Frame().GetPixel(5, 40);
+    struct Probe {
+        int x;
+        bool lit;
+    } probes[] = {{11, true}, {31, true}, {34, false}, {37, true}, {57, true}, {60, false}, {64, true}, {69, true},
+                  {72, false}, {80, false}, {95, false}, {109, false}};
+    const PixelFrame& frame = s.Frame();
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.x);
+        EXPECT_EQ(frame.GetPixel(p.x, 40) == Color32(255, 255, 255, 255), p.lit);
+        if (!p.lit) {
+            EXPECT_EQ(frame.GetPixel(p.x, 40), background);
+        }
+    }
+    material->SetFloat("_Percent", 0);
+    EXPECT_EQ(s.Frame().GetPixel(11, 40), background) << "nothing filled: nothing shown";
+    bar->SetMaterial(nullptr);
+    EXPECT_EQ(s.Frame().GetPixel(34, 40), Color32(255, 255, 255, 255)) << "without the material: the whole rect";
 }
 
 TEST(PictureResources, ALargePictureIsRefusedWithAClearError) {
