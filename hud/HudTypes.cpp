@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "hud/BattleUiConfigs.h"
 #include "hud/BigCardContainer.h"
 #include "hud/CardActionButton.h"
 #include "hud/CardHeaderUI.h"
@@ -15,11 +16,13 @@
 #include "hud/ConfirmDialog.h"
 #include "hud/CurrentUseCardPanel.h"
 #include "hud/DailyRewardDialog.h"
+#include "hud/EffortLabelView.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
 #include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
+#include "hud/HealthBar.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/MovingOnDemandObject.h"
 #include "hud/RageButtonUI.h"
@@ -32,6 +35,8 @@
 #include "hud/TargetsPanel.h"
 #include "hud/UIFixedRotate.h"
 #include "hud/UIFixedScaler.h"
+#include "hud/UnitInitiativeBarButtonView.h"
+#include "hud/UnitInitiativeBarPanelView.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
 #include "ui/HighlightSwappers.h"
@@ -71,5 +76,11 @@ void HudTypes::Register() {
     ReviveDialogUI::RegisterType();
     ConfirmDialog::RegisterType();
     DailyRewardDialog::RegisterType();
+    // The initiative bar and the battle panels' configurations.
+    KorvaneClient::HealthBar::RegisterType();
+    KorvaneClient::EffortLabelView::RegisterType();
+    KorvaneClient::UnitInitiativeBarButtonView::RegisterType();
+    KorvaneClient::UnitInitiativeBarPanelView::RegisterType();
+    KorvaneClient::RegisterBattleUiConfigTypes();
     korv::client::GameUI::RegisterType();
 }
