@@ -14,6 +14,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/TemplateRef.h"
+#include "engine/render/AssetFields.h"
 #include "engine/maths/Color.h"
 #include "hud/UnitInitiativeBarButtonView.h"
 #include "hud/UnitInitiativeBarPanelView.h"
@@ -234,6 +235,10 @@ void RegisterBattleUiConfigTypes();
 }  // namespace KorvaneClient
 
 namespace korv::engine {
+
+// Named by its resource path ("Configs/BattleUiConfigs").
+template <>
+struct FieldCodec<Ref<KorvaneClient::BattleUiConfigs>> : ResourceRefCodec<KorvaneClient::BattleUiConfigs> {};
 
 template <>
 struct FieldCodec<KorvaneClient::StatusData> {

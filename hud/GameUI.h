@@ -26,6 +26,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "hud/BattleUiConfigs.h"
 #include "hud/BigCardContainer.h"
 #include "hud/CardUI.h"
 #include "hud/CardsPanel.h"
@@ -225,6 +226,15 @@ public:
     const FuncBack& CancelCardBack() const { return _backCancelCard; }
     const FuncBack& CancelLogicBack() const { return _backCancelLogic; }
     const FuncBack& EndTurnCancelBack() const { return _backEndTurnCancel; }
+
+    // Battle panels: the configuration and the anchors of the initiative bar and its information panel.
+    Ref<KorvaneClient::BattleUiConfigs> _battleUiConfigs;
+    Ref<korv::engine::Transform> _initiativeBarAnchor;
+    Ref<korv::engine::Transform> _initiativeBarInfoPanelAnchor;
+    static void RegisterBattlePanelFields();
+    const KorvaneClient::BattleUiConfigs* BattleUiConfigs() const { return _battleUiConfigs.get(); }
+    korv::engine::Transform* InitiativeBarAnchor() const { return _initiativeBarAnchor.get(); }
+    korv::engine::Transform* InitiativeBarInfoPanelAnchor() const { return _initiativeBarInfoPanelAnchor.get(); }
 
 private:
     void OnUseCard(bool asMove);

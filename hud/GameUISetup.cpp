@@ -65,6 +65,7 @@ void GameUI::RegisterType() {
         .Field("_rewardsScreen", &GameUI::_rewardsScreen)
         .Field("_statsParent", &GameUI::_statsParent)
         .Field("_qteRoot", &GameUI::_qteRoot);
+    RegisterBattlePanelFields();
 }
 
 GameUI::GameUI()

@@ -39,6 +39,7 @@
 #include "hud/UnitInitiativeBarPanelView.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
+#include "shell/SmoothValue.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -77,6 +78,7 @@ void HudTypes::Register() {
     ConfirmDialog::RegisterType();
     DailyRewardDialog::RegisterType();
     // The initiative bar and the battle panels' configurations.
+    SmoothValue::RegisterType();
     KorvaneClient::HealthBar::RegisterType();
     KorvaneClient::EffortLabelView::RegisterType();
     KorvaneClient::UnitInitiativeBarButtonView::RegisterType();

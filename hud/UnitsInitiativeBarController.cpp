@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/GameLogic.h"
+#include "core/Files.h"
 #include "core/Log.h"
 #include "core/TextFormat.h"
 #include "data/tables/CharactersDB.h"
@@ -45,8 +46,11 @@ float WidthOf(const engine::Component* component) {
 }
 
 // A character's picture, as the message window loads it.
+// None when the resources hold no such picture.
 engine::Texture2D* PortraitTexture(const std::string& name) {
-    return engine::Resources::Load<engine::Texture2D>("Textures/Message window/" + name);
+    const std::string path = "Textures/Message window/" + name;
+    if (name.empty() || !korv::Files::ResourceFile(path + ".png")) return nullptr;
+    return engine::Resources::Load<engine::Texture2D>(path);
 }
 
 // The whole picture as a sprite pivoted at its centre; none without a picture.
@@ -259,7 +263,9 @@ void UnitsInitiativeBarController::StopCurrentAnimationStatus(std::optional<int6
         bool any = false;
         for (UnitInitiativeBarButtonController* button : AllButtons())
             if (!button->IsDeadPanel()) any = button->UpdateButtonEffortIfNecessary() || any;
-        if (any) ShiftButtons(nullptr);
+        // Each button takes an everyone's change itself before this point, so the
+        // efforts alone rarely differ: a bar out of order is re-sorted as well.
+        if (any || GetChangedButtonNumbers().Count() > 0) ShiftButtons(nullptr);
     }
     if (_currentAnimationStatus.IsRunning()) _currentAnimationStatus.SetStopped(currentAnimationLastId);
     _isChekingPanels = false;
