@@ -4,6 +4,7 @@
 
 #include "app/BoardTaps.h"
 #include "app/HostServices.h"
+#include "battle/BattleHud.h"
 #include "battle/GameLogic.h"
 #include "battle/logic/SelectLogic.h"
 #include "battle/units/Cell.h"
@@ -12,7 +13,13 @@
 #include "core/TextFormat.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "hud/GameMessageUI.h"
+#include "hud/GameMessagesManager.h"
+#include "hud/PopupMessageUI.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "presentation/camera/CameraMovement.h"
@@ -87,6 +94,7 @@ void Autoplay::AfterFrame(int frame) {
         Trace(frame, "the battle has ended");
         return;
     }
+    TapGameMessage(*battle, frame);
     // The end is known but the last command still plays out; the battle
     // finishes (its end theme, its records) when that command is done.
     if (battle->MissionEnded()) return;
@@ -128,6 +136,31 @@ void Autoplay::AfterFrame(int frame) {
             if (_phase == Phase::OpenFacing) _goal = {};
             return;
     }
+}
+
+void Autoplay::TapGameMessage(GameLogic& battle, int frame) {
+    korv::client::GameUI* hud = battle.GetGameUI();
+    if (!hud || !hud->IsShowsGameMessage()) {
+        _messageShownFor = 0;
+        return;
+    }
+    _messageShownFor += engine::Time::unscaledDeltaTime();
+    if (_messageShownFor < MESSAGE_TAP_SECONDS) return;
+    _messageShownFor = 0;
+    // What a player taps: the reward pop-up's background while it shows, else the hero dialog's next button.
+    const KorvaneCommon::UI::GameMessagesManager* messages = hud->GameMessages();
+    const KorvaneCommon::UI::PopupRewardMessageUI* reward = messages ? messages->PopupRewardMessage() : nullptr;
+    const KorvaneCommon::UI::GameMessageUI* dialog = messages ? messages->HeroDialog() : nullptr;
+    const engine::Button* target = nullptr;
+    if (reward && reward->gameObject()->activeInHierarchy())
+        target = reward->_background.get();
+    else if (dialog && dialog->IsEnabled())
+        target = dialog->NextButton();
+    const engine::RectTransform* rect = target && target->gameObject()->activeInHierarchy() ? engine::AsRect(target->transform()) : nullptr;
+    if (!rect) return;
+    const engine::Vector2 point = rect->WorldRect().center();
+    Trace(frame, "the game message is tapped");
+    engine::Input::queue().Tap(0, point);
 }
 
 void Autoplay::Think(GameLogic& battle, int frame) {

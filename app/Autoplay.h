@@ -6,7 +6,9 @@
 // the engine's input queue, which the open selection takes: one tap selects,
 // a second on the same place confirms. A cell off screen (or under a HUD widget
 // that takes taps) is brought into view first by the camera rig's glide. A tap that selects nothing ends the run as
-// a fault ("autoplay: nothing under cell (I, J)").
+// a fault ("autoplay: nothing under cell (I, J)"). A game message on screen is
+// tapped as a player would, every MESSAGE_TAP_SECONDS while one shows: the
+// hero dialog's next button, or the reward pop-up's background.
 //
 // Stepped once after every frame; taps it queues land in the next frames.
 
@@ -41,6 +43,8 @@ public:
     static constexpr int SELECTION_OPEN_FRAMES = 600;
     // A point nearer the screen's edge than this fraction of its size is off screen.
     static constexpr float SCREEN_MARGIN = 0.08f;
+    // Seconds of real time between two taps on a shown game message.
+    static constexpr float MESSAGE_TAP_SECONDS = 0.5f;
 
     explicit Autoplay(HostOutput& out) : _out(out) {}
     ~Autoplay();
@@ -85,6 +89,8 @@ private:
     bool Tap(korv::client::GameLogic& battle);
     bool GoalShowsChoice(korv::client::GameLogic& battle) const;
     bool SelectionOpen(const korv::client::GameLogic& battle) const;
+    // While the HUD shows a game message: a tap on it every MESSAGE_TAP_SECONDS.
+    void TapGameMessage(korv::client::GameLogic& battle, int frame);
     void Fail(const std::string& line);
     void Trace(int frame, const std::string& text);
 
@@ -96,6 +102,8 @@ private:
     bool _isMove = false;
     int _phaseFrames = 0;
     bool _gliding = false;
+    // Real seconds since the last tap on a shown game message.
+    float _messageShownFor = 0;
     // The turn the brain was last given (unit id and turn index).
     std::optional<std::pair<int32_t, int32_t>> _brainTurn;
     std::optional<int> _endedAt;

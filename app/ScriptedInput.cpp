@@ -19,12 +19,12 @@ std::optional<std::string> ScriptedInput::Fault() const {
 }
 
 // The test the tutorial asks of the HUD: no turn awaited, every hand card at
-// rest, the unit control panel shown. No game message shows or waits: the
-// battle has no game messages yet.
+// rest, no game message shown or queued, the unit control panel shown.
 bool ScriptedInput::HudReady() {
     const GameLogic* battle = GameLogic::Get();
     const korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr;
-    return hud && battle->IsStarted() && !battle->IsWaitingForTurn() && hud->IsCardAnimationEnd() && hud->IsUnitControlsVisible();
+    return hud && battle->IsStarted() && !battle->IsWaitingForTurn() && hud->IsCardAnimationEnd() &&
+           !hud->IsShowsGameMessage() && !hud->NeedShowGameMessage() && hud->IsUnitControlsVisible();
 }
 
 std::optional<korv::engine::Vector2> ScriptedInput::CellPoint(int i, int j, std::string& error) {

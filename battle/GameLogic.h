@@ -141,6 +141,8 @@ public:
     CameraMovement* GetCameraMovement() const override;
     // The scene's HUD: looked up on first use and again after it was destroyed; none without one.
     GameUI* GetGameUI() const;
+    // Lets the HUD show its next queued game message while the battle is idle (no turn awaited, no action).
+    void UpdateGameMessages();
     LevelData* GetLevel() const override { return _level.get(); }
     LevelData* GetLevel() override { return _level.get(); }
     KorvaneServer::AI::Brain* GetBrain() const { return _brain.get(); }

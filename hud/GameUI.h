@@ -20,6 +20,7 @@
 #include "engine/TemplateRef.h"
 #include "hud/GameUIWidgetHost.h"
 #include "protocol/session/GameUI.h"
+#include "rules/engine/GameEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -35,11 +36,13 @@
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
+#include "hud/GameMessagesManager.h"
 #include "hud/GhostCardController.h"
 #include "hud/PopupMessageUI.h"
 #include "hud/TargetsPanel.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
+#include "hud/WavesCounterView.h"
 #include "shell/HardwareButtonController.h"
 #include "ui/HighlightSwappers.h"
 #include "ui/MessageBox.h"
@@ -236,6 +239,20 @@ public:
     korv::engine::Transform* InitiativeBarAnchor() const { return _initiativeBarAnchor.get(); }
     korv::engine::Transform* InitiativeBarInfoPanelAnchor() const { return _initiativeBarInfoPanelAnchor.get(); }
 
+    // Game messages of the mission script and the waves counter
+    Ref<KorvaneCommon::UI::GameMessagesManager> _gameMessage;
+    Ref<KorvaneCommon::UI::WavesCounterView> _wavesCounterView;
+    static void RegisterMessageFields();
+    void AddGameMessage(std::shared_ptr<KorvaneServer::GameEvents::GameEvent> e);
+    void UpdateGameMessages();
+    bool ShowGameMessages();
+    bool IsShowsGameMessage() const;
+    bool NeedShowGameMessage() const { return !_gameMessages.empty(); }
+    void OnNextGameMessageClick();
+    bool IsFirstGameMessage() const { return _isFirstGameMessage; }
+    KorvaneCommon::UI::GameMessagesManager* GameMessages() const { return _gameMessage.get(); }
+    KorvaneCommon::UI::WavesCounterView* WavesCounterView() const { return _wavesCounterView.get(); }
+
 private:
     void OnUseCard(bool asMove);
     korv::engine::Routine HideBigCardAfterTwoFrames();
@@ -277,6 +294,11 @@ private:
     FuncBack _backCancelCard;
     FuncBack _backCancelLogic;
     FuncBack _backEndTurnCancel;
+
+    // Game messages of the mission script and the waves counter
+    void StartGameMessages();
+    std::vector<std::shared_ptr<KorvaneServer::GameEvents::GameEvent>> _gameMessages;
+    bool _isFirstGameMessage = true;
 };
 
 }  // namespace korv::client

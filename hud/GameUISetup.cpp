@@ -128,6 +128,7 @@ void GameUI::Start() {
     if (panel && panel->CurrentUseCardPanel()) UIUtils::SetActive(panel->CurrentUseCardPanel()->gameObject(), false);
     if (panel && panel->GhostCardController()) panel->GhostCardController()->HideGhost();
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
+    StartGameMessages();
     // the loading message, at once (no hide animation).
     if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance())
         dialog->gameObject()->SetActive(false);

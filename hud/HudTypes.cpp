@@ -20,6 +20,8 @@
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
+#include "hud/GameMessageUI.h"
+#include "hud/GameMessagesManager.h"
 #include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
 #include "hud/HealthBar.h"
@@ -40,6 +42,7 @@
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
 #include "shell/SmoothValue.h"
+#include "hud/WavesCounterView.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -84,5 +87,9 @@ void HudTypes::Register() {
     KorvaneClient::UnitInitiativeBarButtonView::RegisterType();
     KorvaneClient::UnitInitiativeBarPanelView::RegisterType();
     KorvaneClient::RegisterBattleUiConfigTypes();
+    GameMessageUI::RegisterType();
+    GameMessagesManager::RegisterType();
+    WavesCounterView::RegisterType();
     korv::client::GameUI::RegisterType();
+    korv::client::GameUI::RegisterMessageFields();
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/GameLogic.h"
-#include "core/Files.h"
 #include "core/Log.h"
 #include "core/TextFormat.h"
 #include "data/tables/CharactersDB.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "hud/BattleUiConfigs.h"
+#include "hud/GameMessageUI.h"
 #include "hud/UnitInitiativeBarButtonView.h"
 #include "hud/UnitInitiativeBarPanelView.h"
 #include "rules/units/UnitEventsListener.h"
@@ -45,17 +45,9 @@ float WidthOf(const engine::Component* component) {
     return rect ? rect->rect().width : 0;
 }
 
-// A character's picture, as the message window loads it.
-// None when the resources hold no such picture.
-engine::Texture2D* PortraitTexture(const std::string& name) {
-    const std::string path = "Textures/Message window/" + name;
-    if (name.empty() || !korv::Files::ResourceFile(path + ".png")) return nullptr;
-    return engine::Resources::Load<engine::Texture2D>(path);
-}
-
 // The whole picture as a sprite pivoted at its centre; none without a picture.
 std::unique_ptr<engine::Sprite> PortraitOf(const CharacterData& character) {
-    engine::Texture2D* texture = PortraitTexture(character.portrait);
+    engine::Texture2D* texture = KorvaneCommon::UI::GameMessageUI::GetPortrait(character.portrait);
     if (!texture) return nullptr;
     return engine::Sprite::Create(
         texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())), {0.5f, 0.5f});

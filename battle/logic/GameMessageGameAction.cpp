@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "battle/BattleHud.h"
+#include "battle/GameLogic.h"
 #include "core/Exceptions.h"
 
 GameMessageGameAction::GameMessageGameAction(std::shared_ptr<GameEvent> message) {
@@ -14,6 +16,15 @@ void GameMessageGameAction::AddMessage(std::shared_ptr<GameEvent> message) {
     _gameMessages.push_back(std::move(message));
 }
 
-// The HUD's message queue comes with its battle messages; until then there is
-// nothing to hand the messages to and nothing is on screen: the action is done.
-GameActionResult GameMessageGameAction::OnUpdate() { return GameActionResult(false, false); }
+GameActionResult GameMessageGameAction::OnUpdate() {
+    const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr;
+    if (!hud) return GameActionResult(false, false);
+    if (!_prepared) {
+        for (auto& message : _gameMessages) hud->AddGameMessage(std::move(message));
+        _gameMessages.clear();
+        _prepared = true;
+    }
+    hud->UpdateGameMessages();
+    return GameActionResult(hud->IsShowsGameMessage(), false);
+}

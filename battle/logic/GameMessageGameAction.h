@@ -1,8 +1,9 @@
 #pragma once
 // A run of battle messages of the mission script, shown by the HUD one after
 // the other; messages that arrive while the action is the last of the queue
-// join it. Passable, never paused. Until the HUD has its message queue it
-// finishes at its first step.
+// join it. Passable, never paused. At its first step with a HUD it hands its
+// messages to the HUD's queue, then runs while a message is on screen (the
+// player taps from one to the next). Without a HUD it finishes at once.
 
 #include <memory>
 #include <vector>
@@ -25,5 +26,6 @@ protected:
     GameActionResult OnUpdate() override;
 
 private:
+    bool _prepared = false;
     std::vector<std::shared_ptr<GameEvent>> _gameMessages;
 };

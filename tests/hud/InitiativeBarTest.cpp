@@ -12,6 +12,7 @@
 
 #include "battle/ControllerWorld.h"
 #include "core/Log.h"
+#include "core/Stream.h"
 #include "data/tables/CharactersDB.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/StatusesDB.h"
@@ -53,7 +54,13 @@ ControllerWorld::Setup WithSampleResources() {
     ControllerWorld::Setup setup;
     setup.beforeController = [](ControllerWorld& w) {
         const std::filesystem::path sample = std::filesystem::path(KORVANE_SOURCE_DIR) / "content/sample/resources";
+        // The test's own portraits (the sample's are drawn at build time).
+        const std::filesystem::path portraits = std::filesystem::path(w.dir.File("res")) / "Textures/Message window";
+        std::filesystem::create_directories(portraits);
+        for (const char* name : {"portrait_warden", "portrait_vask", "portrait_blank"})
+            korv::WriteAllBytes((portraits / (std::string(name) + ".png")).string(), engine::EncodePng(engine::PixelFrame(4, 4)));
         for (const auto& entry : std::filesystem::directory_iterator(sample)) {
+            if (entry.path().filename() == "Textures") continue;
             const std::filesystem::path link = std::filesystem::path(w.dir.File("res")) / entry.path().filename();
             if (!std::filesystem::exists(link)) std::filesystem::create_directory_symlink(entry.path(), link);
         }
