@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     korv::Files::ScopedFolders scoped(folders.Resources().string(), folders.Persistent().string());
     engine::World world(ClientProjectSettings());
     RegisterClientTypes();
-    korv::CapturingLogSink log;
+    CapturingLogSink log;
     bool loaded = false;
     switch (data[0] % 7) {
     case 0:
