@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -313,6 +314,9 @@ engine::Routine UnitInitiativeBarButtonController::DeathRoutine() {
     co_await engine::WaitUntil{[&complete] { return complete; }};
     _buttonNumber = -1;
     _isDeadPanel = true;
+    // A dead panel has no slot: the content's layout leaves it out until it is cleared.
+    if (UnitInitiativeBarButtonView* dead = _view.get())
+        if (auto* element = dead->gameObject()->GetComponent<engine::LayoutElement>()) element->SetIgnoreLayout(true);
     if (!currentRound) co_return;
     co_await engine::WaitForEndOfFrame{};
     OnDeletingButtonEnd.Invoke(_serverUnit);
