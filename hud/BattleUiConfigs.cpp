@@ -28,7 +28,7 @@ struct FieldCodec<Ref<KorvaneClient::UnitStatusInfoConfig>> : ResourceRefCodec<K
 namespace {
 
 template <class V>
-void LoadMember(V& v, const nlohmann::json& j, const char* name, const FieldContext& c) {
+void LoadStatusMember(V& v, const nlohmann::json& j, const char* name, const FieldContext& c) {
     auto it = j.find(name);
     if (it == j.end()) return;
     try {
@@ -56,10 +56,10 @@ void FieldCodec<KorvaneClient::StatusData>::Load(KorvaneClient::StatusData& v, c
             throw FieldError("unknown member '" + key + "' of a status entry");
     }
     KorvaneClient::StatusData loaded;
-    LoadMember(loaded._statusType, j, "_statusType", c);
-    LoadMember(loaded._statusIcon, j, "_statusIcon", c);
-    LoadMember(loaded._statusHeaderKey, j, "_statusHeaderKey", c);
-    LoadMember(loaded._statusDescriptionKey, j, "_statusDescriptionKey", c);
+    LoadStatusMember(loaded._statusType, j, "_statusType", c);
+    LoadStatusMember(loaded._statusIcon, j, "_statusIcon", c);
+    LoadStatusMember(loaded._statusHeaderKey, j, "_statusHeaderKey", c);
+    LoadStatusMember(loaded._statusDescriptionKey, j, "_statusDescriptionKey", c);
     v = std::move(loaded);
 }
 
