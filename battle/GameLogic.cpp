@@ -38,6 +38,7 @@
 #include "shell/AssetsLoader.h"
 #include "presentation/effects/UnitsBloodManager.h"
 #include "shell/InAppsManager.h"
+#include "hud/UnitsInitiativeBarController.h"
 #include "shell/MissionParams.h"
 #include "ui/UIUtils.h"
 #include "shell/UGUISceneLoaderLogic.h"

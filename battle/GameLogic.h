@@ -67,6 +67,10 @@ class LevelData;
 }
 }  // namespace KorvaneServer
 
+namespace KorvaneClient {
+class UnitsInitiativeBarController;
+}
+
 namespace korv::client {
 
 class GameUI;
@@ -127,7 +131,8 @@ public:
     void OnDestroy() override;
 
     // ---- the rules' questions ----
-    IInitiativeBarService* InitiativeBarService() override { return nullptr; }
+    // The HUD's initiative bar once built; none before, or when it is switched off.
+    IInitiativeBarService* InitiativeBarService() override;
     const std::vector<KorvaneServer::GameData::QuestObjectData*>& QuestObjects() const override;
 
     // ---- queries and utilities ----
@@ -252,8 +257,10 @@ public:
     void RemoveUnit(Unit* unit) override;
     void LogUnits() const;
     void UnitCreated(Unit* unit);
-    // The HUD's initiative bar and team panels come with the HUD's panels: nothing until then.
-    void InitInitiativeBar(int32_t savedGameCurrentUnitId) { (void)savedGameCurrentUnitId; }
+    // Builds the HUD's initiative bar from the units that take turns (a restored battle's
+    // current unit first when it is about to act), and its information panel.
+    void InitInitiativeBar(int32_t savedGameCurrentUnitId);
+    KorvaneClient::UnitsInitiativeBarController* InitiativeBar() const { return _initiativeBarService.get(); }
     // Binds spawners, cells and placed unit views to the rules state.
     void LinkGameObjects();
 
@@ -341,6 +348,8 @@ private:
     BattleEnd _battleEnd{*this};
     // The scene's quest objects as the rules ask for them (the game-event handler's list).
     mutable std::vector<KorvaneServer::GameData::QuestObjectData*> _questObjects;
+    // The HUD's battle panels (declared last: they let go of the units before the level goes).
+    std::unique_ptr<KorvaneClient::UnitsInitiativeBarController> _initiativeBarService;
 };
 
 }  // namespace korv::client

@@ -30,6 +30,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "hud/BattleUiConfigs.h"
 #include "hud/BigCardContainer.h"
 #include "hud/CardUI.h"
 #include "hud/CardsPanel.h"
@@ -415,6 +416,14 @@ public:
     bool NeedEnableTimer() const { return _needEnableTimer; }
     int64_t TimerStart() const { return _timerStart; }
     ::GameSpeed::GameSpeedState UserDefinedGameSpeed() const { return _userDefinedGameSpeed; }
+    // Battle panels: the configuration and the anchors of the initiative bar and its information panel.
+    Ref<KorvaneClient::BattleUiConfigs> _battleUiConfigs;
+    Ref<korv::engine::Transform> _initiativeBarAnchor;
+    Ref<korv::engine::Transform> _initiativeBarInfoPanelAnchor;
+    static void RegisterBattlePanelFields();
+    const KorvaneClient::BattleUiConfigs* BattleUiConfigs() const { return _battleUiConfigs.get(); }
+    korv::engine::Transform* InitiativeBarAnchor() const { return _initiativeBarAnchor.get(); }
+    korv::engine::Transform* InitiativeBarInfoPanelAnchor() const { return _initiativeBarInfoPanelAnchor.get(); }
 
     // Game messages of the mission script and the waves counter
     Ref<KorvaneCommon::UI::GameMessagesManager> _gameMessage;

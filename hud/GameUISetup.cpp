@@ -68,6 +68,7 @@ void GameUI::RegisterType() {
     RegisterRagePopupFields();
     RegisterMenuAndEndFields();
     RegisterSpeedAndTimers();
+    RegisterBattlePanelFields();
 }
 
 GameUI::GameUI()

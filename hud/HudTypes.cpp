@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "hud/BattleUiConfigs.h"
 #include "hud/BigCardContainer.h"
 #include "hud/CardActionButton.h"
 #include "hud/CardHeaderUI.h"
@@ -18,6 +19,7 @@
 #include "hud/CurrentUseCardPanel.h"
 #include "hud/DailyRewardDialog.h"
 #include "hud/EndGameScreens.h"
+#include "hud/EffortLabelView.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
@@ -26,6 +28,7 @@
 #include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
 #include "hud/HealthStatValue.h"
+#include "hud/HealthBar.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/MovingOnDemandObject.h"
 #include "hud/RageBarUI.h"
@@ -44,8 +47,11 @@
 #include "hud/UnitStatsUI.h"
 #include "hud/UnitStatusBar.h"
 #include "hud/UnitTracker.h"
+#include "hud/UnitInitiativeBarButtonView.h"
+#include "hud/UnitInitiativeBarPanelView.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
+#include "shell/SmoothValue.h"
 #include "hud/WavesCounterView.h"
 #include "shell/SmoothValue.h"
 #include "ui/HighlightSwappers.h"
@@ -91,6 +97,13 @@ void HudTypes::Register() {
     VictoryChallengesScreenUI::RegisterType();
     // The HUD template holds the battle's speed controller.
     GameSpeed::RegisterType();
+    // The initiative bar and the battle panels' configurations.
+    SmoothValue::RegisterType();
+    KorvaneClient::HealthBar::RegisterType();
+    KorvaneClient::EffortLabelView::RegisterType();
+    KorvaneClient::UnitInitiativeBarButtonView::RegisterType();
+    KorvaneClient::UnitInitiativeBarPanelView::RegisterType();
+    KorvaneClient::RegisterBattleUiConfigTypes();
     GameMessageUI::RegisterType();
     GameMessagesManager::RegisterType();
     WavesCounterView::RegisterType();

@@ -30,6 +30,8 @@
 #include "engine/render/Projector.h"
 #include "engine/ComponentType.h"
 #include "protocol/session/ServerRequest.h"
+#include "rules/ai/Brain.h"
+#include "rules/board/LevelData.h"
 #include "rules/cards/Status.h"
 #include "rules/board/LevelData.h"
 #include "rules/mission/QuestEventManager.h"
@@ -142,6 +144,16 @@ void Unit::ApplyUserConfig(const KorvaneServer::GameData::AccountData::MateConfi
 // ---- turn cycle ----
 
 void Unit::PrepareForTurn() {
+    // A unit that takes turns joins the initiative bar (the bar ignores one already on it).
+    if (ServerUnit* unit = _unit.get()) {
+        ::GameLogic* logic = ::GameLogic::IsExists() ? ::GameLogic::Instance() : nullptr;
+        ::GameLogic::IInitiativeBarService* bar = logic ? logic->InitiativeBarService() : nullptr;
+        const KorvaneServer::GameData::LevelData* level = unit->GetLevelData();
+        if (bar && level && unit->IsMovable() && !unit->IsBlind() &&
+            (level->IsUnitAggred(unit) || unit->aiBehavior != KorvaneServer::AI::Brain::BehaviorType::Standing ||
+             level->IsHuman(unit->team)))
+            bar->AddUnitToBar(unit);
+    }
     if (_unit) _unit->PrepareForTurn();
     SetEnabled(true);
     UpdateHudEffects();

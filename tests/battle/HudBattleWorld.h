@@ -53,7 +53,7 @@ struct HudBattleWorld {
     static void CopySampleResources(ControllerWorld& w) {
         const std::filesystem::path sample = std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources";
         const std::filesystem::path res = w.dir.File("res");
-        for (const char* folder : {"Prefabs/UI", "UI", "Animators", "Materials/UI"}) {
+        for (const char* folder : {"Prefabs/UI", "UI", "Animators", "Materials/UI", "Configs", "Textures"}) {
             std::filesystem::create_directories(res / folder);
             std::filesystem::copy(sample / folder, res / folder,
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
