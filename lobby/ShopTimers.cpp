@@ -16,9 +16,9 @@ namespace {
 
 constexpr int64_t kDayMillis = KorvaneServer::DateTimeUtils::MILLISECONDS_IN_DAY;
 
-int64_t DeviceSeconds() { return GameUtilsCore::CurrentTime() / 1000; }
-
 }  // namespace
+
+int64_t ShopClockSeconds() { return GameUtilsCore::CurrentTime() / 1000; }
 
 void UITimer::RegisterType() {
     engine::ComponentTypes::Register<UITimer>("OlderUITimer")
@@ -59,7 +59,7 @@ std::string UITimer::TimeText(int32_t s, const std::optional<std::string>& daysW
 
 void UITimer::Update() {
     if (!_counting) return;
-    const int64_t left = std::max<int64_t>(0, static_cast<int64_t>(_timeLeft) + _startTime - DeviceSeconds());
+    const int64_t left = std::max<int64_t>(0, static_cast<int64_t>(_timeLeft) + _startTime - ShopClockSeconds());
     const auto s = static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX));
     if (s == _oldSecondsLeft) return;
     _oldSecondsLeft = s;

@@ -15,6 +15,9 @@ namespace korv::engine {
 class UILabel;
 }
 
+// The device clock (UTC) in whole seconds, which the shop's timers count in.
+int64_t ShopClockSeconds();
+
 class UITimer : public korv::engine::Behaviour {
 public:
     // Scene type "OlderUITimer" (the canvas timer holds the name "UITimer").

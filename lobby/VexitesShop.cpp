@@ -18,8 +18,6 @@ namespace {
 
 int64_t NoobEndSeconds() { return static_cast<int64_t>(GameParameters::vexitesUnlockNoobOfferEndDay) * 86400; }
 
-int64_t DeviceSeconds() { return GameUtilsCore::CurrentTime() / 1000; }
-
 }  // namespace
 
 void VexitesShop::RegisterType() {
@@ -48,7 +46,7 @@ void VexitesShop::UpdateAvailability() {
 }
 
 bool VexitesShop::IsNoobShopAvailableByTime() {
-    return GameParameters::vexitesUnlockNoobOfferEndDay == 0 || DeviceSeconds() < NoobEndSeconds();
+    return GameParameters::vexitesUnlockNoobOfferEndDay == 0 || ShopClockSeconds() < NoobEndSeconds();
 }
 
 bool VexitesShop::IsNoobShopAvailable() {
@@ -62,7 +60,7 @@ bool VexitesShop::IsVeteranShopAvailable() {
 }
 
 void VexitesShop::UpdateLobbyButton() {
-    UITimer* timer = lobbyTimer.get();
+    ::UITimer* timer = lobbyTimer.get();
     if (!timer) return;
     const bool noob = IsNoobShopAvailable();
     const bool veteran = _isVeteranShopAvailable;
@@ -70,7 +68,7 @@ void VexitesShop::UpdateLobbyButton() {
         timer->gameObject()->SetActive(false);
         return;
     }
-    const int64_t now = DeviceSeconds(), end = NoobEndSeconds();
+    const int64_t now = ShopClockSeconds(), end = NoobEndSeconds();
     if (noob && now < end) {
         timer->Show(now, static_cast<int32_t>(end - now), nullptr, std::nullopt);
         return;

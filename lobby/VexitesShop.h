@@ -22,7 +22,7 @@ public:
     static void RegisterType();
 
     korv::engine::Ref<ShopSaleLeftTime> saleLeftTime;
-    korv::engine::Ref<UITimer> lobbyTimer;
+    korv::engine::Ref<::UITimer> lobbyTimer;
 
     void UpdateAvailability();
     bool IsNoobShopAvailable();

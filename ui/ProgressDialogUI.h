@@ -54,7 +54,7 @@ public:
 
 }  // namespace KorvaneCommon::UI
 
-class ProgressDialogUI : public ProgressDialogBase<ProgressDialogUI, korv::engine::UILabel> {
+class ProgressDialogUI : public ProgressDialogBase<::ProgressDialogUI, korv::engine::UILabel> {
 public:
     static void RegisterType();
 };

@@ -38,7 +38,7 @@
 #include "ui/SettingsUI.h"
 #include "ui/UITypes.h"
 
-namespace {
+namespace unit_overlays_test {
 
 namespace engine = korv::engine;
 using engine::GameObject;
@@ -453,4 +453,4 @@ TEST(UnitOverlays, TheTrackerKeepsToTheCanvasAndPointsAtTheUnit) {
     EXPECT_FALSE(tracker->IsVisible());
 }
 
-}  // namespace
+}  // namespace unit_overlays_test

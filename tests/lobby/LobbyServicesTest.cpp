@@ -113,12 +113,12 @@ TEST_F(LobbyServicesTest, PendingRewardsVeteranEventTypesAndTheArmorUnlockThatNe
 }
 
 TEST_F(LobbyServicesTest, TheOlderTimerWritesDaysWithTheirWordAndCallsBackAtZero) {
-    EXPECT_EQ(UITimer::TimeText(90061, std::string(" days")), "1 days 01:01:01");
-    EXPECT_EQ(UITimer::TimeText(90061, std::nullopt), "01:01:01") << "whole days are not shown";
-    EXPECT_EQ(UITimer::TimeText(86399, std::string(" days")), "23:59:59");
+    EXPECT_EQ(::UITimer::TimeText(90061, std::string(" days")), "1 days 01:01:01");
+    EXPECT_EQ(::UITimer::TimeText(90061, std::nullopt), "01:01:01") << "whole days are not shown";
+    EXPECT_EQ(::UITimer::TimeText(86399, std::string(" days")), "23:59:59");
     shell_test::ShellWorld shell;
     engine::GameObject* o = shell.world.CreateGameObject("Timer");
-    auto* timer = o->AddComponent<UITimer>();
+    auto* timer = o->AddComponent<::UITimer>();
     timer->label = o->AddComponent<engine::UILabel>();
     int ends = 0;
     timer->Show(kNowMillis / 1000, 2, [&ends] { ++ends; }, std::nullopt);

@@ -10,7 +10,7 @@
 #include "lobby/LobbyTestWorld.h"
 #include "protocol/messages/responses/LobbySpecialMessagesResponse.h"
 
-namespace {
+namespace switchable_screen_test {
 
 using namespace lobby_test;
 using KorvaneCommon::UI::Frame;
@@ -243,4 +243,4 @@ TEST_F(SwitchableScreenTest, TheHelpButtonIsOfferedUntilItsFirstClickOverLobbySc
     }
 }
 
-}  // namespace
+}  // namespace switchable_screen_test
