@@ -408,8 +408,19 @@ TEST(GameUIMenu, TheDefeatAreaButtonsFollowTheKind) {
         const bool pveOutsideArenas = kind == Kind::Campaign;
         EXPECT_EQ(w.hud->_abandonButton->activeSelf(), pveOutsideArenas);
         EXPECT_EQ(w.hud->_restartButton->activeSelf(), pveOutsideArenas);
+        EXPECT_EQ(w.hud->_rewardButton->activeSelf(), kind == Kind::Arena || kind == Kind::Skulls);
         EXPECT_FALSE(w.hud->_reviveButton->activeSelf());  // hidden at the battle start
     }
+}
+
+TEST(GameUIEnd, ExitFromASurvivalArenasDefeatScreenGoesToTheLobbyWithoutAnAbort) {
+    EndBattle w(Kind::Arena);
+    w.hud->ShowLevelEnd(false);
+    w.hud->OnExitClick();
+    w.Step(2);
+    EXPECT_TRUE(w.WentToLobby());
+    EXPECT_FALSE(w.WasSent(OperationCodes::AbortGame));
+    EXPECT_FALSE(w.hud->WantsToSkipGame());
 }
 
 // ---- the mission panel ----
