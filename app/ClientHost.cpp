@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/FailureDialogs.h"
+#include "shell/HardwareButtonController.h"
 #include "core/Files.h"
 #include "core/HttpSettings.h"
 #include "core/LocalizationUtils.h"
@@ -111,6 +112,7 @@ struct ClientHost::SavedSettings {
     bool languageSet = false;
     IClientAnalytics* analytics = nullptr;
     IShellAnalytics* shellAnalytics = nullptr;
+    IBackKeyScreens* backKeyScreens = nullptr;
 
     void Restore() {
         Constants::IS_OFFLINE_BUILD = offlineBuild;
@@ -124,6 +126,7 @@ struct ClientHost::SavedSettings {
         if (languageSet) LocalizationUtils::SetSystemLanguageProvider(language);
         AnalyticsHelper::SetCurrent(analytics);
         ShellAnalytics::SetCurrent(shellAnalytics);
+        HardwareButtonController::SetScreens(backKeyScreens);
     }
 };
 
@@ -243,6 +246,7 @@ bool ClientHost::FinishAudioOut() {
 void ClientHost::ApplySettings() {
     saved_->analytics = AnalyticsHelper::SetCurrent(&analytics_);
     saved_->shellAnalytics = ShellAnalytics::SetCurrent(&analytics_);
+    saved_->backKeyScreens = HardwareButtonController::SetScreens(&backKeyScreens_);
     // A mission's local battle is played with the local account (the saved one,
     // else the shipped one), as the offline build plays: an online build's
     // account comes from the server, and without one it would be blank.

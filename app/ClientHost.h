@@ -27,6 +27,7 @@
 #include "core/StopRequest.h"
 #include "engine/World.h"
 #include "engine/app/Application.h"
+#include "hud/ClientBackKeyScreens.h"
 #include "protocol/session/ConnectionServices.h"
 #include "shell/ApplicationWrapper.h"
 
@@ -122,6 +123,7 @@ private:
     LoggedAnalytics analytics_;
     LocalTranslationsTexts texts_;
     LoggedUrlOpener urlOpener_;
+    korv::client::ClientBackKeyScreens backKeyScreens_;
     KorvaneServer::ScopedMessageBox scopedMessageBox_;
     KorvaneServer::ScopedProgressDialog scopedProgressDialog_;
     KorvaneServer::ScopedGameServices scopedGameServices_;

@@ -264,6 +264,23 @@ GameUI* GameLogic::GetGameUI() const {
     return _gameUi.get();
 }
 
+KorvaneCommon::UI::RageBarUI* GameLogic::GetRageBar() const {
+    GameUI* hud = GetGameUI();
+    return hud ? hud->RageBar() : nullptr;
+}
+
+void GameLogic::SetMainHeroCanRevive(bool canRevive) {
+    if (GameUI* hud = GetGameUI()) hud->SetReviveButtonVisible(canRevive);
+}
+
+void GameLogic::ShowLevelEnd(bool victory) {
+    if (GameUI* hud = GetGameUI()) hud->ShowLevelEnd(victory);
+}
+
+void GameLogic::OnEndArenaGame() {
+    if (GameUI* hud = GetGameUI()) hud->OnEndArenaGame();
+}
+
 bool GameLogic::NeedShowControls() const { return _currentUnit && _currentUnit->team == _team; }
 
 void GameLogic::CenterCameraOnObject(korv::engine::GameObject* obj, bool force, bool useAction, bool insertFirst,

@@ -37,6 +37,10 @@ class Spawner;
 class Unit;
 class ILogicFactory;
 
+namespace KorvaneCommon::UI {
+class RageBarUI;
+}  // namespace KorvaneCommon::UI
+
 namespace korv::engine {
 class AsyncOperation;
 class Camera;
@@ -138,6 +142,8 @@ public:
     GameUI* GetGameUI() const;
     // Lets the HUD show its next queued game message while the battle is idle (no turn awaited, no action).
     void UpdateGameMessages();
+    // The HUD's rage bar; none without a HUD.
+    KorvaneCommon::UI::RageBarUI* GetRageBar() const;
     LevelData* GetLevel() const override { return _level.get(); }
     LevelData* GetLevel() override { return _level.get(); }
     KorvaneServer::AI::Brain* GetBrain() const { return _brain.get(); }
@@ -180,9 +186,12 @@ public:
     void CenterCameraAtCurrentUnit();
     // The camera's first framing of the start routine.
     void FrameCameraAtStart();
-    // The revive button and the speed control come with the HUD's revive and speed parts;
-    // until then these change nothing.
-    void SetMainHeroCanRevive(bool canRevive) override { (void)canRevive; }
+    // With a HUD: shows or hides its revive button.
+    void SetMainHeroCanRevive(bool canRevive) override;
+    // With a HUD: its end screen of the result, and its end of an arena game.
+    void ShowLevelEnd(bool victory) override;
+    void OnEndArenaGame() override;
+    // The speed control comes with the HUD's speed part; until then this changes nothing.
     void ResetGameSpeed(bool withEffect, bool toOne) {
         (void)withEffect;
         (void)toOne;

@@ -137,7 +137,8 @@ void GameLogic::OnServerResponse(std::shared_ptr<AbstractResponse> response) {
             OnSyncGame(dynamic_cast<const KorvaneServer::Operations::SyncGameResponse*>(response.get()));
             break;
         case OperationCodes::EndArenaGame:
-            break;  // the HUD ends the arena game here once it has its battle end
+            if (!_level || !_level->IsSkullsArena()) OnEndArenaGame();
+            break;
         default:
             if (_logicProcessor->HasLogic()) _logicProcessor->OnServerResponse(response);
             else if (code == OperationCodes::BuyRewardForCash)

@@ -9,6 +9,7 @@
 // itself as the scene's widget host while it is awake.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,9 @@
 #include "hud/EquipSlotsPanel.h"
 #include "hud/GameMessagesManager.h"
 #include "hud/GhostCardController.h"
+#include "hud/PopupFxUI.h"
 #include "hud/PopupMessageUI.h"
+#include "hud/RageBarUI.h"
 #include "hud/TargetsPanel.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
@@ -45,8 +48,10 @@
 #include "shell/HardwareButtonController.h"
 #include "ui/HighlightSwappers.h"
 #include "ui/MessageBox.h"
+#include "ui/PopupMessager.h"
 #include "ui/ProgressDialogUI.h"
 #include "ui/settings/RewardsPresentation.h"
+#include "rules/mission/QuestEventManager.h"
 
 class Unit;
 class UnitSelectLogic;
@@ -54,11 +59,29 @@ class UnitSelectLogic;
 namespace KorvaneCommon::UI {
 class EquipSlot;
 class SmallCardContainer;
+class DailyRewardDialog;
+class EndGameScreenUI;
+class MissionObjectivesUI;
+class NewVictoryScreenUI;
+class DefeatScreenUI;
+class PopupFxUI;
+class ReviveDialogUI;
+class SettingsUI;
+class VictoryChallengesScreenUI;
 }  // namespace KorvaneCommon::UI
+
+// Rage bar and pop-up effects
+namespace KorvaneServer::QuestEvents {
+class QuestEvent;
+}  // namespace KorvaneServer::QuestEvents
 
 namespace korv::client {
 
-class GameUI : public ::GameUI, public korv::engine::Behaviour, public GameUIWidgetHost {
+class GameUI : public ::GameUI,
+               public korv::engine::Behaviour,
+               public GameUIWidgetHost,
+               public KorvaneServer::QuestEvents::QuestEventManager::IQuestListener,
+               public KorvaneCommon::UI::RewardsScreenUI::IListener {
 public:
     template <class T>
     using Ref = korv::engine::Ref<T>;
@@ -242,6 +265,124 @@ public:
     bool IsFirstGameMessage() const { return _isFirstGameMessage; }
     KorvaneCommon::UI::GameMessagesManager* GameMessages() const { return _gameMessage.get(); }
     KorvaneCommon::UI::WavesCounterView* WavesCounterView() const { return _wavesCounterView.get(); }
+    // Rage bar and pop-up effects
+    Ref<KorvaneCommon::UI::RageBarUI> _rageBar;
+    // Made under the dialogs root at creation, inactive.
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupRageFxPrefab;
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupOverwatchFxPrefab;
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupYourTurnFxPrefab;
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupEnemyTurnFxPrefab;
+    KorvaneCommon::UI::RageBarUI* RageBar() const;
+    KorvaneCommon::UI::PopupFxUI* PopupRageFx() const;
+    KorvaneCommon::UI::PopupFxUI* PopupOverwatchFx() const;
+    KorvaneCommon::UI::PopupFxUI* PopupYourTurnFx() const;
+    KorvaneCommon::UI::PopupFxUI* PopupEnemyTurnFx() const;
+    int LastTeamPopupFx() const { return _lastTeamPopupFx; }
+    // Without the effect the end callback (when given) runs at once.
+    void ShowPopupRageFx(std::function<void()> onEndAnimation);
+    void ShowPopupOverwatchFx(std::function<void()> onEndAnimation);
+    // Only when the acting team changes, and only with both turn effects.
+    void ShowPopupTeamTurnFx(int team);
+    // An empty text stands for "popup_challenge_complete".
+    void ShowChallengeCompletePopupMessage(const KorvaneServer::QuestEvents::QuestEvent* questEvent,
+                                           KorvaneCommon::UI::PopupRewardMessageUI* messageUI, const std::string& text,
+                                           bool autohide, bool translate, const std::string& rewardTitle);
+    // Never after the battle end, never in a PvE arena.
+    void ShowRewardPopupMessage(const std::vector<KorvaneServer::GameData::RewardItemData>& rewardsList,
+                                KorvaneCommon::UI::PopupRewardMessageUI* messageUI, const std::string& text,
+                                bool autohide, bool translate, const std::string& rewardTitle);
+    // Forwarded to the battle's toast controller when it has one.
+    void ShowPopupMessage(KorvaneCommon::NewUI::PopupMessageType popupType, const std::vector<std::string>& args);
+    // The battle's toast controller; none until the HUD has a toast view.
+    std::unique_ptr<KorvaneCommon::NewUI::PopupMessagerController> _popupMessagerController;
+
+    // Menu, mission panel, revive, battle end and the way back to the lobby
+    static constexpr const char* RESTART_BUTTON_PATH = "ButtonsContainer/RestartMissonButton";
+    static constexpr const char* LOBBY_SCENE_NAME = "Lobby";
+    Ref<korv::engine::GameObject> _menuDialog;
+    Ref<korv::engine::GameObject> _settingsMenu;
+    Ref<korv::engine::Text> _mainQuestLabel;
+    Ref<korv::engine::GameObject> _mainQuestContainer;
+    Ref<KorvaneCommon::UI::MissionObjectivesUI> _missinObjectives;
+    Ref<korv::engine::GameObject> _skullsPanel;
+    Ref<korv::engine::Text> _skullsCounter;
+    Ref<korv::engine::GameObject> _reviveButton;
+    Ref<korv::engine::GameObject> _restartButton;
+    Ref<korv::engine::GameObject> _abandonButton;
+    Ref<korv::engine::GameObject> _rewardButton;
+    Ref<KorvaneCommon::UI::ReviveDialogUI> _useReviveRuneDialog;
+    Ref<korv::engine::GameObject> _victoryDialog;
+    Ref<korv::engine::GameObject> _defeatDialog;
+    // The victory pop-up effect's template, made under the victory dialog's first child at creation.
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupVictoryFxPrefab;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupDefeatFx;
+    Ref<KorvaneCommon::UI::VictoryChallengesScreenUI> _victoryChallengeScreen;
+    Ref<KorvaneCommon::UI::NewVictoryScreenUI> _newVictoryScreen;
+    Ref<KorvaneCommon::UI::DefeatScreenUI> _newDefeatScreen;
+    Ref<KorvaneCommon::UI::DailyRewardDialog> _dailyRewardDialog;
+
+    // Mission kinds.
+    bool IsPvp() const;
+    bool IsPveArena() const;
+    bool IsSkullsArena() const;
+    // The linked mission script while its battle lives; none before Init and after the battle.
+    KorvaneServer::QuestEvents::QuestEventManager* QuestManager() const;
+    // Makes the level's mission script this HUD's and listens to it.
+    void Init();
+    void SetUpDefeatAreaButtons();
+    void DisableRestartButton();
+
+    // Menu.
+    void OnMenuClick();
+    void OnResumeClick();
+    void OnSettingsClick();
+    void OnRotateClick();
+    void SetMenuDialogVisible(bool visible, bool instantly);
+    void ToggleMenuPanelVisibility(bool makeVisible);
+    void ToggleAbardonButtonInDefeatDialod(bool makeVisible);
+    KorvaneCommon::UI::SettingsUI* SettingsDialog() const;
+
+    // Mission panel.
+    void QuestChanged() override;
+    void SetWavesCounterText();
+    void PlaySkullsCounterEffect();
+    void SetMainObjectiveVisible(bool visible);
+    void OnObjectivesClick();
+    void SetObjectivesDialogVisible(bool visible, bool instantly);
+
+    // Daily reward.
+    void OnDailyRewardScreenClick();
+    void OnRewardsScreenShow(bool show) override;
+
+    // Revive.
+    void SetReviveButtonVisible(bool visible);
+    void OnReviveClick();
+    void OnReviveButtonClick();
+    void ReviveConfirmed();
+    void HideLevelEnd();
+
+    // Battle end.
+    void ShowLevelEnd(bool victory);
+    void OnLevelEnd(bool victory);
+    void OnEndShowVictoryScreen();
+    void ShowDefeatScreen();
+    void ShowEndGameScreen(KorvaneCommon::UI::EndGameScreenUI* screen);
+    void OnArenaStopClick();
+    void OnEndArenaGame();
+    bool IsVictory() const { return _isVictory; }
+    bool WantsToSkipGame() const { return _wantsToSkipGame; }
+    KorvaneCommon::UI::PopupFxUI* PopupVictoryFx() const { return _popupVictoryFx.get(); }
+    KorvaneCommon::UI::PopupFxUI* PopupDefeatFx() const { return _popupDefeatFx.get(); }
+
+    // Restart, exit, abandon and back to the lobby.
+    void OnRestartClick();
+    void OnExitClick();
+    void AbortConfirmed();
+    // Stops the running action at once when it can be stopped (then waits for
+    // the logic queue to empty and cancels), else cancels it. The PvP turn
+    // timer starts it at the turn's last second; abandoning waits for it.
+    korv::engine::Coroutine StartAbortAction();
+    void GoToLobby();
 
 private:
     void OnUseCard(bool asMove);
@@ -289,6 +430,27 @@ private:
     void StartGameMessages();
     std::vector<std::shared_ptr<KorvaneServer::GameEvents::GameEvent>> _gameMessages;
     bool _isFirstGameMessage = true;
+    // Rage bar and pop-up effects
+    static void RegisterRagePopupFields();
+    void MakePopupEffects(korv::engine::Transform* root);
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupRageFx;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupOverwatchFx;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupYourTurnFx;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupEnemyTurnFx;
+    int _lastTeamPopupFx = -1;
+
+    // Menu, mission panel, revive, battle end and the way back to the lobby
+    static void RegisterMenuAndEndFields();
+    void StartMissionPanel();
+    void MakeEndPopups();
+    void BindMenuButtons();
+    void HideEndPopupsAndDialogs();
+    bool IsCampaignMission() const;
+    korv::engine::Routine AbortActionRoutine();
+    korv::engine::Routine AbandonRoutine();
+    korv::engine::Routine PvpDefeatRoutine();
+    KorvaneServer::QuestEvents::QuestEventManager* _questManager = nullptr;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupVictoryFx;
 };
 
 }  // namespace korv::client

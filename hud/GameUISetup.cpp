@@ -65,6 +65,8 @@ void GameUI::RegisterType() {
         .Field("_rewardsScreen", &GameUI::_rewardsScreen)
         .Field("_statsParent", &GameUI::_statsParent)
         .Field("_qteRoot", &GameUI::_qteRoot);
+    RegisterRagePopupFields();
+    RegisterMenuAndEndFields();
 }
 
 GameUI::GameUI()
@@ -100,6 +102,9 @@ void GameUI::Awake() {
     if (panel && panel->EndTurnPanel()) panel->EndTurnPanel()->SetGameUI(this);
     if (_endTurnConfirmButton) _endTurnConfirmButton->onClick.AddListener([this] { OnEndTurnConfirmClick(); });
     if (_endTurnCancelButton) _endTurnCancelButton->onClick.AddListener([this] { OnEndTurnCancelClick(); });
+    if (KorvaneServer::ServerRequest::IsPvp()) DisableRestartButton();
+    MakeEndPopups();
+    BindMenuButtons();
 }
 
 void GameUI::MakeDialogs() {
@@ -120,12 +125,15 @@ void GameUI::MakeDialogs() {
         popup->gameObject()->SetActive(false);
         _popupMessage = popup;
     }
+    MakePopupEffects(root);
 }
 
 void GameUI::Start() {
+    StartMissionPanel();
     KorvaneCommon::UI::UnitUIController* panel = _unitUIController.get();
     if (panel && panel->CurrentUseCardPanel()) UIUtils::SetActive(panel->CurrentUseCardPanel()->gameObject(), false);
     if (panel && panel->GhostCardController()) panel->GhostCardController()->HideGhost();
+    SetUpDefeatAreaButtons();
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
     StartGameMessages();
     // the loading message, at once (no hide animation).
@@ -152,6 +160,9 @@ void GameUI::Update() {
 
 void GameUI::OnDestroy() {
     if (GameUIWidgetHost::Scene() == this) GameUIWidgetHost::SetScene(nullptr);
+    if (KorvaneServer::QuestEvents::QuestEventManager* script = QuestManager()) script->SetListener(nullptr);
+    _questManager = nullptr;
+    if (RewardsScreenUI* screen = RewardsScreenUI::Instance()) screen->Unsubscribe(this);
 }
 
 ::Unit* GameUI::GetUnit() const { return _unit.get(); }

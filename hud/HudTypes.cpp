@@ -15,6 +15,7 @@
 #include "hud/ConfirmDialog.h"
 #include "hud/CurrentUseCardPanel.h"
 #include "hud/DailyRewardDialog.h"
+#include "hud/EndGameScreens.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
@@ -24,6 +25,7 @@
 #include "hud/GhostCardController.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/MovingOnDemandObject.h"
+#include "hud/RageBarUI.h"
 #include "hud/RageButtonUI.h"
 #include "hud/PopupFxUI.h"
 #include "hud/PopupMessageUI.h"
@@ -37,6 +39,7 @@
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
 #include "hud/WavesCounterView.h"
+#include "shell/ShellTypes.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -54,6 +57,7 @@ void HudTypes::Register() {
     CardInfoPanel::RegisterType();
     CardUI::RegisterType();
     ::RageButtonUI::RegisterType();
+    RageBarUI::RegisterType();
     PopupFxUI::RegisterType();
     SmallCardContainer::RegisterType();
     CardsPanel::RegisterType();
@@ -77,6 +81,11 @@ void HudTypes::Register() {
     GameMessageUI::RegisterType();
     GameMessagesManager::RegisterType();
     WavesCounterView::RegisterType();
+    NewVictoryScreenUI::RegisterType();
+    DefeatScreenUI::RegisterType();
+    VictoryChallengesScreenUI::RegisterType();
+    // The HUD template sends its clips' end messages through the shell's message senders.
+    ShellTypes::Register();
     korv::client::GameUI::RegisterType();
     korv::client::GameUI::RegisterMessageFields();
 }

@@ -130,7 +130,7 @@ void BattleEnd::OnMissionComplete(const MissionCompletedEvent& e) {
     }
     if (CooldownManager* cooldowns = CooldownManager::Instance()) cooldowns->OnMissionComplete();
     if (questManager) questManager->SetReward(e.reward);
-    // A survival mission's arena end is the HUD's (it ends the arena game there).
+    if (const MissionData* mission = SessionMission(); mission && mission->IsSurvivalMission()) _host.OnEndArenaGame();
     SaveCounters(e);
 }
 
@@ -203,9 +203,10 @@ void BattleEnd::CheckGameEnded(bool isLoading) {
     const bool victory = IsWon();
     const MissionData* mission = SessionMission();
     KorvaneServer::GameData::LevelData* level = _host.GetLevel();
-    // The end screen and the revive button (hidden when no hero died or in an
-    // arena) are the HUD's.
+    // No revive is possible when no hero died or in an arena.
+    if (!victory && (!_host.DiedHero() || (level && level->IsArena()))) _host.SetMainHeroCanRevive(false);
     _gameFinished = true;
+    _host.ShowLevelEnd(victory);
     if (SoundManager::IsExists()) {
         if (victory)
             SoundManager::Instance()->PlayVictoryTheme();

@@ -8,9 +8,8 @@
 //
 // The controller owns one BattleEnd and forwards the events and calls to it;
 // the end keeps the result state (winner, mission ended, game finished, the
-// old ladder place) and reads the rest of the battle through its host. The
-// HUD's end screens, revive button and arena end, and the end music, belong
-// to the HUD and audio layers: the end calls nothing of them yet.
+// old ladder place) and reads the rest of the battle through its host, which
+// also shows the HUD's end screens, revive button and arena end.
 
 #include <cstdint>
 #include <vector>
@@ -39,6 +38,12 @@ public:
     // The main hero that died and may be revived, or null.
     virtual Unit* DiedHero() = 0;
     virtual void ForgetDiedHero() = 0;
+    // The HUD's end screen of the result (nothing without a HUD).
+    virtual void ShowLevelEnd(bool victory) = 0;
+    // Shows or hides the HUD's revive button.
+    virtual void SetMainHeroCanRevive(bool canRevive) = 0;
+    // The HUD ends an arena game.
+    virtual void OnEndArenaGame() = 0;
 };
 
 class BattleEnd {

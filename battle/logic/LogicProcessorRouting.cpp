@@ -7,6 +7,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "battle/BattleHud.h"
+#include "battle/GameLogic.h"
 #include "battle/logic/CallFuncGameAction.h"
 #include "battle/logic/GameMessageGameAction.h"
 #include "battle/logic/ILogicFactory.h"
@@ -237,10 +239,15 @@ LogicProcessor::ActionPtr LogicProcessor::NewReplayAction(std::shared_ptr<CardUs
                                                 0.0f, isInterruptor);
 }
 
-// The pop-up and the turn timer's extra time come with the HUD's pop-ups and
-// timers; until then the action only keeps the overwatch's place in the queue.
+// The HUD's overwatch pop-up, without an end callback. (The PvP turn timer's
+// extra time for the overwatch is not part of the HUD yet.)
 LogicProcessor::ActionPtr LogicProcessor::NewOverwatchPopupAction() {
-    return std::make_shared<CallFuncGameAction>([] {}, 0.0f, false);
+    return std::make_shared<CallFuncGameAction>(
+        [] {
+            korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+            if (korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr) hud->ShowPopupOverwatchFx(nullptr);
+        },
+        0.0f, false);
 }
 
 // ---- game events ----

@@ -46,7 +46,7 @@ TEST(GameLogicHudMessages, TheActionHandsItsLinesToTheHudAndWaitsUntilTheyAreTap
     queue.OnGameEvent(second);
     w.Frames(3);
     EXPECT_EQ(w.ShownLine(), "one");
-    EXPECT_FALSE(w.hud->NeedShowGameMessage()) << "the second line waits in the HUD, on screen next";
+    EXPECT_TRUE(w.hud->NeedShowGameMessage()) << "the second line waits in the HUD's queue";
     EXPECT_TRUE(w.hud->IsShowsGameMessage());
     EXPECT_TRUE(queue.IsWorking()) << "the queue waits while a line shows";
     w.hud->OnNextGameMessageClick();  // the reveal

@@ -1,5 +1,7 @@
 // The settings panel of the canvas UI (its class-wide option readers are in ui/SettingsUI.cpp).
 
+#include "battle/BattleHud.h"
+#include "battle/GameLogic.h"
 #include "core/LocalizationStore.h"
 #include "core/LocalizationUtils.h"
 #include "core/Log.h"
@@ -255,6 +257,11 @@ void SettingsUI::OnCloseSettingsClick() {
         ToggleDeleteAccountPanelActivation(false);
         return;
     }
+    // In a battle the menu that opened the panel shows again.
+    if (korv::client::GameLogic* battle = korv::client::GameLogic::Get())
+        if (korv::client::GameUI* hud = battle->GetGameUI()) hud->SetMenuDialogVisible(true, false);
+    // A panel closed by its button leaves the back key (a press would else find it gone and do nothing).
+    if (auto* router = HardwareButtonController::Instance()) router->Unsubscribe(gameObject());
     UIUtils::SetActive(gameObject(), false);
 }
 

@@ -80,6 +80,12 @@ struct Battle : IBattleEndHost {
     std::vector<Unit*> GetUnits() override { return units; }
     Unit* DiedHero() override { return diedHero; }
     void ForgetDiedHero() override { diedHero = nullptr; }
+    void ShowLevelEnd(bool victory) override { levelEnds.push_back(victory); }
+    void SetMainHeroCanRevive(bool canRevive) override { reviveButtons.push_back(canRevive); }
+    void OnEndArenaGame() override { ++arenaEnds; }
+    std::vector<bool> levelEnds;
+    std::vector<bool> reviveButtons;
+    int arenaEnds = 0;
 
     AccountData& Account() { return *ServerRequest::account(); }
     KorvaneServer::QuestEvents::QuestEventManager& Script() { return *w.board->GetQuestEventManager(); }
@@ -428,6 +434,55 @@ TEST_F(BattleEndTest, NothingEndsBeforeTheResultAndAnAbortOnlyStopsTheUpdate) {
     EXPECT_TRUE(end.GameFinished());
     EXPECT_FALSE(end.MissionEnded());
     EXPECT_TRUE(analytics.levelEnds.empty());
+}
+
+struct EndCallCase {
+    const char* what;
+    Kind kind;
+    bool won;
+    bool heroDied;
+    bool hidesRevive;
+};
+
+class BattleEndHudCallsTest : public ::testing::TestWithParam<EndCallCase> {};
+
+TEST_P(BattleEndHudCallsTest, TheEndCheckShowsTheResultAndHidesTheReviveWhenNoneIsPossible) {
+    const EndCallCase& c = GetParam();
+    Battle b;
+    Unit* hero = b.MakeHero(5);
+    b.Play(c.kind);
+    if (c.heroDied) b.diedHero = hero;
+    b.end.OnGameEnded(GameEndedEvent(c.won ? TEAM : ENEMY_TEAM));
+    EXPECT_TRUE(b.levelEnds.empty());  // the event alone shows nothing
+    b.end.CheckGameEnded(false);
+    EXPECT_EQ(b.levelEnds, std::vector<bool>{c.won});
+    EXPECT_EQ(b.reviveButtons, c.hidesRevive ? std::vector<bool>{false} : std::vector<bool>{});
+    // A restored battle that had ended shows its end screen again.
+    BattleEnd restored(b);
+    restored.RestoreEnded(c.won ? TEAM : ENEMY_TEAM);
+    EXPECT_EQ(b.levelEnds.size(), 2u);
+    EXPECT_EQ(b.levelEnds.back(), c.won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BattleEndHudCallsTest,
+                         ::testing::Values(EndCallCase{"victory", Kind::Campaign, true, false, false},
+                                           EndCallCase{"defeat with a dead hero", Kind::Campaign, false, true, false},
+                                           EndCallCase{"defeat without one", Kind::Campaign, false, false, true},
+                                           EndCallCase{"defeat in a survival arena", Kind::Survival, false, true, true}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
+
+TEST_F(BattleEndTest, OnlyACompletedSurvivalMissionEndsTheHudsArenaGame) {
+    Play(Kind::Campaign);
+    End(false);
+    EXPECT_EQ(arenaEnds, 0);
+    Play(Kind::Survival);
+    End(false);
+    EXPECT_EQ(arenaEnds, 1);
 }
 
 TEST(LobbyUIReturnTest, ACompletedMissionIsRememberedAndTheLastOneAsksForTheTitles) {

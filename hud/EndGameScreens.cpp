@@ -1,0 +1,73 @@
+#include "hud/EndGameScreens.h"
+
+#include "engine/ComponentType.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "hud/GameUI.h"
+#include "ui/ButtonBindings.h"
+
+namespace KorvaneCommon::UI {
+
+namespace {
+
+korv::client::GameUI* BattleScreenOf(korv::engine::Behaviour& screen) {
+    if (auto* hud = screen.gameObject()->GetComponentInParent<korv::client::GameUI>()) return hud;
+    return korv::engine::FindObjectOfType<korv::client::GameUI>();
+}
+
+}  // namespace
+
+void EndScreenLeaveButtons::Bind(korv::engine::Behaviour& screen) {
+    ButtonBindings::BindByName(screen.gameObject(),
+                               {{"Restart", [&screen] { Restart(screen); }}, {"Exit", [&screen] { Exit(screen); }}});
+}
+
+void EndScreenLeaveButtons::Restart(korv::engine::Behaviour& screen) {
+    if (korv::client::GameUI* hud = BattleScreenOf(screen)) hud->OnRestartClick();
+}
+
+void EndScreenLeaveButtons::Exit(korv::engine::Behaviour& screen) {
+    if (korv::client::GameUI* hud = BattleScreenOf(screen)) hud->OnExitClick();
+}
+
+void EndGameScreenUI::Awake() { EndScreenLeaveButtons::Bind(*this); }
+
+void EndGameScreenUI::Init(const QuestEventManager* script, bool isCampaign, bool isPvp) {
+    inits.push_back({script, isCampaign, isPvp});
+}
+
+void EndGameScreenUI::Show() {
+    ++shows;
+    gameObject()->SetActive(true);
+}
+
+bool EndGameScreenUI::IsShown() const { return gameObject()->activeInHierarchy(); }
+void EndGameScreenUI::OnRestartClick() { EndScreenLeaveButtons::Restart(*this); }
+void EndGameScreenUI::OnExitClick() { EndScreenLeaveButtons::Exit(*this); }
+
+void NewVictoryScreenUI::RegisterType() {
+    korv::engine::ComponentTypes::Register<NewVictoryScreenUI>("NewVictoryScreenUI");
+}
+
+void DefeatScreenUI::RegisterType() { korv::engine::ComponentTypes::Register<DefeatScreenUI>("DefeatScreenUI"); }
+
+void VictoryChallengesScreenUI::RegisterType() {
+    korv::engine::ComponentTypes::Register<VictoryChallengesScreenUI>("VictoryChallengesScreenUI");
+}
+
+void VictoryChallengesScreenUI::Awake() { EndScreenLeaveButtons::Bind(*this); }
+
+void VictoryChallengesScreenUI::Init(const QuestEventManager* script, bool isMainMission) {
+    inits.push_back({script, isMainMission});
+}
+
+void VictoryChallengesScreenUI::Show() {
+    ++shows;
+    gameObject()->SetActive(true);
+}
+
+bool VictoryChallengesScreenUI::IsShown() const { return gameObject()->activeInHierarchy(); }
+void VictoryChallengesScreenUI::OnRestartClick() { EndScreenLeaveButtons::Restart(*this); }
+void VictoryChallengesScreenUI::OnExitClick() { EndScreenLeaveButtons::Exit(*this); }
+
+}  // namespace KorvaneCommon::UI
