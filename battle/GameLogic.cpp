@@ -179,6 +179,7 @@ korv::engine::Routine GameLogic::StartRoutine() {
     korv::engine::Resources::UnloadUnusedAssets();
     InAppsManager::Init();
     if (!_savedData) ReportFreshStart();
+    if (GameUI* hud = GetGameUI(); hud && !_savedData && ServerRequest::IsPvp()) hud->ShowWaitingOpponentDialog();
     if (!_savedData) Logger::Clear();
     const std::string sceneName = ServerRequest::missionData ? ServerRequest::missionData->sceneName : LoadedScene::Name();
     Logger::Add("[Start],Lvl=" + sceneName + ",fSave=" + (_savedData ? "1" : "0"));
@@ -220,6 +221,7 @@ void GameLogic::RestoreSavedBattle() {
     }
     _isMissionStarted = true;
     CheckBattleTheme();
+    if (GameUI* hud = GetGameUI(); hud && ServerRequest::IsPvp()) hud->StartTimer(0);
 }
 
 void GameLogic::ReportFreshStart() {

@@ -176,8 +176,8 @@ public:
     const std::vector<Spawner*>& Spawners() const { return _spawners; }
     // A current unit exists and belongs to the local team.
     bool NeedShowControls() const;
-    // The PvP turn timer's answer is the HUD's (with its timers); until then always true.
-    bool IsUnitAbleToMove() const { return true; }
+    // In PvP with a HUD: its turn timer's answer (enough of the turn is left for a move); otherwise true.
+    bool IsUnitAbleToMove() const;
     // A client battle event for the running logics.
     void SendEvent(Events eventId, const std::any& args) { _logicProcessor->OnEvent(eventId, args); }
     // Forced or not using an action: the rig moves at once; otherwise a camera action is queued.
@@ -191,11 +191,8 @@ public:
     // With a HUD: its end screen of the result, and its end of an arena game.
     void ShowLevelEnd(bool victory) override;
     void OnEndArenaGame() override;
-    // The speed control comes with the HUD's speed part; until then this changes nothing.
-    void ResetGameSpeed(bool withEffect, bool toOne) {
-        (void)withEffect;
-        (void)toOne;
-    }
+    // The HUD's speed control back to normal (skipped without a HUD).
+    void ResetGameSpeed(bool withEffect, bool toOne);
     // With a HUD: its input lock.
     void SetLockUIInput(bool lockInput);
     void VisitTriggers(ServerUnit* unit, KorvaneServer::GameData::CellData* cell, bool isLastStep);
@@ -290,6 +287,7 @@ private:
     void OnRemoveStatus(const KorvaneServer::Events::RemoveStatusEvent& e);
     void OnTurnQueueInitialization(const KorvaneServer::Events::UnitsTurnQueueInitializationEvent& e);
     void OnCardsDrawnAfterDrop(const AbstractResponse& response);
+    void OnPlayerReadyForTurn(const AbstractResponse& response);
     void OnSyncGame(const KorvaneServer::Operations::SyncGameResponse* response);
     void SyncUnit(Unit& unit, const UnitInfo& snapshot);
     // Binds a new view to its rules unit and registers it.

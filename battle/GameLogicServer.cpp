@@ -17,6 +17,7 @@
 #include "battle/units/UnitHUD.h"
 #include "battle/BattleHud.h"
 #include "core/Exceptions.h"
+#include "core/GameUtilsCore.h"
 #include "core/Log.h"
 #include "core/TextFormat.h"
 #include "data/tables/ArmorTraitsDB.h"
@@ -123,7 +124,8 @@ void GameLogic::OnServerResponse(std::shared_ptr<AbstractResponse> response) {
         case OperationCodes::RestartGame:
             break;
         case OperationCodes::PlayerReadyForTurn:
-            break;  // the HUD's PvP turn timer starts here once the HUD has its timers
+            OnPlayerReadyForTurn(*response);
+            break;
         case OperationCodes::DropCards:
             OnCardsDrawnAfterDrop(*response);
             break;
@@ -276,7 +278,8 @@ void GameLogic::HandleServerEvent(std::shared_ptr<AbstractEvent> e) {
             if (GameUI* hud = GetGameUI()) hud->SetLockInput(true);
             break;
         case EventId::TurnTimerStarted:
-            break;  // the HUD's PvP turn timer (it comes with its timers)
+            if (GameUI* hud = GetGameUI(); hud && ServerRequest::IsPvp()) hud->StartTimer(0);
+            break;
         case EventId::PlayerReservedQteTime:
             if (_currentUnit && EffectsManager::IsExists())
                 EffectsManager::Instance()->PlayPrepareQteEffectOnObject(_currentUnit->gameObject());
@@ -290,6 +293,17 @@ void GameLogic::HandleServerEvent(std::shared_ptr<AbstractEvent> e) {
             _logicProcessor->OnServerEvent(std::move(e));
             break;
     }
+}
+
+// The turn timer of the player's own turn, from the server's count of the time
+// already gone plus half the round trip of the request.
+void GameLogic::OnPlayerReadyForTurn(const AbstractResponse& response) {
+    GameUI* hud = GetGameUI();
+    if (!hud) return;
+    const auto* ready = dynamic_cast<const KorvaneServer::Operations::PlayerReadyForTurnResponse*>(&response);
+    const int64_t elapsed = ready ? ready->currentTimerValueMs : 0;
+    const int64_t correction = ready && ready->clientTime > 0 ? (GameUtilsCore::CurrentTime() - ready->clientTime) / 2 : 0;
+    hud->StartTimer(elapsed < 1 ? 0 : elapsed + correction);
 }
 
 void GameLogic::OnUnitTurn(std::shared_ptr<ServerEvents::UnitTurnEvent> e) {
@@ -321,6 +335,7 @@ void GameLogic::OnUnitTurn(std::shared_ptr<ServerEvents::UnitTurnEvent> e) {
         AnalyticsHelper::OnUnitHandChangedCheckErrors(_currentUnit, "GameLogic:OnUnitTurn:AddCards",
                                                       static_cast<int32_t>(e->cardsDrawed.size()), 0);
         _currentUnit->PrepareForTurn();
+        if (GameUI* hud = GetGameUI(); hud && ServerRequest::IsPvp()) hud->PrepareTimer(e->isAFK);
         if (_currentUnit->team != _team || _isAiTurn) return;
     }
     const int32_t unitId = e->unitId;

@@ -98,10 +98,13 @@ bool GameLogic::UpdateMissionStarting() {
     if (!_isMissionStarting) return false;
     _missionStartingTimer += _frameSeconds;
     const bool ready = _missionStartingTimer > MISSION_START_TIME && _firstUnitTurnArrived;
+    if (GameUI* hud = GetGameUI(); ready && hud && ServerRequest::IsPvp() && !_savedData && !hud->IsPvpStartTimerWasActivated())
+        hud->ShowPvpStartTimer(PVP_START_DELAY);
     const bool goesOn = !(ready && (!ServerRequest::IsPvp() || _missionStartingTimer > MISSION_START_TIME + PVP_START_DELAY ||
                                     _savedData.has_value()));
     if (goesOn) return true;
     _isMissionStarting = false;
+    if (GameUI* hud = GetGameUI(); hud && ServerRequest::IsPvp()) hud->HidePvpStartTimer();
     if (!_logicProcessor->HasGameActions()) SetUnitControlsVisible(true, false);
     return false;
 }
@@ -180,7 +183,7 @@ void GameLogic::OnEndTurn() {
     if (_currentUnit) _currentUnit->EndTurn();
     _isAiTurn = false;
     _waitingForTurn = true;
-    // The HUD's turn timer stops here once the HUD has its PvP timers.
+    if (GameUI* hud = GetGameUI()) hud->StopTimer();
     SetUnitControlsVisible(false, false);
     if (CameraMovement* rig = _cameraMovement.get()) rig->SetLockInput(true);
 }
@@ -195,6 +198,15 @@ bool GameLogic::SetUnitControlsVisible(bool visible, bool hideGameSpeedButton) {
 void GameLogic::UpdateRageProgress(Unit* unit) {
     if (!unit || !unit->IsMainHero() || unit->team != _team || !unit->IsRageAvailible()) return;
     if (GameUI* hud = GetGameUI()) hud->SetRageProgress(unit->GetRagePercent());
+}
+
+bool GameLogic::IsUnitAbleToMove() const {
+    const GameUI* hud = ServerRequest::IsPvp() ? GetGameUI() : nullptr;
+    return !hud || hud->IsUnitAbleToMove();
+}
+
+void GameLogic::ResetGameSpeed(bool withEffect, bool toOne) {
+    if (GameUI* hud = GetGameUI()) hud->ResetSpeed(withEffect, toOne);
 }
 
 void GameLogic::SetLockUIInput(bool lockInput) {
@@ -273,7 +285,10 @@ void GameLogic::OnGameEvent(KorvaneServer::GameEvents::GameEvent& e) {
             _isMissionStarted = true;
             break;
         case GameEventType::UnitActionPointsAdded:
-            break;  // the HUD's PvP turn timer takes the added points (it comes with its timers)
+            if (const auto* added = dynamic_cast<const KorvaneServer::GameEvents::GameUnitEventWithValue*>(&e);
+                added && _currentUnit && _currentUnit->GetServerUnit() == added->unit)
+                if (GameUI* hud = GetGameUI()) hud->UnitReceivedActionPoints(added->value);
+            break;
         default:
             _logicProcessor->OnGameEvent(e);
             break;

@@ -37,6 +37,7 @@ struct EasingBar {
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* root = Child("RageBar", canvas);
+        root->SetActive(false);
         root->AddComponent<SmoothValue>()->duration = 0.6f;
         engine::GameObject* sliderObject = Child("Slider", root);
         engine::GameObject* fill = Child("Fill", sliderObject);
@@ -54,7 +55,7 @@ struct EasingBar {
         bar->_ragePlus = Child("RagePlus", root)->AddComponent<engine::Text>();
         bar->_rageFire = Child("Fire", root);
         bar->_topFillingHighlight = Child("TopHighlight", fill);
-        bar->Awake();
+        root->SetActive(true);
         bar->SetOnMaxPercentReachCallback([this] { ++full; });
         bar->Show(false);
         world.Step(1.0f / 60);

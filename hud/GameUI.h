@@ -19,7 +19,9 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/TemplateRef.h"
+#include "battle/scene/GameSpeed.h"
 #include "hud/GameUIWidgetHost.h"
+#include "hud/PvpTimerLabel.h"
 #include "protocol/session/GameUI.h"
 #include "rules/engine/GameEvents.h"
 #include "engine/GameObject.h"
@@ -252,19 +254,6 @@ public:
     const FuncBack& CancelLogicBack() const { return _backCancelLogic; }
     const FuncBack& EndTurnCancelBack() const { return _backEndTurnCancel; }
 
-    // Game messages of the mission script and the waves counter
-    Ref<KorvaneCommon::UI::GameMessagesManager> _gameMessage;
-    Ref<KorvaneCommon::UI::WavesCounterView> _wavesCounterView;
-    static void RegisterMessageFields();
-    void AddGameMessage(std::shared_ptr<KorvaneServer::GameEvents::GameEvent> e);
-    void UpdateGameMessages();
-    bool ShowGameMessages();
-    bool IsShowsGameMessage() const;
-    bool NeedShowGameMessage() const { return !_gameMessages.empty(); }
-    void OnNextGameMessageClick();
-    bool IsFirstGameMessage() const { return _isFirstGameMessage; }
-    KorvaneCommon::UI::GameMessagesManager* GameMessages() const { return _gameMessage.get(); }
-    KorvaneCommon::UI::WavesCounterView* WavesCounterView() const { return _wavesCounterView.get(); }
     // Rage bar and pop-up effects
     Ref<KorvaneCommon::UI::RageBarUI> _rageBar;
     // Made under the dialogs root at creation, inactive.
@@ -384,6 +373,63 @@ public:
     korv::engine::Coroutine StartAbortAction();
     void GoToLobby();
 
+    // Battle speed and PvP timers
+    Ref<korv::engine::GameObject> _gameSpeedButton;
+    // Looked up among the button's children (inactive ones included) on first use when unset.
+    Ref<KorvaneCommon::UI::ButtonWithExtraHighlight> _gameSpeedButtonGlow;
+    Ref<::GameSpeed> _gameSpeedController;
+    Ref<korv::engine::Text> _gameSpeedLabel;
+    // The PvP turn timer runs exactly while this panel is active.
+    Ref<korv::engine::GameObject> timerPanel;
+    Ref<KorvaneCommon::UI::PvpTimerLabel> _timerLabel;
+    Ref<korv::engine::GameObject> _waitingOpponentAndTimerDialog;
+    Ref<korv::engine::Text> _waitingOpponentAndTimerLabel;
+    // Set by the battle controller from the turn event in PvP: the previous turn was away.
+    bool _isAfk = false;
+    static constexpr const char* GAME_SPEED_KEY = "game_speed";
+    static constexpr const char* WAITING_OPPONENT_KEY = "label_pvp_waiting_opponent";
+    static constexpr const char* START_TIMER_KEY = "label_pvp_start_timer";
+    // The turn may still be spent on a move, or on turning, while more than this remains.
+    static constexpr int64_t MOVE_TIME_LIMIT_MS = 3000;
+    static constexpr int64_t ROTATE_TIME_LIMIT_MS = 1000;
+    korv::engine::GameObject* GameSpeedButton() const { return _gameSpeedButton.get(); }
+    void ChangeSpeed();
+    void ResetSpeed(bool withEffect, bool toOne);
+    void OnGameSpeedLabelAnimationEnd();
+    void StartTimer(int64_t timerDeltaMs);
+    void StopTimer();
+    void PrepareTimer(bool isAfk) { _isAfk = isAfk; }
+    void UnitReceivedActionPoints(int pointsCount);
+    void UnitReceivedOverwatchTime(int overwatchCount);
+    bool IsUnitAbleToMove() const;
+    bool IsUnitAbleToRotate() const;
+    void RemoveTimerWarning();
+    void ShowWaitingOpponentDialog();
+    void ShowPvpStartTimer(float duration);
+    void HidePvpStartTimer();
+    bool IsPvpStartTimerWasActivated() const { return _pvpStartTimerWasActivated; }
+    // The turn's remaining milliseconds on the device clock (negative once over).
+    int64_t TimerRemaining() const;
+    bool IsTimerRunning() const;
+    bool IsTimerAlarm() const { return _isTimerTweenActivated; }
+    bool NeedEnableTimer() const { return _needEnableTimer; }
+    int64_t TimerStart() const { return _timerStart; }
+    ::GameSpeed::GameSpeedState UserDefinedGameSpeed() const { return _userDefinedGameSpeed; }
+
+    // Game messages of the mission script and the waves counter
+    Ref<KorvaneCommon::UI::GameMessagesManager> _gameMessage;
+    Ref<KorvaneCommon::UI::WavesCounterView> _wavesCounterView;
+    static void RegisterMessageFields();
+    void AddGameMessage(std::shared_ptr<KorvaneServer::GameEvents::GameEvent> e);
+    void UpdateGameMessages();
+    bool ShowGameMessages();
+    bool IsShowsGameMessage() const;
+    bool NeedShowGameMessage() const { return !_gameMessages.empty(); }
+    void OnNextGameMessageClick();
+    bool IsFirstGameMessage() const { return _isFirstGameMessage; }
+    KorvaneCommon::UI::GameMessagesManager* GameMessages() const { return _gameMessage.get(); }
+    KorvaneCommon::UI::WavesCounterView* WavesCounterView() const { return _wavesCounterView.get(); }
+
 private:
     void OnUseCard(bool asMove);
     korv::engine::Routine HideBigCardAfterTwoFrames();
@@ -426,10 +472,6 @@ private:
     FuncBack _backCancelLogic;
     FuncBack _backEndTurnCancel;
 
-    // Game messages of the mission script and the waves counter
-    void StartGameMessages();
-    std::vector<std::shared_ptr<KorvaneServer::GameEvents::GameEvent>> _gameMessages;
-    bool _isFirstGameMessage = true;
     // Rage bar and pop-up effects
     static void RegisterRagePopupFields();
     void MakePopupEffects(korv::engine::Transform* root);
@@ -451,6 +493,30 @@ private:
     korv::engine::Routine PvpDefeatRoutine();
     KorvaneServer::QuestEvents::QuestEventManager* _questManager = nullptr;
     Ref<KorvaneCommon::UI::PopupFxUI> _popupVictoryFx;
+
+    // Battle speed and PvP timers
+    static void RegisterSpeedAndTimers();
+    void WireSpeedButton();
+    void StartSpeed();
+    void SetSpeedButtonVisible(bool visible);
+    void LoadUserSpeed();
+    void ApplyUserSpeed();
+    void RefreshSpeedButton();
+    KorvaneCommon::UI::ButtonWithExtraHighlight* SpeedGlow();
+    void SetSpeedGlowVisible(bool visible);
+    void HideSpeedLabel();
+    void UpdateTimer();
+    korv::engine::Routine PvpStartTimerRoutine(float duration);
+    ::GameSpeed::GameSpeedState _userDefinedGameSpeed = ::GameSpeed::GameSpeedState::Normal;
+    int64_t _timerStart = 0;
+    bool _isTimerTweenActivated = false;
+    bool _needEnableTimer = false;
+    bool _pvpStartTimerWasActivated = false;
+
+    // Game messages of the mission script and the waves counter
+    void StartGameMessages();
+    std::vector<std::shared_ptr<KorvaneServer::GameEvents::GameEvent>> _gameMessages;
+    bool _isFirstGameMessage = true;
 };
 
 }  // namespace korv::client

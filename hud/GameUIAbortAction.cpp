@@ -98,7 +98,7 @@ engine::Routine GameUI::AbortActionRoutine() {
 }
 
 void GameUI::GoToLobby() {
-    if (GameLogic* logic = GameLogic::Get()) logic->ResetGameSpeed(false, true);
+    ResetSpeed(false, true);
     IAdsService& ads = AdsService::Current();
     if (ads.CanShowInterstitial()) {
         Log::Debug("Try to show interstitial");

@@ -102,7 +102,7 @@ void GameUI::HideLevelEnd() {
 // ---- battle end ----
 
 void GameUI::ShowLevelEnd(bool victory) {
-    if (GameLogic* logic = GameLogic::Get()) logic->ResetGameSpeed(false, false);
+    ResetSpeed(false, false);  // not to 1
     OnLevelEnd(victory);
     if (!victory) {
         ShowEndGameScreen(_newDefeatScreen.get());

@@ -166,6 +166,7 @@ void GameUI::OnEndTurnClick() {
 void GameUI::OnEndTurnConfirmClick() {
     UnsubscribeBack(_backEndTurnCancel);
     UIUtils::SetActive(_endTurnConfirmDialog.get(), false);
+    StopTimer();
     if (GameLogic* logic = GameLogic::Get()) logic->PassTurn();
 }
 

@@ -19,6 +19,7 @@
 #include "hud/GhostCardController.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/TargetsPanel.h"
+#include "hud/WavesCounterView.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/board/LevelData.h"
 #include "rules/mission/QuestEventManager.h"
@@ -101,12 +102,11 @@ void GameUI::QuestChanged() {
 
 void GameUI::SetWavesCounterText() {
     const QuestEventManager* script = QuestManager();
-    if (!script) return;
-    const std::string text = LocalizationUtils::LocalizeTextToUpper(
-        "pve_arena_waves_counter_text",
-        std::initializer_list<korv::FormatArg>{script->GetGlobalParameterValueByName(ARENA_WAVE)});
-    if (KorvaneCommon::UI::WavesCounterView* view = _wavesCounterView.get())
-        if (korv::engine::Text* label = view->CounterText()) label->SetText(text);
+    engine::Text* counter = _wavesCounterView ? _wavesCounterView->CounterText() : nullptr;
+    if (!script || !counter) return;
+    const korv::FormatArg wave = script->GetGlobalParameterValueByName(ARENA_WAVE);
+    counter->SetText(LocalizationUtils::LocalizeTextToUpper("pve_arena_waves_counter_text",
+                                                            std::span<const korv::FormatArg>(&wave, 1)));
 }
 
 void GameUI::PlaySkullsCounterEffect() {

@@ -16,6 +16,7 @@
 #include "protocol/session/ServerRequest.h"
 #include "rules/mission/QuestEvent.h"
 #include "rules/mission/QuestEventManager.h"
+#include "shell/SmoothValue.h"
 
 namespace korv::client {
 
@@ -43,6 +44,8 @@ void PlayOrFinish(PopupFxUI* effect, std::function<void()> onEndAnimation) {
 }  // namespace
 
 void GameUI::RegisterRagePopupFields() {
+    // The rage bar's easing.
+    SmoothValue::RegisterType();
     engine::ComponentTypes::Register<GameUI>("GameUI")
         .Field("_rageBar", &GameUI::_rageBar)
         .Field("_popupRageFxPrefab", &GameUI::_popupRageFxPrefab)

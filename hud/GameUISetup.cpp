@@ -67,6 +67,7 @@ void GameUI::RegisterType() {
         .Field("_qteRoot", &GameUI::_qteRoot);
     RegisterRagePopupFields();
     RegisterMenuAndEndFields();
+    RegisterSpeedAndTimers();
 }
 
 GameUI::GameUI()
@@ -105,6 +106,7 @@ void GameUI::Awake() {
     if (KorvaneServer::ServerRequest::IsPvp()) DisableRestartButton();
     MakeEndPopups();
     BindMenuButtons();
+    WireSpeedButton();
 }
 
 void GameUI::MakeDialogs() {
@@ -136,6 +138,7 @@ void GameUI::Start() {
     SetUpDefeatAreaButtons();
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
     StartGameMessages();
+    StartSpeed();
     // the loading message, at once (no hide animation).
     if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance())
         dialog->gameObject()->SetActive(false);
@@ -156,6 +159,7 @@ void GameUI::Update() {
             if (current->Card()) current->Card()->UpdateText();
         }
     }
+    UpdateTimer();
 }
 
 void GameUI::OnDestroy() {
@@ -189,7 +193,6 @@ void GameUI::SetUnit(::Unit* unit) {
 }
 
 bool GameUI::SetControlsVisible(bool isVisible, bool hideGameSpeedButton) {
-    (void)hideGameSpeedButton;  // the speed button is not part of this HUD yet
     const bool wasActive = IsUnitControlsVisible();
     if (_gameEnded) isVisible = false;
     if (_unitUIController) _unitUIController->gameObject()->SetActive(isVisible);
@@ -199,6 +202,7 @@ bool GameUI::SetControlsVisible(bool isVisible, bool hideGameSpeedButton) {
         ResetUnitUI();
         _waitEndCardsAnim = true;
     }
+    SetSpeedButtonVisible(!hideGameSpeedButton && !_gameEnded && !KorvaneServer::ServerRequest::IsPvp());
     SetRageProgressVisible(isVisible);
     return wasActive;
 }

@@ -1,5 +1,7 @@
 #include "hud/HudTypes.h"
 
+#include "battle/scene/GameSpeed.h"
+
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -39,7 +41,6 @@
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
 #include "hud/WavesCounterView.h"
-#include "shell/ShellTypes.h"
 #include "ui/HighlightSwappers.h"
 
 void HudTypes::Register() {
@@ -78,14 +79,14 @@ void HudTypes::Register() {
     ReviveDialogUI::RegisterType();
     ConfirmDialog::RegisterType();
     DailyRewardDialog::RegisterType();
-    GameMessageUI::RegisterType();
-    GameMessagesManager::RegisterType();
-    WavesCounterView::RegisterType();
     NewVictoryScreenUI::RegisterType();
     DefeatScreenUI::RegisterType();
     VictoryChallengesScreenUI::RegisterType();
-    // The HUD template sends its clips' end messages through the shell's message senders.
-    ShellTypes::Register();
+    // The HUD template holds the battle's speed controller.
+    GameSpeed::RegisterType();
+    GameMessageUI::RegisterType();
+    GameMessagesManager::RegisterType();
+    WavesCounterView::RegisterType();
     korv::client::GameUI::RegisterType();
     korv::client::GameUI::RegisterMessageFields();
 }

@@ -293,6 +293,9 @@ TEST_P(RewardPopups, ShowOutsidePveArenas) {
     ASSERT_NE(made, nullptr);
     auto* popup = made->GetComponent<PopupRewardMessageUI>();
     ASSERT_NE(popup, nullptr);
+    // Made and shown once before (its creation writes the default text).
+    popup->gameObject()->SetActive(true);
+    popup->gameObject()->SetActive(false);
     w.hud->ShowRewardPopupMessage({}, popup, k.text, false, true, "label_promo_rewards_cash");
     EXPECT_EQ(popup->gameObject()->activeSelf(), k.shows) << k.name;
     if (k.shows) {

@@ -31,6 +31,7 @@
 #include "hud/EquipSlotsPanel.h"
 #include "hud/GhostCardController.h"
 #include "hud/TargetsPanel.h"
+#include "hud/WavesCounterView.h"
 #include "ui/HighlightSwappers.h"
 #include "hud/GameUI.h"
 #include "hud/HudTypes.h"
@@ -431,6 +432,12 @@ TEST(GameUIMissionPanel, QuestChangedFillsTheLineOfTheKind) {
         campaign.hud->QuestChanged();
         EXPECT_EQ(campaign.hud->_mainQuestLabel->text(), "");  // the fixture's script has no objective
         EXPECT_EQ(campaign.hud->QuestManager(), &campaign.Script());
+    }
+    {
+        EndBattle arena(Kind::Arena);
+        ASSERT_NE(arena.hud->WavesCounterView(), nullptr);
+        EXPECT_EQ(arena.hud->WavesCounterView()->CounterText()->text(), "PVE_ARENA_WAVES_COUNTER_TEXT");  // no texts loaded
+        EXPECT_TRUE(arena.Shown(arena.hud->_mainQuestLabel.get()));
     }
     {
         EndBattle pvp(Kind::Pvp);

@@ -30,6 +30,7 @@ const engine::Color kStart{0, 1, 0, 1};
 struct BarWorld : hud_test::HudWorld {
     explicit BarWorld(bool withEasing = true, float autoHideDelay = 2) {
         engine::GameObject* root = Child("RageBar");
+        root->SetActive(false);  // made with its parts set, as from a template
         if (withEasing) root->AddComponent<SmoothValue>()->duration = 0.5f;
         engine::GameObject* slider = Child("Slider", root);
         engine::GameObject* fill = Child("Fill", slider);
@@ -57,7 +58,7 @@ struct BarWorld : hud_test::HudWorld {
         bar->_topFillingHighlight = highlight;
         bar->_fullFillColor = kFull;
         bar->_autoHideDelay = autoHideDelay;
-        bar->Awake();  // the bar was made active: run its creation with the parts set
+        root->SetActive(true);
         bar->SetOnMaxPercentReachCallback([this] { ++fullRageCalls; });
     }
     float Value() const { return sliderBar->value(); }
