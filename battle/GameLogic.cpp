@@ -266,6 +266,11 @@ GameUI* GameLogic::GetGameUI() const {
     return _gameUi.get();
 }
 
+KorvaneCommon::UI::RageBarUI* GameLogic::GetRageBar() const {
+    GameUI* hud = GetGameUI();
+    return hud ? hud->RageBar() : nullptr;
+}
+
 void GameLogic::SetMainHeroCanRevive(bool canRevive) {
     if (GameUI* hud = GetGameUI()) hud->SetReviveButtonVisible(canRevive);
 }

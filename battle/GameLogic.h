@@ -37,6 +37,10 @@ class Spawner;
 class Unit;
 class ILogicFactory;
 
+namespace KorvaneCommon::UI {
+class RageBarUI;
+}  // namespace KorvaneCommon::UI
+
 namespace korv::engine {
 class AsyncOperation;
 class Camera;
@@ -138,6 +142,8 @@ public:
     GameUI* GetGameUI() const;
     // Lets the HUD show its next queued game message while the battle is idle (no turn awaited, no action).
     void UpdateGameMessages();
+    // The HUD's rage bar; none without a HUD.
+    KorvaneCommon::UI::RageBarUI* GetRageBar() const;
     LevelData* GetLevel() const override { return _level.get(); }
     LevelData* GetLevel() override { return _level.get(); }
     KorvaneServer::AI::Brain* GetBrain() const { return _brain.get(); }

@@ -93,6 +93,8 @@ const std::vector<Goal> kGoals = {
      Measure::Seconds, 0.03 * 0.0167},
     {"HUD: the unit panel's refresh (six cards, two slots), 3% of 16.7 ms", "BM_HudResetUnitUI", nullptr,
      Measure::Seconds, 0.03 * 0.0167},
+    {"HUD: a frame of the rage bar easing, 2% of 16.7 ms", "BM_RageBarEasingFrame", nullptr, Measure::Seconds,
+     0.02 * 0.0167},
     {"frame of 60 projectiles in flight vs 1.5% of a 60 Hz frame", "BM_Projectiles60Frame", nullptr, Measure::Seconds,
      0.015 / 60},
     {"headless frame of a loaded sample battle: an eighth of a 60 Hz frame", "BM_ClientMissionFrame", nullptr,

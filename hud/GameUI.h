@@ -9,6 +9,7 @@
 // itself as the scene's widget host while it is awake.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,9 @@
 #include "hud/EquipSlotsPanel.h"
 #include "hud/GameMessagesManager.h"
 #include "hud/GhostCardController.h"
+#include "hud/PopupFxUI.h"
 #include "hud/PopupMessageUI.h"
+#include "hud/RageBarUI.h"
 #include "hud/TargetsPanel.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
@@ -47,6 +50,7 @@
 #include "shell/HardwareButtonController.h"
 #include "ui/HighlightSwappers.h"
 #include "ui/MessageBox.h"
+#include "ui/PopupMessager.h"
 #include "ui/ProgressDialogUI.h"
 #include "ui/settings/RewardsPresentation.h"
 #include "rules/mission/QuestEventManager.h"
@@ -67,6 +71,11 @@ class ReviveDialogUI;
 class SettingsUI;
 class VictoryChallengesScreenUI;
 }  // namespace KorvaneCommon::UI
+
+// Rage bar and pop-up effects
+namespace KorvaneServer::QuestEvents {
+class QuestEvent;
+}  // namespace KorvaneServer::QuestEvents
 
 namespace korv::client {
 
@@ -244,6 +253,37 @@ public:
     const FuncBack& CancelCardBack() const { return _backCancelCard; }
     const FuncBack& CancelLogicBack() const { return _backCancelLogic; }
     const FuncBack& EndTurnCancelBack() const { return _backEndTurnCancel; }
+
+    // Rage bar and pop-up effects
+    Ref<KorvaneCommon::UI::RageBarUI> _rageBar;
+    // Made under the dialogs root at creation, inactive.
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupRageFxPrefab;
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupOverwatchFxPrefab;
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupYourTurnFxPrefab;
+    TemplateRef<KorvaneCommon::UI::PopupFxUI> _popupEnemyTurnFxPrefab;
+    KorvaneCommon::UI::RageBarUI* RageBar() const;
+    KorvaneCommon::UI::PopupFxUI* PopupRageFx() const;
+    KorvaneCommon::UI::PopupFxUI* PopupOverwatchFx() const;
+    KorvaneCommon::UI::PopupFxUI* PopupYourTurnFx() const;
+    KorvaneCommon::UI::PopupFxUI* PopupEnemyTurnFx() const;
+    int LastTeamPopupFx() const { return _lastTeamPopupFx; }
+    // Without the effect the end callback (when given) runs at once.
+    void ShowPopupRageFx(std::function<void()> onEndAnimation);
+    void ShowPopupOverwatchFx(std::function<void()> onEndAnimation);
+    // Only when the acting team changes, and only with both turn effects.
+    void ShowPopupTeamTurnFx(int team);
+    // An empty text stands for "popup_challenge_complete".
+    void ShowChallengeCompletePopupMessage(const KorvaneServer::QuestEvents::QuestEvent* questEvent,
+                                           KorvaneCommon::UI::PopupRewardMessageUI* messageUI, const std::string& text,
+                                           bool autohide, bool translate, const std::string& rewardTitle);
+    // Never after the battle end, never in a PvE arena.
+    void ShowRewardPopupMessage(const std::vector<KorvaneServer::GameData::RewardItemData>& rewardsList,
+                                KorvaneCommon::UI::PopupRewardMessageUI* messageUI, const std::string& text,
+                                bool autohide, bool translate, const std::string& rewardTitle);
+    // Forwarded to the battle's toast controller when it has one.
+    void ShowPopupMessage(KorvaneCommon::NewUI::PopupMessageType popupType, const std::vector<std::string>& args);
+    // The battle's toast controller; none until the HUD has a toast view.
+    std::unique_ptr<KorvaneCommon::NewUI::PopupMessagerController> _popupMessagerController;
 
     // Menu, mission panel, revive, battle end and the way back to the lobby
     static constexpr const char* RESTART_BUTTON_PATH = "ButtonsContainer/RestartMissonButton";
@@ -431,6 +471,15 @@ private:
     FuncBack _backCancelCard;
     FuncBack _backCancelLogic;
     FuncBack _backEndTurnCancel;
+
+    // Rage bar and pop-up effects
+    static void RegisterRagePopupFields();
+    void MakePopupEffects(korv::engine::Transform* root);
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupRageFx;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupOverwatchFx;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupYourTurnFx;
+    Ref<KorvaneCommon::UI::PopupFxUI> _popupEnemyTurnFx;
+    int _lastTeamPopupFx = -1;
 
     // Menu, mission panel, revive, battle end and the way back to the lobby
     static void RegisterMenuAndEndFields();

@@ -1,5 +1,5 @@
 // GameUI: Use and Move, the current-use card, cancelling, the end of a card
-// action, the end of the turn and the rage link.
+// action and the end of the turn.
 #include <string>
 
 #include "battle/GameLogic.h"
@@ -197,9 +197,5 @@ void GameUI::CardRemoved(int cardIndex) {
     _isInputLocked = true;
     _waitEndCardsAnim = true;
 }
-
-// The rage bar is not part of this HUD yet: both take the no-bar branch.
-void GameUI::SetRageProgress(float ragePercent) { (void)ragePercent; }
-void GameUI::SetRageProgressVisible(bool visible) { (void)visible; }
 
 }  // namespace korv::client

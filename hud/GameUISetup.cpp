@@ -65,6 +65,7 @@ void GameUI::RegisterType() {
         .Field("_rewardsScreen", &GameUI::_rewardsScreen)
         .Field("_statsParent", &GameUI::_statsParent)
         .Field("_qteRoot", &GameUI::_qteRoot);
+    RegisterRagePopupFields();
     RegisterMenuAndEndFields();
     RegisterSpeedAndTimers();
 }
@@ -126,6 +127,7 @@ void GameUI::MakeDialogs() {
         popup->gameObject()->SetActive(false);
         _popupMessage = popup;
     }
+    MakePopupEffects(root);
 }
 
 void GameUI::Start() {

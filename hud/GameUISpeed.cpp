@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "hud/GameUI.h"
 #include "protocol/session/ServerRequest.h"
+#include "shell/ShellTypes.h"
 #include "ui/HighlightSwappers.h"
 #include "ui/UIUtils.h"
 
@@ -17,6 +18,10 @@ using KorvaneCommon::UI::ButtonWithExtraHighlight;
 using SpeedState = ::GameSpeed::GameSpeedState;
 
 void GameUI::RegisterSpeedAndTimers() {
+    // The template's speed controller, and the shell's message sender that
+    // brings the speed label's clip end to this HUD.
+    ::GameSpeed::RegisterType();
+    ShellTypes::Register();
     engine::ComponentTypes::Register<GameUI>("GameUI")
         .Field("_gameSpeedButton", &GameUI::_gameSpeedButton)
         .Field("_gameSpeedButtonGlow", &GameUI::_gameSpeedButtonGlow)

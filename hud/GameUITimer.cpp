@@ -84,11 +84,13 @@ void GameUI::RemoveTimerWarning() {
     if (_timerLabel) _timerLabel->SetColor(false);
 }
 
-// The per-frame step while the panel shows: the label counts down and takes
-// the alarm colour below a third of the turn.
+// The per-frame step while the panel shows: at the turn's last second the
+// running action is stopped or cancelled (on every such frame); the label
+// counts down and takes the alarm colour below a third of the turn.
 void GameUI::UpdateTimer() {
     if (!IsTimerRunning()) return;
     const int64_t remaining = TimerRemaining();
+    if (!IsUnitAbleToRotate()) StartAbortAction();
     if (_timerLabel) _timerLabel->SetTimer(UIUtils::CreateTimeLabel(remaining > 0 ? remaining : 0, false));
     const int64_t third = GameParameters::pvpTurnTime / 3;
     if (!_isTimerTweenActivated && remaining < third) {

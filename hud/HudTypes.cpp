@@ -27,6 +27,7 @@
 #include "hud/GhostCardController.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/MovingOnDemandObject.h"
+#include "hud/RageBarUI.h"
 #include "hud/RageButtonUI.h"
 #include "hud/PopupFxUI.h"
 #include "hud/PopupMessageUI.h"
@@ -39,7 +40,6 @@
 #include "hud/UIFixedScaler.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
-#include "shell/ShellTypes.h"
 #include "hud/WavesCounterView.h"
 #include "ui/HighlightSwappers.h"
 
@@ -58,6 +58,7 @@ void HudTypes::Register() {
     CardInfoPanel::RegisterType();
     CardUI::RegisterType();
     ::RageButtonUI::RegisterType();
+    RageBarUI::RegisterType();
     PopupFxUI::RegisterType();
     SmallCardContainer::RegisterType();
     CardsPanel::RegisterType();
@@ -81,8 +82,6 @@ void HudTypes::Register() {
     NewVictoryScreenUI::RegisterType();
     DefeatScreenUI::RegisterType();
     VictoryChallengesScreenUI::RegisterType();
-    // The HUD template sends its clips' end messages through the shell's message senders.
-    ShellTypes::Register();
     // The HUD template holds the battle's speed controller.
     GameSpeed::RegisterType();
     GameMessageUI::RegisterType();

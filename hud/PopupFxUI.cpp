@@ -4,6 +4,7 @@
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/animation/Animation.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "shell/LocalizationUtilsLabels.h"
@@ -56,6 +57,11 @@ void PopupFxUI::Show(std::function<void()> onAnimationEnd, const std::string& te
     }
     UIUtils::SetActive(gameObject(), false);
     UIUtils::SetActive(gameObject(), true);
+    // A clip player keeps its place over a deactivation: the effect's clip starts again.
+    if (engine::Animation* clips = gameObject()->GetComponent<engine::Animation>(); clips && !clips->clip.empty()) {
+        clips->Rewind();
+        clips->Play();
+    }
     if (PlayAudioOnEvent* sound = gameObject()->GetComponent<PlayAudioOnEvent>()) sound->Play();
     _initilize = false;
     if (_animationBreakTimer > 0) {

@@ -1,6 +1,8 @@
 #include "battle/logic/CameraGameAction.h"
 
+#include "battle/BattleHud.h"
 #include "battle/GameLogic.h"
+#include "battle/units/Unit.h"
 #include "core/Exceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -74,11 +76,14 @@ void CameraGameAction::PrepareMove(CameraMovement& rig) {
     if (_hideStats && battle) battle->SetUnitsStatsVisible(false);
 }
 
-// The turn pop-up of the current unit's side comes with the HUD's pop-ups; until then it is left out.
 void CameraGameAction::Finish() {
     _state = State::None;
     korv::client::GameLogic* battle = korv::client::GameLogic::Get();
     if (!battle) return;
+    if (_playTurnEffect) {
+        korv::client::GameUI* hud = battle->GetGameUI();
+        if (Unit* current = battle->GetCurrentUnit(); hud && current) hud->ShowPopupTeamTurnFx(current->team);
+    }
     if (_hideUI) battle->SetUnitControlsVisible(true, false);
     if (_hideStats) battle->SetUnitsStatsVisible(true);
 }

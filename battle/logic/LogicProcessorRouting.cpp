@@ -239,12 +239,16 @@ LogicProcessor::ActionPtr LogicProcessor::NewReplayAction(std::shared_ptr<CardUs
                                                 0.0f, isInterruptor);
 }
 
-// The pop-up comes with the HUD's pop-ups; the turn timer gets one overwatch's extra time.
+// The HUD's overwatch pop-up, without an end callback, and one overwatch's
+// extra time for the PvP turn timer.
 LogicProcessor::ActionPtr LogicProcessor::NewOverwatchPopupAction() {
     return std::make_shared<CallFuncGameAction>(
         [] {
             korv::client::GameLogic* battle = korv::client::GameLogic::Get();
-            if (korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr) hud->UnitReceivedOverwatchTime(1);
+            if (korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr) {
+                hud->ShowPopupOverwatchFx(nullptr);
+                hud->UnitReceivedOverwatchTime(1);
+            }
         },
         0.0f, false);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/AssetFields.h"
 #include "engine/render/Camera.h"
 #include "battle/BattleHud.h"
+#include "hud/RageBarUI.h"
 #include "presentation/audio/SoundManager.h"
 #include "presentation/effects/QuickTimeEventScreenEffectsController.h"
 #include "ui/PlayAudioOnEvent.h"
@@ -38,6 +39,15 @@ void QuickTimeEventManager::RegisterType() {
 engine::AnimationCurve QuickTimeEventManager::DefaultFadeCurve() {
     return engine::AnimationCurve({{0, 0, 0, 1}, {1, 1, 1, 0}});
 }
+
+namespace {
+
+KorvaneCommon::UI::RageBarUI* HudRageBar() {
+    korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+    return battle ? battle->GetRageBar() : nullptr;
+}
+
+}  // namespace
 
 UIQuickTimeEvent* QuickTimeEventManager::screen() const {
     // Until the screen is made the field names the template, which is never opened itself.
@@ -104,7 +114,7 @@ void QuickTimeEventManager::Update() {
                 _state = State::Qte;
                 _timer = 0;
                 if (UIQuickTimeEvent* ui = screen()) ui->Prepare(200, _qteDuration, _openedRageValue);
-                // The HUD's rage bar fills over the event here once the HUD has its rage bar.
+                if (KorvaneCommon::UI::RageBarUI* bar = HudRageBar()) bar->SetCustomFillDuration(_qteDuration);
             }
             break;
         case State::Qte:
@@ -112,6 +122,7 @@ void QuickTimeEventManager::Update() {
             if (_timer > _qteDuration) {
                 _state = State::AfterQteDelay;
                 _timer = 0;
+                if (KorvaneCommon::UI::RageBarUI* bar = HudRageBar()) bar->RestoreFillDuration();
             }
             break;
         case State::AfterQteDelay:

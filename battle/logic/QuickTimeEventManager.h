@@ -10,8 +10,8 @@
 // the default percent; the full event runs from StartQte (the scene's manual
 // switch testFadeIn starts one). All timing runs on real time, since the
 // event itself changes the game time scale (down to 0). Without a HUD, rage
-// bar, screen or screen effects their steps are skipped (the HUD's rage bar
-// comes later, so its fill is never set). Main thread only.
+// bar, screen or screen effects their steps are skipped; the rage bar fills
+// over the tapping time. Main thread only.
 
 #include <cstdint>
 

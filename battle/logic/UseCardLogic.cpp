@@ -21,6 +21,7 @@
 #include "engine/Transform.h"
 #include "engine/maths/Random.h"
 #include "battle/BattleHud.h"
+#include "hud/RageBarUI.h"
 #include "presentation/animation/UnitAnimation.h"
 #include "presentation/camera/CameraMovement.h"
 #include "presentation/effects/EffectsManager.h"
@@ -464,11 +465,12 @@ void UseCardLogic::StartShowRageEffect() {
     _state = State::ShowRageEffect;
 }
 
-// The HUD's rage pop-up comes with its pop-ups; until then only the effect plays.
 void UseCardLogic::UpdateShowRageEffect() {
     if (_cameraMovement && _cameraMovement->IsMove()) return;
     if (::Unit* unit = _enragedUnit.get()) {
         if (EffectsManager::IsExists()) EffectsManager::Instance()->PlayRageEffectOnObject(unit->gameObject());
+        Battle* battle = Battle::Get();
+        if (korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr) hud->ShowPopupRageFx(nullptr);
         StartShowRageEffect();
         return;
     }
@@ -497,8 +499,12 @@ void UseCardLogic::UpdateRestoreRotate() {
     _state = State::WaitRageBarAnimation;
 }
 
-// The rage bar is the HUD's (it comes with its rage bar); without one there is nothing to wait for.
-void UseCardLogic::UpdateWaitRageBarAnimation() { _isEnd = true; }
+// Waits while the HUD's rage bar shows (it hides itself after its delay outside the player's turn).
+void UseCardLogic::UpdateWaitRageBarAnimation() {
+    Battle* battle = Battle::Get();
+    KorvaneCommon::UI::RageBarUI* bar = battle ? battle->GetRageBar() : nullptr;
+    if (!bar || !bar->IsVisible()) _isEnd = true;
+}
 
 korv::engine::Quaternion UseCardLogic::FindNearestDirection(const ::Unit* unit) const {
     if (!unit) return korv::engine::Quaternion::identity();

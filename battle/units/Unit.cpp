@@ -593,7 +593,10 @@ void Unit::AccessoryAdded(int32_t accesoryIndex) {
         accessories->EquipAccessory(static_cast<UnitAccessories::Type>(accesoryIndex));
 }
 
-void Unit::OnRageChanged(float ragePercent) { (void)ragePercent; }
+void Unit::OnRageChanged(float ragePercent) {
+    (void)ragePercent;
+    if (korv::client::GameLogic* battle = korv::client::GameLogic::Get()) battle->UpdateRageProgress(this);
+}
 
 void Unit::OnDefenceChange(int32_t defencePonits) {
     AddActionText(DamageTextSpawner::SpawnText::IconType::Defence, defencePonits);
@@ -611,6 +614,7 @@ void Unit::OnSetStats(int32_t deltaEffort) {
     (void)deltaEffort;
     if (Health* health = _health.get(); health && _unit) health->health = _unit->health;
     if (UnitHUD* hud = _hud.get()) hud->UpdateAll();
+    if (korv::client::GameLogic* battle = korv::client::GameLogic::Get()) battle->UpdateRageProgress(this);
 }
 
 void Unit::OnEquipmentDestroyed() {

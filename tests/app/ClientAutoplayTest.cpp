@@ -155,7 +155,9 @@ TEST_F(ClientAutoplayTest, PlaysTheFirstMissionToItsEndAndStopsSixtyFramesAfter)
     ASSERT_TRUE(host->autoplay()->EndedAt());
     EXPECT_EQ(host->framesRun(), *host->autoplay()->EndedAt() + korv::app::FRAMES_AFTER_SCENE);
     const std::string text = out.str();
-    // The player's side walked, faced and attacked by taps, and the client's board never differed.
+    // The player's side walked, faced and attacked by taps (the opening hero line tapped away too),
+    // and the client's board never differed.
+    EXPECT_NE(text.find("the game message is tapped"), std::string::npos);
     EXPECT_NE(text.find(") selected"), std::string::npos);
     EXPECT_NE(text.find("facing confirmed"), std::string::npos);
     EXPECT_EQ(text.find("client differs"), std::string::npos) << text;

@@ -17,6 +17,9 @@ namespace client_input_test {
 
 std::string Bundles() { return std::string("file://") + KORVANE_BINARY_DIR + "/bundles"; }
 
+// The first mission opens with a hero line: a tap on the dialog closes it before the HUD is ready.
+constexpr const char* CLOSE_OPENING_LINE = "150 tap-object HeroDialog/Next\n160 wait-hud\n";
+
 app_test::ClientRun RunScript(korv::test::TempDir& dir, const std::string& script, int frames) {
     const std::string file = dir.File("play.input");
     korv::WriteAllBytes(file, korv::Bytes(script.begin(), script.end()));
@@ -43,16 +46,16 @@ TEST(ClientInputTest, FramesEndingInAWaitAreAFaultNamingItsLine) {
 
 TEST(ClientInputTest, ATapOnACellOffTheBoardEndsTheRunNamingItsLine) {
     korv::test::TempDir dir;
-    const app_test::ClientRun run = RunScript(dir, "0 wait-hud\n0 tap-cell 99 0\n", 3000);
+    const app_test::ClientRun run = RunScript(dir, std::string(CLOSE_OPENING_LINE) + "0 tap-cell 99 0\n", 3000);
     EXPECT_EQ(run.exitCode, 1) << run.Text();
-    EXPECT_TRUE(run.HasLine("input: " + dir.File("play.input") + ":2: the board has no cell (99, 0)")) << run.Text();
+    EXPECT_TRUE(run.HasLine("input: " + dir.File("play.input") + ":3: the board has no cell (99, 0)")) << run.Text();
 }
 
 TEST(ClientInputTest, PlaysACellTapAndWritesThePictureOfItsFrame) {
     korv::test::TempDir dir;
     const std::string picture = dir.File("turn.png");
     const app_test::ClientRun run =
-        RunScript(dir, "0 wait-hud\n0 tap-cell 2 1\n2 screenshot " + picture + "\n", 240);
+        RunScript(dir, std::string(CLOSE_OPENING_LINE) + "0 tap-cell 2 1\n2 screenshot " + picture + "\n", 400);
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     EXPECT_TRUE(run.HasLine("screenshot: " + picture)) << run.Text();
     const korv::engine::PixelFrame frame = korv::engine::DecodePng(korv::ReadAllBytes(picture));

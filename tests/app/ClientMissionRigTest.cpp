@@ -75,6 +75,9 @@ TEST_F(ClientMissionRigTest, DragWheelAndSpaceReachTheFirstMissionsCameraRig) {
     // The battle's start: the scene loaded and the squad's first turn under way.
     Frames(300);
     ASSERT_NE(out.str().find("scene loaded: SampleChapter1_Mission1"), std::string::npos) << out.str();
+    // The mission's opening line shows: a tap on the hero dialog closes it.
+    Play("0 tap 0 640 600\n");
+    Frames(5);
     ASSERT_TRUE(UntilRigFree(1200)) << out.str();
     CameraMovement* rig = Rig();
     engine::Transform* pivot = rig->rootTransform.get();

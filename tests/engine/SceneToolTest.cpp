@@ -400,12 +400,13 @@ TEST(SceneTool, RendersTheCardWidgetsOfTheSampleTemplates) {
 // The sample HUD template's widgets as the battle screen fills them: the hand
 // of four cards with its actions counter; the service rifle opened as the big
 // card with its four buttons over the dimmed hand; the targets row of three
-// with the second one marked chosen.
+// with the second one marked chosen; the rage bar at full rage (full head,
+// fire mark, "100") under the rage pop-up.
 TEST(SceneTool, RendersTheHudWidgetsOfTheSampleTemplate) {
     korv::test::TempDir dir;
     const std::string source = KORVANE_SOURCE_DIR;
     const std::string binary = KORVANE_BINARY_DIR;
-    for (const char* name : {"hand", "bigcard", "targets"}) {
+    for (const char* name : {"hand", "bigcard", "targets", "rage"}) {
         SCOPED_TRACE(name);
         const std::string out = dir.File(std::string(name) + ".png");
         Result rendered = RunTool("render " + source + "/tests/fixtures/hud/" + name + ".scene.json --frames 60 --resources " +

@@ -288,7 +288,8 @@ TEST(GameUITimer, AReconnectsTurnStartIsUsedOnce) {
     EXPECT_EQ(w.hud->TimerRemaining(), 120000);
 }
 
-// Moves need more than 3000 ms, turning more than 1000.
+// Moves need more than 3000 ms, turning more than 1000; at 1000 or less the
+// running action is stopped on every frame.
 TEST(GameUITimer, TheTurnsLastSecondsForbidMovesAndStopTheRunningAction) {
     SpeedHud w;
     ServerRequest::SetPVP(true, KorvaneServer::GameType::PVP_DUEL);
@@ -307,6 +308,19 @@ TEST(GameUITimer, TheTurnsLastSecondsForbidMovesAndStopTheRunningAction) {
         EXPECT_EQ(w.c.logic->IsUnitAbleToMove(), k.move) << k.remaining;
         EXPECT_EQ(w.hud->IsUnitAbleToRotate(), k.rotate) << k.remaining;
     }
+    auto stops = [&w] {
+        int n = 0;
+        for (const std::string& line : w.c.log) n += line.find(":stop") != std::string::npos;
+        return n;
+    };
+    w.clock.SetUtcMillis(w.hud->TimerStart() + 60000 - 1001);
+    w.Frames(1);
+    EXPECT_EQ(stops(), 0);
+    w.clock.SetUtcMillis(w.hud->TimerStart() + 60000 - 1000);
+    w.Frames(1);
+    EXPECT_EQ(stops(), 1);
+    w.Frames(1);
+    EXPECT_EQ(stops(), 2) << "started again on every such frame";
     ServerRequest::SetPVP(false, KorvaneServer::GameType::UNDEFINED);
     EXPECT_TRUE(w.c.logic->IsUnitAbleToMove()) << "outside PvP always";
 }
@@ -378,6 +392,40 @@ TEST(GameUITimer, TheBattleControllerStartsExtendsAndStopsTheTimerInPvp) {
     w.hud->StopTimer();
     w.c.logic->OnServerEvent(std::make_shared<AbstractGameEvent>(EventId::TurnTimerStarted), true);
     EXPECT_FALSE(w.TimerShown()) << "outside PvP the event starts nothing";
+}
+
+// A fresh PvP battle: the mission-start phase shows the 5 s countdown once a
+// unit is current and 1 s has passed, and hides it when the phase ends.
+TEST(GameUIPvpStart, TheMissionStartShowsTheCountdownAndHidesItAtItsEnd) {
+    SpeedHud w;
+    ServerRequest::SetPVP(true, KorvaneServer::GameType::PVP_DUEL);
+    w.hud->ShowWaitingOpponentDialog();
+    KorvaneServer::GameEvents::GameEvent start(KorvaneServer::GameEvents::GameEventType::MissionStart);
+    w.c.logic->OnGameEvent(start);
+    w.c.Frames(9);  // 0.9 s of the controller's 0.1 s frames
+    EXPECT_FALSE(w.hud->IsPvpStartTimerWasActivated());
+    w.c.Frames(2);
+    EXPECT_TRUE(w.hud->IsPvpStartTimerWasActivated());
+    EXPECT_TRUE(w.WaitingShown());
+    w.c.Frames(47);
+    EXPECT_TRUE(w.c.logic->IsMissionStarting()) << "5.8 s";
+    w.c.Frames(3);
+    EXPECT_FALSE(w.c.logic->IsMissionStarting());
+    EXPECT_FALSE(w.WaitingShown()) << "the phase's end hides the dialog";
+    ServerRequest::SetPVP(false, KorvaneServer::GameType::UNDEFINED);
+}
+
+TEST(GameUITimer, AnAfkTurnEventMakesTheNextTurnShortInPvpOnly) {
+    for (bool pvp : {true, false}) {
+        SpeedHud w(0, 4);
+        ServerRequest::SetPVP(pvp, pvp ? KorvaneServer::GameType::PVP_DUEL : KorvaneServer::GameType::UNDEFINED);
+        auto turn = std::make_shared<KorvaneServer::Events::UnitTurnEvent>();
+        turn->unitId = 1;
+        turn->isAFK = true;
+        w.c.logic->OnServerEvent(turn, true);
+        EXPECT_EQ(w.hud->_isAfk, pvp);
+        ServerRequest::SetPVP(false, KorvaneServer::GameType::UNDEFINED);
+    }
 }
 
 }  // namespace speed_timer_test

@@ -20,6 +20,7 @@
 #include "hud/EquipSlotsPanel.h"
 #include "hud/GameUI.h"
 #include "hud/GhostCardController.h"
+#include "hud/RageBarUI.h"
 #include "hud/SmallCardContainer.h"
 #include "hud/TargetsPanel.h"
 #include "hud/UnitUIController.h"
@@ -40,7 +41,9 @@ void ScriptedHud::Register() {
         .Field("targets", &ScriptedHud::targets)
         .Field("chosenTarget", &ScriptedHud::chosenTarget)
         .Field("actionsLeft", &ScriptedHud::actionsLeft)
-        .Field("totalActions", &ScriptedHud::totalActions);
+        .Field("totalActions", &ScriptedHud::totalActions)
+        .Field("rage", &ScriptedHud::rage)
+        .Field("popup", &ScriptedHud::popup);
 }
 
 namespace {
@@ -83,6 +86,19 @@ void ScriptedHud::Update() {
     if (Time::frameCount() == frame) Apply();
 }
 
+void ScriptedHud::ShowPopup() {
+    auto* hud = made_->GetComponent<korv::client::GameUI>();
+    if (!hud) return;
+    if (popup == "rage")
+        hud->ShowPopupRageFx(nullptr);
+    else if (popup == "overwatch")
+        hud->ShowPopupOverwatchFx(nullptr);
+    else if (popup == "enemyTurn")
+        hud->ShowPopupTeamTurnFx(1);
+    else
+        Log::Error("ScriptedHud of '" + gameObject()->Path() + "': no pop-up '" + popup + "'");
+}
+
 void ScriptedHud::Apply() {
     if (!made_) return;
     auto* controller = made_->GetComponentInChildren<UnitUIController>(true);
@@ -123,6 +139,11 @@ void ScriptedHud::Apply() {
             panel->HighlightTarget(chosenTarget);
         }
         if (EndTurnPanel* panel = controller->EndTurnPanel()) panel->SetActionsLeft(actionsLeft, totalActions);
+        if (RageBarUI* bar = made_->GetComponentInChildren<RageBarUI>(true); bar && rage >= 0) {
+            bar->SetRageProgress(rage, true);
+            bar->Show(false);
+        }
+        if (!popup.empty()) ShowPopup();
     } catch (const std::exception& e) {
         Log::Error("ScriptedHud of '" + gameObject()->Path() + "': " + e.what());
     }

@@ -13,6 +13,9 @@
 //   targets      how many target cells are filled
 //   chosenTarget the target index marked chosen; -1: none
 //   actionsLeft, totalActions  the counter
+//   rage         the rage shown on the rage bar (set at once); below 0: the bar stays hidden
+//   popup        the pop-up effect played: "rage", "overwatch" or "enemyTurn" (no battle: no team is
+//                ours); empty: none
 
 #include <string>
 #include <vector>
@@ -34,6 +37,8 @@ public:
     int targets = 0;
     int chosenTarget = -1;
     int actionsLeft = 2, totalActions = 2;
+    float rage = -1;
+    std::string popup;
 
     void Awake() override;
     void Update() override;
@@ -43,6 +48,7 @@ public:
 
 private:
     void Apply();
+    void ShowPopup();
     Ref<GameObject> made_;
     std::vector<Ref<::Unit>> units_;
 };
