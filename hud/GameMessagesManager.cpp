@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "hud/GameMessageUI.h"
+#include "hud/GameUI.h"
 #include "hud/PopupFxUI.h"
 #include "hud/PopupMessageUI.h"
 #include "rules/mission/QuestEvent.h"
@@ -117,7 +118,14 @@ std::optional<GameMessagesManager::RewardMessage> GameMessagesManager::RewardMes
 void GameMessagesManager::ShowReward(const Events::GameRewardMessageEvent& e) {
     const std::optional<RewardMessage> message = RewardMessageOf(e);
     if (!message) return;
-    // The battle screen's reward pop-ups show it.
+    korv::client::GameUI* hud = gameObject()->GetComponentInParent<korv::client::GameUI>();
+    if (!hud) return;
+    const std::string text = message->text.value_or(std::string());
+    if (message->questEvent)
+        hud->ShowChallengeCompletePopupMessage(message->questEvent, _popupRewardMessageInstance.get(), text, false, true,
+                                               message->title);
+    else if (!e.rewardsList.empty())
+        hud->ShowRewardPopupMessage(e.rewardsList, _popupRewardMessageInstance.get(), text, false, true, message->title);
 }
 
 std::string GameMessagesManager::GetPvEArenaWaveText(int delta, bool isComplete, bool isFinalWave) const {

@@ -64,6 +64,7 @@ struct MessagesWorld : hud_test::HudWorld {
                  {"line_3", "Hold the line."},
                  {"line_4", "Again."},
                  {"popup_ambush", "Ambush!"},
+                 {"popup_challenge_complete", "Challenge complete!"},
                  {"skulls_quest", "Collect the skulls"},
                  {"label_arena_wave_number", "Wave {0}"},
                  {"label_arena_wave_complete", "Wave {0} complete!"},
@@ -312,6 +313,33 @@ INSTANTIATE_TEST_SUITE_P(
         RewardCase{"arena victory", "ArenaWave", 101, true, "label_promo_rewards_cash", "Arena complete!"},
         RewardCase{"skulls", "Skulls_counter", 102, true, "label_promo_rewards_cash", "Collect the skulls"},
         RewardCase{"skulls, challenge missing", "Skulls_counter", 103, true, "label_promo_rewards_cash", std::nullopt}));
+
+// Through the queue: a campaign challenge's reward opens the reward pop-up
+// with its default text and counts as on screen until it closes; the victory
+// quest's reward shows nothing (the battle-end screen shows it).
+TEST(GameMessages, AChallengeRewardShowsTheRewardPopupAndTheVictoryQuestsNothing) {
+    MessagesWorld w;
+    w.Challenge(101, true);
+    w.Challenge(102, false);
+    w.messages->Init(&w.script);
+    PopupRewardMessageUI* popup = w.messages->PopupRewardMessage();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<KorvaneServer::GameData::RewardItemData> none;
+    w.hud->AddGameMessage(std::make_shared<Events::GameRewardMessageEvent>(5, 101, none));
+    w.hud->UpdateGameMessages();
+    EXPECT_FALSE(w.hud->IsShowsGameMessage());
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    w.hud->AddGameMessage(std::make_shared<Events::GameRewardMessageEvent>(5, 102, none));
+    w.hud->UpdateGameMessages();
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_TRUE(w.hud->IsShowsGameMessage());
+    ASSERT_NE(popup->_textLabel.get(), nullptr);
+    EXPECT_EQ(popup->_textLabel->text(), "Challenge complete!");
+    w.hud->OnNextGameMessageClick();
+    EXPECT_TRUE(w.hud->IsShowsGameMessage()) << "a tap elsewhere leaves the pop-up up";
+    popup->Close(true);
+    EXPECT_FALSE(w.hud->IsShowsGameMessage());
+}
 
 // Portraits: "Textures/Message window/" and the name; a missing picture or a
 // name that leaves the resources gives none quietly, an unreadable one is

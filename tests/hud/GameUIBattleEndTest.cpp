@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +16,13 @@
 #include "account/OperationsCalculator.h"
 #include "battle/ControllerWorld.h"
 #include "core/AdsService.h"
+#include "core/LocalizationStore.h"
 #include "core/Log.h"
 #include "data/tables/MissionsDB.h"
 #include "engine/Resources.h"
+#include "engine/input/Screen.h"
+#include "engine/render/PictureCompare.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -403,8 +408,19 @@ TEST(GameUIMenu, TheDefeatAreaButtonsFollowTheKind) {
         const bool pveOutsideArenas = kind == Kind::Campaign;
         EXPECT_EQ(w.hud->_abandonButton->activeSelf(), pveOutsideArenas);
         EXPECT_EQ(w.hud->_restartButton->activeSelf(), pveOutsideArenas);
+        EXPECT_EQ(w.hud->_rewardButton->activeSelf(), kind == Kind::Arena || kind == Kind::Skulls);
         EXPECT_FALSE(w.hud->_reviveButton->activeSelf());  // hidden at the battle start
     }
+}
+
+TEST(GameUIEnd, ExitFromASurvivalArenasDefeatScreenGoesToTheLobbyWithoutAnAbort) {
+    EndBattle w(Kind::Arena);
+    w.hud->ShowLevelEnd(false);
+    w.hud->OnExitClick();
+    w.Step(2);
+    EXPECT_TRUE(w.WentToLobby());
+    EXPECT_FALSE(w.WasSent(OperationCodes::AbortGame));
+    EXPECT_FALSE(w.hud->WantsToSkipGame());
 }
 
 // ---- the mission panel ----
@@ -445,6 +461,29 @@ TEST(GameUIMissionPanel, QuestChangedFillsTheLineOfTheKind) {
         pvp.hud->QuestChanged();
         EXPECT_EQ(pvp.hud->_mainQuestLabel->text(), "");
     }
+}
+
+// ---- pictures ----
+
+TEST(GameUIEndPicture, TheMenuAndTheDefeatScreen) {
+    // The sample's English texts.
+    korv::LocalizationStore::Texts texts;
+    std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
+    for (std::string line; std::getline(english, line);)
+        if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
+    korv::LocalizationStore::SetCurrent("English", std::move(texts));
+    EndBattle w;
+    korv::engine::Screen::SetResolution(960, 540);
+    w.Step(2);
+    const std::string folder = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/hud/pictures";
+    w.hud->OnMenuClick();
+    w.Step(30);
+    EXPECT_TRUE(korv::engine::test::MatchesPicture(korv::engine::RenderFrame(w.world), "battle_menu", folder));
+    w.hud->OnResumeClick();
+    w.hud->ShowLevelEnd(false);
+    w.Step(30);
+    EXPECT_TRUE(korv::engine::test::MatchesPicture(korv::engine::RenderFrame(w.world), "defeat_screen", folder));
+    korv::LocalizationStore::SetCurrent("English", {});
 }
 
 }  // namespace game_ui_end_test
