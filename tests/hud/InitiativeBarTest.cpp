@@ -230,7 +230,9 @@ TEST(InitiativeBarTest, ButtonsCompareByDeathRoundEffortAndTurnIndex) {
     b.units[1]->Kill(nullptr);
     b.Step(3);
     for (int i = 0; i < 200 && !b.Buttons(b.units[1]).empty() && !b.Buttons(b.units[1])[0]->IsDeadPanel(); ++i) b.Step(1);
-    if (!b.Buttons(b.units[1]).empty()) EXPECT_LT(b.Buttons(b.units[1])[0]->CompareTo(*a1), 0);  // dead panels first
+    if (!b.Buttons(b.units[1]).empty()) {
+        EXPECT_LT(b.Buttons(b.units[1])[0]->CompareTo(*a1), 0);  // dead panels first
+    }
 }
 
 // ---- effort changes ----
@@ -463,7 +465,9 @@ TEST_P(ButtonPressTest, APressIsAClickAHoldOrNeither) {
     view->OnPointerUp(data);
     EXPECT_EQ(clicks, GetParam().clicks);
     EXPECT_EQ(holds > 0, GetParam().holds > 0);
-    if (GetParam().holds > 1) EXPECT_GE(holds, GetParam().holds);
+    if (GetParam().holds > 1) {
+        EXPECT_GE(holds, GetParam().holds);
+    }
     EXPECT_EQ(unholds, GetParam().unholds);
     EXPECT_FLOAT_EQ(view->HoldingTimer(), -1);
 }
