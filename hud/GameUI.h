@@ -283,8 +283,12 @@ public:
                                 bool autohide, bool translate, const std::string& rewardTitle);
     // Forwarded to the battle's toast controller when it has one.
     void ShowPopupMessage(KorvaneCommon::NewUI::PopupMessageType popupType, const std::vector<std::string>& args);
-    // The battle's toast controller; none until the HUD has a toast view.
+    // Toasts: the view and configuration, and the controller made for them at the first frame.
+    Ref<KorvaneCommon::NewUI::PopupMessagerView> _popupMessagerView;
+    Ref<KorvaneCommon::NewUI::PopupMessagerConfig> _popupMessagerConfig;
     std::unique_ptr<KorvaneCommon::NewUI::PopupMessagerController> _popupMessagerController;
+    static void RegisterToastFields();
+    void StartToasts();
 
     // Menu, mission panel, revive, battle end and the way back to the lobby
     static constexpr const char* RESTART_BUTTON_PATH = "ButtonsContainer/RestartMissonButton";

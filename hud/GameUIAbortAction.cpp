@@ -99,6 +99,7 @@ engine::Routine GameUI::AbortActionRoutine() {
 
 void GameUI::GoToLobby() {
     ResetSpeed(false, true);
+    if (_popupMessagerController) _popupMessagerController->CleanUp();
     IAdsService& ads = AdsService::Current();
     if (ads.CanShowInterstitial()) {
         Log::Debug("Try to show interstitial");

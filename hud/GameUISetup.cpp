@@ -69,6 +69,7 @@ void GameUI::RegisterType() {
     RegisterMenuAndEndFields();
     RegisterSpeedAndTimers();
     RegisterBattlePanelFields();
+    RegisterToastFields();
 }
 
 GameUI::GameUI()
@@ -140,6 +141,7 @@ void GameUI::Start() {
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
     StartGameMessages();
     StartSpeed();
+    StartToasts();
     // the loading message, at once (no hide animation).
     if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance())
         dialog->gameObject()->SetActive(false);

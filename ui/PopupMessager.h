@@ -16,6 +16,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "engine/render/AssetFields.h"
 
 namespace korv::engine {
 class Button;
@@ -156,6 +157,10 @@ private:
 }  // namespace KorvaneCommon::NewUI
 
 namespace korv::engine {
+
+// Named by its resource path ("UI/PopupMessagerConfig").
+template <>
+struct FieldCodec<Ref<KorvaneCommon::NewUI::PopupMessagerConfig>> : ResourceRefCodec<KorvaneCommon::NewUI::PopupMessagerConfig> {};
 
 // {"_popupType": n, "_textKey": "key"}
 template <>

@@ -38,6 +38,7 @@
 #include "hud/TargetsPanel.h"
 #include "hud/WavesCounterView.h"
 #include "ui/HighlightSwappers.h"
+#include "ui/PopupMessager.h"
 #include "hud/GameUI.h"
 #include "hud/HudTypes.h"
 #include "hud/PopupFxUI.h"
@@ -359,6 +360,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameUIInterstitialGateTest,
                          ::testing::Values(GateCase{"shown", true, 0, 2, 0}, GateCase{"counted", false, 0, 0, 2},
                                            GateCase{"paying", false, 1, 0, 0}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The sample HUD's toast view gets its controller at the first frame; a toast
+// shows on it, and the way back to the lobby drops the shown and queued ones.
+TEST(GameUIToasts, ShowOnTheHudsViewAndTheWayToTheLobbyDropsThem) {
+    EndBattle w;
+    KorvaneCommon::NewUI::PopupMessagerView* view = w.hud->_popupMessagerView.get();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(w.hud->_popupMessagerController, nullptr);
+    using KorvaneCommon::NewUI::PopupMessageType;
+    for (int k = 0; k < 4; ++k) w.hud->ShowPopupMessage(PopupMessageType::BattlePassPointsReceived, {"5"});
+    w.Step(2);
+    const auto toasts = [&] { return view->CurrentOperations().size() + view->QueuedCount(); };
+    EXPECT_EQ(toasts(), 4u);
+    EXPECT_GT(view->transform()->childCount(), 0);
+    w.hud->GoToLobby();
+    EXPECT_EQ(toasts(), 0u);
+    EXPECT_TRUE(w.WentToLobby());
+}
 
 // ---- the menu and the back key ----
 
