@@ -69,7 +69,7 @@ int GameObject::DeliverMessage(const std::string& message, const MessageArg& arg
     if (!activeInHierarchy_) return 0;
     std::vector<Behaviour*> receivers;
     for (const auto& c : components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsAlive() && b->Type().FindMessage(message))
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b && b->IsAlive() && b->Type().FindMessage(message))
             receivers.push_back(b);
     for (Behaviour* b : receivers)
         if (b->IsAlive()) (*b->Type().FindMessage(message))(*b, arg);

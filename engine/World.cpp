@@ -252,7 +252,7 @@ GameObject* World::CopyTree(const GameObject* original, Transform* parent, std::
         for (const auto& c : src->Components()) {
             if (!c->IsAlive() || c.get() == src->transform()) continue;
             auto component = c->Type().create();
-            if (auto* b = dynamic_cast<Behaviour*>(component.get()))
+            if (auto* b = ComponentCast<Behaviour>(component.get()))
                 b->enabled_ = static_cast<const Behaviour*>(c.get())->enabled_;
             copies[c.get()] = component.get();
             component->gameObject_ = copy;
@@ -285,8 +285,8 @@ GameObject* World::CopyTree(const GameObject* original, Transform* parent, std::
         for (const auto& c : copy->Components()) {
             if (c.get() == copy->transform()) continue;
             c->creationIndex_ = nextCreationIndex_++;
-            if (auto* collider = dynamic_cast<Collider*>(c.get())) colliders_.push_back(collider);
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* collider = ComponentCast<Collider>(c.get())) colliders_.push_back(collider);
+            if (auto* b = ComponentCast<Behaviour>(c.get())) {
                 behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), b, ByOrder), b);
             }
         }
@@ -354,7 +354,7 @@ void World::DestroyObjectNow(GameObject& object) {
     for (GameObject* o : tree) {
         o->activeInHierarchy_ = false;
         for (auto& c : o->components_) {
-            heldColliders = heldColliders || dynamic_cast<Collider*>(c.get()) != nullptr;
+            heldColliders = heldColliders || ComponentCast<Collider>(c.get()) != nullptr;
             c->MarkDestroyed();
         }
         o->MarkDestroyed();

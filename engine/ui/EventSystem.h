@@ -79,8 +79,8 @@ struct ExecuteEvents {
         std::vector<I*> out;
         if (!object.activeInHierarchy()) return out;
         for (const auto& c : object.Components()) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            auto* h = dynamic_cast<I*>(c.get());
+            auto* b = ComponentCast<Behaviour>(c.get());
+            auto* h = ComponentCast<I>(c.get());
             if (h && b && b->IsAlive() && b->enabled()) out.push_back(h);
         }
         return out;

@@ -28,10 +28,10 @@ Node NodeOf(RectTransform& rect) {
     std::vector<ILayoutController*> others;
     for (const auto& c : rect.gameObject()->Components()) {
         if (!c->IsAlive()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) node.elements.push_back(e);
-        if (auto* self = dynamic_cast<ILayoutSelfController*>(c.get())) node.controllers.push_back(self);
-        else if (auto* controller = dynamic_cast<ILayoutController*>(c.get())) others.push_back(controller);
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b && !b->enabled()) continue;
+        if (auto* e = ComponentCast<ILayoutElement>(c.get())) node.elements.push_back(e);
+        if (auto* self = ComponentCast<ILayoutSelfController>(c.get())) node.controllers.push_back(self);
+        else if (auto* controller = ComponentCast<ILayoutController>(c.get())) others.push_back(controller);
     }
     node.controllers.insert(node.controllers.end(), others.begin(), others.end());
     return node;

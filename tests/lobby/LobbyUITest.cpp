@@ -255,7 +255,7 @@ TEST_F(LobbyDiscountsTest, APassedSaleEndsItsEntryAndEndedRaisesStillGiveTheLate
     w.Frames(3);
     w.CompleteSwitch();
     auto running = std::make_shared<UpdateDiscountsResponse>();
-    running->discountsData.emplace();
+    running->discountsData = UpdateDiscountsResponse::DiscountsData();
     running->discountsData->currentDiscountsEndDay = today + 2;
     running->discountsData->currentDiscounts = korv::Dictionary<int32_t, int32_t>{{5, 30}};
     running->discountsData->titleTextId = "sale_title";
@@ -274,7 +274,7 @@ TEST_F(LobbyDiscountsTest, APassedSaleEndsItsEntryAndEndedRaisesStillGiveTheLate
     EXPECT_EQ(events[1].LinkUrl, "OnShopScreenClick");
 
     auto passed = std::make_shared<UpdateDiscountsResponse>();
-    passed->discountsData.emplace();
+    passed->discountsData = UpdateDiscountsResponse::DiscountsData();
     passed->discountsData->currentDiscountsEndDay = today;
     passed->discountsData->currentDiscounts = korv::Dictionary<int32_t, int32_t>{{5, 30}};
     w.lobby->OnLateUpdateDiscountsResponse(passed);
