@@ -292,8 +292,11 @@ TEST(GameUIEnd, ExitFromACampaignDefeatScreenAbandonsRestsTheMatesAndGoesToTheLo
     account.selectedMates = {AccountData::PlayerUnits::Mate1};
     w.hud->ShowLevelEnd(false);
     w.hud->_newDefeatScreen->OnExitClick();  // the screen's own button
-    w.Step(2);
     EXPECT_TRUE(w.hud->WantsToSkipGame());
+    // The lobby's load ends the battle's scene, and the HUD with it.
+    engine::Ref<korv::client::GameUI> hud = w.hud;
+    w.Step(2);
+    EXPECT_FALSE(hud);
     EXPECT_TRUE(w.WasSent(OperationCodes::AbortGame));
     EXPECT_GT(account.GetMateData(AccountData::PlayerUnits::Mate1).timeWhenRested, 0);  // resting
     EXPECT_TRUE(w.WentToLobby());
@@ -306,10 +309,11 @@ TEST(GameUIEnd, ExitDuringTheBattleAsksAndOnlyOkAbandons) {
     ASSERT_TRUE(MessageBox::IsShowing());
     EXPECT_EQ(MessageBox::Instance()->_textLabel->text(), "dialog_text_abort_mission");
     EXPECT_FALSE(w.WasSent(OperationCodes::AbortGame));
+    engine::Ref<engine::GameObject> menu = w.hud->_menuDialog;
     w.AnswerOk();
     w.Step(2);
     EXPECT_TRUE(w.WasSent(OperationCodes::AbortGame));
-    EXPECT_FALSE(w.Shown(w.hud->_menuDialog.get()));
+    EXPECT_TRUE(!menu || !menu->activeSelf());
     EXPECT_TRUE(w.WentToLobby());
 }
 
@@ -436,10 +440,10 @@ TEST(GameUIEnd, ExitFromASurvivalArenasDefeatScreenGoesToTheLobbyWithoutAnAbort)
     EndBattle w(Kind::Arena);
     w.hud->ShowLevelEnd(false);
     w.hud->OnExitClick();
+    EXPECT_FALSE(w.hud->WantsToSkipGame());
     w.Step(2);
     EXPECT_TRUE(w.WentToLobby());
     EXPECT_FALSE(w.WasSent(OperationCodes::AbortGame));
-    EXPECT_FALSE(w.hud->WantsToSkipGame());
 }
 
 // ---- the mission panel ----
