@@ -13,7 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyUI.h"
-#include "lobby/SpecialMessage.h"
+#include "lobby/TimedNotice.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/UtilitesScene.h"
 #include "ui/UIUtils.h"

@@ -9,7 +9,7 @@
 #include "lobby/MainLobbyScreen.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/VexitesShop.h"
-#include "lobby/SpecialMessage.h"
+#include "lobby/TimedNotice.h"
 #include "lobby/SwitchableScreen.h"
 
 void LobbyTypes::Register() {

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "lobby/Frame.h"
 #include "lobby/LobbyUI.h"
-#include "lobby/SpecialMessage.h"
+#include "lobby/TimedNotice.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/LobbyLogic.h"
 #include "ui/DialogsManager.h"

@@ -17,7 +17,7 @@
 #include "lobby/Frame.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/LobbyUI.h"
-#include "lobby/SpecialMessage.h"
+#include "lobby/TimedNotice.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/ShellWorld.h"
 #include "ui/DialogsManager.h"

@@ -1,4 +1,4 @@
-#include "lobby/SpecialMessage.h"
+#include "lobby/TimedNotice.h"
 
 #include "core/GameUtilsCore.h"
 #include "core/LocalizationUtils.h"
