@@ -108,6 +108,9 @@ void UseEffectsController::Hit(Unit* target) {
     if (health && health->GetDamageQueueCount() <= 0) {
         _finishedTargets.emplace_back(target);
         health->SetDamageManualSpawn(false, unitId);
+        // Killed by the action before its damage could be counted (a dead unit
+        // takes no damage text): it falls at its last hit all the same.
+        if (UnitAnimation* animation = target->GetAnimation(); animation && target->IsDead()) Fall(target, *animation);
         return;
     }
     Weapon* weapon = unit ? unit->GetWeapon(false) : nullptr;
@@ -116,13 +119,20 @@ void UseEffectsController::Hit(Unit* target) {
         const bool dies = health && health->health < 1;
         animation->SetXRay(_xRay);
         animation->TakeDamage();
-        if (dies) animation->Death();
+        if (dies) Fall(target, *animation);
         if (korv::client::GameLogic* battle = korv::client::GameLogic::Get())
             battle->SendEvent(GameLogicEvents::TakeDamage, std::any(target));
         if (weapon && !weapon->onHitEffectsInAnimation) animation->OnHitEffect();
     }
     if (health && !_xRay) health->ManualDamageSpawn(unitId);
     if (WeaponFxHolder* fx = weapon ? weapon->GetWeaponFx() : nullptr) fx->PlayHitSound(target);
+}
+
+void UseEffectsController::Fall(Unit* target, UnitAnimation& animation) {
+    if (std::any_of(_fallenTargets.begin(), _fallenTargets.end(), [target](const auto& t) { return t.get() == target; }))
+        return;
+    _fallenTargets.emplace_back(target);
+    animation.Death();
 }
 
 void UseEffectsController::Clear() {
@@ -136,6 +146,7 @@ void UseEffectsController::Clear() {
     _targets.clear();
     _targetCells.clear();
     _finishedTargets.clear();
+    _fallenTargets.clear();
     _useActionFunction = nullptr;
     _xRay = false;
     _isPrepared = false;

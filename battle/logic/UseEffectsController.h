@@ -15,6 +15,7 @@
 
 class Cell;
 class Unit;
+class UnitAnimation;
 
 class UseEffectsController {
 public:
@@ -66,6 +67,8 @@ private:
     void Hit(Unit* target);
     bool IsTarget(const Unit* unit) const;
     bool IsFinished(const Unit* unit) const;
+    // The target's death, held back while the action ran, plays once.
+    void Fall(Unit* target, UnitAnimation& animation);
     void SetAnimatorsAlwaysAnimate(bool always);
 
     bool _isPrepared = false;
@@ -74,6 +77,7 @@ private:
     std::vector<korv::engine::Ref<Cell>> _targetCells;
     std::vector<korv::engine::Ref<Unit>> _targets;
     std::vector<korv::engine::Ref<Unit>> _finishedTargets;
+    std::vector<korv::engine::Ref<Unit>> _fallenTargets;
     bool _xRay = false;
     std::function<void()> _useActionFunction;
     std::vector<BulletTimer> _bulletTimers;

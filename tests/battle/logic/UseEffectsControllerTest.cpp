@@ -97,6 +97,28 @@ TEST(UseEffectsController, AHitAttackAppliesTheResultAtTheFirstHitOnlyAndEveryHi
     EXPECT_EQ(e.applied, 1);
 }
 
+// The action holds back the targets' own death animations. A target it kills
+// before its damage is counted (a dead unit takes no damage text) still falls
+// at its hit; one killed with a text to show falls with it, and only once.
+TEST(UseEffectsController, ATargetKilledByTheActionFallsOnceAtItsHit) {
+    EffectsWorld e;
+    Unit* untold = e.Target("A", {0, 0, 3}, 2);
+    Unit* told = e.Target("B", {1, 0, 3}, 3);
+    UseEffectsController effects;
+    effects.Init(EffectsType::Hit, e.shooter, Units{untold, told}, [&] {
+        e.Apply({told}, 1)();
+        untold->OnDeath();
+        told->GetHealth()->health = 0;
+        told->OnDeath();
+    }, false);
+    effects.OnHitEvent(GameLogicEvents::Hit, nullptr);
+    EXPECT_EQ(EffectsWorld::Animation(untold)->deaths, 1);
+    EXPECT_EQ(EffectsWorld::Animation(told)->deaths, 1);
+    effects.OnHitEvent(GameLogicEvents::Hit, nullptr);
+    EXPECT_EQ(EffectsWorld::Animation(told)->deaths, 1) << "finished at the next hit without a second fall";
+    EXPECT_EQ(effects.finishedTargets().size(), 2u);
+}
+
 TEST(UseEffectsController, ABulletAppliesTheResultWhenItLandsNotWhenItIsFired) {
     EffectsWorld e;
     const auto* card = e.w.AddCard(101, WeaponWorld::LookOf(1));
