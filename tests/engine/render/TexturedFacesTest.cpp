@@ -24,14 +24,13 @@
 namespace korv::engine::textured_faces_test {
 
 // An 8 x 8 atlas of 2 x 2 tiles: red top left, green top right, blue bottom left, white bottom right.
-Texture2D Atlas() {
-    Texture2D atlas(8, 8);
+void PaintAtlas(Texture2D& atlas) {
+    atlas.Resize(8, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             const bool top = y >= 4, right = x >= 4;
             atlas.SetPixel(x, y, top ? (right ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1)) : (right ? Color(1, 1, 1, 1) : Color(0, 0, 1, 1)));
         }
-    return atlas;
 }
 
 class TexturedMaterials : public ::testing::Test {
@@ -39,7 +38,9 @@ protected:
     void SetUp() override {
         Files::SetResourcesRoot(dir.Path().string());
         std::filesystem::create_directories(dir.File("Textures"));
-        const std::vector<uint8_t> png = Atlas().EncodeToPNG();
+        Texture2D atlas;
+        PaintAtlas(atlas);
+        const std::vector<uint8_t> png = atlas.EncodeToPNG();
         korv::WriteAllBytes(dir.File("Textures/Atlas.png"), korv::Bytes(png.begin(), png.end()));
     }
     void TearDown() override { Files::ResetForTests(); }
@@ -120,11 +121,12 @@ protected:
         mesh = plane->AddComponent<MeshFilter>();
         mesh->sharedMesh = Mesh::Plane();
         plane->AddComponent<MeshRenderer>()->SetSharedMaterial(&material);
+        PaintAtlas(atlas);
         material.SetMainTexture(&atlas);
     }
 
     World world;
-    Texture2D atlas = Atlas();
+    Texture2D atlas;
     Material material{Shader::Find("Unlit/Transparent Fade")};
     MeshFilter* mesh = nullptr;
 };
