@@ -30,6 +30,8 @@ using korv::engine::World;
 void BM_EffectScripts200Running(benchmark::State& state) {
     korv::Files::ScopedFolders folders(std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources",
                                        std::string(KORVANE_BINARY_DIR));
+    // The flip-book's atlas is drawn by the build.
+    korv::Files::SetResourceFallbacks({std::string(KORVANE_BINARY_DIR)});
     World world;
     RegisterBattleViewTypes();
     RegisterEffectsTypes();

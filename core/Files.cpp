@@ -1,6 +1,7 @@
 #include "core/Files.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <utility>
 
@@ -12,6 +13,7 @@ namespace {
 std::mutex g_mutex;
 std::optional<std::string> g_resourcesRoot;
 std::optional<std::string> g_persistentPath;
+std::vector<std::string> g_resourceFallbacks;
 
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
@@ -56,6 +58,16 @@ void Files::SetResourcesRoot(const std::string& folder) {
     g_resourcesRoot = folder;
 }
 
+std::vector<std::string> Files::ResourceFallbacks() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_resourceFallbacks;
+}
+
+void Files::SetResourceFallbacks(const std::vector<std::string>& folders) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_resourceFallbacks = folders;
+}
+
 std::string Files::PersistentDataPath() {
     std::lock_guard<std::mutex> lock(g_mutex);
     return g_persistentPath ? *g_persistentPath : DefaultPersistentDataPath();
@@ -70,18 +82,21 @@ void Files::ResetForTests() {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_resourcesRoot.reset();
     g_persistentPath.reset();
+    g_resourceFallbacks.clear();
 }
 
 Files::ScopedFolders::ScopedFolders(const std::string& resourcesRoot, const std::string& persistentDataPath) {
     std::lock_guard<std::mutex> lock(g_mutex);
     previousResourcesRoot_ = std::exchange(g_resourcesRoot, resourcesRoot);
     previousPersistentDataPath_ = std::exchange(g_persistentPath, persistentDataPath);
+    previousResourceFallbacks_ = g_resourceFallbacks;
 }
 
 Files::ScopedFolders::~ScopedFolders() {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_resourcesRoot = std::move(previousResourcesRoot_);
     g_persistentPath = std::move(previousPersistentDataPath_);
+    g_resourceFallbacks = std::move(previousResourceFallbacks_);
 }
 
 bool Files::IsContainedPath(const std::string& path) {
@@ -99,7 +114,16 @@ bool Files::IsContainedPath(const std::string& path) {
 
 std::optional<std::string> Files::ResourceFile(const std::string& resourcePath) {
     if (!IsContainedPath(resourcePath)) return std::nullopt;
-    return Join(ResourcesRoot(), resourcePath);
+    std::string inRoot = Join(ResourcesRoot(), resourcePath);
+    const std::vector<std::string> fallbacks = ResourceFallbacks();
+    if (fallbacks.empty()) return inRoot;
+    std::error_code ec;
+    if (std::filesystem::exists(inRoot, ec)) return inRoot;
+    for (const std::string& folder : fallbacks) {
+        std::string inFallback = Join(folder, resourcePath);
+        if (std::filesystem::exists(inFallback, ec)) return inFallback;
+    }
+    return inRoot;
 }
 
 std::string Files::PersistentFile(const std::string& fileName) {

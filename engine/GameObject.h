@@ -86,6 +86,15 @@ public:
         });
         return out;
     }
+    // Calls visit with each live component of type T in the tree, in GetComponentsInChildren's
+    // order (without its list).
+    template <class T, class Visit>
+    void ForEachComponentInChildren(bool includeInactive, Visit&& visit) const {
+        VisitTree(includeInactive, [&visit](const GameObject& o) {
+            o.ForEachComponent<T>(visit);
+            return true;
+        });
+    }
     // This object, then its ancestors.
     template <class T>
     T* GetComponentInParent() const {

@@ -426,9 +426,15 @@ void World::RunPhaseWork(FramePhase phase) {
 }
 
 void World::RunPerFrame(void (Behaviour::*method)(), const char* hook) {
-    std::vector<Behaviour*> snapshot = behaviours_;
+    // The list as the phase starts (calls may add or remove behaviours), in a copy
+    // kept for the next frame; a call that steps the world again takes the next one.
+    if (perFrameDepth_ == perFrameSnapshots_.size()) perFrameSnapshots_.emplace_back();
+    std::vector<Behaviour*>& snapshot = perFrameSnapshots_[perFrameDepth_++];
+    snapshot.assign(behaviours_.begin(), behaviours_.end());
     for (Behaviour* b : snapshot)
         if (b->IsAlive() && b->live_ && b->started_) Call(*b, hook, method);
+    snapshot.clear();
+    --perFrameDepth_;
 }
 
 void World::RunPendingStarts() {
@@ -448,8 +454,11 @@ void World::RunPendingStarts() {
 
 void World::RunInvokes() {
     const size_t count = invocations_.size();
-    std::vector<Invocation> due;
-    std::vector<Invocation> kept;
+    // The frame's lists, in buffers kept for the next frame (a handler that steps the world again takes fresh ones).
+    std::vector<Invocation> due = std::move(dueInvocations_);
+    std::vector<Invocation> kept = std::move(keptInvocations_);
+    due.clear();
+    kept.clear();
     for (size_t i = 0; i < count; ++i) {
         Invocation& inv = invocations_[i];
         if (inv.owner && time_.frameCount > inv.frame && time_.time >= inv.due)
@@ -458,7 +467,7 @@ void World::RunInvokes() {
             kept.push_back(std::move(inv));
     }
     for (size_t i = count; i < invocations_.size(); ++i) kept.push_back(std::move(invocations_[i]));
-    invocations_ = std::move(kept);
+    invocations_.swap(kept);
     for (auto& inv : due) {
         Behaviour* b = inv.owner.get();
         if (!b) continue;
@@ -467,6 +476,10 @@ void World::RunInvokes() {
             (*handler)(*b, MessageArg{});
         }
     }
+    due.clear();
+    kept.clear();
+    dueInvocations_ = std::move(due);
+    keptInvocations_ = std::move(kept);
 }
 
 void World::Step(float dt) {

@@ -5,6 +5,7 @@
 // creation order.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -206,6 +207,11 @@ private:
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<Invocation> invocations_;
+    // The per-frame calls' copies of behaviours_, one a nesting level, kept for the next frame.
+    std::deque<std::vector<Behaviour*>> perFrameSnapshots_;
+    size_t perFrameDepth_ = 0;
+    // RunInvokes' lists of the frame, kept for the next.
+    std::vector<Invocation> dueInvocations_, keptInvocations_;
     std::vector<std::vector<std::function<void()>>> phaseWork_;
     std::vector<std::function<void()>> fixedStepWork_;
     std::function<void(const Behaviour&, const char*)> trace_;

@@ -60,7 +60,7 @@ void ParticleSystem::ForEachInTree(bool withChildren, void (ParticleSystem::*ste
         (this->*step)();
         return;
     }
-    for (ParticleSystem* system : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) (system->*step)();
+    gameObject()->ForEachComponentInChildren<ParticleSystem>(true, [step](ParticleSystem* system) { (system->*step)(); });
 }
 
 void ParticleSystem::Play(bool withChildren) { ForEachInTree(withChildren, &ParticleSystem::PlaySelf); }

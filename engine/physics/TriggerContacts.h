@@ -30,6 +30,11 @@ public:
 private:
     World& world_;
     std::vector<std::pair<uint64_t, uint64_t>> contacts_;
+    // The lists of a check, kept for the next one (a check makes no allocation once they are grown).
+    std::vector<Collider*> colliders_;
+    std::vector<Bounds> bounds_;
+    std::vector<std::pair<uint64_t, uint64_t>> now_;
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered_;
 };
 
 }  // namespace korv::engine

@@ -5,6 +5,8 @@
 
 #include "core/Exceptions.h"
 #include "core/Numbers.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
 #include "engine/render/Texture.h"
 
 namespace korv::engine {
@@ -24,6 +26,48 @@ V ValueOr(const ShaderValue* value, V fallback) {
 float Finite(const nlohmann::json& j, const std::string& where) {
     if (!j.is_number() || !std::isfinite(j.get<float>())) Fail(where, "not a number within a float's range");
     return j.get<float>();
+}
+
+Vector2 TwoNumbers(const nlohmann::json& j, const std::string& where) {
+    if (!j.is_array() || j.size() != 2) Fail(where, "not 2 numbers");
+    return {Finite(j[0], where), Finite(j[1], where)};
+}
+
+// The picture at a resource path of the current world, or null for a null entry.
+Texture* TextureAt(const nlohmann::json& j, const std::string& where) {
+    if (j.is_null()) return nullptr;
+    if (!j.is_string()) Fail(where, "not a resource path");
+    World* world = World::CurrentOrNull();
+    if (!world) Fail(where, "no world to load the picture '" + j.get<std::string>() + "' from");
+    Texture* texture = Resources::Load<Texture2D>(j.get<std::string>());
+    if (!texture) Fail(where, "no picture at the resource path '" + j.get<std::string>() + "'");
+    return texture;
+}
+
+// One entry of "textures": a resource path (or null), or an object of texture, offset and scale.
+void LoadTextureEntry(Material& m, const std::string& property, const nlohmann::json& v, const std::string& where) {
+    const ShaderProperty* declared = m.shader().FindProperty(property);
+    if (declared && declared->type != ShaderPropertyType::Texture)
+        Fail(where, "the shader '" + m.shader().name + "' declares it as no texture");
+    if (!v.is_object()) {
+        m.SetTexture(property, TextureAt(v, where));
+        return;
+    }
+    for (const auto& [key, value] : v.items()) {
+        const std::string at = where + ": " + key;
+        if (key == "texture") m.SetTexture(property, TextureAt(value, at));
+        else if (key == "offset") m.SetTextureOffset(property, TwoNumbers(value, at));
+        else if (key == "scale") m.SetTextureScale(property, TwoNumbers(value, at));
+        else Fail(at, "unknown texture setting (texture, offset, scale)");
+    }
+}
+
+nlohmann::json TextureEntry(const TextureSlot& slot) {
+    World* world = World::CurrentOrNull();
+    const std::string path = world && slot.texture ? world->resources().PathOf(slot.texture.get()) : std::string();
+    const nlohmann::json texture = path.empty() ? nlohmann::json() : nlohmann::json(path);
+    if (slot.offset.x == 0 && slot.offset.y == 0 && slot.scale.x == 1 && slot.scale.y == 1) return texture;
+    return {{"texture", texture}, {"offset", {slot.offset.x, slot.offset.y}}, {"scale", {slot.scale.x, slot.scale.y}}};
 }
 
 }  // namespace
@@ -66,6 +110,13 @@ void Material::SetVector(const std::string& property, Vector4 value) { values_.S
 Color Material::drawnColor() const {
     Color c = GetColor(shader_->drawnColor);
     if (!shader_->drawnAlpha.empty()) c.a *= std::clamp(GetFloat(shader_->drawnAlpha), 0.0f, 1.0f);
+    return c;
+}
+
+Color Material::drawnTint() const {
+    if (shader_->FindProperty(shader_->drawnColor)) return drawnColor();
+    Color c = Color::white();
+    if (!shader_->drawnAlpha.empty()) c.a = std::clamp(GetFloat(shader_->drawnAlpha), 0.0f, 1.0f);
     return c;
 }
 
@@ -146,6 +197,9 @@ std::unique_ptr<Material> Material::FromJson(const nlohmann::json& json, const s
                     m->SetVector(property, {Finite(v[0], in), Finite(v[1], in), Finite(v[2], in), Finite(v[3], in)});
                 }
             }
+        } else if (key == "textures") {
+            if (!value.is_object()) Fail(at, "not an object");
+            for (const auto& [property, v] : value.items()) LoadTextureEntry(*m, property, v, at + ": " + property);
         } else {
             Fail(at, "unknown material setting");
         }
@@ -163,6 +217,7 @@ nlohmann::json Material::ToJson() const {
         else if (const int* i = std::get_if<int>(&value)) j["ints"][property] = *i;
         else if (const Color* c = std::get_if<Color>(&value)) j["colors"][property] = "#" + ColorUtility::ToHtmlStringRGBA(*c);
         else if (const Vector4* v = std::get_if<Vector4>(&value)) j["vectors"][property] = {v->x, v->y, v->z, v->w};
+        else if (const TextureSlot* t = std::get_if<TextureSlot>(&value)) j["textures"][property] = TextureEntry(*t);
     }
     return j;
 }

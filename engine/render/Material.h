@@ -52,6 +52,9 @@ public:
     // The colour the world pass fills with: the shader's drawn colour property, its alpha scaled by the
     // shader's alpha float when it has one.
     Color drawnColor() const;
+    // What a texture drawn by the world pass is multiplied by: the drawn colour, or white (its alpha
+    // scaled by the alpha float) for a shader without the drawn colour property.
+    Color drawnTint() const;
     Texture* mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(Texture* texture) { SetTexture("_MainTex", texture); }
     Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
@@ -71,8 +74,13 @@ public:
 
     // From data: {"name": "Red", "shader": "Standard", "renderQueue": -1,
     //   "keywords": ["_EMISSION"], "floats": {"_Glossiness": 0.2}, "ints": {...},
-    //   "colors": {"_Color": "#FF0000FF"}, "vectors": {"_Tint": [1, 2, 3, 4]}}.
-    // Throws InvalidDataException naming the place and what is wrong.
+    //   "colors": {"_Color": "#FF0000FF"}, "vectors": {"_Tint": [1, 2, 3, 4]},
+    //   "textures": {"_MainTex": "Textures/Effects/BlastAtlas",
+    //                "_Mask": {"texture": "Textures/Mask", "offset": [0, 0], "scale": [1, 1]}}}.
+    // A texture is the picture at its resource path (loaded through the current world's
+    // resources, so materials naming one path share it), or null for none; a property the
+    // shader declares must be a texture one. Throws InvalidDataException naming the place and
+    // what is wrong (a missing picture included).
     static std::unique_ptr<Material> FromJson(const nlohmann::json& json, const std::string& where);
     nlohmann::json ToJson() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TexturedFaces.h"
 #include "engine/ui/TextLayout.h"
 
 namespace korv::engine {
@@ -42,23 +44,36 @@ void Clear(Camera& camera, cairo_t* cr, int height) {
     cairo_restore(cr);
 }
 
-// One triangle ready to fill: its corners in the frame's cairo space, colour and order.
+// One triangle ready to fill: its corners in the frame's cairo space, colour and order;
+// a textured one also names its tinted picture and each corner's texel in it.
 struct Face {
     int queue;
     float depth;
     size_t order;
     Color color;
     std::vector<Vector2> corners;
+    int picture = -1;
+    std::vector<Vector2> texels;
 };
 
-// The part of a camera-space polygon in front of the near plane.
-std::vector<Vector3> ClipNear(const std::vector<Vector3>& polygon, float nearZ) {
+// The part of a camera-space polygon in front of the near plane; with texels (one per
+// corner), those of the part's corners into texelsOut.
+std::vector<Vector3> ClipNear(const std::vector<Vector3>& polygon, float nearZ, const std::vector<Vector2>* texels = nullptr,
+                              std::vector<Vector2>* texelsOut = nullptr) {
     std::vector<Vector3> out;
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vector3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const size_t j = (i + 1) % polygon.size();
+        const Vector3 a = polygon[i], b = polygon[j];
         const bool aIn = a.z >= nearZ, bIn = b.z >= nearZ;
-        if (aIn) out.push_back(a);
-        if (aIn != bIn) out.push_back(Vector3::LerpUnclamped(a, b, (nearZ - a.z) / (b.z - a.z)));
+        if (aIn) {
+            out.push_back(a);
+            if (texels) texelsOut->push_back((*texels)[i]);
+        }
+        if (aIn != bIn) {
+            const float t = (nearZ - a.z) / (b.z - a.z);
+            out.push_back(Vector3::LerpUnclamped(a, b, t));
+            if (texels) texelsOut->push_back((*texels)[i] + ((*texels)[j] - (*texels)[i]) * t);
+        }
     }
     return out;
 }
@@ -88,9 +103,10 @@ Color Shade(Color base, Vector3 normal, const Lighting& lighting) {
     return {std::clamp(base.r * r, 0.0f, 1.0f), std::clamp(base.g * g, 0.0f, 1.0f), std::clamp(base.b * b, 0.0f, 1.0f), base.a};
 }
 
-Color Fogged(Color c, float distance, const RenderSettingsState& s) {
-    if (!s.fog) return c;
-    float f = 1;  // share of the surface's own colour
+// The share of a surface's own colour at that distance (1 without fog).
+float OwnColourShare(float distance, const RenderSettingsState& s) {
+    if (!s.fog) return 1;
+    float f = 1;
     switch (s.fogMode) {
         case FogMode::Linear:
             f = s.fogEndDistance > s.fogStartDistance ? (s.fogEndDistance - distance) / (s.fogEndDistance - s.fogStartDistance) : 1;
@@ -98,23 +114,45 @@ Color Fogged(Color c, float distance, const RenderSettingsState& s) {
         case FogMode::Exponential: f = std::exp(-s.fogDensity * distance); break;
         case FogMode::ExponentialSquared: f = std::exp(-(s.fogDensity * distance) * (s.fogDensity * distance)); break;
     }
-    f = std::clamp(f, 0.0f, 1.0f);
+    return std::clamp(f, 0.0f, 1.0f);
+}
+
+Color Fogged(Color c, float distance, const RenderSettingsState& s) {
+    if (!s.fog) return c;
+    const float f = OwnColourShare(distance, s);
     return {c.r * f + s.fogColor.r * (1 - f), c.g * f + s.fogColor.g * (1 - f), c.b * f + s.fogColor.b * (1 - f), c.a};
 }
 
+// A texture over a polygon: the picture, the tint it is multiplied by, each corner's texel,
+// and where the pass keeps its tinted pictures.
+struct PolygonTexture {
+    const Texture* texture;
+    Color tint;
+    std::vector<Vector2> texels;
+    TintedTextures* pictures;
+    const RenderSettingsState* settings;
+};
+
 // A camera-space polygon as a face of the frame (in cairo space, at its mean
-// depth, coloured by `colorAt` of that depth): its part in front of the near
+// depth, coloured by `colorAt` of that depth, or textured): its part in front of the near
 // plane, nothing when that is empty or the face lies past the far plane.
 template <class ColorAt>
 void AddPolygonFace(const Camera& camera, const Rect& pixels, int frameHeight, const std::vector<Vector3>& polygon, int queue,
-                    ColorAt colorAt, std::vector<Face>& faces) {
-    const std::vector<Vector3> local = ClipNear(polygon, camera.nearClipPlane);
+                    ColorAt colorAt, std::vector<Face>& faces, const PolygonTexture* texture = nullptr) {
+    std::vector<Vector2> texels;
+    const std::vector<Vector3> local = ClipNear(polygon, camera.nearClipPlane, texture ? &texture->texels : nullptr, &texels);
     if (local.size() < 3) return;
     float depth = 0;
     for (const Vector3& p : local) depth += p.z;
     depth /= static_cast<float>(local.size());
     if (depth > camera.farClipPlane) return;
-    Face face{queue, depth, faces.size(), colorAt(depth), {}};
+    Face face{queue, depth, faces.size(), colorAt(depth), {}, -1, {}};
+    if (texture) {
+        const RenderSettingsState& s = *texture->settings;
+        face.picture = texture->pictures->Find(*texture->texture, texture->tint, OwnColourShare(depth, s), s.fogColor);
+        if (face.picture < 0) return;
+        face.texels = std::move(texels);
+    }
     const Transform& ct = *camera.transform();
     for (const Vector3& p : local) {
         const Vector3 v = camera.WorldToViewportPoint(ct.position() + ct.rotation() * p);
@@ -124,7 +162,7 @@ void AddPolygonFace(const Camera& camera, const Rect& pixels, int frameHeight, c
 }
 
 void AddFaces(const Camera& camera, const Renderer& renderer, const Lighting& lighting, const RenderSettingsState& settings,
-              int frameHeight, std::vector<Face>& faces) {
+              int frameHeight, TintedTextures& pictures, std::vector<Face>& faces) {
     const Mesh* mesh = renderer.DrawnMesh();
     if (!mesh) return;
     const Transform& t = *renderer.transform();
@@ -132,20 +170,34 @@ void AddFaces(const Camera& camera, const Renderer& renderer, const Lighting& li
     const Material* material = renderer.sharedMaterial();
     const Color base = material ? material->drawnColor() : Color::white();
     const int queue = material ? material->renderQueue() : 2000;
+    const Texture* texture = material ? material->mainTexture() : nullptr;
+    if (texture && (texture->width() <= 0 || texture->height() <= 0)) texture = nullptr;
+    const Color tint = material ? material->drawnTint() : Color::white();
+    const Vector2 offset = material ? material->mainTextureOffset() : Vector2(0, 0);
+    const Vector2 scale = material ? material->mainTextureScale() : Vector2(1, 1);
     const Rect pixels = camera.pixelRect();
     const Vector3 eye = camera.transform()->position(), forward = camera.transform()->forward();
     std::vector<Vector3> world(mesh->vertices.size());
     for (size_t i = 0; i < world.size(); ++i) world[i] = toWorld.MultiplyPoint(mesh->vertices[i]);
     for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
-        const Vector3 a = world[static_cast<size_t>(mesh->triangles[i])], b = world[static_cast<size_t>(mesh->triangles[i + 1])],
-                      c = world[static_cast<size_t>(mesh->triangles[i + 2])];
+        const size_t ia = static_cast<size_t>(mesh->triangles[i]), ib = static_cast<size_t>(mesh->triangles[i + 1]),
+                     ic = static_cast<size_t>(mesh->triangles[i + 2]);
+        const Vector3 a = world[ia], b = world[ib], c = world[ic];
         const Vector3 normal = Vector3::Cross(b - a, c - a).normalized();
         const Vector3 toEye = camera.orthographic ? -forward : eye - a;
         if (Vector3::Dot(normal, toEye) <= 0) continue;  // seen from behind
         const Color shaded = Shade(base, normal, lighting);
+        std::optional<PolygonTexture> textured;
+        if (texture) {
+            const int w = texture->width(), h = texture->height();
+            textured = PolygonTexture{texture, Shade(tint, normal, lighting),
+                                      {TexelOf(mesh->UvAt(ia), offset, scale, w, h), TexelOf(mesh->UvAt(ib), offset, scale, w, h),
+                                       TexelOf(mesh->UvAt(ic), offset, scale, w, h)},
+                                      &pictures, &settings};
+        }
         AddPolygonFace(camera, pixels, frameHeight,
                        {camera.WorldToCameraPoint(a), camera.WorldToCameraPoint(b), camera.WorldToCameraPoint(c)}, queue,
-                       [&](float depth) { return Fogged(shaded, depth, settings); }, faces);
+                       [&](float depth) { return Fogged(shaded, depth, settings); }, faces, textured ? &*textured : nullptr);
     }
 }
 
@@ -265,11 +317,12 @@ void WorldPass(Camera& camera, cairo_t* cr, int frameHeight) {
     const Lighting lighting = SceneLighting(world);
     const RenderSettingsState& settings = world.Service<RenderSettingsState>();
     std::vector<Face> faces;
+    TintedTextures pictures;
     for (const Renderer* r : world.FindObjectsOfType<Renderer>())
         if (r->isVisible() && (camera.cullingMask & (1 << (r->gameObject()->layer() & 31))) != 0)
         {
             if (const auto* line = dynamic_cast<const LineRenderer*>(r)) AddLineFaces(camera, *line, settings, frameHeight, faces);
-            else AddFaces(camera, *r, lighting, settings, frameHeight, faces);
+            else AddFaces(camera, *r, lighting, settings, frameHeight, pictures, faces);
         }
     for (const Projector* p : world.FindObjectsOfType<Projector>())
         if (p->isActiveAndEnabled() && (camera.cullingMask & (1 << (p->gameObject()->layer() & 31))) != 0)
@@ -286,6 +339,10 @@ void WorldPass(Camera& camera, cairo_t* cr, int frameHeight) {
     // Without antialiasing: the triangles of a face meet without seams.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     for (const Face& f : faces) {
+        if (f.picture >= 0) {
+            pictures.Fill(cr, f.picture, f.corners, f.texels);
+            continue;
+        }
         cairo_move_to(cr, f.corners[0].x, f.corners[0].y);
         for (size_t i = 1; i < f.corners.size(); ++i) cairo_line_to(cr, f.corners[i].x, f.corners[i].y);
         cairo_close_path(cr);

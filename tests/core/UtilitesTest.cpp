@@ -181,6 +181,33 @@ private:
     std::optional<std::string> saved_;
 };
 
+// A resource the root lacks comes from the first fallback folder that has it;
+// one the root has is the root's, and one nowhere is named in the root.
+TEST_F(UtilitesTest, ResourceFilesTheRootLacksComeFromTheFirstFallbackThatHasThem) {
+    TempDir first, second;
+    WriteTextFile(resources_.File("Textures/Shared.png"), "root");
+    WriteTextFile(first.File("Textures/Shared.png"), "first");
+    WriteTextFile(first.File("Textures/Drawn.png"), "first");
+    WriteTextFile(second.File("Textures/Drawn.png"), "second");
+    WriteTextFile(second.File("Textures/Late.png"), "second");
+    korv::Files::SetResourceFallbacks({first.Path().string(), second.Path().string()});
+    struct Case {
+        const char* path;
+        std::string expected;
+    };
+    for (const Case& c : std::vector<Case>{{"Textures/Shared.png", resources_.File("Textures/Shared.png")},
+                                           {"Textures/Drawn.png", first.File("Textures/Drawn.png")},
+                                           {"Textures/Late.png", second.File("Textures/Late.png")},
+                                           {"Textures/Missing.png", resources_.File("Textures/Missing.png")}}) {
+        auto file = korv::Files::ResourceFile(c.path);
+        ASSERT_TRUE(file) << c.path;
+        EXPECT_EQ(fs::path(*file), fs::path(c.expected)) << c.path;
+    }
+    EXPECT_FALSE(korv::Files::ResourceFile("../Textures/Drawn.png"));
+    korv::Files::ResetForTests();
+    EXPECT_TRUE(korv::Files::ResourceFallbacks().empty());
+}
+
 TEST(FilesTest, DefaultsComeFromTheEnvironment) {
     struct Case {
         const char *data, *xdg, *home, *resources;

@@ -104,7 +104,8 @@ TEST(SceneTool, RendersABurstAndARisingCombatTextOfTheBattleShow) {
     korv::test::TempDir dir;
     const std::string source = KORVANE_SOURCE_DIR;
     Result rendered = RunTool("render " + source + "/tests/fixtures/battle/effects.scene.json --frames 30 --size 480x270 --resources " +
-                              source + "/content/sample/resources --data " + KORVANE_BINARY_DIR + "/Export --out " +
+                              source + "/content/sample/resources --resources " + KORVANE_BINARY_DIR + " --data " +
+                              KORVANE_BINARY_DIR + "/Export --out " +
                               dir.File("effects.png"));
     ASSERT_EQ(rendered.status, 0) << rendered.out;
     EXPECT_EQ(rendered.out.find("E "), std::string::npos) << rendered.out;
@@ -113,13 +114,16 @@ TEST(SceneTool, RendersABurstAndARisingCombatTextOfTheBattleShow) {
 
 // The effect scripts after 60 frames: the obelisk grown and recoloured by its
 // charge (its clip's event starts the attack) over its floor glow, the black
-// hole closed after its four corners, the turret a cyan hologram, a lightning
-// beam, the riot shield's field, a flip-book blast and a rifle shot just fired.
+// hole closed after its four corners, the turret a cyan hologram, a jagged
+// lightning beam facing the camera, the riot shield's field half faded, a
+// numbered frame of the flip-book blast's atlas (the build draws it, so the
+// build folder is the second resource folder) and a rifle shot just fired.
 TEST(SceneTool, RendersTheEffectScriptsOfTheEffectsFixture) {
     korv::test::TempDir dir;
     const std::string source = KORVANE_SOURCE_DIR;
     Result rendered = RunTool("render " + source + "/tests/fixtures/battle/effects.scene.json --frames 60 --resources " +
-                              source + "/content/sample/resources --data " + KORVANE_BINARY_DIR + "/Export --out " +
+                              source + "/content/sample/resources --resources " + KORVANE_BINARY_DIR + " --data " +
+                              KORVANE_BINARY_DIR + "/Export --out " +
                               dir.File("effect_scripts.png"));
     ASSERT_EQ(rendered.status, 0) << rendered.out;
     EXPECT_EQ(rendered.out.find("E "), std::string::npos) << rendered.out;

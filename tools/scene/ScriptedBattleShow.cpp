@@ -8,9 +8,11 @@
 #include "engine/FieldRecord.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/render/Camera.h"
 #include "presentation/animation/UnitAnimation.h"
 #include "presentation/effects/DamageTextSpawner.h"
 #include "presentation/effects/EffectsManager.h"
+#include "presentation/effects/fxPointToPointLightning.h"
 
 namespace korv::engine {
 template <>
@@ -93,7 +95,15 @@ void ScriptedBattleShow::Run(const Step& step, size_t index) {
             Log::Error(where + "no template '" + step.text + "'");
             return;
         }
-        target->world().Instantiate(original, target->transform());
+        GameObject* copy = target->world().Instantiate(original, target->transform());
+        if (GameObject* atObject = step.at.get()) {
+            auto* camera = atObject->GetComponent<Camera>();
+            if (!camera) {
+                Log::Error(where + "'at' has no Camera for the copy's beams");
+                return;
+            }
+            for (auto* beam : copy->GetComponentsInChildren<fxPointToPointLightning>(true)) beam->CameraToLock = camera;
+        }
     } else if (IsAnimationAction(step.action)) {
         RunAnimation(step, target, where);
     } else {

@@ -11,7 +11,8 @@
 //             the target unit, into slot (0 the left hand)
 //   "fire"    fires the target unit's weapon at the unit at
 //   "place"   places a copy of the template at the resource path text under
-//             the target (at its own local pose there)
+//             the target (at its own local pose there); with at, an object
+//             with a camera, the copy's lightning beams face that camera
 // and, on the target unit's animation:
 //   "walk"    starts (value 1) or ends (value 0) the walk
 //   "turn"    turns the unit by value degrees of yaw, with its turn animation

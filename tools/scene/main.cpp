@@ -13,7 +13,9 @@
 //       shows the scene in a window (SDL's offscreen driver without a display). With --frames it runs
 //       that many frames of dt seconds each, as render does, and writes the last one to the screenshot;
 //       without, it runs until the window is closed, paced by the target frame rate.
-//   Pictures and other resources are read from DIR (default: the scene file's folder).
+//   Pictures and other resources are read from DIR (default: the scene file's folder). --resources may
+//   be given again: a resource the first folder lacks is read from the first later one that has it (the
+//   build folder, say, for the pictures the build draws).
 //   Every command takes --data DIR: the design tables are loaded from that folder (named Export) first.
 //   Scenes may place the client's component types, and the tool's ScriptedBehaviour, ScriptedDialogs
 //   ScriptedBattleShow, ScriptedCards, ScriptedHud and ScriptedBattleDialogs. The world takes the client's project settings (layers, tags), or those of
@@ -63,8 +65,8 @@ int Usage(std::ostream& out = std::cerr, int status = 2) {
     out << "usage: korvane-scene check FILE [--settings FILE]\n"
                  "       korvane-scene run FILE [--frames N] [--dt S] [--trace] [--dump] [--settings FILE]\n"
                  "       korvane-scene dump FILE [--size WxH] [--settings FILE]\n"
-                 "       korvane-scene render FILE --out PNG [--frames N] [--size WxH] [--dt S] [--resources DIR] [--input FILE] [--bundles URL] [--settings FILE]\n"
-                 "       korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR] [--input FILE] [--bundles URL] [--settings FILE]\n"
+                 "       korvane-scene render FILE --out PNG [--frames N] [--size WxH] [--dt S] [--resources DIR]... [--input FILE] [--bundles URL] [--settings FILE]\n"
+                 "       korvane-scene show FILE [--frames N --screenshot PNG] [--size WxH] [--dt S] [--resources DIR]... [--input FILE] [--bundles URL] [--settings FILE]\n"
                  "       (every command also takes --data DIR: the design tables' folder, named Export)\n";
     return status;
 }
@@ -72,6 +74,8 @@ int Usage(std::ostream& out = std::cerr, int status = 2) {
 struct Options {
     std::string command, file, settings, out, screenshot, resources, data, input;
     std::vector<std::string> bundles;
+    // The folders of further --resources, searched for what the first lacks.
+    std::vector<std::string> fallbackResources;
     int frames = 1;
     bool framesGiven = false;
     float dt = 0.02f;
@@ -116,7 +120,10 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--settings" && i + 1 < argc) o.settings = argv[++i];
         else if (a == "--out" && i + 1 < argc) o.out = argv[++i];
         else if (a == "--screenshot" && i + 1 < argc) o.screenshot = argv[++i];
-        else if (a == "--resources" && i + 1 < argc) o.resources = argv[++i];
+        else if (a == "--resources" && i + 1 < argc) {
+            if (o.resources.empty()) o.resources = argv[++i];
+            else o.fallbackResources.push_back(argv[++i]);
+        }
         else if (a == "--data" && i + 1 < argc) o.data = argv[++i];
         else if (a == "--input" && i + 1 < argc) o.input = argv[++i];
         else if (a == "--bundles" && i + 1 < argc) {
@@ -252,6 +259,7 @@ int Dump(const Options& o, World& world) {
 bool LoadForPictures(const Options& o, World& world) {
     const auto folder = std::filesystem::absolute(o.file).parent_path();
     korv::Files::SetResourcesRoot(o.resources.empty() ? folder.string() : o.resources);
+    korv::Files::SetResourceFallbacks(o.fallbackResources);
     AddMainScene(o, world);
     world.Service<ScreenState>().SetSize(o.width, o.height);
     // The script is read before the scene, so that a bad one is named before anything runs.

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "presentation/effects/FXEnergyFieldEffect.h"
 #include "presentation/effects/fxAtlasAnimationControl.h"
@@ -33,11 +34,16 @@ GameObject* Place(view_test::ViewWorld& w, const std::string& path) {
 
 TEST(SampleEffectScripts, TheBlastStepsThroughItsSixtyFourFramesOnceAndStops) {
     view_test::ViewWorld w;
+    w.UseBuildResources();  // its atlas is drawn by the build
     CapturingLogSink log;
     GameObject* blast = Place(w, "Prefabs/Effects/FlipBookBlast");
     ASSERT_NE(blast, nullptr);
     auto* book = blast->GetComponentInChildren<fxAtlasAnimationControl>();
     ASSERT_NE(book, nullptr);
+    const engine::Material* material = book->GetComponent<engine::Renderer>()->sharedMaterial();
+    ASSERT_NE(material, nullptr);
+    ASSERT_NE(material->mainTexture(), nullptr);
+    EXPECT_EQ(material->mainTexture()->width(), 512) << "the build's atlas";
     for (int i = 0; i < 64; ++i) w.Frame(kFrame);
     EXPECT_TRUE(book->StopAnimation);
     EXPECT_EQ(book->index, 63);
