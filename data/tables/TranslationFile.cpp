@@ -1,6 +1,9 @@
 #include "data/tables/TranslationFile.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <string_view>
 
 #include "core/TextUtils.h"
@@ -18,8 +21,13 @@ constexpr std::array<std::string_view, 25> kWhiteSpace = {
     "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
 };
 
+// Whether a byte can begin, and whether it can end, one of the white-space forms:
+// most keys and texts begin and end with neither, and are trimmed at a glance.
+bool CanBeginWhiteSpace(uint8_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x20 || (c >= 0xC2 && c <= 0xE3); }
+bool CanEndWhiteSpace(uint8_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c >= 0x80; }
+
 std::string_view Trim(std::string_view s) {
-    for (bool trimmed = true; trimmed && !s.empty();) {
+    for (bool trimmed = true; trimmed && !s.empty() && CanBeginWhiteSpace(static_cast<uint8_t>(s.front()));) {
         trimmed = false;
         for (std::string_view ws : kWhiteSpace)
             if (s.starts_with(ws)) {
@@ -28,7 +36,7 @@ std::string_view Trim(std::string_view s) {
                 break;
             }
     }
-    for (bool trimmed = true; trimmed && !s.empty();) {
+    for (bool trimmed = true; trimmed && !s.empty() && CanEndWhiteSpace(static_cast<uint8_t>(s.back()));) {
         trimmed = false;
         for (std::string_view ws : kWhiteSpace)
             if (s.ends_with(ws)) {
@@ -54,39 +62,57 @@ std::string WithLineBreaks(std::string_view text) {
     return out;
 }
 
-void AddLine(std::string_view line, korv::Dictionary<std::string, std::string>& texts) {
-    if (line.starts_with("//")) return;
+// The key and the text of a "key = text" line, untrimmed; nullopt for a comment or
+// a line without both.
+std::optional<std::pair<std::string_view, std::string_view>> EntryOf(std::string_view line) {
+    if (line.starts_with("//")) return std::nullopt;
     size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return;
+    if (equals == std::string_view::npos) return std::nullopt;
     std::string_view key = line.substr(0, equals);
     std::string_view text = line.substr(equals + 1);
-    if (key.empty() || text.empty()) return;
-    texts.Set(std::string(Trim(key)), WithLineBreaks(Trim(text)));
+    if (key.empty() || text.empty()) return std::nullopt;
+    return std::pair{key, text};
 }
 
-}  // namespace
-
-korv::Dictionary<std::string, std::string> Parse(std::span<const uint8_t> bytes) {
+// Calls take(line) for each line of the content, after its leading control characters,
+// until take gives false.
+template <class Take>
+void ForEachLine(std::span<const uint8_t> bytes, Take&& take) {
     std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     // A byte-order mark is part of the encoding, not of the first key.
     if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
-
-    korv::Dictionary<std::string, std::string> texts;
     size_t pos = 0;
     while (pos < content.size()) {
         while (pos < content.size() && static_cast<uint8_t>(content[pos]) < 32) ++pos;
         size_t end = content.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) end = content.size();
-        if (end > pos) AddLine(content.substr(pos, end - pos), texts);
+        if (end > pos && !take(content.substr(pos, end - pos))) return;
         pos = end;
     }
+}
+
+}  // namespace
+
+korv::Dictionary<std::string, std::string> Parse(std::span<const uint8_t> bytes) {
+    korv::Dictionary<std::string, std::string> texts;
+    ForEachLine(bytes, [&texts](std::string_view line) {
+        if (const auto entry = EntryOf(line))
+            texts.Set(std::string(Trim(entry->first)), WithLineBreaks(Trim(entry->second)));
+        return true;
+    });
     return texts;
 }
 
 std::optional<std::string> Fault(std::span<const uint8_t> bytes) {
     const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (std::optional<size_t> at = korv::FirstInvalidUtf8(content)) return "not UTF-8 text at byte " + std::to_string(*at);
-    if (Parse(bytes).Count() == 0) return std::string("no \"key = text\" line");
+    // Parse gives an empty set exactly when no line holds an entry.
+    bool anyEntry = false;
+    ForEachLine(bytes, [&anyEntry](std::string_view line) {
+        anyEntry = EntryOf(line).has_value();
+        return !anyEntry;
+    });
+    if (!anyEntry) return std::string("no \"key = text\" line");
     return std::nullopt;
 }
 

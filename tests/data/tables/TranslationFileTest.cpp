@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "data/tables/TranslationFile.h"
 
+using KorvaneServer::GameData::TranslationFile::Fault;
 using KorvaneServer::GameData::TranslationFile::Parse;
 
 namespace {
@@ -27,6 +31,14 @@ class TranslationFileTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TranslationFileTest, Parses) { EXPECT_EQ(ParseText(GetParam().text), GetParam().expected); }
 
+// The check stops at the first entry; it refuses a file exactly when the whole parse finds none.
+TEST_P(TranslationFileTest, RefusesExactlyTheFilesWithoutEntries) {
+    const std::string& text = GetParam().text;
+    const std::optional<std::string> fault =
+        Fault(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    EXPECT_EQ(fault.has_value(), GetParam().expected.empty()) << fault.value_or("no fault");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TranslationFileTest,
     ::testing::Values(
@@ -47,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UTF-8 text and no-break spaces trimmed", "price=\xC2\xA0" "5\xC2\xA0\xE2\x82\xAC\xC2\xA0",
              {{"price", "5\xC2\xA0\xE2\x82\xAC"}}},
         Case{"space-only text is empty after trimming", "k=   ", {{"k", ""}}},
+        Case{"wide spaces trimmed, letters of the same lead bytes kept",
+             "\xE3\x80\x80\xE2\x80\x83key\xE1\x9A\x80 =\xC3\xA9t\xC3\xA9\xE2\x80\xAF\xC2\x85",
+             {{"key", "\xC3\xA9t\xC3\xA9"}}},
+        Case{"a key of spaces alone is an entry", "// c=x\n \xC2\xA0=v\n", {{"", "v"}}},
+        Case{"comments and halves only", "// c=x\n=v\nk=\nwords\n", {}},
         Case{"empty file", "", {}}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name;
