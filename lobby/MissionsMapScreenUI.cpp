@@ -186,7 +186,7 @@ void MissionsMapScreenUI::SetChapterActive(MissionSelectCell* cell, bool isActiv
     if (button) button->SetHighlight(isActive);
     _currentChapterIndex = cell->Data.ChapterIndex();
     if (button && !button->IsEnabled() && isActive) {
-        korv::client::LobbyUI* lobby = korv::client::LobbyUI::Instance();
+        korv::client::LobbyUI* lobby = korv::client::LobbyUI::IsExists() ? korv::client::LobbyUI::Instance() : nullptr;
         const bool open = cell->Data.IsVexiteChapter() && lobby && lobby->IsVexiteShopAvailible();
         if (engine::GameObject* notice = _chapterUnavailable.get()) notice->SetActive(!open);
         if (open) {

@@ -100,11 +100,13 @@ void SnapScrollList::Relayout(const RectTransform* keep) {
             content->SetAnchorMax({0, 0.5f});
             content->SetPivot({0, 0.5f});
             content->SetSizeDelta({along, content->sizeDelta().y});
+            content->SetAnchoredPosition({content->anchoredPosition().x, 0});
         } else {
             content->SetAnchorMin({0.5f, 1});
             content->SetAnchorMax({0.5f, 1});
             content->SetPivot({0.5f, 1});
             content->SetSizeDelta({content->sizeDelta().x, along});
+            content->SetAnchoredPosition({0, content->anchoredPosition().y});
         }
     }
     const int kept = IndexOf(keep);

@@ -7,6 +7,7 @@
 
 #include "account/AccountData.h"
 #include "account/SessionAccount.h"
+#include "core/Files.h"
 #include "core/Preferences.h"
 #include "data/tables/ChallengesDB.h"
 #include "data/tables/MissionsDB.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/MissionButtonUI.h"
 #include "lobby/MissionsMapScreenUI.h"
+#include "shell/ClientTypes.h"
 #include "shell/ShellWorld.h"
 #include "support/TableFiles.h"
 #include "ui/GameButtonUI.h"
@@ -46,6 +48,11 @@ engine::GameObject* ChildOf(engine::World& w, engine::GameObject* parent, const 
 struct MapWorld {
     shell_test::ShellWorld shell;
     engine::World& w = shell.world;
+    bool registered = [] {
+        // The cells are copies of a template: their types are registered.
+        RegisterClientTypes();
+        return true;
+    }();
     korv::testing::ClearedTables cleared{&MissionsDB::Instance(), &ChallengesDB::Instance()};
     AccountData account;
     FixedSessionAccount provider{&account};
@@ -80,7 +87,7 @@ struct MapWorld {
                  {&MissionButtonUI::_imageFinished, "Finished"},
                  {&MissionButtonUI::_imageFinishedAll, "FinishedAll"},
                  {&MissionButtonUI::_currentMissionGlow, "Glow"}})
-            button->*field = ChildOf(w, o, name);
+            (button->*field = ChildOf(w, o, name))->SetActive(false);
         return button;
     }
 
@@ -264,6 +271,7 @@ TEST(MissionsMapScreenUI, ARecordAddedLaterGoesInChapterOrderAndAStaleCellGoes) 
 }
 
 TEST(MissionsMapScreenUI, TheSampleChapterCellShowsItsChapterAndItsLock) {
+    korv::Files::ScopedFolders folders{std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources", ""};
     MapWorld m;
     m.AddMissions({{1, 1, 0, true, false, {101}}});
     const auto* sample = engine::Resources::Load<engine::GameObject>("Prefabs/UI/Lobby/MissionSelectCell");
