@@ -8,7 +8,9 @@
 #include "account/AccountData.h"
 #include "account/SessionAccount.h"
 #include "core/Files.h"
+#include "core/GameUtilsCore.h"
 #include "core/Preferences.h"
+#include "core/RandomSource.h"
 #include "data/tables/ChallengesDB.h"
 #include "data/tables/MissionsDB.h"
 #include "engine/GameObject.h"
@@ -94,7 +96,8 @@ struct MapWorld {
     // Chapters 0 .. count-1, each with the main missions given; the screen is
     // shown (prepared and activated once) at the end. Cells from the template
     // given, else from one made here.
-    void MakeScreen(const std::vector<std::vector<int32_t>>& chapterMissions, const engine::GameObject* cellTemplate = nullptr) {
+    void MakeScreen(const std::vector<std::vector<int32_t>>& chapterMissions, const engine::GameObject* cellTemplate = nullptr,
+                    int randomSlots = 0) {
         engine::GameObject* root = ChildOf(w, nullptr, "MissionsMap");
         root->SetActive(false);
         screen = root->AddComponent<MissionsMapScreenUI>();
@@ -126,6 +129,11 @@ struct MapWorld {
             chapter->_mainMissionsContainer = main->transform();
             chapter->_chapterBackgroundSprite = "Chapter" + std::to_string(i) + "Back";
             for (int32_t id : chapterMissions[i]) MissionButton(main, id);
+            if (randomSlots > 0) {
+                engine::GameObject* random = ChildOf(w, chapterObject, "Random");
+                chapter->_randomMissionsContainer = random->transform();
+                for (int k = 0; k < randomSlots; ++k) MissionButton(random, 0)->gameObject()->SetName("Slot" + std::to_string(k));
+            }
             chapters.push_back(chapter);
             MissionSelectData data;
             data._index = static_cast<int32_t>(i);
@@ -286,6 +294,32 @@ TEST(MissionsMapScreenUI, TheSampleChapterCellShowsItsChapterAndItsLock) {
     EXPECT_TRUE(locked->transform()->Find("Locked")->gameObject()->activeSelf());
     EXPECT_TRUE(open->transform()->Find("Highlight")->gameObject()->activeSelf()) << "the cell the list rests on";
     EXPECT_FALSE(locked->transform()->Find("Highlight")->gameObject()->activeSelf());
+}
+
+TEST(MissionsMapScreenUI, RandomMissionsTakeDrawnSlotsOnceAndKeepThem) {
+    MapWorld m;
+    m.AddMissions({{1, 1, 0, true, false, {101}}, {6, 1, 0, false, false, {601}}, {7, 1, 0, false, false, {701}},
+                   {8, 2, 0, false, false, {801}}});
+    m.account.randomMissions = {6, 8, 7};
+    korv::ScriptedRandom draws{1, 0};
+    korv::IRandomSource* previous = GameUtilsCore::SetRandomSource(&draws);
+    m.MakeScreen({{1}}, nullptr, 3);
+    engine::Transform* random = m.chapters[0]->RandomMissionsContainer();
+    auto shown = [&] {
+        std::vector<std::string> names;
+        for (int k = 0; k < random->childCount(); ++k) {
+            engine::GameObject* slot = random->GetChild(k)->gameObject();
+            names.push_back(slot->activeSelf() ? slot->name() : "-");
+        }
+        return names;
+    };
+    // Free slots 0, 1, 2: mission 6 draws index 1, mission 7 then index 0; mission 8 lies in chapter 2.
+    EXPECT_EQ(shown(), (std::vector<std::string>{"7", "6", "-"}));
+    EXPECT_EQ(m.preferences.GetString("random_missions_list"), "1:0:-1");
+    m.screen->OnActivated();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"7", "6", "-"})) << "a later visit draws nothing";
+    EXPECT_EQ(draws.Remaining(), 0u);
+    GameUtilsCore::SetRandomSource(previous);
 }
 
 }  // namespace korvane_missions_map_test
