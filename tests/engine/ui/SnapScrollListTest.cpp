@@ -44,7 +44,7 @@ struct ListScene : test::CanvasWorld {
     }
     // How far the item's centre lies from the view's centre, along the list's axis, in screen pixels.
     float OffCentre(const RectTransform* item) const {
-        const Rect a = item->WorldRect(), b = AsRect(view->transform())->WorldRect();
+        const korv::engine::Rect a = item->WorldRect(), b = AsRect(view->transform())->WorldRect();
         return list->axis == SnapScrollList::Axis::Horizontal ? (a.x + a.width / 2) - (b.x + b.width / 2)
                                                               : (a.y + a.height / 2) - (b.y + b.height / 2);
     }
