@@ -1,8 +1,8 @@
 #pragma once
 // A mission's button on a chapter map (and on the mission information
 // screen): its looks tell a key, main or optional mission, whether it is
-// done in part or whole, and whether it can be played; an unavailable one is
-// dimmed and takes no input. A key mission that is done in part is hidden.
+// done (some or all of its challenges), and whether it can be played; an unavailable one is
+// dimmed and takes no input. A key mission with any challenge done is hidden.
 
 #include <cstdint>
 

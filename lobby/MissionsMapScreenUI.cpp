@@ -243,7 +243,7 @@ void MissionsMapScreenUI::SetMissionInfoActive(bool isActive) {
 }
 
 // The plain map hands a pressed mission to the mission information and
-// set-up screens; until they are part of the lobby, a press leaves the map as it is.
+// set-up screens; until the lobby has them, a press leaves the map as it is.
 void MissionsMapScreenUI::OnMissionClick(MissionButtonUI*) {}
 void MissionsMapScreenUI::OnMissionSelectClick() {}
 

@@ -173,7 +173,7 @@ TEST(MissionButtonUI, LooksFollowTypeCompletionAndAvailability) {
     const std::vector<Case> cases = {
         {"an open main mission glows", T::Primary, false, true, true, {false, false, true, false, false, false}, 1},
         {"a locked main mission", T::Primary, false, true, false, {false, true, false, false, false, false}, 0.4f},
-        {"a main mission done in part", T::Primary, true, false, true, {false, true, false, false, true, false}, 1},
+        {"a main mission with some challenges done", T::Primary, true, false, true, {false, true, false, false, true, false}, 1},
         {"a main mission done whole", T::Primary, true, true, true, {false, true, false, false, false, true}, 1},
         {"an optional mission", T::Optional, false, false, true, {true, false, false, false, false, false}, 1},
         {"a key mission", T::Key, false, false, false, {false, false, false, true, false, false}, 0.4f},
@@ -191,7 +191,7 @@ TEST(MissionButtonUI, LooksFollowTypeCompletionAndAvailability) {
     }
 }
 
-TEST(MissionButtonUI, TheAccountDecidesCompletionAndAKeyMissionDoneInPartHides) {
+TEST(MissionButtonUI, TheAccountDecidesCompletionAndAKeyMissionWithAChallengeDoneHides) {
     MapWorld m;
     m.AddMissions({{1, 1, 0, true, false, {}},
                    {2, 1, 0, true, false, {21, 22}},
