@@ -7,6 +7,8 @@
 #include "lobby/LobbyServicesUI.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/MainLobbyScreen.h"
+#include "lobby/MissionButtonUI.h"
+#include "lobby/MissionsMapScreenUI.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/VexitesShop.h"
 #include "lobby/TimedNotice.h"
@@ -35,4 +37,9 @@ void LobbyTypes::Register() {
     ::UITimer::RegisterType();
     ShopSaleLeftTime::RegisterType();
     VexitesShop::RegisterType();
+    MissionButtonUI::RegisterType();
+    ChapterScreen::RegisterType();
+    MissionSelectCell::RegisterType();
+    MissionSelectScrollView::RegisterType();
+    MissionsMapScreenUI::RegisterType();
 }

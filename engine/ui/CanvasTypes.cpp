@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollPositionController.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SnapScrollList.h"
 #include "engine/ui/Fitters.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UIGradient.h"
@@ -42,6 +43,7 @@ void RegisterCanvasTypes() {
     ScrollRect::RegisterType();
     UIGradient::RegisterType();
     ScrollPositionController::RegisterType();
+    SnapScrollList::RegisterType();
     InputField::RegisterType();
     UIWidget::RegisterType();
     UILabel::RegisterType();
