@@ -482,6 +482,14 @@ TEST_F(LobbyLogicTest, TheBundledLobbyComesUpWithItsBackground) {
     ASSERT_TRUE(StepUntil([loader] { return loader->asset() != nullptr; }));
     EXPECT_EQ(loader->asset()->name(), "LobbyBackground(Clone)");
     EXPECT_EQ(loader->asset()->transform()->parent(), holder->transform());
+    // The lobby switches to its main screen behind its fade: the background shows once the fade is gone.
+    engine::GameObject* fade = nullptr;
+    shell.world.ForEachSceneObject([&](engine::GameObject& o) {
+        if (o.name() == "BackgroundFade") fade = &o;
+        return fade == nullptr;
+    });
+    ASSERT_NE(fade, nullptr);
+    ASSERT_TRUE(StepUntil([fade] { return !fade->activeSelf(); }));
     shell.world.Step(1.0f / 60);
 
     const engine::PixelFrame& frame = engine::RenderFrame(shell.world);
