@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DateTime.h"
+#include "data/tables/GameParameters.h"
 #include "lobby/LobbyTestWorld.h"
 #include "protocol/messages/responses/ReceiveSuggestionResponse.h"
 

@@ -6,6 +6,7 @@
 
 #include "core/Log.h"
 #include "lobby/LobbyServicesUI.h"
+#include "data/tables/GameParameters.h"
 #include "lobby/LobbyTestWorld.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 
