@@ -83,6 +83,14 @@ void LoggedAnalytics::OnRateUsNew(int stars, const std::string& trigger, int mis
            ", product " + std::to_string(productId) + ")");
 }
 
+void LoggedAnalytics::OnOpenLobbyScreen(const std::string& screenName) { Report("lobby screen " + screenName); }
+
+void LoggedAnalytics::OnGoToShop(const std::string& source) { Report("shop from " + source); }
+
+void LoggedAnalytics::OnNotEnoughCardsDialog(int32_t armorType) {
+    Report("deck incomplete for armor " + std::to_string(armorType));
+}
+
 void LoggedUrlOpener::OpenURL(const std::string& url) {
     out_.Line("open URL: " + url);
     platform_.OpenURL(url);

@@ -91,6 +91,9 @@ public:
     void OnOpenSocialNetwork(SocialNetworks network) override;
     void OnKVAppLink(const std::string& platformName) override;
     void OnRateUsNew(int stars, const std::string& trigger, int missionId, int productId) override;
+    void OnOpenLobbyScreen(const std::string& screenName) override;
+    void OnGoToShop(const std::string& source) override;
+    void OnNotEnoughCardsDialog(int32_t armorType) override;
 
 private:
     void Report(const std::string& text);

@@ -6,6 +6,7 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/Frame.h"
 #include "lobby/LobbyUI.h"
+#include "shell/AdsHelper.h"
 #include "shell/FullScreenOffersHelper.h"
 #include "ui/UIUtils.h"
 
@@ -50,6 +51,7 @@ void AdsScreenUI::Prepare() {
 
 void AdsScreenUI::OnActivated() {
     SwitchableScreen::OnActivated();
+    AdsHelper::Current().ShowVideo(AdsType::REWARD, nullptr);
     if (RewardsScreenUI* rewards = RewardsScreenUI::Instance()) rewards->Subscribe(this);
 }
 

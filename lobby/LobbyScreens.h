@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "account/CashAndCardsReward.h"
 #include "engine/SceneEvent.h"
 #include "lobby/SwitchableScreen.h"
 #include "ui/IDialogWindow.h"
@@ -46,6 +47,13 @@ public:
     }
     std::function<void()> onCloseCallback;
     int setups = 0;
+    std::vector<GameUtilsAccount::CashAndCardsReward> rewards;
+    // Takes the rewards to list and the action of its close.
+    void Setup(std::vector<GameUtilsAccount::CashAndCardsReward> shown, std::function<void()> onClose) {
+        rewards = std::move(shown);
+        onCloseCallback = std::move(onClose);
+        ++setups;
+    }
 };
 
 // Opens a lootbox. Keeps where it was opened from and which category.

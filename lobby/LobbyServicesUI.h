@@ -28,6 +28,12 @@ public:
     bool IsRewardAvailable() const { return _isRewardAvailable; }
     // Only a pending-rewards reply counts: the claim button shows exactly when it says rewards wait.
     void OnCheckPendingRewardsResponse(const std::shared_ptr<KorvaneServer::Operations::AbstractResponse>& reply);
+    // The claim button: hides itself and asks the server for the rewards behind the progress dialog.
+    void OnClaimRewardClick();
+    // Grants the claimed rewards to the account in order, saves it and shows them on the rewards screen;
+    // a reply without rewards logs "Null pending reward!".
+    void OnClaimRewardResponse(const std::shared_ptr<KorvaneServer::Operations::AbstractResponse>& reply);
+    void Awake() override;
 
 private:
     bool _isRewardAvailable = false;
@@ -41,6 +47,13 @@ public:
 
     static InfoEventType GetVeteranInfoEventType(const std::string& infoEventId);
     static bool IsVeteranInfoEvent(const std::string& infoEventId);
+    // A congratulation shows once (the preference named by the event id remembers it), and only to a
+    // signed-in player who became a veteran by days in the game and is not an old veteran; reminders never show.
+    static bool NeedToShowVeteranInfoEvent(const std::string& infoEventId);
+    // The signed-in account's status: registered by the old veterans' date, or veteranDaysInGame days ago.
+    static bool IsOldVeteran();
+    static bool IsNewVeteran();
+    static bool ShouldNotifyAboutVeteran() { return IsNewVeteran() && !IsOldVeteran(); }
 };
 
 class UnlockArmorUtil {

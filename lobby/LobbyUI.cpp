@@ -23,6 +23,8 @@
 #include "lobby/SwitchableScreen.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ServerRequest.h"
+#include "shell/AdsHelper.h"
+#include "shell/AnalyticsHelper.h"
 #include "shell/CooldownManager.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/UtilitesScene.h"
@@ -134,6 +136,8 @@ void LobbyUI::OnEnable() {
 
 void LobbyUI::OnDestroy() {
     SceneSingleton<LobbyUI>::OnDestroy();
+    // The shop screen goes with the scene: the ads must not keep it.
+    if (_startedUp) AdsHelper::Current().SetShopScreen(nullptr);
     if (!_installed) return;
     _installed = false;
     if (&::LobbyUI::Current() == this) ::LobbyUI::SetCurrent(_previousLobbyUI);
@@ -188,6 +192,8 @@ void LobbyUI::StartUp() {
     });
     // 8. The back key starts clean.
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
+    // 9. The ads open the shop after a rewarded video.
+    AdsHelper::Current().SetShopScreen(_newShopScreen.get());
     // 10. Dialogs of newly opened features.
     ContentBlocker::UpdateContentAccess();
     // 12. Sign-in advice.
@@ -232,6 +238,7 @@ void LobbyUI::ActivateScreen(SwitchableScreen* screen, bool isActivatingPrevious
     if (current) current->BeginDeactivation();
     UIUtils::SetActive(_backgroundFade.get(), true);
     if (current) current->OnFadeOutStarted();
+    if (screen) AnalyticsHelper::OnOpenLobbyScreen(screen->gameObject()->name());
 }
 
 void LobbyUI::OnFadeFinished() {
@@ -280,8 +287,10 @@ void LobbyUI::ActivateCurrentBackground() {
     for (AssetAsyncLoader* loader : background->GetComponentsInChildren<AssetAsyncLoader>(true)) {
         if (defaultScreen && defaultScreen->GetScreenBackground() == background)
             if (auto* listener = dynamic_cast<AssetAsyncLoader::IListener*>(defaultScreen)) loader->AddListener(listener);
-        ++_asyncAssetsToLoad;
         loader->AddListener(this);
+        // A loader that already holds its object has nothing more to tell: it is not waited for.
+        if (loader->asset()) continue;
+        ++_asyncAssetsToLoad;
         loader->Load();
     }
 }

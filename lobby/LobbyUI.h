@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "account/CashAndCardsReward.h"
 #include "account/ContentBlocker.h"
 #include "core/Dictionary.h"
 #include "engine/Object.h"
@@ -37,6 +38,7 @@ class Transform;
 namespace KorvaneServer::Operations {
 class AbstractResponse;
 class LobbySpecialMessagesResponse;
+class ReceiveSuggestionResponse;
 }
 
 namespace KorvaneCommon::UI {
@@ -74,6 +76,9 @@ public:
     static constexpr float WAIT_STEP_SECONDS = 0.05f;
     static constexpr float WAIT_GIVE_UP_SECONDS = 300.0f;
     static constexpr int32_t PVP_MISSION_ID = 1069;
+    // The delayed refreshes' margin and the suggestions' poll without offers, in seconds.
+    static constexpr float REFRESH_MARGIN_SECONDS = 5.0f;
+    static constexpr int32_t SUGGESTIONS_POLL_SECONDS = 180;
 
     using Screen = KorvaneCommon::UI::SwitchableScreen;
     using ResponsePtr = std::shared_ptr<KorvaneServer::Operations::AbstractResponse>;
@@ -218,6 +223,8 @@ public:
     void ActivateShardsScreen();
     void ShowWeaponsScreen();
     void OpenLootboxScreen(int32_t lootboxCategoryId, bool isFromShop);
+    // Sets the rewards screen up (always), then switches to it.
+    void OpenRewardsScreen(std::vector<GameUtilsAccount::CashAndCardsReward> rewards, std::function<void()> onCloseCallback);
     void ShowAdsScreen();
     void HideAdsScreenInitialHider();
     void StartDuel();
@@ -296,6 +303,17 @@ public:
     static bool MatchesFrequency(int32_t count, int32_t frequency);
     // Serves the deferred replies of one frame (called every frame).
     void ServeDeferredReplies(float lastFrameSeconds);
+    // ---- delayed refreshes ----
+    // The discounts are asked again 5 s after the next day of the device's UTC clock.
+    static float SecondsToDiscountsRefresh(int64_t utcNowTicks);
+    // The suggestions are asked again 5 s after the earliest expiry or impression delay of the
+    // reply's offers (a negative one is unset), or after 180 s when none has one.
+    static float SecondsToSuggestionsRefresh(const KorvaneServer::Operations::ReceiveSuggestionResponse& reply);
+    // After the wait: asks again when pop-ups may show, else waits for the main screen.
+    korv::engine::Routine DelayedUpdateDiscounts(float seconds);
+    korv::engine::Routine DelayedUpdateSuggestions(float seconds);
+    bool WantsToUpdateDiscounts() const { return _wantsToUpdateDiscounts; }
+    bool WantsToUpdateSuggestions() const { return _wantsToUpdateSuggestions; }
     size_t QueuedReplies() const { return _responsesQueue.size(); }
 
     void Awake() override;

@@ -9,6 +9,7 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/Frame.h"
 #include "lobby/LobbyUI.h"
+#include "shell/AnalyticsHelper.h"
 #include "shell/CooldownManager.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
@@ -52,6 +53,12 @@ void LobbyUI::OpenLootboxScreen(int32_t lootboxCategoryId, bool isFromShop) {
     SwitchUnlessBlocked(_lootboxScreen.get());
 }
 
+void LobbyUI::OpenRewardsScreen(std::vector<GameUtilsAccount::CashAndCardsReward> rewards,
+                                std::function<void()> onCloseCallback) {
+    if (RewardScreenContainerUI* screen = _screenRewards.get()) screen->Setup(std::move(rewards), std::move(onCloseCallback));
+    SwitchUnlessBlocked(_screenRewards.get());
+}
+
 void LobbyUI::ShowAdsScreen() {
     SwitchUnlessBlocked(_screenAds.get());
     if (AdsScreenUI* ads = _screenAds.get()) UIUtils::SetActive(ads->InitialHider(), true);
@@ -71,8 +78,9 @@ void LobbyUI::OnDailyRewardScreenClick() {
     if (SwitchableScreen* daily = _dailyRewardScreen.get()) SwitchUnlessBlocked(daily);
 }
 
-// The shop's analytics report of its source belongs to the analytics layer, which is not there yet.
-void LobbyUI::OpenStore(const std::optional<std::string>&, const std::optional<std::string>& categoryName) {
+// Reports where the shop was opened from, when known.
+void LobbyUI::OpenStore(const std::optional<std::string>& source, const std::optional<std::string>& categoryName) {
+    if (source && !source->empty()) AnalyticsHelper::OnGoToShop(*source);
     if (NewShopScreen* shop = _newShopScreen.get()) shop->destinatedCategory = categoryName;
     SwitchUnlessBlocked(_newShopScreen.get());
 }
@@ -181,6 +189,7 @@ void LobbyUI::HideBundlesLoader() {
 }
 
 void LobbyUI::ShowNotEnoughCardsDialog(int32_t armorType) {
+    AnalyticsHelper::OnNotEnoughCardsDialog(armorType);
     const engine::Ref<LobbyUI> self(this);
     KorvaneCommon::UI::MessageBox::ShowMessage(
         true, "popup_not_complete_deck", "", nullptr, "button_decks_screen",

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/Clock.h"
+#include "core/DateTime.h"
 #include "core/DateTimeUtils.h"
 #include "core/Exceptions.h"
 #include "core/GameUtilsCore.h"
@@ -12,6 +14,7 @@
 #include "core/Preferences.h"
 #include "data/tables/GameParameters.h"
 #include "engine/Time.h"
+#include "shell/AdsHelper.h"
 #include "ui/settings/RateDialog.h"
 #include "account/AccountData.h"
 #include "account/SessionAccount.h"
@@ -115,10 +118,13 @@ void LobbyUI::OnRecieveAltRewards(ResponsePtr) {}
 
 void LobbyUI::OnUpdateDiscountsResponse(ResponsePtr reply) {
     OnAbstractResponse(std::move(reply));
+    StartCoroutine(DelayedUpdateDiscounts(SecondsToDiscountsRefresh(korv::Clock::Device().UtcNowTicks())));
     ServerRequest::RequestSuggestions(LOBBY_NEXT(OnReceiveSuggestionResponse));
 }
 
 void LobbyUI::OnReceiveSuggestionResponse(ResponsePtr reply) {
+    if (const auto* suggestions = As<ops::ReceiveSuggestionResponse>(reply))
+        StartCoroutine(DelayedUpdateSuggestions(SecondsToSuggestionsRefresh(*suggestions)));
     OnAbstractResponse(std::move(reply));
     ServerRequest::RequestInfoEvents(LOBBY_NEXT(OnReceiveInfoEventsResponse));
     ServerRequest::RequestSpecialMessages(LOBBY_NEXT(OnAbstractResponse));
@@ -127,6 +133,41 @@ void LobbyUI::OnReceiveSuggestionResponse(ResponsePtr reply) {
 void LobbyUI::OnReceiveInfoEventsResponse(ResponsePtr reply) {
     OnAbstractResponse(std::move(reply));
     ServerRequest::UpdateLegendaryPlace();
+}
+
+// ---- delayed refreshes ----
+
+float LobbyUI::SecondsToDiscountsRefresh(int64_t utcNowTicks) {
+    const int64_t day = korv::DateTime::TICKS_PER_DAY;
+    const int64_t nextDay = (utcNowTicks / day + 1) * day;
+    return static_cast<float>(static_cast<double>(nextDay - utcNowTicks) / korv::DateTime::TICKS_PER_SECOND) +
+           REFRESH_MARGIN_SECONDS;
+}
+
+float LobbyUI::SecondsToSuggestionsRefresh(const ops::ReceiveSuggestionResponse& reply) {
+    std::optional<int32_t> earliest;
+    for (const KorvaneServer::GameData::SuggestionState& offer : reply.suggestions)
+        for (int32_t seconds : {offer.expirationTimeSec, offer.impressDelaySec})
+            if (seconds >= 0 && (!earliest || seconds < *earliest)) earliest = seconds;
+    return static_cast<float>(earliest.value_or(SUGGESTIONS_POLL_SECONDS)) + REFRESH_MARGIN_SECONDS;
+}
+
+engine::Routine LobbyUI::DelayedUpdateDiscounts(float seconds) {
+    co_await engine::WaitForSecondsRealtime{seconds};
+    if (!CanShowPopupMessage()) {
+        _wantsToUpdateDiscounts = true;
+        co_return;
+    }
+    ServerRequest::UpdateDiscounts(LOBBY_NEXT(OnUpdateDiscountsResponse));
+}
+
+engine::Routine LobbyUI::DelayedUpdateSuggestions(float seconds) {
+    co_await engine::WaitForSecondsRealtime{seconds};
+    if (!CanShowPopupMessage()) {
+        _wantsToUpdateSuggestions = true;
+        co_return;
+    }
+    ServerRequest::RequestSuggestions(LOBBY_NEXT(OnReceiveSuggestionResponse));
 }
 
 #undef LOBBY_NEXT
@@ -153,7 +194,8 @@ void LobbyUI::OnLateResponse(ResponsePtr reply) {
     } else if (As<ops::ReceiveSuggestionResponse>(reply)) {
     } else if (As<ops::InfoEventsResponse>(reply)) {
         OnLateReceiveInfoEventsResponse(std::move(reply));
-    } else if (As<ops::RewardedVideoResponse>(reply)) {
+    } else if (const auto* videos = As<ops::RewardedVideoResponse>(reply)) {
+        AdsHelper::Current().OnReceiveRewardedVideoResponse(*videos);
     } else if (auto* cooldowns = As<ops::GetCoolDownResponse>(reply)) {
         if (CooldownManager* manager = CooldownManager::Instance()) manager->OnReceiveCooldownResponse(*cooldowns);
     } else if (As<ops::GetPendingRewardsResponse>(reply)) {
@@ -327,8 +369,8 @@ void LobbyUI::OnLateReceiveInfoEventsResponse(ResponsePtr reply) {
             preferences.SetInt("sale_dialog_day", today);
             preferences.Save();
         } else if (entry.IsVeteranEvent) {
-            // Showing a veteran's event needs the account's veteran rules, which are not there yet.
-            continue;
+            if (!VeteranInfoEventsManager::NeedToShowVeteranInfoEvent(entry.Caption)) continue;
+            ShowEventInfoDialog(entry.Caption, entry.Message, entry.ImageUrl, entry.LinkUrl, entry.LinkText, true, true);
         } else {
             if (entry.IsVexiteEvent && !VexitesShop::NeedToShowInfoEvent(entry.Caption)) continue;
             if (preferences.GetInt(dayKey(entry.Key), -1) == today) continue;

@@ -73,6 +73,12 @@ public:
     virtual void OnUnitHandOverflow(Unit*, const std::string&, int32_t, int32_t) {}
     // A card was used at the end of a rage quick-time event, with the event's percent.
     virtual void OnUseRage(int32_t) {}
+    // The lobby switches to the screen of that object name.
+    virtual void OnOpenLobbyScreen(const std::string&) {}
+    // The shop was opened from that source.
+    virtual void OnGoToShop(const std::string&) {}
+    // The lobby told the player the deck of that armor is incomplete.
+    virtual void OnNotEnoughCardsDialog(int32_t) {}
 };
 
 enum class BundlesDownloadEvent { Asked = 0, Confirmed = 1, Start = 2, End = 3, Busy = 4 };
@@ -141,6 +147,15 @@ public:
     }
     static void OnUseRage(int32_t percent) {
         if (current_) current_->OnUseRage(percent);
+    }
+    static void OnOpenLobbyScreen(const std::string& screenName) {
+        if (current_) current_->OnOpenLobbyScreen(screenName);
+    }
+    static void OnGoToShop(const std::string& source) {
+        if (current_) current_->OnGoToShop(source);
+    }
+    static void OnNotEnoughCardsDialog(int32_t armorType) {
+        if (current_) current_->OnNotEnoughCardsDialog(armorType);
     }
     // Called after every change of a unit's hand. Nothing when the unit's object
     // is gone, it has no rules unit or no hand, functionName is empty or the hand

@@ -65,7 +65,9 @@ void FillTournamentRules(korv::List<GameData::PersonalTournamentState>& states) 
 
 void ServerRequest::UpdateLegendaryPlace() {
     const GameData::AccountData* holder = account();
-    if (!holder || holder->pvpRating < GameData::PvpGroupsDB::Get(0)->requiredRating) return;
+    // Design data without PvP group 0 has no legendary ladder to ask about.
+    const GameData::PvpGroupData* legendary = GameData::PvpGroupsDB::TryGet(0);
+    if (!holder || !legendary || holder->pvpRating < legendary->requiredRating) return;
     Send<UpdateLegendaryPlaceRequest>(LegendaryPlaceListener());
 }
 

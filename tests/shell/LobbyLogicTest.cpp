@@ -457,13 +457,14 @@ TEST_F(LobbyLogicTest, EveryFrameRunsTheLocalRequests) {
 TEST_F(LobbyLogicTest, TheBundledLobbyComesUpWithItsBackground) {
     Constants::IS_OFFLINE_BUILD = true;
     SessionAccount();
-    engine::Screen::SetResolution(320, 180);
+    // The lobby's screen is laid out for 1280x720 (its frame and news box leave the samples' points free there).
+    engine::Screen::SetResolution(1280, 720);
     AssetsLoader::Instance()->StartCoroutine(AssetsLoader::Instance()->Init());
     ASSERT_TRUE(StepUntil([] { return AssetsLoader::IsInited(); }));
     EXPECT_EQ(ApplicationWrapper::LoadLevelAsync(LobbyLogic::SCENE_NAME), nullptr);
     ASSERT_TRUE(StepUntil([] { return ApplicationWrapper::loadedLevelName() == LobbyLogic::SCENE_NAME; }));
     // Just loaded, before its background arrives: the camera's colour everywhere.
-    const engine::Color32 bare = engine::RenderFrame(shell.world).GetPixel(160, 170);
+    const engine::Color32 bare = engine::RenderFrame(shell.world).GetPixel(640, 680);
     EXPECT_EQ(bare.r, 0x10);
     EXPECT_EQ(bare.b, 0x18);
     ASSERT_TRUE(LobbyLogic::IsExists());
@@ -482,10 +483,18 @@ TEST_F(LobbyLogicTest, TheBundledLobbyComesUpWithItsBackground) {
     ASSERT_TRUE(StepUntil([loader] { return loader->asset() != nullptr; }));
     EXPECT_EQ(loader->asset()->name(), "LobbyBackground(Clone)");
     EXPECT_EQ(loader->asset()->transform()->parent(), holder->transform());
+    // The lobby switches to its main screen behind its fade: the background shows once the fade is gone.
+    engine::GameObject* fade = nullptr;
+    shell.world.ForEachSceneObject([&](engine::GameObject& o) {
+        if (o.name() == "BackgroundFade") fade = &o;
+        return fade == nullptr;
+    });
+    ASSERT_NE(fade, nullptr);
+    ASSERT_TRUE(StepUntil([fade] { return !fade->activeSelf(); }));
     shell.world.Step(1.0f / 60);
 
     const engine::PixelFrame& frame = engine::RenderFrame(shell.world);
-    ASSERT_EQ(frame.width, 320);
+    ASSERT_EQ(frame.width, 1280);
     shell_test::ExpectLobbyBackground(frame);
     engine::Screen::SetResolution(1280, 720);
 }

@@ -176,7 +176,8 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
     const fs::path lobby = fs::path(KORVANE_SOURCE_DIR) / "content/sample/bundles/lobby/lobby.scene.json";
     std::vector<engine::GameObject*> roots;
     ASSERT_NO_THROW(roots = engine::SceneBuilder::BuildScene(world, nlohmann::json::parse(ReadText(lobby)), lobby.string()));
-    for (const char* path : {"Lobby canvas/MessageBox", "Lobby canvas/ProgressDialog"}) {
+    for (const char* path : {"Lobby canvas/MessageBox", "Lobby canvas/ProgressDialog", "Lobby canvas/Screens/_MainLobbyScreen",
+                             "Lobby canvas/NewEventMessageBox", "Lobby canvas/BackgroundFade", "Lobby canvas/SignInDialog"}) {
         const engine::Transform* placed = roots.at(1)->transform()->Find(std::string(path).substr(std::string("Lobby canvas/").size()));
         ASSERT_NE(placed, nullptr) << path;
         EXPECT_FALSE(placed->gameObject()->activeSelf()) << path << " waits hidden";

@@ -9,12 +9,20 @@
 #include "core/DateTimeUtils.h"
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
+#include "protocol/messages/responses/CheckAlterRewardResponse.h"
 #include "protocol/messages/responses/DailyTaskResponse.h"
+#include "protocol/messages/responses/GetAlterRewardsResponse.h"
+#include "protocol/messages/responses/GetCoolDownResponse.h"
 #include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
+#include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
 #include "protocol/messages/responses/InfoEventsResponse.h"
 #include "protocol/messages/responses/LobbySpecialMessagesResponse.h"
 #include "protocol/messages/responses/LoginResponse.h"
+#include "protocol/messages/responses/ReceiveSuggestionResponse.h"
+#include "protocol/messages/responses/RewardedVideoResponse.h"
+#include "protocol/messages/responses/UpdateDiscountsResponse.h"
+#include "protocol/messages/responses/UpdateLegendaryPlaceResponse.h"
 
 namespace korv::testserver {
 
@@ -113,6 +121,17 @@ void InstallClientScript(TestServer& server, const ClientScript& script) {
     server.SetHandler(kGameRole, Code(OperationCodes::GetPersonalTournaments), Stamped(PersonalTournamentsTable()));
     server.SetHandler(kGameRole, Code(OperationCodes::DailyTasks), Stamped(DailyTasksTable()));
     server.SetHandler(kGameRole, Code(OperationCodes::GetCurrentBattlePassData), Stamped(BattlePassTable()));
+    // The lobby's start-up chain: no videos, rewards, cooldowns, alternative rewards, discounts or offers waiting.
+    namespace ops = KorvaneServer::Operations;
+    server.SetHandler(kGameRole, Code(OperationCodes::RewardedVideo), Stamped(TableOf(ops::RewardedVideoResponse())));
+    server.SetHandler(kGameRole, Code(OperationCodes::GetPendingRewards), Stamped(TableOf(ops::GetPendingRewardsResponse())));
+    server.SetHandler(kGameRole, Code(OperationCodes::GetCoolDown), Stamped(TableOf(ops::GetCoolDownResponse())));
+    server.SetHandler(kGameRole, Code(OperationCodes::CheckAlterReward), Stamped(TableOf(ops::CheckAlterRewardResponse())));
+    server.SetHandler(kGameRole, Code(OperationCodes::GetAlterReward), Stamped(TableOf(ops::GetAlterRewardsResponse())));
+    server.SetHandler(kGameRole, Code(OperationCodes::UpdateDiscounts), Stamped(TableOf(ops::UpdateDiscountsResponse())));
+    server.SetHandler(kGameRole, Code(OperationCodes::ReceiveSuggestion), Stamped(TableOf(ops::ReceiveSuggestionResponse())));
+    server.SetHandler(kGameRole, Code(OperationCodes::UpdateLegendaryPlace),
+                      Stamped(TableOf(ops::UpdateLegendaryPlaceResponse())));
     server.SetHandler(kGameRole, Code(OperationCodes::InfoEvents), Stamped(InfoEventsTable()));
     server.SetHandler(kGameRole, Code(OperationCodes::LobbySpecialMessages), [](const RecordedRequest& request) {
         return Stamped(SpecialMessagesTable())(request);
