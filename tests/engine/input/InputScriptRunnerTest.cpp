@@ -210,7 +210,7 @@ TEST(InputScriptReader, TakesTheRunnersLines) {
     EXPECT_EQ(a[4].frame, 5);
     EXPECT_EQ(std::pair(a[5].text, a[5].number), std::pair(std::string("Cards/Slot"), 12));
     EXPECT_EQ(std::pair(a[6].text, a[6].number), std::pair(std::string("A#B"), 0));
-    const InputScript hold = InputScript::Parse("0 hold-object Bar/Unit 3  1.25\n2 wait-object Panel/Info\n", "h.input");
+    const InputScript hold = InputScript::Parse("0 hold-object Bar/Unit 3  1.25\n80 wait-object Panel/Info\n", "h.input");
     EXPECT_EQ(hold.actions()[0].verb, Verb::HoldObject);
     EXPECT_EQ(hold.actions()[0].text, "Bar/Unit 3");
     EXPECT_FLOAT_EQ(hold.actions()[0].amount, 1.25f);
