@@ -38,6 +38,8 @@
 #include "shell/AssetsLoader.h"
 #include "presentation/effects/UnitsBloodManager.h"
 #include "shell/InAppsManager.h"
+#include "hud/BattleEnemiesCounter.h"
+#include "hud/TeamUnitBattlePanelsController.h"
 #include "hud/UnitsInitiativeBarController.h"
 #include "shell/MissionParams.h"
 #include "ui/UIUtils.h"
@@ -176,6 +178,7 @@ korv::engine::Routine GameLogic::StartRoutine() {
     }
     if (_savedData) RestoreSavedBattle();
     FrameCameraAtStart();
+    MakeEnemiesCounter();
 
     korv::engine::Resources::UnloadUnusedAssets();
     InAppsManager::Init();

@@ -68,6 +68,8 @@ class LevelData;
 }  // namespace KorvaneServer
 
 namespace KorvaneClient {
+class BattleEnemiesCounterController;
+class TeamUnitBattlePanelsController;
 class UnitsInitiativeBarController;
 }
 
@@ -260,7 +262,12 @@ public:
     // Builds the HUD's initiative bar from the units that take turns (a restored battle's
     // current unit first when it is about to act), and its information panel.
     void InitInitiativeBar(int32_t savedGameCurrentUnitId);
+    // The level's units in the battle: movable, not blind, and aggroed, driven
+    // by an AI behaviour other than standing, or of a human team; level order.
+    std::vector<ServerUnit*> ParticipatingUnits() const;
     KorvaneClient::UnitsInitiativeBarController* InitiativeBar() const { return _initiativeBarService.get(); }
+    KorvaneClient::TeamUnitBattlePanelsController* TeamUnitBattlePanelsService() const { return _teamUnitBattlePanelsService.get(); }
+    KorvaneClient::BattleEnemiesCounterController* EnemiesCounterService() const { return _enemiesCounterService.get(); }
     // Binds spawners, cells and placed unit views to the rules state.
     void LinkGameObjects();
 
@@ -350,6 +357,10 @@ private:
     mutable std::vector<KorvaneServer::GameData::QuestObjectData*> _questObjects;
     // The HUD's battle panels (declared last: they let go of the units before the level goes).
     std::unique_ptr<KorvaneClient::UnitsInitiativeBarController> _initiativeBarService;
+    std::unique_ptr<KorvaneClient::TeamUnitBattlePanelsController> _teamUnitBattlePanelsService;
+    // Shared with the level's kill-count subscription, which holds it weakly.
+    std::shared_ptr<KorvaneClient::BattleEnemiesCounterController> _enemiesCounterService;
+    void MakeEnemiesCounter();
 };
 
 }  // namespace korv::client

@@ -38,6 +38,8 @@ const std::vector<Goal> kGoals = {
      "BM_ClientLobbyFrame", Measure::Time, 1.1},
     {"initiative bar: 20 units x 3 rounds re-sorted plus a frame of slides vs 2% of a 60 Hz frame",
      "BM_InitiativeBarResortAfterEveryonesChange", nullptr, Measure::Seconds, 0.02 / 60},
+    {"team portraits: 12 panels rebuilt on a change of stats plus a frame vs 2% of a 60 Hz frame",
+     "BM_TeamPortraitsRebuiltOnSetStats", nullptr, Measure::Seconds, 0.02 / 60},
     {"mixing 16 one-shots, 4 loops and 2 music sources vs 2% of a 60 Hz frame", "BM_MixFrame22Voices", nullptr,
      Measure::Seconds, 0.02 / 60},
     {"protocol round trip vs msgpack-c map form", "BM_ProtocolRoundTrip", "BM_MsgpackMapRoundTrip", Measure::Time, 1.0},

@@ -1,8 +1,8 @@
 // The battle panels' configuration assets as the resource loader reads them:
-// the first byte picks one of the seven asset types, the rest is its
-// "<path>.asset.json". Any text loads or is refused with an error naming the
-// file; what loads answers its look-ups (status entries and borders for every
-// status kind) without fault.
+// the first byte picks one of the seven asset types or the armour icon set,
+// the rest is its "<path>.asset.json". Any text loads or is refused with an
+// error naming the file; what loads answers its look-ups (status entries and
+// borders for every status kind, icons for every index) without fault.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "fuzz/FuzzSupport.h"
+#include "hud/ArmorIconData.h"
 #include "hud/BattleUiConfigs.h"
 #include "shell/ClientProjectSettings.h"
 #include "shell/ClientTypes.h"
@@ -32,6 +33,18 @@ void LookUps(const UnitStatusInfoConfig& config) {
     }
 }
 
+void LookUps(const KorvaneCommon::ArmorIconData& icons) {
+    for (int32_t index = -2; index < 12; ++index)
+        for (bool fractured : {false, true}) {
+            const std::string* icon = icons.GetIcon(index, fractured);
+            const KorvaneCommon::ArmorIcon* first = nullptr;
+            for (const auto& entry : icons._icons)
+                if (!first && entry.IconIndex == index) first = &entry;
+            korv::fuzz::Expect((icon != nullptr) == (first != nullptr), "an icon found without its entry or missed");
+            if (icon) korv::fuzz::Expect(*icon == (fractured ? first->FracturedIcon : first->Icon), "not the first entry's icon");
+        }
+}
+
 template <class T>
 const T* Load() {
     return engine::Resources::Load<T>(PATH);
@@ -49,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RegisterClientTypes();
     CapturingLogSink log;
     bool loaded = false;
-    switch (data[0] % 7) {
+    switch (data[0] % 8) {
     case 0:
         if (const auto* c = Load<InitiativeBarConfig>()) loaded = true, (void)c->RoundsAmount();
         break;
@@ -68,11 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 5:
         if (const auto* c = Load<UnitStatusInfoConfig>()) loaded = true, LookUps(*c);
         break;
-    default:
+    case 6:
         if (const auto* c = Load<BattleUiConfigs>()) {
             loaded = true;
             if (const auto* statuses = c->GetUnitStatusInfoConfig()) LookUps(*statuses);
         }
+        break;
+    default:
+        KorvaneCommon::ArmorIconData::RegisterType();
+        if (const auto* c = Load<KorvaneCommon::ArmorIconData>()) loaded = true, LookUps(*c);
         break;
     }
     if (!loaded)

@@ -23,6 +23,7 @@ namespace {
 struct FuzzHost : InputScriptHost {
     int frame = 0;
     bool HudReady() override { return frame % 3 == 0; }
+    bool ObjectActive(const std::string& name) override { return frame % 2 == 0 && !name.empty(); }
     std::optional<Vector2> CellPoint(int i, int j, std::string& error) override {
         if (i > 50 || j > 50) return error = "no cell", std::nullopt;
         return Vector2{static_cast<float>(i), static_cast<float>(j)};

@@ -30,7 +30,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "hud/BattleEnemiesCounter.h"
+#include "hud/BattleInfoPanelController.h"
 #include "hud/BattleUiConfigs.h"
+#include "hud/TeamUnitBattlePanelsView.h"
 #include "hud/BigCardContainer.h"
 #include "hud/CardUI.h"
 #include "hud/CardsPanel.h"
@@ -424,7 +427,16 @@ public:
     Ref<KorvaneClient::BattleUiConfigs> _battleUiConfigs;
     Ref<korv::engine::Transform> _initiativeBarAnchor;
     Ref<korv::engine::Transform> _initiativeBarInfoPanelAnchor;
+    Ref<korv::engine::Transform> _newBattleInfoPanelAnchor;
+    Ref<KorvaneClient::TeamUnitBattlePanelsView> _teamUnitBattlePanelsView;
+    Ref<KorvaneClient::BattleEnemiesCounterView> _battleEnemiesCounterView;
+    KorvaneClient::BattleEnemiesCounterView* BattleEnemiesCounterView() const { return _battleEnemiesCounterView.get(); }
+    KorvaneClient::TeamUnitBattlePanelsView* TeamUnitBattlePanelsView() const { return _teamUnitBattlePanelsView.get(); }
     static void RegisterBattlePanelFields();
+    // The battle information panel, made at creation when it is switched on.
+    void MakeBattleInfoPanel();
+    KorvaneClient::IBattleInfoPanelService* BattleInfoPanelService() const { return _battleInfoPanelService.get(); }
+    std::unique_ptr<KorvaneClient::IBattleInfoPanelService> _battleInfoPanelService;
     const KorvaneClient::BattleUiConfigs* BattleUiConfigs() const { return _battleUiConfigs.get(); }
     korv::engine::Transform* InitiativeBarAnchor() const { return _initiativeBarAnchor.get(); }
     korv::engine::Transform* InitiativeBarInfoPanelAnchor() const { return _initiativeBarInfoPanelAnchor.get(); }

@@ -124,7 +124,11 @@ void GameUI::SetMainObjectiveVisible(bool visible) {
 
 void GameUI::OnObjectivesClick() {
     // With the battle information panel on, the tap is that panel's.
-    if (GameParameters::newBattleInfoPanelIsActivated != 0) return;
+    if (GameParameters::newBattleInfoPanelIsActivated != 0) {
+        const GameLogic* logic = GameLogic::Get();
+        if (_battleInfoPanelService && logic) _battleInfoPanelService->Show(QuestManager(), logic->ParticipatingUnits());
+        return;
+    }
     if (IsPvp() || !_missinObjectives) return;
     _missinObjectives->Show(QuestManager(), IsCampaignMission());
     _isInputLocked = true;

@@ -100,6 +100,7 @@ void GameUI::Awake() {
         UIUtils::SetActive(_lobbyButton.get(),
                            KorvaneServer::ServerRequest::isPlayingFromLobby && ApplicationWrapper::loadedLevelName() != FIRST_LEVEL_NAME);
     MakeDialogs();
+    MakeBattleInfoPanel();
     if (_rewardsScreen) RewardsScreenUI::SetInstance(_rewardsScreen.get());
     // The end-turn panel and the equipment slots hand their taps to this HUD.
     if (panel && panel->EndTurnPanel()) panel->EndTurnPanel()->SetGameUI(this);

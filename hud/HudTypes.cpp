@@ -49,6 +49,12 @@
 #include "hud/UnitTracker.h"
 #include "hud/UnitInitiativeBarButtonView.h"
 #include "hud/UnitInitiativeBarPanelView.h"
+#include "hud/BattleUnitInfoPanelView.h"
+#include "hud/InitbarUnitInfoStatusView.h"
+#include "hud/NewBattleInfoPanelView.h"
+#include "hud/TeamUnitBattlePanelsView.h"
+#include "hud/BattleEnemiesCounter.h"
+#include "hud/ArmorIconData.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
 #include "shell/SmoothValue.h"
@@ -103,6 +109,15 @@ void HudTypes::Register() {
     KorvaneClient::EffortLabelView::RegisterType();
     KorvaneClient::UnitInitiativeBarButtonView::RegisterType();
     KorvaneClient::UnitInitiativeBarPanelView::RegisterType();
+    KorvaneClient::BattleUnitInfoPanelView::RegisterType();
+    KorvaneClient::InitbarUnitInfoStatusView::RegisterType();
+    KorvaneClient::NewBattleInfoPanelView::RegisterType();
+    KorvaneClient::TeamUnitBattlePanelsView::RegisterType();
+    KorvaneClient::BattleEnemiesCounterView::RegisterType();
+    KorvaneClient::TeamBattleUnitPortraitPanelView::RegisterType();
+    KorvaneClient::UnitTeamPanelStatusItemView::RegisterType();
+    KorvaneClient::BattleInfoObjectiveView::RegisterType();
+    KorvaneCommon::ArmorIconData::RegisterType();
     KorvaneClient::RegisterBattleUiConfigTypes();
     GameMessageUI::RegisterType();
     GameMessagesManager::RegisterType();

@@ -19,6 +19,7 @@
 #include "hud/BattleUiConfigs.h"
 #include "hud/EffortLabelView.h"
 #include "hud/HealthBar.h"
+#include "hud/UnitBattlefieldHighlight.h"
 #include "hud/UnitInitiativeBarButtonView.h"
 #include "rules/units/UnitEventsListener.h"
 #include "shell/SmoothValue.h"
@@ -399,25 +400,7 @@ void UnitInitiativeBarButtonController::ReplaceButtonToPositionWithHide(Vector2 
 
 void UnitInitiativeBarButtonController::HighlightUnit() {
     if (_serverUnit->IsDead() || _isDeadPanel) return;
-    if (UnitInitiativeBarButtonView* view = _view.get()) view->StartCoroutine(HighlightRoutine());
-}
-
-engine::Routine UnitInitiativeBarButtonController::HighlightRoutine() {
-    korv::client::GameLogic* logic = korv::client::GameLogic::Get();
-    if (!logic || !logic->Map()) co_return;
-    ::Unit* found = nullptr;
-    for (::Unit* unit : logic->GetUnits())
-        if (unit && unit->GetServerUnit() == _serverUnit) {
-            found = unit;
-            break;
-        }
-    if (!found) co_return;
-    engine::Ref<::Unit> unitView(found);
-    const bool wasVisible = found->IsHighlightVisible();
-    found->SetHighlightVisible(true);
-    logic->CenterCameraOnObject(found->gameObject(), false, false, false, false);
-    co_await engine::WaitForSeconds{_config->UnitHighlightingDuration()};
-    if (unitView) unitView->SetHighlightVisible(wasVisible);
+    if (UnitInitiativeBarButtonView* view = _view.get()) view->StartCoroutine(HighlightUnitOnBattlefield(_serverUnit, _config->UnitHighlightingDuration()));
 }
 
 void UnitInitiativeBarButtonController::SetUpInfoPanel() {

@@ -104,7 +104,6 @@ private:
     korv::engine::Routine EffortRoutine(int32_t value, bool isEveryonesChange, int64_t turnIndex);
     korv::engine::Routine DeathRoutine();
     korv::engine::Routine SlideEndRoutine();
-    korv::engine::Routine HighlightRoutine();
     korv::engine::Routine StopAfterFrame();
     bool EffortTestPasses(int32_t value, bool isEveryonesChange) const;
     bool DeathTestPasses() const;

@@ -19,6 +19,7 @@
 #include "engine/ui/Selectable.h"
 #include "hud/BattleUiConfigs.h"
 #include "hud/GameMessageUI.h"
+#include "hud/InitiativeBarUnitInfoPanelController.h"
 #include "hud/UnitInitiativeBarButtonView.h"
 #include "hud/UnitInitiativeBarPanelView.h"
 #include "rules/units/UnitEventsListener.h"
@@ -81,6 +82,9 @@ UnitsInitiativeBarController::UnitsInitiativeBarController(const BattleUiConfigs
         _arrowsScrollDistance = _unitBarButtonWidth * static_cast<float>(bar->ArrowsScrollAmountInButtons());
     }
     _initiativeBarAnimationConfig = config ? config->GetInitiativeBarAnimationConfig() : nullptr;
+    if (GameParameters::initiativeBarUnitInfoPanelIsActivated != 0 && config)
+        _initBarUnitInfoPanelService = std::make_unique<InitiativeBarUnitInfoPanelController>(
+            config->GetInitiativeBarInfoPanelConfig(), config->GetUnitStatusInfoConfig());
 }
 
 UnitsInitiativeBarController::~UnitsInitiativeBarController() {

@@ -1,5 +1,6 @@
 #include "engine/input/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -63,6 +64,16 @@ private:
     int number_;
 };
 
+// NAME#K: the K-th (from 0) of the objects it names.
+void TakeObjectIndex(InputScript::Action& a, const ScriptLine& l) {
+    const size_t hash = a.text.rfind('#');
+    if (hash != std::string::npos && hash + 1 < a.text.size() &&
+        a.text.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
+        a.number = l.Int(std::string_view(a.text).substr(hash + 1), "object index", 0, InputScript::kMaxObjectIndex);
+        a.text.resize(hash);
+    }
+}
+
 }  // namespace
 
 int InputScript::Action::LastFrame() const {
@@ -73,8 +84,13 @@ int InputScript::Action::LastFrame() const {
         case Verb::TapObject:
         case Verb::TapCell: return frame + 1;
         case Verb::Drag: return frame + static_cast<int>(points.size());
+        case Verb::HoldObject: return frame + HoldFrames();
         default: return frame;
     }
+}
+
+int InputScript::Action::HoldFrames() const {
+    return std::max(1, static_cast<int>(std::ceil(amount * static_cast<float>(kHoldFramesPerSecond))));
 }
 
 InputScript InputScript::Parse(std::string_view text, const std::string& file) {
@@ -137,14 +153,24 @@ InputScript InputScript::Parse(std::string_view text, const std::string& file) {
             expect(1, kMaxDragPoints, "NAME");
             a.verb = Action::Verb::TapObject;
             a.text = RestOfLine(line, w[2]);
-            // NAME#K: the K-th of the objects it names.
-            const size_t hash = a.text.rfind('#');
-            if (hash != std::string::npos && hash + 1 < a.text.size() &&
-                a.text.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
-                a.number = l.Int(std::string_view(a.text).substr(hash + 1), "object index", 0, kMaxObjectIndex);
-                a.text.resize(hash);
-            }
+            TakeObjectIndex(a, l);
             if (a.text.empty()) l.Fail("tap-object takes NAME");
+        } else if (verb == "hold-object") {
+            if (args < 2) l.Fail("hold-object takes NAME S");
+            a.verb = Action::Verb::HoldObject;
+            a.amount = l.Number(w.back(), "seconds", kMaxHoldSeconds);
+            if (a.amount <= 0) l.Fail("a hold of " + std::string(w.back()) + " seconds: it lasts more than 0");
+            // NAME is the rest of the line before the seconds; it may hold blanks.
+            std::string rest = RestOfLine(line, w[2]);
+            rest.resize(rest.size() - w.back().size());
+            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
+            a.text = rest;
+            TakeObjectIndex(a, l);
+            if (a.text.empty()) l.Fail("hold-object takes NAME S");
+        } else if (verb == "wait-object") {
+            expect(1, kMaxDragPoints, "NAME");
+            a.verb = Action::Verb::WaitObject;
+            a.text = RestOfLine(line, w[2]);
         } else if (verb == "tap-cell") {
             expect(2, 2, "I J");
             a.verb = Action::Verb::TapCell;
@@ -206,6 +232,8 @@ void InputScript::QueueAction(const Action& a, InputQueue& queue, int delay) {
         case Action::Verb::Key: queue.KeyPress(a.key, frame); break;
         // The runner resolves these itself.
         case Action::Verb::WaitHud:
+        case Action::Verb::WaitObject:
+        case Action::Verb::HoldObject:
         case Action::Verb::TapObject:
         case Action::Verb::TapCell:
         case Action::Verb::Screenshot: break;

@@ -19,6 +19,9 @@
 //   FRAME tap-object NAME          a tap at the centre of the named canvas object's rect (NAME or a path ending in it)
 //                                  (NAME#K: the K-th from 0 of the active objects it names, in the scene's order;
 //                                  NAME and FILE are the rest of the line: they may hold blanks)
+//   FRAME hold-object NAME S       the named object (NAME#K as for a tap) pressed at its centre for S seconds
+//                                  (60 frames a second), not moved
+//   FRAME wait-object NAME         from that frame on, waits until the named object is active in the hierarchy
 //   FRAME tap-cell I J             a tap on the board cell's screen point
 //   FRAME screenshot FILE          the picture of that frame, written once it has run
 //
@@ -46,7 +49,7 @@ public:
     static InputScript Load(const std::string& path);
 
     struct Action {
-        enum class Verb { Tap, Down, Move, Up, Click, Drag, Scroll, Key, WaitHud, TapObject, TapCell, Screenshot } verb = Verb::Tap;
+        enum class Verb { Tap, Down, Move, Up, Click, Drag, Scroll, Key, WaitHud, TapObject, TapCell, Screenshot, HoldObject, WaitObject } verb = Verb::Tap;
         int frame = 0;  // from the start of its part
         int line = 0;
         int number = 0;  // finger, button or the index of the object tapped
@@ -56,7 +59,9 @@ public:
         int cellI = 0, cellJ = 0;
         std::string text;  // the object's name, the picture's file
 
-        bool IsWait() const { return verb == Verb::WaitHud; }
+        bool IsWait() const { return verb == Verb::WaitHud || verb == Verb::WaitObject; }
+        // The frames a hold-object keeps its press.
+        int HoldFrames() const;
         // Only a runner that knows the program takes it.
         bool NeedsRunner() const { return verb >= Verb::WaitHud; }
         // The last frame the event holds input in (a tap's release, a drag's).
@@ -76,6 +81,8 @@ public:
 
     static constexpr int kMaxCell = 10000;
     static constexpr int kMaxObjectIndex = 1000;
+    static constexpr int kHoldFramesPerSecond = 60;
+    static constexpr float kMaxHoldSeconds = 600;
 
 private:
     std::vector<Action> actions_;

@@ -29,6 +29,19 @@ std::optional<Vector2> InputScriptHost::ObjectPoint(const std::string& name, int
     return found->WorldRect().center();
 }
 
+bool InputScriptHost::ObjectActive(const std::string& name) {
+    const std::string tail = "/" + name;
+    const std::string last = name.substr(name.rfind('/') + 1);
+    bool found = false;
+    World::Current().ForEachSceneObject([&](GameObject& o) {
+        if (!o.activeInHierarchy() || o.name() != last) return true;
+        const std::string path = o.Path();
+        found = path == name || path.ends_with(tail);
+        return !found;
+    });
+    return found;
+}
+
 InputScriptRunner::InputScriptRunner(InputScript script, InputScriptHost& host) : script_(std::move(script)), host_(host) {
     StartPart();
 }
@@ -68,6 +81,17 @@ void InputScriptRunner::Play(const Action& a, InputQueue& queue) {
             queue.Tap(0, *point);
             return;
         }
+        case Action::Verb::HoldObject: {
+            const std::optional<Vector2> point = host_.ObjectPoint(a.text, a.number, error);
+            if (!point) return Fail(a, error);
+            InputEvent down{InputEvent::Kind::TouchDown};
+            down.position = *point;
+            queue.Add(down);
+            InputEvent up{InputEvent::Kind::TouchUp};
+            up.position = *point;
+            queue.Add(up, a.HoldFrames());
+            return;
+        }
         case Action::Verb::Screenshot: shots_.push_back(&a); return;
         default: InputScript::QueueAction(a, queue, -a.frame); return;
     }
@@ -80,7 +104,9 @@ void InputScriptRunner::BeforeFrame(InputQueue& queue) {
             pending_.pop_front();
             Play(*a, queue);
         }
-        if (!failure_.empty() || !pending_.empty() || !wait_ || frame_ < wait_->frame || !host_.HudReady()) return;
+        if (!failure_.empty() || !pending_.empty() || !wait_ || frame_ < wait_->frame) return;
+        const bool over = wait_->verb == Action::Verb::WaitObject ? host_.ObjectActive(wait_->text) : host_.HudReady();
+        if (!over) return;
         // The wait is over: the next part's frame 0 is the frame about to run.
         StartPart();
     }

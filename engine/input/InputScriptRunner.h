@@ -25,6 +25,8 @@ public:
     // tap-object: by default the centre of the screen rect of the index-th (from 0)
     // active canvas object with that name (or whose path ends in it), in the scene's order.
     virtual std::optional<Vector2> ObjectPoint(const std::string& name, int index, std::string& error);
+    // wait-object: by default, a scene object with that name (or whose path ends in it) is active in the hierarchy.
+    virtual bool ObjectActive(const std::string& name);
     // screenshot: writes the frame just run; false with an error when it cannot.
     virtual bool Screenshot(const std::string& file, std::string& error) = 0;
 };

@@ -133,6 +133,34 @@ TEST(InputScriptRunner, TapObjectTapsTheCentreOfTheActiveObjectsScreenRect) {
     EXPECT_TRUE(runner.failure().empty()) << runner.failure();
 }
 
+TEST(InputScriptRunner, HoldObjectKeepsItsPressAndWaitObjectWaitsTillTheObjectIsActive) {
+    test::CanvasWorld ui;
+    GameObject* panel = ui.Ui("Panel", nullptr, {400, 200}, {300, 200});
+    ui.Ui("Use", panel, {80, 40}, {100, 60});
+    GameObject* late = ui.Ui("Late", nullptr, {10, 10}, {20, 20});
+    late->SetActive(false);
+    FakeHost host;
+    const InputScript script = InputScript::Parse("0 hold-object Panel/Use 0.5\n31 wait-object Late\n0 tap 0 5 5\n", "h.input");
+    EXPECT_EQ(script.actions()[0].LastFrame(), 30);
+    InputScriptRunner runner(script, host);
+    InputState& input = ui.world.Service<InputState>();
+    std::vector<std::string> seen;
+    for (host.frame = 0; host.frame < 60; ++host.frame) {
+        if (host.frame == 45) late->SetActive(true);
+        runner.BeforeFrame(input.queue);
+        ui.world.Step(0.02f);
+        for (int k = 0; k < input.touchCount(); ++k) {
+            const Touch t = input.GetTouch(k);
+            if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended)
+                seen.push_back(std::to_string(host.frame) + (t.phase == TouchPhase::Began ? " down " : " up ") +
+                               std::to_string(static_cast<int>(t.position.x)) + "," + std::to_string(static_cast<int>(t.position.y)));
+        }
+        runner.AfterFrame();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 down 200,160", "30 up 200,160", "45 down 5,5", "46 up 5,5"}));
+    EXPECT_TRUE(runner.Finished()) << runner.failure();
+}
+
 struct RunFailure {
     const char* script;
     const char* failure;
@@ -159,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RunFailure{"1 tap-object Canvas/Nothing/Use\n", "f.input:1: no active canvas object \"Canvas/Nothing/Use\""},
                       RunFailure{"1 tap-object Use#1\n", "f.input:1: no active canvas object \"Use\" #1 (1 of that name)"},
                       RunFailure{"0 tap-cell 9 0\n2 tap 0 1 1\n", "f.input:1: the board has no cell (9, 0)"},
-                      RunFailure{"0 screenshot bad.png\n2 tap 0 1 1\n", "f.input:1: cannot write"}));
+                      RunFailure{"0 screenshot bad.png\n2 tap 0 1 1\n", "f.input:1: cannot write"},
+                      RunFailure{"1 hold-object Missing 2\n4 tap 0 1 1\n", "f.input:1: no active canvas object \"Missing\""}));
 
 // Lines only a runner takes: how each reads, and that a plain queue refuses them.
 TEST(InputScriptReader, TakesTheRunnersLines) {
@@ -181,6 +210,15 @@ TEST(InputScriptReader, TakesTheRunnersLines) {
     EXPECT_EQ(a[4].frame, 5);
     EXPECT_EQ(std::pair(a[5].text, a[5].number), std::pair(std::string("Cards/Slot"), 12));
     EXPECT_EQ(std::pair(a[6].text, a[6].number), std::pair(std::string("A#B"), 0));
+    const InputScript hold = InputScript::Parse("0 hold-object Bar/Unit 3  1.25\n80 wait-object Panel/Info\n", "h.input");
+    EXPECT_EQ(hold.actions()[0].verb, Verb::HoldObject);
+    EXPECT_EQ(hold.actions()[0].text, "Bar/Unit 3");
+    EXPECT_FLOAT_EQ(hold.actions()[0].amount, 1.25f);
+    EXPECT_EQ(hold.actions()[1].verb, Verb::WaitObject);
+    EXPECT_TRUE(hold.actions()[1].IsWait());
+    EXPECT_EQ(hold.actions()[1].text, "Panel/Info");
+    for (const char* bad : {"0 hold-object Bar\n", "0 hold-object Bar 0\n", "0 hold-object Bar -1\n", "0 wait-object\n"})
+        EXPECT_THROW(InputScript::Parse(bad, "b.input"), InvalidDataException) << bad;
     EXPECT_EQ(script.lastFrame(), 8);
     InputQueue queue;
     try {
