@@ -25,7 +25,7 @@ namespace {
 // The radius of the extended range's line-of-sight pattern.
 constexpr int32_t kExtendedRangeRadius = 10;
 
-korv::client::GameLogic* Battle() { return korv::client::GameLogic::Get(); }
+korv::client::GameLogic* TheBattle() { return korv::client::GameLogic::Get(); }
 
 }  // namespace
 
@@ -69,12 +69,12 @@ void SelectLogic::PrepareShowRange(const CardData* card, int32_t minRange, int32
 }
 
 CellMap* SelectLogic::Board() const {
-    korv::client::GameLogic* battle = Battle();
+    korv::client::GameLogic* battle = TheBattle();
     return battle ? battle->Map() : nullptr;
 }
 
 SelectLogic::LevelData* SelectLogic::Level() const {
-    korv::client::GameLogic* battle = Battle();
+    korv::client::GameLogic* battle = TheBattle();
     return battle ? battle->GetLevel() : nullptr;
 }
 
@@ -238,7 +238,7 @@ bool SelectLogic::CanShootTarget(const Cell* cell) const {
 
 Cell* SelectLogic::MiddleAreaCell() const {
     Unit* unit = GetUnit();
-    korv::client::GameLogic* battle = Battle();
+    korv::client::GameLogic* battle = TheBattle();
     LevelData* level = Level();
     CellMap* map = Board();
     ServerUnit* server = unit ? unit->GetServerUnit() : nullptr;
@@ -255,7 +255,7 @@ Cell* SelectLogic::MiddleAreaCell() const {
 }
 
 void SelectLogic::FocusCameraOnMiddleAreaCell() {
-    korv::client::GameLogic* battle = Battle();
+    korv::client::GameLogic* battle = TheBattle();
     CameraMovement* rig = battle ? battle->GetCameraMovement() : nullptr;
     Cell* middle = MiddleAreaCell();
     if (rig && middle) rig->MoveTo(middle->position, false, false);
