@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "core/Files.h"
-#include "core/Stream.h"
-#include "data/tables/UnitsDB.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -21,9 +19,8 @@
 #include "engine/ui/RectTransform.h"
 #include "hud/BattleUiConfigs.h"
 #include "hud/UnitsInitiativeBarController.h"
-#include "rules/board/LevelData.h"
 #include "shell/ClientTypes.h"
-#include "tests/support/LevelBytes.h"
+#include "SoldierBoard.h"
 
 namespace initiative_bar_bench {
 
@@ -31,16 +28,13 @@ namespace engine = korv::engine;
 using KorvaneClient::BattleUiConfigs;
 using KorvaneClient::InitiativeBarConfig;
 using KorvaneServer::ServerUnit;
-using KorvaneServer::GameData::LevelData;
-using KorvaneServer::GameData::UnitData;
-using KorvaneServer::GameData::UnitsDB;
 
 constexpr int UNITS = 20;
 
 struct BarOf20 {
     engine::World world;
     korv::Files::ScopedFolders folders{KORVANE_BINARY_DIR, KORVANE_BINARY_DIR};
-    std::unique_ptr<LevelData> board;
+    SoldierBoard soldiers;
     std::vector<ServerUnit*> units;
     InitiativeBarConfig threeRounds;
     BattleUiConfigs configs;
@@ -48,18 +42,8 @@ struct BarOf20 {
 
     BarOf20() {
         RegisterClientTypes();
-        UnitData soldier;
-        soldier.id = 1;
-        soldier.type = ServerUnit::UnitType::Unit;
-        soldier.health = 10;
-        soldier.size = 1;
-        soldier.maxHealthCoeff2 = 1.0f;
-        UnitsDB::SetItems({soldier});
-        board = std::make_unique<LevelData>(nullptr, nullptr, nullptr, -1);
-        korv::MemoryStream stream(korv::testing::LevelBytes::OpenGrid(6, 6).Build());
-        board->Init(stream, false);
         for (int i = 0; i < UNITS; ++i) {
-            ServerUnit* unit = board->CreateUnit(0, 1, i % 2, 1);
+            ServerUnit* unit = soldiers.Soldier(i % 2);
             unit->SetTurnIndex(i + 1);
             units.push_back(unit);
         }
@@ -85,7 +69,6 @@ struct BarOf20 {
     }
     ~BarOf20() {
         bar.reset();
-        UnitsDB::SetItems({});
     }
 };
 

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "core/Files.h"
-#include "core/Stream.h"
 #include "data/tables/CardData.h"
-#include "data/tables/UnitsDB.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -21,10 +19,9 @@
 #include "engine/ui/RectTransform.h"
 #include "hud/BattleUiConfigs.h"
 #include "hud/TeamUnitBattlePanelsController.h"
-#include "rules/board/LevelData.h"
 #include "rules/cards/Status.h"
 #include "shell/ClientTypes.h"
-#include "tests/support/LevelBytes.h"
+#include "SoldierBoard.h"
 
 namespace team_portraits_bench {
 
@@ -32,9 +29,6 @@ namespace engine = korv::engine;
 using KorvaneClient::BattleUiConfigs;
 using KorvaneServer::ServerUnit;
 using KorvaneServer::GameData::CardData;
-using KorvaneServer::GameData::LevelData;
-using KorvaneServer::GameData::UnitData;
-using KorvaneServer::GameData::UnitsDB;
 using KorvaneServer::Statuses::Status;
 using PlayerUnits = KorvaneServer::GameData::AccountData::PlayerUnits;
 
@@ -43,26 +37,16 @@ constexpr int PORTRAITS = 12;
 struct TwelvePortraits {
     engine::World world;
     korv::Files::ScopedFolders folders{KORVANE_BINARY_DIR, KORVANE_BINARY_DIR};
-    std::unique_ptr<LevelData> board;
+    SoldierBoard soldiers;
     std::vector<ServerUnit*> units;
     CardData heal;
     std::unique_ptr<KorvaneClient::TeamUnitBattlePanelsController> panels;
 
     TwelvePortraits() {
         RegisterClientTypes();
-        UnitData soldier;
-        soldier.id = 1;
-        soldier.type = ServerUnit::UnitType::Unit;
-        soldier.health = 10;
-        soldier.size = 1;
-        soldier.maxHealthCoeff2 = 1.0f;
-        UnitsDB::SetItems({soldier});
-        board = std::make_unique<LevelData>(nullptr, nullptr, nullptr, -1);
-        korv::MemoryStream stream(korv::testing::LevelBytes::OpenGrid(6, 6).Build());
-        board->Init(stream, false);
         heal.actionType = CardData::ActionType::Heal;
         for (int i = 0; i < PORTRAITS; ++i) {
-            ServerUnit* unit = board->CreateUnit(0, 1, i % 2, 1);
+            ServerUnit* unit = soldiers.Soldier(i % 2);
             unit->playerUnitType = i < 2 ? PlayerUnits::Hero : PlayerUnits::Mate1;
             unit->defencePoints = 3;
             for (int s = 0; s < 3; ++s) {
@@ -97,7 +81,6 @@ struct TwelvePortraits {
     }
     ~TwelvePortraits() {
         panels.reset();
-        UnitsDB::SetItems({});
     }
 };
 
