@@ -164,18 +164,10 @@ TEST_P(BattleToolSeedsTest, PlayWithoutAFaultAndPassTheClientCheck) {
     EXPECT_EQ(checked.out, run.out) << arguments;
 }
 
-// Under the sanitizers, whose battles run many times slower, the first five of each mission: the
-// plain build plays all twenty, and the in-process sweep two hundred more.
-#ifdef KORVANE_SANITIZED_BUILD
-constexpr int SEEDS_OF_EACH_MISSION = 5;
-#else
-constexpr int SEEDS_OF_EACH_MISSION = 20;
-#endif
-
 std::vector<SampleSeed> TwentySeedsOfEverySampleMission() {
     std::vector<SampleSeed> seeds;
     for (int mission : {1, 2, 3})
-        for (int seed = 1; seed <= SEEDS_OF_EACH_MISSION; ++seed) seeds.push_back({mission, seed});
+        for (int seed = 1; seed <= 20; ++seed) seeds.push_back({mission, seed});
     return seeds;
 }
 
