@@ -49,9 +49,30 @@ if(KORVANE_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "KORVANE_FUZZ needs clang (CXX=clang++)")
   endif()
-  # Coverage for the fuzzer in all the code; the fuzz targets link libFuzzer itself.
-  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# korvane_fuzz_coverage(TARGET...): the fuzzer's coverage in these targets and
+# every library they link, so that libFuzzer sees the paths its inputs take
+# there. Only the code a fuzz target reaches gets it: the tests, which are
+# never fuzzed, are half the build, and the coverage adds to each compile.
+function(korvane_fuzz_coverage)
+  foreach(target ${ARGN})
+    if(NOT TARGET ${target})
+      continue()
+    endif()
+    get_target_property(imported ${target} IMPORTED)
+    get_target_property(done ${target} KORVANE_FUZZ_COVERAGE)
+    if(imported OR done)
+      continue()
+    endif()
+    set_target_properties(${target} PROPERTIES KORVANE_FUZZ_COVERAGE ON)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(links)
+      korvane_fuzz_coverage(${links})
+    endif()
+  endforeach()
+endfunction()
 
 # The fastest linker found: mold, else lld, else the compiler's default.
 include(CheckLinkerFlag)
@@ -74,12 +95,13 @@ if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 # Compile jobs bounded by memory as well as cores (a compiler of the sanitizer
-# builds takes up to about 3 GiB, of the others about 2), link jobs by memory
-# alone: the build's default parallelism is then safe on any machine.
+# builds was measured at up to about 1 GiB, of the others up to about 2), link
+# jobs by memory alone: the build's default parallelism is then safe on any
+# machine.
 cmake_host_system_information(RESULT korvane_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
 cmake_host_system_information(RESULT korvane_cores QUERY NUMBER_OF_LOGICAL_CORES)
 if(KORVANE_SANITIZE OR KORVANE_FUZZ OR KORVANE_TSAN)
-  set(korvane_job_mib 3072)
+  set(korvane_job_mib 1536)
 else()
   set(korvane_job_mib 2048)
 endif()
