@@ -13,7 +13,7 @@ string(TOUPPER "${KORVANE_BUILD_TYPE}" KORVANE_BUILD_TYPE_UPPER)
 set(KORVANE_SAMPLE_BUNDLES_ROOT ${PROJECT_BINARY_DIR}/bundles)
 set(KORVANE_SAMPLE_BUNDLES_DIR ${KORVANE_SAMPLE_BUNDLES_ROOT}/1.4.44/${KORVANE_BUILD_TYPE_UPPER})
 # The tests' per-test time limit: a hang fails fast with its name. The client
-# tests play whole battles frame by frame (drawn, with the HUD), so theirs is longer.
+# tests play whole battles frame by frame (with the HUD), so theirs is longer.
 if(KORVANE_SANITIZE OR KORVANE_FUZZ OR KORVANE_TSAN)
   set(KORVANE_TEST_TIMEOUT 180)
   set(KORVANE_CLIENT_TEST_TIMEOUT 900)

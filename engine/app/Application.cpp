@@ -19,24 +19,28 @@ Application::Application(World& world, std::unique_ptr<ApplicationBackend> backe
 
 Application::~Application() = default;
 
-const PixelFrame& Application::Step(float dt) {
+void Application::Step(float dt) {
     ApplicationState& state = world_.Service<ApplicationState>();
     if (backend_) backend_->PollEvents(world_);
     world_.Step(dt);
-    frame_ = &RenderFrame(world_);
     ++frames_;
-    if (backend_) backend_->Present(*frame_);
+    if (backend_) backend_->Present(frame());
     if (!state.screenshotPath.empty()) {
         const std::string path = state.screenshotPath;
         state.screenshotPath.clear();
         SaveScreenshot(path);
     }
-    return *frame_;
 }
 
 const PixelFrame& Application::frame() const {
     static const PixelFrame none;
-    return frame_ ? *frame_ : none;
+    if (frames_ == 0) return none;
+    // Drawing changes nothing in the world, so a frame drawn late is the frame drawn at its step.
+    if (drawnFrame_ != frames_) {
+        frame_ = &RenderFrame(world_);
+        drawnFrame_ = frames_;
+    }
+    return *frame_;
 }
 
 int Application::Run(const ApplicationOptions& options) {

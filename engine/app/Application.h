@@ -1,8 +1,9 @@
 #pragma once
-// The application host: steps a world, renders each frame and hands it to a
-// back end. Headless, frames are stepped with a given dt and kept in memory;
-// in a window (SdlWindow) events come in as input and notices, and frames are
-// shown on screen. Both draw the same frames for the same steps and input.
+// The application host: steps a world, renders its frames and hands them to a
+// back end. Headless, frames are stepped with a given dt and a frame is drawn
+// only when its picture is asked for; in a window (SdlWindow) events come in as
+// input and notices, and every frame is drawn and shown on screen. Both draw
+// the same frames for the same steps and input.
 
 #include <memory>
 #include <string>
@@ -58,13 +59,14 @@ public:
     explicit Application(World& world, std::unique_ptr<ApplicationBackend> backend = nullptr);
     ~Application();
 
-    // One frame: the back end's events, the world's step, the render, the back end's present.
-    const PixelFrame& Step(float dt);
+    // One frame: the back end's events, the world's step, and in a window the render and the present.
+    void Step(float dt);
     // Frames until the count, a quit request or a closed window; returns the frames run.
     // The loop's end gives the world the quit notice.
     int Run(const ApplicationOptions& options);
 
-    // The last frame drawn (the world's screen frame, not a copy); empty before the first step.
+    // The last frame stepped, drawn now if it was not yet (the world's screen frame, not a copy);
+    // empty before the first step.
     const PixelFrame& frame() const;
     int frameCount() const { return frames_; }
     // Writes the last frame as PNG (atomically); throws IOException when it cannot.
@@ -78,8 +80,9 @@ public:
 private:
     World& world_;
     std::unique_ptr<ApplicationBackend> backend_;
-    // The world's screen frame once drawn: a frame's pixels are not copied.
-    const PixelFrame* frame_ = nullptr;
+    // The world's screen frame once drawn, and the step it shows: a frame's pixels are not copied.
+    mutable const PixelFrame* frame_ = nullptr;
+    mutable int drawnFrame_ = 0;
     int frames_ = 0;
 };
 

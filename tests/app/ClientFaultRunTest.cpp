@@ -60,11 +60,14 @@ std::string ServeBundlesWithACorruptOne(korv::test::LoopbackServer& server) {
 
 struct FaultCase {
     const char* name;
-    // The client's arguments (besides --headless, --pace off and the size), made in the test's folder.
+    // The client's arguments (besides --headless, --pace and the size), made in the test's folder.
     std::function<std::vector<std::string>(const korv::test::TempDir&)> args;
     int frames;
     int exitCode;
     std::vector<std::string> lines;  // each written by the run
+    // What the run waits for comes in real time (a network thread, a time-out): its frames keep to
+    // wall-clock time, so that its frames bound a time. Else they run as fast as they come.
+    bool paced = false;
 };
 
 struct FaultServers {
@@ -95,17 +98,19 @@ const FaultCase kCases[] = {
          return std::vector<std::string>{"--server", server.Address(), "--ca", server.CaFile().string(), "--until-dialog",
                                          "disconnectedFromServerDialog"};
      },
-     // The dialog follows the closed connection, which the network thread reports in real time: unpaced frames
-     // run far faster, so the run is given frames enough for that (it ends 60 frames after the dialog).
-     6000, 0, {"No response from the server to Login in 3000 ms", "connection dialog shown: disconnectedFromServerDialog"}},
+     // The dialog follows the closed connection, which the network thread reports in real time (the run ends
+     // 60 frames after the dialog).
+     6000, 0, {"No response from the server to Login in 3000 ms", "connection dialog shown: disconnectedFromServerDialog"},
+     true},
     {"BundleServerDown",
      [](const korv::test::TempDir&) { return With(kOffline, {"--bundles", DeadBundles(), "--until-dialog", "alert"}); },
-     900, 0, {"Failed downloading bundle", "native dialog shown: Error: The game's content could not be downloaded"}},
+     900, 0, {"Failed downloading bundle", "native dialog shown: Error: The game's content could not be downloaded"}, true},
     {"CorruptBundle",
      [](const korv::test::TempDir&) {
          return With(kOffline, {"--bundles", ServeBundlesWithACorruptOne(Servers().corrupt), "--until-dialog", "alert"});
      },
-     1500, 0, {"Failed downloading bundle scenes/lobby from http://127.0.0.1:", "content hash mismatch", "native dialog shown: Error: The game's content could not be downloaded"}},
+     1500, 0, {"Failed downloading bundle scenes/lobby from http://127.0.0.1:", "content hash mismatch", "native dialog shown: Error: The game's content could not be downloaded"},
+     true},
     {"LaterSceneDoesNotLoad",
      [](const korv::test::TempDir& dir) {
          return std::vector<std::string>{"--resources", ResourcesWithBrokenScene(dir, "ConnectionScene"), "--until-scene",
@@ -134,7 +139,8 @@ TEST_P(ClientFaultRun, ReachesItsDialogOrExitWithinItsFrames) {
     korv::test::TempDir dir;
     // A returning player whose tutorial is still to come (the offline start then looks for it).
     WriteReturningPlayer(dir.File("data"), std::string(c.name) != "OfflineStartWithoutATutorial");
-    std::vector<std::string> args = {"--headless", "--pace", "off", "--size", "640x360", "--frames", std::to_string(c.frames)};
+    std::vector<std::string> args = {"--headless", "--pace", c.paced ? "on" : "off", "--size", "640x360",
+                                     "--frames", std::to_string(c.frames)};
     const std::vector<std::string> more = c.args(dir);
     args.insert(args.end(), more.begin(), more.end());
     const ClientRun run = RunClient(args, dir.File("data"));
@@ -149,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, ClientFaultRun, ::testing::ValuesIn(kCases),
 TEST(ClientFaultRun, UnreadableCertificateAuthoritiesEndInTheDialogLoggedOnce) {
     korv::test::TempDir dir;
     korv::test::WriteTextFile(dir.File("not.pem"), "not a certificate\n");
-    const ClientRun run = RunClient({"--headless", "--pace", "off", "--size", "320x180", "--frames", "600", "--until-dialog",
+    // The connection's retry waits in real time: frames keep to the clock.
+    const ClientRun run = RunClient({"--headless", "--pace", "on", "--size", "320x180", "--frames", "600", "--until-dialog",
                                      "connectionFailedDialog", "--server", "127.0.0.1:" + std::to_string(ClosedPort()),
                                      "--ca", dir.File("not.pem")},
                                     dir.File("data"));

@@ -25,8 +25,8 @@ korv::engine::PixelFrame Screenshot(const ClientRun& run, const std::string& fil
 TEST(ClientPictures, TheConnectionSceneInGerman) {
     korv::test::TempDir dir;
     const std::string shot = dir.File("connection.png");
-    // Port 1 refuses at once: the retry, then the dialog three seconds later.
-    const ClientRun run = RunClient({"--headless", "--pace", "off", "--size", "800x600", "--frames", "900", "--language",
+    // Port 1 refuses at once: the retry, then the dialog three seconds later (frames keep to the clock).
+    const ClientRun run = RunClient({"--headless", "--pace", "on", "--size", "800x600", "--frames", "900", "--language",
                                      "German", "--server", "127.0.0.1:1", "--until-dialog", "connectionFailedDialog",
                                      "--screenshot", shot},
                                     dir.File("data"));

@@ -89,6 +89,22 @@ TEST(Application, HeadlessStepsAndQuitEndsTheLoopAfterItsFrame) {
     EXPECT_EQ(app.frameCount(), 3);
 }
 
+TEST(Application, AHeadlessFrameDrawnOnlyWhenAskedForEqualsOneDrawnAtEveryStep) {
+    auto run = [](bool askEveryStep) {
+        ShowScene s;
+        Application app(s.world);
+        for (int i = 0; i < 10; ++i) {
+            app.Step(0.02f);
+            if (askEveryStep) (void)app.frame();
+        }
+        return app.frame();
+    };
+    const PixelFrame everyStep = run(true);
+    const PixelFrame onlyLast = run(false);
+    ASSERT_EQ(onlyLast.width, 160);
+    EXPECT_TRUE(onlyLast == everyStep);
+}
+
 TEST(Application, ScreenshotsAtAFrame) {
     ShowScene s;
     korv::test::TempDir dir;
@@ -119,7 +135,10 @@ TEST_F(Window, TenFramesReadBackEqualTheHeadlessFrames) {
     {
         ShowScene s;
         Application app(s.world);
-        for (int i = 0; i < 10; ++i) headless.push_back(app.Step(0.02f));
+        for (int i = 0; i < 10; ++i) {
+            app.Step(0.02f);
+            headless.push_back(app.frame());
+        }
     }
     ShowScene s;
     auto owned = std::make_unique<SdlWindow>(160, 120, "test");
