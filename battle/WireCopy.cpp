@@ -1,6 +1,7 @@
 #include "battle/WireCopy.h"
 
 #include "core/Exceptions.h"
+#include "core/ScratchBytes.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/Serializer.h"
 #include "data/serialization/ValueWire.h"
@@ -11,7 +12,8 @@ namespace korv::client {
 using KorvaneServer::Utils::Serializer;
 
 std::unique_ptr<KorvaneServer::Events::AbstractEvent> WireCopy(const KorvaneServer::Events::AbstractEvent& e) {
-    korv::Bytes bytes;
+    korv::ScratchBytes scratch;
+    korv::Bytes& bytes = *scratch;
     if (!Serializer::WriteValueWire(bytes, e)) bytes = korv::wire::EncodeValue(Serializer::SerializeValue(e));
     // Checked whole as a peer checks a value, then read into the class its id names.
     korv::BinaryReader check{std::span<const uint8_t>(bytes)};
@@ -33,7 +35,8 @@ std::unique_ptr<KorvaneServer::Operations::AbstractResponse> WireCopy(
     // The answer's table in its wire form, straight from its fields (the bytes of
     // its table, an answer without fields an empty one), checked as a peer checks
     // it and read straight into a fresh answer of its code.
-    korv::Bytes bytes;
+    korv::ScratchBytes scratch;
+    korv::Bytes& bytes = *scratch;
     Serializer::WriteWireTable(bytes, answer);
     korv::BinaryReader check{std::span<const uint8_t>(bytes)};
     korv::wire::ElementBudget budget;

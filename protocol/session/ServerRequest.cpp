@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Exceptions.h"
 #include "core/FrameTime.h"
+#include "core/ScratchBytes.h"
 #include "core/TextFormat.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/Serializer.h"
@@ -47,7 +48,8 @@ std::shared_ptr<Operations::AbstractOperation> CopyThroughWire(const Operations:
         throw korv::InvalidOperationException(
             korv::Format("{0} has no parameterless constructor and cannot run in-process", info.name));
     std::unique_ptr<korv::Serializable> copy = info.create();
-    korv::Bytes table;
+    korv::ScratchBytes scratch;
+    korv::Bytes& table = *scratch;
     Utils::Serializer::WriteWireTable(table, operation);
     korv::BinaryReader check{std::span<const uint8_t>(table)};
     korv::wire::ElementBudget budget;

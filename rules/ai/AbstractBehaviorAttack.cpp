@@ -58,7 +58,7 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
     const auto shootable = [&map](int32_t i, int32_t j) { return map.IsShootable(i, j); };
     // Each findable unit at the area's positions, in the order the area lists them.
     const auto found = [&](int32_t i, int32_t j, ServerUnit* occupant) {
-        if (checkShootable && !BulletTracer::Trace(cell->i, cell->j, i, j, shootable)) return;
+        if (checkShootable && !BulletTracer::TraceWith(cell->i, cell->j, i, j, shootable)) return;
         AddOnce(occupant->team != _unit->team ? enemies : allies, occupant);
     };
     std::vector<std::pair<Areas::Area::Place, const Findable*>> inside;

@@ -110,7 +110,7 @@ const ServerUnit* FindTarget(const ServerUnit& unit, const GameData::CardData& c
             const GameData::CellData* position = map.GetCellData(i, j);
             const ServerUnit* occupant = position ? position->occupant() : nullptr;
             if (occupant && occupant != &unit && occupant->IsTargetable() && !occupant->IsDead() &&
-                occupant->CanInteractWithAI() && BulletTracer::Trace(cell->i, cell->j, i, j, shootable) &&
+                occupant->CanInteractWithAI() && BulletTracer::TraceWith(cell->i, cell->j, i, j, shootable) &&
                 occupant->team != unit.team)
                 return occupant;
         }

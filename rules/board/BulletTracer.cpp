@@ -1,7 +1,5 @@
 #include "rules/board/BulletTracer.h"
 
-#include <algorithm>
-
 #include "protocol/common/BulletTracer.h"
 
 namespace KorvaneServer {
@@ -9,27 +7,11 @@ namespace KorvaneServer {
 namespace {
 
 using Common = ::BulletTracer;
-constexpr float FULL_SQUARE = 1.0f;
 
 }  // namespace
 
 bool BulletTracer::Trace(int32_t startI, int32_t startJ, int32_t endI, int32_t endJ, const CellTest& IsShootable) {
-    if (!IsShootable(endI, endJ)) return false;
-    const float sx = Common::Centre(startI), sz = Common::Centre(startJ);
-    const float ex = Common::Centre(endI), ez = Common::Centre(endJ);
-    bool grazedOne = false;
-    for (int32_t i = std::min(startI, endI); i <= std::max(startI, endI); ++i) {
-        for (int32_t j = std::min(startJ, endJ); j <= std::max(startJ, endJ); ++j) {
-            if (IsShootable(i, j)) continue;
-            const float cx = Common::Centre(i), cz = Common::Centre(j);
-            if (IsCollide(cx, cz, Common::INNER_SQUARE, sx, sz, ex, ez)) return false;
-            if (IsCollide(cx, cz, FULL_SQUARE, sx, sz, ex, ez)) {
-                if (grazedOne) return false;
-                grazedOne = true;
-            }
-        }
-    }
-    return true;
+    return TraceWith(startI, startJ, endI, endJ, IsShootable);
 }
 
 bool BulletTracer::TraceNullAndJumpOver(int32_t startI, int32_t startJ, int32_t endI, int32_t endJ,

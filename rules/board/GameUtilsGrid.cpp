@@ -61,7 +61,7 @@ bool GameUtils::CanAttack(const ServerUnit* unit, const CellData* unitCell, cons
         area->Init(front->i, front->j, direction, card->MinRange(), card->MaxRange(), false);
         for (CellData* cell : enemy->GetOccupiedCells()) {
             if (!cell || !area->IsInside(cell->i, cell->j)) continue;
-            if (!KorvaneServer::BulletTracer::Trace(front->i, front->j, cell->i, cell->j, shootable)) continue;
+            if (!KorvaneServer::BulletTracer::TraceWith(front->i, front->j, cell->i, cell->j, shootable)) continue;
             enemyCell = cell;
             return true;
         }

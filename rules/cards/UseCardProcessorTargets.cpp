@@ -46,7 +46,7 @@ void AddAllAreaCells(Areas::Area& area, ServerUnit* unit, const GameData::CardDa
     while (area.GetNextCell(i, j)) {
         CellData* cell = level->map.GetCellData(i, j);
         if (!cell || cell->occupant() == unit) continue;
-        if (card->HasDamage() && from && !BulletTracer::Trace(from->i, from->j, cell->i, cell->j, isShootable))
+        if (card->HasDamage() && from && !BulletTracer::TraceWith(from->i, from->j, cell->i, cell->j, isShootable))
             continue;
         result.Add(cell);
     }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/ScratchBytes.h"
 #include "core/Stream.h"
 #include "data/serialization/Serializer.h"
 
@@ -13,7 +14,8 @@ namespace KorvaneServer {
 
 template <class T>
 std::unique_ptr<T> CopyMessage(const T& message) {
-    korv::Bytes bytes;
+    korv::ScratchBytes scratch;
+    korv::Bytes& bytes = *scratch;
     std::unique_ptr<korv::Serializable> copy =
         Utils::Serializer::WriteValueWire(bytes, message)
             ? Utils::Serializer::DeserializeValueWire(T::StaticClassInfo(), bytes)

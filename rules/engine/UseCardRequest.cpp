@@ -106,13 +106,13 @@ void UseCardRequest::ExecuteImpl() {
         delayed = CopyMessage(*this);
     }
     const bool interruptable = action == Codes::ACTION_MOVE && CheckActionIsInterruptable(*card);
-    std::unique_ptr<Utils::UseCardProcessor> recorded = processor ? CopyMessage(*processor) : nullptr;
-    response = std::make_unique<Operations::UseCardResponse>(std::move(processor), action, std::move(delayed),
-                                                             interruptable);
+    // The answer and the event hold one record of the use: neither changes it once it is made.
+    const std::shared_ptr<Utils::UseCardProcessor> recorded = std::move(processor);
+    response = std::make_unique<Operations::UseCardResponse>(recorded, action, std::move(delayed), interruptable);
     const CellData* cell = target ? target : unit->GetCell();
     if (!cell) return;
     serverLogic->BroadcastUserEvent(std::make_shared<Events::CardUsedEvent>(
-        unit->id, card->id, cell->i, cell->j, std::move(recorded), _isApplyMeleeOverwatch ? Codes::EMPTY_ACTION : action,
+        unit->id, card->id, cell->i, cell->j, recorded, _isApplyMeleeOverwatch ? Codes::EMPTY_ACTION : action,
         cardIndex, qtePercent, equipSlot, false, interruptable));
 }
 

@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "data/serialization/SharedObjectCodec.h"
+
 namespace KorvaneServer::Events {
 
 CardUsedEvent::CardUsedEvent(int32_t unitId, int32_t cardId, int32_t targetI, int32_t targetJ,
-                             std::unique_ptr<Utils::UseCardProcessor> useCardProcessor, int32_t action,
+                             std::shared_ptr<Utils::UseCardProcessor> useCardProcessor, int32_t action,
                              int32_t cardIndex, int32_t qtePercent, int32_t equipSlotIndex, bool isInterruptor,
                              bool isIterruptable)
     : AbstractGameEvent(EventId::CardUsed),

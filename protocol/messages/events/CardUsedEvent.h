@@ -19,7 +19,7 @@ public:
     int32_t targetI = 0;
     int32_t targetJ = 0;
     int32_t equipSlotIndex = 0;
-    std::unique_ptr<Utils::UseCardProcessor> useCardProcessor;
+    std::shared_ptr<Utils::UseCardProcessor> useCardProcessor;
     uint8_t action = 0;
     int32_t cardIndex = 0;
     int32_t qtePercent = 0;
@@ -28,7 +28,7 @@ public:
 
     CardUsedEvent() : AbstractGameEvent(EventId::CardUsed) {}
     CardUsedEvent(int32_t unitId, int32_t cardId, int32_t targetI, int32_t targetJ,
-                  std::unique_ptr<Utils::UseCardProcessor> useCardProcessor, int32_t action, int32_t cardIndex,
+                  std::shared_ptr<Utils::UseCardProcessor> useCardProcessor, int32_t action, int32_t cardIndex,
                   int32_t qtePercent, int32_t equipSlotIndex, bool isInterruptor, bool isIterruptable);
 };
 

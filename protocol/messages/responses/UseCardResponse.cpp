@@ -1,5 +1,7 @@
 #include "protocol/messages/responses/UseCardResponse.h"
 
+#include "data/serialization/SharedObjectCodec.h"
+
 namespace KorvaneServer::Operations {
 
 const korv::ClassInfo& UseCardResponse::StaticClassInfo() {

@@ -16,13 +16,13 @@ class UseCardResponse : public AbstractResponse {
     KORV_SERIALIZABLE(UseCardResponse)
 
 public:
-    std::unique_ptr<Utils::UseCardProcessor> useCardProcessor;
+    std::shared_ptr<Utils::UseCardProcessor> useCardProcessor;
     int32_t actions = 0;
     std::unique_ptr<GameOperations::UseCardRequest> delayedRequest;
     bool isInterruptable = false;
 
     UseCardResponse() : AbstractResponse(OperationCodes::UseCard) {}
-    UseCardResponse(std::unique_ptr<Utils::UseCardProcessor> useCardProcessor, int32_t actions,
+    UseCardResponse(std::shared_ptr<Utils::UseCardProcessor> useCardProcessor, int32_t actions,
                     std::unique_ptr<GameOperations::UseCardRequest> delayedRequest, bool isInterruptable)
         : AbstractResponse(OperationCodes::UseCard),
           useCardProcessor(std::move(useCardProcessor)),

@@ -42,6 +42,10 @@ TEST(BulletTracerTest, ShotsPassOrAreBlocked) {
          }) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RulesTracer::Trace(c.si, c.sj, c.ei, c.ej, Open(c.blocked)), c.rules);
+        const Blocked& blocked = c.blocked;
+        EXPECT_EQ(RulesTracer::TraceWith(c.si, c.sj, c.ei, c.ej,
+                                         [&blocked](int32_t i, int32_t j) { return blocked.count({i, j}) == 0; }),
+                  c.rules);
         EXPECT_EQ(CommonTracer::Trace(c.si, c.sj, c.ei, c.ej, Open(c.blocked)), c.common);
     }
 }

@@ -2,10 +2,12 @@
 // object: their checks and messages, what they change and what they answer.
 
 #include "EngineFixture.h"
+#include "protocol/messages/events/CardUsedEvent.h"
 #include "protocol/messages/events/UnitDiedEvent.h"
 #include "protocol/messages/responses/DropCardsResponse.h"
 #include "protocol/messages/responses/UseCardResponse.h"
 #include "rules/board/CellData.h"
+#include "rules/engine/MessageCopy.h"
 
 namespace korv::testing {
 namespace {
@@ -183,6 +185,29 @@ TEST_F(EngineTest, ADeathCardRunsAtTheNextProcessingAndTravelsCalculated) {
     EXPECT_TRUE(died->cardUsedEvent->useCardProcessor->IsCalculated());
     // The dead unit left the board at the processing.
     EXPECT_EQ(engine->GetUnitById(1), nullptr);
+}
+
+TEST_F(EngineTest, TheOtherSideIsToldOfAUseWithTheRecordItsAnswerHolds) {
+    team1 = std::make_shared<RecordingUser>();
+    StartBattle();
+    auto answer = Run(*Play(Current()->id, UseCardActionCodes::ACTION_USE, HIT_CARD, 3, 0));
+    auto* used = dynamic_cast<KorvaneServer::Operations::UseCardResponse*>(answer.get());
+    ASSERT_NE(used, nullptr);
+    ASSERT_NE(used->useCardProcessor, nullptr);
+    const KorvaneServer::Events::CardUsedEvent* told = nullptr;
+    for (const auto& e : team1->events)
+        if (auto* u = dynamic_cast<const KorvaneServer::Events::CardUsedEvent*>(e.get())) told = u;
+    ASSERT_NE(told, nullptr);
+    // One record, calculated before either was sent.
+    EXPECT_EQ(told->useCardProcessor, used->useCardProcessor);
+    EXPECT_TRUE(told->useCardProcessor->IsCalculated());
+    // Through the wire form the record comes back whole, as a record of its own.
+    const std::unique_ptr<KorvaneServer::Events::CardUsedEvent> received = KorvaneServer::CopyMessage(*told);
+    ASSERT_NE(received->useCardProcessor, nullptr);
+    EXPECT_NE(received->useCardProcessor, told->useCardProcessor);
+    EXPECT_EQ(Serializer::SerializeValue(*received->useCardProcessor),
+              Serializer::SerializeValue(*used->useCardProcessor));
+    EXPECT_EQ(Serializer::SerializeValue(*received), Serializer::SerializeValue(*told));
 }
 
 }  // namespace
