@@ -81,7 +81,7 @@ void TeamBattleUnitPortraitPanelController::Init(ServerUnit* serverUnit, engine:
                   static_cast<float>(serverUnit->GetEffort()));
     }
     if (HealthBar* health = view->HealthBar()) {
-        const float percent = static_cast<float>(serverUnit->healthPercent()) / 100.0f;
+        const float percent = HealthBar::ShownShare(serverUnit->healthPercent());
         engine::Ref<engine::Slider> slider(health->Bar());
         if (slider) slider->SetValue(percent);
         if (SmoothValue* smooth = health->BarSmooth()) {
@@ -91,9 +91,9 @@ void TeamBattleUnitPortraitPanelController::Init(ServerUnit* serverUnit, engine:
             smooth->duration = config.HealthChangeAnimationDuration();
             smooth->SetStartValue(percent);
         }
-        if (health->HealthValueText()) health->HealthValueText()->SetText(std::to_string(serverUnit->health));
+        if (health->HealthValueText()) health->HealthValueText()->SetText(std::to_string(HealthBar::Shown(serverUnit->health)));
         CountInto(health->TextSmooth(), health->HealthValueText(), config.HealthChangeAnimationDuration(),
-                  static_cast<float>(serverUnit->health));
+                  static_cast<float>(HealthBar::Shown(serverUnit->health)));
     }
 
     const korv::client::GameLogic* logic = korv::client::GameLogic::Get();
@@ -243,8 +243,8 @@ void TeamBattleUnitPortraitPanelController::HealthToNewValues() {
     TeamBattleUnitPortraitPanelView* view = _unitPanelView.get();
     HealthBar* health = view ? view->HealthBar() : nullptr;
     if (!health) return;
-    if (health->BarSmooth()) health->BarSmooth()->SetTargetValue(static_cast<float>(_serverUnit->healthPercent()) / 100.0f);
-    if (health->TextSmooth()) health->TextSmooth()->SetTargetValue(static_cast<float>(_serverUnit->health));
+    if (health->BarSmooth()) health->BarSmooth()->SetTargetValue(HealthBar::ShownShare(_serverUnit->healthPercent()));
+    if (health->TextSmooth()) health->TextSmooth()->SetTargetValue(static_cast<float>(HealthBar::Shown(_serverUnit->health)));
 }
 
 void TeamBattleUnitPortraitPanelController::OnDamageReceived(int32_t, ServerUnit*, const CardData*, int32_t) { HealthToNewValues(); }
