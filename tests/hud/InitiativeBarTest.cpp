@@ -296,8 +296,11 @@ TEST_P(OverkillHealthTest, TheButtonsHealthStopsAtZero) {
             EXPECT_GE(std::stoi(text->text()), 0) << "frame " << frame;
             sawZero = sawZero || text->text() == "0";
         }
-        for (const auto& bar : bars)
-            if (bar) EXPECT_GE(bar->value(), 0) << "frame " << frame;
+        for (const auto& bar : bars) {
+            if (bar) {
+                EXPECT_GE(bar->value(), 0) << "frame " << frame;
+            }
+        }
     }
     EXPECT_TRUE(sawZero);
 }
