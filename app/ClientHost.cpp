@@ -16,6 +16,7 @@
 #include "data/tables/Constants.h"
 #include "app/Autoplay.h"
 #include "app/MissionRun.h"
+#include "app/RecordedPlay.h"
 #include "app/ScriptedInput.h"
 #include "core/Exceptions.h"
 #include "core/GameUtilsCore.h"
@@ -192,6 +193,7 @@ ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableF
                 throw SetupError(std::string("--input: ") + e.what());
             }
         }
+        if (options_.recordInput) recording_ = std::make_unique<RecordedPlay>(*world_, *options_.recordInput);
         // The platform's dialogs are drawn headless too, so that both draw the same frames.
         engine::NativeDialogOverlay::Enable(*world_);
     } catch (const engine::WindowError& e) {
@@ -326,6 +328,17 @@ void ClientHost::WriteScreenshotsAt() {
         if (frame == framesRun_) WritePicture(file);
 }
 
+void ClientHost::SaveRecordedPlay() {
+    if (!recording_) return;
+    try {
+        recording_->Save();
+        out_.Line("recorded input: " + recording_->path());
+    } catch (const std::exception& e) {
+        out_.Line(std::string("error: --record-input: ") + e.what());
+        recordingFailed_ = true;
+    }
+}
+
 void ClientHost::ReportConnectionDialog() {
     ConnectionLogic* logic = ConnectionLogic::Instance();
     const std::optional<KorvaneServer::ConnectionDialog> dialog = logic ? logic->CurrentDialog() : std::nullopt;
@@ -385,6 +398,7 @@ int ClientHost::Run() {
     // run, before the process's statics go (and its TLS state with the thread).
     KorvaneServer::ServerRequest::StopNetworkThread();
     if (missionRun_) missionRun_->WritePlayLog();
+    SaveRecordedPlay();
     // Preferences survive the process, as the platform saves them when it quits.
     korv::Preferences::Current().Save();
     WriteScreenshot();
@@ -402,7 +416,7 @@ int ClientHost::EndStatus() {
         out_.Line("error: the dialog " + *options_.untilDialog + " never showed in " + frames);
         return EXIT_FAULT;
     }
-    if (clientDiffers_ || audioOutFailed_ || inputFailed_) return EXIT_FAULT;
+    if (clientDiffers_ || audioOutFailed_ || inputFailed_ || recordingFailed_) return EXIT_FAULT;
     if (input_) {
         if (const std::optional<std::string> fault = input_->Fault()) {
             out_.Line(*fault);

@@ -41,6 +41,7 @@ namespace korv::app {
 
 class Autoplay;
 class MissionRun;
+class RecordedPlay;
 class ScriptedInput;
 
 inline constexpr int EXIT_OK = 0;
@@ -98,6 +99,8 @@ private:
     void WritePicture(const std::string& file);
     // The --screenshot-at pictures of the frame just run.
     void WriteScreenshotsAt();
+    // --record-input: writes the play's script; a file that cannot be written is a fault of the run.
+    void SaveRecordedPlay();
     // Writes "connection dialog shown: NAME" when the connection controller's dialog changes.
     void ReportConnectionDialog();
     // Writes "native dialog shown: TITLE: MESSAGE [BUTTONS]" for each platform dialog that opens.
@@ -149,6 +152,8 @@ private:
     std::unique_ptr<MissionRun> missionRun_;
     std::unique_ptr<Autoplay> autoplay_;
     std::unique_ptr<ScriptedInput> input_;
+    std::unique_ptr<RecordedPlay> recording_;
+    bool recordingFailed_ = false;
     bool inputFailed_ = false;
     bool clientDiffers_ = false;
 };

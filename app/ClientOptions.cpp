@@ -204,6 +204,10 @@ const std::vector<OptionRow>& Rows() {
          "play the input script frame by frame: taps, keys, waits for the HUD, taps on objects and cells, screenshots "
          "(exit 1 when a line cannot be played or the frames end in a wait)",
          Text(&ClientOptions::input)},
+        {"--record-input", "FILE",
+         "write the play, when the run ends, as an input script for --input: taps and holds of HUD objects by name, "
+         "taps on board cells, drags, and a wait-hud at each ready HUD",
+         Text(&ClientOptions::recordInput)},
         {"--screenshot-at", "N:FILE", "write frame N as PNG (repeatable)", ParseScreenshotAt},
     };
     return rows;

@@ -34,6 +34,7 @@ struct ClientOptions {
     bool autoplay = false;                   // --autoplay: the AI brain plays the player's units too, by taps
     std::optional<int32_t> seed;             // --seed N: the shared and the engine's random generators
     std::optional<std::string> input;        // --input FILE: the input script played frame by frame (ScriptedInput.h)
+    std::optional<std::string> recordInput;  // --record-input FILE: the play written as an input script (RecordedPlay.h)
     // --screenshot-at N:FILE (repeatable): frame N as PNG, in the order given.
     std::vector<std::pair<int, std::string>> screenshotsAt;
 

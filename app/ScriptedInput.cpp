@@ -20,12 +20,14 @@ std::optional<std::string> ScriptedInput::Fault() const {
 
 // The test the tutorial asks of the HUD: no turn awaited, every hand card at
 // rest, no game message shown or queued, the unit control panel shown.
-bool ScriptedInput::HudReady() {
+bool BattleHudLetsThePlayerAct() {
     const GameLogic* battle = GameLogic::Get();
     const korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr;
     return hud && battle->IsStarted() && !battle->IsWaitingForTurn() && hud->IsCardAnimationEnd() &&
            !hud->IsShowsGameMessage() && !hud->NeedShowGameMessage() && hud->IsUnitControlsVisible();
 }
+
+bool ScriptedInput::HudReady() { return BattleHudLetsThePlayerAct(); }
 
 std::optional<korv::engine::Vector2> ScriptedInput::CellPoint(int i, int j, std::string& error) {
     GameLogic* battle = GameLogic::Get();

@@ -19,6 +19,10 @@
 
 namespace korv::app {
 
+// What wait-hud waits for: the battle's HUD lets the player act (no turn
+// awaited, every hand card at rest, no game message, the unit control panel shown).
+bool BattleHudLetsThePlayerAct();
+
 class ScriptedInput : public korv::engine::InputScriptHost {
 public:
     // Writes the frame just run as PNG to the file; false with `error` set when it cannot.

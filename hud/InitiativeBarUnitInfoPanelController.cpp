@@ -156,8 +156,8 @@ void InitiativeBarUnitInfoPanelController::FillPortraitAndNumbers(const InfoPane
 void InitiativeBarUnitInfoPanelController::FillHealth(const ServerUnit& unit) {
     HealthBar* health = _unitInfoPanelView->HpBar();
     if (!health) return;
-    if (engine::Slider* bar = health->Bar()) bar->SetValue(static_cast<float>(unit.healthPercent()) / 100.0f);
-    WriteText(health->HealthValueText(), std::to_string(unit.health));
+    if (engine::Slider* bar = health->Bar()) bar->SetValue(HealthBar::ShownShare(unit.healthPercent()));
+    WriteText(health->HealthValueText(), std::to_string(HealthBar::Shown(unit.health)));
     if (engine::Image* fill = health->FillImage()) {
         const korv::client::GameLogic* logic = korv::client::GameLogic::Get();
         const bool ours = logic && logic->IsOurTeam(unit.team);

@@ -81,7 +81,7 @@ void TeamBattleUnitPortraitPanelController::Init(ServerUnit* serverUnit, engine:
                   static_cast<float>(serverUnit->GetEffort()));
     }
     if (HealthBar* health = view->HealthBar()) {
-        const float percent = static_cast<float>(serverUnit->healthPercent()) / 100.0f;
+        const float percent = HealthBar::ShownShare(serverUnit->healthPercent());
         engine::Ref<engine::Slider> slider(health->Bar());
         if (slider) slider->SetValue(percent);
         if (SmoothValue* smooth = health->BarSmooth()) {
@@ -91,9 +91,9 @@ void TeamBattleUnitPortraitPanelController::Init(ServerUnit* serverUnit, engine:
             smooth->duration = config.HealthChangeAnimationDuration();
             smooth->SetStartValue(percent);
         }
-        if (health->HealthValueText()) health->HealthValueText()->SetText(std::to_string(serverUnit->health));
+        if (health->HealthValueText()) health->HealthValueText()->SetText(std::to_string(HealthBar::Shown(serverUnit->health)));
         CountInto(health->TextSmooth(), health->HealthValueText(), config.HealthChangeAnimationDuration(),
-                  static_cast<float>(serverUnit->health));
+                  static_cast<float>(HealthBar::Shown(serverUnit->health)));
     }
 
     const korv::client::GameLogic* logic = korv::client::GameLogic::Get();
@@ -207,14 +207,19 @@ void TeamBattleUnitPortraitPanelController::AddStatusItem(Status* status, bool a
     ShownStatus& shown = _statusItems[status->id];
     shown.item = item;
     shown.status = status;
-    if (engine::Text* value = item->StatusValueText()) value->gameObject()->SetActive(false);
-    if (item->StatusDurationObj()) item->StatusDurationObj()->SetActive(!status->IsEndless());
-    if (item->StatusDurationText()) item->StatusDurationText()->SetText(std::to_string(status->duration));
+    shown.type = status->GetStatusType();
+    ShowStatus(*item, *status);
     std::weak_ptr<bool> alive = _alive;
     shown.durationSubscription = status->OnDurationChange.Add([this, alive](Status* changed, int32_t duration) {
         if (auto living = alive.lock(); living && *living) OnStatusDurationChanged(changed, duration);
     });
     FadeIn(*item, animated);
+}
+
+void TeamBattleUnitPortraitPanelController::ShowStatus(UnitTeamPanelStatusItemView& item, const Status& status) {
+    if (engine::Text* value = item.StatusValueText()) value->gameObject()->SetActive(false);
+    if (item.StatusDurationObj()) item.StatusDurationObj()->SetActive(!status.IsEndless());
+    if (item.StatusDurationText()) item.StatusDurationText()->SetText(std::to_string(status.duration));
 }
 
 void TeamBattleUnitPortraitPanelController::RemoveStatusItem(Status* status, bool animated) {
@@ -243,8 +248,8 @@ void TeamBattleUnitPortraitPanelController::HealthToNewValues() {
     TeamBattleUnitPortraitPanelView* view = _unitPanelView.get();
     HealthBar* health = view ? view->HealthBar() : nullptr;
     if (!health) return;
-    if (health->BarSmooth()) health->BarSmooth()->SetTargetValue(static_cast<float>(_serverUnit->healthPercent()) / 100.0f);
-    if (health->TextSmooth()) health->TextSmooth()->SetTargetValue(static_cast<float>(_serverUnit->health));
+    if (health->BarSmooth()) health->BarSmooth()->SetTargetValue(HealthBar::ShownShare(_serverUnit->healthPercent()));
+    if (health->TextSmooth()) health->TextSmooth()->SetTargetValue(static_cast<float>(HealthBar::Shown(_serverUnit->health)));
 }
 
 void TeamBattleUnitPortraitPanelController::OnDamageReceived(int32_t, ServerUnit*, const CardData*, int32_t) { HealthToNewValues(); }
@@ -282,10 +287,40 @@ void TeamBattleUnitPortraitPanelController::OnSetStats(int32_t) {
     if (!_unitPanelView) return;
     HealthToNewValues();
     OnEffortChanged(0, false, 0);
-    std::vector<Status*> shown;
-    for (const auto& [id, entry] : _statusItems) shown.push_back(entry.status);
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) RemoveStatusItem(*it, false);
-    SetupStatusItems(false);
+    RebuildStatusItems();
+}
+
+// Every item goes at once and the shown statuses get theirs afresh, without
+// fades. An item whose status is still shown as the same kind is taken over as
+// it would be made again (its texts, parts and full alpha set anew, moved after
+// the others in list order) rather than destroyed and made again.
+void TeamBattleUnitPortraitPanelController::RebuildStatusItems() {
+    std::map<int32_t, ShownStatus> previous;
+    previous.swap(_statusItems);
+    UpdateDefence(false);
+    for (const auto& owned : _serverUnit->GetStatuses()) {
+        Status* status = owned.get();
+        if (!status || status->IsHidden() || !status->GetCard()) continue;
+        auto kept = previous.find(status->id);
+        const bool reusable = kept != previous.end() && !_statusItems.count(status->id) && kept->second.status == status &&
+                              kept->second.type == status->GetStatusType() && kept->second.item;
+        if (!reusable) {
+            AddStatusItem(status, false);
+            continue;
+        }
+        UnitTeamPanelStatusItemView* item = kept->second.item.get();
+        _statusItems[status->id] = std::move(kept->second);
+        previous.erase(kept);
+        item->transform()->SetAsLastSibling();
+        ShowStatus(*item, *status);
+        if (engine::CanvasGroup* group = item->CanvasGroup()) Tweens::Kill(group);
+        FadeIn(*item, false);
+    }
+    // The rest go at once, the last key first.
+    for (auto it = previous.rbegin(); it != previous.rend(); ++it) {
+        if (it->second.status) it->second.status->OnDurationChange.Remove(it->second.durationSubscription);
+        FadeOutAndDestroy(it->second.item.get(), false);
+    }
 }
 
 void TeamBattleUnitPortraitPanelController::OnEquipmentDestroyed() {}

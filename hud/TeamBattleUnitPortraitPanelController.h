@@ -64,6 +64,7 @@ private:
     struct ShownStatus {
         korv::engine::Ref<UnitTeamPanelStatusItemView> item;
         Status* status = nullptr;
+        KorvaneServer::Statuses::StatusType type{};
         uint64_t durationSubscription = 0;
     };
 
@@ -72,6 +73,9 @@ private:
     void UpdateDefence(bool animated);
     void AddStatusItem(Status* status, bool animated);
     void RemoveStatusItem(Status* status, bool animated);
+    void RebuildStatusItems();
+    // The item's value, duration and its texts for the status.
+    static void ShowStatus(UnitTeamPanelStatusItemView& item, const Status& status);
     void OnStatusDurationChanged(Status* status, int32_t duration);
     UnitTeamPanelStatusItemView* MakeItem(KorvaneServer::Statuses::StatusType type);
     void FadeIn(UnitTeamPanelStatusItemView& item, bool animated) const;

@@ -87,7 +87,7 @@ void UnitInitiativeBarButtonController::Init(UnitInitiativeBarButtonView* view, 
     }
 
     if (HealthBar* health = view->HealthBar()) {
-        const float percent = static_cast<float>(_serverUnit->healthPercent()) / 100.0f;
+        const float percent = HealthBar::ShownShare(_serverUnit->healthPercent());
         engine::Ref<engine::Slider> slider(health->Bar());
         if (slider) slider->SetValue(percent);
         if (SmoothValue* smooth = health->BarSmooth()) {
@@ -97,14 +97,14 @@ void UnitInitiativeBarButtonController::Init(UnitInitiativeBarButtonView* view, 
             smooth->duration = _config->HealthBarChangingAnimationDuration();
             smooth->SetStartValue(percent);
         }
-        SetTextOf(health->HealthValueText(), _serverUnit->health);
+        SetTextOf(health->HealthValueText(), HealthBar::Shown(_serverUnit->health));
         if (SmoothValue* smooth = health->TextSmooth()) {
             engine::Ref<engine::Text> text(health->HealthValueText());
             smooth->Init([text](float v) {
                 if (text) text->SetText(std::to_string(korv::ToInt32(v)));
             });
             smooth->duration = _config->HealthBarChangingAnimationDuration();
-            smooth->SetStartValue(static_cast<float>(_serverUnit->health));
+            smooth->SetStartValue(static_cast<float>(HealthBar::Shown(_serverUnit->health)));
         }
     }
 
@@ -137,8 +137,8 @@ void UnitInitiativeBarButtonController::HealthToNewValues() {
     UnitInitiativeBarButtonView* view = _view.get();
     if (!view || !view->HealthBar()) return;
     HealthBar* health = view->HealthBar();
-    if (health->BarSmooth()) health->BarSmooth()->SetTargetValue(static_cast<float>(_serverUnit->healthPercent()) / 100.0f);
-    if (health->TextSmooth()) health->TextSmooth()->SetTargetValue(static_cast<float>(_serverUnit->health));
+    if (health->BarSmooth()) health->BarSmooth()->SetTargetValue(HealthBar::ShownShare(_serverUnit->healthPercent()));
+    if (health->TextSmooth()) health->TextSmooth()->SetTargetValue(static_cast<float>(HealthBar::Shown(_serverUnit->health)));
 }
 
 void UnitInitiativeBarButtonController::OnDamageReceived(int32_t, ServerUnit*, const CardData*, int32_t) { HealthToNewValues(); }

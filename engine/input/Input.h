@@ -78,6 +78,12 @@ public:
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     Vector2 mousePosition() const { return mousePosition_; }
+    // Mouse button 0 (or the finger standing for it) as the frame's events left it, whatever readers reset.
+    struct PrimaryPointer {
+        bool down = false, up = false, held = false;
+        Vector2 position;
+    };
+    PrimaryPointer primaryPointer() const { return {mouseDown_[0], mouseUp_[0], mouseHeld_[0], mousePosition_}; }
     Vector2 mouseScrollDelta() const { return Reset() ? Vector2{} : scroll_; }
     // "Mouse ScrollWheel" (a tenth per wheel notch), and the named axes of the project settings; 0 for unknown names.
     float GetAxis(const std::string& name) const;

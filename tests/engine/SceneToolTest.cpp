@@ -461,6 +461,26 @@ TEST(SceneTool, RendersTheUnitOverlaysOfTheSampleTemplate) {
     EXPECT_TRUE(MatchesPicture(ReadPicture(out), "overlays", source + "/tests/fixtures/hud/pictures"));
 }
 
+// The battle's unit panels of the sample templates over five units (a hero
+// with defence 3 and two statuses, a wounded mate, a raider without a
+// portrait, a sentinel with defence 2 and four statuses, a dead mate): the
+// initiative bar of two rounds (the second dimmed) with the hero's turn lit,
+// the sentinel's information panel as a held button opens it (defence first,
+// then its statuses up to the limit of three rows), and the portraits of the
+// hero and mates (in the other side's column: the scene has no battle
+// controller), the hero's defence and status items, the dead mate under its skull.
+TEST(SceneTool, RendersTheBattlePanelsOfTheSampleTemplates) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    const std::string binary = KORVANE_BINARY_DIR;
+    const std::string out = dir.File("panels.png");
+    Result rendered = RunTool("render " + source + "/tests/fixtures/hud/panels.scene.json --frames 60 --resources " + binary +
+                              " --data " + binary + "/Export --bundles file://" + binary + "/bundles --out " + out);
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(("\n" + rendered.out).find("\nE "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(out), "panels", source + "/tests/fixtures/hud/pictures"));
+}
+
 // The content server's addresses are checked as the client checks them.
 TEST(SceneTool, RefusesBundleAddressesTheClientRefuses) {
     const std::string scene = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/hud/cards.scene.json";

@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "hud/BattleUiConfigs.h"
 #include "hud/BattlePanelsFixture.h"
@@ -258,6 +259,55 @@ TEST(InitiativeBarTest, ADeadUnitsButtonsFadeAwayAndTheRestSlideLeft) {
     EXPECT_EQ(content->GetChild(1), b.Buttons(b.units[0])[0]->BarButtonView()->transform());
     EXPECT_EQ(content->GetChild(4), b.Buttons(b.units[2])[1]->BarButtonView()->transform());
 }
+
+// An overkill leaves the unit's health below 0; its buttons count down to 0
+// and stop there, as the unit's own bar does, whether the bar starts before
+// the blow or after it.
+struct OverkillCase {
+    const char* name;
+    bool barStartsFirst;
+};
+
+class OverkillHealthTest : public ::testing::TestWithParam<OverkillCase> {};
+
+TEST_P(OverkillHealthTest, TheButtonsHealthStopsAtZero) {
+    BarBattle b;
+    ServerUnit* victim = b.units[1];
+    if (GetParam().barStartsFirst) {
+        b.bar->Init(b.units);
+        b.Step(2);
+    }
+    victim->Damage(victim->health + 2, nullptr, nullptr, -1);
+    ASSERT_EQ(victim->health, -2);
+    if (!GetParam().barStartsFirst) b.bar->Init(b.units);
+    auto buttons = b.Buttons(victim);
+    ASSERT_FALSE(buttons.empty());
+    std::vector<engine::Ref<engine::Text>> texts;
+    std::vector<engine::Ref<engine::Slider>> bars;
+    for (auto* button : buttons) {
+        texts.emplace_back(button->BarButtonView()->HealthBar()->HealthValueText());
+        bars.emplace_back(button->BarButtonView()->HealthBar()->Bar());
+    }
+    bool sawZero = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        b.Step(1);
+        for (const auto& text : texts) {
+            if (!text) continue;
+            EXPECT_GE(std::stoi(text->text()), 0) << "frame " << frame;
+            sawZero = sawZero || text->text() == "0";
+        }
+        for (const auto& bar : bars) {
+            if (bar) {
+                EXPECT_GE(bar->value(), 0) << "frame " << frame;
+            }
+        }
+    }
+    EXPECT_TRUE(sawZero);
+}
+
+INSTANTIATE_TEST_SUITE_P(Overkill, OverkillHealthTest,
+                         ::testing::Values(OverkillCase{"DuringTheBar", true}, OverkillCase{"BeforeTheBar", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InitiativeBarTest, AnAddedUnitFadesInAtItsSlotsAndASecondRequestWhileWaitingIsIgnored) {
     BarBattle b(4);

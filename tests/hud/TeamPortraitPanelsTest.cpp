@@ -165,6 +165,43 @@ TEST(TeamPortraitPanelsTest, SetStatsRebuildsTheItemsWithoutFades) {
     EXPECT_FALSE(engine::Tweens::IsTweening(panel->StatusItem(1)->CanvasGroup()));
 }
 
+// A rebuild while items still fade in: the status now hidden loses its item,
+// the others end in list order after the defence item, at full alpha with no
+// fade left, showing their durations, and they follow their statuses on.
+TEST(TeamPortraitPanelsTest, ARebuildDuringFadesLeavesTheShownStatusesInListOrder) {
+    PortraitBattle b;
+    b.units[0]->playerUnitType = PlayerUnits::Hero;
+    ServerUnit* hero = b.units[0];
+    hero->defencePoints = 2;
+    Status* first = b.Give(hero, 1, 3);
+    Status* second = b.Give(hero, 2, 2);
+    auto panels = b.Panels();
+    TeamBattleUnitPortraitPanelController* panel = panels->Panels()[0].get();
+    b.Give(hero, 3, 4);
+    b.Step(1);
+    ASSERT_TRUE(engine::Tweens::IsTweening(panel->StatusItem(3)->CanvasGroup())) << "the new status's item fades in";
+    first->SetHidden(true);
+    panel->OnSetStats(0);
+    b.Step(1);
+    EXPECT_EQ(panel->StatusItemsCount(), 2u);
+    EXPECT_EQ(panel->StatusItem(1), nullptr);
+    engine::Transform* container = panel->StatusesContainer();
+    ASSERT_EQ(container->childCount(), 3);
+    EXPECT_EQ(container->GetChild(0), panel->DefenseStatusItem()->transform());
+    EXPECT_EQ(container->GetChild(1), panel->StatusItem(2)->transform());
+    EXPECT_EQ(container->GetChild(2), panel->StatusItem(3)->transform());
+    for (int32_t id : {2, 3}) {
+        SCOPED_TRACE(id);
+        EXPECT_FLOAT_EQ(panel->StatusItem(id)->CanvasGroup()->alpha, 1);
+        EXPECT_FALSE(engine::Tweens::IsTweening(panel->StatusItem(id)->CanvasGroup()));
+        EXPECT_TRUE(panel->StatusItem(id)->StatusDurationObj()->activeSelf());
+        EXPECT_FALSE(panel->StatusItem(id)->StatusValueText()->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(panel->StatusItem(3)->StatusDurationText()->text(), "4");
+    second->DecreaseDuration();
+    EXPECT_EQ(panel->StatusItem(2)->StatusDurationText()->text(), "1");
+}
+
 TEST(TeamPortraitPanelsTest, ATapOnADeadUnitOnlyBlinksAndTheSkullFollowsDeathAndRevival) {
     PortraitBattle b;
     b.units[0]->playerUnitType = PlayerUnits::Hero;

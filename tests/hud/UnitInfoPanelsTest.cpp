@@ -184,7 +184,9 @@ TEST(UnitInfoPanelsTest, TheMainHeroShowsTheSelectedArmoursIconAndAnOrdinaryUnit
         panel->SetupUnitInfo(InfoPanelUnitData(b.Unit(), nullptr, nullptr));
         const engine::Image* icon = panel->UnitInfoPanelView()->ClassIcon();
         EXPECT_EQ(icon->gameObject()->activeSelf(), c.shown);
-        if (c.shown) EXPECT_EQ(icon->sprite, "first_scout") << "the first entry's normal icon";
+        if (c.shown) {
+            EXPECT_EQ(icon->sprite, "first_scout") << "the first entry's normal icon";
+        }
     }
     KorvaneServer::ServerRequest::SetAccount(nullptr);
 }

@@ -4,8 +4,6 @@
 #include "battle/units/Unit.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
-#include "data/tables/CardData.h"
-#include "data/tables/WeaponsDB.h"
 #include "engine/FieldCodecList.h"
 #include "engine/FieldRecord.h"
 #include "engine/Resources.h"
@@ -18,15 +16,6 @@
 #include "ui/SettingsUI.h"
 
 namespace korv::engine {
-template <>
-struct FieldCodec<tool::ScriptedOverlays::ShownStatus> : RecordCodec<tool::ScriptedOverlays::ShownStatus> {
-    using S = tool::ScriptedOverlays::ShownStatus;
-    static const RecordMembers<S>& Members() {
-        static const RecordMembers<S> members = {Member("kind", &S::kind), Member("power", &S::power),
-                                                 Member("duration", &S::duration)};
-        return members;
-    }
-};
 template <>
 struct FieldCodec<tool::ScriptedOverlays::ShownUnit> : RecordCodec<tool::ScriptedOverlays::ShownUnit> {
     using S = tool::ScriptedOverlays::ShownUnit;
@@ -43,7 +32,6 @@ struct FieldCodec<tool::ScriptedOverlays::ShownUnit> : RecordCodec<tool::Scripte
 namespace korv::engine::tool {
 
 using KorvaneCommon::UI::UnitStatsUI;
-using KorvaneServer::GameData::CardData;
 
 void ScriptedOverlays::Register() {
     ComponentTypes::Register<ScriptedOverlays>("ScriptedOverlays")
@@ -55,28 +43,6 @@ void ScriptedOverlays::Register() {
 
 ScriptedOverlays::ScriptedOverlays() = default;
 ScriptedOverlays::~ScriptedOverlays() = default;
-
-const CardData* ScriptedOverlays::CardOf(const std::string& kind) {
-    using Action = CardData::ActionType;
-    auto card = std::make_unique<CardData>();
-    if (kind == "heal") {
-        card->actionType = Action::Heal;
-    } else if (kind == "defence") {
-        card->actionType = Action::Defence;
-    } else if (kind == "effortDown") {
-        card->actionType = Action::Effort;
-        card->actionParameters[0] = -1;
-    } else if (kind == "actionPointsDown") {
-        card->actionType = Action::AddActionPoints;
-        card->actionParameters[0] = -1;
-    } else {
-        return nullptr;
-    }
-    if (!weapon_) weapon_ = std::make_unique<KorvaneServer::GameData::WeaponData>();
-    card->weapon = weapon_.get();
-    cards_.push_back(std::move(card));
-    return cards_.back().get();
-}
 
 void ScriptedOverlays::Start() {
     const auto* original = Resources::Load<GameObject>(template_);
@@ -110,13 +76,11 @@ void ScriptedOverlays::Start() {
         if (!panel->_statusBar) continue;
         std::vector<std::unique_ptr<KorvaneServer::Statuses::Status>> list;
         for (const ShownStatus& s : shown.statuses) {
-            const CardData* card = CardOf(s.kind);
-            if (!card) {
+            auto status = cards_.StatusOf(s);
+            if (!status) {
                 Log::Error("ScriptedOverlays of '" + gameObject()->Path() + "': unknown status kind '" + s.kind + "'");
                 continue;
             }
-            auto status = std::make_unique<KorvaneServer::Statuses::Status>();
-            status->SetData(KorvaneServer::Statuses::Status::Type::UnitStartTurn, card, s.power, s.duration, false);
             list.push_back(std::move(status));
         }
         panel->_statusBar->RefreshEffects(&list);

@@ -16,12 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "StatusCards.h"
 #include "engine/World.h"
 
-namespace KorvaneServer::GameData {
-class CardData;
-class WeaponData;
-}  // namespace KorvaneServer::GameData
 namespace KorvaneServer::Statuses {
 class Status;
 }
@@ -33,11 +30,7 @@ namespace korv::engine::tool {
 
 class ScriptedOverlays : public Behaviour {
 public:
-    struct ShownStatus {
-        std::string kind;
-        int power = 0;
-        int duration = 1;
-    };
+    using ShownStatus = StatusCards::ShownStatus;
     struct ShownUnit {
         Ref<GameObject> unit;
         bool enemy = false;
@@ -60,10 +53,7 @@ public:
     static void Register();
 
 private:
-    const KorvaneServer::GameData::CardData* CardOf(const std::string& kind);
-
-    std::unique_ptr<KorvaneServer::GameData::WeaponData> weapon_;
-    std::vector<std::unique_ptr<KorvaneServer::GameData::CardData>> cards_;
+    StatusCards cards_;
     std::vector<std::unique_ptr<KorvaneServer::Statuses::Status>> statuses_;
 };
 

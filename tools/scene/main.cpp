@@ -18,7 +18,7 @@
 //   build folder, say, for the pictures the build draws).
 //   Every command takes --data DIR: the design tables are loaded from that folder (named Export) first.
 //   Scenes may place the client's component types, and the tool's ScriptedBehaviour, ScriptedDialogs
-//   ScriptedBattleShow, ScriptedCards, ScriptedHud and ScriptedBattleDialogs. The world takes the client's project settings (layers, tags), or those of
+//   ScriptedBattleShow, ScriptedCards, ScriptedHud, ScriptedBattleDialogs, ScriptedOverlays and ScriptedPanels. The world takes the client's project settings (layers, tags), or those of
 //   --settings FILE.
 
 #include <cstring>
@@ -36,6 +36,7 @@
 #include "ScriptedCards.h"
 #include "ScriptedHud.h"
 #include "ScriptedOverlays.h"
+#include "ScriptedPanels.h"
 #include "SceneBundles.h"
 #include "ScriptedDialogs.h"
 #include "core/CommandLine.h"
@@ -317,6 +318,7 @@ int main(int argc, char** argv) {
         tool::ScriptedHud::Register();
         tool::ScriptedBattleDialogs::Register();
         tool::ScriptedOverlays::Register();
+        tool::ScriptedPanels::Register();
         if (!o.data.empty() && !LoadDesignTables(o.data)) return 1;
         std::optional<tool::SceneBundles> bundles;
         if (!o.bundles.empty())
