@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include "data/economy/SuggestionState.h"
 #include "data/tables/GameParameters.h"
 #include "engine/ComponentType.h"
+#include "engine/SceneData.h"
 #include "lobby/LobbyTestWorld.h"
 #include "lobby/LobbyTypes.h"
 #include "lobby/RecordedScreens.h"
+#include "shell/ClientTypes.h"
 #include "shell/LobbyControllers.h"
 
 namespace korvane_recorded_screens_test {
@@ -86,6 +93,37 @@ TEST(RecordedScreensTest, AnInstalledFactoryMakesItsOwnFormAndOneThatMakesNoneLe
     EXPECT_EQ(dynamic_cast<OwnShopScreen*>(plain), nullptr) << "the factory is gone with its scope";
     EXPECT_NE(dynamic_cast<NewShopScreen*>(plain), nullptr);
     EXPECT_EQ(factory.shopsMade, 1);
+}
+
+// The sample lobby scene places each recorded kind where the controller expects it.
+TEST(RecordedScreensTest, TheSampleLobbySceneHoldsTheRecordedKindsInTheControllersFields) {
+    RegisterClientTypes();
+    std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::World world;
+    std::vector<engine::GameObject*> roots;
+    ASSERT_NO_THROW(roots = engine::SceneBuilder::BuildScene(world, nlohmann::json::parse(text.str()), "lobby.scene.json"));
+    Lobby* lobby = nullptr;
+    for (engine::GameObject* root : roots)
+        if (!lobby) lobby = root->GetComponent<Lobby>();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_NE(dynamic_cast<DeckCardsEditorUI*>(lobby->_screenDeckEditor.get()), nullptr);
+    EXPECT_NE(dynamic_cast<WeaponsScreen*>(lobby->_screenWeapons.get()), nullptr);
+    EXPECT_NE(dynamic_cast<BoostersScreenUI*>(lobby->_screenBoosters.get()), nullptr);
+    EXPECT_NE(dynamic_cast<StarterPackScreenUI*>(lobby->_screenStarterPack.get()), nullptr);
+    EXPECT_NE(dynamic_cast<StarterPackScreenUI*>(lobby->_screenSpecialOffer.get()), nullptr);
+    EXPECT_NE(dynamic_cast<GiftBoxMinigame*>(lobby->_giftBoxMinigame.get()), nullptr);
+    EXPECT_NE(dynamic_cast<DailyRewardScreen*>(lobby->_dailyRewardScreen.get()), nullptr);
+    EXPECT_NE(dynamic_cast<SelectUnitUpgradeScreenUI*>(lobby->_upgradeScreen.get()), nullptr);
+    EXPECT_NE(dynamic_cast<SquadUpgradeScreenUI*>(lobby->_squadUpgradeScreen.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ArmorUpgradeScreenUI*>(lobby->_heroUpgradeScreen.get()), nullptr);
+    EXPECT_NE(dynamic_cast<BattlePassScreen*>(lobby->_battlePassScreen.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ShardsScreen*>(lobby->_shardsScreen.get()), nullptr);
+    EXPECT_NE(lobby->_suggestionsManager.get(), nullptr);
+    EXPECT_NE(lobby->_altRewardChoosePanel.get(), nullptr);
+    EXPECT_NE(lobby->_heroPathDialog.get(), nullptr);
+    EXPECT_NE(lobby->_piggybankDialog.get(), nullptr);
 }
 
 class RecordedEntriesTest : public ::testing::Test {
