@@ -18,6 +18,8 @@
 #include "lobby/RecordedScreens.h"
 #include "shell/ClientTypes.h"
 #include "shell/LobbyControllers.h"
+#include "ui/DialogsTestSupport.h"
+#include "ui/MessageBox.h"
 
 namespace korvane_recorded_screens_test {
 
@@ -193,6 +195,19 @@ TEST_F(RecordedEntriesTest, TheShopIsAskedForTheOfferFirstAndElseOpensOnItsCateg
     w.lobby->ToggleBoostersMarker(true);
     ASSERT_EQ(shop->buttonAlerts.size(), 1u);
     EXPECT_EQ(shop->buttonAlerts[0], (std::pair<std::string, bool>{"Boosters", true}));
+}
+
+TEST_F(RecordedEntriesTest, TheIncompleteDeckDialogOpensTheDeckEditorOnThatArmorsDeck) {
+    LobbyWorld w;
+    auto* editor = AddScreen<DeckCardsEditorUI>(w, "DeckCardsEditor");
+    w.lobby->_screenDeckEditor = editor;
+    Start(w);
+    ui_test::RegisteredDialogs dialogs{w.shell.world};
+    w.lobby->ShowNotEnoughCardsDialog(4);
+    EXPECT_EQ(editor->_deckToOpenOnActivate, std::nullopt) << "nothing before the player's choice";
+    dialogs.box->_callToActionButton->onClick.Invoke();
+    EXPECT_EQ(editor->_deckToOpenOnActivate, 4);
+    EXPECT_EQ(w.lobby->NextScreen(), editor);
 }
 
 }  // namespace korvane_recorded_screens_test
