@@ -91,6 +91,8 @@ void LoggedAnalytics::OnNotEnoughCardsDialog(int32_t armorType) {
     Report("deck incomplete for armor " + std::to_string(armorType));
 }
 
+void LoggedAnalytics::OnSpecialOfferBought(const std::string& offerName) { Report("offer bought " + offerName); }
+
 void LoggedUrlOpener::OpenURL(const std::string& url) {
     out_.Line("open URL: " + url);
     platform_.OpenURL(url);

@@ -94,6 +94,7 @@ public:
     void OnOpenLobbyScreen(const std::string& screenName) override;
     void OnGoToShop(const std::string& source) override;
     void OnNotEnoughCardsDialog(int32_t armorType) override;
+    void OnSpecialOfferBought(const std::string& offerName) override;
 
 private:
     void Report(const std::string& text);

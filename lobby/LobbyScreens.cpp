@@ -6,6 +6,7 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/Frame.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/RecordedScreens.h"
 #include "shell/AdsHelper.h"
 #include "shell/FullScreenOffersHelper.h"
 #include "ui/UIUtils.h"
@@ -16,13 +17,21 @@ namespace engine = korv::engine;
 using KorvaneCommon::UI::RewardsScreenUI;
 using KorvaneCommon::UI::SwitchableScreen;
 
-void NewShopScreen::RegisterType() { SwitchableScreen::RegisterDerived<NewShopScreen>("NewShopScreen"); }
+void NewShopScreen::RegisterType() {
+    SwitchableScreen::RegisterDerived<NewShopScreen>("NewShopScreen");
+    engine::ComponentTypes::Register<NewShopScreen>("NewShopScreen").Field("offersScreen", &NewShopScreen::offersScreen);
+    MakeThroughLobbyControllers(&ILobbyControllers::CreateNewShopScreen);
+}
 
 void RewardScreenContainerUI::RegisterType() {
     SwitchableScreen::RegisterDerived<RewardScreenContainerUI>("RewardScreenContainerUI");
+    MakeThroughLobbyControllers(&ILobbyControllers::CreateRewardScreenContainerUI);
 }
 
-void LootboxScreen::RegisterType() { SwitchableScreen::RegisterDerived<LootboxScreen>("LootboxScreen"); }
+void LootboxScreen::RegisterType() {
+    SwitchableScreen::RegisterDerived<LootboxScreen>("LootboxScreen");
+    MakeThroughLobbyControllers(&ILobbyControllers::CreateLootboxScreen);
+}
 
 void PlainLobbyScreen::RegisterType() {
     SwitchableScreen::RegisterDerived<PlainLobbyScreen>("PlainLobbyScreen");

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -23,19 +24,36 @@ class Button;
 
 namespace korv::client {
 
-// The shop. Keeps the category it was asked to open on and the refreshes it was asked for.
+// The shop. Keeps the category it was asked to open on, the refreshes it was
+// asked for, the offers it was told of and the markers of its buttons.
 class NewShopScreen : public KorvaneCommon::UI::SwitchableScreen {
 public:
     static void RegisterType();
     KorvaneCommon::SwitchableScreenTypes ScreenType() const override { return KorvaneCommon::SwitchableScreenTypes::SHOP; }
 
+    // The shop's offers screen (its object's name closes a bought offer's rewards into the shop).
+    korv::engine::Ref<KorvaneCommon::UI::SwitchableScreen> offersScreen;
     std::optional<std::string> destinatedCategory;
     int discountRefreshes = 0;
+    std::vector<std::string> freeOffersReceived;
+    std::vector<int32_t> suggestionsBought;
+    std::vector<std::pair<std::string, bool>> buttonAlerts;
     void OnUpdateDiscountsResponse() { ++discountRefreshes; }
-    // No offer of the shop can be opened directly yet.
-    bool TryOpenMateOfferVariant(int32_t) { return false; }
-    bool TryOpenSuggestion(const std::string&, bool) { return false; }
+    void OnFreeOfferRecieved(const std::string& strId) { freeOffersReceived.push_back(strId); }
+    void OnSuggestionBought(int32_t product) { suggestionsBought.push_back(product); }
+    void SetShopButtonAlert(const std::string& type, bool on) { buttonAlerts.emplace_back(type, on); }
+    // No offer of the shop can be opened directly yet: each ask is kept and refused.
+    bool TryOpenMateOfferVariant(int32_t mateId) {
+        mateOffersAsked.push_back(mateId);
+        return false;
+    }
+    bool TryOpenSuggestion(const std::string& strId, bool) {
+        suggestionsAsked.push_back(strId);
+        return false;
+    }
     bool IsVexiteOfferAvailible() const { return false; }
+    std::vector<int32_t> mateOffersAsked;
+    std::vector<std::string> suggestionsAsked;
 };
 
 // The full-screen list of rewards. Keeps the close action it was set up with.
@@ -53,6 +71,13 @@ public:
         rewards = std::move(shown);
         onCloseCallback = std::move(onClose);
         ++setups;
+    }
+    void Setup(const GameUtilsAccount::CashAndCardsReward& shown, std::function<void()> onClose) {
+        Setup(std::vector<GameUtilsAccount::CashAndCardsReward>{shown}, std::move(onClose));
+    }
+    // The player closes the list: its close action runs.
+    void Close() {
+        if (onCloseCallback) onCloseCallback();
     }
 };
 

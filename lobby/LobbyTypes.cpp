@@ -9,6 +9,7 @@
 #include "lobby/MainLobbyScreen.h"
 #include "lobby/MissionButtonUI.h"
 #include "lobby/MissionsMapScreenUI.h"
+#include "lobby/RecordedScreens.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/VexitesShop.h"
 #include "lobby/TimedNotice.h"
@@ -29,6 +30,7 @@ void LobbyTypes::Register() {
     korv::client::RewardScreenContainerUI::RegisterType();
     korv::client::LootboxScreen::RegisterType();
     korv::client::PlainLobbyScreen::RegisterType();
+    korv::client::RegisterRecordedLobbyTypes();
     korv::client::AdsScreenUI::RegisterType();
     korv::client::SignInDialog::RegisterType();
     korv::client::ShowHideBackgroundFade::RegisterType();

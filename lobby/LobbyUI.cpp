@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "hud/PopupMessageUI.h"
 #include "lobby/LobbyScreens.h"
+#include "lobby/RecordedScreens.h"
 #include "lobby/MainLobbyScreen.h"
 #include "lobby/SwitchableScreen.h"
 #include "protocol/session/ClientServices.h"
@@ -138,6 +139,7 @@ void LobbyUI::OnDestroy() {
     SceneSingleton<LobbyUI>::OnDestroy();
     // The shop screen goes with the scene: the ads must not keep it.
     if (_startedUp) AdsHelper::Current().SetShopScreen(nullptr);
+    if (HeroPathDialog::Instance() == _heroPathDialog.get()) HeroPathDialog::SetInstance(nullptr);
     if (!_installed) return;
     _installed = false;
     if (&::LobbyUI::Current() == this) ::LobbyUI::SetCurrent(_previousLobbyUI);
@@ -160,6 +162,7 @@ void LobbyUI::StartUp() {
     KorvaneCommon::UI::RewardsScreenUI::SetInstance(_rewardsDialog.get());
     KorvaneCommon::UI::ProgressDialogUI::SetInstance(_progressDialog.get());
     if (CooldownManager* cooldowns = CooldownManager::Instance()) cooldowns->SetSurvivalCooldownListener(_survivalCooldown.get());
+    HeroPathDialog::SetInstance(_heroPathDialog.get());
     // 4. Every screen is prepared before the first switch.
     _previousScreens.Clear();
     if (engine::Transform* screens = _switchableScreens.get())
@@ -429,6 +432,10 @@ void LobbyUI::RegisterType() {
         .Field("_rateRewardDialog", &LobbyUI::_rateRewardDialog)
         .Field("_signInDialog", &LobbyUI::_signInDialog)
         .Field("_collectionsLobbyButton", &LobbyUI::_collectionsLobbyButton)
+        .Field("_piggybankDialog", &LobbyUI::_piggybankDialog)
+        .Field("_suggestionsManager", &LobbyUI::_suggestionsManager)
+        .Field("_altRewardChoosePanel", &LobbyUI::_altRewardChoosePanel)
+        .Field("_heroPathDialog", &LobbyUI::_heroPathDialog)
         .Message("OnFadeFinished", &LobbyUI::OnFadeFinished);
     auto builder = engine::ComponentTypes::Register<LobbyUI>("LobbyUI");
     for (const auto& [name, operation] : Operations()) builder.Message(name, operation);

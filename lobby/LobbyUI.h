@@ -35,6 +35,11 @@ class Text;
 class Transform;
 }  // namespace korv::engine
 
+namespace KorvaneServer::GameData {
+class Piggybank;
+class SuggestionState;
+}
+
 namespace KorvaneServer::Operations {
 class AbstractResponse;
 class LobbySpecialMessagesResponse;
@@ -59,7 +64,11 @@ class SwitchableScreen;
 namespace korv::client {
 
 class AdsScreenUI;
+class AltRewardChoosePanelUI;
+class HeroPathDialog;
 class NewShopScreen;
+class PiggybankDialog;
+class SuggestionsManager;
 class RewardScreenContainerUI;
 class LootboxScreen;
 class SignInDialog;
@@ -107,6 +116,12 @@ public:
         bool DoLocalize = false;
         bool IsVexiteEvent = false;
         bool IsVeteranEvent = false;
+    };
+    // One option of an alternative reward.
+    struct AltRewardOption {
+        int32_t id = 0;
+        int32_t rewardItemId = 0;
+        int32_t challengeId = 0;
     };
     using SpecialMessagesMap = korv::Dictionary<KorvaneCommon::SwitchableScreenTypes, std::vector<ScreenInfoMessage>>;
 
@@ -162,6 +177,10 @@ public:
     korv::engine::Ref<KorvaneCommon::UI::RateRewardDialog> _rateRewardDialog;
     korv::engine::Ref<SignInDialog> _signInDialog;
     korv::engine::Ref<KorvaneCommon::UI::GameButtonUI> _collectionsLobbyButton;
+    korv::engine::Ref<PiggybankDialog> _piggybankDialog;
+    korv::engine::Ref<SuggestionsManager> _suggestionsManager;
+    korv::engine::Ref<AltRewardChoosePanelUI> _altRewardChoosePanel;
+    korv::engine::Ref<HeroPathDialog> _heroPathDialog;
 
     LobbyUI();
     ~LobbyUI() override;
@@ -213,6 +232,10 @@ public:
     void OnSquadScreenClick();
     void OnDeckScreenClick();
     void OnUpgradeScreenClick();
+    // The hero upgrade screen shows that armor, then opens.
+    void OnHeroUpgradeScreenClick(int32_t armorIndex);
+    // The mate upgrade screen shows the mate of that unit type (its index is one less), then opens.
+    void OnMateUpgradeScreenClick(int32_t unitType);
     void OnCraftScreenClick();
     void OnAshcallerScreenClick();
     void ActivateMatesDeckEditorScreen();
@@ -225,6 +248,7 @@ public:
     void OpenLootboxScreen(int32_t lootboxCategoryId, bool isFromShop);
     // Sets the rewards screen up (always), then switches to it.
     void OpenRewardsScreen(std::vector<GameUtilsAccount::CashAndCardsReward> rewards, std::function<void()> onCloseCallback);
+    void OpenRewardsScreen(const GameUtilsAccount::CashAndCardsReward& reward, std::function<void()> onCloseCallback);
     void ShowAdsScreen();
     void HideAdsScreenInitialHider();
     void StartDuel();
@@ -236,7 +260,15 @@ public:
     void OpenCreditsStore(const std::optional<std::string>& source) { OpenStore(source, std::string("Resources")); }
     void OnVexitesShopScreenClick(const std::string& source) { OpenStore(source, std::string("Chapters")); }
     void OnMateShopScreenClick(const std::string& source) { OpenStore(source, std::string("Mates")); }
+    // The shop's offer of that mate, else the mates' category from the mate choice.
+    void OnMateShopScreenClick(int32_t mateId);
+    // The shop's offer of the suggestion, else its special offers' category.
+    void SpecialOfferScreenActivate(const KorvaneServer::GameData::SuggestionState* suggestionState, int64_t startTime);
     bool IsVexiteShopAvailible();
+    void ToggleBoostersMarker(bool isActive);
+    // The hero path dialog of the scene, set up and shown.
+    void OpenHeroPath();
+    float LastRecievedSuggestionsTime() const;
 
     // ---- play, survival and modes ----
     void OnPlayButtonClick();
@@ -284,6 +316,21 @@ public:
     void OnReceiveSuggestionResponse(ResponsePtr reply);
     void OnReceiveInfoEventsResponse(ResponsePtr reply);
     void OnLateResponse(ResponsePtr reply);
+    void OnLateReceiveSuggestionResponse(ResponsePtr reply);
+    void TryShowOffers();
+    // ---- alternative rewards ----
+    // Offers the choice of the first challenge with two options; the next follows the player's choice.
+    void ShowAltRewardsPanel();
+    size_t PendingAltRewards() const { return _pendingAltRewards.Count(); }
+    // ---- offers, the shop counter and the piggybank ----
+    void OnFreeOfferBought(const std::string& offerStrId, const GameUtilsAccount::CashAndCardsReward& reward,
+                           int32_t chapterToUnlock);
+    void OnSpecialOfferBought(int32_t product, const GameUtilsAccount::CashAndCardsReward& reward,
+                              int32_t chapterToUnlock, bool showRewardScreen, const std::string& offerName);
+    void UpdateShopCounter(int32_t rewardForBuyId);
+    void OnShopCounterUpdated(ResponsePtr reply);
+    void ActivatePiggybankDialog(KorvaneServer::GameData::Piggybank* piggybank, bool delayed);
+    korv::engine::Routine ActivatePiggybankDialogRoutine(KorvaneServer::GameData::Piggybank* piggybank, bool delayed);
     void OnLateRecieveScreenSpecialMessagesResponse(ResponsePtr reply);
     void OnLateUpdateDiscountsResponse(ResponsePtr reply);
     // The stored entry of that key, refreshed from data; else data appended in key order.
@@ -352,6 +399,9 @@ private:
     SpecialMessagesMap _specialMessages;
     std::vector<InfoEventData> _lastInfoEvents;
     int32_t _currentInfoEventIndex = -1;
+    korv::Dictionary<int32_t, std::vector<AltRewardOption>> _pendingAltRewards;
+    // Queues the hero path's news when its first tournament is new to the player.
+    void AnnounceHeroPath();
     void RemoveShopAndVeteranEntries();
     void ShowInfoEventAt(size_t index);
     void QueueEventInfoDialog(const InfoEventData& entry);

@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "hud/PopupMessageUI.h"
 #include "lobby/LobbyScreens.h"
+#include "lobby/RecordedScreens.h"
+#include "data/economy/SuggestionState.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/Frame.h"
 #include "lobby/LobbyUI.h"
@@ -28,6 +30,12 @@ namespace {
 
 engine::GameObject* ObjectOf(const engine::Component* component) { return component ? component->gameObject() : nullptr; }
 
+// The recorded form of a screen field, when the scene gave it one.
+template <class T>
+T* ScreenAs(const engine::Ref<SwitchableScreen>& screen) {
+    return dynamic_cast<T*>(screen.get());
+}
+
 }  // namespace
 
 // ---- screens ----
@@ -35,6 +43,17 @@ engine::GameObject* ObjectOf(const engine::Component* component) { return compon
 void LobbyUI::OnSquadScreenClick() { SwitchUnlessBlocked(_screenMateUpgrades.get()); }
 void LobbyUI::OnDeckScreenClick() { SwitchUnlessBlocked(_screenDeckEditor.get()); }
 void LobbyUI::OnUpgradeScreenClick() { SwitchUnlessBlocked(_upgradeScreen.get()); }
+
+void LobbyUI::OnHeroUpgradeScreenClick(int32_t armorIndex) {
+    if (ArmorUpgradeScreenUI* upgrade = ScreenAs<ArmorUpgradeScreenUI>(_heroUpgradeScreen)) upgrade->SetArmor(armorIndex);
+    SwitchUnlessBlocked(_heroUpgradeScreen.get());
+}
+
+void LobbyUI::OnMateUpgradeScreenClick(int32_t unitType) {
+    if (SquadUpgradeScreenUI* upgrade = ScreenAs<SquadUpgradeScreenUI>(_squadUpgradeScreen))
+        upgrade->SetCurrentMate(unitType - 1);
+    SwitchUnlessBlocked(_squadUpgradeScreen.get());
+}
 void LobbyUI::OnCraftScreenClick() { SwitchUnlessBlocked(_screenCraft.get()); }
 void LobbyUI::OnAshcallerScreenClick() { SwitchUnlessBlocked(_screenAshCaller.get()); }
 void LobbyUI::ActivateMatesDeckEditorScreen() { SwitchUnlessBlocked(_matesDeckEditorScreen.get()); }
@@ -56,6 +75,11 @@ void LobbyUI::OpenLootboxScreen(int32_t lootboxCategoryId, bool isFromShop) {
 void LobbyUI::OpenRewardsScreen(std::vector<GameUtilsAccount::CashAndCardsReward> rewards,
                                 std::function<void()> onCloseCallback) {
     if (RewardScreenContainerUI* screen = _screenRewards.get()) screen->Setup(std::move(rewards), std::move(onCloseCallback));
+    SwitchUnlessBlocked(_screenRewards.get());
+}
+
+void LobbyUI::OpenRewardsScreen(const GameUtilsAccount::CashAndCardsReward& reward, std::function<void()> onCloseCallback) {
+    if (RewardScreenContainerUI* screen = _screenRewards.get()) screen->Setup(reward, std::move(onCloseCallback));
     SwitchUnlessBlocked(_screenRewards.get());
 }
 
@@ -83,6 +107,27 @@ void LobbyUI::OpenStore(const std::optional<std::string>& source, const std::opt
     if (source && !source->empty()) AnalyticsHelper::OnGoToShop(*source);
     if (NewShopScreen* shop = _newShopScreen.get()) shop->destinatedCategory = categoryName;
     SwitchUnlessBlocked(_newShopScreen.get());
+}
+
+void LobbyUI::OnMateShopScreenClick(int32_t mateId) {
+    NewShopScreen* shop = _newShopScreen.get();
+    if (shop && shop->TryOpenMateOfferVariant(mateId)) return;
+    OnMateShopScreenClick(std::string("Select_Mates_Screen"));
+}
+
+void LobbyUI::SpecialOfferScreenActivate(const KorvaneServer::GameData::SuggestionState* suggestionState, int64_t) {
+    NewShopScreen* shop = _newShopScreen.get();
+    if (suggestionState && shop && shop->TryOpenSuggestion(suggestionState->strId, true)) return;
+    OpenStore(std::string("Main_Lobby_Screen"), std::string("SpecialOffers"));
+}
+
+void LobbyUI::ToggleBoostersMarker(bool isActive) {
+    if (NewShopScreen* shop = _newShopScreen.get()) shop->SetShopButtonAlert("Boosters", isActive);
+}
+
+float LobbyUI::LastRecievedSuggestionsTime() const {
+    const SuggestionsManager* suggestions = _suggestionsManager.get();
+    return suggestions ? suggestions->LastRecievedSuggestionsTime() : 0.0f;
 }
 
 bool LobbyUI::IsVexiteShopAvailible() {
@@ -194,8 +239,11 @@ void LobbyUI::ShowNotEnoughCardsDialog(int32_t armorType) {
     KorvaneCommon::UI::MessageBox::ShowMessage(
         true, "popup_not_complete_deck", "", nullptr, "button_decks_screen",
         KorvaneCommon::UI::MakeAction([self, armorType] {
-            (void)armorType;
-            if (LobbyUI* lobby = self.get()) lobby->SwitchUnlessBlocked(lobby->_screenDeckEditor.get());
+            LobbyUI* lobby = self.get();
+            if (!lobby) return;
+            lobby->SwitchUnlessBlocked(lobby->_screenDeckEditor.get());
+            if (DeckCardsEditorUI* editor = ScreenAs<DeckCardsEditorUI>(lobby->_screenDeckEditor))
+                editor->_deckToOpenOnActivate = armorType;
         }),
         "button_cancel", nullptr);
 }
@@ -267,6 +315,9 @@ const korv::Dictionary<std::string, LobbyUI::Operation>& LobbyUI::Operations() {
         {"ShowNextInfoEvent", &LobbyUI::ShowNextInfoEvent},
         {"ShowPrevInfoEvent", &LobbyUI::ShowPrevInfoEvent},
         {"ShowLastInfoEvent", &LobbyUI::ShowLastInfoEvent},
+        {"ShowAltRewardsPanel", &LobbyUI::ShowAltRewardsPanel},
+        {"TryShowOffers", &LobbyUI::TryShowOffers},
+        {"OpenHeroPath", &LobbyUI::OpenHeroPath},
     };
     return operations;
 }

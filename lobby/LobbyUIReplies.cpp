@@ -19,6 +19,7 @@
 #include "account/AccountData.h"
 #include "account/SessionAccount.h"
 #include "lobby/LobbyScreens.h"
+#include "lobby/RecordedScreens.h"
 #include "lobby/MainLobbyScreen.h"
 #include "lobby/VexitesShop.h"
 #include "ui/DialogsManager.h"
@@ -109,13 +110,6 @@ void LobbyUI::OnReceiveUserCooldownsResponse(ResponsePtr reply) {
     ServerRequest::UpdateDiscounts(LOBBY_NEXT(OnUpdateDiscountsResponse));
 }
 
-void LobbyUI::OnAlterRewardsChecked(ResponsePtr) {
-    ServerRequest::GetAlterRewards(false, LOBBY_NEXT(OnRecieveAltRewards));
-}
-
-// The alternative reward choice panel is not in the lobby yet: the offers wait on the server.
-void LobbyUI::OnRecieveAltRewards(ResponsePtr) {}
-
 void LobbyUI::OnUpdateDiscountsResponse(ResponsePtr reply) {
     OnAbstractResponse(std::move(reply));
     StartCoroutine(DelayedUpdateDiscounts(SecondsToDiscountsRefresh(korv::Clock::Device().UtcNowTicks())));
@@ -192,6 +186,7 @@ void LobbyUI::OnLateResponse(ResponsePtr reply) {
     if (As<ops::UpdateDiscountsResponse>(reply)) {
         OnLateUpdateDiscountsResponse(std::move(reply));
     } else if (As<ops::ReceiveSuggestionResponse>(reply)) {
+        OnLateReceiveSuggestionResponse(std::move(reply));
     } else if (As<ops::InfoEventsResponse>(reply)) {
         OnLateReceiveInfoEventsResponse(std::move(reply));
     } else if (const auto* videos = As<ops::RewardedVideoResponse>(reply)) {
@@ -205,6 +200,18 @@ void LobbyUI::OnLateResponse(ResponsePtr reply) {
     } else {
         Log::Debug("Lobby.OnResponse.Unknown response! " + korv::serialization::ObjectToString(reply.get(), 0));
     }
+}
+
+// The main screen's remove-ads button comes with the main screen's own part; the offers hear of the reply.
+void LobbyUI::OnLateReceiveSuggestionResponse(ResponsePtr reply) {
+    const auto* suggestions = As<ops::ReceiveSuggestionResponse>(reply);
+    if (!suggestions) return;
+    if (SuggestionsManager* manager = _suggestionsManager.get())
+        manager->OnLateReceiveSuggestionResponse(*suggestions, _wantsToShowInfo);
+}
+
+void LobbyUI::TryShowOffers() {
+    if (SuggestionsManager* manager = _suggestionsManager.get()) manager->TryShowOffers();
 }
 
 void LobbyUI::OnLateRecieveScreenSpecialMessagesResponse(ResponsePtr reply) {
@@ -386,7 +393,10 @@ void LobbyUI::OnLateReceiveInfoEventsResponse(ResponsePtr reply) {
         break;
     }
     RemoveShopAndVeteranEntries();
-    (void)shown;
+    if (shown) return;
+    // The current tournaments' news needs the main screen's tournament list, which comes with the main screen's
+    // own part; the hero path's news follows.
+    AnnounceHeroPath();
 }
 
 void LobbyUI::QueueEventInfoDialog(const InfoEventData& entry) {

@@ -79,6 +79,8 @@ public:
     virtual void OnGoToShop(const std::string&) {}
     // The lobby told the player the deck of that armor is incomplete.
     virtual void OnNotEnoughCardsDialog(int32_t) {}
+    // An offer was bought for real money (its name).
+    virtual void OnSpecialOfferBought(const std::string&) {}
 };
 
 enum class BundlesDownloadEvent { Asked = 0, Confirmed = 1, Start = 2, End = 3, Busy = 4 };
@@ -156,6 +158,9 @@ public:
     }
     static void OnNotEnoughCardsDialog(int32_t armorType) {
         if (current_) current_->OnNotEnoughCardsDialog(armorType);
+    }
+    static void OnSpecialOfferBought(const std::string& offerName) {
+        if (current_) current_->OnSpecialOfferBought(offerName);
     }
     // Called after every change of a unit's hand. Nothing when the unit's object
     // is gone, it has no rules unit or no hand, functionName is empty or the hand

@@ -2,7 +2,14 @@
 
 #include <utility>
 
+#include "lobby/LobbyScreens.h"
+#include "lobby/RecordedScreens.h"
 #include "ui/settings/SettingsDialogController.h"
+
+#define KORV_LOBBY_COMPONENT_MAKER(Name) \
+    std::unique_ptr<korv::client::Name> ILobbyControllers::Create##Name() { return std::make_unique<korv::client::Name>(); }
+KORV_LOBBY_MADE_COMPONENTS(KORV_LOBBY_COMPONENT_MAKER)
+#undef KORV_LOBBY_COMPONENT_MAKER
 
 namespace {
 

@@ -1,15 +1,45 @@
 #pragma once
 // The lobby's long-lived controllers that later subsystems provide: the
 // settings dialog's, the PvP rating dialog's, the subscription offers' and the
-// two deck editors'; and the one factory they are made by. The default factory
-// makes the settings dialog's controller (ui/settings) and, until the other
-// subsystems install theirs, controllers that do nothing; the recording one
-// keeps every controller it made, and each of those counts its releases, for tests.
+// two deck editors'; the lobby scene's screens, dialogs and managers of the
+// deck, shop, progression and older subsystems; and the one factory they are
+// made by. The default factory makes the settings dialog's controller
+// (ui/settings), controllers that do nothing and the lobby's recorded screens
+// (lobby/RecordedScreens.h) until the other subsystems install theirs; the
+// recording one keeps every controller it made, and each of those counts its
+// releases, for tests.
 
 #include <memory>
 #include <vector>
 
 #include "shell/SubscriptionOfferClientController.h"
+
+// The lobby scene's components that later subsystems provide, made through the factory.
+#define KORV_LOBBY_MADE_COMPONENTS(X) \
+    X(NewShopScreen)                  \
+    X(BoostersScreenUI)               \
+    X(LootboxScreen)                  \
+    X(ShardsScreen)                   \
+    X(StarterPackScreenUI)            \
+    X(GiftBoxMinigame)                \
+    X(SuggestionsManager)             \
+    X(DeckCardsEditorUI)              \
+    X(SelectUnitUpgradeScreenUI)      \
+    X(ArmorUpgradeScreenUI)           \
+    X(SquadUpgradeScreenUI)           \
+    X(RewardScreenContainerUI)        \
+    X(DailyRewardScreen)              \
+    X(BattlePassScreen)               \
+    X(AltRewardChoosePanelUI)         \
+    X(HeroPathDialog)                 \
+    X(PiggybankDialog)                \
+    X(WeaponsScreen)
+
+namespace korv::client {
+#define KORV_DECLARE_LOBBY_COMPONENT(Name) class Name;
+KORV_LOBBY_MADE_COMPONENTS(KORV_DECLARE_LOBBY_COMPONENT)
+#undef KORV_DECLARE_LOBBY_COMPONENT
+}  // namespace korv::client
 
 // A controller the lobby releases when its scene ends.
 class ILobbyDialogController {
@@ -31,6 +61,12 @@ public:
     virtual std::shared_ptr<ISubscriptionOfferClientController> CreateSubscriptionOfferClientController() = 0;
     virtual std::shared_ptr<IMatesDeckEditorController> CreateMatesDeckEditorController() = 0;
     virtual std::shared_ptr<IArmorsDeckEditorController> CreateArmorsDeckEditorController() = 0;
+
+    // One maker per lobby scene component of a later subsystem (CreateNewShopScreen, ...);
+    // each makes the lobby's recorded form unless a subsystem's factory makes its own.
+#define KORV_LOBBY_COMPONENT_MAKER(Name) virtual std::unique_ptr<korv::client::Name> Create##Name();
+    KORV_LOBBY_MADE_COMPONENTS(KORV_LOBBY_COMPONENT_MAKER)
+#undef KORV_LOBBY_COMPONENT_MAKER
 };
 
 class LobbyControllers {

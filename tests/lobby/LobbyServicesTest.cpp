@@ -5,13 +5,17 @@
 
 #include "core/Clock.h"
 #include "core/DateTimeUtils.h"
+#include "data/tables/ChallengesDB.h"
+#include "data/tables/Constants.h"
 #include "data/tables/GameParameters.h"
+#include "data/tables/MissionsDB.h"
 #include "engine/oldui/OldToolkit.h"
 #include "lobby/LobbyServicesUI.h"
 #include "lobby/LobbyTestWorld.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/VexitesShop.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
+#include "support/TableFiles.h"
 #include "ui/BlockableContentButton.h"
 #include "ui/DialogsTestSupport.h"
 #include "ui/MessageBox.h"
@@ -157,6 +161,49 @@ TEST_F(LobbyServicesTest, TheBeginnersVariantEndsOnItsDayUnlessTheEndDayIsZero) 
     EXPECT_FALSE(VexitesShop::NeedToShowInfoEvent("info_vexites_v.unlock_1")) << "the campaign is not completed";
     EXPECT_TRUE(VexitesShop::IsVexitesInfoEvent("info_vexites_v.unlock"));
     EXPECT_FALSE(VexitesShop::IsVexitesInfoEvent("info_vexites"));
+}
+
+// The player's current mission is the last open one of the campaign chain: a first mission of chapter 1
+// and a second one, in the case's chapter, opened by challenge 501.
+TEST_F(LobbyServicesTest, TheFactionShopVariantsFollowTheChapterOfTheCurrentMission) {
+    using KorvaneServer::GameData::ChallengeData;
+    using KorvaneServer::GameData::ChallengesDB;
+    using KorvaneServer::GameData::MissionData;
+    using KorvaneServer::GameData::MissionsDB;
+    korv::testing::ClearedTables cleared{&MissionsDB::Instance(), &ChallengesDB::Instance()};
+    GameParameters::contentAccessVexitesForNoobsChallengeId = 905;
+    GameParameters::vexitesUnlockNoobOfferEndDay = 0;
+    Complete(905);
+    Complete(Constants::LAST_CAMPAIGN_CHALLENGE);
+    struct Case {
+        const char* name;
+        bool secondMissionOpen;
+        int32_t chapter;
+        bool noob;
+        bool veteran;
+    };
+    const std::vector<Case> cases = {
+        {"chapter 1", false, 2, true, true},  {"chapter 2", true, 2, false, true},
+        {"chapter 4", true, 4, false, true},  {"chapter 5", true, 5, false, false},
+        {"chapter 7", true, 7, false, false},
+    };
+    const size_t completedBefore = account.completedChallengesData.size();
+    for (const Case& c : cases) {
+        MissionsDB::Instance().Clear();
+        ChallengesDB::Instance().Clear();
+        ChallengesDB::Instance().AddItem(korv::testing::RowOf<ChallengeData>({{"id", 501}, {"scene_id", 1}}));
+        MissionsDB::Instance().AddItem(
+            korv::testing::RowOf<MissionData>({{"id", 1}, {"chapter", 1}, {"mission_type", 1}}));
+        MissionsDB::Instance().AddItem(korv::testing::RowOf<MissionData>(
+            {{"id", 2}, {"chapter", c.chapter}, {"mission_type", 1}, {"required_challenge", 501}}));
+        account.completedChallengesData.resize(completedBefore);
+        if (c.secondMissionOpen) Complete(501);
+        const VexitesShop::Availability open = VexitesShop::ComputeAvailability();
+        EXPECT_EQ(open.noob, c.noob) << c.name;
+        EXPECT_EQ(open.veteran, c.veteran) << c.name;
+        EXPECT_EQ(VexitesShop::NeedToShowInfoEvent("info_vexites_n.unlock_1"), c.noob) << c.name;
+        EXPECT_EQ(VexitesShop::NeedToShowInfoEvent("info_vexites_v.unlock_1"), c.veteran) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+#include "lobby/RecordedScreens.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "lobby/LobbyScreens.h"
+#include "protocol/messages/responses/ReceiveSuggestionResponse.h"
+#include "ui/UIUtils.h"
+
+namespace korv::client {
+
+namespace engine = korv::engine;
+using KorvaneCommon::UI::SwitchableScreen;
+
+namespace {
+
+HeroPathDialog* g_heroPathDialog = nullptr;
+
+template <class T>
+void RegisterMadeScreen(const std::string& name, std::unique_ptr<T> (ILobbyControllers::*maker)()) {
+    SwitchableScreen::RegisterDerived<T>(name);
+    MakeThroughLobbyControllers(maker);
+}
+
+template <class T>
+void RegisterMadeBehaviour(const std::string& name, std::unique_ptr<T> (ILobbyControllers::*maker)()) {
+    engine::ComponentTypes::Register<T>(name);
+    MakeThroughLobbyControllers(maker);
+}
+
+}  // namespace
+
+void DeckCardsEditorUI::RegisterType() {
+    RegisterMadeScreen<DeckCardsEditorUI>("DeckCardsEditorUI", &ILobbyControllers::CreateDeckCardsEditorUI);
+}
+void SelectUnitUpgradeScreenUI::RegisterType() {
+    RegisterMadeScreen<SelectUnitUpgradeScreenUI>("SelectUnitUpgradeScreenUI",
+                                                  &ILobbyControllers::CreateSelectUnitUpgradeScreenUI);
+}
+void ArmorUpgradeScreenUI::RegisterType() {
+    RegisterMadeScreen<ArmorUpgradeScreenUI>("ArmorUpgradeScreenUI", &ILobbyControllers::CreateArmorUpgradeScreenUI);
+}
+void SquadUpgradeScreenUI::RegisterType() {
+    RegisterMadeScreen<SquadUpgradeScreenUI>("SquadUpgradeScreenUI", &ILobbyControllers::CreateSquadUpgradeScreenUI);
+}
+void BoostersScreenUI::RegisterType() {
+    RegisterMadeScreen<BoostersScreenUI>("BoostersScreenUI", &ILobbyControllers::CreateBoostersScreenUI);
+}
+void StarterPackScreenUI::RegisterType() {
+    RegisterMadeScreen<StarterPackScreenUI>("StarterPackScreenUI", &ILobbyControllers::CreateStarterPackScreenUI);
+}
+void GiftBoxMinigame::RegisterType() {
+    RegisterMadeScreen<GiftBoxMinigame>("GiftBoxMinigame", &ILobbyControllers::CreateGiftBoxMinigame);
+}
+void ShardsScreen::RegisterType() {
+    RegisterMadeScreen<ShardsScreen>("ShardsScreen", &ILobbyControllers::CreateShardsScreen);
+}
+void BattlePassScreen::RegisterType() {
+    RegisterMadeScreen<BattlePassScreen>("BattlePassScreen", &ILobbyControllers::CreateBattlePassScreen);
+}
+void DailyRewardScreen::RegisterType() {
+    RegisterMadeScreen<DailyRewardScreen>("DailyRewardScreen", &ILobbyControllers::CreateDailyRewardScreen);
+}
+void WeaponsScreen::RegisterType() {
+    RegisterMadeScreen<WeaponsScreen>("WeaponsScreen", &ILobbyControllers::CreateWeaponsScreen);
+}
+
+// ---- dialogs and managers ----
+
+void SuggestionsManager::RegisterType() {
+    RegisterMadeBehaviour<SuggestionsManager>("SuggestionsManager", &ILobbyControllers::CreateSuggestionsManager);
+}
+
+void SuggestionsManager::OnLateReceiveSuggestionResponse(const KorvaneServer::Operations::ReceiveSuggestionResponse& reply,
+                                                         bool wantsToShowInfo) {
+    received.push_back({reply.suggestions.size(), wantsToShowInfo});
+    _lastReceived = engine::Time::realtimeSinceStartup();
+}
+
+void AltRewardChoosePanelUI::RegisterType() {
+    RegisterMadeBehaviour<AltRewardChoosePanelUI>("AltRewardChoosePanelUI",
+                                                  &ILobbyControllers::CreateAltRewardChoosePanelUI);
+}
+
+void AltRewardChoosePanelUI::Show(int32_t firstRewardId, int32_t secondRewardId, int32_t localFirstId,
+                                  int32_t localSecondId, std::function<void()> callback) {
+    offers.push_back({firstRewardId, secondRewardId, localFirstId, localSecondId, std::move(callback)});
+    UIUtils::SetActive(gameObject(), true);
+}
+
+void AltRewardChoosePanelUI::Choose() {
+    if (offers.empty()) return;
+    UIUtils::SetActive(gameObject(), false);
+    const std::function<void()> callback = offers.back().callback;
+    if (callback) callback();
+}
+
+void HeroPathDialog::RegisterType() {
+    RegisterMadeBehaviour<HeroPathDialog>("HeroPathDialog", &ILobbyControllers::CreateHeroPathDialog);
+}
+
+HeroPathDialog* HeroPathDialog::Instance() { return g_heroPathDialog; }
+
+void HeroPathDialog::SetInstance(HeroPathDialog* dialog) { g_heroPathDialog = dialog; }
+
+void HeroPathDialog::OnDestroy() {
+    if (g_heroPathDialog == this) g_heroPathDialog = nullptr;
+}
+
+void HeroPathDialog::Show() {
+    ++showings;
+    UIUtils::SetActive(gameObject(), true);
+}
+
+void PiggybankDialog::RegisterType() {
+    RegisterMadeBehaviour<PiggybankDialog>("PiggybankDialog", &ILobbyControllers::CreatePiggybankDialog);
+}
+
+void PiggybankDialog::Activate(KorvaneServer::GameData::Piggybank* piggybank) {
+    activations.push_back(piggybank);
+    UIUtils::SetActive(gameObject(), true);
+}
+
+void RegisterRecordedLobbyTypes() {
+    DeckCardsEditorUI::RegisterType();
+    SelectUnitUpgradeScreenUI::RegisterType();
+    ArmorUpgradeScreenUI::RegisterType();
+    SquadUpgradeScreenUI::RegisterType();
+    BoostersScreenUI::RegisterType();
+    StarterPackScreenUI::RegisterType();
+    GiftBoxMinigame::RegisterType();
+    ShardsScreen::RegisterType();
+    BattlePassScreen::RegisterType();
+    DailyRewardScreen::RegisterType();
+    WeaponsScreen::RegisterType();
+    SuggestionsManager::RegisterType();
+    AltRewardChoosePanelUI::RegisterType();
+    HeroPathDialog::RegisterType();
+    PiggybankDialog::RegisterType();
+}
+
+}  // namespace korv::client

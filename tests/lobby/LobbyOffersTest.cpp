@@ -1,0 +1,363 @@
+// What the lobby does after a bought offer and a shop counter's answer, when
+// it opens the piggybank dialog, how it offers the alternative reward
+// choices, and the hero path's news.
+
+#include <gtest/gtest.h>
+
+#include "data/economy/PersonalTournamentState.h"
+#include "data/economy/PersonalTournamentsDB.h"
+#include "data/tables/GameParameters.h"
+#include "engine/ui/Text.h"
+#include "lobby/LobbyTestWorld.h"
+#include "lobby/RecordedScreens.h"
+#include "protocol/messages/responses/CheckAlterRewardResponse.h"
+#include "protocol/messages/responses/GetAlterRewardsResponse.h"
+#include "protocol/messages/responses/InfoEventsResponse.h"
+#include "protocol/messages/responses/UpdateShopCounterResponse.h"
+#include "shell/AnalyticsHelper.h"
+#include "support/TableFiles.h"
+#include "ui/MessageBox.h"
+#include "ui/settings/RewardsPresentation.h"
+
+namespace korvane_lobby_offers_test {
+
+using namespace lobby_test;
+using namespace korv::client;
+using KorvaneServer::GameData::AccountData;
+using Reward = GameUtilsAccount::CashAndCardsReward;
+namespace ops = KorvaneServer::Operations;
+
+Reward Credits(int32_t amount) {
+    Reward r;
+    r.cash = std::vector<int32_t>{amount, 0, 0, 0, 0};
+    return r;
+}
+
+class OfferAnalytics : public IClientAnalytics {
+public:
+    void OnIntroAction(bool, float, const std::optional<std::string>&) override {}
+    void OnRateUs(korv::engine::MNDialogResult) override {}
+    void OnSpecialOfferBought(const std::string& name) override { offers.push_back(name); }
+    std::vector<std::string> offers;
+};
+
+class LobbyOffersTest : public ::testing::Test {
+protected:
+    LobbyOffersTest() {
+        HardwareButtonController::ResetForTests();
+        account.completedChallengesData.push_back({GameParameters::missionLockChallenge, {}, 0});
+        account.cash = {100, 0, 0, 0, 0};
+        previousAnalytics = AnalyticsHelper::SetCurrent(&analytics);
+    }
+    ~LobbyOffersTest() override {
+        AnalyticsHelper::SetCurrent(previousAnalytics);
+        GameParameters::ResetForTests();
+        ::LobbyUI::ResetForTests();
+    }
+    template <class T>
+    T* AddScreen(LobbyWorld& w, const std::string& name) {
+        return Child(w.shell.world, w.screens, name, false)->AddComponent<T>();
+    }
+    template <class T>
+    T* AddObject(LobbyWorld& w, const std::string& name) {
+        return Child(w.shell.world, w.root, name, false)->AddComponent<T>();
+    }
+    // The shop, rewards, offer screens and the suggestions, then the lobby rests on its main screen.
+    void Start(LobbyWorld& w) {
+        shop = AddScreen<NewShopScreen>(w, "Shop");
+        rewards = AddScreen<RewardScreenContainerUI>(w, "Rewards");
+        starterPack = AddScreen<StarterPackScreenUI>(w, "StarterPack");
+        specialOffer = AddScreen<StarterPackScreenUI>(w, "SpecialOffer");
+        offers = AddScreen<PlainLobbyScreen>(w, "ShopOffers");
+        shop->offersScreen = offers;
+        suggestions = AddObject<SuggestionsManager>(w, "Suggestions");
+        w.lobby->_newShopScreen = shop;
+        w.lobby->_screenRewards = rewards;
+        w.lobby->_screenStarterPack = starterPack;
+        w.lobby->_screenSpecialOffer = specialOffer;
+        w.lobby->_suggestionsManager = suggestions;
+        w.Start();
+        w.Frames(3);
+        w.CompleteSwitch();
+    }
+    void SwitchTo(LobbyWorld& w, KorvaneCommon::UI::SwitchableScreen* screen) {
+        w.lobby->ActivateScreen(screen);
+        w.CompleteSwitch();
+    }
+
+    AccountData account;
+    FixedSessionAccount provider{&account};
+    ScopedSessionAccount scopedAccount{provider};
+    OfferAnalytics analytics;
+    IClientAnalytics* previousAnalytics = nullptr;
+    NewShopScreen* shop = nullptr;
+    RewardScreenContainerUI* rewards = nullptr;
+    StarterPackScreenUI* starterPack = nullptr;
+    StarterPackScreenUI* specialOffer = nullptr;
+    PlainLobbyScreen* offers = nullptr;
+    SuggestionsManager* suggestions = nullptr;
+};
+
+TEST_F(LobbyOffersTest, ABoughtOfferIsCountedAndItsRewardsCloseIntoTheShopOnlyWhenBoughtOnAnOfferScreen) {
+    struct Case {
+        const char* boughtOn;
+        bool showRewards;
+        std::string offerName;
+        bool closesIntoShop;
+    };
+    const std::vector<Case> cases = {
+        {"_MainLobbyScreen", true, "", false},
+        {"StarterPack", true, "starter", true},
+        {"SpecialOffer", true, "special", true},
+        {"ShopOffers", true, "", true},
+        {"Shop", false, "plain", false},
+    };
+    int bought = 0;
+    for (const Case& c : cases) {
+        LobbyWorld w;
+        w.preferences.SetInt("BuyForRealCounter", 4);
+        Start(w);
+        engine::Transform* on = w.screens->transform()->Find(c.boughtOn);
+        ASSERT_NE(on, nullptr) << c.boughtOn;
+        if (on->gameObject() != w.main->gameObject())
+            SwitchTo(w, on->gameObject()->GetComponent<KorvaneCommon::UI::SwitchableScreen>());
+        w.lobby->OnSpecialOfferBought(30 + bought, Credits(50), 0, c.showRewards, c.offerName);
+        EXPECT_EQ(w.preferences.GetInt("BuyForRealCounter"), 5) << c.boughtOn;
+        EXPECT_EQ(::LobbyUI::_lastBoughtProductId, 30 + bought) << c.boughtOn;
+        EXPECT_EQ(shop->suggestionsBought, std::vector<int32_t>{30 + bought}) << c.boughtOn;
+        EXPECT_EQ(suggestions->boughtProducts, std::vector<int32_t>{30 + bought}) << c.boughtOn;
+        EXPECT_EQ(rewards->setups, c.showRewards ? 1 : 0) << c.boughtOn;
+        if (c.showRewards) {
+            EXPECT_EQ(w.lobby->NextScreen(), rewards) << c.boughtOn;
+            ASSERT_EQ(rewards->rewards.size(), 1u);
+            EXPECT_EQ(rewards->rewards[0].cash, Credits(50).cash);
+            w.CompleteSwitch();
+            EXPECT_EQ(static_cast<bool>(rewards->onCloseCallback), c.closesIntoShop) << c.boughtOn;
+            rewards->Close();
+            EXPECT_EQ(w.lobby->NextScreen() == shop, c.closesIntoShop) << c.boughtOn;
+        }
+        ++bought;
+    }
+    EXPECT_EQ(analytics.offers, (std::vector<std::string>{"starter", "special", "plain"}));
+}
+
+TEST_F(LobbyOffersTest, ABoughtOfferCountsTowardsTheShopsRatePrompt) {
+    GameParameters::useCustomRateDialog = 1;
+    GameParameters::showRateAfterBuyFreq = 1;
+    GameParameters::startRateCooldown = 0;
+    GameParameters::rateUsReqChallengeId = GameParameters::missionLockChallenge;
+    GameParameters::rateUsMinUserEnters = 0;
+    LobbyWorld w;
+    w.preferences.SetInt("gps_advice_shown", 1);
+    Start(w);
+    w.lobby->OnSpecialOfferBought(77, Credits(1), 0, false, "");
+    std::string trigger;
+    int32_t product = -1, mission = -1;
+    EXPECT_TRUE(w.lobby->CheckCanShowRateUsApp(trigger, product, mission));
+    EXPECT_EQ(trigger, "Shop");
+    EXPECT_EQ(product, 77);
+    EXPECT_FALSE(w.lobby->CheckCanShowRateUsApp(trigger, product, mission)) << "the purchase counts once";
+}
+
+TEST_F(LobbyOffersTest, AFreeOfferTellsTheShopAndTheSuggestionsAndOpensTheShop) {
+    LobbyWorld w;
+    Start(w);
+    w.lobby->OnFreeOfferBought("daily_gift", Credits(5), 0);
+    EXPECT_EQ(shop->freeOffersReceived, std::vector<std::string>{"daily_gift"});
+    EXPECT_EQ(suggestions->boughtOffers, std::vector<std::string>{"daily_gift"});
+    EXPECT_EQ(w.lobby->NextScreen(), shop);
+    EXPECT_EQ(shop->destinatedCategory, std::nullopt);
+}
+
+TEST_F(LobbyOffersTest, TheShopCounterIsStoredAndARewardShowsBeforeTheShop) {
+    struct Case {
+        const char* name;
+        bool reply;
+        std::optional<int32_t> reward;
+        std::optional<int32_t> counter;
+        int32_t credits;
+    };
+    const std::vector<Case> cases = {
+        {"no answer", false, std::nullopt, std::nullopt, 100},
+        {"a count without reward", true, std::nullopt, 3, 100},
+        {"a count with its reward", true, 40, 3, 140},
+    };
+    for (const Case& c : cases) {
+        account.cash = {100, 0, 0, 0, 0};
+        account.shopCounters.Clear();
+        LobbyWorld w;
+        Start(w);
+        std::shared_ptr<ops::UpdateShopCounterResponse> answer;
+        if (c.reply) {
+            answer = std::make_shared<ops::UpdateShopCounterResponse>();
+            answer->buyCounterId = 12;
+            answer->value = 3;
+            if (c.reward) answer->reward = Credits(*c.reward);
+        }
+        w.lobby->OnShopCounterUpdated(answer);
+        const int32_t* stored = account.shopCounters.Find(12);
+        EXPECT_EQ(stored ? std::optional<int32_t>(*stored) : std::nullopt, c.counter) << c.name;
+        EXPECT_EQ(account.cash[0], c.credits) << c.name;
+        if (!c.reward) {
+            EXPECT_EQ(w.lobby->NextScreen(), shop) << c.name;
+            EXPECT_EQ(rewards->setups, 0) << c.name;
+            continue;
+        }
+        EXPECT_EQ(w.lobby->NextScreen(), rewards) << c.name;
+        w.CompleteSwitch();
+        rewards->Close();
+        EXPECT_EQ(w.lobby->NextScreen(), shop) << c.name << ": the rewards close into the shop";
+    }
+}
+
+TEST_F(LobbyOffersTest, ThePiggybankDialogWaitsForTheFreeMainScreenAndTheDelay) {
+    struct Case {
+        const char* name;
+        int32_t routine;
+        bool delayed;
+    };
+    for (const Case& c : {Case{"without the routine", 0, true}, Case{"undelayed", 1, false},
+                          Case{"delayed a second", 1, true}}) {
+        GameParameters::usingCoroutineInPiggybankDialogActivation = c.routine;
+        LobbyWorld w;
+        Start(w);
+        auto* dialog = AddObject<PiggybankDialog>(w, "Piggybank");
+        w.lobby->_piggybankDialog = dialog;
+        SwitchTo(w, shop);
+        w.lobby->ActivatePiggybankDialog(nullptr, c.delayed);
+        if (c.routine == 0) {
+            EXPECT_EQ(dialog->activations.size(), 1u) << c.name << ": at once, wherever the lobby is";
+            continue;
+        }
+        w.Frames(10);
+        EXPECT_TRUE(dialog->activations.empty()) << c.name << ": not while the shop is shown";
+        SwitchTo(w, w.main);
+        w.Frames(2);
+        EXPECT_EQ(dialog->activations.size(), c.delayed ? 0u : 1u) << c.name;
+        w.Frames(50);
+        EXPECT_EQ(dialog->activations.size(), 1u) << c.name;
+        ASSERT_TRUE(dialog->gameObject()->activeSelf());
+        w.lobby->ActivatePiggybankDialog(nullptr, false);
+        w.Frames(5);
+        EXPECT_EQ(dialog->activations.size(), 1u) << c.name << ": not while the dialog is already shown";
+        dialog->gameObject()->SetActive(false);
+        w.Frames(2);
+        EXPECT_EQ(dialog->activations.size(), 2u) << c.name << ": once it has closed";
+    }
+}
+
+TEST_F(LobbyOffersTest, TheAlternativeRewardsAreOfferedChallengeByChallengeSkippingSingleOptions) {
+    LobbyWorld w;
+    Start(w);
+    auto* panel = AddObject<AltRewardChoosePanelUI>(w, "AltRewards");
+    w.lobby->_altRewardChoosePanel = panel;
+    auto reply = std::make_shared<ops::GetAlterRewardsResponse>();
+    const auto option = [](int32_t id, int32_t item, int32_t challenge) {
+        ops::GetAlterRewardsResponse::AlterRewardInfo info;
+        info.id = id;
+        info.rewardItemId = item;
+        info.challengeId = challenge;
+        return info;
+    };
+    reply->AltRewards[10] = {option(1, 101, 10)};
+    reply->AltRewards[20] = {option(2, 201, 20), option(3, 202, 20), option(4, 203, 20)};
+    reply->AltRewards[30] = {option(5, 301, 30)};
+    reply->AltRewards[40] = {option(6, 401, 40), option(7, 402, 40)};
+    w.lobby->OnRecieveAltRewards(reply);
+    ASSERT_EQ(panel->offers.size(), 1u);
+    EXPECT_EQ(panel->offers[0].firstRewardId, 201);
+    EXPECT_EQ(panel->offers[0].secondRewardId, 202);
+    EXPECT_EQ(panel->offers[0].localFirstId, 2);
+    EXPECT_EQ(panel->offers[0].localSecondId, 3);
+    EXPECT_EQ(w.lobby->PendingAltRewards(), 2u) << "the single option before it and its own entry are gone";
+    panel->Choose();
+    ASSERT_EQ(panel->offers.size(), 2u) << "the next choice follows the player's";
+    EXPECT_EQ(panel->offers[1].firstRewardId, 401);
+    EXPECT_EQ(w.lobby->PendingAltRewards(), 0u);
+    panel->Choose();
+    EXPECT_EQ(panel->offers.size(), 2u);
+}
+
+TEST_F(LobbyOffersTest, ACompletedAlternativeRewardIsGrantedAndShownInsteadOfAskingForChoices) {
+    LobbyWorld w;
+    auto* screen = AddObject<KorvaneCommon::UI::RewardsScreenUI>(w, "RewardsDialog");
+    w.lobby->_rewardsDialog = screen;
+    Start(w);
+    auto checked = std::make_shared<ops::CheckAlterRewardResponse>();
+    checked->reward = Credits(25);
+    w.lobby->OnAlterRewardsChecked(checked);
+    EXPECT_EQ(account.cash[0], 125);
+    ASSERT_EQ(screen->showings.size(), 1u);
+    EXPECT_EQ(screen->showings[0].title, "label_alt_reward_recieved");
+    EXPECT_EQ(screen->showings[0].reward.cash, Credits(25).cash);
+}
+
+class HeroPathNewsTest : public LobbyOffersTest {
+protected:
+    HeroPathNewsTest() {
+        account.completedChallengesData.push_back({GameParameters::showOffersChallengeId, {}, 0});
+        KorvaneServer::GameData::PersonalTournamentsDB::Instance().AddItem(
+            korv::testing::RowOf<KorvaneServer::GameData::PersonalTournamentsData>(
+                {{"id", 5}, {"localization_key", "forest"}, {"image", "forest_path"}}));
+    }
+    // The news box of the lobby, its caption and message labels.
+    KorvaneCommon::UI::NewEventMessageBox* AddNewsBox(LobbyWorld& w) {
+        auto* box = AddObject<KorvaneCommon::UI::NewEventMessageBox>(w, "News");
+        box->_captionLabel = Child(w.shell.world, box->gameObject(), "Caption")->AddComponent<engine::Text>();
+        box->_messageLabel = Child(w.shell.world, box->gameObject(), "Message")->AddComponent<engine::Text>();
+        w.lobby->_newEventInfoDialog = box;
+        return box;
+    }
+    void Tournament(int64_t id, int32_t row) {
+        korv::List<KorvaneServer::GameData::PersonalTournamentState> states(1);
+        states[0].Id = id;
+        states[0].TournamentDataId = row;
+        states[0].EndTime = 1'000'000'000;
+        account.SetPersonalTournaments(states);
+    }
+    korv::testing::ClearedTables cleared{&KorvaneServer::GameData::PersonalTournamentsDB::Instance()};
+};
+
+TEST_F(HeroPathNewsTest, ANewHeroPathIsAnnouncedOnceWhenNoOtherNewsShows) {
+    struct Case {
+        const char* name;
+        int64_t id;
+        int32_t row;
+        int32_t seenBefore;
+        bool announced;
+        int32_t seenAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a new tournament", 9, 5, 0, true, 9},
+        {"the tournament seen before", 9, 5, 9, false, 9},
+        {"a tournament without its row", 11, 6, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        Tournament(c.id, c.row);
+        LobbyWorld w;
+        w.preferences.SetInt("LastShownPersonalTournament", c.seenBefore);
+        auto* box = AddNewsBox(w);
+        Start(w);
+        w.lobby->OnLateReceiveInfoEventsResponse(std::make_shared<ops::InfoEventsResponse>());
+        EXPECT_EQ(box->gameObject()->activeSelf(), c.announced) << c.name;
+        EXPECT_EQ(w.preferences.GetInt("LastShownPersonalTournament"), c.seenAfter) << c.name;
+        if (!c.announced) continue;
+        EXPECT_EQ(box->_captionLabel->text(), "label_hero_path") << c.name;
+        EXPECT_EQ(box->_messageLabel->text(), "hero_path_info_message_forest") << c.name;
+        EXPECT_EQ(box->CurrentImageUrl(), "hero_path/forest_path_info") << c.name;
+        EXPECT_TRUE(w.lobby->LastInfoEvents().empty()) << c.name << ": the news is not listed";
+    }
+}
+
+TEST_F(HeroPathNewsTest, NoHeroPathNewsAfterAnotherInformationDialog) {
+    Tournament(9, 5);
+    LobbyWorld w;
+    auto* box = AddNewsBox(w);
+    Start(w);
+    w.lobby->ShowRateApp();
+    w.lobby->OnLateReceiveInfoEventsResponse(std::make_shared<ops::InfoEventsResponse>());
+    EXPECT_FALSE(box->gameObject()->activeSelf());
+    EXPECT_EQ(w.preferences.GetInt("LastShownPersonalTournament"), 0);
+}
+
+}  // namespace korvane_lobby_offers_test
