@@ -12,6 +12,7 @@
 #include "core/Preferences.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Graphic.h"
+#include "lobby/ArmorClassButtonUI.h"
 #include "lobby/ArmorLockUI.h"
 #include "lobby/LobbyTestWorld.h"
 #include "shell/ClientTypes.h"
@@ -186,6 +187,20 @@ TEST_F(ArmorLockTest, TheEndOfTheUnlockClipEndsTheLock) {
     EXPECT_FALSE(parts.lock->gameObject()->activeSelf());
     EXPECT_FALSE(parts.lock->IsLocked());
     EXPECT_EQ(preferences.GetInt(parts.lock->SeenKey(), 0), 1);
+}
+
+TEST_F(ArmorLockTest, AnArmorButtonCarriesItsLockIntoItsCopies) {
+    engine::GameObject* o = shell.world.CreateTemplate("ScoutButton");
+    auto* button = o->AddComponent<KorvaneCommon::UI::ArmorClassButtonUI>();
+    button->_button = o->AddComponent<engine::Button>();
+    LockParts parts = MakeLock(shell.world, o, "ArmorLock");
+    button->_armorLock = parts.lock;
+    parts.lock->Setup(kScout, -1, nullptr);
+    auto* copy = shell.world.Instantiate(button, root->transform());
+    ASSERT_NE(copy->ArmorLock(), nullptr);
+    EXPECT_NE(copy->ArmorLock(), parts.lock);
+    EXPECT_EQ(copy->ArmorLock()->transform()->parent(), copy->transform()) << "the copy's own lock";
+    EXPECT_NE(copy->Button(), nullptr);
 }
 
 TEST(ArmorLockOnScreens, AScreensLocksWaitForItsFrameToFinishComingIn) {

@@ -10,6 +10,7 @@
 #include "account/AccountData.h"
 #include "account/SessionAccount.h"
 #include "core/Files.h"
+#include "core/LocalizationStore.h"
 #include "engine/Resources.h"
 #include "lobby/ArmorLockUI.h"
 #include "engine/ui/Graphic.h"
@@ -214,6 +215,24 @@ TEST_F(SelectDeckPanelTest, APickedDeckBecomesCurrentInTheAccountFirst) {
     EXPECT_EQ(account.currentDecks[static_cast<size_t>(Armor::Scout)], 10);
     EXPECT_EQ(decks.RowsCurrent(), (std::vector<bool>{true, false, false}));
     EXPECT_FALSE(decks.panel->IsHiding()) << "the panel stays open";
+}
+
+TEST_F(SelectDeckPanelTest, TheHeaderIsLocalisedAndADestroyedPanelLetsGoOfItsRows) {
+    korv::LocalizationStore::SetCurrent("German", {{"select_deck_lable", "Deck wählen"}});
+    decks.panel->LocalizeTexts("German");
+    EXPECT_EQ(decks.panel->_headerLable->text(), "Deck wählen");
+
+    decks.panel->Setup(Armor::Scout);
+    Frames(1);
+    DeckSelectionItemUI* row = decks.panel->Rows()[0].get();
+    std::vector<Armor> selected;
+    decks.panel->OnDeckSelected.Add([&selected](Armor armor) { selected.push_back(armor); });
+    decks.panel->Show();
+    w.shell.world.DestroyImmediate(decks.panel);
+    EXPECT_EQ(row->DeckId(), 0);
+    row->InvokeClickEvent();
+    EXPECT_TRUE(selected.empty()) << "the row no longer reaches the panel";
+    EXPECT_EQ(decks.close->Button()->onClick.GetListenerCount(), 0u);
 }
 
 TEST(SelectDeckPanelRows, ClearedRowsForgetTheirDeckAndTheirClicks) {
