@@ -18,6 +18,7 @@
 #include "lobby/SelectMateCells.h"
 #include "lobby/SelectMatePortraitUI.h"
 #include "lobby/ShopTimers.h"
+#include "lobby/SkullsBoxUI.h"
 #include "lobby/VexitesShop.h"
 #include "lobby/TimedNotice.h"
 #include "lobby/SwitchableScreen.h"
@@ -59,4 +60,5 @@ void LobbyTypes::Register() {
     SelectMateScrollView::RegisterType();
     MateLocalData::RegisterType();
     RosterSelectMateCell::RegisterType();
+    SkullsBoxUI::RegisterType();
 }
