@@ -11,6 +11,7 @@
 #include "core/Preferences.h"
 #include "engine/ComponentType.h"
 #include "engine/ui/Selectable.h"
+#include "lobby/ArmorLockUI.h"
 #include "lobby/LobbyUI.h"
 #include "protocol/session/ServerRequest.h"
 #include "ui/ProgressDialogUI.h"
@@ -112,4 +113,10 @@ bool VeteranInfoEventsManager::NeedToShowVeteranInfoEvent(const std::string& id)
 bool UnlockArmorUtil::Open(std::function<void()>, std::function<void()>, int32_t, korv::engine::GameObject*) {
     KorvaneCommon::UI::MessageBox::ShowMessage(true, "armor_locked_info", "OK", nullptr, "", nullptr, "", nullptr);
     return false;
+}
+
+bool UnlockArmorUtil::Open(std::function<void()> unlockCallback, std::function<void()> cancelCallback,
+                           int32_t armorType, KorvaneCommon::UI::ArmorLockUI* armorLock) {
+    return Open(std::move(unlockCallback), std::move(cancelCallback), armorType,
+                armorLock ? armorLock->gameObject() : nullptr);
 }

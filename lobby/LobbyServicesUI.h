@@ -14,6 +14,9 @@
 namespace korv::engine {
 class GameObject;
 }
+namespace KorvaneCommon::UI {
+class ArmorLockUI;
+}
 namespace KorvaneServer::Operations {
 class AbstractResponse;
 }
@@ -59,7 +62,9 @@ public:
 class UnlockArmorUtil {
 public:
     // Tells the player the armor is locked ("armor_locked_info") and answers false: nothing is unlocked
-    // and neither callback runs.
+    // and neither callback runs. The lock is given as its object or as the lock itself.
     static bool Open(std::function<void()> unlockCallback, std::function<void()> cancelCallback, int32_t armorType,
                      korv::engine::GameObject* armorLock);
+    static bool Open(std::function<void()> unlockCallback, std::function<void()> cancelCallback, int32_t armorType,
+                     KorvaneCommon::UI::ArmorLockUI* armorLock);
 };

@@ -1,16 +1,25 @@
 #include "lobby/LobbyTypes.h"
 
 #include "engine/ui/Selectable.h"
+#include "lobby/ArmorClassButtonUI.h"
+#include "lobby/ArmorLockUI.h"
+#include "lobby/DeckSelectionItemUI.h"
 #include "lobby/Frame.h"
 #include "lobby/LobbyDialogUI.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/LobbyServicesUI.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/MainLobbyScreen.h"
+#include "lobby/MateLocalData.h"
 #include "lobby/MissionButtonUI.h"
 #include "lobby/MissionsMapScreenUI.h"
 #include "lobby/RecordedScreens.h"
+#include "lobby/RosterSelectMateCell.h"
+#include "lobby/SelectDeckPanelUI.h"
+#include "lobby/SelectMateCells.h"
+#include "lobby/SelectMatePortraitUI.h"
 #include "lobby/ShopTimers.h"
+#include "lobby/SkullsBoxUI.h"
 #include "lobby/VexitesShop.h"
 #include "lobby/TimedNotice.h"
 #include "lobby/SwitchableScreen.h"
@@ -44,4 +53,14 @@ void LobbyTypes::Register() {
     MissionSelectCell::RegisterType();
     MissionSelectScrollView::RegisterType();
     MissionsMapScreenUI::RegisterType();
+    ArmorLockUI::RegisterType();
+    ArmorClassButtonUI::RegisterType();
+    DeckSelectionItemUI::RegisterType();
+    SelectDeckPanelUI::RegisterType();
+    SelectMatePortraitUI::RegisterType();
+    SelectMateCellContainer::RegisterType();
+    SelectMateScrollView::RegisterType();
+    MateLocalData::RegisterType();
+    RosterSelectMateCell::RegisterType();
+    SkullsBoxUI::RegisterType();
 }

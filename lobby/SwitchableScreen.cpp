@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/GameObject.h"
+#include "lobby/ArmorLockUI.h"
 #include "lobby/Frame.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/TimedNotice.h"
@@ -105,14 +106,21 @@ void SwitchableScreen::CreateWindowFrame() {
 void SwitchableScreen::BeginActivation() {
     CheckPrepared();
     UIUtils::SetActive(gameObject(), true);
+    // No unlock animation starts while the frame is still coming in.
+    if (_windowFrame.get()) SetLocksHeld(true);
+}
+
+void SwitchableScreen::SetLocksHeld(bool held) {
+    for (ArmorLockUI* lock : gameObject()->GetComponentsInChildren<ArmorLockUI>(true))
+        if (lock->gameObject() != gameObject()) lock->SetDontStartAnimation(held);
 }
 
 void SwitchableScreen::Activate() {
     if (Frame* frame = _windowFrame.get()) UIUtils::SetActive(frame->gameObject(), true);
 }
 
-// The frame's show animation has ended: nothing of the base waits for it yet.
-void SwitchableScreen::FrameTweenEnded() {}
+// The frame's show animation has ended: the screen's locks may play their unlock animations.
+void SwitchableScreen::FrameTweenEnded() { SetLocksHeld(false); }
 
 void SwitchableScreen::Deactivate() {
     if (Frame* frame = _windowFrame.get(); frame && frame->gameObject()->activeSelf()) BeginDeactivation();

@@ -64,6 +64,8 @@ public:
 
 private:
     void CreateWindowFrame();
+    // Holds (or frees) the unlock animations of the locks among the screen's descendants.
+    void SetLocksHeld(bool held);
 
     bool _isPrepaired = false;
     korv::ListenerId _frameTweenListener;

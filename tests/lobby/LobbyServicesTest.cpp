@@ -10,6 +10,7 @@
 #include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
 #include "engine/oldui/OldToolkit.h"
+#include "lobby/ArmorLockUI.h"
 #include "lobby/LobbyServicesUI.h"
 #include "lobby/LobbyTestWorld.h"
 #include "lobby/ShopTimers.h"
@@ -110,10 +111,20 @@ TEST_F(LobbyServicesTest, PendingRewardsVeteranEventTypesAndTheArmorUnlockThatNe
 
     ui_test::RegisteredDialogs dialogs(shell.world);
     bool called = false;
-    EXPECT_FALSE(UnlockArmorUtil::Open([&] { called = true; }, [&] { called = true; }, 2, nullptr));
+    EXPECT_FALSE(UnlockArmorUtil::Open([&] { called = true; }, [&] { called = true; }, 2,
+                                       static_cast<engine::GameObject*>(nullptr)));
     EXPECT_TRUE(dialogs.box->gameObject()->activeSelf());
     EXPECT_EQ(dialogs.box->_textLabel->text(), "armor_locked_info");
     EXPECT_FALSE(called);
+
+    // The form that takes the lock itself answers the same.
+    dialogs.box->gameObject()->SetActive(false);
+    auto* lock = shell.world.CreateGameObject("Lock")->AddComponent<KorvaneCommon::UI::ArmorLockUI>();
+    EXPECT_FALSE(UnlockArmorUtil::Open([&] { called = true; }, [&] { called = true; }, 2, lock));
+    EXPECT_TRUE(dialogs.box->gameObject()->activeSelf());
+    EXPECT_EQ(dialogs.box->_textLabel->text(), "armor_locked_info");
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(lock->gameObject()->activeSelf()) << "the lock is left as it was";
 }
 
 TEST_F(LobbyServicesTest, TheOlderTimerWritesDaysWithTheirWordAndCallsBackAtZero) {
