@@ -8,7 +8,9 @@
 #include "lobby/LobbyUI.h"
 #include "lobby/MainLobbyScreen.h"
 #include "lobby/MissionButtonUI.h"
+#include "lobby/MissionDescriptionPanel.h"
 #include "lobby/MissionsMapScreenUI.h"
+#include "lobby/MissionsMapWithDescriptionScreenUI.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/VexitesShop.h"
 #include "lobby/TimedNotice.h"
@@ -42,4 +44,10 @@ void LobbyTypes::Register() {
     MissionSelectCell::RegisterType();
     MissionSelectScrollView::RegisterType();
     MissionsMapScreenUI::RegisterType();
+    NewMissionsMapObjectiveUI::RegisterType();
+    AdditionalRewardUI::RegisterType();
+    MissionDescriptionPanel::RegisterType();
+    NewMissionButtonUI::RegisterType();
+    MapPathLine::RegisterType();
+    MissionsMapWithDescriptionScreenUI::RegisterType();
 }
