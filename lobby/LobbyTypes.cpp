@@ -6,6 +6,7 @@
 #include "lobby/LobbyScreens.h"
 #include "lobby/LobbyServicesUI.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/ChaptersMapScreenUI.h"
 #include "lobby/MainLobbyScreen.h"
 #include "lobby/MissionButtonUI.h"
 #include "lobby/MissionDescriptionPanel.h"
@@ -50,4 +51,6 @@ void LobbyTypes::Register() {
     NewMissionButtonUI::RegisterType();
     MapPathLine::RegisterType();
     MissionsMapWithDescriptionScreenUI::RegisterType();
+    ChapterMissionsDialog::RegisterType();
+    ChaptersMapScreenUI::RegisterType();
 }

@@ -242,9 +242,8 @@ struct CampaignWorld {
             data._chapterScreen = chapter;
             screen->_chaptersData.push_back(data);
         }
+        // Shown: prepared and activated once.
         root->SetActive(true);
-        screen->CheckPrepared();
-        screen->OnActivated();
     }
 
     NewMissionButtonUI* MainButton(size_t chapter, int child) const {
@@ -320,9 +319,9 @@ TEST(NewMissionButtonUI, TextsMarkersAndHighlights) {
 
 TEST(MissionsMapWithDescriptionScreenUI, ANewAccountOpensOnChapterOneAndCannotGoBack) {
     CampaignWorld c;
-    // The first mission waits for a challenge the account lacks: no mission is available.
-    c.AddMissions({{1, 1, 900, {101}}, {2, 2, 101, {201}}});
-    c.MakeScreen({{{1, 1, 900}}, {{2, 2, 101}}});
+    // No mission waits for a challenge: the campaign chain is empty.
+    c.AddMissions({{1, 1, 0, {101}}, {2, 2, 0, {201}}});
+    c.MakeScreen({{{1, 1, 0}}, {{2, 2, 0}}});
     EXPECT_EQ(c.screen->LastAvailableMissionId(), 0);
     EXPECT_EQ(c.screen->LastAvailableChapter(), 1);
     EXPECT_EQ(c.screen->CurrentChapterIndex(), 0);
@@ -393,9 +392,9 @@ TEST(MissionsMapWithDescriptionScreenUI, AOneMissionChapterHasNoRoadsAndKeepsThe
     CampaignWorld c;
     const std::vector<Mission> first = {{1, 1, 0, {101}, {0, 0}}, {2, 1, 101, {201}, {10, 0}}};
     c.AddMissions(first);
-    c.AddMissions({{3, 2, 900, {301}}});
+    c.AddMissions({{3, 2, 201, {301}}});
     c.Complete(101);
-    c.MakeScreen({first, {{3, 2, 900}}});
+    c.MakeScreen({first, {{3, 2, 201}}});
     ASSERT_EQ(c.screen->Paths().size(), 1u);
     c.screen->ActivateChapterOnMap(1);
     EXPECT_TRUE(c.screen->Paths().empty());

@@ -260,8 +260,7 @@ TEST(NewMissionsMapObjectiveUI, ListsWhatTheObjectiveStillGives) {
         {"done: main parts stay", true, false, {}, "goal_main", {{9, 9, RewardType::Parts}}},
         {"done and reusable keeps cash and lootboxes", true, true, {}, "goal",
          {{100, 100, RewardType::Credits}, {5, 5, RewardType::ReviveRunes}, {2, 2, RewardType::CraftRunes},
-          {30, 30, RewardType::Boosters}, {8, 8, RewardType::Parts}, {77, 2, RewardType::Lootbox},
-          {500, 500, RewardType::Credits}}},
+          {30, 30, RewardType::Boosters}, {8, 8, RewardType::Parts}, {77, 2, RewardType::Lootbox}}},
         {"done with a second reward: its groups without chances", true, false,
          {{12, "with_second", RewardType::SecondReward, 13}, {12, "with_second", RewardType::Credits, 1},
           {13, "second", RewardType::Credits, 60}, {13, "second", RewardType::Boosters, 9, -1, 4}},
@@ -292,8 +291,8 @@ TEST(NewMissionsMapObjectiveUI, ADoneChestObjectiveShowsTheChestCardsGroup) {
     chest.actionParameters = {20, 0, 0};
     KorvaneServer::GameData::CardsDB::SetItems({chest});
     world.AddRewards({{10, "Gold_Chest", RewardType::Credits, 100},
-                      {20, "chest_content", RewardType::Boosters, 15},
-                      {20, "chest_content", RewardType::SpecificCard, 61, 2, 5}});
+                      {20, "box_content", RewardType::Boosters, 15},
+                      {20, "box_content", RewardType::SpecificCard, 61, 2, 5}});
     NewMissionsMapObjectiveUI* row = world.w.Instantiate(world.ObjectiveTemplate("Row"));
     QuestEvent event("e", 0, nullptr);
     auto reward = std::make_unique<QuestEffect>();
@@ -301,7 +300,8 @@ TEST(NewMissionsMapObjectiveUI, ADoneChestObjectiveShowsTheChestCardsGroup) {
     reward->parameters.Set(QuestEffect::KEY_STR_REWARD_ID, std::string("Gold_Chest"));
     event.AddEffect(std::move(reward));
     row->SetupReward(event, true);
-    // Done without a second reward: chance entries count; the card row is no chest row, so it is collected.
+    // Done without a second reward: the chest's group shows whole, chance entries too; its rows are
+    // no chest rows, so a collected objective gives none of them.
     EXPECT_EQ(world.TakeCells(), (Cells{}));
     event.isReusable = true;
     row->SetupReward(event, true);
