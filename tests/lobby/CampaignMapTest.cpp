@@ -22,6 +22,7 @@
 #include "data/tables/MissionsDB.h"
 #include "data/tables/RewardsDB.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -493,6 +494,38 @@ TEST(MissionsMapWithDescriptionScreenUI, RandomMissionsTakeStoredOrDrawnSlots) {
     EXPECT_EQ(slots->GetChild(0)->gameObject()->name(), "9");
     EXPECT_EQ(draws.Remaining(), 0u);
     GameUtilsCore::SetRandomSource(previous);
+}
+
+}  // namespace korvane_campaign_map_test
+
+namespace korvane_campaign_map_test {
+
+TEST(MissionsMapWithDescriptionScreenUI, TheSampleTemplatesMakeTheChapterButtonsAndRoads) {
+    CampaignWorld c;
+    const std::vector<Mission> chapter = {{1, 1, 0, {101}, {0, 0}}, {2, 1, 101, {201}, {120, 0}}};
+    c.AddMissions(chapter);
+    c.Complete(101);
+    c.MakeScreen({chapter, {}});
+    {
+        korv::Files::ScopedFolders sample{std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources",
+                                          c.resources.Path().string()};
+        const auto* road = engine::Resources::Load<engine::GameObject>("Prefabs/UI/Lobby/MapPathLine");
+        const auto* button = engine::Resources::Load<engine::GameObject>("Prefabs/UI/Lobby/MapChapterButton");
+        ASSERT_NE(road, nullptr);
+        ASSERT_NE(button, nullptr);
+        c.screen->_pathLineRendererPrefab = const_cast<MapPathLine*>(road->GetComponent<MapPathLine>());
+        c.screen->_chapterButtonPrefab = const_cast<GameButtonUI*>(button->GetComponent<GameButtonUI>());
+    }
+    c.screen->OnActivated();
+    ASSERT_EQ(c.screen->ChapterButtons().size(), 2u);
+    GameButtonUI* second = c.screen->ChapterButtons()[1].get();
+    EXPECT_EQ(second->_buttonText->text(), "II");
+    EXPECT_FALSE(second->IsEnabled());
+    EXPECT_TRUE(second->transform()->Find("Locked")->gameObject()->activeSelf());
+    EXPECT_TRUE(c.screen->ChapterButtons()[0]->transform()->Find("Highlight")->gameObject()->activeSelf());
+    ASSERT_EQ(c.screen->Paths().size(), 1u);
+    EXPECT_NEAR(c.screen->Paths()[0]->RectTransform()->rect().width, 120, 1e-3);
+    EXPECT_EQ(c.screen->Paths()[0]->Image()->color, kFilled);
 }
 
 }  // namespace korvane_campaign_map_test

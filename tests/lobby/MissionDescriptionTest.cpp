@@ -18,6 +18,7 @@
 #include "data/tables/MissionsDB.h"
 #include "data/tables/RewardsDB.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -418,6 +419,40 @@ TEST(MissionDescriptionPanel, TheObjectivesScrollToTheTopAFrameAfterSetup) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-4);
     world.w.Step(0.02f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4);
+}
+
+}  // namespace korvane_mission_description_test
+
+namespace korvane_mission_description_test {
+
+TEST(MissionDescriptionPanel, TheSampleRowsShowTheObjectiveAndTheMate) {
+    PanelWorld world;
+    world.AddRewards({{10, "win", RewardType::Credits, 100}, {10, "win", RewardType::Mate, 4}});
+    world.AddMission(7, "Level7", {{"goal_hold", 72, true, false, "win"}});
+    world.MakePanel();
+    {
+        korv::Files::ScopedFolders sample{std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources",
+                                          world.resources.Path().string()};
+        const auto* row = engine::Resources::Load<engine::GameObject>("Prefabs/UI/Lobby/MapObjectiveRow");
+        const auto* extra = engine::Resources::Load<engine::GameObject>("Prefabs/UI/Lobby/MapAdditionalReward");
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(extra, nullptr);
+        auto* rowUi = const_cast<NewMissionsMapObjectiveUI*>(row->GetComponent<NewMissionsMapObjectiveUI>());
+        ASSERT_NE(rowUi->_rewardContainerPrefab.get(), nullptr) << "the sample reward cell";
+        world.panel->_objectiveNarrowPref = rowUi;
+        world.panel->_objectiveWidePref = rowUi;
+        world.panel->_additionalRewardPrefab = const_cast<AdditionalRewardUI*>(extra->GetComponent<AdditionalRewardUI>());
+    }
+    world.panel->Setup(7);
+    ASSERT_EQ(world.panel->Objectives().size(), 1u);
+    NewMissionsMapObjectiveUI* row = world.panel->Objectives()[0].get();
+    EXPECT_EQ(row->_objectiveText->text(), "Hold the gate");
+    EXPECT_EQ(row->_background->sprite, row->_mainObjectiveBackgroundTexture);
+    EXPECT_EQ(row->_rewardsContent->childCount(), 1) << "one credits cell";
+    ASSERT_EQ(world.controllers.rewardCells.size(), 1u);
+    EXPECT_EQ(world.controllers.rewardCells[0].cell->transform()->parent(), row->_rewardsContent.get());
+    ASSERT_EQ(world.panel->AdditionalRewards().size(), 1u);
+    EXPECT_EQ(world.panel->AdditionalRewards()[0]->_rewardDescription->text(), "New mate: Jugg");
 }
 
 }  // namespace korvane_mission_description_test
