@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,11 +25,13 @@
 #include "data/tables/MissionsDB.h"
 #include "data/tables/RewardsDB.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyUI.h"
 #include "lobby/MissionsMapWithDescriptionScreenUI.h"
 #include "lobby/RandomMissionSlots.h"
 #include "rules/mission/QuestEventManager.h"
@@ -526,6 +531,51 @@ TEST(MissionsMapWithDescriptionScreenUI, TheSampleTemplatesMakeTheChapterButtons
     ASSERT_EQ(c.screen->Paths().size(), 1u);
     EXPECT_NEAR(c.screen->Paths()[0]->RectTransform()->rect().width, 120, 1e-3);
     EXPECT_EQ(c.screen->Paths()[0]->Image()->color, kFilled);
+}
+
+}  // namespace korvane_campaign_map_test
+
+namespace korvane_campaign_map_test {
+
+// The sample lobby's campaign map: wired to the lobby, and on its first showing
+// chapter I with mission 1 in focus, its road and its cost.
+TEST(MissionsMapWithDescriptionScreenUI, TheSampleLobbysMapOpensOnMissionOne) {
+    CampaignWorld c;
+    korv::Files::ScopedFolders sample{std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources",
+                                      c.resources.Path().string()};
+    c.AddMissions({{1, 1, 0, {101}, {}, 5}, {2, 1, 101, {201}, {}, 5}});
+    const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
+    std::ifstream in(file);
+    auto source = std::make_unique<engine::MemorySceneSource>();
+    source->Add("SampleLobby", nlohmann::json::parse(in), file);
+    c.w.sceneManager().AddSource(std::move(source));
+    ASSERT_NO_THROW(c.w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single));
+    engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::Transform* placed = canvas->transform()->Find("Screens/CampaignMapScreen");
+    engine::GameObject* map = placed ? placed->gameObject() : nullptr;
+    const auto* lobby = c.w.FindObjectOfType<korv::client::LobbyUI>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(lobby, nullptr);
+    auto* screen = map->GetComponent<MissionsMapWithDescriptionScreenUI>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(lobby->_screenMissionsMap.get(), screen);
+    EXPECT_FALSE(map->activeSelf()) << "waits hidden";
+    ASSERT_NE(screen->_pathLineRendererPrefab.get(), nullptr);
+    ASSERT_NE(screen->_chapterButtonPrefab.get(), nullptr);
+    ASSERT_NE(screen->_cellPrefab.get(), nullptr);
+
+    map->SetActive(true);
+    EXPECT_EQ(screen->CurrentChapterIndex(), 0);
+    EXPECT_EQ(screen->ChosenMission(), 1);
+    EXPECT_EQ(screen->_startButton->_subtext->text(), "\xC2\xAC\xC2\xA0" "5");
+    ASSERT_EQ(screen->ChapterButtons().size(), 1u);
+    EXPECT_EQ(screen->ChapterButtons()[0]->_buttonText->text(), "I");
+    EXPECT_EQ(screen->Paths().size(), 1u);
+    NewMissionButtonUI* first = screen->MissionButtonById(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Shown(first->_highlights[0]));
+    EXPECT_FALSE(Shown(screen->MissionButtonById(2)->_highlights[0]));
 }
 
 }  // namespace korvane_campaign_map_test
