@@ -26,6 +26,9 @@
 #include "data/tables/RewardsDB.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/input/Screen.h"
+#include "engine/render/PictureCompare.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -129,11 +132,13 @@ struct CampaignWorld {
     void Complete(int32_t challenge) { account.completedChallengesData.push_back({challenge, {}, 0}); }
 
     // A script whose events carry the challenges; the first wins the mission and gives the reward group.
-    void AddScript(int32_t missionId, const std::vector<int32_t>& challenges, const std::string& reward = "") {
+    void AddScript(int32_t missionId, const std::vector<int32_t>& challenges, const std::string& reward = "",
+                   const std::vector<std::string>& texts = {}) {
         QuestEventManager script(nullptr, nullptr);
         for (size_t i = 0; i < challenges.size(); ++i) {
             auto event = std::make_unique<QuestEvent>("e" + std::to_string(i), static_cast<int32_t>(i), nullptr);
             event->challengeId = challenges[i];
+            if (i < texts.size()) event->SetTextId(texts[i]);
             if (i == 0 && !reward.empty()) {
                 auto effect = std::make_unique<QuestEffect>();
                 effect->SetType(QuestEffect::Type::Reward);
@@ -541,9 +546,22 @@ namespace korvane_campaign_map_test {
 // chapter I with mission 1 in focus, its road and its cost.
 TEST(MissionsMapWithDescriptionScreenUI, TheSampleLobbysMapOpensOnMissionOne) {
     CampaignWorld c;
-    korv::Files::ScopedFolders sample{std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources",
-                                      c.resources.Path().string()};
-    c.AddMissions({{1, 1, 0, {101}, {}, 5}, {2, 1, 101, {201}, {}, 5}});
+    // Scripts from the test's folder, templates from the shipped resources.
+    korv::Files::SetResourceFallbacks({std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"});
+    c.AddMissions({{1, 1, 0, {101, 102}, {}, 5}, {2, 1, 101, {201}, {}, 5}});
+    korv::testing::FillTable<RewardsDB>(
+        {korv::testing::RowOf<RewardItemData>({{"id", 1}, {"reward_name", std::string("win")}, {"reward_id", 10},
+                                                {"type", static_cast<int32_t>(RewardType::Credits)}, {"value", 150}}),
+         korv::testing::RowOf<RewardItemData>({{"id", 2}, {"reward_name", std::string("win")}, {"reward_id", 10},
+                                                {"type", static_cast<int32_t>(RewardType::Mate)}, {"value", 4}})});
+    c.AddScript(1, {101, 102}, "win", {"message_clear_area", "message_reinforcements"});
+    // The sample's English texts.
+    korv::LocalizationStore::Texts texts;
+    std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
+    for (std::string line; std::getline(english, line);)
+        if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
+    korv::LocalizationStore::SetCurrent("English", std::move(texts));
+    engine::Screen::SetResolution(1280, 720);
     const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
     std::ifstream in(file);
     auto source = std::make_unique<engine::MemorySceneSource>();
@@ -576,6 +594,18 @@ TEST(MissionsMapWithDescriptionScreenUI, TheSampleLobbysMapOpensOnMissionOne) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(Shown(first->_highlights[0]));
     EXPECT_FALSE(Shown(screen->MissionButtonById(2)->_highlights[0]));
+
+    ASSERT_EQ(screen->_missionDescriptionPanel->Objectives().size(), 2u);
+    EXPECT_EQ(screen->_missionDescriptionPanel->AdditionalRewards().size(), 1u) << "the mate";
+    EXPECT_EQ(first->_missionObectivesStatusLabel->text(), "0/2");
+
+    // The map on mission 1, as the player sees it.
+    c.w.Step(1.0f / 60);
+    c.w.Step(1.0f / 60);
+    EXPECT_TRUE(korv::engine::test::MatchesPicture(engine::RenderFrame(c.w), "campaign_map_mission1",
+                                                   std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/pictures"));
+    engine::Screen::SetResolution(1280, 720);
+    korv::Files::SetResourceFallbacks({});
 }
 
 }  // namespace korvane_campaign_map_test
