@@ -9,15 +9,18 @@
 #include "lobby/LobbyScreens.h"
 #include "lobby/LobbyServicesUI.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/ChaptersMapScreenUI.h"
 #include "lobby/MainLobbyScreen.h"
 #include "lobby/MateLocalData.h"
 #include "lobby/MissionButtonUI.h"
+#include "lobby/MissionDescriptionPanel.h"
 #include "lobby/MissionsMapScreenUI.h"
 #include "lobby/RecordedScreens.h"
 #include "lobby/RosterSelectMateCell.h"
 #include "lobby/SelectDeckPanelUI.h"
 #include "lobby/SelectMateCells.h"
 #include "lobby/SelectMatePortraitUI.h"
+#include "lobby/MissionsMapWithDescriptionScreenUI.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/SkullsBoxUI.h"
 #include "lobby/VexitesShop.h"
@@ -63,4 +66,12 @@ void LobbyTypes::Register() {
     MateLocalData::RegisterType();
     RosterSelectMateCell::RegisterType();
     SkullsBoxUI::RegisterType();
+    NewMissionsMapObjectiveUI::RegisterType();
+    AdditionalRewardUI::RegisterType();
+    MissionDescriptionPanel::RegisterType();
+    NewMissionButtonUI::RegisterType();
+    MapPathLine::RegisterType();
+    MissionsMapWithDescriptionScreenUI::RegisterType();
+    ChapterMissionsDialog::RegisterType();
+    ChaptersMapScreenUI::RegisterType();
 }

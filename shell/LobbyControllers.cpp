@@ -41,6 +41,10 @@ public:
     std::shared_ptr<IArmorsDeckEditorController> CreateArmorsDeckEditorController() override {
         return std::make_shared<SilentDialogController<IArmorsDeckEditorController>>();
     }
+    void SetupByReward(korv::engine::GameObject&, int32_t, int32_t, KorvaneServer::GameData::RewardType) override {}
+    bool ShowRewardDetails(KorvaneServer::GameData::RewardType, int32_t) override { return false; }
+    void AddEnergyListener(IEnergyListener*) override {}
+    void RemoveEnergyListener(IEnergyListener*) override {}
 };
 
 SilentLobbyControllers g_silent;

@@ -9,9 +9,11 @@
 // recording one keeps every controller it made, and each of those counts its
 // releases, for tests.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "data/tables/RewardType.h"
 #include "shell/SubscriptionOfferClientController.h"
 
 // The lobby scene's components that later subsystems provide, made through the factory.
@@ -41,6 +43,18 @@ KORV_LOBBY_MADE_COMPONENTS(KORV_DECLARE_LOBBY_COMPONENT)
 #undef KORV_DECLARE_LOBBY_COMPONENT
 }  // namespace korv::client
 
+namespace korv::engine {
+class GameObject;
+}
+
+// Told by the energy manager: once it knows the balance, and on every change.
+class IEnergyListener {
+public:
+    virtual ~IEnergyListener() = default;
+    virtual void OnEnergyChanged(int32_t currentEnergy) = 0;
+    virtual void OnEnergyInitialized() = 0;
+};
+
 // A controller the lobby releases when its scene ends.
 class ILobbyDialogController {
 public:
@@ -67,6 +81,15 @@ public:
 #define KORV_LOBBY_COMPONENT_MAKER(Name) virtual std::unique_ptr<korv::client::Name> Create##Name();
     KORV_LOBBY_MADE_COMPONENTS(KORV_LOBBY_COMPONENT_MAKER)
 #undef KORV_LOBBY_COMPONENT_MAKER
+    // The progression subsystem's reward cell: fills a cell object made from a
+    // reward-cell template with a reward's value, amount and type.
+    virtual void SetupByReward(korv::engine::GameObject& cell, int32_t value, int32_t amount,
+                               KorvaneServer::GameData::RewardType type) = 0;
+    // The reward details window shows one reward; false when the scene has none.
+    virtual bool ShowRewardDetails(KorvaneServer::GameData::RewardType type, int32_t value) = 0;
+    // The energy manager's listeners.
+    virtual void AddEnergyListener(IEnergyListener* listener) = 0;
+    virtual void RemoveEnergyListener(IEnergyListener* listener) = 0;
 };
 
 class LobbyControllers {
@@ -108,12 +131,39 @@ public:
     std::shared_ptr<IArmorsDeckEditorController> CreateArmorsDeckEditorController() override {
         return Keep(armorsDeckEditors);
     }
+    struct RewardCellSetup {
+        korv::engine::GameObject* cell = nullptr;
+        int32_t value = 0, amount = 0;
+        KorvaneServer::GameData::RewardType type{};
+        bool operator==(const RewardCellSetup&) const = default;
+    };
+    struct RewardDetails {
+        KorvaneServer::GameData::RewardType type{};
+        int32_t value = 0;
+        bool operator==(const RewardDetails&) const = default;
+    };
+    void SetupByReward(korv::engine::GameObject& cell, int32_t value, int32_t amount,
+                       KorvaneServer::GameData::RewardType type) override {
+        rewardCells.push_back({&cell, value, amount, type});
+    }
+    bool ShowRewardDetails(KorvaneServer::GameData::RewardType type, int32_t value) override {
+        rewardDetails.push_back({type, value});
+        return hasRewardDetails;
+    }
+    // Listeners are kept and never called back.
+    void AddEnergyListener(IEnergyListener* listener) override { energyListeners.push_back(listener); }
+    void RemoveEnergyListener(IEnergyListener* listener) override { std::erase(energyListeners, listener); }
 
     std::vector<std::shared_ptr<RecordingSettingsDialogController>> settingsDialogs;
     std::vector<std::shared_ptr<RecordingPvpRatingDialogController>> pvpRatingDialogs;
     std::vector<std::shared_ptr<RecordingSubscriptionOfferClientController>> subscriptionOffers;
     std::vector<std::shared_ptr<RecordingMatesDeckEditorController>> matesDeckEditors;
     std::vector<std::shared_ptr<RecordingArmorsDeckEditorController>> armorsDeckEditors;
+    std::vector<RewardCellSetup> rewardCells;
+    // Whether the scene has a reward details window (recorded either way).
+    bool hasRewardDetails = true;
+    std::vector<RewardDetails> rewardDetails;
+    std::vector<IEnergyListener*> energyListeners;
 
 private:
     template <class T>

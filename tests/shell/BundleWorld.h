@@ -56,6 +56,11 @@ inline BundlesData SampleBundlesData() {
 struct BundleWorld {
     korv::test::TempDir dir;
     korv::Files::ScopedFolders folders{dir.File("res"), dir.File("data")};
+    // The lobby's scene names templates of the shipped resources (the folders put the fallbacks back).
+    bool shippedResources = [] {
+        korv::Files::SetResourceFallbacks({std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"});
+        return true;
+    }();
     korv::MemoryPreferences preferences;
     korv::Preferences* previousPreferences = korv::Preferences::SetCurrent(&preferences);
     CapturingLogSink log;

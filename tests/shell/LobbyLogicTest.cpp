@@ -23,6 +23,7 @@
 #include "core/Preferences.h"
 #include "data/tables/Constants.h"
 #include "data/tables/GameDataManager.h"
+#include "account/SessionAccount.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
 #include "engine/input/Screen.h"
@@ -457,6 +458,8 @@ TEST_F(LobbyLogicTest, EveryFrameRunsTheLocalRequests) {
 TEST_F(LobbyLogicTest, TheBundledLobbyComesUpWithItsBackground) {
     Constants::IS_OFFLINE_BUILD = true;
     SessionAccount();
+    // Past the early phase: the lobby opens on its main screen, not on the campaign map.
+    ::SessionAccount::Get()->completedChallengesData.push_back({GameParameters::missionLockChallenge, {}, 0});
     // The lobby's screen is laid out for 1280x720 (its frame and news box leave the samples' points free there).
     engine::Screen::SetResolution(1280, 720);
     AssetsLoader::Instance()->StartCoroutine(AssetsLoader::Instance()->Init());

@@ -174,6 +174,8 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
         EXPECT_EQ(missing(*root), std::vector<std::string>{});
     }
     const fs::path lobby = fs::path(KORVANE_SOURCE_DIR) / "content/sample/bundles/lobby/lobby.scene.json";
+    // The lobby's screens name templates of the shipped resources.
+    korv::Files::ScopedFolders resources{std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources", ""};
     std::vector<engine::GameObject*> roots;
     ASSERT_NO_THROW(roots = engine::SceneBuilder::BuildScene(world, nlohmann::json::parse(ReadText(lobby)), lobby.string()));
     for (const char* path : {"Lobby canvas/MessageBox", "Lobby canvas/ProgressDialog", "Lobby canvas/Screens/_MainLobbyScreen",
