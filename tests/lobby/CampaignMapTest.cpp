@@ -53,6 +53,7 @@ namespace korvane_campaign_map_test {
 
 namespace engine = korv::engine;
 using namespace KorvaneCommon::UI;
+using KorvaneCommon::UI::GameButtonUI;
 using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::ChallengeData;
 using KorvaneServer::GameData::ChallengesDB;
