@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Files.h"
 #include "data/economy/SuggestionState.h"
 #include "data/tables/GameParameters.h"
 #include "engine/ComponentType.h"
@@ -104,6 +105,8 @@ TEST(RecordedScreensTest, TheSampleLobbySceneHoldsTheRecordedKindsInTheControlle
     std::stringstream text;
     text << in.rdbuf();
     engine::World world;
+    // The lobby's screens name templates of the shipped resources.
+    korv::Files::ScopedFolders resources{std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources", ""};
     std::vector<engine::GameObject*> roots;
     ASSERT_NO_THROW(roots = engine::SceneBuilder::BuildScene(world, nlohmann::json::parse(text.str()), "lobby.scene.json"));
     Lobby* lobby = nullptr;
