@@ -280,14 +280,16 @@ bool BattleHost::StartGame(const RecordedRequest& request, const Answer& answer)
         error = Build(*battle);
     }
     response.errorString = error;
-    answer(AnswerOf(response, request));
-    if (!error.empty()) return true;
-
+    if (!error.empty()) {
+        answer(AnswerOf(response, request));
+        return true;
+    }
     if (replaced) Drop(request.connection, "replaced by a new StartGame");
     battle->id = nextBattle_++;
     Battle& started = *battle;
     battles_.Set(request.connection, std::move(battle));
     Print("battle " + std::to_string(started.id) + " started mission " + std::to_string(started.missionId));
+    answer(AnswerOf(response, request));
     started.user->Release();  // the game-ready event, after the answer
     return true;
 }
@@ -357,9 +359,9 @@ bool BattleHost::ReconnectGame(const RecordedRequest& request, const Answer& ans
     response.selectedWave = battle.engine->SelectedWave();
     battle.user->Hold();
     battle.user->SetConnection(request.connection);
+    Print("battle " + std::to_string(battle.id) + " reconnected");
     answer(AnswerOf(response, request));
     battle.user->Release();
-    Print("battle " + std::to_string(battle.id) + " reconnected");
     return true;
 }
 
@@ -388,11 +390,11 @@ bool BattleHost::RunCommand(const RecordedRequest& request, const Answer& answer
         refused.returnCode = -1;
         refused.debugMessage = refusal.empty() ? "no answer" : refusal;
         if (request.uid) refused.table.Set(kRequestUidKey, Value(*request.uid));
-        answer(refused);
         Print(prefix + "refused " + name + ": " + refused.debugMessage);
+        answer(refused);
     } else {
-        answer(AnswerOf(*response, request));
         Print(prefix + "command " + name);
+        answer(AnswerOf(*response, request));
     }
     ++battle->commands;
     battle->user->Release();

@@ -65,7 +65,6 @@ struct TestServer::Session {
     std::deque<Bytes> writes;
     bool writing = false;
     bool closeAfterWrites = false;
-    bool closeReported = false;
 
     void CloseSocket() {
         closed = true;
@@ -259,17 +258,23 @@ void TestServer::StartTick() {
     });
 }
 
+void TestServer::TickNow() {
+    RunOnServerThread([this] {
+        ReportClosed();
+        if (service_) service_->OnTick();
+    });
+}
+
 void TestServer::ReportClosed() {
     std::vector<uint64_t> closed;
-    {
-        std::lock_guard lock(mutex_);
-        for (auto& weak : sessions_) {
-            auto session = weak.lock();
-            if (!session || session->closeReported || !session->accepted) continue;
-            if (!session->closed) continue;
-            session->closeReported = true;
-            closed.push_back(session->id);
+    for (auto it = watched_.begin(); it != watched_.end();) {
+        const std::shared_ptr<Session> session = it->second.lock();
+        if (session && !session->closed) {
+            ++it;
+            continue;
         }
+        closed.push_back(it->first);
+        it = watched_.erase(it);
     }
     if (service_)
         for (uint64_t connection : closed) service_->OnConnectionClosed(connection);
@@ -421,6 +426,7 @@ void TestServer::OnFrame(const std::shared_ptr<Session>& session, Frame& frame) 
         if (result != HelloResult::Ok) return Send(session, Frame::HelloAck(result), true);
         session->accepted = true;
         session->role = frame.application;
+        watched_.emplace_back(session->id, session);
         if (!silent) Send(session, Frame::HelloAck(result));
         return;
     }

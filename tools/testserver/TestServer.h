@@ -134,6 +134,8 @@ public:
     bool SendTo(uint64_t connection, const net::Frame& frame);
     // Runs the action on the server's thread and waits until it has run.
     void RunOnServerThread(const std::function<void()>& action);
+    // A tick now, on the server's thread, as the timer gives it (for a test's clock).
+    void TickNow();
     // How often the service's tick comes.
     static constexpr std::chrono::milliseconds kTickInterval{5};
 
@@ -204,6 +206,8 @@ private:
     std::vector<std::weak_ptr<Session>> sessions_;
     uint64_t nextConnection_ = 1;
     std::shared_ptr<ConnectionService> service_;  // used on the server's thread only
+    // The accepted connections not yet reported closed (the server's thread only).
+    std::vector<std::pair<uint64_t, std::weak_ptr<Session>>> watched_;
 };
 
 }  // namespace korv::testserver
