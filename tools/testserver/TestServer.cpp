@@ -336,6 +336,9 @@ bool TestServer::WaitForHellos(size_t count, std::chrono::milliseconds timeout) 
 void TestServer::Accept() {
     io_->acceptor.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
         if (ec) return;  // closed
+        // Answers and events go out at once, not held back for the acknowledgement of the last.
+        asio::error_code ignored;
+        socket.set_option(asio::ip::tcp::no_delay(true), ignored);
         auto session = std::make_shared<Session>(std::move(socket), io_->tls, settings_.maxFrameBytes);
         {
             std::lock_guard lock(mutex_);
