@@ -43,6 +43,7 @@ class HostedBattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         korv::Files::SetResourcesRoot(KORVANE_BINARY_DIR);
+        GameDataManager::Unload();  // the sample's tables, whatever a test before left loaded
         GameDataManager::CheckDataIsLoaded();
         StartServer();
     }
