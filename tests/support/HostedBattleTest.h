@@ -16,6 +16,7 @@
 
 #include "account/AccountData.h"
 #include "core/Files.h"
+#include "core/GameUtilsCore.h"
 #include "data/serialization/Serializer.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
@@ -33,6 +34,7 @@ using korv::testserver::TestServer;
 using KorvaneServer::ServerGameLogic;
 
 inline constexpr int64_t kStartClock = 1'000'000;
+inline constexpr int32_t kHostedBattleSeed = 1;
 
 inline korv::Bytes FakeAccountRecord() {
     std::ifstream in(std::string(KORVANE_BINARY_DIR) + "/Export/fake_account_data", std::ios::binary);
@@ -58,6 +60,8 @@ protected:
         server = std::make_unique<TestServer>();
         korv::testserver::InstallClientScript(*server, {server->Address(), FakeAccountRecord(), "2026-01-01 00:00:00"});
         host = BattleHost::Install(*server, {std::string(KORVANE_BINARY_DIR) + "/Export", [this] { return clock.load(); }});
+        // Only the server's thread draws from the shared generator: a run repeats.
+        server->RunOnServerThread([] { GameUtilsCore::Seed(kHostedBattleSeed); });
     }
 
     // Everything the server's thread was doing is done (an answer can arrive
