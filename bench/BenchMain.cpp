@@ -42,6 +42,8 @@ const std::vector<Goal> kGoals = {
      "BM_TeamPortraitsRebuiltOnSetStats", nullptr, Measure::Seconds, 0.02 / 60},
     {"mixing 16 one-shots, 4 loops and 2 music sources vs 2% of a 60 Hz frame", "BM_MixFrame22Voices", nullptr,
      Measure::Seconds, 0.02 / 60},
+    {"mission 1 played over the wire against the loopback server vs in process (0.8x the battles per second)",
+     "BM_HostedBattleOverTheWire", "BM_HostedBattleInProcess", Measure::Time, 1.25},
     {"protocol round trip vs msgpack-c map form", "BM_ProtocolRoundTrip", "BM_MsgpackMapRoundTrip", Measure::Time, 1.0},
     {"protocol round trip vs msgpack-c array form", "BM_ProtocolRoundTrip", "BM_MsgpackArrayRoundTrip", Measure::Time,
      2.0},

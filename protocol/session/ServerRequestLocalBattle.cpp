@@ -12,6 +12,7 @@
 #include "data/tables/MissionsDB.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/engine/AbstractUser.h"
+#include "rules/engine/MissionBattle.h"
 #include "rules/engine/ServerGameLogic.h"
 
 namespace KorvaneServer {
@@ -41,18 +42,15 @@ void ServerRequest::CheckLocalGameCreated(const MissionParams& params) {
         SetAccount(std::move(local));
     }
 
-    auto engine = std::make_shared<ServerGameLogic>(missionData.get(), KorvaneServer::GameType::UNDEFINED, false, -1);
-    engine->RegisterUser(std::make_shared<LocalUser>(), true);
-    engine->RegisterUser(std::make_shared<LocalUser>(), false);
-    engine->EndRegistration();
-
     const std::string levelPath = "/Export/" + sceneName;
     std::unique_ptr<korv::MemoryStream> level = UtilitesFiles::LoadBinary(levelPath);
     if (!level) throw korv::IOException("No level data found at " + levelPath);
     std::unique_ptr<korv::MemoryStream> script = UtilitesFiles::GetMissionQuestData(sceneName);
     std::unique_ptr<korv::Stream> saved = UtilitesFiles::OpenPersistentFileInput(SavedGameFileName(sceneName));
-    engine->Init(*level, script.get(), saved.get());
-    _serverGameLogic = std::move(engine);
+    // Both sides are this process's: the scene plays the opponent itself.
+    _serverGameLogic = BuildMissionBattle(
+        missionData.get(), -1, std::make_shared<LocalUser>(),
+        [](ServerGameLogic&) { return std::make_shared<LocalUser>(); }, {*level, script.get(), saved.get()});
 
     randomNumbers() = _serverGameLogic->randomNumbers;
     using RewardsType = QuestEvents::QuestEventManager::CalculatedRewardsType;

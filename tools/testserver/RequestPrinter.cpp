@@ -1,9 +1,18 @@
 #include "tools/testserver/RequestPrinter.h"
 
 #include "core/EnumNames.h"
+#include "data/serialization/Serializer.h"
 #include "protocol/messages/OperationCodes.h"
+#include "protocol/messages/operations/StartGameRequest.h"
+#include "tools/testserver/BattleHost.h"
 
 namespace korv::testserver {
+
+namespace {
+
+std::string YesNo(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
 
 std::string RequestLine(const RecordedRequest& request) {
     const auto code = static_cast<KorvaneServer::Operations::OperationCodes>(request.code);
@@ -13,10 +22,36 @@ std::string RequestLine(const RecordedRequest& request) {
     return line;
 }
 
+std::string StartGameFieldsLine(const RecordedRequest& request) {
+    if (request.code != static_cast<uint8_t>(KorvaneServer::Operations::OperationCodes::StartGame)) return {};
+    KorvaneServer::Operations::StartGameRequest start;
+    try {
+        KorvaneServer::Utils::Serializer::FromData(request.table, start);
+    } catch (const std::exception& e) {
+        return std::string("  StartGame fields unreadable: ") + e.what();
+    }
+    std::string mates;
+    for (auto mate : start.selectedMates) mates += (mates.empty() ? "" : ",") + EnumToString(mate);
+    return "  StartGame missionId " + std::to_string(start.missionId) + " selectedMates [" + mates +
+           "] selectedArmor " + EnumToString(start.selectedArmor) + " isPvp " + YesNo(start.isPvp) +
+           " isWaitForRealPlayer " + YesNo(start.isWaitForRealPlayer) + " currentWave " +
+           std::to_string(start.currentWave);
+}
+
 void RequestPrinter::PrintNew(std::chrono::milliseconds timeout) {
-    server_.WaitUntil([&] { return server_.Requests().size() > printed_; }, timeout);
+    server_.WaitUntil(
+        [&] {
+            return server_.Requests().size() > printed_ || (host_ && host_->Lines().size() > printedLines_);
+        },
+        timeout);
+    // The host's lines first: every one of them answers a request recorded before it.
+    const std::vector<std::string> lines = host_ ? host_->Lines() : std::vector<std::string>();
     const std::vector<RecordedRequest> requests = server_.Requests();
-    for (; printed_ < requests.size(); ++printed_) out_ << RequestLine(requests[printed_]) << "\n";
+    for (; printed_ < requests.size(); ++printed_) {
+        out_ << RequestLine(requests[printed_]) << "\n";
+        if (std::string fields = StartGameFieldsLine(requests[printed_]); !fields.empty()) out_ << fields << "\n";
+    }
+    for (; printedLines_ < lines.size(); ++printedLines_) out_ << lines[printedLines_] << "\n";
     out_.flush();
 }
 

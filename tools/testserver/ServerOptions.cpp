@@ -27,6 +27,18 @@ bool ParsePort(ServerOptions& o, const std::string& text, std::string& error) {
     return true;
 }
 
+bool ParseSeed(ServerOptions& o, const std::string& text, std::string& error) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        error = "--seed: \"" + text + "\" is not a whole number";
+        return false;
+    }
+    o.seed = value;
+    return true;
+}
+
 const std::vector<OptionRow>& Rows() {
     static const std::vector<OptionRow> rows = {
         {"--port", "N", "the loopback port to listen on (default 0: one the system picks)", ParsePort},
@@ -35,7 +47,9 @@ const std::vector<OptionRow>& Rows() {
              o.caFile = v;
              return true;
          }},
-        {"--data", "DIR", "the Export folder whose \"fake_account_data\" Authorize answers with",
+        {"--data", "DIR",
+         "the Export folder whose \"fake_account_data\" Authorize answers with, and whose tables, levels and "
+         "mission scripts the hosted battles are built from",
          [](ServerOptions& o, const std::string& v, std::string&) {
              o.dataDir = v;
              return true;
@@ -46,6 +60,7 @@ const std::vector<OptionRow>& Rows() {
              o.bundlesDir = v;
              return true;
          }},
+        {"--seed", "N", "seed the battles' shared random generator (default 1), so that a run repeats", ParseSeed},
     };
     return rows;
 }

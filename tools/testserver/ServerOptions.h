@@ -14,6 +14,7 @@ struct ServerOptions {
     std::optional<std::string> caFile;  // --ca FILE: where the authority's certificate is written
     std::string dataDir;                // --data DIR: the Export folder holding "fake_account_data"
     std::optional<std::string> bundlesDir;  // --bundles DIR: served over HTTP under "/res/games/korvane/bundles"
+    int32_t seed = 1;                       // --seed N: the shared generator's seed
 };
 
 // The options, or nullopt with `error` naming the fault; `defaultDataDir` is

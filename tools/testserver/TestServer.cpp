@@ -4,6 +4,7 @@
 #include <atomic>
 #include <deque>
 #include <fstream>
+#include <future>
 
 #include <asio.hpp>
 #include <asio/ssl.hpp>
@@ -47,6 +48,7 @@ struct TestServer::Io {
     asio::io_context context;
     asio::ssl::context tls{asio::ssl::context::tls_server};
     asio::ip::tcp::acceptor acceptor{context};
+    asio::steady_timer tick{context};
 };
 
 struct TestServer::Session {
@@ -89,6 +91,7 @@ TestServer::TestServer(TestServerSettings settings) : settings_(std::move(settin
     io_->acceptor.listen();
     port_ = io_->acceptor.local_endpoint().port();
     Accept();
+    StartTick();
     thread_ = std::thread([this] { io_->context.run(); });
 }
 
@@ -96,12 +99,17 @@ TestServer::~TestServer() {
     asio::post(io_->context, [this] {
         asio::error_code ignored;
         io_->acceptor.close(ignored);
+        io_->tick.cancel();
         std::lock_guard lock(mutex_);
         for (auto& weak : sessions_)
             if (auto session = weak.lock()) session->CloseSocket();
         io_->context.stop();
     });
     thread_.join();
+    if (service_) {
+        service_->OnServerStopped();
+        service_.reset();
+    }
     io_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
@@ -210,6 +218,68 @@ void TestServer::PushRaw(Bytes bytes) {
     });
 }
 
+void TestServer::SetService(std::shared_ptr<ConnectionService> service) {
+    RunOnServerThread([&] { service_ = std::move(service); });
+}
+
+bool TestServer::SendTo(uint64_t connection, const Frame& frame) {
+    std::shared_ptr<Session> target;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& weak : sessions_)
+            if (auto session = weak.lock(); session && session->id == connection && session->accepted) target = session;
+    }
+    if (!target || target->closed || target->closeAfterWrites) return false;
+    Send(target, frame);
+    return true;
+}
+
+void TestServer::RunOnServerThread(const std::function<void()>& action) {
+    if (std::this_thread::get_id() == thread_.get_id()) return action();
+    std::promise<void> done;
+    asio::post(io_->context, [&] {
+        try {
+            action();
+            done.set_value();
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+    });
+    done.get_future().get();
+}
+
+void TestServer::StartTick() {
+    io_->tick.expires_after(kTickInterval);
+    io_->tick.async_wait([this](const asio::error_code& ec) {
+        if (ec) return;  // stopping
+        ReportClosed();
+        if (service_) service_->OnTick();
+        StartTick();
+    });
+}
+
+void TestServer::TickNow() {
+    RunOnServerThread([this] {
+        ReportClosed();
+        if (service_) service_->OnTick();
+    });
+}
+
+void TestServer::ReportClosed() {
+    std::vector<uint64_t> closed;
+    for (auto it = watched_.begin(); it != watched_.end();) {
+        const std::shared_ptr<Session> session = it->second.lock();
+        if (session && !session->closed) {
+            ++it;
+            continue;
+        }
+        closed.push_back(it->first);
+        it = watched_.erase(it);
+    }
+    if (service_)
+        for (uint64_t connection : closed) service_->OnConnectionClosed(connection);
+}
+
 // ---- records ----
 
 std::vector<RecordedHello> TestServer::Hellos() const {
@@ -266,6 +336,9 @@ bool TestServer::WaitForHellos(size_t count, std::chrono::milliseconds timeout) 
 void TestServer::Accept() {
     io_->acceptor.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
         if (ec) return;  // closed
+        // Answers and events go out at once, not held back for the acknowledgement of the last.
+        asio::error_code ignored;
+        socket.set_option(asio::ip::tcp::no_delay(true), ignored);
         auto session = std::make_shared<Session>(std::move(socket), io_->tls, settings_.maxFrameBytes);
         {
             std::lock_guard lock(mutex_);
@@ -356,6 +429,7 @@ void TestServer::OnFrame(const std::shared_ptr<Session>& session, Frame& frame) 
         if (result != HelloResult::Ok) return Send(session, Frame::HelloAck(result), true);
         session->accepted = true;
         session->role = frame.application;
+        watched_.emplace_back(session->id, session);
         if (!silent) Send(session, Frame::HelloAck(result));
         return;
     }
@@ -416,6 +490,20 @@ void TestServer::OnRequest(const std::shared_ptr<Session>& session, Frame& frame
     if (request.dropped) return;
     if (script.close) return Close(session, *script.close);
 
+    if (!stored && service_) {
+        bool answered = false;
+        const auto answerIt = [&](const ServerAnswer& serviceAnswer) {
+            if (answered) return;
+            answered = true;
+            if (request.uid) {
+                std::lock_guard lock(mutex_);
+                answered_.Set(UidKey(request.role, *request.uid), serviceAnswer);
+            }
+            if (!silent) SendAnswer(session, request.code, serviceAnswer);
+        };
+        if (service_->OnRequest(request, answerIt)) return;
+    }
+
     ServerAnswer answer;
     if (stored) {
         answer = std::move(*stored);
@@ -426,6 +514,7 @@ void TestServer::OnRequest(const std::shared_ptr<Session>& session, Frame& frame
             answer.table.Add(kServerTimeKey, Value(ServerTimeMillis()));
             if (request.uid) answer.table.Add(kRequestUidKey, Value(*request.uid));
         }
+        if (service_) service_->OnAnswer(request, answer);
         if (request.uid) {
             std::lock_guard lock(mutex_);
             answered_.Set(UidKey(request.role, *request.uid), answer);

@@ -62,6 +62,24 @@ struct RecordedRequest {
 
 using AnswerHandler = std::function<ServerAnswer(const RecordedRequest&)>;
 
+// Work the server's thread does beside its script: requests it answers itself,
+// answers it adds to, connections that closed, and a tick every few milliseconds.
+// Every call comes on the server's thread.
+class ConnectionService {
+public:
+    using Answer = std::function<void(const ServerAnswer&)>;
+    virtual ~ConnectionService() = default;
+    // True when the service took the request; it then calls `answer` once, before
+    // anything else it sends to that connection. False: the script answers.
+    virtual bool OnRequest(const RecordedRequest& request, const Answer& answer) = 0;
+    // A scripted (or unscripted) answer, before it is sent and kept for its UID.
+    virtual void OnAnswer(const RecordedRequest& request, ServerAnswer& answer) = 0;
+    virtual void OnConnectionClosed(uint64_t connection) = 0;
+    virtual void OnTick() = 0;
+    // The server stops: its thread has ended; nothing may be left running after this.
+    virtual void OnServerStopped() = 0;
+};
+
 struct TestServerSettings {
     // The names the server's certificate is made for.
     std::vector<std::string> certificateNames = {"localhost", "127.0.0.1"};
@@ -109,6 +127,18 @@ public:
     // (a malformed frame, for the client's checks).
     void PushRaw(Bytes bytes);
 
+    // Installs the service (before clients connect); the server keeps it until it stops.
+    void SetService(std::shared_ptr<ConnectionService> service);
+    // On the server's thread only (from the service): sends the frame to the
+    // connection; false when it is not open.
+    bool SendTo(uint64_t connection, const net::Frame& frame);
+    // Runs the action on the server's thread and waits until it has run.
+    void RunOnServerThread(const std::function<void()>& action);
+    // A tick now, on the server's thread, as the timer gives it (for a test's clock).
+    void TickNow();
+    // How often the service's tick comes.
+    static constexpr std::chrono::milliseconds kTickInterval{5};
+
     // ---- records ----
     std::vector<RecordedHello> Hellos() const;
     // The connections whose TLS handshake succeeded, in order.
@@ -146,6 +176,9 @@ private:
     void Close(const std::shared_ptr<Session>& session, net::CloseReason reason);
     Script& ScriptFor(const std::string& role, uint8_t code);
     void Changed();
+    void StartTick();
+    // Tells the service of the connections closed since the last tick.
+    void ReportClosed();
 
     TestServerSettings settings_;
     std::filesystem::path folder_;
@@ -172,6 +205,9 @@ private:
     std::vector<net::CloseReason> closesReceived_;
     std::vector<std::weak_ptr<Session>> sessions_;
     uint64_t nextConnection_ = 1;
+    std::shared_ptr<ConnectionService> service_;  // used on the server's thread only
+    // The accepted connections not yet reported closed (the server's thread only).
+    std::vector<std::pair<uint64_t, std::weak_ptr<Session>>> watched_;
 };
 
 }  // namespace korv::testserver

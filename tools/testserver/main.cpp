@@ -1,5 +1,6 @@
 // korvane-testserver: the loopback message server with the client's script,
-// run until SIGTERM or SIGINT. Prints the port first, then one line per request.
+// hosting the mission battles StartGame asks for, run until SIGTERM or SIGINT.
+// Prints the port first, then one line per request and the battles' lines.
 
 #include <atomic>
 #include <csignal>
@@ -9,6 +10,10 @@
 #include <memory>
 
 #include "core/CommandLine.h"
+#include "core/Files.h"
+#include "core/GameUtilsCore.h"
+#include "data/tables/GameDataManager.h"
+#include "tools/testserver/BattleHost.h"
 #include "tools/testserver/BundleFileServer.h"
 #include "tools/testserver/ClientScript.h"
 #include "tools/testserver/RequestPrinter.h"
@@ -25,6 +30,22 @@ std::string DefaultDataDir(const char* argv0) {
     std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) self = std::filesystem::absolute(argv0);
     return (self.parent_path() / "Export").string();
+}
+
+// The design tables the hosted battles read, from the data folder (read as the
+// resources' "/Export/..."). A folder whose tables do not load leaves the tables
+// empty: every StartGame is then answered "unknown mission".
+void LoadBattleTables(const std::string& dataDir) {
+    std::filesystem::path dir = std::filesystem::path(dataDir).lexically_normal();
+    if (dir.filename().empty()) dir = dir.parent_path();
+    if (dir.filename() != "Export") {
+        std::cerr << "korvane-testserver: " << dataDir << ": not named Export, no battles are hosted\n";
+        return;
+    }
+    korv::Files::SetResourcesRoot(std::filesystem::absolute(dir).parent_path().string());
+    GameDataManager::CheckDataIsLoaded();
+    const std::string failure = GameDataManager::LastLoadError();
+    if (!failure.empty()) std::cerr << "korvane-testserver: the tables do not load: " << failure << "\n";
 }
 
 korv::Bytes ReadFile(const std::filesystem::path& path) {
@@ -57,14 +78,18 @@ int main(int argc, char** argv) {
         TestServer server(settings);
         const std::filesystem::path account = std::filesystem::path(options->dataDir) / "fake_account_data";
         InstallClientScript(server, {server.Address(), ReadFile(account), CurrentRegistrationDate()});
+        LoadBattleTables(options->dataDir);
+        GameUtilsCore::Seed(options->seed);
+        std::shared_ptr<BattleHost> host = BattleHost::Install(server, {options->dataDir});
         if (options->caFile) std::filesystem::copy_file(server.CaFile(), *options->caFile,
                                                         std::filesystem::copy_options::overwrite_existing);
         std::unique_ptr<BundleFileServer> bundles;
         if (options->bundlesDir) bundles = std::make_unique<BundleFileServer>(*options->bundlesDir);
         std::cout << server.Port() << std::endl;
         if (bundles) std::cout << "bundles " << bundles->BaseUrl() << std::endl;
-        RequestPrinter printer(server, std::cout);
+        RequestPrinter printer(server, std::cout, host.get());
         while (!stopRequested) printer.PrintNew(std::chrono::milliseconds(50));
+        server.RunOnServerThread([&] { host->OnServerStopped(); });  // the battles' last lines are printed too
         printer.PrintNew(std::chrono::milliseconds(0));
         return 0;
     } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 #include "account/AccountData.h"
 #include "data/serialization/Serializer.h"
 #include "data/economy/PersonalTournamentState.h"
+#include "protocol/messages/operations/StartGameRequest.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
 #include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
 #include "protocol/messages/responses/DailyTaskResponse.h"
@@ -39,6 +40,10 @@ TEST(ServerOptionsTest, ParsesEveryOptionAndNamesTheFaults) {
     EXPECT_EQ(options->port, 4100);
     EXPECT_EQ(options->caFile, "ca.pem");
     EXPECT_EQ(options->dataDir, "d/Export");
+    EXPECT_EQ(options->seed, 1);
+    options = ParseServerOptions({"--seed", "-42"}, "def", error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->seed, -42);
     options = ParseServerOptions({}, "def", error);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->port, 0);
@@ -50,6 +55,8 @@ TEST(ServerOptionsTest, ParsesEveryOptionAndNamesTheFaults) {
         {{"--port", "-1"}, "--port: \"-1\" is not a port number (0 to 65535)"},
         {{"--port", "12x"}, "--port: \"12x\" is not a port number (0 to 65535)"},
         {{"--ca"}, "--ca needs a value"},
+        {{"--seed", "1.5"}, "--seed: \"1.5\" is not a whole number"},
+        {{"--seed", ""}, "--seed: \"\" is not a whole number"},
         {{"--verbose"}, "unknown argument \"--verbose\""},
     };
     for (const auto& [args, message] : faults) {
@@ -69,6 +76,26 @@ TEST(RequestLineTest, NamesRoleConnectionCodeAndUidOnly) {
     request.uid.reset();
     request.code = 200;
     EXPECT_EQ(RequestLine(request), "request KorvaneLoginServer connection 3 code 200 200");
+}
+
+// Only a StartGame has a fields line, and it names exactly its six fields.
+TEST(RequestLineTest, AStartGameHasItsFieldsLine) {
+    KorvaneServer::Operations::StartGameRequest start;
+    start.missionId = 4133;
+    start.selectedMates = {static_cast<KorvaneServer::GameData::AccountDataEnums::PlayerUnits>(1),
+                           static_cast<KorvaneServer::GameData::AccountDataEnums::PlayerUnits>(2)};
+    start.selectedArmor = KorvaneServer::GameData::AccountDataEnums::ArmorType::PowerArmor;
+    start.isWaitForRealPlayer = true;
+    start.currentWave = 0;
+    RecordedRequest request;
+    request.code = 25;
+    request.table = start.ToClientRequest().parameters;
+    EXPECT_EQ(StartGameFieldsLine(request),
+              "  StartGame missionId 4133 selectedMates [" + EnumToString(start.selectedMates[0]) + "," +
+                  EnumToString(start.selectedMates[1]) + "] selectedArmor PowerArmor isPvp false "
+                  "isWaitForRealPlayer true currentWave 0");
+    request.code = 13;
+    EXPECT_EQ(StartGameFieldsLine(request), "");
 }
 
 class Answers : public net::IPeerListener {
