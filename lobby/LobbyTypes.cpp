@@ -6,6 +6,8 @@
 #include "lobby/LobbyScreens.h"
 #include "lobby/LobbyServicesUI.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/CharactersModelsManager.h"
+#include "lobby/LobbyCharacters.h"
 #include "lobby/MainLobbyScreen.h"
 #include "lobby/MissionButtonUI.h"
 #include "lobby/MissionsMapScreenUI.h"
@@ -25,6 +27,8 @@ void LobbyTypes::Register() {
     LobbyDialogUI::RegisterType();
     korv::client::LobbyUI::RegisterType();
     MainLobbyScreen::RegisterType();
+    LobbyCharacterUI::RegisterType();
+    CharactersModelsManager::RegisterType();
     korv::client::NewShopScreen::RegisterType();
     korv::client::RewardScreenContainerUI::RegisterType();
     korv::client::LootboxScreen::RegisterType();
