@@ -94,6 +94,7 @@ void MainLobbyScreen::UpdateOfferButtons() {
 // ---- preparation and showing ----
 
 void MainLobbyScreen::Prepare() {
+    WireCharacterButtons();
     // 1. The name dialog confirms through this screen.
     if (KorvaneCommon::UI::NameDialogUI* dialog = _nameInputDialog.get()) {
         const Ref<MainLobbyScreen> self(this);
@@ -139,6 +140,20 @@ void MainLobbyScreen::Prepare() {
     LobbyControllers::Current().HubServices().SetOfferwallListener(this);
     if (GameObject* offerwall = _offerwallButtonObj.get())
         if (OfferwallAllowed()) offerwall->SetActive(true);
+}
+
+// A tap on a character's tap area reports that area and moves the conversation on.
+void MainLobbyScreen::WireCharacterButtons() {
+    const Ref<MainLobbyScreen> self(this);
+    for (const Ref<GameObject>& area : charactersButtons) {
+        GameObject* object = area.get();
+        engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        if (!button) continue;
+        const Ref<GameObject> sender(object);
+        button->onClick.AddListener([self, sender] {
+            if (MainLobbyScreen* s = self.get()) s->OnLobbyCharacterClick(sender.get());
+        });
+    }
 }
 
 bool MainLobbyScreen::OfferwallAllowed() const {

@@ -142,6 +142,7 @@ private:
     void ShowOnlyGlobeOfChapter(GameObject* background);
     void PlaceOptionalCharacter(GameObject* background);
     void SetCharacterButtonsVisible(bool visible);
+    void WireCharacterButtons();
     bool OfferwallAllowed() const;
     korv::engine::Routine WaitForBattlePassData();
 
