@@ -27,7 +27,6 @@
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/session/ServerRequest.h"
 #include "shell/HardwareButtonController.h"
-#include "shell/LobbyControllers.h"
 #include "shell/LobbyLogic.h"
 #include "shell/SettingsConfig.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
@@ -78,7 +77,7 @@ MainLobbyScreen::MainLobbyScreen() : _currentMission(std::make_unique<MissionDat
 MainLobbyScreen::~MainLobbyScreen() = default;
 
 void MainLobbyScreen::OnDestroy() {
-    LobbyControllers::Current().HubServices().SetOfferwallListener(nullptr);
+    LobbyHubServices::Current().SetOfferwallListener(nullptr);
     SwitchableScreen::OnDestroy();
 }
 
@@ -137,7 +136,7 @@ void MainLobbyScreen::Prepare() {
         controller->Init(_newSettingsDialog.get(), config);
     }
     // 8. - 9. The offer wall.
-    LobbyControllers::Current().HubServices().SetOfferwallListener(this);
+    LobbyHubServices::Current().SetOfferwallListener(this);
     if (GameObject* offerwall = _offerwallButtonObj.get())
         if (OfferwallAllowed()) offerwall->SetActive(true);
 }
@@ -167,7 +166,7 @@ bool MainLobbyScreen::OfferwallAllowed() const {
 void MainLobbyScreen::OnActivated() {
     SwitchableScreen::OnActivated();
     PrepareScene(GetScreenBackground());
-    ILobbyHubServices& hub = LobbyControllers::Current().HubServices();
+    ILobbyHubServices& hub = LobbyHubServices::Current();
     if (hub.CanShowPromobeam())
         hub.InitPromobeam(_promobeamGameId, _promobeamProviderId);
     else
@@ -176,15 +175,15 @@ void MainLobbyScreen::OnActivated() {
     _battlePassLoadRoutine = StartCoroutine(WaitForBattlePassData());
 }
 
-void MainLobbyScreen::OnFadeInFinished() { LobbyControllers::Current().HubServices().EnablePromobeam(); }
-void MainLobbyScreen::OnFadeOutStarted() { LobbyControllers::Current().HubServices().DisablePromobeam(); }
+void MainLobbyScreen::OnFadeInFinished() { LobbyHubServices::Current().EnablePromobeam(); }
+void MainLobbyScreen::OnFadeOutStarted() { LobbyHubServices::Current().DisablePromobeam(); }
 
 engine::Routine MainLobbyScreen::WaitForBattlePassData() {
     if (GameObject* button = _battlePassButton.get()) button->SetActive(false);
     while (!KorvaneServer::ServerRequest::BattlePassData) co_await engine::WaitForNextFrame{};
     KorvaneCommon::BattlePassData& data = *KorvaneServer::ServerRequest::BattlePassData;
     if (data.startSeasonPosterBgKey.value_or("").empty()) data.startSeasonPosterBgKey = DEFAULT_SEASON_POSTER_KEY;
-    ILobbyHubServices& hub = LobbyControllers::Current().HubServices();
+    ILobbyHubServices& hub = LobbyHubServices::Current();
     hub.SetBattlePassPosterData(data, true);
     hub.SetupBattlePassButton(*data.startSeasonPosterBgKey, data.seasonNumber);
     _battlePassLoadRoutine = {};
@@ -247,7 +246,7 @@ void MainLobbyScreen::DialogSequenceInit(GameObject* background) {
 }
 
 void MainLobbyScreen::OnLobbyCharacterClick(GameObject* sender) {
-    LobbyControllers::Current().HubServices().OnLobbyCharacterClick(sender ? sender->name() : std::string());
+    LobbyHubServices::Current().OnLobbyCharacterClick(sender ? sender->name() : std::string());
     ShowNextMessage();
 }
 
@@ -300,7 +299,7 @@ void MainLobbyScreen::SetTournamentsData(const std::vector<KorvaneServer::GameDa
             active = true;
     active = active || KorvaneCommon::UI::DailyRewardDialog::IsRewardAvailable ||
              (PendingRewardsManager::IsExists() && PendingRewardsManager::Instance()->IsRewardAvailable()) ||
-             LobbyControllers::Current().HubServices().IsGiftBoxAvailable();
+             LobbyHubServices::Current().IsGiftBoxAvailable();
     if (GameObject* button = _tournamentButtonObj.get()) button->SetActive(active);
     SetupEventsLobbyButton(active);
 }
@@ -325,10 +324,10 @@ void MainLobbyScreen::SetupEventsLobbyButton(bool thereIsActiveTournament) {
         });
 }
 
-void MainLobbyScreen::ShowTournaments() { LobbyControllers::Current().HubServices().ShowTournamentsList(CurrentTournaments); }
+void MainLobbyScreen::ShowTournaments() { LobbyHubServices::Current().ShowTournamentsList(CurrentTournaments); }
 
 void MainLobbyScreen::OnGetPersonalTournaments(const AccountData::PersonalTournamentList& state) {
-    LobbyControllers::Current().HubServices().InitializeHeroPath(state);
+    LobbyHubServices::Current().InitializeHeroPath(state);
 }
 
 // ---- buttons ----
@@ -387,7 +386,7 @@ void MainLobbyScreen::OnResponseAddCash(std::shared_ptr<KorvaneServer::Operation
     const int32_t gold = r->cash[GOLD_SLOT];
     if (gold > 0) {
         const int32_t total = account->cash.size() > static_cast<size_t>(GOLD_SLOT) ? account->cash[GOLD_SLOT] : gold;
-        LobbyControllers::Current().HubServices().OnGoldEarned(0, "offerwall", gold, total);
+        LobbyHubServices::Current().OnGoldEarned(0, "offerwall", gold, total);
     }
     EventCountersService::Current().SaveReceivingCashEvents(r->cash, KorvaneCommon::RewardRecievingType::None);
     if (KorvaneCommon::UI::RewardsScreenUI* screen = KorvaneCommon::UI::RewardsScreenUI::Instance()) {

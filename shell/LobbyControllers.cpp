@@ -37,7 +37,6 @@ public:
 };
 
 SilentLobbyControllers g_silent;
-SilentLobbyHubServices g_silentHub;
 ILobbyControllers* g_current = nullptr;
 
 }  // namespace
@@ -45,5 +44,3 @@ ILobbyControllers* g_current = nullptr;
 ILobbyControllers& LobbyControllers::Current() { return g_current ? *g_current : g_silent; }
 
 ILobbyControllers* LobbyControllers::SetCurrent(ILobbyControllers* factory) { return std::exchange(g_current, factory); }
-
-ILobbyHubServices& ILobbyControllers::HubServices() { return g_silentHub; }

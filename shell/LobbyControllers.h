@@ -1,7 +1,7 @@
 #pragma once
 // The lobby's long-lived controllers that later subsystems provide: the
 // settings dialog's, the PvP rating dialog's, the subscription offers' and the
-// two deck editors'; the services the main screen calls; and the one factory they are made by. The default factory
+// two deck editors'; and the one factory they are made by. The default factory
 // makes the settings dialog's controller (ui/settings) and, until the other
 // subsystems install theirs, controllers that do nothing; the recording one
 // keeps every controller it made, and each of those counts its releases, for tests.
@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "shell/LobbyHubServices.h"
 #include "shell/SubscriptionOfferClientController.h"
 
 // A controller the lobby releases when its scene ends.
@@ -32,8 +31,6 @@ public:
     virtual std::shared_ptr<ISubscriptionOfferClientController> CreateSubscriptionOfferClientController() = 0;
     virtual std::shared_ptr<IMatesDeckEditorController> CreateMatesDeckEditorController() = 0;
     virtual std::shared_ptr<IArmorsDeckEditorController> CreateArmorsDeckEditorController() = 0;
-    // The later subsystems' services the main lobby screen calls; silent ones unless overridden.
-    virtual ILobbyHubServices& HubServices();
 };
 
 class LobbyControllers {
@@ -75,14 +72,12 @@ public:
     std::shared_ptr<IArmorsDeckEditorController> CreateArmorsDeckEditorController() override {
         return Keep(armorsDeckEditors);
     }
-    ILobbyHubServices& HubServices() override { return hub; }
 
     std::vector<std::shared_ptr<RecordingSettingsDialogController>> settingsDialogs;
     std::vector<std::shared_ptr<RecordingPvpRatingDialogController>> pvpRatingDialogs;
     std::vector<std::shared_ptr<RecordingSubscriptionOfferClientController>> subscriptionOffers;
     std::vector<std::shared_ptr<RecordingMatesDeckEditorController>> matesDeckEditors;
     std::vector<std::shared_ptr<RecordingArmorsDeckEditorController>> armorsDeckEditors;
-    RecordingLobbyHubServices hub;
 
 private:
     template <class T>

@@ -1,7 +1,22 @@
 #include "shell/LobbyHubServices.h"
 
+#include <utility>
+
 #include "data/economy/PersonalTournamentState.h"
 #include "protocol/messages/responses/BattlePassData.h"
+
+namespace {
+
+SilentLobbyHubServices g_silentHubServices;
+ILobbyHubServices* g_currentHubServices = nullptr;
+
+}  // namespace
+
+ILobbyHubServices& LobbyHubServices::Current() { return g_currentHubServices ? *g_currentHubServices : g_silentHubServices; }
+
+ILobbyHubServices* LobbyHubServices::SetCurrent(ILobbyHubServices* services) {
+    return std::exchange(g_currentHubServices, services);
+}
 
 void RecordingLobbyHubServices::ShowTournamentsList(
     const std::vector<KorvaneServer::GameData::CurrentTournamentData>& tournaments) {

@@ -3,9 +3,9 @@
 // (progression, ads, analytics): the tournament list and hero path dialogs,
 // the battle-pass button and season poster, the gift box's availability, the
 // cross-promotion banner, the offer wall's listener and two analytics
-// reports. The installed lobby controllers' factory provides them
-// (LobbyControllers::Current().HubServices()); the default does nothing and
-// answers "not available", the recording one writes every call down.
+// reports. Those subsystems install theirs (LobbyHubServices::SetCurrent);
+// until then a silent one does nothing and answers "not available"; the
+// recording one writes every call down, for tests.
 
 #include <cstdint>
 #include <string>
@@ -85,4 +85,24 @@ public:
     IOfferwallListener* offerwallListener = nullptr;
     bool giftBoxAvailable = false;
     bool canShowPromobeam = false;
+};
+
+class LobbyHubServices {
+public:
+    // The installed services; the silent ones until some are installed.
+    static ILobbyHubServices& Current();
+    // Installs services the caller keeps alive (null: the silent ones); returns the previous ones.
+    static ILobbyHubServices* SetCurrent(ILobbyHubServices* services);
+};
+
+// Installs services for the lifetime of a scope.
+class ScopedLobbyHubServices {
+public:
+    explicit ScopedLobbyHubServices(ILobbyHubServices& services) : previous_(LobbyHubServices::SetCurrent(&services)) {}
+    ~ScopedLobbyHubServices() { LobbyHubServices::SetCurrent(previous_); }
+    ScopedLobbyHubServices(const ScopedLobbyHubServices&) = delete;
+    ScopedLobbyHubServices& operator=(const ScopedLobbyHubServices&) = delete;
+
+private:
+    ILobbyHubServices* previous_;
 };

@@ -13,6 +13,7 @@
 #include "core/LocalizationStore.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
+#include "data/tables/ChallengesDB.h"
 #include "data/tables/CharactersDB.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
@@ -29,7 +30,7 @@
 #include "protocol/messages/responses/AddCashResponse.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/LobbyControllers.h"
+#include "shell/LobbyHubServices.h"
 #include "shell/ShellWorld.h"
 #include "support/FakePeer.h"
 #include "support/OnlineSession.h"
@@ -46,6 +47,8 @@ using KorvaneCommon::UI::GameButtonUI;
 using KorvaneCommon::UI::GameMessageUI;
 using KorvaneServer::ServerRequest;
 using KorvaneServer::GameData::AccountData;
+using KorvaneServer::GameData::ChallengeData;
+using KorvaneServer::GameData::ChallengesDB;
 using KorvaneServer::GameData::CharacterData;
 using KorvaneServer::GameData::CharactersDB;
 using KorvaneServer::GameData::MissionData;
@@ -62,11 +65,11 @@ engine::GameObject* ChildOf(engine::World& w, engine::GameObject* parent, const 
     return o;
 }
 
-// Missions 1 (chapter 1) and 2 (chapter 3, open after kSecondMissionChallenge), each with
+// Missions 1 (chapter 1) and 2 (chapter 3, opened by mission 1's challenge kSecondMissionChallenge), each with
 // its conversation; characters 12 and 7; a main screen whose background holds three
 // globes, whose four characters' tap areas, speech box and events button are set.
 struct HubWorld {
-    korv::testing::ClearedTables cleared{&MissionsDB::Instance(), &CharactersDB::Instance()};
+    korv::testing::ClearedTables cleared{&MissionsDB::Instance(), &ChallengesDB::Instance(), &CharactersDB::Instance()};
     korv::MemoryPreferences preferences;
     korv::ScopedPreferences scopedPreferences{preferences};
     korv::test::FakePeerFactory peers;
@@ -83,8 +86,8 @@ struct HubWorld {
     }();
     FixedSessionAccount provider{&account};
     ScopedSessionAccount scopedAccount{provider};
-    RecordingLobbyControllers controllers;
-    ScopedLobbyControllers scopedControllers{controllers};
+    RecordingLobbyHubServices hub;
+    ScopedLobbyHubServices scopedHub{hub};
     MainLobbyScreen* screen = nullptr;
     engine::GameObject* background = nullptr;
     std::vector<engine::GameObject*> globes;
@@ -102,6 +105,8 @@ struct HubWorld {
         CharactersDB::Instance().AddItem(korv::testing::RowOf<CharacterData>({{"id", 7}, {"name", "mor_name"}, {"portrait", "mor"}}));
         AddMission(1, 1, 0, firstDialogs);
         AddMission(2, 3, kSecondMissionChallenge, secondDialogs);
+        // Mission 1's challenge opens mission 2: the campaign chain is 1, 2.
+        ChallengesDB::Instance().AddItem(korv::testing::RowOf<ChallengeData>({{"id", kSecondMissionChallenge}, {"scene_id", 1}}));
         // Past the start: the conversation is offered.
         Complete(GameParameters::missionLockChallenge);
         MakeScreen();
@@ -128,8 +133,11 @@ struct HubWorld {
         screen->_chaptersGlobesContainerName = "Globes";
         globes.clear();
         for (int i = 1; i <= 3; ++i) globes.push_back(ChildOf(w, holder, "Globe" + std::to_string(i)));
-        for (const char* name : {"HeroTap", "AshCallerTap", "MorrowinTap", "NpcTap"})
-            screen->charactersButtons.push_back(ChildOf(w, root, name, false));
+        for (const char* name : {"HeroTap", "AshCallerTap", "MorrowinTap", "NpcTap"}) {
+            engine::GameObject* area = ChildOf(w, root, name, false);
+            area->AddComponent<engine::Button>();
+            screen->charactersButtons.push_back(area);
+        }
         engine::GameObject* speechObject = ChildOf(w, root, "Speech", false);
         speech = speechObject->AddComponent<GameMessageUI>();
         speech->_nameLabel = ChildOf(w, speechObject, "Name")->AddComponent<engine::Text>();
@@ -147,6 +155,10 @@ struct HubWorld {
         screen->CheckPrepared();
         screen->gameObject()->SetActive(true);
         screen->OnActivated();
+    }
+    // A tap on the character's tap area, through its button.
+    void TapCharacter(LobbyCharacter character) {
+        screen->charactersButtons[static_cast<size_t>(character)]->GetComponent<engine::Button>()->onClick.Invoke();
     }
     Strings ShownGlobes() const {
         Strings shown;
@@ -194,8 +206,9 @@ TEST(MainLobbyScreen, OnlyTheCurrentChaptersGlobeShows) {
         HubWorld h;
         if (c.secondOpen) h.Complete(kSecondMissionChallenge);
         if (!c.anyOpen) {
+            // A lone first mission makes no chain: no mission is current.
             MissionsDB::Instance().Clear();
-            h.AddMission(1, 1, 12345, "");
+            h.AddMission(1, 1, 0, "");
         }
         h.Show();
         EXPECT_EQ(h.ShownGlobes(), c.globes);
@@ -213,17 +226,17 @@ TEST(MainLobbyScreen, AConversationIsReadToItsEndOnceAndANewMissionBringsTheNext
     ASSERT_EQ(h.screen->Messages().size(), 2u);
     EXPECT_EQ(h.screen->Messages()[0], (CharacterMessage{"ash", "ash_name", "hello_12"}));
 
-    h.screen->OnLobbyCharacterClick(h.screen->charactersButtons[1].get());
+    h.TapCharacter(LobbyCharacter::AshCaller);
     EXPECT_TRUE(h.speech->gameObject()->activeSelf());
     EXPECT_EQ(h.speech->_textLabel->text(), "Hello there");
-    h.screen->OnLobbyCharacterClick(h.screen->charactersButtons[1].get());
+    h.TapCharacter(LobbyCharacter::AshCaller);
     EXPECT_EQ(h.speech->_textLabel->text(), "One more thing");
     EXPECT_EQ(h.preferences.GetInt(MainLobbyScreen::CHARACTER_DIALOG_SEEN_KEY), 0) << "not read to its end yet";
-    h.screen->OnLobbyCharacterClick(h.screen->charactersButtons[1].get());
+    h.TapCharacter(LobbyCharacter::AshCaller);
     EXPECT_FALSE(h.speech->gameObject()->activeSelf());
     EXPECT_TRUE(h.ShownTapAreas().empty());
     EXPECT_EQ(h.preferences.GetInt(MainLobbyScreen::CHARACTER_DIALOG_SEEN_KEY), 1);
-    EXPECT_EQ(h.controllers.hub.calls, (Strings{"SetOfferwallListener", "DisablePromobeam", "OnLobbyCharacterClick AshCallerTap",
+    EXPECT_EQ(h.hub.calls, (Strings{"SetOfferwallListener", "DisablePromobeam", "OnLobbyCharacterClick AshCallerTap",
                                                 "OnLobbyCharacterClick AshCallerTap", "OnLobbyCharacterClick AshCallerTap"}));
 
     h.screen->OnActivated();
@@ -308,11 +321,11 @@ TEST(MainLobbyScreen, TheEventsButtonFollowsTheTournamentsAndRewards) {
         h.screen->OnTournamentsResponse(reply);
         EXPECT_FLOAT_EQ(h.events->CanvasGroup()->alpha, c.active ? 1.0f : MainLobbyScreen::INACTIVE_EVENTS_TRANSPARENCY);
         EXPECT_EQ(h.events->_marker->activeSelf(), c.active);
-        h.controllers.hub.calls.clear();
+        h.hub.calls.clear();
         h.events->Button()->onClick.Invoke();
-        EXPECT_EQ(h.controllers.hub.calls, c.active ? Strings{"ShowTournamentsList 1"} : Strings{});
+        EXPECT_EQ(h.hub.calls, c.active ? Strings{"ShowTournamentsList 1"} : Strings{});
     }
-    h.controllers.hub.giftBoxAvailable = true;
+    h.hub.giftBoxAvailable = true;
     h.screen->SetTournamentsData({}, {});
     EXPECT_TRUE(h.events->_marker->activeSelf()) << "the gift box counts as an event";
 }
@@ -323,10 +336,10 @@ TEST(MainLobbyScreen, TheTournamentsAreAskedAtOnceAndThenOnceAMinute) {
     h.Show();
     h.w.Step(0.5f);
     EXPECT_EQ(h.Sends(OperationCodes::GetCurrentTournaments), 1u);
-    for (int i = 0; i < 59; ++i) h.w.Step(1.0f);
-    EXPECT_EQ(h.Sends(OperationCodes::GetCurrentTournaments), 1u) << "59.5 s later";
-    h.w.Step(1.0f);
-    EXPECT_EQ(h.Sends(OperationCodes::GetCurrentTournaments), 2u) << "60.5 s later";
+    for (int i = 0; i < 60; ++i) h.w.Step(1.0f);
+    EXPECT_EQ(h.Sends(OperationCodes::GetCurrentTournaments), 1u) << "exactly a minute later: not yet";
+    h.w.Step(0.25f);
+    EXPECT_EQ(h.Sends(OperationCodes::GetCurrentTournaments), 2u) << "past the minute";
     h.screen->gameObject()->SetActive(false);
     for (int i = 0; i < 70; ++i) h.w.Step(1.0f);
     EXPECT_EQ(h.Sends(OperationCodes::GetCurrentTournaments), 2u) << "not while hidden";
@@ -337,13 +350,13 @@ TEST(MainLobbyScreen, TheBattlePassButtonWaitsForItsData) {
     HubWorld h;
     h.Show();
     h.w.Step(0.1f);
-    h.controllers.hub.calls.clear();
+    h.hub.calls.clear();
     h.w.Step(0.1f);
-    EXPECT_TRUE(h.controllers.hub.calls.empty());
+    EXPECT_TRUE(h.hub.calls.empty());
     ServerRequest::BattlePassData.emplace();
     ServerRequest::BattlePassData->seasonNumber = 4;
     h.w.Step(0.1f);
-    EXPECT_EQ(h.controllers.hub.calls,
+    EXPECT_EQ(h.hub.calls,
               (Strings{"SetBattlePassPosterData BP_new_juggernaut true", "SetupBattlePassButton BP_new_juggernaut 4"}));
 }
 
@@ -352,7 +365,7 @@ TEST(MainLobbyScreen, TheBattlePassButtonWaitsForItsData) {
 TEST(MainLobbyScreen, OfferWallRewardsAskForCashAndOnlyAFiveSlotReplyIsCredited) {
     HubWorld h;
     h.Show();
-    EXPECT_EQ(h.controllers.hub.offerwallListener, h.screen);
+    EXPECT_EQ(h.hub.offerwallListener, h.screen);
     struct Case {
         int32_t index;
         std::vector<int32_t> asked;
@@ -369,7 +382,7 @@ TEST(MainLobbyScreen, OfferWallRewardsAskForCashAndOnlyAFiveSlotReplyIsCredited)
         EXPECT_EQ(request.cash, c.asked);
     }
     h.account.cash = {0, 0, 0, 0, 10};
-    h.controllers.hub.calls.clear();
+    h.hub.calls.clear();
     auto four = std::make_shared<KorvaneServer::Operations::AddCashResponse>();
     four->cash = {1, 0, 0, 9};
     h.screen->OnResponseAddCash(four);
@@ -378,7 +391,7 @@ TEST(MainLobbyScreen, OfferWallRewardsAskForCashAndOnlyAFiveSlotReplyIsCredited)
     five->cash = {1, 0, 0, 0, 7};
     h.screen->OnResponseAddCash(five);
     EXPECT_EQ(h.account.cash, (std::vector<int32_t>{1, 0, 0, 0, 17}));
-    EXPECT_EQ(h.controllers.hub.calls, Strings{"OnGoldEarned 0 offerwall 7 17"});
+    EXPECT_EQ(h.hub.calls, Strings{"OnGoldEarned 0 offerwall 7 17"});
 }
 
 }  // namespace korvane_main_lobby_test
