@@ -1,7 +1,7 @@
 #pragma once
 // The lobby scene's cache of character models: the main screen's optional
 // character and the models of the set-up, mate and upgrade screens. A model
-// is made once from the player spawner template's model names and kept,
+// is made once from the player spawner's model names and kept,
 // hidden under the manager, until a screen destroys it or the scene ends;
 // every request only sets its render layer again. A model for a screen
 // carries a rules unit (with the account's upgrades for a hero armour) and
@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "engine/Object.h"
-#include "engine/TemplateRef.h"
 #include "shell/SceneSingleton.h"
 
 namespace korv::engine {
@@ -28,7 +27,8 @@ public:
     static constexpr const char* SINGLETON_NAME = "CharactersModelsManager";
     static void RegisterType();
 
-    korv::engine::TemplateRef<Spawner> playerSpawnerPrefab;
+    // The player spawner whose unit list names the models (an inactive object of the scene).
+    korv::engine::Ref<Spawner> playerSpawnerPrefab;
 
     CharactersModelsManager();
     ~CharactersModelsManager() override;

@@ -357,9 +357,15 @@ void MainLobbyScreen::OnNameConfirmClick(const std::string& userName) {
 }
 
 void MainLobbyScreen::OnAssetLoad(GameObject* asset) {
-    if (!asset || _mainHeroObjectName.empty() || asset->name().find(_mainHeroObjectName) == std::string::npos) return;
-    UtilitesUnits::UpdateUnitsVisualUpgrades(SessionAccount::Get(), asset,
-                                             KorvaneServer::GameData::UpgradeData::TargetType::HeroPowerArmor, nullptr);
+    if (!asset) return;
+    if (!_mainHeroObjectName.empty() && asset->name().find(_mainHeroObjectName) != std::string::npos)
+        UtilitesUnits::UpdateUnitsVisualUpgrades(SessionAccount::Get(), asset,
+                                                 KorvaneServer::GameData::UpgradeData::TargetType::HeroPowerArmor, nullptr);
+    // The background's object arrived after the screen was shown (the lobby's first showing
+    // does not wait for it): the globe and the conversation are set up now.
+    GameObject* background = GetScreenBackground();
+    if (background && gameObject()->activeInHierarchy() && asset->transform()->IsChildOf(background->transform()))
+        PrepareScene(background);
 }
 
 // ---- the offer wall ----

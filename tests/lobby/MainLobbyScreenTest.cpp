@@ -150,12 +150,8 @@ struct HubWorld {
         events->_marker = ChildOf(w, eventsObject, "Marker");
         screen->_eventsLobbyButton = events;
     }
-    // Prepared once, then shown.
-    void Show() {
-        screen->CheckPrepared();
-        screen->gameObject()->SetActive(true);
-        screen->OnActivated();
-    }
+    // Shown: the enable hook prepares the screen once and activates it.
+    void Show() { screen->gameObject()->SetActive(true); }
     // A tap on the character's tap area, through its button.
     void TapCharacter(LobbyCharacter character) {
         screen->charactersButtons[static_cast<size_t>(character)]->GetComponent<engine::Button>()->onClick.Invoke();
@@ -214,6 +210,24 @@ TEST(MainLobbyScreen, OnlyTheCurrentChaptersGlobeShows) {
         EXPECT_EQ(h.ShownGlobes(), c.globes);
         EXPECT_EQ(h.screen->CurrentMission().chapter, c.secondOpen ? 3 : (c.anyOpen ? 1 : 0));
     }
+}
+
+// The lobby shows its first screen before the background's object has arrived: the scene
+// is set up when it arrives (the globe and the character), not before.
+TEST(MainLobbyScreen, TheSceneIsSetUpWhenTheBackgroundArrivesAfterTheScreen) {
+    HubWorld h;
+    engine::GameObject* arrived = h.globes.front()->transform()->parent()->gameObject();
+    arrived->transform()->SetParent(nullptr, false);
+    for (engine::GameObject* g : h.globes) g->SetActive(true);
+    h.Show();
+    EXPECT_TRUE(h.ShownTapAreas().empty()) << "no background object yet";
+    EXPECT_EQ(h.ShownGlobes(), (Strings{"Globe1", "Globe2", "Globe3"})) << "untouched";
+    arrived->transform()->SetParent(h.background->transform(), false);
+    h.screen->OnAssetLoad(arrived);
+    EXPECT_EQ(h.ShownGlobes(), Strings{"Globe1"});
+    EXPECT_EQ(h.ShownTapAreas(), Strings{"AshCallerTap"});
+    h.screen->OnAssetLoad(h.w.CreateGameObject("Elsewhere"));
+    EXPECT_EQ(h.screen->Messages().size(), 2u) << "an object outside the background changes nothing";
 }
 
 // "AshCaller, hello_12, more_12": the AshCaller tap area shows; taps show the lines in
