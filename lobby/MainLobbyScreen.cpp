@@ -171,22 +171,24 @@ void MainLobbyScreen::OnActivated() {
         hub.InitPromobeam(_promobeamGameId, _promobeamProviderId);
     else
         hub.DisablePromobeam();
-    if (_battlePassLoadRoutine) StopCoroutine(_battlePassLoadRoutine);
-    _battlePassLoadRoutine = StartCoroutine(WaitForBattlePassData());
+    // A running wait starts again: the button hides until the data is there.
+    if (GameObject* button = _battlePassButton.get()) button->SetActive(false);
+    _waitingForBattlePass = true;
+    SetUpBattlePassOnceItsDataIsThere();
 }
 
 void MainLobbyScreen::OnFadeInFinished() { LobbyHubServices::Current().EnablePromobeam(); }
 void MainLobbyScreen::OnFadeOutStarted() { LobbyHubServices::Current().DisablePromobeam(); }
 
-engine::Routine MainLobbyScreen::WaitForBattlePassData() {
-    if (GameObject* button = _battlePassButton.get()) button->SetActive(false);
-    while (!KorvaneServer::ServerRequest::BattlePassData) co_await engine::WaitForNextFrame{};
+// Checked on the showing and every frame after it while the screen is shown.
+void MainLobbyScreen::SetUpBattlePassOnceItsDataIsThere() {
+    if (!_waitingForBattlePass || !KorvaneServer::ServerRequest::BattlePassData) return;
+    _waitingForBattlePass = false;
     KorvaneCommon::BattlePassData& data = *KorvaneServer::ServerRequest::BattlePassData;
     if (data.startSeasonPosterBgKey.value_or("").empty()) data.startSeasonPosterBgKey = DEFAULT_SEASON_POSTER_KEY;
     ILobbyHubServices& hub = LobbyHubServices::Current();
     hub.SetBattlePassPosterData(data, true);
     hub.SetupBattlePassButton(*data.startSeasonPosterBgKey, data.seasonNumber);
-    _battlePassLoadRoutine = {};
 }
 
 void MainLobbyScreen::PrepareScene(GameObject* background) {
@@ -273,6 +275,7 @@ void MainLobbyScreen::ShowNextMessage() {
 // ---- events and tournaments ----
 
 void MainLobbyScreen::Update() {
+    SetUpBattlePassOnceItsDataIsThere();
     const float now = engine::Time::realtimeSinceStartup();
     if (now <= _lastResponseTime + TOURNAMENTS_CHECK_INTERVAL_SEC) return;
     _lastResponseTime = now;

@@ -15,7 +15,6 @@
 #include "account/AccountTournamentData.h"
 #include "account/CurrentTournamentData.h"
 #include "engine/Object.h"
-#include "engine/Routine.h"
 #include "lobby/LobbyCharacters.h"
 #include "lobby/SwitchableScreen.h"
 #include "shell/AssetAsyncLoader.h"
@@ -144,10 +143,11 @@ private:
     void SetCharacterButtonsVisible(bool visible);
     void WireCharacterButtons();
     bool OfferwallAllowed() const;
-    korv::engine::Routine WaitForBattlePassData();
+    void SetUpBattlePassOnceItsDataIsThere();
 
     std::unique_ptr<KorvaneServer::GameData::MissionData> _currentMission;
     std::vector<CharacterMessage> _messages;
     float _lastResponseTime = -static_cast<float>(TOURNAMENTS_CHECK_INTERVAL_SEC);
-    korv::engine::Coroutine _battlePassLoadRoutine;
+    // The battle-pass wait runs (the button set up once the data is there).
+    bool _waitingForBattlePass = false;
 };
