@@ -18,7 +18,7 @@ void LobbyCharacterUI::RegisterType() {
 
 namespace {
 
-std::vector<std::string> SplitAtCommas(const std::string& text) {
+std::vector<std::string> SplitConversationParts(const std::string& text) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
@@ -30,7 +30,7 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
 }
 
 // The line of one part, or none after logging why it is skipped.
-std::optional<CharacterMessage> ReadLine(const std::string& part, const LobbyConversationReader::HasText& hasText,
+std::optional<CharacterMessage> ReadConversationLine(const std::string& part, const LobbyConversationReader::HasText& hasText,
                                          const LobbyConversationReader::FindCharacter& findCharacter) {
     const std::string key = korv::TrimWhiteSpace(part);
     if (!hasText(key)) {
@@ -59,9 +59,9 @@ std::optional<CharacterMessage> ReadLine(const std::string& part, const LobbyCon
 LobbyConversation LobbyConversationReader::Read(const std::string& text, const HasText& hasText,
                                                 const FindCharacter& findCharacter) {
     LobbyConversation conversation;
-    const std::vector<std::string> parts = SplitAtCommas(text);
+    const std::vector<std::string> parts = SplitConversationParts(text);
     for (size_t i = 1; i < parts.size(); ++i)
-        if (std::optional<CharacterMessage> line = ReadLine(parts[i], hasText, findCharacter))
+        if (std::optional<CharacterMessage> line = ReadConversationLine(parts[i], hasText, findCharacter))
             conversation.messages.push_back(std::move(*line));
     if (conversation.messages.empty()) return conversation;
     conversation.characterText = korv::TrimWhiteSpace(parts[0]);
