@@ -3,6 +3,9 @@
 #include "app/BoardTaps.h"
 #include "battle/GameLogic.h"
 #include "battle/BattleHud.h"
+#include "engine/GameObject.h"
+#include "lobby/LobbyUI.h"
+#include "lobby/SwitchableScreen.h"
 
 namespace korv::app {
 
@@ -28,6 +31,14 @@ bool BattleHudLetsThePlayerAct() {
 }
 
 bool ScriptedInput::HudReady() { return BattleHudLetsThePlayerAct(); }
+bool ScriptedInput::ScreenResting(const std::string& name) {
+    if (!korv::client::LobbyUI::IsExists()) return false;
+    const korv::client::LobbyUI* lobby = korv::client::LobbyUI::Instance();
+    const KorvaneCommon::UI::SwitchableScreen* current = lobby->CurrentScreen();
+    if (!current || current->gameObject()->name() != name || lobby->NextScreen()) return false;
+    const korv::engine::GameObject* fade = lobby->_backgroundFade.get();
+    return !fade || !fade->activeInHierarchy();
+}
 
 std::optional<korv::engine::Vector2> ScriptedInput::CellPoint(int i, int j, std::string& error) {
     GameLogic* battle = GameLogic::Get();

@@ -3,7 +3,9 @@
 // frame by frame into the client, as a person would use it. The client answers
 // the script's game lines: wait-hud holds until the battle's HUD lets the
 // player act (no turn awaited, every hand card at rest, no game message, the
-// unit control panel shown); tap-cell taps the board cell's screen point;
+// unit control panel shown); wait-screen holds until the lobby rests on the
+// screen of that object name (no switch pending, the fade hidden); tap-cell
+// taps the board cell's screen point;
 // screenshot writes the frame as the host writes its pictures.
 //
 // A line the client cannot play stops the script ("input: FILE:LINE: ..."); a
@@ -39,6 +41,7 @@ public:
     bool Failed() const { return !runner_->failure().empty(); }
 
     bool HudReady() override;
+    bool ScreenResting(const std::string& name) override;
     std::optional<korv::engine::Vector2> CellPoint(int i, int j, std::string& error) override;
     bool Screenshot(const std::string& file, std::string& error) override;
 

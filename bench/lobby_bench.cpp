@@ -1,6 +1,9 @@
 // The lobby controller's per-frame work: a frame on the main screen that
 // handles one deferred reply, and the frames of a switch between two screens
-// (the fade's ends are signalled at once), on a lobby built in code.
+// (the fade's ends are signalled at once), on a lobby built in code; and an
+// idle frame resting on the main screen, a plain screen's against the main
+// lobby screen's own (its background's globes, character tap areas, events
+// button and tournament poll).
 
 #include <benchmark/benchmark.h>
 
@@ -13,21 +16,27 @@
 #include "lobby/Frame.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/MainLobbyScreen.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "shell/ClientProjectSettings.h"
 #include "ui/DialogsManager.h"
+#include "ui/GameButtonUI.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 
 namespace {
 
 namespace engine = korv::engine;
 using korv::client::LobbyUI;
 using korv::client::PlainLobbyScreen;
+using Switchable = KorvaneCommon::UI::SwitchableScreen;
 
 constexpr float kFrame = 0.02f;
 constexpr int kSwitchFrames = 4;
 
 struct BenchLobby {
-    BenchLobby() : world(ClientProjectSettings()) {
+    // withMainScreen: the main screen is a main lobby screen with its background.
+    explicit BenchLobby(bool withMainScreen = false) : world(ClientProjectSettings()) {
         korv::Preferences::SetCurrent(&preferences);
         auto source = std::make_unique<engine::MemorySceneSource>();
         source->AddBuilder("Lobby", [](engine::World&) { return std::vector<engine::GameObject*>{}; });
@@ -45,7 +54,7 @@ struct BenchLobby {
         lobby->_defaultBackground = Child(root, "Background", false);
         engine::GameObject* screens = Child(root, "Screens", true);
         lobby->_switchableScreens = screens->transform();
-        main = Screen(screens, "_MainLobbyScreen");
+        main = withMainScreen ? MainScreen(screens, root) : static_cast<Switchable*>(Screen(screens, "_MainLobbyScreen"));
         other = Screen(screens, "Craft");
         lobby->_defaultScreen = main;
         lobby->_mainLobbyScreen = main;
@@ -71,6 +80,25 @@ struct BenchLobby {
         screen->_windowFrame = Child(o, name + "Frame", true)->AddComponent<KorvaneCommon::UI::Frame>();
         return screen;
     }
+    MainLobbyScreen* MainScreen(engine::GameObject* parent, engine::GameObject* root) {
+        engine::GameObject* o = Child(parent, "_MainLobbyScreen", false);
+        auto* screen = o->AddComponent<MainLobbyScreen>();
+        screen->_windowFrame = Child(o, "_MainLobbyScreenFrame", true)->AddComponent<KorvaneCommon::UI::Frame>();
+        engine::GameObject* background = Child(root, "MainBackground", true);
+        engine::GameObject* globes = Child(background, "Globes", true);
+        for (int i = 1; i <= 3; ++i) Child(globes, "Globe" + std::to_string(i), true);
+        screen->_screenBackground = background;
+        screen->_chaptersGlobesContainerName = "Globes";
+        for (const char* name : {"HeroTap", "AshCallerTap", "MorrowinTap", "NpcTap"})
+            screen->charactersButtons.push_back(Child(o, name, false));
+        engine::GameObject* events = Child(o, "Events", true);
+        auto* button = events->AddComponent<KorvaneCommon::UI::GameButtonUI>();
+        button->_button = events->AddComponent<engine::Button>();
+        button->_canvasGroup = events->AddComponent<engine::CanvasGroup>();
+        button->_marker = Child(events, "Marker", true);
+        screen->_eventsLobbyButton = button;
+        return screen;
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world.Step(kFrame);
     }
@@ -79,7 +107,7 @@ struct BenchLobby {
     engine::World world;
     LobbyUI* lobby = nullptr;
     korv::client::ShowHideBackgroundFade* fade = nullptr;
-    PlainLobbyScreen* main = nullptr;
+    Switchable* main = nullptr;
     PlainLobbyScreen* other = nullptr;
 };
 
@@ -109,5 +137,20 @@ void BM_LobbySwitchFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LobbySwitchFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A frame resting on the main screen, a plain one or the main lobby screen.
+void BM_LobbyIdleFrame(benchmark::State& state) {
+    BenchLobby lobby;
+    for (auto _ : state) lobby.world.Step(kFrame);
+    if (lobby.lobby->CurrentScreen() != lobby.main) state.SkipWithError("not on the main screen");
+}
+BENCHMARK(BM_LobbyIdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MainLobbyScreenFrame(benchmark::State& state) {
+    BenchLobby lobby(true);
+    for (auto _ : state) lobby.world.Step(kFrame);
+    if (lobby.lobby->CurrentScreen() != lobby.main) state.SkipWithError("not on the main screen");
+}
+BENCHMARK(BM_MainLobbyScreenFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "lobby/LobbyServicesUI.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/ChaptersMapScreenUI.h"
+#include "lobby/CharactersModelsManager.h"
+#include "lobby/LobbyCharacters.h"
 #include "lobby/MainLobbyScreen.h"
 #include "lobby/MateLocalData.h"
 #include "lobby/MissionButtonUI.h"
@@ -38,6 +40,8 @@ void LobbyTypes::Register() {
     LobbyDialogUI::RegisterType();
     korv::client::LobbyUI::RegisterType();
     MainLobbyScreen::RegisterType();
+    LobbyCharacterUI::RegisterType();
+    CharactersModelsManager::RegisterType();
     korv::client::NewShopScreen::RegisterType();
     korv::client::RewardScreenContainerUI::RegisterType();
     korv::client::LootboxScreen::RegisterType();

@@ -171,6 +171,10 @@ InputScript InputScript::Parse(std::string_view text, const std::string& file) {
             expect(1, kMaxDragPoints, "NAME");
             a.verb = Action::Verb::WaitObject;
             a.text = RestOfLine(line, w[2]);
+        } else if (verb == "wait-screen") {
+            expect(1, kMaxDragPoints, "NAME");
+            a.verb = Action::Verb::WaitScreen;
+            a.text = RestOfLine(line, w[2]);
         } else if (verb == "tap-cell") {
             expect(2, 2, "I J");
             a.verb = Action::Verb::TapCell;
@@ -233,6 +237,7 @@ void InputScript::QueueAction(const Action& a, InputQueue& queue, int delay) {
         // The runner resolves these itself.
         case Action::Verb::WaitHud:
         case Action::Verb::WaitObject:
+        case Action::Verb::WaitScreen:
         case Action::Verb::HoldObject:
         case Action::Verb::TapObject:
         case Action::Verb::TapCell:

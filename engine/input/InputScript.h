@@ -22,6 +22,7 @@
 //   FRAME hold-object NAME S       the named object (NAME#K as for a tap) pressed at its centre for S seconds
 //                                  (60 frames a second), not moved
 //   FRAME wait-object NAME         from that frame on, waits until the named object is active in the hierarchy
+//   FRAME wait-screen NAME         from that frame on, waits until the program rests on its screen object NAME
 //   FRAME tap-cell I J             a tap on the board cell's screen point
 //   FRAME screenshot FILE          the picture of that frame, written once it has run
 //
@@ -49,7 +50,7 @@ public:
     static InputScript Load(const std::string& path);
 
     struct Action {
-        enum class Verb { Tap, Down, Move, Up, Click, Drag, Scroll, Key, WaitHud, TapObject, TapCell, Screenshot, HoldObject, WaitObject } verb = Verb::Tap;
+        enum class Verb { Tap, Down, Move, Up, Click, Drag, Scroll, Key, WaitHud, TapObject, TapCell, Screenshot, HoldObject, WaitObject, WaitScreen } verb = Verb::Tap;
         int frame = 0;  // from the start of its part
         int line = 0;
         int number = 0;  // finger, button or the index of the object tapped
@@ -59,7 +60,7 @@ public:
         int cellI = 0, cellJ = 0;
         std::string text;  // the object's name, the picture's file
 
-        bool IsWait() const { return verb == Verb::WaitHud || verb == Verb::WaitObject; }
+        bool IsWait() const { return verb == Verb::WaitHud || verb == Verb::WaitObject || verb == Verb::WaitScreen; }
         // The frames a hold-object keeps its press.
         int HoldFrames() const;
         // Only a runner that knows the program takes it.

@@ -105,7 +105,9 @@ void InputScriptRunner::BeforeFrame(InputQueue& queue) {
             Play(*a, queue);
         }
         if (!failure_.empty() || !pending_.empty() || !wait_ || frame_ < wait_->frame) return;
-        const bool over = wait_->verb == Action::Verb::WaitObject ? host_.ObjectActive(wait_->text) : host_.HudReady();
+        const bool over = wait_->verb == Action::Verb::WaitObject   ? host_.ObjectActive(wait_->text)
+                          : wait_->verb == Action::Verb::WaitScreen ? host_.ScreenResting(wait_->text)
+                                                                    : host_.HudReady();
         if (!over) return;
         // The wait is over: the next part's frame 0 is the frame about to run.
         StartPart();

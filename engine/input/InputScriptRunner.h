@@ -27,6 +27,9 @@ public:
     virtual std::optional<Vector2> ObjectPoint(const std::string& name, int index, std::string& error);
     // wait-object: by default, a scene object with that name (or whose path ends in it) is active in the hierarchy.
     virtual bool ObjectActive(const std::string& name);
+    // wait-screen: the program rests on its screen whose object has that name (no switch under
+    // way, nothing covering it); a program without screens never does.
+    virtual bool ScreenResting(const std::string&) { return false; }
     // screenshot: writes the frame just run; false with an error when it cannot.
     virtual bool Screenshot(const std::string& file, std::string& error) = 0;
 };

@@ -183,7 +183,8 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
         const engine::Transform* placed = roots.at(1)->transform()->Find(std::string(path).substr(std::string("Lobby canvas/").size()));
         ASSERT_NE(placed, nullptr) << path;
         EXPECT_FALSE(placed->gameObject()->activeSelf()) << path << " waits hidden";
-        EXPECT_EQ(EmptyReferences(*placed->gameObject()), std::vector<std::string>{});
+        // The main screen holds the settings dialog: the same looks are left out there as in its template.
+        EXPECT_EQ(missing(*placed->gameObject()), std::vector<std::string>{});
     }
 }
 

@@ -14,6 +14,7 @@
 #include "protocol/messages/responses/GetAlterRewardsResponse.h"
 #include "protocol/messages/responses/GetCoolDownResponse.h"
 #include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
+#include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
 #include "protocol/messages/responses/InfoEventsResponse.h"
@@ -60,6 +61,15 @@ DataTable PersonalTournamentsTable() {
     response.PersonalTournamentStates =
         std::make_shared<korv::List<KorvaneServer::GameData::PersonalTournamentState>>();  // none, but present
     return TableOf(response);
+}
+
+// The main lobby screen's minute poll: no tournament running. Both lists are required
+// fields: they go as empty arrays (the serializer leaves an empty list out).
+DataTable CurrentTournamentsTable() {
+    DataTable table = TableOf(KorvaneServer::Operations::GetCurrentTournamentsResponse());
+    for (uint8_t key : {uint8_t{0}, uint8_t{1}})
+        if (!table.ContainsKey(key)) table.Set(key, Value(korv::ObjectArray{}));
+    return table;
 }
 
 // The lobby's two questions of a new day: no daily tasks, and an ended season
@@ -132,6 +142,7 @@ void InstallClientScript(TestServer& server, const ClientScript& script) {
     server.SetHandler(kGameRole, Code(OperationCodes::ReceiveSuggestion), Stamped(TableOf(ops::ReceiveSuggestionResponse())));
     server.SetHandler(kGameRole, Code(OperationCodes::UpdateLegendaryPlace),
                       Stamped(TableOf(ops::UpdateLegendaryPlaceResponse())));
+    server.SetHandler(kGameRole, Code(OperationCodes::GetCurrentTournaments), Stamped(CurrentTournamentsTable()));
     server.SetHandler(kGameRole, Code(OperationCodes::InfoEvents), Stamped(InfoEventsTable()));
     server.SetHandler(kGameRole, Code(OperationCodes::LobbySpecialMessages), [](const RecordedRequest& request) {
         return Stamped(SpecialMessagesTable())(request);

@@ -23,6 +23,9 @@ struct FakeHost : InputScriptHost {
     int readyFrom = 1 << 30;
     std::vector<std::string> shots;
     bool HudReady() override { return frame >= readyFrom; }
+    // Rests on screen "Main" from the frame screenFrom on.
+    int screenFrom = 1 << 30;
+    bool ScreenResting(const std::string& name) override { return name == "Main" && frame >= screenFrom; }
     std::optional<Vector2> CellPoint(int i, int j, std::string& error) override {
         if (i > 5) {
             error = "the board has no cell (" + std::to_string(i) + ", " + std::to_string(j) + ")";
@@ -217,7 +220,12 @@ TEST(InputScriptReader, TakesTheRunnersLines) {
     EXPECT_EQ(hold.actions()[1].verb, Verb::WaitObject);
     EXPECT_TRUE(hold.actions()[1].IsWait());
     EXPECT_EQ(hold.actions()[1].text, "Panel/Info");
-    for (const char* bad : {"0 hold-object Bar\n", "0 hold-object Bar 0\n", "0 hold-object Bar -1\n", "0 wait-object\n"})
+    const InputScript screen = InputScript::Parse("3 wait-screen _Main Lobby\n", "s.input");
+    EXPECT_EQ(screen.actions()[0].verb, Verb::WaitScreen);
+    EXPECT_TRUE(screen.actions()[0].IsWait());
+    EXPECT_EQ(screen.actions()[0].text, "_Main Lobby");
+    for (const char* bad : {"0 hold-object Bar\n", "0 hold-object Bar 0\n", "0 hold-object Bar -1\n", "0 wait-object\n",
+                            "0 wait-screen\n"})
         EXPECT_THROW(InputScript::Parse(bad, "b.input"), InvalidDataException) << bad;
     EXPECT_EQ(script.lastFrame(), 8);
     InputQueue queue;
@@ -229,6 +237,33 @@ TEST(InputScriptReader, TakesTheRunnersLines) {
     }
     EXPECT_TRUE(queue.Empty());
 }
+
+// A wait for a screen holds the script until the host rests on that screen; the
+// frames after it count from there; a script that ends waiting names the line.
+TEST(InputScriptRunner, WaitScreenHoldsTheScriptTillTheProgramRestsOnTheScreen) {
+    struct Case {
+        const char* script;
+        int screenFrom;
+        std::vector<std::string> shots;
+        std::optional<int> waiting;
+    };
+    for (const Case& c : std::vector<Case>{{"1 wait-screen Main\n2 screenshot a.png\n", 10, {"12:a.png"}, std::nullopt},
+                                           {"0 wait-screen Main\n0 screenshot a.png\n", 0, {"0:a.png"}, std::nullopt},
+                                           {"1 wait-screen Other\n0 screenshot a.png\n", 0, {}, 1}}) {
+        SCOPED_TRACE(c.script);
+        FakeHost host;
+        host.screenFrom = c.screenFrom;
+        InputScriptRunner runner(InputScript::Parse(c.script, "w.input"), host);
+        InputQueue queue;
+        for (host.frame = 0; host.frame < 30; ++host.frame) {
+            runner.BeforeFrame(queue);
+            runner.AfterFrame();
+        }
+        EXPECT_EQ(host.shots, c.shots);
+        EXPECT_EQ(runner.WaitingLine(), c.waiting);
+    }
+}
+
 
 }  // namespace input_script_runner_test
 }  // namespace korv::engine

@@ -1,0 +1,55 @@
+#include "shell/LobbyHubServices.h"
+
+#include <utility>
+
+#include "data/economy/PersonalTournamentState.h"
+#include "protocol/messages/responses/BattlePassData.h"
+
+namespace {
+
+SilentLobbyHubServices g_silentHubServices;
+ILobbyHubServices* g_currentHubServices = nullptr;
+
+}  // namespace
+
+ILobbyHubServices& LobbyHubServices::Current() { return g_currentHubServices ? *g_currentHubServices : g_silentHubServices; }
+
+ILobbyHubServices* LobbyHubServices::SetCurrent(ILobbyHubServices* services) {
+    return std::exchange(g_currentHubServices, services);
+}
+
+void RecordingLobbyHubServices::ShowTournamentsList(
+    const std::vector<KorvaneServer::GameData::CurrentTournamentData>& tournaments) {
+    calls.push_back("ShowTournamentsList " + std::to_string(tournaments.size()));
+}
+
+void RecordingLobbyHubServices::InitializeHeroPath(const KorvaneServer::GameData::AccountData::PersonalTournamentList& state) {
+    calls.push_back("InitializeHeroPath " + std::to_string(state ? state->size() : 0));
+}
+
+void RecordingLobbyHubServices::SetupBattlePassButton(const std::string& posterKey, int32_t seasonNumber) {
+    calls.push_back("SetupBattlePassButton " + posterKey + " " + std::to_string(seasonNumber));
+}
+
+void RecordingLobbyHubServices::SetBattlePassPosterData(const KorvaneCommon::BattlePassData& data, bool fromLobby) {
+    calls.push_back("SetBattlePassPosterData " + data.startSeasonPosterBgKey.value_or("") + " " +
+                    (fromLobby ? "true" : "false"));
+}
+
+void RecordingLobbyHubServices::InitPromobeam(int32_t gameId, int32_t providerId) {
+    calls.push_back("InitPromobeam " + std::to_string(gameId) + " " + std::to_string(providerId));
+}
+
+void RecordingLobbyHubServices::SetOfferwallListener(IOfferwallListener* listener) {
+    offerwallListener = listener;
+    calls.push_back(listener ? "SetOfferwallListener" : "SetOfferwallListener none");
+}
+
+void RecordingLobbyHubServices::OnLobbyCharacterClick(const std::string& objectName) {
+    calls.push_back("OnLobbyCharacterClick " + objectName);
+}
+
+void RecordingLobbyHubServices::OnGoldEarned(int32_t kind, const std::string& source, int32_t amount, int32_t total) {
+    calls.push_back("OnGoldEarned " + std::to_string(kind) + " " + source + " " + std::to_string(amount) + " " +
+                    std::to_string(total));
+}
