@@ -191,9 +191,11 @@ TEST(ClientRunTest, TheLobbyInAWindowShowsTheHeadlessLobby) {
     ASSERT_GT(server.port, 0);
     std::vector<std::vector<uint32_t>> samples;
     for (const char* mode : {"headless", "window"}) {
-        std::vector<std::string> args = With({"--until-scene", "Lobby", "--frames", "3000", "--screenshot",
-                                              dir.File(std::string(mode) + ".png")},
-                                             server.ClientArgs());
+        // The picture once the lobby rests on its main screen: the start-up answers and the fade take
+        // their own time, paced to the clock.
+        const std::string script = dir.File(std::string(mode) + ".input");
+        korv::test::WriteTextFile(script, "0 wait-screen _MainLobbyScreen\n0 screenshot " + dir.File(std::string(mode) + ".png") + "\n");
+        std::vector<std::string> args = With({"--frames", "1200", "--input", script}, server.ClientArgs());
         if (std::string(mode) == "headless") args.insert(args.begin(), "--headless");
         const ClientRun run = RunClient(args, dir.File(std::string("data-") + mode), {"SDL_VIDEODRIVER=offscreen"});
         ASSERT_EQ(run.exitCode, 0) << mode << "\n" << run.Text();
