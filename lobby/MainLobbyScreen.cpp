@@ -166,6 +166,8 @@ bool MainLobbyScreen::OfferwallAllowed() const {
 void MainLobbyScreen::OnActivated() {
     SwitchableScreen::OnActivated();
     PrepareScene(GetScreenBackground());
+    TryToShowBoosterCounter();
+    if (korv::client::LobbyUI::IsExists()) korv::client::LobbyUI::Instance()->TryShowOffers();
     ILobbyHubServices& hub = LobbyHubServices::Current();
     if (hub.CanShowPromobeam())
         hub.InitPromobeam(_promobeamGameId, _promobeamProviderId);
@@ -189,6 +191,13 @@ void MainLobbyScreen::SetUpBattlePassOnceItsDataIsThere() {
     ILobbyHubServices& hub = LobbyHubServices::Current();
     hub.SetBattlePassPosterData(data, true);
     hub.SetupBattlePassButton(*data.startSeasonPosterBgKey, data.seasonNumber);
+}
+
+void MainLobbyScreen::TryToShowBoosterCounter() {
+    int32_t boosters = 0;
+    if (const AccountData* account = SessionAccount::Get())
+        for (const auto& [id, count] : account->lootboxes) boosters += count;
+    if (korv::client::LobbyUI::IsExists()) korv::client::LobbyUI::Instance()->ToggleBoostersMarker(boosters > 0);
 }
 
 void MainLobbyScreen::PrepareScene(GameObject* background) {

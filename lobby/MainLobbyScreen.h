@@ -138,6 +138,8 @@ public:
 
 private:
     void PrepareScene(GameObject* background);
+    // Marks the shop's boosters button when the account holds any lootbox.
+    void TryToShowBoosterCounter();
     void ShowOnlyGlobeOfChapter(GameObject* background);
     void PlaceOptionalCharacter(GameObject* background);
     void SetCharacterButtonsVisible(bool visible);

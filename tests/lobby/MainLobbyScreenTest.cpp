@@ -23,7 +23,10 @@
 #include "engine/ui/Text.h"
 #include "hud/GameMessageUI.h"
 #include "lobby/LobbyCharacters.h"
+#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUI.h"
 #include "lobby/MainLobbyScreen.h"
+#include "lobby/RecordedScreens.h"
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/OperationCodes.h"
 #include "protocol/messages/operations/AddCashRequest.h"
@@ -345,6 +348,36 @@ TEST(MainLobbyScreen, TheEventsButtonFollowsTheTournamentsAndRewards) {
 }
 
 // The tournaments are asked for on the first frame shown, then not before a minute has passed.
+// Each showing marks the shop's boosters button by the lootboxes the account holds, and lets the
+// suggestions pop an offer.
+TEST(MainLobbyScreen, EachShowingMarksTheBoostersButtonByTheLootboxesAndTriesTheOffers) {
+    struct Case {
+        std::vector<std::pair<int32_t, int32_t>> lootboxes;
+        bool marked;
+    };
+    for (const Case& c : std::vector<Case>{{{}, false}, {{{5, 0}}, false}, {{{5, 0}, {6, 2}}, true}}) {
+        HubWorld hub;
+        for (const auto& [id, count] : c.lootboxes) hub.account.lootboxes[id] = count;
+        engine::GameObject* lobbyObject = ChildOf(hub.w, nullptr, "LobbyUI", false);
+        auto* lobby = lobbyObject->AddComponent<korv::client::LobbyUI>();
+        lobby->SetEnabled(false);
+        auto* shop = ChildOf(hub.w, lobbyObject, "Shop", false)->AddComponent<korv::client::NewShopScreen>();
+        auto* suggestions = ChildOf(hub.w, lobbyObject, "Suggestions")->AddComponent<korv::client::SuggestionsManager>();
+        lobby->_newShopScreen = shop;
+        lobby->_suggestionsManager = suggestions;
+        lobbyObject->SetActive(true);
+
+        hub.Show();
+        ASSERT_EQ(shop->buttonAlerts.size(), 1u);
+        EXPECT_EQ(shop->buttonAlerts[0], std::make_pair(std::string("Boosters"), c.marked));
+        EXPECT_EQ(suggestions->offerShowings, 1);
+        hub.screen->gameObject()->SetActive(false);
+        hub.Show();
+        EXPECT_EQ(shop->buttonAlerts.size(), 2u);
+        EXPECT_EQ(suggestions->offerShowings, 2);
+    }
+}
+
 TEST(MainLobbyScreen, TheTournamentsAreAskedAtOnceAndThenOnceAMinute) {
     HubWorld h;
     h.Show();
