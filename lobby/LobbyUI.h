@@ -401,6 +401,7 @@ private:
     int32_t _currentInfoEventIndex = -1;
     korv::Dictionary<int32_t, std::vector<AltRewardOption>> _pendingAltRewards;
     // Queues the hero path's news when its first tournament is new to the player.
+    void AnnounceTournament();
     void AnnounceHeroPath();
     void RemoveShopAndVeteranEntries();
     void ShowInfoEventAt(size_t index);

@@ -3,6 +3,7 @@
 
 #include "account/AccountData.h"
 #include "account/AccountUtils.h"
+#include "account/CurrentTournamentData.h"
 #include "account/SessionAccount.h"
 #include "account/UtilitesAccount.h"
 #include "core/Log.h"
@@ -13,7 +14,9 @@
 #include "engine/GameObject.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/MainLobbyScreen.h"
 #include "lobby/RecordedScreens.h"
+#include "protocol/common/DateTimeUtils.h"
 #include "protocol/messages/responses/CheckAlterRewardResponse.h"
 #include "protocol/messages/responses/GetAlterRewardsResponse.h"
 #include "protocol/messages/responses/UpdateShopCounterResponse.h"
@@ -181,6 +184,31 @@ engine::Routine LobbyUI::ActivatePiggybankDialogRoutine(KorvaneServer::GameData:
 }
 
 // ---- the hero path's news ----
+
+// Once a day of the device's clock: the first current tournament not yet announced at its status.
+void LobbyUI::AnnounceTournament() {
+    const std::vector<KorvaneServer::GameData::CurrentTournamentData>& tournaments = MainLobbyScreen::CurrentTournaments;
+    if (tournaments.empty()) return;
+    korv::Preferences& preferences = korv::Preferences::Current();
+    const int32_t today = KorvaneCommon::Utils::DateTimeUtils::CurrentDay();
+    if (preferences.GetInt("LastShownTournamentDay", 0) == today) return;
+    for (const KorvaneServer::GameData::CurrentTournamentData& tournament : tournaments) {
+        const std::string key = "TournamentAnnounce_" + std::to_string(tournament.Id);
+        const int32_t status = static_cast<int32_t>(tournament.Status);
+        if (preferences.GetInt(key, 0) >= status) continue;
+        preferences.SetInt(key, status);
+        preferences.SetInt("LastShownTournamentDay", today);
+        preferences.Save();
+        KorvaneCommon::UI::NewEventMessageBox* box = _newEventInfoDialog.get();
+        KorvaneCommon::DialogsManager* dialogs = KorvaneCommon::DialogsManager::Instance();
+        if (!box || !dialogs) return;
+        const engine::Ref<KorvaneCommon::UI::NewEventMessageBox> target(box);
+        dialogs->TryShowDialog(box, [target, tournament] {
+            if (KorvaneCommon::UI::NewEventMessageBox* shown = target.get()) shown->ShowTournamentAnounce(tournament);
+        });
+        return;
+    }
+}
 
 void LobbyUI::AnnounceHeroPath() {
     const KorvaneServer::GameData::AccountData* account = SessionAccount::Get();

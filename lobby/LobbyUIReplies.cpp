@@ -394,8 +394,7 @@ void LobbyUI::OnLateReceiveInfoEventsResponse(ResponsePtr reply) {
     }
     RemoveShopAndVeteranEntries();
     if (shown) return;
-    // The current tournaments' news needs the main screen's tournament list, which comes with the main screen's
-    // own part; the hero path's news follows.
+    AnnounceTournament();
     AnnounceHeroPath();
 }
 

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "account/CurrentTournamentData.h"
 #include "data/economy/PersonalTournamentState.h"
 #include "data/economy/PersonalTournamentsDB.h"
 #include "data/tables/GameParameters.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyTestWorld.h"
+#include "lobby/MainLobbyScreen.h"
 #include "lobby/RecordedScreens.h"
+#include "protocol/common/DateTimeUtils.h"
 #include "protocol/messages/responses/CheckAlterRewardResponse.h"
 #include "protocol/messages/responses/GetAlterRewardsResponse.h"
 #include "protocol/messages/responses/InfoEventsResponse.h"
@@ -358,6 +361,63 @@ TEST_F(HeroPathNewsTest, NoHeroPathNewsAfterAnotherInformationDialog) {
     w.lobby->OnLateReceiveInfoEventsResponse(std::make_shared<ops::InfoEventsResponse>());
     EXPECT_FALSE(box->gameObject()->activeSelf());
     EXPECT_EQ(w.preferences.GetInt("LastShownPersonalTournament"), 0);
+}
+
+// The current tournaments' news: once a device day, the first tournament not yet announced at its status.
+TEST_F(HeroPathNewsTest, TheFirstTournamentNotYetAnnouncedAtItsStatusIsAnnouncedOnceADay) {
+    using KorvaneServer::GameData::TournamentStatus;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, TournamentStatus>> tournaments;
+        bool shownToday;
+        std::vector<std::pair<int32_t, int32_t>> announcedBefore;
+        int32_t announced;  // 0: none
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"no tournament", {}, false, {}, 0, ""},
+        {"a new active tournament", {{7, TournamentStatus::ACTIVE}}, false, {}, 7, "spring_description"},
+        {"one announced today already", {{7, TournamentStatus::ACTIVE}}, true, {}, 0, ""},
+        {"one announced at its status", {{7, TournamentStatus::ACTIVE}}, false, {{7, 2}}, 0, ""},
+        {"the next not yet announced", {{7, TournamentStatus::ACTIVE}, {8, TournamentStatus::VISIBLE}}, false, {{7, 2}}, 8,
+         "spring_description"},
+        {"ended since it was announced", {{7, TournamentStatus::ENDED}}, false, {{7, 2}}, 7, "tournament_over_description"},
+    };
+    const int32_t today = KorvaneCommon::Utils::DateTimeUtils::CurrentDay();
+    for (const Case& c : cases) {
+        MainLobbyScreen::CurrentTournaments.clear();
+        for (const auto& [id, status] : c.tournaments) {
+            KorvaneServer::GameData::CurrentTournamentData tournament;
+            tournament.Id = id;
+            tournament.Status = status;
+            tournament.Data.emplace();
+            tournament.Data->tournamentName = "spring";
+            MainLobbyScreen::CurrentTournaments.push_back(tournament);
+        }
+        LobbyWorld w;
+        const int32_t shownDay = c.shownToday ? today : today - 1;
+        w.preferences.SetInt("LastShownTournamentDay", shownDay);
+        for (const auto& [id, status] : c.announcedBefore) w.preferences.SetInt("TournamentAnnounce_" + std::to_string(id), status);
+        auto* box = AddNewsBox(w);
+        Start(w);
+        w.lobby->OnLateReceiveInfoEventsResponse(std::make_shared<ops::InfoEventsResponse>());
+        EXPECT_EQ(box->gameObject()->activeSelf(), c.announced != 0) << c.name;
+        EXPECT_EQ(w.preferences.GetInt("LastShownTournamentDay"), c.announced ? today : shownDay) << c.name;
+        for (const auto& [id, status] : c.tournaments) {
+            const int32_t before = [&] {
+                for (const auto& [seen, value] : c.announcedBefore)
+                    if (seen == id) return value;
+                return 0;
+            }();
+            EXPECT_EQ(w.preferences.GetInt("TournamentAnnounce_" + std::to_string(id)),
+                      id == c.announced ? static_cast<int32_t>(status) : before)
+                << c.name << ", tournament " << id;
+        }
+        if (c.announced) {
+            EXPECT_EQ(box->_messageLabel->text(), c.message) << c.name;
+        }
+    }
+    MainLobbyScreen::CurrentTournaments.clear();
 }
 
 }  // namespace korvane_lobby_offers_test
