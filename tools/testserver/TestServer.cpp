@@ -30,7 +30,11 @@ int64_t ServerTimeMillis() {
 namespace {
 
 std::string ScriptKey(const std::string& role, uint8_t code) { return role + "/" + std::to_string(code); }
-std::string UidKey(const std::string& role, int64_t uid) { return role + "#" + std::to_string(uid); }
+// A re-sent request repeats its code with its UID; another client (a second process starts its
+// UIDs again) may use the same UID for another request, which must not get this one's answer.
+std::string UidKey(const std::string& role, uint8_t code, int64_t uid) {
+    return role + "#" + std::to_string(code) + "#" + std::to_string(uid);
+}
 
 std::filesystem::path NewFolder() {
     static std::atomic<int> counter{0};
@@ -482,7 +486,8 @@ void TestServer::OnRequest(const std::shared_ptr<Session>& session, Frame& frame
             request.dropped = true;
         }
         if (request.uid)
-            if (const ServerAnswer* answer = answered_.Find(UidKey(request.role, *request.uid))) stored = *answer;
+            if (const ServerAnswer* answer = answered_.Find(UidKey(request.role, request.code, *request.uid)))
+                stored = *answer;
         silent = silent_;
         requests_.push_back(request);
     }
@@ -497,7 +502,7 @@ void TestServer::OnRequest(const std::shared_ptr<Session>& session, Frame& frame
             answered = true;
             if (request.uid) {
                 std::lock_guard lock(mutex_);
-                answered_.Set(UidKey(request.role, *request.uid), serviceAnswer);
+                answered_.Set(UidKey(request.role, request.code, *request.uid), serviceAnswer);
             }
             if (!silent) SendAnswer(session, request.code, serviceAnswer);
         };
@@ -517,7 +522,7 @@ void TestServer::OnRequest(const std::shared_ptr<Session>& session, Frame& frame
         if (service_) service_->OnAnswer(request, answer);
         if (request.uid) {
             std::lock_guard lock(mutex_);
-            answered_.Set(UidKey(request.role, *request.uid), answer);
+            answered_.Set(UidKey(request.role, request.code, *request.uid), answer);
         }
     }
     if (silent) return;

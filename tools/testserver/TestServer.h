@@ -191,7 +191,7 @@ private:
     std::condition_variable changed_;
     Dictionary<std::string, Script> scripts_;  // role + "/" + code
     Dictionary<int64_t, int> droppedUids_;
-    Dictionary<std::string, ServerAnswer> answered_;  // role + "/" + UID
+    Dictionary<std::string, ServerAnswer> answered_;  // role, code and UID
     struct HeldAnswer {
         std::weak_ptr<Session> session;
         uint8_t code;

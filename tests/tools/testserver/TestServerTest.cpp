@@ -106,6 +106,25 @@ TEST_F(TestServerTest, ARepeatedUidRunsItsHandlerOnceAndGetsTheStoredAnswer) {
     EXPECT_EQ(*answers.tables[2].Find(0)->As<int32_t>(), 2);
 }
 
+// Another client's request of another code with the same UID (a second process counts its UIDs
+// from 1 again) gets its own answer, not the stored one.
+TEST_F(TestServerTest, TheSameUidOfAnotherCodeGetsItsOwnAnswer) {
+    for (uint8_t code : {uint8_t{15}, uint8_t{16}})
+        server.SetHandler(kGameRole, code, [code](const RecordedRequest& request) {
+            ServerAnswer answer;
+            answer.table.Add(0, Value(static_cast<int32_t>(code)));
+            answer.table.Add(kRequestUidKey, Value(*request.uid));
+            return answer;
+        });
+    Connect(kGameRole);
+    SendWithUid(15, 7);
+    SendWithUid(16, 7);
+    ASSERT_TRUE(ServiceUntil([&] { return answers.codes.size() == 2; }));
+    EXPECT_EQ(answers.codes, (std::vector<uint8_t>{15, 16}));
+    EXPECT_EQ(*answers.tables[0].Find(0)->As<int32_t>(), 15);
+    EXPECT_EQ(*answers.tables[1].Find(0)->As<int32_t>(), 16);
+}
+
 TEST_F(TestServerTest, DroppedCopiesAreRecordedButNotAnswered) {
     server.DropNext(kGameRole, 20, 2);
     server.DropNextUid(9, 1);
