@@ -36,13 +36,24 @@ korv::Bytes HostedBattleFile(const std::string& name) {
     return korv::Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-void LoadHostedBattleTables() {
+// The tables loaded afresh: a benchmark run before may have cleared or refilled some of them.
+bool LoadHostedBattleTables(benchmark::State& state) {
     korv::Files::SetResourcesRoot(KORVANE_BINARY_DIR);
+    GameDataManager::ResetForTests();
     GameDataManager::CheckDataIsLoaded();
+    if (!GameDataManager::LastLoadError().empty()) {
+        state.SkipWithError(GameDataManager::LastLoadError().c_str());
+        return false;
+    }
+    if (!KorvaneServer::GameData::MissionsDB::TryGet(kHostedMission)) {
+        state.SkipWithError("the sample data has no mission 1");
+        return false;
+    }
+    return true;
 }
 
 void BM_HostedBattleOverTheWire(benchmark::State& state) {
-    LoadHostedBattleTables();
+    if (!LoadHostedBattleTables(state)) return;
     korv::testserver::TestServer server;
     korv::testserver::InstallClientScript(server, {server.Address(), HostedBattleFile("fake_account_data"),
                                                    "2026-01-01 00:00:00"});
@@ -99,7 +110,7 @@ public:
 };
 
 void BM_HostedBattleInProcess(benchmark::State& state) {
-    LoadHostedBattleTables();
+    if (!LoadHostedBattleTables(state)) return;
     const KorvaneServer::GameData::MissionData* mission = KorvaneServer::GameData::MissionsDB::Get(kHostedMission);
     const korv::Bytes level = HostedBattleFile(mission->sceneName);
     const korv::Bytes script = HostedBattleFile(mission->sceneName + "_events");
