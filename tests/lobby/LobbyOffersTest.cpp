@@ -404,11 +404,9 @@ TEST_F(HeroPathNewsTest, TheFirstTournamentNotYetAnnouncedAtItsStatusIsAnnounced
         EXPECT_EQ(box->gameObject()->activeSelf(), c.announced != 0) << c.name;
         EXPECT_EQ(w.preferences.GetInt("LastShownTournamentDay"), c.announced ? today : shownDay) << c.name;
         for (const auto& [id, status] : c.tournaments) {
-            const int32_t before = [&] {
-                for (const auto& [seen, value] : c.announcedBefore)
-                    if (seen == id) return value;
-                return 0;
-            }();
+            int32_t before = 0;
+            for (const auto& [seen, value] : c.announcedBefore)
+                if (seen == id) before = value;
             EXPECT_EQ(w.preferences.GetInt("TournamentAnnounce_" + std::to_string(id)),
                       id == c.announced ? static_cast<int32_t>(status) : before)
                 << c.name << ", tournament " << id;
