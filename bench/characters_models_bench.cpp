@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/ClientHost.h"
+#include "bench/ClientProcessState.h"
 #include "battle/scene/Spawner.h"
 #include "core/Files.h"
 #include "core/Preferences.h"
@@ -34,18 +35,6 @@ namespace engine = korv::engine;
 constexpr const char* kUnitsBundle = "units/sample";
 constexpr int32_t kSentinelId = 24;
 
-void ResetModelsBenchState() {
-    AssetBundles::AssetBundleManager::ResetForTests();
-    AssetsLoader::ResetForTests();
-    BundlesData::ResetForTests();
-    BuildSettings::ResetForTests();
-    KorvaneServer::ServerRequest::ResetForTests();
-    KorvaneServer::ConnectionLogic::ResetForTests();
-    UGUISceneLoaderLogic::_sceneNameToLoad.clear();
-    GameDataManager::Unload();
-    korv::Preferences::ResetForTests();
-}
-
 std::ostream& ModelsBenchQuiet() {
     static std::ofstream none("/dev/null");
     return none;
@@ -64,7 +53,7 @@ struct LobbyWithModels {
         fs::create_directories(folder / "prefs");
         std::ofstream(folder / "prefs/preferences.json")
             << R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": 1})" << "\n";
-        ResetModelsBenchState();
+        ResetClientProcessState();
         korv::app::ClientOptions o;
         o.headless = true;
         o.offline = true;
@@ -76,7 +65,7 @@ struct LobbyWithModels {
     }
     ~LobbyWithModels() {
         host.reset();
-        ResetModelsBenchState();
+        ResetClientProcessState();
         fs::remove_all(folder);
     }
     // False with why when the lobby or the models do not load.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/ClientHost.h"
+#include "bench/ClientProcessState.h"
 #include "tests/support/SilentServer.h"
 #include "core/Files.h"
 #include "core/HttpSettings.h"
@@ -30,19 +31,6 @@ namespace fs = std::filesystem;
 
 using korv::test::SilentServer;
 
-// The process-wide state of a client run, fresh before and after.
-void ResetClientState() {
-    AssetBundles::AssetBundleManager::ResetForTests();
-    AssetsLoader::ResetForTests();
-    BundlesData::ResetForTests();
-    BuildSettings::ResetForTests();
-    KorvaneServer::ServerRequest::ResetForTests();
-    KorvaneServer::ConnectionLogic::ResetForTests();
-    UGUISceneLoaderLogic::_sceneNameToLoad.clear();
-    GameDataManager::Unload();
-    korv::Preferences::ResetForTests();
-}
-
 // A fresh persistent folder whose preferences say: this build, the agreement
 // accepted, the tutorial passed.
 struct ReturningPlayer {
@@ -53,10 +41,10 @@ struct ReturningPlayer {
         fs::create_directories(folder / "prefs");
         std::ofstream(folder / "prefs/preferences.json")
             << R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": 1})" << "\n";
-        ResetClientState();
+        ResetClientProcessState();
     }
     ~ReturningPlayer() {
-        ResetClientState();
+        ResetClientProcessState();
         fs::remove_all(folder);
     }
 };
