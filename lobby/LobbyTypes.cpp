@@ -18,7 +18,10 @@
 #include "lobby/MissionDescriptionPanel.h"
 #include "lobby/MissionsMapScreenUI.h"
 #include "lobby/RecordedScreens.h"
+#include "lobby/LightColorTween.h"
+#include "lobby/RosterMateHelperUI.h"
 #include "lobby/RosterSelectMateCell.h"
+#include "lobby/RosterUI.h"
 #include "lobby/SelectDeckPanelUI.h"
 #include "lobby/SelectMateCells.h"
 #include "lobby/SelectMatePortraitUI.h"
@@ -69,6 +72,9 @@ void LobbyTypes::Register() {
     SelectMateScrollView::RegisterType();
     MateLocalData::RegisterType();
     RosterSelectMateCell::RegisterType();
+    RosterMateHelperUI::RegisterType();
+    RosterUI::RegisterType();
+    LightColorTween::RegisterType();
     SkullsBoxUI::RegisterType();
     NewMissionsMapObjectiveUI::RegisterType();
     AdditionalRewardUI::RegisterType();
