@@ -25,6 +25,7 @@
 #include "lobby/SelectDeckPanelUI.h"
 #include "lobby/SelectMateCells.h"
 #include "lobby/SelectMatePortraitUI.h"
+#include "lobby/SelectMateUI.h"
 #include "lobby/MissionsMapWithDescriptionScreenUI.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/SkullsBoxUI.h"
@@ -75,6 +76,7 @@ void LobbyTypes::Register() {
     RosterMateHelperUI::RegisterType();
     RosterUI::RegisterType();
     LightColorTween::RegisterType();
+    SelectMateUI::RegisterType();
     SkullsBoxUI::RegisterType();
     NewMissionsMapObjectiveUI::RegisterType();
     AdditionalRewardUI::RegisterType();
