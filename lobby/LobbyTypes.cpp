@@ -24,7 +24,7 @@
 #include "lobby/SelectMatePortraitUI.h"
 #include "lobby/MissionsMapWithDescriptionScreenUI.h"
 #include "lobby/ShopTimers.h"
-#include "lobby/SkullsBoxUI.h"
+#include "lobby/SkullsSurvivalTypes.h"
 #include "lobby/VexitesShop.h"
 #include "lobby/TimedNotice.h"
 #include "lobby/SwitchableScreen.h"
@@ -69,7 +69,7 @@ void LobbyTypes::Register() {
     SelectMateScrollView::RegisterType();
     MateLocalData::RegisterType();
     RosterSelectMateCell::RegisterType();
-    SkullsBoxUI::RegisterType();
+    SkullsSurvivalTypes::Register();
     NewMissionsMapObjectiveUI::RegisterType();
     AdditionalRewardUI::RegisterType();
     MissionDescriptionPanel::RegisterType();

@@ -1,0 +1,45 @@
+#include "lobby/SkullBoxDialog.h"
+
+#include <utility>
+
+#include "core/LocalizationUtils.h"
+#include "engine/ComponentType.h"
+#include "engine/FieldCodecList.h"
+#include "engine/GameObject.h"
+#include "lobby/SkullsBoxUI.h"
+#include "shell/HardwareButtonController.h"
+#include "ui/settings/RewardsPresentation.h"
+
+namespace KorvaneCommon::UI {
+
+namespace engine = korv::engine;
+
+void SkullBoxDialog::RegisterType() {
+    engine::ComponentTypes::Register<SkullBoxDialog>("SkullBoxDialog")
+        .Field("_title", &SkullBoxDialog::_title)
+        .Field("_buttonOkLabel", &SkullBoxDialog::_buttonOkLabel)
+        .Field("rewardsPanel", &SkullBoxDialog::rewardsPanel)
+        .Message("OnButtonClick", &SkullBoxDialog::OnButtonClick)
+        .Message("Close", &SkullBoxDialog::Close);
+}
+
+void SkullBoxDialog::Show(const SkullsBoxUI& skullBox, std::function<void()> callback, const std::string& buttonOkText) {
+    if (engine::Text* title = _title.get()) title->SetText(skullBox.GetBoxName());
+    if (engine::Text* label = _buttonOkLabel.get()) label->SetText(LocalizationUtils::LocalizeText(buttonOkText));
+    if (SmallRewardsPanel* panel = rewardsPanel.get()) panel->SetupRewards(skullBox.GetFakeRewardId());
+    _callback = std::move(callback);
+    gameObject()->SetActive(true);
+    if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Subscribe(gameObject());
+}
+
+void SkullBoxDialog::OnButtonClick() {
+    if (std::function<void()> callback = std::exchange(_callback, nullptr)) callback();
+    Close();
+}
+
+void SkullBoxDialog::Close() {
+    if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Unsubscribe(gameObject());
+    gameObject()->SetActive(false);
+}
+
+}  // namespace KorvaneCommon::UI
