@@ -6,6 +6,7 @@
 #include "engine/ComponentType.h"
 #include "engine/FieldCodecList.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Selectable.h"
 #include "lobby/SkullsBoxUI.h"
 #include "shell/HardwareButtonController.h"
 #include "ui/settings/RewardsPresentation.h"
@@ -25,7 +26,18 @@ void SkullBoxDialog::RegisterType() {
 
 void SkullBoxDialog::Show(const SkullsBoxUI& skullBox, std::function<void()> callback, const std::string& buttonOkText) {
     if (engine::Text* title = _title.get()) title->SetText(skullBox.GetBoxName());
-    if (engine::Text* label = _buttonOkLabel.get()) label->SetText(LocalizationUtils::LocalizeText(buttonOkText));
+    if (engine::Text* label = _buttonOkLabel.get()) {
+        label->SetText(LocalizationUtils::LocalizeText(buttonOkText));
+        // The label sits on the dialog's button, which the scene leaves unbound.
+        engine::Transform* parent = label->transform()->parent();
+        if (engine::Button* button = parent ? parent->gameObject()->GetComponent<engine::Button>() : nullptr) {
+            button->onClick.RemoveAllListeners();
+            const engine::Ref<SkullBoxDialog> self(this);
+            button->onClick.AddListener([self] {
+                if (SkullBoxDialog* d = self.get()) d->OnButtonClick();
+            });
+        }
+    }
     if (SmallRewardsPanel* panel = rewardsPanel.get()) panel->SetupRewards(skullBox.GetFakeRewardId());
     _callback = std::move(callback);
     gameObject()->SetActive(true);

@@ -108,7 +108,14 @@ void SkullsModeScreenUI::Prepare() {
             });
     }
     for (size_t i = 0; i < _skullsBoxes.size(); ++i)
-        if (SkullsBoxUI* box = _skullsBoxes[i].get()) box->Init(static_cast<int32_t>(i), this);
+        if (SkullsBoxUI* box = _skullsBoxes[i].get()) {
+            box->Init(static_cast<int32_t>(i), this);
+            const engine::Ref<SkullsBoxUI> target(box);
+            BindClick(box->gameObject(), [target] {
+                if (SkullsBoxUI* b = target.get()) b->OnButtonClick();
+            });
+        }
+    BindButtons();
     const SkullsBoxUI* last = _skullsBoxes.empty() ? nullptr : _skullsBoxes.back().get();
     maxSkullsCount = last ? last->GetSkullsCount() : 0;
     if (GameObject* effect = _skullBreakEffect.get())
@@ -116,6 +123,26 @@ void SkullsModeScreenUI::Prepare() {
     if (GameObject* effect = _skullAppearEffect.get())
         _appearEffects = std::make_unique<ObjectsPool<GameObject>>(transform(), EFFECTS_POOL_SIZE, effect);
     CreateCounters();
+}
+
+void SkullsModeScreenUI::BindClick(GameObject* object, std::function<void()> action) {
+    if (engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr)
+        button->onClick.AddListener(std::move(action));
+}
+
+// The scene keeps no click bindings: the screen's own buttons are bound here.
+void SkullsModeScreenUI::BindButtons() {
+    const engine::Ref<SkullsModeScreenUI> self(this);
+    BindClick(_fillPvpWinsButton.get(), [self] {
+        if (SkullsModeScreenUI* s = self.get()) s->OnPlusPvpWinsClick();
+    });
+    BindClick(_purchaseBonusX2Button.get(), [self] {
+        if (SkullsModeScreenUI* s = self.get()) s->OnPurchaseX2Click();
+    });
+    for (const auto& button : _purchaseBoxesButtons)
+        BindClick(button.get(), [self] {
+            if (SkullsModeScreenUI* s = self.get()) s->OnUnlockBoxesClick();
+        });
 }
 
 void SkullsModeScreenUI::CreateCounters() {

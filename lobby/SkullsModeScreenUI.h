@@ -127,6 +127,9 @@ private:
     void OnPurchaseSuccess();
     void OnGameStart();
     void CreateCounters();
+    void BindButtons();
+    // Adds the action to the object's button (nothing without one).
+    static void BindClick(GameObject* object, std::function<void()> action);
     void ReturnEffects();
     // Sends the state request: plain, with a box to open, or with a try to start.
     void SendStateRequest(int32_t rewardBox, bool startMission);

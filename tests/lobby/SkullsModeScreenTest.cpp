@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +25,12 @@
 #include "data/economy/SkullsBoxesDB.h"
 #include "data/serialization/Serializer.h"
 #include "data/tables/GameParameters.h"
+#include "core/Files.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/input/Screen.h"
+#include "engine/render/PictureCompare.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyTestWorld.h"
@@ -522,6 +531,52 @@ TEST(SkullsModeScreenUI, ABoxsRewardIsGrantedShownAndItsCardsCounted) {
 
     s.screen->OnDeactivated();
     EXPECT_FALSE(s.rewards->IsSubscribed(s.screen));
+}
+
+// The sample lobby's skulls screen, as the player sees it after a state reply: 25 of 40 skulls,
+// box I opened, box II ready, a try used, two PvP wins of three (fill-wins offered), no bonus yet.
+TEST(SkullsModeScreenUI, TheSampleLobbysSkullsScreenShowsAState) {
+    SkullsWorld s;
+    korv::Files::SetResourceFallbacks({std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"});
+    korv::LocalizationStore::Texts texts;
+    std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
+    for (std::string line; std::getline(english, line);)
+        if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
+    korv::LocalizationStore::SetCurrent("English", std::move(texts));
+    engine::Screen::SetResolution(1280, 720);
+    const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
+    std::ifstream in(file);
+    auto source = std::make_unique<engine::MemorySceneSource>();
+    source->Add("SampleLobby", nlohmann::json::parse(in), file);
+    s.w.sceneManager().AddSource(std::move(source));
+    ASSERT_NO_THROW(s.w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single));
+    engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::Transform* placed = canvas->transform()->Find("Screens/SkullsModeScreen");
+    ASSERT_NE(placed, nullptr);
+    auto* screen = placed->gameObject()->GetComponent<SkullsModeScreenUI>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(placed->gameObject()->activeSelf()) << "waits hidden";
+    ASSERT_EQ(screen->_skullsBoxes.size(), 4u);
+    ASSERT_EQ(screen->_counterGreeds.size(), 4u);
+
+    placed->gameObject()->SetActive(true);
+    screen->Activate();
+    EXPECT_EQ(screen->MaxSkullsCount(), 40);
+    auto reply = Reply(25, 12);
+    reply->currentLaunch = 1;
+    reply->pvpWins = 2;
+    screen->OnUpdateSkullsModeStateResponse(reply);
+    for (int i = 0; i < 8; ++i) s.w.Step(0.2f);
+    EXPECT_FALSE(screen->WaitForAnimations());
+    EXPECT_EQ(screen->_skullsCountLabel->text(), "25");
+    EXPECT_TRUE(screen->_fillPvpWinsButton->activeSelf());
+    EXPECT_EQ(screen->_skullsBoxes[0]->_skullsCountLabel->text(), "10");
+    EXPECT_EQ(screen->CounterRow(Counter::Tries).size(), 4u);
+    s.w.Step(1.0f / 60);
+    EXPECT_TRUE(korv::engine::test::MatchesPicture(engine::RenderFrame(s.w), "skulls_mode_screen",
+                                                   std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/pictures"));
+    korv::Files::SetResourceFallbacks({});
 }
 
 }  // namespace korvane_skulls_screen_test
