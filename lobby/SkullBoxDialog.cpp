@@ -1,8 +1,11 @@
 #include "lobby/SkullBoxDialog.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "core/LocalizationUtils.h"
+#include "core/Log.h"
 #include "engine/ComponentType.h"
 #include "engine/FieldCodecList.h"
 #include "engine/GameObject.h"
@@ -38,7 +41,15 @@ void SkullBoxDialog::Show(const SkullsBoxUI& skullBox, std::function<void()> cal
             });
         }
     }
-    if (SmallRewardsPanel* panel = rewardsPanel.get()) panel->SetupRewards(skullBox.GetFakeRewardId());
+    if (SmallRewardsPanel* panel = rewardsPanel.get()) {
+        try {
+            panel->SetupRewards(skullBox.GetFakeRewardId());
+        } catch (const std::exception& e) {
+            // A box row naming a reward group the rewards table lacks: the dialog opens without its contents.
+            Log::Error("SkullsBoxesDB box " + std::to_string(skullBox.GetBoxIndex()) + ": fake_reward_id " +
+                       std::to_string(skullBox.GetFakeRewardId()) + " cannot be shown: " + e.what());
+        }
+    }
     _callback = std::move(callback);
     gameObject()->SetActive(true);
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Subscribe(gameObject());

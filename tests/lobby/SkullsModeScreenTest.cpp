@@ -23,9 +23,12 @@
 #include "core/Preferences.h"
 #include "data/economy/InappsDB.h"
 #include "data/economy/SkullsBoxesDB.h"
+#include "data/tables/RewardsDB.h"
+#include "data/tables/RewardType.h"
 #include "data/serialization/Serializer.h"
 #include "data/tables/GameParameters.h"
 #include "core/Files.h"
+#include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/input/Screen.h"
@@ -67,6 +70,9 @@ using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::AccountUtils;
 using KorvaneServer::GameData::InappData;
 using KorvaneServer::GameData::InappsDB;
+using KorvaneServer::GameData::RewardItemData;
+using KorvaneServer::GameData::RewardsDB;
+using KorvaneServer::GameData::RewardType;
 using KorvaneServer::GameData::SkullsBoxData;
 using KorvaneServer::GameData::SkullsBoxesDB;
 using KorvaneServer::Operations::OperationCodes;
@@ -97,9 +103,12 @@ std::shared_ptr<UpdateSkullsModeStateResponse> Reply(int32_t skulls, int32_t box
 // two store rows, an online session whose account holds 1500 gold, and the screen with its
 // boxes, counter rows, effects, buttons, timer and box dialog.
 struct SkullsWorld {
-    korv::testing::ClearedTables cleared{&SkullsBoxesDB::Instance(), &InappsDB::Instance()};
+    korv::testing::ClearedTables cleared{&SkullsBoxesDB::Instance(), &InappsDB::Instance(), &RewardsDB::Instance()};
     korv::MemoryPreferences preferences;
     korv::ScopedPreferences scopedPreferences{preferences};
+    // The device clock stands at the server's time: an hour into day kToday.
+    korv::ManualClock device;
+    korv::ScopedClock scopedClock{device};
     korv::test::FakePeerFactory peers;
     korv::test::SessionHost host;
     shell_test::ShellWorld shell;
@@ -126,12 +135,17 @@ struct SkullsWorld {
     SkullsWorld() {
         LobbyServices::SetCurrent(&lobbyServices);
         korv::Clock::SetServerTimeMillis(static_cast<int64_t>(kToday) * 86400000 + 3600000);
+        device.SetUtcMillis(korv::Clock::ServerTimeMillis());
         RegisterClientTypes();
         korv::LocalizationStore::SetCurrent(
             "English", {{"dialog_text_skulls_not_enough_wins", "Buy wins for {0}?"},
                         {"dialog_text_skulls_unlock_all_boxes", "Unlock for {0}?"},
                         {"button_cancel", "Cancel"}, {"button_ok", "OK"}, {"button_get_reward", "Get"},
                         {"skulls_bonus_value", "x{0}"}});
+        // Box 3's shown contents are missing from the rewards table.
+        for (int32_t i = 0; i < 3; ++i)
+            RewardsDB::Instance().AddItem(korv::testing::RowOf<RewardItemData>(
+                {{"id", i + 1}, {"reward_id", 51 + i}, {"type", static_cast<int32_t>(RewardType::Credits)}, {"value", 10}}));
         for (int32_t i = 0; i < 4; ++i)
             SkullsBoxesDB::Instance().AddItem(korv::testing::RowOf<SkullsBoxData>(
                 {{"id", i}, {"skulls", 10 * (i + 1)}, {"inapp_id", 11 + i}, {"fake_reward_id", 51 + i}}));
@@ -402,6 +416,7 @@ TEST(SkullsModeScreenUI, ShortWinsAreBoughtWithGoldAndThenTheTryIsAskedFor) {
     // The fill-wins button buys wins without asking for a try.
     s.screen->OnUpdateSkullsModeStateResponse(reply);
     EXPECT_FALSE(s.screen->StartMissionPending());
+    s.account.cash[kGold] = 1500;
     s.screen->OnPlusPvpWinsClick();
     EXPECT_FALSE(s.screen->StartMissionPending());
     s.PressLeft();
@@ -485,6 +500,14 @@ TEST(SkullsModeScreenUI, WithoutTriesTheFirstLockedBoxIsForSaleAndTheBoxesAnswer
     s.screen->OnSkullsBoxClick(0);
     ASSERT_TRUE(s.BoxShown());
     EXPECT_EQ(s.Box()._textLabel->text(), "skulls_box_info_opened");
+
+    // A box whose shown contents the rewards table lacks still opens its dialog, with an error.
+    s.dialog->Close();
+    ::CapturingLogSink log;
+    s.screen->OnSkullsBoxClick(3);
+    EXPECT_TRUE(s.dialog->gameObject()->activeSelf());
+    EXPECT_EQ(s.dialog->_title->text(), "IV");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SkullsBoxesDB box 3: fake_reward_id 54"));
 }
 
 // The season's last day reached: play says "open the box", the bonus and fill-wins buttons hide
@@ -557,11 +580,16 @@ TEST(SkullsModeScreenUI, TheSampleLobbysSkullsScreenShowsAState) {
     auto* screen = placed->gameObject()->GetComponent<SkullsModeScreenUI>();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(placed->gameObject()->activeSelf()) << "waits hidden";
+    // Only this screen is shown: the lobby's controllers do not start their own showing.
+    for (const char* controller : {"LobbyLogic", "LobbyUI"})
+        if (engine::GameObject* o = engine::GameObject::Find(controller)) o->SetActive(false);
     ASSERT_EQ(screen->_skullsBoxes.size(), 4u);
     ASSERT_EQ(screen->_counterGreeds.size(), 4u);
 
     placed->gameObject()->SetActive(true);
     screen->Activate();
+    // The first frame lays the canvas out.
+    s.w.Step(1.0f / 60);
     EXPECT_EQ(screen->MaxSkullsCount(), 40);
     auto reply = Reply(25, 12);
     reply->currentLaunch = 1;
