@@ -18,10 +18,14 @@
 #include "lobby/MissionDescriptionPanel.h"
 #include "lobby/MissionsMapScreenUI.h"
 #include "lobby/RecordedScreens.h"
+#include "lobby/LightColorTween.h"
+#include "lobby/RosterMateHelperUI.h"
 #include "lobby/RosterSelectMateCell.h"
+#include "lobby/RosterUI.h"
 #include "lobby/SelectDeckPanelUI.h"
 #include "lobby/SelectMateCells.h"
 #include "lobby/SelectMatePortraitUI.h"
+#include "lobby/SelectMateUI.h"
 #include "lobby/MissionsMapWithDescriptionScreenUI.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/SkullsBoxUI.h"
@@ -69,6 +73,10 @@ void LobbyTypes::Register() {
     SelectMateScrollView::RegisterType();
     MateLocalData::RegisterType();
     RosterSelectMateCell::RegisterType();
+    RosterMateHelperUI::RegisterType();
+    RosterUI::RegisterType();
+    LightColorTween::RegisterType();
+    SelectMateUI::RegisterType();
     SkullsBoxUI::RegisterType();
     NewMissionsMapObjectiveUI::RegisterType();
     AdditionalRewardUI::RegisterType();
