@@ -17,6 +17,9 @@
 #include "lobby/MissionButtonUI.h"
 #include "lobby/MissionDescriptionPanel.h"
 #include "lobby/MissionsMapScreenUI.h"
+#include "lobby/MissionConfigInfo.h"
+#include "lobby/MissionConfigScreenUI.h"
+#include "lobby/MissionInfoUI.h"
 #include "lobby/RecordedScreens.h"
 #include "lobby/LightColorTween.h"
 #include "lobby/RosterMateHelperUI.h"
@@ -86,4 +89,7 @@ void LobbyTypes::Register() {
     MissionsMapWithDescriptionScreenUI::RegisterType();
     ChapterMissionsDialog::RegisterType();
     ChaptersMapScreenUI::RegisterType();
+    MissionConfigInfo::RegisterType();
+    MissionConfigScreenUI::RegisterType();
+    MissionInfoUI::RegisterType();
 }
