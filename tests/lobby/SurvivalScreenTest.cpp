@@ -17,8 +17,11 @@
 #include "core/LocalizationStore.h"
 #include "core/Preferences.h"
 #include "data/tables/MissionsDB.h"
+#include "data/tables/RewardType.h"
+#include "data/tables/RewardsDB.h"
 #include "data/tables/SurvivalWavesInfoDB.h"
 #include "core/Files.h"
+#include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/input/Screen.h"
@@ -38,6 +41,7 @@
 #include "shell/SkullsSurvivalServices.h"
 #include "support/TableFiles.h"
 #include "ui/DialogsTestSupport.h"
+#include "ui/settings/RewardsPresentation.h"
 
 namespace korvane_survival_screen_test {
 
@@ -50,6 +54,10 @@ using KorvaneCommon::UI::SurvivalWaveSelectButton;
 using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::MissionData;
 using KorvaneServer::GameData::MissionsDB;
+using KorvaneServer::GameData::RewardItemData;
+using KorvaneServer::GameData::RewardsDB;
+using KorvaneServer::GameData::RewardType;
+using KorvaneCommon::UI::RewardsScreenUI;
 using KorvaneServer::GameData::SurvivalWaveInfoData;
 using KorvaneServer::GameData::SurvivalWavesInfoDB;
 using Strings = std::vector<std::string>;
@@ -241,6 +249,31 @@ TEST(SurvivalMissionInfoScreenUI, ShowingScrollsToTheTopAndButtonsAreReused) {
     EXPECT_EQ(s.Button(0)->WaveIndex(), 1);
     EXPECT_EQ(s.Button(1)->WaveIndex(), 2);
     for (size_t k = 0; k < 5; ++k) EXPECT_EQ(s.Button(k)->gameObject()->activeSelf(), k < 2) << k;
+}
+
+// The information button shows the wave's rewards for the player on the rewards screen; a wave
+// naming a reward group the rewards table lacks logs the row instead of throwing.
+TEST(SurvivalMissionInfoScreenUI, TheInformationButtonShowsTheWavesRewards) {
+    SurvivalWorld s(kFiveWaves);
+    korv::testing::ClearedTables rewardsTable{&RewardsDB::Instance()};
+    RewardsDB::Instance().AddItem(korv::testing::RowOf<RewardItemData>(
+        {{"id", 1}, {"reward_id", 11}, {"type", static_cast<int32_t>(RewardType::Credits)}, {"value", 50}}));
+    korv::LocalizationStore::SetCurrent("English", {{"reward_localization", "Rewards"}});
+    engine::GameObject* rewardsObject = s.w.CreateGameObject("RewardsScreen");
+    auto* rewards = rewardsObject->AddComponent<RewardsScreenUI>();
+    RewardsScreenUI::SetInstance(rewards);
+    s.Show();
+    s.Button(0)->OnInfoCallback();
+    ASSERT_EQ(rewards->showings.size(), 1u);
+    EXPECT_EQ(rewards->showings[0].title, "Rewards");
+    ASSERT_TRUE(rewards->showings[0].reward.cash.has_value());
+    EXPECT_EQ(rewards->showings[0].reward.cash->at(0), 50);
+
+    ::CapturingLogSink log;
+    s.Button(2)->OnInfoCallback();
+    EXPECT_EQ(rewards->showings.size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SurvivalWavesInfoDB wave 3: reward_id 13"));
+    RewardsScreenUI::SetInstance(nullptr);
 }
 
 // The sample lobby's survival screen as the player sees it: the sample's three waves, the second
