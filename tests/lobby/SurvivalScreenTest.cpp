@@ -67,9 +67,13 @@ engine::GameObject* Child(engine::World& w, engine::GameObject* parent, const st
 }
 
 // Records the missions it is set up for instead of setting itself up.
+// Records the missions it is set up for and does nothing when the lobby shows it.
 class RecordingMissionConfig : public MissionConfigScreenUI {
 public:
     void Setup(int32_t missionId) override { setups.push_back(missionId); }
+    void Prepare() override {}
+    void OnActivated() override {}
+    void OnDeactivated() override {}
     std::vector<int32_t> setups;
 };
 
@@ -119,7 +123,13 @@ struct SurvivalWorld {
                 {{"id", it->id}, {"challenge_id", it->challenge}, {"reward_id", it->reward}, {"chance_reward", it->chance}}));
         account.cash = {0, 0, 10, 0, 0};
 
-        engine::GameObject* root = w.CreateGameObject("SurvivalScreen");
+        Build(w, nullptr);
+    }
+    ~SurvivalWorld() { korv::LocalizationStore::ResetForTests(); }
+
+    // The screen (under the parent, or at the scene's root), its window, template and a set-up screen beside it.
+    void Build(engine::World& w, engine::GameObject* parent) {
+        engine::GameObject* root = parent ? Child(w, parent, "SurvivalScreen", false) : w.CreateGameObject("SurvivalScreen");
         root->SetActive(false);
         screen = root->AddComponent<SurvivalMissionInfoScreenUI>();
         engine::GameObject* window = Child(w, root, "Window");
@@ -145,11 +155,10 @@ struct SurvivalWorld {
         button->_objectsToShowWhenLocked.emplace_back(Child(w, t, "Locked", false));
         view->_selectButtonPrefab = button;
 
-        engine::GameObject* setupObject = Child(w, root, "MissionConfig", false);
+        engine::GameObject* setupObject = Child(w, parent ? parent : root, "MissionConfig", false);
         setup = setupObject->AddComponent<RecordingMissionConfig>();
         controller->_missionConfigScreen = setup;
     }
-    ~SurvivalWorld() { korv::LocalizationStore::ResetForTests(); }
 
     void Complete(int32_t challenge) { account.completedChallengesData.push_back({challenge, {}, 0}); }
     void Show() { screen->gameObject()->SetActive(true); }
@@ -274,6 +283,27 @@ TEST(SurvivalMissionInfoScreenUI, TheInformationButtonShowsTheWavesRewards) {
     EXPECT_EQ(rewards->showings.size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "SurvivalWavesInfoDB wave 3: reward_id 13"));
     RewardsScreenUI::SetInstance(nullptr);
+}
+
+// In the lobby: the survival entry opens the screen, and an open wave's press switches the lobby
+// to the set-up screen with the wave selected.
+TEST(SurvivalMissionInfoScreenUI, TheLobbyOpensItAndAWavePressSwitchesToTheSetUpScreen) {
+    SurvivalWorld s(kFiveWaves);
+    lobby_test::LobbyWorld lw;
+    s.Build(lw.shell.world, lw.screens);
+    lw.lobby->_survivalScreen = s.screen;
+    lw.Start();
+    lw.Frames(3);
+    lw.CompleteSwitch();
+    lw.lobby->OnSurvivalScreenClick();
+    lw.CompleteSwitch();
+    ASSERT_EQ(lw.lobby->CurrentScreen(), s.screen);
+    ASSERT_EQ(s.view->WaveButtons().size(), 5u);
+    s.Button(1)->_startButton->onClick.Invoke();
+    EXPECT_EQ(s.setup->SelectedWave(), 2);
+    EXPECT_EQ(s.setup->setups, std::vector<int32_t>{3127});
+    lw.CompleteSwitch();
+    EXPECT_EQ(lw.lobby->CurrentScreen(), s.setup);
 }
 
 // The sample lobby's survival screen as the player sees it: the sample's three waves, the second
