@@ -331,6 +331,9 @@ TEST(SurvivalMissionInfoScreenUI, TheSampleLobbysSurvivalScreenListsTheWaves) {
     auto* screen = placed->gameObject()->GetComponent<SurvivalMissionInfoScreenUI>();
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->_windowController.get(), nullptr);
+    engine::Transform* config = canvas->transform()->Find("Screens/MissionConfigScreen");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(screen->_windowController->_missionConfigScreen.get(), config->gameObject()->GetComponent<MissionConfigScreenUI>());
     EXPECT_FALSE(placed->gameObject()->activeSelf()) << "waits hidden";
     // Only this screen is shown: the lobby's controllers do not start their own showing.
     for (const char* controller : {"LobbyLogic", "LobbyUI"})
