@@ -158,8 +158,12 @@ struct SkullsWorld {
         engine::GameObject* rewardsObject = w.CreateGameObject("RewardsScreen");
         rewards = rewardsObject->AddComponent<RewardsScreenUI>();
         RewardsScreenUI::SetInstance(rewards);
+        Build(w, nullptr);
+    }
 
-        engine::GameObject* root = w.CreateGameObject("SkullsModeScreen");
+    // The screen, under the parent or at the scene's root, with every part set.
+    void Build(engine::World& w, engine::GameObject* parent) {
+        engine::GameObject* root = parent ? Child(w, parent, "SkullsModeScreen", false) : w.CreateGameObject("SkullsModeScreen");
         root->SetActive(false);
         screen = root->AddComponent<SkullsModeScreenUI>();
         screen->_skullsCountLabel = Child(w, root, "Count")->AddComponent<engine::Text>();
@@ -554,6 +558,39 @@ TEST(SkullsModeScreenUI, ABoxsRewardIsGrantedShownAndItsCardsCounted) {
 
     s.screen->OnDeactivated();
     EXPECT_FALSE(s.rewards->IsSubscribed(s.screen));
+}
+
+// In the lobby: the skulls entry opens the screen, which asks for the state; a started try marks
+// the screen to be reopened, and the lobby's check reopens it once.
+TEST(SkullsModeScreenUI, TheLobbyOpensTheScreenAndReopensItAfterATry) {
+    SkullsWorld s;
+    lobby_test::LobbyWorld lw;
+    korv::ScopedPreferences skullsPreferences{s.preferences};
+    s.Build(lw.shell.world, lw.screens);
+    lw.lobby->_skullsModeScreen = s.screen;
+    lw.Start();
+    lw.Frames(3);
+    lw.CompleteSwitch();
+    const size_t before = s.SentOf(OperationCodes::UpdateSkullsModeState).size();
+    lw.lobby->OnMorvashButtonClick();
+    lw.CompleteSwitch();
+    ASSERT_EQ(lw.lobby->CurrentScreen(), s.screen);
+    EXPECT_EQ(s.SentOf(OperationCodes::UpdateSkullsModeState).size(), before + 1);
+
+    auto reply = Reply(0, 0);
+    reply->startMission = true;
+    s.screen->OnUpdateSkullsModeStateResponse(reply);
+    lw.Frames(80);
+    ASSERT_EQ(s.SentOf(OperationCodes::StartGame).size(), 1u);
+    EXPECT_EQ(s.preferences.GetInt("show_skulls_mode", 0), 1);
+
+    lw.lobby->CloseCurrentScreen();
+    lw.CompleteSwitch();
+    ASSERT_NE(lw.lobby->CurrentScreen(), s.screen);
+    lw.lobby->CheckSkullsModeScreen();
+    lw.CompleteSwitch();
+    EXPECT_EQ(lw.lobby->CurrentScreen(), s.screen);
+    EXPECT_EQ(s.preferences.GetInt("show_skulls_mode", -1), 0);
 }
 
 // The sample lobby's skulls screen, as the player sees it after a state reply: 25 of 40 skulls,
