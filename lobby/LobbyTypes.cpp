@@ -17,6 +17,9 @@
 #include "lobby/MissionButtonUI.h"
 #include "lobby/MissionDescriptionPanel.h"
 #include "lobby/MissionsMapScreenUI.h"
+#include "lobby/MissionConfigInfo.h"
+#include "lobby/MissionConfigScreenUI.h"
+#include "lobby/MissionInfoUI.h"
 #include "lobby/RecordedScreens.h"
 #include "lobby/LightColorTween.h"
 #include "lobby/RosterMateHelperUI.h"
@@ -28,7 +31,7 @@
 #include "lobby/SelectMateUI.h"
 #include "lobby/MissionsMapWithDescriptionScreenUI.h"
 #include "lobby/ShopTimers.h"
-#include "lobby/SkullsBoxUI.h"
+#include "lobby/SkullsSurvivalTypes.h"
 #include "lobby/VexitesShop.h"
 #include "lobby/TimedNotice.h"
 #include "lobby/SwitchableScreen.h"
@@ -77,7 +80,7 @@ void LobbyTypes::Register() {
     RosterUI::RegisterType();
     LightColorTween::RegisterType();
     SelectMateUI::RegisterType();
-    SkullsBoxUI::RegisterType();
+    SkullsSurvivalTypes::Register();
     NewMissionsMapObjectiveUI::RegisterType();
     AdditionalRewardUI::RegisterType();
     MissionDescriptionPanel::RegisterType();
@@ -86,4 +89,7 @@ void LobbyTypes::Register() {
     MissionsMapWithDescriptionScreenUI::RegisterType();
     ChapterMissionsDialog::RegisterType();
     ChaptersMapScreenUI::RegisterType();
+    MissionConfigInfo::RegisterType();
+    MissionConfigScreenUI::RegisterType();
+    MissionInfoUI::RegisterType();
 }

@@ -38,6 +38,7 @@ public:
     bool IsLocked() const { return _state == SkullBoxState::NotAvailable; }
     int32_t GetProduct() const { return _box.inappId; }
     int32_t GetFakeRewardId() const { return _box.fakeRewardId; }
+    int32_t GetBoxIndex() const { return _boxIndex; }
     // The Roman numeral of the row id + 1.
     std::string GetBoxName() const;
     void OnButtonClick();
