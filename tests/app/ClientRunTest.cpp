@@ -2,12 +2,14 @@
 // server (the scenes in order, Login and Authorize, the lobby's background
 // drawn), without a server (the failed-connection dialog), offline from the
 // alternative first scene with a local bundle folder, and in a window on SDL's
-// offscreen driver drawing what the headless run draws.
+// offscreen driver drawing what the headless run draws; and the lobby hub's script
+// (the news box, the store, the character's lines) against the loopback server.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,51 @@ TEST(ClientRunTest, TheLobbyInAWindowShowsTheHeadlessLobby) {
     EXPECT_EQ(samples[0], samples[1]);
 }
 
+
+// The script's pictures written into the folder: each screenshot line's file named from there.
+std::string ScriptWithPicturesIn(const std::string& script, const korv::test::TempDir& dir) {
+    std::istringstream in(script);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find(" screenshot ");
+        if (at != std::string::npos && line[0] != '#') line = line.substr(0, at + 12) + dir.File(line.substr(at + 12));
+        out += line + "\n";
+    }
+    return out;
+}
+
+// The colour at shares of the screen from the lower left, as 0xRRGGBB.
+uint32_t ColourAt(const engine::PixelFrame& frame, float x, float y) {
+    const engine::Color32 c =
+        frame.GetPixel(static_cast<int>(x * static_cast<float>(frame.width)), static_cast<int>(y * static_cast<float>(frame.height)));
+    return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+}
+
+// The lobby hub's script against the test server: the main screen, the server's news box
+// and its store link, the store's back key, then the character's two lines. Paced: the
+// login, the bundles and the news come in their own time.
+TEST(ClientRunTest, TheHubScriptGoesThroughTheNewsBoxToTheCharactersLines) {
+    korv::test::TempDir dir;
+    GameServer server(dir);
+    ASSERT_GT(server.port, 0);
+    const std::string script = dir.File("hub.input");
+    korv::test::WriteTextFile(
+        script, ScriptWithPicturesIn(korv::test::ReadTextFile(std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/hub.input"), dir));
+    const ClientRun run = RunClient(With({"--headless", "--frames", "1500", "--input", script}, server.ClientArgs()), dir.File("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_TRUE(run.HasLine("analytics: lobby screen ShopScreen")) << "the news box's link opens the store";
+    const engine::PixelFrame back = ReadPicture(dir.File("hub-after-back.png"));
+    const engine::PixelFrame line = ReadPicture(dir.File("hub-character-line.png"));
+    const engine::PixelFrame next = ReadPicture(dir.File("hub-character-next-line.png"));
+    shell_test::ExpectLobbyBackground(back);
+    // Chapter I's globe stands in the sky at the upper left.
+    EXPECT_NE(ColourAt(back, 0.1f, 0.66f), ColourAt(back, 0.5f, 0.95f));
+    // The speech box covers the ground below the characters once tapped, and the next tap changes its line.
+    EXPECT_EQ(ColourAt(back, 0.625f, 0.2f), 0x6A4C93u);
+    EXPECT_NE(ColourAt(line, 0.625f, 0.2f), 0x6A4C93u);
+    EXPECT_FALSE(line.argb == next.argb);
+    EXPECT_EQ(ColourAt(line, 0.625f, 0.2f), ColourAt(next, 0.625f, 0.2f));
+}
 
 uint32_t LittleEndian(const korv::Bytes& bytes, size_t at, int size) {
     uint32_t v = 0;

@@ -1,0 +1,106 @@
+// The sample lobby scene takes the player's taps: the lobby is loaded on its
+// own (the scenes before it are gone), so it brings the event system that
+// routes touches to its buttons. A tap through the input queue on the news
+// box's action button runs the box's link and closes the box.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "account/SessionAccount.h"
+#include "core/Files.h"
+#include "core/Preferences.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/ClientTypes.h"
+#include "shell/LobbyHubServices.h"
+#include "shell/ShellWorld.h"
+#include "ui/InfoEventLinks.h"
+#include "ui/MessageBox.h"
+
+namespace korvane_sample_lobby_taps_test {
+
+namespace engine = korv::engine;
+using KorvaneCommon::UI::NewEventMessageBox;
+using KorvaneServer::GameData::AccountData;
+
+struct SampleLobby {
+    shell_test::ShellWorld shell;
+    engine::World& w = shell.world;
+    bool registered = [] {
+        RegisterClientTypes();
+        return true;
+    }();
+    AccountData account;
+    FixedSessionAccount provider{&account};
+    ScopedSessionAccount scoped{provider};
+    korv::MemoryPreferences preferences;
+    korv::ScopedPreferences scopedPreferences{preferences};
+    RecordingLobbyHubServices hub;
+    ScopedLobbyHubServices scopedHub{hub};
+    // The box's links go to this stand-in of the lobby controller (installed once the scene's is).
+    KorvaneCommon::UI::RecordingLobbyLinks links;
+    KorvaneCommon::UI::ILobbyLinks* previousLinks = nullptr;
+
+    SampleLobby() {
+        // The lobby's screens name templates of the shipped resources.
+        korv::Files::SetResourceFallbacks({std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"});
+        engine::Screen::SetResolution(1280, 720);
+        const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
+        std::ifstream in(file);
+        auto source = std::make_unique<engine::MemorySceneSource>();
+        source->Add("SampleLobby", nlohmann::json::parse(in), file);
+        w.sceneManager().AddSource(std::move(source));
+        w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single);
+        previousLinks = KorvaneCommon::UI::LobbyLinks::SetCurrent(&links);
+    }
+    ~SampleLobby() {
+        KorvaneCommon::UI::LobbyLinks::SetCurrent(previousLinks);
+        korv::Files::SetResourceFallbacks({});
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) w.Step(1.0f / 60);
+    }
+    // A finger's tap on the centre of the object, as the player (or a script's tap-object) gives it.
+    void Tap(engine::GameObject& object) {
+        const engine::RectTransform* rect = engine::AsRect(object.transform());
+        ASSERT_NE(rect, nullptr) << object.name();
+        engine::Input::queue().Tap(0, rect->WorldRect().center());
+        Frames(3);
+    }
+    engine::GameObject* Placed(const std::string& path) {
+        engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
+        engine::Transform* placed = canvas ? canvas->transform()->Find(path) : nullptr;
+        return placed ? placed->gameObject() : nullptr;
+    }
+};
+
+TEST(SampleLobbyTaps, TheNewsBoxsActionButtonRunsItsLinkAndClosesTheBox) {
+    SampleLobby lobby;
+    ASSERT_NE(engine::EventSystem::current(), nullptr) << "the lobby routes taps itself";
+    engine::GameObject* boxObject = lobby.Placed("NewEventMessageBox");
+    ASSERT_NE(boxObject, nullptr);
+    auto* box = boxObject->GetComponent<NewEventMessageBox>();
+    ASSERT_NE(box, nullptr);
+    box->Show(false, "News", "New supplies", "", "OnShopScreenClick", "Store", true, false, false, true, 0, nullptr);
+    lobby.Frames(30);
+    ASSERT_TRUE(boxObject->activeInHierarchy());
+    engine::GameObject* action = lobby.Placed("NewEventMessageBox/Panel/Action");
+    ASSERT_NE(action, nullptr);
+    lobby.Tap(*action);
+    EXPECT_EQ(lobby.links.invoked, std::vector<std::string>{"OnShopScreenClick"});
+    EXPECT_FALSE(boxObject->activeInHierarchy());
+}
+
+}  // namespace korvane_sample_lobby_taps_test
