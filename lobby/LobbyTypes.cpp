@@ -23,6 +23,7 @@
 #include "lobby/SelectMateCells.h"
 #include "lobby/SelectMatePortraitUI.h"
 #include "lobby/MissionsMapWithDescriptionScreenUI.h"
+#include "lobby/PvpSearchScreenUI.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/SkullsBoxUI.h"
 #include "lobby/VexitesShop.h"
@@ -70,6 +71,7 @@ void LobbyTypes::Register() {
     MateLocalData::RegisterType();
     RosterSelectMateCell::RegisterType();
     SkullsBoxUI::RegisterType();
+    PvpSearchScreenUI::RegisterType();
     NewMissionsMapObjectiveUI::RegisterType();
     AdditionalRewardUI::RegisterType();
     MissionDescriptionPanel::RegisterType();

@@ -1,0 +1,121 @@
+// The sample lobby's PvP screens as the player sees them: the search screen
+// while it looks for an opponent and once one is found.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "account/AccountData.h"
+#include "account/SessionAccount.h"
+#include "core/Files.h"
+#include "core/LocalizationStore.h"
+#include "core/Preferences.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/input/Screen.h"
+#include "engine/render/PictureCompare.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "lobby/Frame.h"
+#include "lobby/PvpSearchScreenUI.h"
+#include "protocol/messages/events/GameReadyEvent.h"
+#include "protocol/session/ServerRequest.h"
+#include "shell/ClientTypes.h"
+#include "shell/LobbyControllers.h"
+#include "shell/LobbyUI.h"
+#include "shell/PvpServices.h"
+#include "shell/ShellWorld.h"
+
+namespace korvane_pvp_pictures_test {
+
+namespace engine = korv::engine;
+using KorvaneCommon::UI::PvpSearchScreenUI;
+using KorvaneServer::GameData::AccountData;
+
+// The sample lobby scene loaded with the sample's English texts, nothing started.
+struct SampleLobbyWorld {
+    shell_test::ShellWorld shell;
+    engine::World& w = shell.world;
+    bool registered = [] {
+        RegisterClientTypes();
+        return true;
+    }();
+    AccountData account;
+    FixedSessionAccount provider{&account};
+    ScopedSessionAccount scoped{provider};
+    korv::MemoryPreferences preferences;
+    korv::ScopedPreferences scopedPreferences{preferences};
+    RecordingLobbyControllers controllers;
+    ScopedLobbyControllers scopedControllers{controllers};
+    RecordingLobbyUI lobbyUI;
+    ScopedLobbyUI scopedLobbyUI{lobbyUI};
+    RecordingPvpServices services;
+    ScopedPvpServices scopedServices{services};
+
+    SampleLobbyWorld() {
+        account.name = "Neo";
+        account.cash = {100, 20, 10, 5, 3};
+        korv::Files::SetResourceFallbacks({std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"});
+        korv::LocalizationStore::Texts texts;
+        std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
+        for (std::string line; std::getline(english, line);)
+            if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
+        korv::LocalizationStore::SetCurrent("English", std::move(texts));
+        engine::Screen::SetResolution(1280, 720);
+        const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
+        std::ifstream in(file);
+        auto source = std::make_unique<engine::MemorySceneSource>();
+        source->Add("SampleLobby", nlohmann::json::parse(in), file);
+        w.sceneManager().AddSource(std::move(source));
+        w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single);
+    }
+    ~SampleLobbyWorld() {
+        korv::Files::SetResourceFallbacks({});
+        korv::LocalizationStore::ResetForTests();
+        KorvaneServer::ServerRequest::ResetForTests();
+    }
+    engine::GameObject* Screen(const std::string& name) const {
+        engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
+        engine::Transform* found = canvas ? canvas->transform()->Find("Screens/" + name) : nullptr;
+        return found ? found->gameObject() : nullptr;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) w.Step(1.0f / 60);
+    }
+    ::testing::AssertionResult Matches(const std::string& picture) {
+        return engine::test::MatchesPicture(engine::RenderFrame(w), picture,
+                                            std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/pictures");
+    }
+};
+
+TEST(PvpScreensPictures, TheSearchScreenLooksForAnOpponentAndShowsTheOneFound) {
+    SampleLobbyWorld s;
+    engine::GameObject* object = s.Screen("PvpSearchScreen");
+    ASSERT_NE(object, nullptr);
+    auto* screen = object->GetComponent<PvpSearchScreenUI>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(object->activeSelf()) << "waits hidden";
+    object->SetActive(true);
+    screen->Activate();  // the lobby shows the frame
+    ASSERT_NE(screen->GetFrameInstance(), nullptr);
+    EXPECT_FALSE(screen->GetFrameInstance()->_shopButton->activeSelf());
+    s.Frames(2);
+    EXPECT_TRUE(screen->_searchingEffect->activeSelf());
+    EXPECT_FALSE(screen->_enemyAvatar->activeSelf());
+    EXPECT_TRUE(s.Matches("pvp_search_searching"));
+
+    KorvaneServer::Events::GameReadyEvent e;
+    e.opponentData.emplace();
+    e.opponentData->name = "Rival";
+    screen->OnGameReadyEvent(e);
+    s.Frames(2);
+    EXPECT_TRUE(screen->_enemyAvatar->activeSelf());
+    EXPECT_TRUE(screen->_searchingSuccessEffect->activeSelf());
+    EXPECT_TRUE(s.Matches("pvp_search_found"));
+    engine::Screen::SetResolution(1280, 720);
+}
+
+}  // namespace korvane_pvp_pictures_test
