@@ -108,8 +108,9 @@ TEST(PvpScreensPictures, TheSearchScreenLooksForAnOpponentAndShowsTheOneFound) {
     EXPECT_TRUE(s.Matches("pvp_search_searching"));
 
     KorvaneServer::Events::GameReadyEvent e;
-    e.opponentData.emplace();
-    e.opponentData->name = "Rival";
+    KorvaneServer::Events::GameReadyEvent::OpponentData rival;
+    rival.name = "Rival";
+    e.opponentData = rival;
     screen->OnGameReadyEvent(e);
     s.Frames(2);
     EXPECT_TRUE(screen->_enemyAvatar->activeSelf());

@@ -291,10 +291,11 @@ TEST_F(PvpSearchScreenTest, AReadyGameTakesTheTokensShowsTheOpponentAndLoadsTheL
         KorvaneServer::Events::GameReadyEvent e;
         e.consumedTokens = c.consumed;
         e.nextFillTokensTime = 777;
-        e.opponentData.emplace();
-        e.opponentData->name = "Rival";
-        e.opponentData->pvpLeague = 4;
-        e.opponentData->pvpRating = 1200;
+        KorvaneServer::Events::GameReadyEvent::OpponentData rival;
+        rival.name = "Rival";
+        rival.pvpLeague = 4;
+        rival.pvpRating = 1200;
+        e.opponentData = rival;
         screen->OnGameReadyEvent(e);
         EXPECT_EQ(account->cash[3], c.left);
         EXPECT_EQ(account->nextFillTokensTime, 777);
