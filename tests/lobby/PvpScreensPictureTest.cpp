@@ -25,6 +25,7 @@
 #include "protocol/session/ServerRequest.h"
 #include "shell/ClientTypes.h"
 #include "shell/LobbyControllers.h"
+#include "shell/LobbyLogic.h"
 #include "shell/LobbyUI.h"
 #include "shell/PvpServices.h"
 #include "shell/ShellWorld.h"
@@ -111,11 +112,18 @@ TEST(PvpScreensPictures, TheSearchScreenLooksForAnOpponentAndShowsTheOneFound) {
     KorvaneServer::Events::GameReadyEvent::OpponentData rival;
     rival.name = "Rival";
     e.opponentData = rival;
-    screen->OnGameReadyEvent(e);
+    // The screen waits for the game through the lobby's controller.
+    ASSERT_TRUE(LobbyLogic::IsExists());
+    LobbyLogic::Instance()->OnGameReady(e);
     s.Frames(2);
     EXPECT_TRUE(screen->_enemyAvatar->activeSelf());
     EXPECT_TRUE(screen->_searchingSuccessEffect->activeSelf());
     EXPECT_TRUE(s.Matches("pvp_search_found"));
+    // Hidden, it no longer waits: a ready game goes to the controller's own scene load.
+    screen->Deactivate();
+    s.services.calls.clear();
+    LobbyLogic::Instance()->OnGameReady(e);
+    EXPECT_TRUE(s.services.calls.empty());
     engine::Screen::SetResolution(1280, 720);
 }
 
