@@ -30,6 +30,7 @@
 #include "lobby/SelectMatePortraitUI.h"
 #include "lobby/SelectMateUI.h"
 #include "lobby/MissionsMapWithDescriptionScreenUI.h"
+#include "lobby/PvpMissionConfigScreenUI.h"
 #include "lobby/PvpSearchScreenUI.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/SkullsBoxUI.h"
@@ -93,5 +94,6 @@ void LobbyTypes::Register() {
     ChaptersMapScreenUI::RegisterType();
     MissionConfigInfo::RegisterType();
     MissionConfigScreenUI::RegisterType();
+    PvpMissionConfigScreenUI::RegisterType();
     MissionInfoUI::RegisterType();
 }
