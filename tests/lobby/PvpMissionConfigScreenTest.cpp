@@ -28,6 +28,7 @@
 #include "lobby/RosterSelectMateCell.h"
 #include "protocol/messages/responses/AbortMatchMakingResponse.h"
 #include "protocol/messages/responses/GetAccountRankDataResponse.h"
+#include "protocol/session/ClientServices.h"
 #include "protocol/session/ServerRequest.h"
 #include "shell/ClientTypes.h"
 #include "shell/LobbyControllers.h"
@@ -35,6 +36,7 @@
 #include "shell/ShellWorld.h"
 #include "support/TableFixtures.h"
 #include "ui/DialogsTestSupport.h"
+#include "ui/GameButtonUI.h"
 #include "ui/MessageBox.h"
 
 namespace korvane_pvp_config_test {
@@ -334,6 +336,48 @@ TEST(PvpMissionConfigScreenUI, TheSwitchWritesItsPreferenceAndTheRankChangeRefre
     world.services.calls.clear();
     world.account.UpdatePvpData(0, 9);
     EXPECT_TRUE(world.services.calls.empty()) << "no longer listening";
+}
+
+TEST(PvpMissionConfigScreenUI, TheRatingTableRulesAndRatingPageGoThroughTheirServices) {
+    for (const char* localized : {"https://rating.example/#/rating/", "rating page"}) {
+        SCOPED_TRACE(localized);
+        PvpConfigWorld world;
+        korv::LocalizationStore::SetCurrent("English", {{"button_play", "Play"}, {"player_rating_url", localized}});
+        KorvaneServer::RecordingTextsAndUrls urls;
+        KorvaneServer::ScopedClientService<KorvaneServer::IUrlOpener, &KorvaneServer::ClientServices::SetUrlOpener>
+            scopedUrls(urls);
+        world.account.id = 4711;
+        world.Build();
+        // Without a ready rating dialog controller the older table takes the button.
+        engine::GameObject* table = PvpChild(world.w, world.screen->gameObject(), "TableButton");
+        table->AddComponent<engine::Button>();
+        auto* tableButton = table->AddComponent<GameButtonUI>();
+        tableButton->_button = table->GetComponent<engine::Button>();
+        world.screen->_ratingTableButton = tableButton;
+        world.screen->_pvpRatingDialog = PvpChild(world.w, world.screen->gameObject(), "OlderTable");
+        engine::GameObject* rules = PvpChild(world.w, world.screen->gameObject(), "RulesButton");
+        rules->AddComponent<engine::Button>();
+        auto* rulesButton = rules->AddComponent<GameButtonUI>();
+        rulesButton->_button = rules->GetComponent<engine::Button>();
+        world.screen->_showPvpRulesButton = rulesButton;
+        world.Open();
+        tableButton->Button()->onClick.Invoke();
+        rulesButton->Button()->onClick.Invoke();
+        world.screen->OnRatingClick();
+        const std::vector<std::string>& calls = world.services.calls;
+        auto has = [&calls](const std::string& line) { return std::find(calls.begin(), calls.end(), line) != calls.end(); };
+        EXPECT_TRUE(has("InitRulesPanel Rules none account"));
+        EXPECT_TRUE(has("ShowOlderRatingTable OlderTable 0"));
+        EXPECT_TRUE(has("ShowRules Rules"));
+        ASSERT_EQ(urls.openedUrls.size(), 1u);
+        EXPECT_EQ(urls.openedUrls[0], std::string(localized).starts_with("http")
+                                          ? std::string(localized) + "4711"
+                                          : world.screen->_defaultRatingURL + "4711");
+        world.screen->Deactivate();
+        EXPECT_EQ(calls.back(), "HideRules Rules false");
+        world.w.DestroyImmediate(world.screen->gameObject());
+        EXPECT_EQ(calls.back(), "DisposeRulesPanel Rules");
+    }
 }
 
 }  // namespace korvane_pvp_config_test
