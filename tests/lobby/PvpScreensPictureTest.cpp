@@ -1,5 +1,6 @@
-// The sample lobby's PvP screens as the player sees them: the search screen
-// while it looks for an opponent and once one is found.
+// The sample lobby's PvP screens as the player sees them: the set-up screen on a
+// first visit and after it, and the search screen while it looks for an opponent
+// and once one is found.
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,25 @@
 #include "engine/input/Screen.h"
 #include "engine/render/PictureCompare.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "battle/scene/UnitBundleWorld.h"
+#include "core/Clock.h"
+#include "core/GameUtilsCore.h"
+#include "data/tables/GameParameters.h"
 #include "lobby/Frame.h"
+#include "lobby/PvpMissionConfigScreenUI.h"
 #include "lobby/PvpSearchScreenUI.h"
 #include "protocol/messages/events/GameReadyEvent.h"
+#include "protocol/messages/responses/GetAccountRankDataResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "shell/BundleWorld.h"
+#include "shell/BundlesData.h"
 #include "shell/ClientTypes.h"
 #include "shell/LobbyControllers.h"
 #include "shell/LobbyLogic.h"
 #include "shell/LobbyUI.h"
 #include "shell/PvpServices.h"
 #include "shell/ShellWorld.h"
+#include "support/SampleTables.h"
 
 namespace korvane_pvp_pictures_test {
 
@@ -128,3 +138,92 @@ TEST(PvpScreensPictures, TheSearchScreenLooksForAnOpponentAndShowsTheOneFound) {
 }
 
 }  // namespace korvane_pvp_pictures_test
+
+namespace korvane_pvp_config_picture_test {
+
+namespace engine = korv::engine;
+using KorvaneCommon::UI::PvpMissionConfigScreenUI;
+using KorvaneServer::GameData::AccountData;
+using Armor = AccountData::ArmorType;
+
+// The sample lobby's PvP set-up screen for a player of the lowest league with two mates: the hero in the
+// remembered armour, the token cost on play, the league's win reward and the league help of a first visit.
+TEST(PvpScreensPictures, TheSetUpScreenShowsTheLeagueTheCostAndTheHelpOfAFirstVisit) {
+    const int64_t serverTimeBefore = korv::Clock::ServerTimeMillis();
+    view_test::UnitBundleWorld units;
+    engine::World& w = units.world;
+    RegisterClientTypes();
+    BundlesData data = shell_test::SampleBundlesData();
+    data.unitBundles = {BundleInfo(view_test::kSampleUnits,
+                                   {"Warden_Unit", "Bulwark_Unit", "Pathfinder_Unit", "Skyborne_Unit", "CorporalVask_Unit",
+                                    "MedicIren_Unit"})};
+    BundlesData::Install(data);
+    ASSERT_TRUE(units.LoadUnits());
+    korv::testing::SampleTables tables(std::string(KORVANE_EXPORT_DIR) + "/");
+    GameUtilsCore::Seed(5);  // the win rewards with a range draw their amounts
+
+    AccountData account;
+    account.name = "Sample Commander";
+    account.cash = {2500, 400, 20, 10, 50};
+    account.matesData.assign(AccountData::MATES_COUNT, AccountData::MateConfig(1, 0));
+    account.matesData[0].level = 2;
+    account.matesData[1].level = 3;
+    account.extraMates = {0, 1};
+    AccountData::AccountDeck& deck = account.AddNewDeck(Armor::PowerArmor, 1, "Deck");
+    deck.cards.push_back({1001, GameParameters::maxDeckSize});
+    account.currentDecks[0] = 1;
+    FixedSessionAccount provider{&account};
+    ScopedSessionAccount scoped{provider};
+    korv::MemoryPreferences preferences;
+    korv::ScopedPreferences scopedPreferences{preferences};
+    RecordingPvpServices services;
+    ScopedPvpServices scopedServices{services};
+    korv::LocalizationStore::Texts texts;
+    std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
+    for (std::string line; std::getline(english, line);)
+        if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
+    korv::LocalizationStore::SetCurrent("English", std::move(texts));
+    engine::Screen::SetResolution(1280, 720);
+    const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
+    std::ifstream in(file);
+    auto source = std::make_unique<engine::MemorySceneSource>();
+    source->Add("SampleLobby", nlohmann::json::parse(in), file);
+    w.sceneManager().AddSource(std::move(source));
+    ASSERT_NO_THROW(w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single));
+    engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::Transform* place = canvas->transform()->Find("Screens/PvpConfigScreen");
+    ASSERT_NE(place, nullptr);
+    auto* screen = place->gameObject()->GetComponent<PvpMissionConfigScreenUI>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(place->gameObject()->activeSelf()) << "waits hidden";
+    ASSERT_EQ(screen->_helpShields.size(), 7u);
+
+    korv::Clock::SetServerTimeMillis(1'000'000);  // the mates' rests are over
+    place->gameObject()->SetActive(true);
+    screen->Activate();  // the lobby shows the frame
+    EXPECT_EQ(screen->_playLabel->text(), "Play \xE2\x80\xB0" "1");
+    EXPECT_EQ(screen->_rewardLabel->text(), "\xC2\xBE\xC2\xA0" "100");
+    EXPECT_TRUE(screen->_groupsHelp->activeSelf()) << "the first visit";
+    EXPECT_EQ(screen->_roster->SelectedMateIds(), (std::vector<int32_t>{2, 1}));
+    for (int i = 0; i < 90; ++i) w.Step(1.0f / 60);
+    if (engine::Transform* cover = canvas->transform()->Find("Screens/LoadingScreen")) cover->gameObject()->SetActive(false);
+    w.Step(1.0f / 60);
+    EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "pvp_setup_league_help",
+                                             std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/pictures"));
+    // Closed, the help shows the squad.
+    screen->OnCloseGroupsHelp();
+    auto rank = std::make_shared<KorvaneServer::Operations::GetAccountRankDataResponse>();
+    rank->isQualifiedForLeagues = true;
+    screen->OnRankDataResponse(rank);
+    w.Step(1.0f / 60);
+    EXPECT_TRUE(screen->_ratingAvatar->activeSelf());
+    EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "pvp_setup",
+                                             std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/pictures"));
+    screen->Deactivate();
+    korv::LocalizationStore::ResetForTests();
+    korv::Clock::SetServerTimeMillis(serverTimeBefore);
+    KorvaneServer::ServerRequest::ResetForTests();
+}
+
+}  // namespace korvane_pvp_config_picture_test
