@@ -30,6 +30,8 @@
 #include "lobby/SelectMatePortraitUI.h"
 #include "lobby/SelectMateUI.h"
 #include "lobby/MissionsMapWithDescriptionScreenUI.h"
+#include "lobby/PvpMissionConfigScreenUI.h"
+#include "lobby/PvpSearchScreenUI.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/SkullsSurvivalTypes.h"
 #include "lobby/VexitesShop.h"
@@ -81,6 +83,7 @@ void LobbyTypes::Register() {
     LightColorTween::RegisterType();
     SelectMateUI::RegisterType();
     SkullsSurvivalTypes::Register();
+    PvpSearchScreenUI::RegisterType();
     NewMissionsMapObjectiveUI::RegisterType();
     AdditionalRewardUI::RegisterType();
     MissionDescriptionPanel::RegisterType();
@@ -91,5 +94,6 @@ void LobbyTypes::Register() {
     ChaptersMapScreenUI::RegisterType();
     MissionConfigInfo::RegisterType();
     MissionConfigScreenUI::RegisterType();
+    PvpMissionConfigScreenUI::RegisterType();
     MissionInfoUI::RegisterType();
 }
