@@ -99,9 +99,25 @@ protected:
     // Frames until the autoplay is done; the battle must have ended, without a fault.
     void PlayToTheEnd() {
         ASSERT_TRUE(run->FramesUntil([&] { return run->client().AutoplayDone(); }, kBattleFrames))
-            << out.str() << ServerLines();
+            << out.str() << SceneState() << ServerLines();
         ASSERT_FALSE(run->client().autoplay()->Failed()) << out.str();
         ASSERT_TRUE(run->client().autoplay()->EndedAt());
+    }
+
+    // What the scene waits on (for a failure's message).
+    static std::string SceneState() {
+        const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
+        if (!battle) return "no battle scene\n";
+        const Unit* current = battle->GetCurrentUnit();
+        const LogicProcessor& queue = battle->GetLogicProcessor();
+        return "scene: current unit " + (current ? std::to_string(current->id()) : std::string("none")) +
+               ", waiting for a turn " + std::to_string(battle->IsWaitingForTurn()) + ", AI turn " +
+               std::to_string(battle->IsAiTurn()) + ", waiting for the end turn's answer " +
+               std::to_string(battle->IsWaitingEndTurnResponse()) + ", logics " + std::to_string(queue.HasLogic()) +
+               ", game actions " + std::to_string(queue.HasGameActions()) + ", a logic waiting for a facing " +
+               std::to_string(queue.HasLogicThatWaitingForUnitChangeDirectionEvent()) + ", delayed events " +
+               std::to_string(battle->DelayedEvents().size()) + ", requests awaiting answers " +
+               std::to_string(ServerRequest::PendingRequestsCount()) + "\n";
     }
 
     // The server's lines (for a failure's message).
@@ -192,7 +208,7 @@ TEST_F(OnlineBattleClientTest, AConnectionClosedMidBattleIsResumedFromTheSavedBa
 }
 
 // Mission 1 (missions 2 and 3 are not yet played through to their ends this way).
-INSTANTIATE_TEST_SUITE_P(Missions, OnlineBattleClientMissionTest,
+INSTANTIATE_TEST_SUITE_P(OnlineBattleMissions, OnlineBattleClientMissionTest,
                          ::testing::Values(MissionCase{1, -1}),
                          [](const ::testing::TestParamInfo<MissionCase>& info) {
                              return "Mission" + std::to_string(info.param.mission);
