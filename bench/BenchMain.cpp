@@ -50,6 +50,8 @@ const std::vector<Goal> kGoals = {
      Measure::Seconds, 0.02 / 60},
     {"mission 1 played over the wire against the loopback server vs in process (0.8x the battles per second)",
      "BM_HostedBattleOverTheWire", "BM_HostedBattleInProcess", Measure::Time, 1.25},
+    {"client's mission 1 by --autoplay, --pace off, against the hosting server vs offline (0.8x the battles per second)",
+     "BM_ClientBattleOnline/iterations:1/real_time", "BM_ClientBattleOffline/iterations:1/real_time", Measure::Time, 1.25},
     {"protocol round trip vs msgpack-c map form", "BM_ProtocolRoundTrip", "BM_MsgpackMapRoundTrip", Measure::Time, 1.0},
     {"protocol round trip vs msgpack-c array form", "BM_ProtocolRoundTrip", "BM_MsgpackArrayRoundTrip", Measure::Time,
      2.0},

@@ -117,8 +117,16 @@ protected:
             board->SetUnitDirection(turn->direction);
     }
 
+    // Everything the server sent so far, applied to the board: the client acts only on
+    // what it has received (the start's unit turn before the first unit's command).
+    void ApplyAllSent(WirePlayer& player) {
+        ASSERT_NE(player.AnswerTo(player.SendCode(kBarrierCode)), nullptr);
+        ApplyReceived(player);
+    }
+
     // Plays on, the board following; the commands sent (the differences found in `differences`).
     int PlayFollowing(WirePlayer& player, uint64_t connection, int limit) {
+        ApplyAllSent(player);
         PlayObserver observer;
         observer.beforeSend = [&](ServerGameLogic& engine, const gameops::AbstractGameOperation& command) {
             const KorvaneServer::ServerUnit& unit = *engine.GetCurrentUnit();
@@ -139,8 +147,7 @@ protected:
             // The command's answer is applied when its results are this side's.
             if (lastWasOwn) ownAnswers.insert(player.LastUid());
             // Everything the server sent before the barrier's answer has arrived.
-            ASSERT_NE(player.AnswerTo(player.SendCode(kBarrierCode)), nullptr);
-            ApplyReceived(player);
+            ApplyAllSent(player);
             if (std::optional<std::string> difference = Difference(connection)) differences.push_back(*difference);
         };
         return PlayOn(player, connection, limit, observer);
@@ -165,15 +172,27 @@ protected:
     }
 };
 
-// Missions 1 to 3 (3, the survival arena, from wave 1), and a faulty board that the check catches.
+// Missions 1 to 3 (3, the survival arena, from waves 0 and 1), and a faulty board that the check catches.
 TEST_F(OnlineBattleBoardTest, TheClientsBoardEqualsTheServersAfterEachCommand) {
     struct Case {
         int32_t mission;
         int32_t wave;
+        int32_t seed;
         bool skipsDrawnCards;  // a board that leaves drawn cards out: the check must see it
     };
-    for (const Case& c : {Case{1, -1, false}, Case{2, -1, false}, Case{3, 1, false}, Case{1, -1, true}}) {
-        SCOPED_TRACE("mission " + std::to_string(c.mission));
+    for (const Case& c : {Case{1, -1, 1, false}, Case{2, -1, 1, false}, Case{3, 1, 1, false}, Case{3, 0, 1, false},
+                          Case{1, -1, 1, true},
+                          // The first unit's first command drops two cards: its hand is the one its
+                          // turn filled, which the board has only once the start's events are in.
+                          Case{3, 1, 5, false}}) {
+        SCOPED_TRACE("mission " + std::to_string(c.mission) + " wave " + std::to_string(c.wave) + " seed " +
+                     std::to_string(c.seed));
+        if (c.seed != seed) {
+            OnBoard([&] { board.reset(); });
+            server.reset();
+            seed = c.seed;
+            StartServer();
+        }
         uint64_t connection = 0;
         std::unique_ptr<WirePlayer> player = SignedIn(&connection);
         KeepAccount(*player, c.mission);

@@ -61,7 +61,7 @@ protected:
         korv::testserver::InstallClientScript(*server, {server->Address(), FakeAccountRecord(), "2026-01-01 00:00:00"});
         host = BattleHost::Install(*server, {std::string(KORVANE_BINARY_DIR) + "/Export", [this] { return clock.load(); }});
         // Only the server's thread draws from the shared generator: a run repeats.
-        server->RunOnServerThread([] { GameUtilsCore::Seed(kHostedBattleSeed); });
+        server->RunOnServerThread([this] { GameUtilsCore::Seed(seed); });
     }
 
     // Everything the server's thread was doing is done (an answer can arrive
@@ -127,6 +127,8 @@ protected:
         return sent;
     }
 
+    // The shared generator's seed when the server starts.
+    int32_t seed = kHostedBattleSeed;
     std::atomic<int64_t> clock{kStartClock};
     std::unique_ptr<TestServer> server;
     std::shared_ptr<BattleHost> host;

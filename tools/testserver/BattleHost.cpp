@@ -15,6 +15,7 @@
 #include "protocol/messages/responses/AuthorizationResponse.h"
 #include "protocol/messages/responses/ReconnectGameResponse.h"
 #include "protocol/messages/responses/StartGameResponse.h"
+#include "protocol/messages/responses/SyncGameResponse.h"
 #include "rules/engine/AIUser.h"
 #include "rules/engine/GameOperations.h"
 #include "rules/engine/MissionBattle.h"
@@ -76,6 +77,10 @@ bool IsPlainFileName(const std::string& name) {
     return true;
 }
 
+// A state check gets the local battle's answer, in the wire form its class reads: no units
+// (the client corrects nothing) and no error.
+std::unique_ptr<ops::AbstractResponse> SyncAnswer() { return std::make_unique<ops::SyncGameResponse>(); }
+
 std::unique_ptr<KorvaneServer::GameData::AccountData> AccountOf(const DataTable& authorizeAnswer) {
     ops::AuthorizationResponse response;
     Serializer::FromData(authorizeAnswer, response);
@@ -86,7 +91,7 @@ std::unique_ptr<KorvaneServer::GameData::AccountData> AccountOf(const DataTable&
 
 // The connection's player: the account Authorize answered with; its events go
 // to the battle's connection as EVENT frames, held back while a request of it is
-// being answered (its answer goes first).
+// being handled (a start's answer goes before them, a command's after them).
 class BattleHost::ConnectionUser : public KorvaneServer::AbstractUser {
 public:
     ConnectionUser(TestServer& server, std::unique_ptr<KorvaneServer::GameData::AccountData> account)
@@ -380,11 +385,17 @@ bool BattleHost::RunCommand(const RecordedRequest& request, const Answer& answer
         try {
             Serializer::FromData(request.table, *operation);
             auto* command = dynamic_cast<gameops::AbstractGameOperation*>(operation.get());
-            response = command ? command->Execute(*engine) : operation->ExecuteLocal();
+            if (command) response = command->Execute(*engine);
+            else if (request.code == static_cast<uint8_t>(OperationCodes::SyncGame)) response = SyncAnswer();
+            else response = operation->ExecuteLocal();
         } catch (const std::exception& e) {
             refusal = e.what();
         }
     }
+    // The events a command caused go out before its answer, as the engine sends them while it runs:
+    // the client's AI thinks its next command once the answer is in, on a board that has them.
+    // A restart is a new start: its answer first, then the new battle's game-ready event.
+    if (request.code != static_cast<uint8_t>(OperationCodes::RestartGame)) battle->user->Release();
     if (!response) {
         ServerAnswer refused;
         refused.returnCode = -1;

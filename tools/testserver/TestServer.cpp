@@ -401,7 +401,18 @@ void TestServer::StartWrite(const std::shared_ptr<Session>& session) {
 }
 
 void TestServer::Send(const std::shared_ptr<Session>& session, const Frame& frame, bool closeAfter) {
+    if (session->closed || session->closeAfterWrites) return;
+    if (frame.kind == net::FrameKind::Response || frame.kind == net::FrameKind::Event) {
+        std::lock_guard lock(mutex_);
+        ++messagesSent_[session->id];
+    }
     SendBytes(session, net::EncodeFrame(frame, settings_.maxFrameBytes), closeAfter);
+}
+
+size_t TestServer::MessagesSentTo(uint64_t connection) const {
+    std::lock_guard lock(mutex_);
+    const size_t* sent = messagesSent_.Find(connection);
+    return sent ? *sent : 0;
 }
 
 void TestServer::SendBytes(const std::shared_ptr<Session>& session, Bytes bytes, bool closeAfter) {

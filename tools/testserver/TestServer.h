@@ -69,8 +69,8 @@ class ConnectionService {
 public:
     using Answer = std::function<void(const ServerAnswer&)>;
     virtual ~ConnectionService() = default;
-    // True when the service took the request; it then calls `answer` once, before
-    // anything else it sends to that connection. False: the script answers.
+    // True when the service took the request; it then calls `answer` once.
+    // False: the script answers.
     virtual bool OnRequest(const RecordedRequest& request, const Answer& answer) = 0;
     // A scripted (or unscripted) answer, before it is sent and kept for its UID.
     virtual void OnAnswer(const RecordedRequest& request, ServerAnswer& answer) = 0;
@@ -147,6 +147,9 @@ public:
     // The reasons of the CLOSE frames clients sent, in order.
     std::vector<net::CloseReason> ClosesReceived() const;
     size_t OpenConnections() const;
+    // The answers and events sent to the connection so far (a client that has read as
+    // many has everything the server said).
+    size_t MessagesSentTo(uint64_t connection) const;
     // Waits until the condition on the records holds; false after the time-out.
     bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
     bool WaitForRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
@@ -203,6 +206,7 @@ private:
     std::vector<uint64_t> connections_;
     std::vector<RecordedRequest> requests_;
     std::vector<net::CloseReason> closesReceived_;
+    Dictionary<uint64_t, size_t> messagesSent_;  // answers and events, by connection
     std::vector<std::weak_ptr<Session>> sessions_;
     uint64_t nextConnection_ = 1;
     std::shared_ptr<ConnectionService> service_;  // used on the server's thread only
