@@ -1,0 +1,134 @@
+// The offline loop of a returning player, as a process: the main screen, the
+// campaign map, the set-up screen, a battle the autoplay plays for the player
+// to its end screen, and the lobby again, from the script of the loop
+// (tests/fixtures/lobby/loop.input), headless and in a window on SDL's
+// offscreen driver. The account comes back with exactly the mission's reward
+// added to its cash, and both runs draw the same pictures.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "app/ClientProcess.h"
+#include "core/Stream.h"
+#include "engine/render/Texture.h"
+#include "support/TempDir.h"
+
+namespace korvane_client_loop_test {
+
+namespace fs = std::filesystem;
+namespace engine = korv::engine;
+using app_test::ClientRun;
+using KorvaneServer::GameData::AccountData;
+
+const std::string kLoopScript = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/loop.input";
+
+// The pictures the loop's script takes, in its order.
+std::vector<std::string> ScriptPictures(const std::string& script) {
+    std::vector<std::string> files;
+    std::istringstream lines(korv::test::ReadTextFile(script));
+    std::string line;
+    const std::regex shot(R"(^\s*\d+\s+screenshot\s+(\S.*)$)");
+    std::smatch m;
+    while (std::getline(lines, line))
+        if (std::regex_match(line, m, shot)) files.push_back(m[1]);
+    return files;
+}
+
+// The script with each picture written into the folder, its name prefixed.
+std::string ScriptWritingInto(const std::string& folder, const std::string& prefix) {
+    std::istringstream lines(korv::test::ReadTextFile(kLoopScript));
+    std::string out, line;
+    const std::regex shot(R"(^(\s*\d+\s+screenshot\s+)(\S.*)$)");
+    std::smatch m;
+    while (std::getline(lines, line))
+        out += (std::regex_match(line, m, shot) ? m[1].str() + folder + "/" + prefix + m[2].str() : line) + "\n";
+    const std::string path = folder + "/" + prefix + "loop.input";
+    korv::test::WriteTextFile(path, out);
+    return path;
+}
+
+ClientRun RunLoop(const korv::test::TempDir& dir, bool headless) {
+    const std::string mode = headless ? "headless-" : "window-";
+    const std::string data = dir.File(mode + "data");
+    app_test::WriteReturningPlayer(data);
+    std::vector<std::string> args = {"--autoplay", "--seed", "1", "--input", ScriptWritingInto(dir.Path().string(), mode),
+                                     "--frames", "200000", "--offline", "--first-scene", "BundlesLoaderScene",
+                                     "--check-client", "--pace", "off", "--bundles",
+                                     std::string("file://") + KORVANE_BINARY_DIR + "/bundles"};
+    if (headless) args.insert(args.begin(), "--headless");
+    return app_test::RunClient(args, data, {"SDL_VIDEODRIVER=offscreen"}, std::chrono::seconds(600));
+}
+
+// The cash the autoplay's end line names ("reward cash(delta_cash0: 5; delta_cash1: 0; ...)"), slots 0 to 4.
+std::optional<std::vector<int32_t>> RewardCash(const ClientRun& run) {
+    const std::regex end(R"(the battle has ended: won, reward cash\(delta_cash0: (-?\d+); delta_cash1: (-?\d+); )"
+                         R"(delta_cash2: (-?\d+); delta_cash3: (-?\d+); delta_cash4: (-?\d+)\))");
+    std::smatch m;
+    for (const std::string& line : run.lines)
+        if (std::regex_search(line, m, end)) {
+            std::vector<int32_t> cash;
+            for (size_t k = 1; k <= 5; ++k) cash.push_back(std::stoi(m[k]));
+            return cash;
+        }
+    return std::nullopt;
+}
+
+std::vector<int32_t> CashOf(const std::string& accountFile) {
+    korv::FileInputStream in(accountFile);
+    const AccountData account(in);
+    return account.cash;
+}
+
+// The scenes loaded, without the loading screens between them.
+std::vector<std::string> PlayedScenes(const ClientRun& run) {
+    std::vector<std::string> scenes;
+    for (const std::string& scene : run.ScenesLoaded())
+        if (scene == "Lobby" || scene.rfind("SampleChapter", 0) == 0) scenes.push_back(scene);
+    return scenes;
+}
+
+TEST(ClientLoopTest, TheOfflineLoopBringsTheMissionsRewardBackToTheLobbyHeadlessAndInAWindow) {
+    korv::test::TempDir dir;
+    const std::vector<std::string> pictures = ScriptPictures(kLoopScript);
+    ASSERT_GE(pictures.size(), 6u);
+    for (bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        const ClientRun run = RunLoop(dir, headless);
+        ASSERT_EQ(run.exitCode, 0) << run.Text();
+        EXPECT_EQ(PlayedScenes(run), (std::vector<std::string>{"Lobby", "SampleChapter1_Mission1", "Lobby"})) << run.Text();
+        EXPECT_FALSE(run.HasLine("client differs")) << run.Text();
+        // The player's side was played by taps, and the script went on past the battle's end.
+        EXPECT_TRUE(run.HasLine(") selected")) << run.Text();
+        const std::optional<std::vector<int32_t>> reward = RewardCash(run);
+        ASSERT_TRUE(reward) << run.Text();
+        EXPECT_GT((*reward)[0], 0) << "the mission's reward raises the credits";
+        // The account saved at the end: the shipped one's cash plus the reward, nothing spent.
+        std::vector<int32_t> expected = CashOf(std::string(KORVANE_BINARY_DIR) + "/Export/fake_account_data");
+        ASSERT_EQ(expected.size(), reward->size());
+        for (size_t k = 0; k < expected.size(); ++k) expected[k] += (*reward)[k];
+        EXPECT_EQ(CashOf(dir.File(std::string(headless ? "headless-" : "window-") + "data/account")), expected);
+    }
+    // Each picture of the loop twice the same, and each one another than the one before.
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        SCOPED_TRACE(pictures[k]);
+        const engine::PixelFrame headless = engine::DecodePng(korv::ReadAllBytes(dir.File("headless-" + pictures[k])));
+        const engine::PixelFrame window = engine::DecodePng(korv::ReadAllBytes(dir.File("window-" + pictures[k])));
+        ASSERT_EQ(headless.width, 1280);
+        ASSERT_EQ(window.width, 1280);
+        EXPECT_TRUE(headless.argb == window.argb);
+        if (k > 0) {
+            const engine::PixelFrame before = engine::DecodePng(korv::ReadAllBytes(dir.File("headless-" + pictures[k - 1])));
+            EXPECT_FALSE(before.argb == headless.argb);
+        }
+    }
+}
+
+}  // namespace korvane_client_loop_test
