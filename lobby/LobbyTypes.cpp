@@ -17,11 +17,18 @@
 #include "lobby/MissionButtonUI.h"
 #include "lobby/MissionDescriptionPanel.h"
 #include "lobby/MissionsMapScreenUI.h"
+#include "lobby/MissionConfigInfo.h"
+#include "lobby/MissionConfigScreenUI.h"
+#include "lobby/MissionInfoUI.h"
 #include "lobby/RecordedScreens.h"
+#include "lobby/LightColorTween.h"
+#include "lobby/RosterMateHelperUI.h"
 #include "lobby/RosterSelectMateCell.h"
+#include "lobby/RosterUI.h"
 #include "lobby/SelectDeckPanelUI.h"
 #include "lobby/SelectMateCells.h"
 #include "lobby/SelectMatePortraitUI.h"
+#include "lobby/SelectMateUI.h"
 #include "lobby/MissionsMapWithDescriptionScreenUI.h"
 #include "lobby/ShopTimers.h"
 #include "lobby/SkullsBoxUI.h"
@@ -69,6 +76,10 @@ void LobbyTypes::Register() {
     SelectMateScrollView::RegisterType();
     MateLocalData::RegisterType();
     RosterSelectMateCell::RegisterType();
+    RosterMateHelperUI::RegisterType();
+    RosterUI::RegisterType();
+    LightColorTween::RegisterType();
+    SelectMateUI::RegisterType();
     SkullsBoxUI::RegisterType();
     NewMissionsMapObjectiveUI::RegisterType();
     AdditionalRewardUI::RegisterType();
@@ -78,4 +89,7 @@ void LobbyTypes::Register() {
     MissionsMapWithDescriptionScreenUI::RegisterType();
     ChapterMissionsDialog::RegisterType();
     ChaptersMapScreenUI::RegisterType();
+    MissionConfigInfo::RegisterType();
+    MissionConfigScreenUI::RegisterType();
+    MissionInfoUI::RegisterType();
 }

@@ -290,6 +290,8 @@ public:
     void ShowRateApp() { _wantsToShowInfo = true; }
     void HideBundlesLoader();
     void ShowNotEnoughCardsDialog(int32_t armorType);
+    // The same message; its left button opens the armours' deck editor on that deck.
+    void ShowNotEnoughCardsDialog(int32_t armorType, int32_t deckId);
     // False, showing nothing, when an information dialog was already asked for in this visit.
     bool ShowContentUnlockedDialog(const std::string& title, const std::string& message, const std::string& imageUrl,
                                    const std::string& callbackFunctionName) override;

@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/Frame.h"
 #include "lobby/LobbyUI.h"
+#include "shell/LobbyLogic.h"
 #include "shell/AnalyticsHelper.h"
 #include "shell/CooldownManager.h"
 #include "shell/HardwareButtonController.h"
@@ -244,6 +245,20 @@ void LobbyUI::ShowNotEnoughCardsDialog(int32_t armorType) {
             lobby->SwitchUnlessBlocked(lobby->_screenDeckEditor.get());
             if (DeckCardsEditorUI* editor = ScreenAs<DeckCardsEditorUI>(lobby->_screenDeckEditor))
                 editor->_deckToOpenOnActivate = armorType;
+        }),
+        "button_cancel", nullptr);
+}
+
+void LobbyUI::ShowNotEnoughCardsDialog(int32_t armorType, int32_t deckId) {
+    AnalyticsHelper::OnNotEnoughCardsDialog(armorType);
+    KorvaneCommon::UI::MessageBox::ShowMessage(
+        true, "popup_not_complete_deck", "", nullptr, "button_decks_screen",
+        KorvaneCommon::UI::MakeAction([armorType, deckId] {
+            LobbyLogic* logic = LobbyLogic::IsExists() ? LobbyLogic::Instance() : nullptr;
+            IArmorsDeckEditorController* editor = logic ? logic->ArmorsDeckEditorController() : nullptr;
+            if (!editor) return;
+            editor->Setup(armorType);
+            editor->Show(deckId, armorType);
         }),
         "button_cancel", nullptr);
 }

@@ -15,6 +15,8 @@
 #include "lobby/Frame.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/MissionButtonUI.h"
+#include "lobby/MissionConfigScreenUI.h"
+#include "lobby/MissionInfoUI.h"
 #include "lobby/RandomMissionSlots.h"
 #include "ui/GameButtonUI.h"
 
@@ -242,10 +244,22 @@ void MissionsMapScreenUI::SetMissionInfoActive(bool isActive) {
     _isMissionInfoActive = isActive;
 }
 
-// The plain map hands a pressed mission to the mission information and
-// set-up screens; until the lobby has them, a press leaves the map as it is.
-void MissionsMapScreenUI::OnMissionClick(MissionButtonUI*) {}
-void MissionsMapScreenUI::OnMissionSelectClick() {}
+// The plain map hands a pressed mission to the mission information screen,
+// and the mission that screen shows to the set-up screen.
+void MissionsMapScreenUI::OnMissionClick(MissionButtonUI* levelButton) {
+    MissionInfoUI* info = _missionInfoScreen ? _missionInfoScreen->GetComponent<MissionInfoUI>() : nullptr;
+    if (!levelButton || !info) return;
+    info->Setup(levelButton->MissionID());
+    ActivateScreen(info);
+}
+
+void MissionsMapScreenUI::OnMissionSelectClick() {
+    MissionInfoUI* info = _missionInfoScreen ? _missionInfoScreen->GetComponent<MissionInfoUI>() : nullptr;
+    MissionConfigScreenUI* setup = _missionConfigScreen ? _missionConfigScreen->GetComponent<MissionConfigScreenUI>() : nullptr;
+    if (!info || !setup) return;
+    setup->Setup(info->MissionId());
+    ActivateScreen(setup);
+}
 
 void MissionsMapScreenUI::OnBackClick() { SwitchableScreen::OnBackClick(); }
 

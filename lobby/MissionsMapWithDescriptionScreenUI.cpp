@@ -19,6 +19,7 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/Frame.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/MissionConfigScreenUI.h"
 #include "lobby/MissionScriptReader.h"
 #include "rules/mission/UtilitesMission.h"
 #include "ui/MessageBox.h"
@@ -278,7 +279,18 @@ void MissionsMapWithDescriptionScreenUI::OnMissionSelectClick() {
         MessageBox::ShowMessage(true, "error_not_enough_energy", "button_ok", nullptr, "", nullptr, "", nullptr);
         return;
     }
-    // The quick start and the set-up screen come with the mission set-up screens; until then a press ends here.
+    MissionConfigScreenUI* setup = _missionConfigScreen ? _missionConfigScreen->GetComponent<MissionConfigScreenUI>() : nullptr;
+    if (!setup) return;
+    const bool earlyDecks = !_account || (!_account->IsChallengeCompleted(GameParameters::deckLimitRewardFirstChallenge) &&
+                                          !_account->IsChallengeCompleted(GameParameters::deckLimitRewardSecondChallenge));
+    const auto armors = setup->GetArmorForMission(_chosenMission);
+    if (earlyDecks && mission->noMates && armors.size() == 1) {
+        _isMissionStarting = true;
+        setup->StartGameExternal(_chosenMission, {}, armors.front());
+        return;
+    }
+    setup->Setup(_chosenMission);
+    ActivateScreen(setup);
 }
 
 void MissionsMapWithDescriptionScreenUI::OnEnergyChanged(int32_t currentEnergy) { SetupEnergyCostLable(currentEnergy); }

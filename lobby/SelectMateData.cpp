@@ -1,5 +1,7 @@
 #include "lobby/SelectMateData.h"
 
+#include "account/AccountData.h"
+#include "account/SessionAccount.h"
 #include "core/Log.h"
 #include "data/tables/CharactersDB.h"
 #include "data/tables/UnitsDB.h"
@@ -42,6 +44,25 @@ std::string SelectMateLookups::GetIcon(int32_t unitDataId) {
 MateType SelectMateLookups::GetLockedState(int32_t unitDataId) {
     const MatesData* mate = MatesDataDB::GetByUnitId(unitDataId);
     return mate ? mate->MateType : MateType::FREE;
+}
+
+SelectMateData SelectMateLookups::ForMate(int32_t mateIndex) {
+    const auto unit = static_cast<AccountData::PlayerUnits>(mateIndex + 1);
+    const AccountData* account = SessionAccount::Get();
+    SelectMateData data;
+    // A mate's unit data id is a game parameter: any account answers it.
+    data.MateId = account ? account->GetPlayerUnitDataId(unit) : AccountData().GetPlayerUnitDataId(unit);
+    data.Portrait = GetPortrait(data.MateId);
+    data.Icon = GetIcon(data.MateId);
+    data.LockedState = GetLockedState(data.MateId);
+    data.Index = mateIndex + 1;
+    return data;
+}
+
+int32_t SelectMateLookups::MateLevel(int32_t mateIndex, int32_t fallback) {
+    const AccountData* account = SessionAccount::Get();
+    if (!account || mateIndex < 0 || static_cast<size_t>(mateIndex) >= account->matesData.size()) return fallback;
+    return account->matesData[static_cast<size_t>(mateIndex)].level;
 }
 
 }  // namespace KorvaneCommon::UI

@@ -19,6 +19,13 @@ public:
     void OnDispose() override {}
 };
 
+// The deck editor comes with the decks subsystem; until then opening it does nothing.
+class SilentArmorsDeckEditorController : public SilentDialogController<IArmorsDeckEditorController> {
+public:
+    void Setup(int32_t) override {}
+    void Show(int32_t, int32_t) override {}
+};
+
 class SilentSubscriptionOfferClientController : public ISubscriptionOfferClientController {
 public:
     void CompleteSubsOfferPurchase(int32_t) override {}
@@ -39,7 +46,7 @@ public:
         return std::make_shared<SilentDialogController<IMatesDeckEditorController>>();
     }
     std::shared_ptr<IArmorsDeckEditorController> CreateArmorsDeckEditorController() override {
-        return std::make_shared<SilentDialogController<IArmorsDeckEditorController>>();
+        return std::make_shared<SilentArmorsDeckEditorController>();
     }
     void SetupByReward(korv::engine::GameObject&, int32_t, int32_t, KorvaneServer::GameData::RewardType) override {}
     bool ShowRewardDetails(KorvaneServer::GameData::RewardType, int32_t) override { return false; }

@@ -65,7 +65,12 @@ public:
 class ISettingsDialogController : public ILobbyDialogController {};
 class IPvpRatingDialogController : public ILobbyDialogController {};
 class IMatesDeckEditorController : public ILobbyDialogController {};
-class IArmorsDeckEditorController : public ILobbyDialogController {};
+class IArmorsDeckEditorController : public ILobbyDialogController {
+public:
+    // The armours' deck editor for that armour, then opened on the deck.
+    virtual void Setup(int32_t armorType) = 0;
+    virtual void Show(int32_t deckId, int32_t armorType) = 0;
+};
 
 class ILobbyControllers {
 public:
@@ -111,7 +116,15 @@ public:
 using RecordingSettingsDialogController = RecordingDialogController<ISettingsDialogController>;
 using RecordingPvpRatingDialogController = RecordingDialogController<IPvpRatingDialogController>;
 using RecordingMatesDeckEditorController = RecordingDialogController<IMatesDeckEditorController>;
-using RecordingArmorsDeckEditorController = RecordingDialogController<IArmorsDeckEditorController>;
+// Also writes down the armours and decks it was set up with and shown on.
+class RecordingArmorsDeckEditorController : public RecordingDialogController<IArmorsDeckEditorController> {
+public:
+    void Setup(int32_t armorType) override { setups.push_back(armorType); }
+    void Show(int32_t deckId, int32_t armorType) override { shows.push_back({deckId, armorType}); }
+    std::vector<int32_t> setups;
+    // [deck id, armour type] per showing.
+    std::vector<std::vector<int32_t>> shows;
+};
 
 // Makes recording controllers and keeps each, in making order.
 class RecordingLobbyControllers : public ILobbyControllers {
