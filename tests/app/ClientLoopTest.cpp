@@ -3,7 +3,9 @@
 // to its end screen, and the lobby again, from the script of the loop
 // (tests/fixtures/lobby/loop.input), headless and in a window on SDL's
 // offscreen driver. The account comes back with exactly the mission's reward
-// added to its cash, and both runs draw the same pictures.
+// added to its cash, and both runs draw the same pictures. Online, the loop up
+// to the set-up screen's play (tests/fixtures/lobby/start.input) reaches the
+// loopback server as a StartGame with the screen's choice.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@ using app_test::ClientRun;
 using KorvaneServer::GameData::AccountData;
 
 const std::string kLoopScript = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/loop.input";
+const std::string kStartScript = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/start.input";
 
 // The pictures the loop's script takes, in its order.
 std::vector<std::string> ScriptPictures(const std::string& script) {
@@ -43,8 +46,9 @@ std::vector<std::string> ScriptPictures(const std::string& script) {
 }
 
 // The script with each picture written into the folder, its name prefixed.
-std::string ScriptWritingInto(const std::string& folder, const std::string& prefix) {
-    std::istringstream lines(korv::test::ReadTextFile(kLoopScript));
+std::string ScriptWritingInto(const std::string& folder, const std::string& prefix,
+                              const std::string& script = kLoopScript) {
+    std::istringstream lines(korv::test::ReadTextFile(script));
     std::string out, line;
     const std::regex shot(R"(^(\s*\d+\s+screenshot\s+)(\S.*)$)");
     std::smatch m;
@@ -128,6 +132,27 @@ TEST(ClientLoopTest, TheOfflineLoopBringsTheMissionsRewardBackToTheLobbyHeadless
             EXPECT_FALSE(before.argb == headless.argb);
         }
     }
+}
+
+TEST(ClientLoopTest, OnlineTheSetUpScreensPlaySendsTheStartWithTheScreensChoice) {
+    korv::test::TempDir dir;
+    app_test::GameServer server(dir);
+    ASSERT_GT(server.port, 0);
+    std::vector<std::string> args = {"--headless", "--frames", "6000", "--input",
+                                     ScriptWritingInto(dir.Path().string(), "online-", kStartScript)};
+    for (const std::string& a : server.ClientArgs()) args.push_back(a);
+    const ClientRun run = app_test::RunClient(args, dir.File("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    const std::vector<std::string> requests = server.Requests();
+    std::string start;
+    for (const std::string& line : requests)
+        if (line.find("StartGame missionId") != std::string::npos) start = line;
+    ASSERT_FALSE(start.empty()) << run.Text();
+    // Mission 1 with the screen's armour (the account's, nothing else chosen) and its mates, no PvP, no wave.
+    const std::regex fields(R"(StartGame missionId 1 selectedMates \[([^\]]+)\] selectedArmor PowerArmor isPvp false )"
+                            R"(isWaitForRealPlayer false currentWave 0$)");
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(start, m, fields)) << start;
 }
 
 }  // namespace korvane_client_loop_test
