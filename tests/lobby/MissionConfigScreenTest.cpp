@@ -174,12 +174,13 @@ struct ConfigWorld {
         root->AddComponent<korv::client::LobbyUI>()->SetEnabled(false);
         root->SetActive(true);
     }
-    // Sets the screen up for the mission and shows it, as the lobby does.
+    // Sets the screen up for the mission and shows it, as the lobby does (showing it activates it);
+    // a shown screen is left first.
     void Open(int32_t missionId) {
+        if (screen->gameObject()->activeSelf()) screen->Deactivate();
         screen->CheckPrepared();
         screen->Setup(missionId);
         screen->gameObject()->SetActive(true);
-        screen->OnActivated();
     }
     std::vector<int32_t> Slots() const { return roster->SelectedMateIds(); }
     std::string Shown() const {
@@ -256,10 +257,8 @@ TEST(MissionConfigScreenUI, ARestrictionWithoutTheSelectedArmorSwitchesToItsFirs
     EXPECT_EQ(world.screen->SelectedArmor(), Armor::Juggernaut);
     EXPECT_TRUE(world.screen->_armorBlockPanel->activeSelf());
     EXPECT_TRUE(world.screen->_armorButtons[1]->IsHighlight());
-    world.screen->OnDeactivated();
     world.Open(8);  // the armour in the list stays
     EXPECT_EQ(world.screen->SelectedArmor(), Armor::Juggernaut);
-    world.screen->OnDeactivated();
     world.Open(9);
     EXPECT_FALSE(world.screen->_armorBlockPanel->activeSelf());
 }
@@ -279,7 +278,6 @@ TEST(MissionConfigScreenUI, AMissionWithoutMatesForbidsThemAndWidensTheHero) {
     EXPECT_EQ(world.roster->ForcedMate(), RosterUI::MATE_FORBIDDEN);
     EXPECT_EQ(world.Slots(), (std::vector<int32_t>{0, 0}));
     EXPECT_EQ(world.preferences.GetInt("last_id_mate_1", 77), 77) << "no choice made";
-    world.screen->OnDeactivated();
     world.Open(4);
     EXPECT_FLOAT_EQ(world.screen->_heroCamera->fieldOfView, 35);
     EXPECT_FALSE(world.screen->_noRosterContinueButton->gameObject()->activeSelf());
@@ -367,7 +365,6 @@ TEST(MissionConfigScreenUI, ThePlayLabelShowsTheEnergyCost) {
     world.Build();
     world.Open(2);
     EXPECT_EQ(world.screen->_playLabel->text(), "button_play \xC2\xAC" "6");
-    world.screen->OnDeactivated();
     world.Open(3127);
     EXPECT_EQ(world.screen->_playLabel->text(), "button_play");
 }
