@@ -38,6 +38,8 @@ const std::vector<Goal> kGoals = {
      "BM_ClientLobbyFrame", Measure::Time, 1.1},
     {"a main lobby screen's idle frame vs a plain lobby screen's", "BM_MainLobbyScreenFrame", "BM_LobbyIdleFrame",
      Measure::Time, 1.05},
+    {"a mission set-up activation with cached models vs 10% of a 60 Hz frame", "BM_MissionConfigActivation/manual_time",
+     nullptr, Measure::Seconds, 0.1 / 60},
     {"a cached lobby character model vs its first request (20x faster)", "BM_CharacterModelCachedRequest/manual_time",
      "BM_CharacterModelFirstRequest/iterations:300/manual_time", Measure::Time, 0.05},
     {"initiative bar: 20 units x 3 rounds re-sorted plus a frame of slides vs 2% of a 60 Hz frame",

@@ -174,10 +174,10 @@ TEST_F(AssetBundleManagerTest, SceneListKeepsDuplicatesAndNeverRepeatsADependenc
     BundlesData::Install(data);
     Initialize();
     const std::vector<std::string> expected = {"first_load", "mandatory", "scenes/lobby", "mandatory",
-                                               "lobby_backgrounds"};
+                                               "lobby_backgrounds", "units/sample"};
     EXPECT_EQ(AssetBundleManager::GetBundlesForSceneToLoad("Lobby", true, true), expected);
     ASSERT_TRUE(Download("mandatory"));
-    const std::vector<std::string> notLoaded = {"first_load", "scenes/lobby", "lobby_backgrounds"};
+    const std::vector<std::string> notLoaded = {"first_load", "scenes/lobby", "lobby_backgrounds", "units/sample"};
     EXPECT_EQ(AssetBundleManager::GetBundlesForSceneToLoad("Lobby", false, true), notLoaded);
 }
 

@@ -108,7 +108,7 @@ TEST_F(BundleDownloadersTest, MissingSizesCountMinusOneAndTheSpanStopsAtOne) {
     ASSERT_TRUE(w.InitLoader());
     AssetBundleManager::ParseBundlesInfo("first_load=100\n");
     UGUIAssetBundlesDownloader* downloader = MakeDownloader();
-    EXPECT_EQ(downloader->GetBundlesToDownloadTotalSize("Lobby"), 97.0f) << "100 and three missing bundles";
+    EXPECT_EQ(downloader->GetBundlesToDownloadTotalSize("Lobby"), 96.0f) << "100 and four missing bundles";
     downloader->SetProgressBarValue(0.5f);  // no widgets: nothing to write, nothing breaks
     ASSERT_TRUE(Run(downloader, "Lobby"));
     const auto bounds = downloader->currentProgressBounds();
