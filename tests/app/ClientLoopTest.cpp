@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -103,9 +104,13 @@ TEST(ClientLoopTest, TheOfflineLoopBringsTheMissionsRewardBackToTheLobbyHeadless
     korv::test::TempDir dir;
     const std::vector<std::string> pictures = ScriptPictures(kLoopScript);
     ASSERT_GE(pictures.size(), 6u);
+    // Both runs at once: the window's frames take longer than the headless ones.
+    auto windowRun = std::async(std::launch::async, [&dir] { return RunLoop(dir, false); });
+    const ClientRun headlessRun = RunLoop(dir, true);
+    const ClientRun window = windowRun.get();
     for (bool headless : {true, false}) {
         SCOPED_TRACE(headless ? "headless" : "window");
-        const ClientRun run = RunLoop(dir, headless);
+        const ClientRun& run = headless ? headlessRun : window;
         ASSERT_EQ(run.exitCode, 0) << run.Text();
         EXPECT_EQ(PlayedScenes(run), (std::vector<std::string>{"Lobby", "SampleChapter1_Mission1", "Lobby"})) << run.Text();
         EXPECT_FALSE(run.HasLine("client differs")) << run.Text();
@@ -138,7 +143,7 @@ TEST(ClientLoopTest, OnlineTheSetUpScreensPlaySendsTheStartWithTheScreensChoice)
     korv::test::TempDir dir;
     app_test::GameServer server(dir);
     ASSERT_GT(server.port, 0);
-    std::vector<std::string> args = {"--headless", "--frames", "6000", "--input",
+    std::vector<std::string> args = {"--headless", "--frames", "1500", "--input",
                                      ScriptWritingInto(dir.Path().string(), "online-", kStartScript)};
     for (const std::string& a : server.ClientArgs()) args.push_back(a);
     const ClientRun run = app_test::RunClient(args, dir.File("data"));
