@@ -100,42 +100,55 @@ std::vector<std::string> PlayedScenes(const ClientRun& run) {
     return scenes;
 }
 
-TEST(ClientLoopTest, TheOfflineLoopBringsTheMissionsRewardBackToTheLobbyHeadlessAndInAWindow) {
+// What a run of the loop must show: the scenes in turn, the player's side played by taps,
+// the script gone on past the battle's end, and the account saved with the shipped
+// account's cash plus the reward, nothing spent.
+void ExpectTheLoop(const ClientRun& run, const std::string& accountFile) {
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_EQ(PlayedScenes(run), (std::vector<std::string>{"Lobby", "SampleChapter1_Mission1", "Lobby"})) << run.Text();
+    EXPECT_FALSE(run.HasLine("client differs")) << run.Text();
+    EXPECT_TRUE(run.HasLine(") selected")) << run.Text();
+    const std::optional<std::vector<int32_t>> reward = RewardCash(run);
+    ASSERT_TRUE(reward) << run.Text();
+    std::vector<int32_t> expected = CashOf(std::string(KORVANE_BINARY_DIR) + "/Export/fake_account_data");
+    ASSERT_EQ(expected.size(), reward->size());
+    for (size_t k = 0; k < expected.size(); ++k) expected[k] += (*reward)[k];
+    EXPECT_EQ(CashOf(accountFile), expected);
+}
+
+engine::PixelFrame Picture(const korv::test::TempDir& dir, const std::string& file) {
+    return engine::DecodePng(korv::ReadAllBytes(dir.File(file)));
+}
+
+TEST(ClientLoopTest, TheOfflineLoopBringsTheMissionsRewardBackToTheLobby) {
     korv::test::TempDir dir;
     const std::vector<std::string> pictures = ScriptPictures(kLoopScript);
     ASSERT_GE(pictures.size(), 6u);
-    // Both runs at once: the window's frames take longer than the headless ones.
-    auto windowRun = std::async(std::launch::async, [&dir] { return RunLoop(dir, false); });
-    const ClientRun headlessRun = RunLoop(dir, true);
-    const ClientRun window = windowRun.get();
-    for (bool headless : {true, false}) {
-        SCOPED_TRACE(headless ? "headless" : "window");
-        const ClientRun& run = headless ? headlessRun : window;
-        ASSERT_EQ(run.exitCode, 0) << run.Text();
-        EXPECT_EQ(PlayedScenes(run), (std::vector<std::string>{"Lobby", "SampleChapter1_Mission1", "Lobby"})) << run.Text();
-        EXPECT_FALSE(run.HasLine("client differs")) << run.Text();
-        // The player's side was played by taps, and the script went on past the battle's end.
-        EXPECT_TRUE(run.HasLine(") selected")) << run.Text();
-        const std::optional<std::vector<int32_t>> reward = RewardCash(run);
-        ASSERT_TRUE(reward) << run.Text();
-        // The account saved at the end: the shipped one's cash plus the reward, nothing spent.
-        std::vector<int32_t> expected = CashOf(std::string(KORVANE_BINARY_DIR) + "/Export/fake_account_data");
-        ASSERT_EQ(expected.size(), reward->size());
-        for (size_t k = 0; k < expected.size(); ++k) expected[k] += (*reward)[k];
-        EXPECT_EQ(CashOf(dir.File(std::string(headless ? "headless-" : "window-") + "data/account")), expected);
-    }
-    // Each picture of the loop twice the same, and each one another than the one before.
+    const ClientRun run = RunLoop(dir, true);
+    ExpectTheLoop(run, dir.File("headless-data/account"));
+    // Each picture of the loop another than the one before.
     for (size_t k = 0; k < pictures.size(); ++k) {
         SCOPED_TRACE(pictures[k]);
-        const engine::PixelFrame headless = engine::DecodePng(korv::ReadAllBytes(dir.File("headless-" + pictures[k])));
-        const engine::PixelFrame window = engine::DecodePng(korv::ReadAllBytes(dir.File("window-" + pictures[k])));
-        ASSERT_EQ(headless.width, 1280);
-        ASSERT_EQ(window.width, 1280);
-        EXPECT_TRUE(headless.argb == window.argb);
+        const engine::PixelFrame picture = Picture(dir, "headless-" + pictures[k]);
+        ASSERT_EQ(picture.width, 1280);
         if (k > 0) {
-            const engine::PixelFrame before = engine::DecodePng(korv::ReadAllBytes(dir.File("headless-" + pictures[k - 1])));
-            EXPECT_FALSE(before.argb == headless.argb);
+            EXPECT_FALSE(Picture(dir, "headless-" + pictures[k - 1]).argb == picture.argb);
         }
+    }
+}
+
+TEST(ClientLoopTest, InAWindowTheLoopDrawsTheHeadlessPictures) {
+    korv::test::TempDir dir;
+    const std::vector<std::string> pictures = ScriptPictures(kLoopScript);
+    // Both runs at once: the window's frames take longer than the headless ones.
+    auto windowRun = std::async(std::launch::async, [&dir] { return RunLoop(dir, false); });
+    const ClientRun headless = RunLoop(dir, true);
+    const ClientRun window = windowRun.get();
+    ASSERT_EQ(headless.exitCode, 0) << headless.Text();
+    ExpectTheLoop(window, dir.File("window-data/account"));
+    for (const std::string& file : pictures) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(Picture(dir, "headless-" + file).argb == Picture(dir, "window-" + file).argb);
     }
 }
 
