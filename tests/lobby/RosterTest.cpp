@@ -12,6 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountData.h"
+#include "battle/scene/Spawner.h"
+#include "battle/scene/UnitBundleWorld.h"
+#include "battle/units/UnitsTypes.h"
 #include "account/SessionAccount.h"
 #include "core/Files.h"
 #include "core/Log.h"
@@ -24,6 +27,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "lobby/ArmorLockUI.h"
+#include "lobby/CharactersModelsManager.h"
 #include "lobby/LightColorTween.h"
 #include "lobby/LobbyTestWorld.h"
 #include "lobby/ModelAnimatorFreeze.h"
@@ -420,6 +424,60 @@ TEST(ModelAnimatorFreeze, TheAnimatorPlaysTheStateItGoesToAndStops) {
     EXPECT_FALSE(animator->enabled());
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pose"));
     EXPECT_FALSE(animator->IsInTransition(0)) << "played at once, not blended over the second";
+}
+
+
+// A stage shows its mate's model under its anchor on its camera's layer, freezes its animation and hides
+// it for the next mate; hidden, it forgets the mate.
+TEST(RosterMateHelperUI, AStageShowsItsMatesModelAndFreezesItsAnimation) {
+    view_test::UnitBundleWorld units;
+    ASSERT_TRUE(units.LoadUnits());
+    engine::World& w = units.world;
+    korv::MemoryPreferences preferences;
+    korv::ScopedPreferences scopedPreferences{preferences};
+    engine::GameObject* spawnerObject = w.CreateGameObject("PlayerSpawner");
+    spawnerObject->SetActive(false);
+    auto* spawner = spawnerObject->AddComponent<Spawner>();
+    spawner->spawnUnits = {{static_cast<UnitsTypes::DataType>(1), "Warden_Unit"},
+                           {static_cast<UnitsTypes::DataType>(24), "HiveSentinel_Unit"}};
+    auto* models = w.CreateGameObject("CharactersModelsManager")->AddComponent<CharactersModelsManager>();
+    models->playerSpawnerPrefab = spawner;
+    StageParts parts = MakeStage(w, w.CreateGameObject("SetupScreen"), "Stage", false);
+    RosterMateHelperUI* stage = parts.stage;
+
+    engine::GameObject* warden = models->GetModel(1, 0, 2, true);
+    ASSERT_NE(warden, nullptr);
+    engine::Animator* animator = ModelMeshAnimator(warden);
+    ASSERT_NE(animator, nullptr);
+    const auto pose = engine::AnimatorController::FromJson(nlohmann::json::parse(kPoseController), "Pose", "pose.json");
+    animator->SetController(pose.get());
+    SelectMateData first;
+    first.Index = 1;
+    first.MateId = 1;
+    stage->SetMate(first);
+    EXPECT_EQ(warden->transform()->parent(), stage->ModelsAnchor());
+    EXPECT_TRUE(warden->activeSelf());
+    EXPECT_EQ(warden->layer(), 9) << "the stage camera's layer";
+    EXPECT_EQ(warden->transform()->localPosition(), engine::Vector3::zero());
+    EXPECT_EQ(stage->AnimatorToStop(), animator);
+    for (int i = 0; i < 30 && animator->enabled(); ++i) w.Step(0.05f);
+    EXPECT_FALSE(animator->enabled()) << "frozen";
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pose"));
+
+    SelectMateData second;
+    second.Index = 2;
+    second.MateId = 24;
+    stage->SetMate(second);
+    EXPECT_FALSE(warden->activeSelf());
+    engine::GameObject* sentinel = models->GetModel(24, 9, 1, true);
+    ASSERT_NE(sentinel, nullptr);
+    EXPECT_TRUE(sentinel->activeSelf());
+    EXPECT_EQ(sentinel->transform()->parent(), stage->ModelsAnchor());
+
+    stage->SetVisible(false);
+    EXPECT_FALSE(sentinel->activeSelf());
+    EXPECT_FALSE(stage->CurrentMate);
+    EXPECT_EQ(stage->AnimatorToStop(), nullptr) << "disabled, the stage lets go of the animator";
 }
 
 }  // namespace korvane_roster_test
