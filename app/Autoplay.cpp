@@ -30,6 +30,7 @@
 #include "rules/engine/UseCardRequest.h"
 #include "rules/board/CellData.h"
 #include "rules/board/LevelData.h"
+#include "rules/mission/QuestEventManager.h"
 #include "rules/units/ServerUnit.h"
 #include "rules/units/UnitDirection.h"
 
@@ -87,13 +88,38 @@ bool Autoplay::SelectionOpen(const GameLogic& battle) const {
     return facing ? queue.CanBeStopped() : queue.CanBeCanceled();
 }
 
+void Autoplay::FollowBattle(GameLogic& battle) {
+    _battle = &battle;
+    _phase = Phase::Idle;
+    _goal = {};
+    _moveDirection = -1;
+    _isMove = false;
+    _phaseFrames = 0;
+    _gliding = false;
+    _messageShownFor = 0;
+    _brainTurn.reset();
+    _endedAt.reset();
+}
+
+void Autoplay::TraceEnd(const GameLogic& battle, int frame) {
+    const KorvaneServer::GameData::LevelData* level = battle.GetLevel();
+    const KorvaneServer::QuestEvents::QuestEventManager* script = level ? level->GetQuestEventManager() : nullptr;
+    const auto* reward = script && script->GetReward() ? &*script->GetReward() : nullptr;
+    const bool won = script && script->IsWonMission();
+    Trace(frame, std::string("the battle has ended: ") + (won ? "won" : "lost") + ", " +
+                     (reward ? "reward " + reward->GetCashArrayForLogging() : std::string("no reward")));
+}
+
 void Autoplay::AfterFrame(int frame) {
-    if (_failed || _endedAt) return;
+    if (_failed) return;
     GameLogic* battle = GameLogic::Get();
     if (!battle) return;
+    if (_battle.get() != battle) FollowBattle(*battle);
+    if (_endedAt) return;
     if (battle->IsGameFinished()) {
         _endedAt = frame;
-        Trace(frame, "the battle has ended");
+        ++_battlesEnded;
+        TraceEnd(*battle, frame);
         return;
     }
     TapGameMessage(*battle, frame);

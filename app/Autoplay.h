@@ -11,12 +11,16 @@
 // hero dialog's next button, or the reward pop-up's background.
 //
 // Stepped once after every frame; taps it queues land in the next frames.
+// It follows every battle of the run: a battle scene of another controller
+// (the next one an input script leads to) starts its play afresh. Each end
+// is written with its result and the mission's reward.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/Object.h"
 #include "engine/maths/Vector.h"
 
 class Cell;
@@ -53,8 +57,10 @@ public:
 
     // After frame `frame` (counted from 1): the next step of the player's turn.
     void AfterFrame(int frame);
-    // The battle has ended (at the frame it was first seen ended), or not yet.
+    // The battle under play has ended (at the frame it was first seen ended), or not yet.
     std::optional<int> EndedAt() const { return _endedAt; }
+    // The battles seen ended so far.
+    int BattlesEnded() const { return _battlesEnded; }
     // A fault ended the autoplay (its line written); nothing more is done.
     bool Failed() const { return _failed; }
 
@@ -94,6 +100,10 @@ private:
     bool SelectionOpen(const korv::client::GameLogic& battle) const;
     // While the HUD shows a game message: a tap on it every MESSAGE_TAP_SECONDS.
     void TapGameMessage(korv::client::GameLogic& battle, int frame);
+    // A battle controller other than the one under play: everything of the last battle is forgotten.
+    void FollowBattle(korv::client::GameLogic& battle);
+    // "the battle has ended: won|lost, reward cash(...)" (or "no reward").
+    void TraceEnd(const korv::client::GameLogic& battle, int frame);
     void Fail(const std::string& line);
     void Trace(int frame, const std::string& text);
 
@@ -110,6 +120,9 @@ private:
     // The turn the brain was last given (unit id and turn index).
     std::optional<std::pair<int32_t, int32_t>> _brainTurn;
     std::optional<int> _endedAt;
+    // The battle controller under play.
+    korv::engine::Ref<korv::client::GameLogic> _battle;
+    int _battlesEnded = 0;
     bool _failed = false;
 };
 

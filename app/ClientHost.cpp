@@ -15,6 +15,7 @@
 #include "core/Stream.h"
 #include "data/tables/Constants.h"
 #include "app/Autoplay.h"
+#include "app/BoardCheck.h"
 #include "app/MissionRun.h"
 #include "app/RecordedPlay.h"
 #include "app/ScriptedInput.h"
@@ -289,8 +290,9 @@ void ClientHost::Start() {
         engine::Random::InitState(static_cast<uint32_t>(*options_.seed));
     }
     if (options_.autoplay) autoplay_ = std::make_unique<Autoplay>(out_);
+    if (options_.checkClient) boardCheck_ = std::make_unique<BoardCheck>(out_);
     if (options_.missionId) {
-        missionRun_ = std::make_unique<MissionRun>(*options_.missionId, options_.checkClient, out_);
+        missionRun_ = std::make_unique<MissionRun>(*options_.missionId, out_);
         missionRun_->Begin();
         return;
     }
@@ -307,19 +309,22 @@ void ClientHost::Frame() {
         if (input_->Failed()) {
             inputFailed_ = true;
             out_.Line(input_->Fault().value_or("input: failed"));
+        } else if (!inputFinishedAt_ && input_->Finished()) {
+            inputFinishedAt_ = framesRun_;
         }
     }
     ReportConnectionDialog();
     ReportNativeDialogs();
     WatchUntilDialog();
-    if (missionRun_ && !clientDiffers_ && !missionRun_->AfterFrame()) clientDiffers_ = true;
+    if (boardCheck_ && !clientDiffers_ && !boardCheck_->AfterFrame()) clientDiffers_ = true;
     if (autoplay_) autoplay_->AfterFrame(framesRun_);
     WriteScreenshotsAt();
 }
 
 bool ClientHost::AutoplayDone() const {
     if (!autoplay_) return false;
-    const std::optional<int> ended = autoplay_->EndedAt();
+    // With a script the run goes on past each battle's end, to the script's end.
+    const std::optional<int> ended = input_ ? inputFinishedAt_ : autoplay_->EndedAt();
     return autoplay_->Failed() || (ended && framesRun_ - *ended >= FRAMES_AFTER_SCENE);
 }
 
@@ -430,7 +435,7 @@ int ClientHost::EndStatus() {
         }
     if (autoplay_) {
         if (autoplay_->Failed()) return EXIT_FAULT;
-        if (!autoplay_->EndedAt()) {
+        if (!input_ && !autoplay_->EndedAt()) {
             out_.Line("error: autoplay: the battle did not end in " + frames);
             return EXIT_FAULT;
         }

@@ -40,6 +40,7 @@ class WavFileSink;
 namespace korv::app {
 
 class Autoplay;
+class BoardCheck;
 class MissionRun;
 class RecordedPlay;
 class ScriptedInput;
@@ -79,8 +80,11 @@ public:
     int framesRun() const { return framesRun_; }
     // The awaited scene has loaded (or the awaited dialog has shown) and its frames after it have run.
     bool UntilSceneDone() const;
-    // The autoplay has failed, or its battle ended and its frames after the end have run.
+    // The autoplay has failed, or its end has come and its frames after it have run: the
+    // battle's end, or with an input script the script's last line.
     bool AutoplayDone() const;
+    // The frame the input script had played its last line in, or none.
+    std::optional<int> InputFinishedAt() const { return inputFinishedAt_; }
     // The --autoplay driver, or none.
     const Autoplay* autoplay() const { return autoplay_.get(); }
     // Ends the run after its current frame (and any load under way), as a quit
@@ -150,6 +154,8 @@ private:
     int lastNativeDialogReported_ = 0;
     std::optional<std::string> failedScene_;
     std::unique_ptr<MissionRun> missionRun_;
+    std::unique_ptr<BoardCheck> boardCheck_;
+    std::optional<int> inputFinishedAt_;
     std::unique_ptr<Autoplay> autoplay_;
     std::unique_ptr<ScriptedInput> input_;
     std::unique_ptr<RecordedPlay> recording_;

@@ -193,16 +193,18 @@ const std::vector<OptionRow>& Rows() {
         {"--mission", "ID", "play the local battle of that mission row (the local account), through the loading screen",
          IntIn("--mission", 1, 1000000000, &ClientOptions::missionId)},
         {"--check-client", nullptr,
-         "with --mission: whenever the scene is idle its units must equal the engine's (else \"client differs: \", exit 1)",
+         "with --mission or --input: whenever a battle scene is idle its units must equal the engine's (else "
+         "\"client differs: \", exit 1)",
          [](ClientOptions& o, const std::string&, std::string&) { return o.checkClient = true; }},
         {"--autoplay", nullptr,
          "with --mission: the AI plays the player's units too, by taps on the board; exit 0 60 frames after the "
-         "battle's end, 1 when the frames run out first",
+         "battle's end, 1 when the frames run out first; with --input: it plays the player's side of every battle "
+         "the script reaches, and the run ends 60 frames after the script's last line",
          [](ClientOptions& o, const std::string&, std::string&) { return o.autoplay = true; }},
         {"--seed", "N", "the seed of the shared and the engine's random generators", ParseSeed},
         {"--input", "FILE",
          "play the input script frame by frame: taps, keys, waits for the HUD, taps on objects and cells, screenshots "
-         "(exit 1 when a line cannot be played or the frames end in a wait)",
+         "(exit 1 when a line cannot be played or the frames end in a wait); with --autoplay the AI plays each battle",
          Text(&ClientOptions::input)},
         {"--record-input", "FILE",
          "write the play, when the run ends, as an input script for --input: taps and holds of HUD objects by name, "
@@ -217,10 +219,11 @@ const std::vector<OptionRow>& Rows() {
 std::string CheckCombination(const ClientOptions& o) {
     if (o.headless && !o.frames) return "--headless needs --frames N (a headless run has no other end)";
     if (o.offline && o.server) return "--offline and --server exclude each other";
-    if (o.checkClient && !o.missionId) return "--check-client needs --mission ID (the battle it checks)";
+    if (o.checkClient && !o.missionId && !o.input)
+        return "--check-client needs --mission ID or --input FILE (the battles it checks)";
     if (o.missionId && o.server) return "--mission plays a local battle: it excludes --server";
-    if (o.autoplay && !o.missionId) return "--autoplay needs --mission ID (the battle it plays)";
-    if (o.autoplay && o.input) return "--autoplay and --input exclude each other (both play the player's side)";
+    if (o.autoplay && !o.missionId && !o.input)
+        return "--autoplay needs --mission ID or --input FILE (the battles it plays)";
     for (const auto& [frame, file] : o.screenshotsAt)
         if (o.frames && frame > *o.frames)
             return "--screenshot-at " + std::to_string(frame) + ":" + file + ": the run has only " +

@@ -30,8 +30,8 @@ struct ClientOptions {
     std::optional<int> memoryMB;             // --memory MB: the system memory the device reports
     std::optional<std::string> language;     // --language NAME: the device's language
     std::optional<int> missionId;            // --mission ID: the local battle of that mission row
-    bool checkClient = false;                // --check-client: the scene's board against the engine's when idle
-    bool autoplay = false;                   // --autoplay: the AI brain plays the player's units too, by taps
+    bool checkClient = false;                // --check-client: each battle scene's board against the engine's when idle
+    bool autoplay = false;                   // --autoplay: the AI brain plays the player's units too, by taps (every battle, with --input)
     std::optional<int32_t> seed;             // --seed N: the shared and the engine's random generators
     std::optional<std::string> input;        // --input FILE: the input script played frame by frame (ScriptedInput.h)
     std::optional<std::string> recordInput;  // --record-input FILE: the play written as an input script (RecordedPlay.h)

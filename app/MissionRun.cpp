@@ -1,18 +1,13 @@
 #include "app/MissionRun.h"
 
 #include <memory>
-#include <vector>
 
 #include "app/ClientFolders.h"
 #include "app/HostServices.h"
-#include "battle/GameLogic.h"
-#include "battle/UnitsDifference.h"
-#include "battle/units/Unit.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
-#include "rules/engine/ServerGameLogic.h"
 #include "shell/UGUISceneLoaderLogic.h"
 
 namespace korv::app {
@@ -26,29 +21,6 @@ void MissionRun::Begin() {
     ServerRequest::isOfflinePlay = true;
     ServerRequest::missionData = std::make_shared<KorvaneServer::GameData::MissionData>(*mission);
     UGUISceneLoaderLogic::LoadScene(mission->sceneName);
-}
-
-bool MissionRun::IsIdle(const korv::client::GameLogic& battle) {
-    const LogicProcessor& queue = battle.GetLogicProcessor();
-    return battle.IsStarted() && !queue.IsWorking() && queue.DiedUnitsEvents().Count() == 0 && queue.SpawnedUnitsEvents().Count() == 0 &&
-           queue.SpawnedUnits().empty() && queue.KilledUnitsEvents().empty() &&
-           queue.InvalidKilledUnitsEvents().empty() && queue.UnitsToRemove().empty() &&
-           battle.DelayedEvents().empty() && ServerRequest::DelayedRequests().empty();
-}
-
-bool MissionRun::AfterFrame() {
-    if (!_checkClient) return true;
-    const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
-    const KorvaneServer::ServerGameLogic* engine = ServerRequest::LocalGame();
-    if (!battle || !engine || !engine->GetLevel() || !IsIdle(*battle)) return true;
-    std::vector<KorvaneServer::ServerUnit*> units;
-    for (const Unit* view : battle->GetUnits())
-        if (KorvaneServer::ServerUnit* unit = view->GetServerUnit()) units.push_back(unit);
-    const KorvaneServer::ServerUnit* diedHero = battle->DiedHero() ? battle->DiedHero()->GetServerUnit() : nullptr;
-    const std::optional<std::string> difference = UnitsDifference(units, diedHero, *engine->GetLevel());
-    if (!difference) return true;
-    _out.Line("client differs: " + *difference);
-    return false;
 }
 
 void MissionRun::WritePlayLog() {

@@ -39,6 +39,8 @@ public:
     std::optional<std::string> Fault() const;
     // The failure that stopped the script, as soon as it happens.
     bool Failed() const { return !runner_->failure().empty(); }
+    // Every line has been played (its pictures written).
+    bool Finished() const { return runner_->Finished(); }
 
     bool HudReady() override;
     bool ScreenResting(const std::string& name) override;

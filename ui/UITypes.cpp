@@ -3,6 +3,7 @@
 #include "ui/BlockableContentButton.h"
 #include "ui/CardHintUI.h"
 #include "ui/ClickBlocker.h"
+#include "ui/ClickMessages.h"
 #include "ui/CraftGroupTest.h"
 #include "ui/DialogsManager.h"
 #include "ui/GameButtonUI.h"
@@ -72,6 +73,7 @@ void UITypes::Register() {
     PlayAudioOnButtonClick::RegisterType();
     Audio::PlayAudioOnClickUI::RegisterType();
     ClickBlocker::RegisterType();
+    ClickMessages::RegisterType();
     CraftGroupTest::RegisterType();
     UITimer::RegisterType();
     KorvaneCommon::UI::TypingTextUI::RegisterType();

@@ -53,6 +53,13 @@ void ServerRequest::StartGame(int32_t missionId, const std::vector<Enums::Player
     holder->selectedArmor = selectedArmor;
     holder->savedMissionId = missionId;
     SelectedWave() = selectedWave;
+    // Offline no game-ready event comes: the session takes the mission's row as
+    // that event would, so that the local battle plays this mission (its type,
+    // creep levels, id), not the one played before or a record of the scene alone.
+    if (isOfflinePlay) {
+        const GameData::MissionData* row = GameData::MissionsDB::TryGet(missionId);
+        missionData = row ? std::make_shared<GameData::MissionData>(*row) : nullptr;
+    }
     Send<StartGameRequest>(std::move(listener), [&](StartGameRequest& r) {
         r.missionId = missionId;
         r.isPvp = isPvp;

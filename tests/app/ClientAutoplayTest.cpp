@@ -166,6 +166,38 @@ TEST_F(ClientAutoplayTest, PlaysTheFirstMissionToItsEndAndStopsSixtyFramesAfter)
     EXPECT_TRUE(battle->IsGameFinished() || battle->MissionEnded());
 }
 
+TEST_F(ClientAutoplayTest, WithAScriptTheRunGoesOnPastTheBattlesEndToTheLobby) {
+    // The end screen's picture, its exit pressed by the script, the lobby's main screen.
+    const std::string script = dir.File("end.input");
+    korv::test::WriteTextFile(script, "0 wait-object NewVictoryScreen\n30 screenshot " + dir.File("end.png") +
+                                          "\n31 tap-object NewVictoryScreen/Window/Exit\n33 wait-screen _MainLobbyScreen\n"
+                                          "10 screenshot " + dir.File("lobby.png") + "\n");
+    Open({"--seed", "11", "--check-client", "--input", script});
+    while (!host->AutoplayDone() && host->framesRun() < 60000) host->Frame();
+    ASSERT_TRUE(host->AutoplayDone()) << out.str();
+    ASSERT_FALSE(host->autoplay()->Failed()) << out.str();
+    // The battle's end did not end the run: the script's end did, 60 frames after its last line.
+    ASSERT_TRUE(host->InputFinishedAt()) << out.str();
+    ASSERT_TRUE(host->autoplay()->EndedAt());
+    EXPECT_GT(*host->InputFinishedAt(), *host->autoplay()->EndedAt() + korv::app::FRAMES_AFTER_SCENE);
+    EXPECT_EQ(host->framesRun(), *host->InputFinishedAt() + korv::app::FRAMES_AFTER_SCENE);
+    EXPECT_EQ(host->autoplay()->BattlesEnded(), 1);
+    EXPECT_EQ(korv::client::GameLogic::Get(), nullptr);
+    const std::string text = out.str();
+    const size_t ended = text.find("the battle has ended: won, reward cash(");
+    const size_t end = text.find("screenshot: " + dir.File("end.png"));
+    const size_t lobby = text.find("screenshot: " + dir.File("lobby.png"));
+    ASSERT_NE(ended, std::string::npos) << text;
+    ASSERT_NE(end, std::string::npos) << text;
+    ASSERT_NE(lobby, std::string::npos) << text;
+    EXPECT_LT(ended, end);
+    EXPECT_LT(end, text.find("scene loaded: Lobby"));
+    EXPECT_LT(text.find("scene loaded: Lobby"), lobby);
+    EXPECT_EQ(text.find("client differs"), std::string::npos) << text;
+    EXPECT_FALSE(engine::DecodePng(korv::ReadAllBytes(dir.File("end.png"))).argb ==
+                 engine::DecodePng(korv::ReadAllBytes(dir.File("lobby.png"))).argb);
+}
+
 TEST_F(ClientAutoplayTest, ATapOnABoardThatTakesNoneEndsTheRunNamingTheCell) {
     Open({"--seed", "1"});
     ASSERT_TRUE(UntilOwnTurn(3000)) << out.str();

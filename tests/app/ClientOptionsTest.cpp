@@ -47,15 +47,24 @@ TEST(ClientOptionsTest, TakesEveryOptionsValue) {
     EXPECT_FALSE(o->offline);
 }
 
-TEST(ClientOptionsTest, TakesAnInputScriptButNotBesideTheAutoplay) {
+TEST(ClientOptionsTest, TakesAnInputScriptAlsoBesideTheAutoplayAndTheCheck) {
     auto o = Parse({"--headless", "--frames", "10", "--mission", "1", "--input", "turns.input"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->input, "turns.input");
+    // The script leads to the battles; the autoplay plays them and the check follows them, without --mission.
+    auto loop = Parse({"--headless", "--frames", "10", "--autoplay", "--check-client", "--input", "loop.input"});
+    ASSERT_TRUE(loop);
+    EXPECT_TRUE(loop->autoplay);
+    EXPECT_TRUE(loop->checkClient);
+    EXPECT_FALSE(loop->missionId);
+    EXPECT_TRUE(Parse({"--headless", "--frames", "10", "--mission", "1", "--autoplay", "--input", "t.input"}));
     std::string error;
-    EXPECT_FALSE(Parse({"--headless", "--frames", "10", "--mission", "1", "--autoplay", "--input", "t.input"}, &error));
-    EXPECT_EQ(error, "--autoplay and --input exclude each other (both play the player's side)");
     EXPECT_FALSE(Parse({"--input"}, &error));
     EXPECT_EQ(error, "--input needs a value (FILE)");
+    EXPECT_FALSE(Parse({"--check-client"}, &error));
+    EXPECT_EQ(error, "--check-client needs --mission ID or --input FILE (the battles it checks)");
+    EXPECT_FALSE(Parse({"--autoplay"}, &error));
+    EXPECT_EQ(error, "--autoplay needs --mission ID or --input FILE (the battles it plays)");
 }
 
 TEST(ClientOptionsTest, DefaultsToAWindowAtSixtyFramesASecond) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,5 +82,31 @@ inline void WriteReturningPlayer(const std::string& folder, bool tutorialPassed 
                               std::string(R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": )") +
                                   (tutorialPassed ? "1" : "0") + "}");
 }
+
+// The loopback server serving the game and the sample bundles, its authority in the folder.
+struct GameServer {
+    explicit GameServer(const korv::test::TempDir& dir)
+        : ca(dir.File("ca.pem")),
+          process(KORVANE_TESTSERVER_TOOL, {"--bundles", std::string(KORVANE_BINARY_DIR) + "/bundles", "--ca", ca,
+                                            "--data", std::string(KORVANE_BINARY_DIR) + "/Export"}) {
+        std::optional<std::string> portLine = process.ReadLine(std::chrono::seconds(10));
+        std::optional<std::string> bundlesLine = process.ReadLine(std::chrono::seconds(10));
+        if (portLine) port = std::stoi(*portLine);
+        if (bundlesLine && bundlesLine->rfind("bundles ", 0) == 0) bundles = bundlesLine->substr(8);
+    }
+    std::vector<std::string> ClientArgs() const {
+        return {"--server", "127.0.0.1:" + std::to_string(port), "--ca", ca, "--bundles", bundles};
+    }
+    // The request lines printed so far.
+    std::vector<std::string> Requests() {
+        std::vector<std::string> lines;
+        while (std::optional<std::string> line = process.ReadLine(std::chrono::milliseconds(500))) lines.push_back(*line);
+        return lines;
+    }
+    std::string ca;
+    korv::test::ToolProcess process;
+    int port = 0;
+    std::string bundles;
+};
 
 }  // namespace app_test

@@ -24,38 +24,13 @@ namespace fs = std::filesystem;
 namespace engine = korv::engine;
 using app_test::ClientRun;
 using app_test::ClosedPort;
+using app_test::GameServer;
 using app_test::RunClient;
 using app_test::WriteReturningPlayer;
 using namespace std::chrono_literals;
 
 const std::vector<std::string> kOnlineScenes = {"PrelaunchGameScene", "ConnectionScene", "LoadingScreen", "Lobby"};
 const std::vector<std::string> kOfflineScenes = {"BundlesLoaderScene", "LaunchGameScene", "LoadingScreen", "Lobby"};
-
-// The loopback server serving the game and the sample bundles, its authority in the folder.
-struct GameServer {
-    explicit GameServer(const korv::test::TempDir& dir)
-        : ca(dir.File("ca.pem")),
-          process(KORVANE_TESTSERVER_TOOL, {"--bundles", std::string(KORVANE_BINARY_DIR) + "/bundles", "--ca", ca,
-                                            "--data", std::string(KORVANE_BINARY_DIR) + "/Export"}) {
-        std::optional<std::string> portLine = process.ReadLine(10s);
-        std::optional<std::string> bundlesLine = process.ReadLine(10s);
-        if (portLine) port = std::stoi(*portLine);
-        if (bundlesLine && bundlesLine->rfind("bundles ", 0) == 0) bundles = bundlesLine->substr(8);
-    }
-    std::vector<std::string> ClientArgs() const {
-        return {"--server", "127.0.0.1:" + std::to_string(port), "--ca", ca, "--bundles", bundles};
-    }
-    // The request lines printed so far.
-    std::vector<std::string> Requests() {
-        std::vector<std::string> lines;
-        while (std::optional<std::string> line = process.ReadLine(500ms)) lines.push_back(*line);
-        return lines;
-    }
-    std::string ca;
-    korv::test::ToolProcess process;
-    int port = 0;
-    std::string bundles;
-};
 
 // The scenes of the lines that are among the wanted ones, in load order.
 std::vector<std::string> ScenesAmong(const ClientRun& run, const std::vector<std::string>& wanted) {

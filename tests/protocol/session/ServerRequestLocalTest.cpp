@@ -143,6 +143,27 @@ TEST_F(ServerRequestLocalTest, OfflineABattleStartsWithoutAConnection) {
     EXPECT_EQ(ServerRequest::DelayedRequests().size(), 1u);
 }
 
+// No game-ready event comes offline: each start takes its mission's row, so a second
+// start plays its own mission and not the first one's record.
+TEST_F(ServerRequestLocalTest, OfflineEachStartTakesItsMissionsRow) {
+    UseSampleData();
+    korv::RecordingSceneLoader loader;
+    korv::ScopedSceneLoader scopedLoader(&loader);
+    ServerRequest::SetAccount(std::make_unique<KorvaneServer::GameData::AccountData>());
+    const auto armor = KorvaneServer::GameData::AccountDataEnums::ArmorType::PowerArmor;
+    ServerRequest::StartGame(1, {}, armor, false, nullptr, false, 0);
+    ASSERT_NE(ServerRequest::missionData, nullptr);
+    EXPECT_EQ(ServerRequest::missionData->id, 1);
+    EXPECT_TRUE(ServerRequest::missionData->IsCampaignMission());
+    EXPECT_EQ(ServerRequest::missionData->sceneName, "SampleChapter1_Mission1");
+    ServerRequest::StartGame(2, {}, armor, false, nullptr, false, 0);
+    ASSERT_NE(ServerRequest::missionData, nullptr);
+    EXPECT_EQ(ServerRequest::missionData->id, 2);
+    // A mission the table lacks leaves no row behind (its local answer refuses it).
+    ServerRequest::StartGame(999999, {}, armor, false, nullptr, false, 0);
+    EXPECT_EQ(ServerRequest::missionData, nullptr);
+}
+
 TEST_F(ServerRequestLocalTest, OnlineExecuteWithoutATransportIsRefused) {
     ServerRequest::isOfflinePlay = false;
     try {
