@@ -15,6 +15,7 @@
 #include "data/tables/CardData.h"
 #include "rules/ai/Brain.h"
 #include "rules/board/Area.h"
+#include "rules/board/AreaShapes.h"
 #include "rules/engine/AbstractGameOperation.h"
 #include "rules/units/ServerUnit.h"
 
@@ -210,6 +211,13 @@ private:
     // While Think runs the board stands still: its findable units, read once, stand
     // in for each area search's walk over every position of its area.
     std::optional<std::vector<Findable>> _findableWhileThinking;
+    // Kept between searches so that weighing many cells and facings builds no area or list of
+    // its own: each search sets them up afresh (an area search's shapes and the places of the
+    // findable units in one; the units the cell weighing for an attack finds).
+    mutable Areas::AreaShapes _areaShapes;
+    mutable std::vector<std::pair<Areas::Area::Place, const Findable*>> _placesInArea;
+    mutable std::vector<ServerUnit*> _enemiesInArea;
+    mutable std::vector<ServerUnit*> _alliesInArea;
 };
 
 }  // namespace KorvaneServer::AI::New

@@ -52,7 +52,7 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
     if (enemies) enemies->clear();
     if (allies) allies->clear();
     if (!cell) return;
-    std::unique_ptr<Areas::Area> area = Areas::AreaFactory::Create(areaType);
+    Areas::Area* area = _areaShapes.Get(areaType);
     if (!area) return;
     const GameData::CellMapData& map = _level->map;
     const auto shootable = [&map](int32_t i, int32_t j) { return map.IsShootable(i, j); };
@@ -61,17 +61,16 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
         if (checkShootable && !BulletTracer::TraceWith(cell->i, cell->j, i, j, shootable)) return;
         AddOnce(occupant->team != _unit->team ? enemies : allies, occupant);
     };
-    std::vector<std::pair<Areas::Area::Place, const Findable*>> inside;
-    for (const CellData* front : _unit->GetFrontCells(cell)) {
-        if (!front) continue;
+    const auto searchFrom = [&](const CellData* front) {
         area->Init(front->i, front->j, direction, minRange, maxRange, false);
         if (_findableWhileThinking) {
+            std::vector<std::pair<Areas::Area::Place, const Findable*>>& inside = _placesInArea;
             inside.clear();
             for (const Findable& f : *_findableWhileThinking)
                 if (const auto place = area->PlaceInListing(f.i, f.j)) inside.emplace_back(*place, &f);
             std::sort(inside.begin(), inside.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             for (const auto& [place, f] : inside) found(f->i, f->j, f->occupant);
-            continue;
+            return;
         }
         area->ForEachPosition([&](int32_t i, int32_t j) {
             const CellData* position = map.GetCellData(i, j);
@@ -81,7 +80,14 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
                 return;
             found(i, j, occupant);
         });
+    };
+    // A one-cell unit's front is its cell.
+    if (_unit->size == 1) {
+        searchFrom(cell);
+        return;
     }
+    for (const CellData* front : _unit->GetFrontCells(cell))
+        if (front) searchFrom(front);
 }
 
 void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t minRange, int32_t maxRange,
@@ -180,7 +186,8 @@ float AbstractBehavior::CalculateCellWeightForAttack(const CardData* card, const
                                                      float enemiesInUseAreaWeightCoeff) const {
     bestEnemy = nullptr;
     if (!card->IsWeapon()) throw korv::InvalidOperationException("Card " + card->ToString() + " not for attack!");
-    std::vector<ServerUnit*> enemies, allies;
+    std::vector<ServerUnit*>& enemies = _enemiesInArea;
+    std::vector<ServerUnit*>& allies = _alliesInArea;
     GetUnitsInCardUseArea(card, cell, direction, &enemies, &allies);
     if (allies.size() > enemies.size()) return 0.0f;
     const bool pvp = _level->IsPvp();

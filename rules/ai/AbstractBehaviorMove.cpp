@@ -245,6 +245,7 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
 
     CellData* best = nullptr;
     int32_t bestCost = 0;
+    std::vector<ServerUnit*> enemies;  // in line from a step's cell, one facing at a time
     for (size_t n = 0; n < steps.size(); ++n) {
         CellData* cell = steps[n].cell;
         const int32_t countdown = reach - steps[n].cost;
@@ -263,7 +264,6 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         Direction lineFacing = Direction::Up;
         if (maxAttackRange >= 1) {
             for (Direction facing : FACINGS) {
-                std::vector<ServerUnit*> enemies;
                 GetUnitsInUseArea(CardData::AreaType::RangedLine, minAttackRange, maxAttackRange, cell, facing,
                                   &enemies, nullptr, true);
                 if (enemies.size() > inLine) {
@@ -309,8 +309,8 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
     const CardData* card = ChooseBestCardForMove(moveCards);
     if (!card) return decisions;
     if (maxAttackDist > 0) {
+        std::vector<ServerUnit*> enemies;  // in line, one facing at a time
         for (Direction facing : FACINGS) {
-            std::vector<ServerUnit*> enemies;
             GetUnitsInUseArea(CardData::AreaType::RangedLine, minAttackDist, maxAttackDist, _unit->GetCell(), facing,
                               &enemies, nullptr, true);
             if (enemies.empty()) continue;

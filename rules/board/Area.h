@@ -22,6 +22,8 @@ public:
     virtual ~Area() = default;
     // The shapes that hold a list of positions add to it when additional is set.
     void Init(int32_t i, int32_t j, Direction direction, int32_t minRange, int32_t maxRange, bool additional);
+    // Back to a new area's listing state (Init keeps it): GetNextCell refuses until PrepareForIterate.
+    void ResetListing() { _preparedForIterate = false; }
     virtual bool IsInside(int32_t i, int32_t j) const = 0;
     virtual void PrepareForIterate() = 0;
     // False after the last position, and (with an error logged, i = j = -1) before PrepareForIterate.

@@ -284,5 +284,45 @@ TEST_F(AttackAndMoveBuildersTest, RunSomewhereToAttackMovesIntoAFiringSpot) {
     EXPECT_EQ(ai.AttackSomeone(1, 0, 0, 0).size(), 1u);
 }
 
+// One behaviour's area searches one after another, wider and narrower, of one shape and
+// of others, each find what a new behaviour's first search finds.
+TEST_F(AttackAndMoveBuildersTest, AreaSearchesInARowFindWhatEachFindsAlone) {
+    using T = CardData::AreaType;
+    ServerUnit& unit = Place(3, 3, 1);
+    ServerUnit& ahead = Place(3, 6, 0);
+    ServerUnit& right = Place(5, 3, 0);
+    Place(1, 1, 0);
+    ServerUnit& ally = Place(3, 4, 1);
+    struct Search {
+        T shape;
+        int32_t minRange, maxRange;
+        Direction facing;
+    };
+    const Search searches[] = {{T::RangedLine, 1, 4, Direction::Up}, {T::RangedLine, 1, 2, Direction::Right},
+                               {T::Round, 0, 1, Direction::Up},      {T::Line, 1, 2, Direction::Up},
+                               {T::Round, 0, 4, Direction::Down},    {T::Sector, 0, 3, Direction::Right},
+                               {T::RangedLine, 1, 4, Direction::Up}};
+    BuilderBehavior ai(unit);
+    std::vector<std::vector<ServerUnit*>> enemiesFound, alliesFound;
+    for (const Search& s : searches) {
+        SCOPED_TRACE(static_cast<int>(s.shape));
+        std::vector<ServerUnit*> enemies, allies, aloneEnemies, aloneAllies;
+        ai.GetUnitsInUseArea(s.shape, s.minRange, s.maxRange, unit.GetCell(), s.facing, &enemies, &allies, false);
+        BuilderBehavior alone(unit);
+        alone.GetUnitsInUseArea(s.shape, s.minRange, s.maxRange, unit.GetCell(), s.facing, &aloneEnemies,
+                                &aloneAllies, false);
+        EXPECT_EQ(enemies, aloneEnemies);
+        EXPECT_EQ(allies, aloneAllies);
+        enemiesFound.push_back(enemies);
+        alliesFound.push_back(allies);
+    }
+    EXPECT_EQ(enemiesFound[0], (std::vector<ServerUnit*>{&ahead}));
+    EXPECT_EQ(enemiesFound[1], (std::vector<ServerUnit*>{&right}));
+    EXPECT_TRUE(enemiesFound[3].empty());
+    EXPECT_EQ(alliesFound[3], (std::vector<ServerUnit*>{&ally}));
+    EXPECT_EQ(enemiesFound[4].size(), 3u);
+    EXPECT_EQ(enemiesFound[6], enemiesFound[0]);
+}
+
 }  // namespace
 }  // namespace korv::testing

@@ -1,0 +1,27 @@
+#pragma once
+// One area object per shape, kept for reuse: a search that sets up many areas
+// one after the other (the AI weighing every cell and facing) builds each shape
+// once instead of once per search. An area handed out is as a new one of its
+// shape would be once Init has set it up, and is valid until the next call for
+// its shape.
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "data/tables/CardData.h"
+#include "rules/board/Area.h"
+
+namespace KorvaneServer::Areas {
+
+class AreaShapes {
+public:
+    // The shape's kept area with its listing reset (call Init before use); null,
+    // with AreaFactory's error logged, for a value without a shape.
+    Area* Get(GameData::CardData::AreaType type);
+
+private:
+    std::vector<std::pair<GameData::CardData::AreaType, std::unique_ptr<Area>>> _byShape;
+};
+
+}  // namespace KorvaneServer::Areas
