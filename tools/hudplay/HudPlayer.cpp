@@ -118,8 +118,8 @@ engine::RectTransform* EquipSlotRect(int32_t index) {
     for (const auto& place : equip->NormalSlots())
         if (place && place->Index() == index)
             if (engine::RectTransform* rect = ActiveRectOf(place.get())) return rect;
-    KorvaneCommon::UI::EquipSlot* big = equip->BigSlot();
-    return big && big->Index() == index ? ActiveRectOf(big) : nullptr;
+    // Else the wide slot stands for both hands (a two-handed card there goes for any card put in).
+    return ActiveRectOf(equip->BigSlot());
 }
 
 // The first initiative bar button (the current unit's), while it shows.
@@ -205,7 +205,12 @@ void HudPlayer::AfterFrame(int frame) {
                 _phaseFrames = 0;
                 return;
             }
+            if (_waitBeforeCommand > 0) {
+                --_waitBeforeCommand;
+                return;
+            }
             Think(*battle, frame);
+            if (_varied) _waitBeforeCommand = _variation.Next(VARIATION_FRAMES);
             return;
         case Phase::Buttons:
             StepButtons(frame);
@@ -358,7 +363,7 @@ void HudPlayer::Think(GameLogic& battle, int frame) {
     _targetFollows = false;
     const auto* use = dynamic_cast<const Ops::UseCardRequest*>(op.get());
     const bool attack = use && use->action == Codes::ACTION_USE;
-    if (op && _varied && !attack && _variation.Next(VARIATION_ODDS) == 0) {
+    if (op && _varied && variationOdds > 0 && !attack && _variation.Next(variationOdds) == 0) {
         Trace(frame, "unit " + std::to_string(unit->id()) + " ends its turn (the variation)");
         _brainTurn.reset();
         PlanEndTurn();
@@ -443,7 +448,26 @@ bool HudPlayer::Plan(GameLogic& battle, const Ops::AbstractGameOperation& op, in
 }
 
 std::optional<engine::Vector2> HudPlayer::GoalTapPoint(GameLogic& battle, std::string& error) const {
-    return korv::app::CellTapPoint(battle, _goal.i, _goal.j, error);
+    if (!_goal.arrow || (battle.Map() && battle.Map()->GetCell(_goal.i, _goal.j)))
+        return korv::app::CellTapPoint(battle, _goal.i, _goal.j, error);
+    // An arrow beside the board's edge: its point one cell from the unit's, where the arrow picks.
+    const engine::Camera* camera = battle.MainCamera();
+    const Unit* unit = battle.GetCurrentUnit();
+    const Cell* from = unit ? unit->cell() : nullptr;
+    if (!camera || !from) {
+        error = "no unit to turn";
+        return std::nullopt;
+    }
+    const engine::Vector3 world = from->position + engine::Vector3{static_cast<float>(_goal.i - from->i) * from->size, 0,
+                                                                   static_cast<float>(_goal.j - from->j) * from->size};
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    engine::GameObject* picked = korv::app::PickAt(*camera, screen, 1 << DirectionSelectLogic::DIRECTION_LAYER);
+    const Cell* arrow = picked ? picked->GetComponent<Cell>() : nullptr;
+    if (screen.z <= 0 || korv::app::UnderHudWidget(screen) || !arrow || arrow->i != _goal.i || arrow->j != _goal.j) {
+        error = korv::Format("the arrow towards ({0}, {1}) is out of reach", _goal.i, _goal.j);
+        return std::nullopt;
+    }
+    return engine::Vector2{std::round(screen.x), std::round(screen.y)};
 }
 
 bool HudPlayer::GoalShowsChoice(GameLogic& battle) const {
@@ -452,10 +476,11 @@ bool HudPlayer::GoalShowsChoice(GameLogic& battle) const {
         return cell && ShowsChoice(cell->currentMaterial());
     }
     const engine::Camera* camera = battle.MainCamera();
-    const Cell* board = battle.Map() ? battle.Map()->GetCell(_goal.i, _goal.j) : nullptr;
-    if (!camera || !board) return false;
-    engine::GameObject* picked = korv::app::PickAt(*camera, camera->WorldToScreenPoint(board->position),
-                                                   1 << DirectionSelectLogic::DIRECTION_LAYER);
+    std::string error;
+    const std::optional<engine::Vector2> point = GoalTapPoint(battle, error);
+    if (!camera || !point) return false;
+    engine::GameObject* picked =
+        korv::app::PickAt(*camera, {point->x, point->y, 1}, 1 << DirectionSelectLogic::DIRECTION_LAYER);
     const Cell* arrow = picked ? picked->GetComponent<Cell>() : nullptr;
     return arrow && arrow->i == _goal.i && arrow->j == _goal.j && ShowsChoice(arrow->currentMaterial());
 }

@@ -70,11 +70,14 @@ public:
     static constexpr int FRAMES_AFTER_END = 600;
 
     // Once in this many draws a command other than a card's use on a target is given
-    // up for the end of the turn (when varied).
-    static constexpr int32_t VARIATION_ODDS = 12;
+    // up for the end of the turn (when varied and the odds are on).
+    int32_t variationOdds = 0;
+    // Up to this many frames (less one) of wait before each command (when varied).
+    static constexpr int32_t VARIATION_FRAMES = 30;
 
     // `seed`: the brain's own generator; any seed but 0 also varies the play:
-    // now and then the turn ends instead of a command (VARIATION_ODDS), so that
+    // a wait of a few frames before each command (VARIATION_FRAMES), and now
+    // and then the turn ends instead of a command (variationOdds), so that
     // another seed plays another battle.
     HudPlayer(std::function<void(const std::string&)> line, uint64_t seed);
     ~HudPlayer();
@@ -139,6 +142,7 @@ private:
     korv::SeededRandom _brainRandom;
     korv::SeededRandom _variation;
     bool _varied = false;
+    int _waitBeforeCommand = 0;
     Phase _phase = Phase::Idle;
     Phase _afterDrag = Phase::OpenTarget;
     std::deque<ButtonStep> _buttons;

@@ -4,7 +4,8 @@
 // script for `korvane --input`. Takes the client's options; --mission and
 // --record-input are required, --input and --autoplay refused. The run stops
 // a while after the battle has ended. --brain-seed N seeds the brain's own
-// generator (another seed, another play). Exit 0 when the battle ended in a
+// generator and varies the play (another seed, another play); with
+// --variation-odds N a turn ends instead of a command once in N (HudPlayer.h). Exit 0 when the battle ended in a
 // victory and the client's run is clean, 1 on a defeat or a fault (the
 // player's or the client's), 2 on a bad argument.
 
@@ -34,15 +35,15 @@ void OnSignal(int signal) {
 // The brain's own generator and the play's variation (--brain-seed N; 0: no variation).
 constexpr uint64_t kBrainSeed = 0;
 
-// Takes --brain-seed N out of the arguments; false with `error` set for a bad value.
-bool TakeBrainSeed(std::vector<std::string>& args, uint64_t& seed, std::string& error) {
+// Takes `--NAME N` out of the arguments; false with `error` set for a bad value.
+bool TakeNumber(std::vector<std::string>& args, const std::string& name, uint64_t& seed, std::string& error) {
     for (size_t k = 0; k < args.size(); ++k) {
-        if (args[k] != "--brain-seed") continue;
+        if (args[k] != name) continue;
         const std::string value = k + 1 < args.size() ? args[k + 1] : "";
         const bool digits = !value.empty() && value.size() <= 18 &&
                             value.find_first_not_of("0123456789") == std::string::npos;
         if (!digits) {
-            error = "--brain-seed: \"" + value + "\" is not a number";
+            error = name + ": \"" + value + "\" is not a number";
             return false;
         }
         seed = std::stoull(value);
@@ -57,7 +58,7 @@ bool TakeBrainSeed(std::vector<std::string>& args, uint64_t& seed, std::string& 
 int main(int argc, char** argv) {
     using namespace korv::app;
     const char* usage =
-        "usage: korvane-hudplay --mission ID --record-input FILE [--brain-seed N] [korvane's other options]\n";
+        "usage: korvane-hudplay --mission ID --record-input FILE [--brain-seed N] [--variation-odds N] [korvane's other options]\n";
     if (korv::AsksForHelp(argc, argv)) {
         std::cout << usage << ClientOptionsUsage();
         return EXIT_OK;
@@ -65,7 +66,10 @@ int main(int argc, char** argv) {
     std::string error;
     std::vector<std::string> args(argv + 1, argv + argc);
     uint64_t brainSeed = kBrainSeed;
-    if (!TakeBrainSeed(args, brainSeed, error)) {
+    uint64_t odds = 0;
+    if (!TakeNumber(args, "--brain-seed", brainSeed, error) || !TakeNumber(args, "--variation-odds", odds, error) ||
+        odds > 1000) {
+        if (error.empty()) error = "--variation-odds: at most 1000";
         std::cerr << "korvane-hudplay: " << error << "\n" << usage;
         return EXIT_BAD_INPUT;
     }
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
     try {
         ClientHost host(*options, ExecutableFolder(argv[0]), std::cout);
         korv::hudplay::HudPlayer player([](const std::string& line) { std::cout << line << "\n"; }, brainSeed);
+        player.variationOdds = static_cast<int32_t>(odds);
         int frame = 0;
         // After the frame's layout, so that the rects it taps are where the frame drew them.
         host.world().AddPhaseWork(korv::engine::FramePhase::EndOfFrame, [&] {
