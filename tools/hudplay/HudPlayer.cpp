@@ -268,7 +268,8 @@ void HudPlayer::AfterFrame(int frame) {
 
 void HudPlayer::QueueTour() {
     _buttons.clear();
-    _buttons.push_back({"the speed button", [] {
+    if (tapSpeedButton)
+        _buttons.push_back({"the speed button", [] {
                             GameLogic* battle = GameLogic::Get();
                             korv::client::GameUI* hud = battle ? battle->GetGameUI() : nullptr;
                             engine::GameObject* button = hud ? hud->GameSpeedButton() : nullptr;

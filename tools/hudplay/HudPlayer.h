@@ -72,6 +72,8 @@ public:
     // Once in this many draws a command other than a card's use on a target is given
     // up for the end of the turn (when varied and the odds are on).
     int32_t variationOdds = 0;
+    // The tour taps the speed button (the battle at twice the speed).
+    bool tapSpeedButton = true;
     // Up to this many frames (less one) of wait before each command (when varied).
     static constexpr int32_t VARIATION_FRAMES = 30;
 

@@ -5,10 +5,12 @@
 // --record-input are required, --input and --autoplay refused. The run stops
 // a while after the battle has ended. --brain-seed N seeds the brain's own
 // generator and varies the play (another seed, another play); with
-// --variation-odds N a turn ends instead of a command once in N (HudPlayer.h). Exit 0 when the battle ended in a
+// --variation-odds N a turn ends instead of a command once in N (HudPlayer.h);
+// --normal-speed leaves the speed button alone. Exit 0 when the battle ended in a
 // victory and the client's run is clean, 1 on a defeat or a fault (the
 // player's or the client's), 2 on a bad argument.
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -58,7 +60,7 @@ bool TakeNumber(std::vector<std::string>& args, const std::string& name, uint64_
 int main(int argc, char** argv) {
     using namespace korv::app;
     const char* usage =
-        "usage: korvane-hudplay --mission ID --record-input FILE [--brain-seed N] [--variation-odds N] [korvane's other options]\n";
+        "usage: korvane-hudplay --mission ID --record-input FILE [--brain-seed N] [--variation-odds N] [--normal-speed] [korvane's other options]\n";
     if (korv::AsksForHelp(argc, argv)) {
         std::cout << usage << ClientOptionsUsage();
         return EXIT_OK;
@@ -73,6 +75,9 @@ int main(int argc, char** argv) {
         std::cerr << "korvane-hudplay: " << error << "\n" << usage;
         return EXIT_BAD_INPUT;
     }
+    const auto normalSpeed = std::find(args.begin(), args.end(), "--normal-speed");
+    const bool tapSpeedButton = normalSpeed == args.end();
+    if (!tapSpeedButton) args.erase(normalSpeed);
     std::optional<ClientOptions> options = ParseClientOptions(args, error);
     if (options && (!options->missionId || !options->recordInput)) error = "--mission and --record-input are required";
     if (options && (options->input || options->autoplay)) error = "--input and --autoplay do not go with the HUD player";
@@ -86,6 +91,7 @@ int main(int argc, char** argv) {
         ClientHost host(*options, ExecutableFolder(argv[0]), std::cout);
         korv::hudplay::HudPlayer player([](const std::string& line) { std::cout << line << "\n"; }, brainSeed);
         player.variationOdds = static_cast<int32_t>(odds);
+        player.tapSpeedButton = tapSpeedButton;
         int frame = 0;
         // After the frame's layout, so that the rects it taps are where the frame drew them.
         host.world().AddPhaseWork(korv::engine::FramePhase::EndOfFrame, [&] {
