@@ -66,7 +66,7 @@ public:
     static constexpr int HOLD_FRAMES = 90;
     // Seconds of game-frame time between two taps on a shown game message.
     static constexpr float MESSAGE_TAP_SECONDS = 0.5f;
-    // Frames run after the battle has ended (the victory screen comes in).
+    // Frames run after the battle has ended (its end screen comes in).
     static constexpr int FRAMES_AFTER_END = 600;
 
     // Once in this many draws a command other than a card's use on a target is given
