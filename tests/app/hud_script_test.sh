@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The first mission's squad turns played through the HUD alone by an input
-# script (tests/fixtures/hud/mission1.input), once headless and once in a
-# window on SDL's offscreen driver: both runs end well, every picture the
-# script takes is written, and each is the same in both runs.
+# A mission's battle played through the HUD alone by an input script
+# (tests/fixtures/hud/mission1.input, survival-end.input), once headless and
+# once in a window on SDL's offscreen driver: both runs end well, every
+# picture the script takes is written, and each is the same in both runs.
 #
-#   hud_script_test.sh KORVANE BUNDLES_DIR SCRIPT FRAMES
+#   hud_script_test.sh KORVANE BUNDLES_DIR SCRIPT FRAMES [MISSION (default 1)]
 set -euo pipefail
-client=$1 bundles=$2 script=$3 frames=$4
+client=$1 bundles=$2 script=$3 frames=$4 mission=${5:-1}
 fail() { echo "FAIL: $*"; exit 1; }
 
 work=$(mktemp -d)
@@ -18,7 +18,7 @@ pictures=$(awk '$2 == "screenshot" { print $3 }' "$script")
 run() {
     local mode=$1
     mkdir -p "$work/$mode"
-    local args=(--mission 1 --seed 1 --check-client --bundles "file://$bundles" --input "$script" --frames "$frames")
+    local args=(--mission "$mission" --seed 1 --check-client --bundles "file://$bundles" --input "$script" --frames "$frames")
     # The window run is not paced: its frames step by the same fixed time either way.
     if [ "$mode" = headless ]; then args=(--headless "${args[@]}"); else args+=(--pace off); fi
     # The pictures land in the run's own folder (the script names them relative to it).
