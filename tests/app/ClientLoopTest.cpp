@@ -22,6 +22,7 @@
 #include "app/ClientProcess.h"
 #include "core/Stream.h"
 #include "engine/render/Texture.h"
+#include "support/Sanitized.h"
 #include "support/TempDir.h"
 
 namespace korvane_client_loop_test {
@@ -138,6 +139,7 @@ TEST(ClientLoopTest, TheOfflineLoopBringsTheMissionsRewardBackToTheLobby) {
 }
 
 TEST(ClientLoopTest, InAWindowTheLoopDrawsTheHeadlessPictures) {
+    if (korv::test::SANITIZED) GTEST_SKIP() << "the window draws every frame of the battle: minutes under the sanitizer";
     korv::test::TempDir dir;
     const std::vector<std::string> pictures = ScriptPictures(kLoopScript);
     // Both runs at once: the window's frames take longer than the headless ones.

@@ -168,10 +168,11 @@ TEST(ClientRunTest, TheLobbyInAWindowShowsTheHeadlessLobby) {
     ASSERT_GT(server.port, 0);
     std::vector<std::vector<uint32_t>> samples;
     for (const char* mode : {"headless", "window"}) {
-        // The picture once the lobby rests on its main screen: the start-up answers and the fade take
-        // their own time, paced to the clock.
+        // The picture once the lobby rests on its main screen with the server's news box open over
+        // it: the start-up answers, the news and the fade take their own time, paced to the clock.
         const std::string script = dir.File(std::string(mode) + ".input");
-        korv::test::WriteTextFile(script, "0 wait-screen _MainLobbyScreen\n0 screenshot " + dir.File(std::string(mode) + ".png") + "\n");
+        korv::test::WriteTextFile(script, "0 wait-screen _MainLobbyScreen\n0 wait-object NewEventMessageBox\n60 screenshot " +
+                                              dir.File(std::string(mode) + ".png") + "\n");
         std::vector<std::string> args = With({"--frames", "1200", "--input", script}, server.ClientArgs());
         if (std::string(mode) == "headless") args.insert(args.begin(), "--headless");
         const ClientRun run = RunClient(args, dir.File(std::string("data-") + mode), {"SDL_VIDEODRIVER=offscreen"});
@@ -204,7 +205,8 @@ uint32_t ColourAt(const engine::PixelFrame& frame, float x, float y) {
 }
 
 // The lobby hub's script against the test server: the main screen, the server's news box
-// and its store link, the store's back key, then the character's two lines. Paced: the
+// and its store link, the store's back key, the character's two lines, then the campaign
+// map. Paced: the
 // login, the bundles and the news come in their own time.
 TEST(ClientRunTest, TheHubScriptGoesThroughTheNewsBoxToTheCharactersLines) {
     korv::test::TempDir dir;
@@ -227,6 +229,9 @@ TEST(ClientRunTest, TheHubScriptGoesThroughTheNewsBoxToTheCharactersLines) {
     EXPECT_NE(ColourAt(line, 0.625f, 0.2f), 0x6A4C93u);
     EXPECT_FALSE(line.argb == next.argb);
     EXPECT_EQ(ColourAt(line, 0.625f, 0.2f), ColourAt(next, 0.625f, 0.2f));
+    // The play button and the play dialog lead on to the campaign map.
+    EXPECT_TRUE(run.HasLine("analytics: lobby screen CampaignMapScreen")) << run.Text();
+    EXPECT_FALSE(ReadPicture(dir.File("hub-map.png")).argb == next.argb);
 }
 
 uint32_t LittleEndian(const korv::Bytes& bytes, size_t at, int size) {

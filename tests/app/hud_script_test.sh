@@ -3,10 +3,12 @@
 # (tests/fixtures/hud/mission1.input, survival-end.input), once headless and
 # once in a window on SDL's offscreen driver: both runs end well, every
 # picture the script takes is written, and each is the same in both runs.
+# MODES "headless" plays the headless run alone: a long battle's window run
+# draws every frame and takes minutes.
 #
-#   hud_script_test.sh KORVANE BUNDLES_DIR SCRIPT FRAMES [MISSION (default 1)]
+#   hud_script_test.sh KORVANE BUNDLES_DIR SCRIPT FRAMES [MISSION (default 1)] [MODES (default "headless window")]
 set -euo pipefail
-client=$1 bundles=$2 script=$3 frames=$4 mission=${5:-1}
+client=$1 bundles=$2 script=$3 frames=$4 mission=${5:-1} modes=${6:-headless window}
 fail() { echo "FAIL: $*"; exit 1; }
 
 work=$(mktemp -d)
@@ -26,8 +28,8 @@ run() {
         KORVANE_DEVICE_ID=0123456789abcdef0123456789abcdef "$client" "${args[@]}" >"$work/$mode.log" 2>&1)
 }
 declare -A pids
-for mode in headless window; do run "$mode" & pids[$mode]=$!; done
-for mode in headless window; do
+for mode in $modes; do run "$mode" & pids[$mode]=$!; done
+for mode in $modes; do
     if ! wait "${pids[$mode]}"; then
         grep -v '^play log: \|^log: ' "$work/$mode.log" | tail -40
         fail "the $mode run did not end well"
@@ -35,9 +37,10 @@ for mode in headless window; do
     ! grep -q '^client differs: ' "$work/$mode.log" || fail "the $mode run's board differs from the engine's"
 done
 for picture in $pictures; do
-    for mode in headless window; do
+    for mode in $modes; do
         [ -s "$work/$mode/$picture" ] || fail "the $mode run wrote no $picture"
     done
-    cmp -s "$work/headless/$picture" "$work/window/$picture" || fail "$picture differs between the runs"
+    [ "$modes" = headless ] || cmp -s "$work/headless/$picture" "$work/window/$picture" ||
+        fail "$picture differs between the runs"
 done
-echo "ok: $(echo $pictures | wc -w) pictures the same in both runs"
+echo "ok: $(echo $pictures | wc -w) pictures written by: $modes"

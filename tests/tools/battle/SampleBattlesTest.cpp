@@ -13,6 +13,7 @@
 
 #include "rules/engine/UseCardRequest.h"
 #include "support/InProcessRun.h"
+#include "support/Sanitized.h"
 #include "support/TempDir.h"
 #include "tools/battle/BattleRunner.h"
 
@@ -38,18 +39,7 @@ void ExpectSoundEnd(const Outcome& o, const std::string& what) {
     EXPECT_TRUE(Holds(o.out, "#result,")) << what;
 }
 
-// Under the sanitizers a battle takes some thirty times as long as in the plain build.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SANITIZED = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SANITIZED = true;
-#else
-constexpr bool SANITIZED = false;
-#endif
-#else
-constexpr bool SANITIZED = false;
-#endif
+using korv::test::SANITIZED;
 
 // Two hundred seeds of each mission (after the twenty the tool's test plays), ten a test so
 // that the runs spread over the test runner's jobs; under the sanitizers the first of each
