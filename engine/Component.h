@@ -111,6 +111,8 @@ private:
     bool started_ = false;
     // OnEnable has run and OnDisable has not since.
     bool live_ = false;
+    // The per-frame hooks (FrameHook bits) the world calls on it.
+    uint8_t frameHooks_ = 0;
 };
 
 }  // namespace korv::engine

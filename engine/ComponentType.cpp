@@ -1,6 +1,7 @@
 #include "engine/ComponentType.h"
 
 #include "core/Log.h"
+#include "engine/Component.h"
 
 namespace korv::engine {
 
@@ -17,6 +18,10 @@ const ComponentType::Handler* ComponentType::FindMessage(const std::string& mess
     for (const ComponentType* t = this; t; t = t->base)
         if (const Handler* h = t->messages.Find(message)) return h;
     return nullptr;
+}
+
+uint8_t ComponentType::FrameHooksOf(const Component& component) const {
+    return cls && typeid(component) == *cls ? frameHooks : static_cast<uint8_t>(kEveryFrameHook);
 }
 
 std::vector<const FieldInfo*> ComponentType::AllFields() const {

@@ -9,8 +9,10 @@
 
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "core/Dictionary.h"
@@ -19,7 +21,16 @@
 
 namespace korv::engine {
 
+class Behaviour;
 class Component;
+
+// The per-frame hooks a behaviour's class may declare, as bits.
+enum FrameHook : uint8_t {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kEveryFrameHook = kFixedUpdateHook | kUpdateHook | kLateUpdateHook,
+};
 
 struct ComponentType {
     using Handler = std::function<void(Component&, const MessageArg&)>;
@@ -32,17 +43,47 @@ struct ComponentType {
     std::vector<FieldInfo> fields;
     korv::Dictionary<std::string, Handler> messages;
     const ComponentType* base = nullptr;
+    // The class the record was made for (null when unknown) and the per-frame
+    // hooks that class declares or takes from a class above Behaviour; every
+    // hook when the class is unknown.
+    const std::type_info* cls = nullptr;
+    uint8_t frameHooks = kEveryFrameHook;
 
+    // The per-frame hooks of an instance: the class's, or every hook when the
+    // instance is of another class (a maker that returns a derived class).
+    uint8_t FrameHooksOf(const Component& component) const;
     // The handler of a message, looked up through the base types too; null when none.
     const Handler* FindMessage(const std::string& message) const;
     // Own fields first, then the base types'.
     std::vector<const FieldInfo*> AllFields() const;
 };
 
+// A hook that the class takes unchanged from Behaviour names Behaviour's own
+// member; one that some class on the way declares (or hides, or makes
+// private) does not, and counts as declared.
+template <class T>
+concept KeepsPlainFixedUpdate =
+    requires { &T::FixedUpdate; } && std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+template <class T>
+concept KeepsPlainUpdate = requires { &T::Update; } && std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+template <class T>
+concept KeepsPlainLateUpdate =
+    requires { &T::LateUpdate; } && std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+
+template <class T>
+ComponentType DescribeClass() {
+    static_assert(sizeof(T) > 0, "a component class must be complete where its type record is made");
+    ComponentType type;
+    type.cls = &typeid(T);
+    type.frameHooks = (KeepsPlainFixedUpdate<T> ? 0 : kFixedUpdateHook) | (KeepsPlainUpdate<T> ? 0 : kUpdateHook) |
+                      (KeepsPlainLateUpdate<T> ? 0 : kLateUpdateHook);
+    return type;
+}
+
 // The type record of a class (one per class, filled by Register).
 template <class T>
 ComponentType& TypeOf() {
-    static ComponentType type;
+    static ComponentType type = DescribeClass<T>();
     return type;
 }
 

@@ -28,6 +28,10 @@ bool ByOrder(const Behaviour* a, const Behaviour* b) {
     return oa != ob ? oa < ob : a->CreationIndex() < b->CreationIndex();
 }
 
+void InsertByOrder(std::vector<Behaviour*>& list, Behaviour* behaviour) {
+    list.insert(std::upper_bound(list.begin(), list.end(), behaviour, ByOrder), behaviour);
+}
+
 void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
     for (Transform* child : object.transform()->children()) CollectTree(*child->gameObject(), out);
@@ -110,16 +114,27 @@ void World::Register(Component& component) {
     if (auto* collider = dynamic_cast<Collider*>(&component)) colliders_.push_back(collider);
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour) return;
-    behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), behaviour, ByOrder), behaviour);
+    Enlist(*behaviour);
     if (component.gameObject()->activeInHierarchy()) {
         Awaken(*behaviour);
         UpdateLive(*behaviour);
     }
 }
 
+void World::Enlist(Behaviour& behaviour) {
+    behaviour.frameHooks_ = behaviour.Type().FrameHooksOf(behaviour);
+    InsertByOrder(behaviours_, &behaviour);
+    if (behaviour.frameHooks_ & kFixedUpdateHook) InsertByOrder(fixedUpdaters_, &behaviour);
+    if (behaviour.frameHooks_ & kUpdateHook) InsertByOrder(updaters_, &behaviour);
+    if (behaviour.frameHooks_ & kLateUpdateHook) InsertByOrder(lateUpdaters_, &behaviour);
+}
+
 void World::Unregister(Behaviour& behaviour) {
-    // Phases iterate over copies, so the list can shrink at any time.
+    // Phases iterate over copies, so the lists can shrink at any time.
     std::erase(behaviours_, &behaviour);
+    if (behaviour.frameHooks_ & kFixedUpdateHook) std::erase(fixedUpdaters_, &behaviour);
+    if (behaviour.frameHooks_ & kUpdateHook) std::erase(updaters_, &behaviour);
+    if (behaviour.frameHooks_ & kLateUpdateHook) std::erase(lateUpdaters_, &behaviour);
 }
 
 void World::MoveToScene(GameObject& root, Scene* scene) {
@@ -286,9 +301,7 @@ GameObject* World::CopyTree(const GameObject* original, Transform* parent, std::
             if (c.get() == copy->transform()) continue;
             c->creationIndex_ = nextCreationIndex_++;
             if (auto* collider = ComponentCast<Collider>(c.get())) colliders_.push_back(collider);
-            if (auto* b = ComponentCast<Behaviour>(c.get())) {
-                behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), b, ByOrder), b);
-            }
+            if (auto* b = ComponentCast<Behaviour>(c.get())) Enlist(*b);
         }
 
     GameObject* root = made.front();
@@ -359,6 +372,7 @@ void World::DestroyObjectNow(GameObject& object) {
         }
         o->MarkDestroyed();
     }
+    sweepDue_ = true;
     if (heldColliders) std::erase_if(colliders_, [](const Collider* c) { return !c->IsAlive(); });
     std::erase_if(invocations_, [](const Invocation& i) { return !i.owner; });
 }
@@ -382,6 +396,7 @@ void World::DestroyComponentNow(Component& component) {
     }
     if (auto* collider = dynamic_cast<Collider*>(&component)) std::erase(colliders_, collider);
     component.MarkDestroyed();
+    sweepDue_ = true;
     std::erase_if(invocations_, [](const Invocation& i) { return !i.owner; });
 }
 
@@ -425,12 +440,14 @@ void World::RunPhaseWork(FramePhase phase) {
     for (size_t i = 0; i < work.size(); ++i) work[i]();
 }
 
-void World::RunPerFrame(void (Behaviour::*method)(), const char* hook) {
+void World::RunPerFrame(const std::vector<Behaviour*>& callees, void (Behaviour::*method)(), const char* hook) {
     // The list as the phase starts (calls may add or remove behaviours), in a copy
     // kept for the next frame; a call that steps the world again takes the next one.
+    // Behaviours whose class has no such hook are left out: their call does nothing.
+    const std::vector<Behaviour*>& list = trace_ ? behaviours_ : callees;
     if (perFrameDepth_ == perFrameSnapshots_.size()) perFrameSnapshots_.emplace_back();
     std::vector<Behaviour*>& snapshot = perFrameSnapshots_[perFrameDepth_++];
-    snapshot.assign(behaviours_.begin(), behaviours_.end());
+    snapshot.assign(list.begin(), list.end());
     for (Behaviour* b : snapshot)
         if (b->IsAlive() && b->live_ && b->started_) Call(*b, hook, method);
     snapshot.clear();
@@ -508,7 +525,7 @@ void World::Step(float dt) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.deltaTime = time_.fixedDeltaTime;
         time_.inFixedTimeStep = true;
-        RunPerFrame(&Behaviour::FixedUpdate, "FixedUpdate");
+        RunPerFrame(fixedUpdaters_, &Behaviour::FixedUpdate, "FixedUpdate");
         routines_->ResumeFixed(fixedStepCount_);
         for (size_t i = 0; i < fixedStepWork_.size(); ++i) fixedStepWork_[i]();
         time_.inFixedTimeStep = false;
@@ -521,7 +538,7 @@ void World::Step(float dt) {
     RunPhaseWork(FramePhase::PendingStarts);
 
     phase_ = FramePhase::Update;
-    RunPerFrame(&Behaviour::Update, "Update");
+    RunPerFrame(updaters_, &Behaviour::Update, "Update");
     RunPhaseWork(FramePhase::Update);
 
     phase_ = FramePhase::Routines;
@@ -532,7 +549,7 @@ void World::Step(float dt) {
     RunPhaseWork(FramePhase::Animation);
 
     phase_ = FramePhase::LateUpdate;
-    RunPerFrame(&Behaviour::LateUpdate, "LateUpdate");
+    RunPerFrame(lateUpdaters_, &Behaviour::LateUpdate, "LateUpdate");
     RunPhaseWork(FramePhase::LateUpdate);
 
     RunPhaseWork(FramePhase::Canvas);
@@ -561,6 +578,9 @@ void World::Step(float dt) {
 
 void World::Sweep() {
     routines_->Compact();
+    // Only a destruction leaves dead objects and components.
+    if (!sweepDue_) return;
+    sweepDue_ = false;
     for (auto& o : objects_)
         if (o->IsAlive()) std::erase_if(o->components_, [](const auto& c) { return !c->IsAlive(); });
     std::erase_if(templateRoots_, [](Transform* t) { return !t->IsAlive(); });

@@ -137,6 +137,8 @@ public:
     korv::Event<GameObject&>& HierarchyChanged() { return hierarchyChanged_; }
 
     // Called before each life-cycle hook with the behaviour and the hook's name.
+    // While it is set, every live behaviour gets the per-frame calls, its class's
+    // own or not (so the trace lists them all).
     void SetTrace(std::function<void(const Behaviour&, const char* hook)> trace) { trace_ = std::move(trace); }
 
     TimeState& time() { return time_; }
@@ -165,6 +167,8 @@ private:
 
     GameObject* NewObject(const std::string& name);
     void Register(Component& component);
+    // Adds a new behaviour to the frame's lists, in (execution order, creation index) order.
+    void Enlist(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
     // Recomputes the active flags of the tree and runs the hooks of what changed.
     void RefreshHierarchy(GameObject& top) {
@@ -183,7 +187,8 @@ private:
     void MoveToScene(GameObject& root, Scene* scene);
     void SetSceneOfTree(GameObject& object, Scene* scene);
     GameObject* CopyTree(const GameObject* original, Transform* parent, std::unordered_map<const Object*, Object*>& copies);
-    void RunPerFrame(void (Behaviour::*method)(), const char* hook);
+    // Calls the hook on the list's live, started behaviours (on every behaviour's while a trace is set).
+    void RunPerFrame(const std::vector<Behaviour*>& callees, void (Behaviour::*method)(), const char* hook);
     void RunPendingStarts();
     void RunInvokes();
     void RunPhaseWork(FramePhase phase);
@@ -202,10 +207,14 @@ private:
     std::vector<Transform*> templateRoots_;
     // Every live behaviour, by (execution order, creation index).
     std::vector<Behaviour*> behaviours_;
+    // Those of behaviours_ whose class declares FixedUpdate, Update, LateUpdate, in its order.
+    std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
     // Every live collider, by creation index (added when attached or copied, removed when destroyed).
     std::vector<Collider*> colliders_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Object>> pendingDestroys_;
+    // A destruction has left dead objects or components for the frame's sweep.
+    bool sweepDue_ = false;
     std::vector<Invocation> invocations_;
     // The per-frame calls' copies of behaviours_, one a nesting level, kept for the next frame.
     std::deque<std::vector<Behaviour*>> perFrameSnapshots_;
