@@ -26,7 +26,7 @@ using KorvaneServer::QuestEvents::QuestEvent;
 using KorvaneServer::QuestEvents::QuestEventManager;
 using KorvaneServer::Statuses::Status;
 
-constexpr int32_t MINE_DEFINITION = 940;
+constexpr int32_t SAVED_MINE_DEFINITION = 940;
 
 // An empty mission-script record.
 Bytes EmptyScript() {
@@ -81,7 +81,7 @@ protected:
         mate.playerUnitType = AccountData::PlayerUnits::Mate1;
         KorvaneServer::GameData::UnitsDB::SetItems({hero, mate, MakeUnitData(ENEMY_DEFINITION, T::UnitWithAI),
                                                     MakeUnitData(1, T::Unit), MakeUnitData(3, T::Barrel),
-                                                    MakeUnitData(MINE_DEFINITION, T::Mine)});
+                                                    MakeUnitData(SAVED_MINE_DEFINITION, T::Mine)});
     }
 
     void StartWithScript(const Bytes& script) {
@@ -131,7 +131,7 @@ protected:
         hero->AddBuff(std::move(counted));
         hero->AddArmorTrait(MakeBuff(Buff::EventType::TakeDamage, -1, 7));
         auto* level = engine->GetLevel();
-        level->SpawnUnit(hero, MINE_DEFINITION, 0, level->GetCell(5, 5), KorvaneServer::UnitDirection::Up, 1);
+        level->SpawnUnit(hero, SAVED_MINE_DEFINITION, 0, level->GetCell(5, 5), KorvaneServer::UnitDirection::Up, 1);
         level->AddAggredGroup(555);
         level->IncreaseEnemyKilledForTeam(0, 2);
         engine->ClearDelayedEvents(false);
@@ -155,7 +155,7 @@ TEST_F(SavedBattleTest, ARestoredBattleWritesTheSameBytesAgain) {
     ASSERT_EQ(hero->GetBuffs().size(), 1u);
     EXPECT_EQ(hero->GetBuffs()[0]->GetUseCounter(), 1);
     EXPECT_EQ(hero->GetArmorTraits().size(), 1u);
-    ServerUnit* mine = Unit(*restored, MINE_DEFINITION);
+    ServerUnit* mine = Unit(*restored, SAVED_MINE_DEFINITION);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->owner, hero);
     EXPECT_EQ(restored->GetLevel()->GetCell(5, 5), mine->GetCell());
@@ -172,10 +172,10 @@ TEST_F(SavedBattleTest, ARestoredBattleWritesTheSameBytesAgain) {
 TEST_F(SavedBattleTest, OwnersAreFoundOnlyAmongUnitsReadBeforeTheMine) {
     StartRichBattle();
     auto& units = engine->GetLevel()->units;
-    ServerUnit* mine = Unit(*engine, MINE_DEFINITION);
+    ServerUnit* mine = Unit(*engine, SAVED_MINE_DEFINITION);
     std::rotate(units.begin(), std::find(units.begin(), units.end(), mine), std::find(units.begin(), units.end(), mine) + 1);
     auto restored = Restore(Save(*engine));
-    EXPECT_EQ(Unit(*restored, MINE_DEFINITION)->owner, nullptr);
+    EXPECT_EQ(Unit(*restored, SAVED_MINE_DEFINITION)->owner, nullptr);
 }
 
 TEST_F(SavedBattleTest, ACurrentUnitTakenOffTheBoardIsSavedAsNone) {
