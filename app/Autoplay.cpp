@@ -45,24 +45,6 @@ using Codes = KorvaneServer::Operations::UseCardActionCodes;
 
 namespace {
 
-// The board step of each facing: Up +j, Down -j, Right +i, Left -i.
-void Step(int32_t direction, int32_t& di, int32_t& dj) {
-    di = dj = 0;
-    switch (static_cast<UnitDirection>(direction)) {
-        case UnitDirection::Up: dj = 1; break;
-        case UnitDirection::Down: dj = -1; break;
-        case UnitDirection::Right: di = 1; break;
-        case UnitDirection::Left: di = -1; break;
-    }
-}
-
-bool IsChoiceMaterial(Cell::Materials m) {
-    using M = Cell::Materials;
-    return m == M::MoveSelected || m == M::MoveEnd || m == M::TargetSelected || m == M::TargetSelectedFriend ||
-           m == M::ArrowUpSelected || m == M::ArrowRightSelected || m == M::ArrowDownSelected ||
-           m == M::ArrowLeftSelected;
-}
-
 }  // namespace
 
 Autoplay::~Autoplay() = default;
@@ -72,14 +54,6 @@ void Autoplay::Trace(int frame, const std::string& text) { _out.Line("autoplay: 
 void Autoplay::Fail(const std::string& line) {
     _out.Line(line);
     _failed = true;
-}
-
-bool Autoplay::OwnTurnReady(const GameLogic& battle) const {
-    const Unit* unit = battle.GetCurrentUnit();
-    return battle.IsStarted() && !battle.IsMissionStarting() && !battle.IsWaitingForTurn() &&
-           !battle.IsWaitingEndTurnResponse() && unit && !unit->IsDead() && unit->team == battle.Team() &&
-           !unit->IsControllerByAi() && unit->GetServerUnit() && !battle.GetLogicProcessor().IsWorking() &&
-           battle.DelayedEvents().empty() && ServerRequest::DelayedRequests().empty();
 }
 
 bool Autoplay::SelectionOpen(const GameLogic& battle) const {
@@ -129,7 +103,7 @@ void Autoplay::AfterFrame(int frame) {
     ++_phaseFrames;
     switch (_phase) {
         case Phase::Idle:
-            if (OwnTurnReady(*battle)) Think(*battle, frame);
+            if (OwnTurnSettled(*battle)) Think(*battle, frame);
             return;
         case Phase::OpenTarget:
         case Phase::OpenFacing:
@@ -293,7 +267,7 @@ Cell* Autoplay::GoalCell(GameLogic& battle) const {
 
 bool Autoplay::GoalShowsChoice(GameLogic& battle) const {
     const Cell* cell = GoalCell(battle);
-    return cell && IsChoiceMaterial(cell->currentMaterial());
+    return cell && ShowsChoice(*cell);
 }
 
 bool Autoplay::StartTaps(GameLogic& battle, int frame) {
@@ -307,7 +281,7 @@ bool Autoplay::StartTaps(GameLogic& battle, int frame) {
         if (!from) return false;
         const int32_t direction = _moveDirection >= 0 ? _moveDirection : static_cast<int32_t>(unit->GetDirection());
         int32_t di = 0, dj = 0;
-        Step(direction, di, dj);
+        FacingStep(direction, di, dj);
         _goal = {from->i + di, from->j + dj, true};
     }
     if (!facing) TakeOfferedCellOfTheTarget(battle, frame);
@@ -336,22 +310,12 @@ bool Autoplay::StartTaps(GameLogic& battle, int frame) {
 }
 
 void Autoplay::TakeOfferedCellOfTheTarget(GameLogic& battle, int frame) {
-    CellMap* map = battle.Map();
-    const Cell* goal = map ? map->GetCell(_goal.i, _goal.j) : nullptr;
-    if (!goal || goal->currentMaterial() != Cell::Materials::None) return;
-    const KorvaneServer::GameData::LevelData* level = battle.GetLevel();
-    const KorvaneServer::GameData::CellData* data = level ? level->GetCell(_goal.i, _goal.j) : nullptr;
-    const KorvaneServer::ServerUnit* occupant = data ? data->occupant() : nullptr;
-    if (!occupant) return;
-    for (const KorvaneServer::GameData::CellData* cell : occupant->GetOccupiedCells()) {
-        const Cell* shown = cell ? map->GetCell(cell->i, cell->j) : nullptr;
-        if (!shown || shown->currentMaterial() == Cell::Materials::None) continue;
-        Trace(frame, korv::Format("cell ({0}, {1}) is out of reach: its unit's cell ({2}, {3}) instead", _goal.i, _goal.j,
-                                  cell->i, cell->j));
-        _goal.i = cell->i;
-        _goal.j = cell->j;
-        return;
-    }
+    const std::optional<std::pair<int32_t, int32_t>> offered = OfferedCellOfTheTarget(battle, _goal.i, _goal.j);
+    if (!offered) return;
+    Trace(frame, korv::Format("cell ({0}, {1}) is out of reach: its unit's cell ({2}, {3}) instead", _goal.i, _goal.j,
+                              offered->first, offered->second));
+    _goal.i = offered->first;
+    _goal.j = offered->second;
 }
 
 bool Autoplay::Tap(GameLogic& battle) {

@@ -80,7 +80,6 @@ private:
         bool arrow = false;
     };
 
-    bool OwnTurnReady(const korv::client::GameLogic& battle) const;
     void Think(korv::client::GameLogic& battle, int frame);
     // The operation as the HUD would give it; true when a target tap follows.
     bool Give(korv::client::GameLogic& battle, const KorvaneServer::GameOperations::AbstractGameOperation& op, int frame);

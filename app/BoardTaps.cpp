@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "battle/GameLogic.h"
+#include "battle/logic/LogicProcessor.h"
+#include "battle/units/Unit.h"
 #include "battle/units/Cell.h"
 #include "battle/units/CellMap.h"
 #include "core/TextFormat.h"
@@ -13,6 +15,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "protocol/session/ServerRequest.h"
+#include "rules/board/CellData.h"
+#include "rules/board/LevelData.h"
+#include "rules/units/ServerUnit.h"
+#include "rules/units/UnitDirection.h"
 
 namespace korv::app {
 
@@ -65,6 +72,48 @@ std::optional<engine::Vector2> CellTapPoint(korv::client::GameLogic& battle, int
         return std::nullopt;
     }
     return engine::Vector2{screen.x, screen.y};
+}
+
+void FacingStep(int32_t direction, int32_t& di, int32_t& dj) {
+    using KorvaneServer::UnitDirection;
+    di = dj = 0;
+    switch (static_cast<UnitDirection>(direction)) {
+        case UnitDirection::Up: dj = 1; break;
+        case UnitDirection::Down: dj = -1; break;
+        case UnitDirection::Right: di = 1; break;
+        case UnitDirection::Left: di = -1; break;
+    }
+}
+
+bool ShowsChoice(const Cell& cell) {
+    using M = Cell::Materials;
+    const M m = cell.currentMaterial();
+    return m == M::MoveSelected || m == M::MoveEnd || m == M::TargetSelected || m == M::TargetSelectedFriend ||
+           m == M::ArrowUpSelected || m == M::ArrowRightSelected || m == M::ArrowDownSelected ||
+           m == M::ArrowLeftSelected;
+}
+
+bool OwnTurnSettled(const korv::client::GameLogic& battle) {
+    const Unit* unit = battle.GetCurrentUnit();
+    return battle.IsStarted() && !battle.IsMissionStarting() && !battle.IsWaitingForTurn() &&
+           !battle.IsWaitingEndTurnResponse() && unit && !unit->IsDead() && unit->team == battle.Team() &&
+           !unit->IsControllerByAi() && unit->GetServerUnit() && !battle.GetLogicProcessor().IsWorking() &&
+           battle.DelayedEvents().empty() && KorvaneServer::ServerRequest::DelayedRequests().empty();
+}
+
+std::optional<std::pair<int32_t, int32_t>> OfferedCellOfTheTarget(korv::client::GameLogic& battle, int32_t i, int32_t j) {
+    CellMap* map = battle.Map();
+    const Cell* goal = map ? map->GetCell(i, j) : nullptr;
+    if (!goal || goal->currentMaterial() != Cell::Materials::None) return std::nullopt;
+    const KorvaneServer::GameData::LevelData* level = battle.GetLevel();
+    const KorvaneServer::GameData::CellData* data = level ? level->GetCell(i, j) : nullptr;
+    const KorvaneServer::ServerUnit* occupant = data ? data->occupant() : nullptr;
+    if (!occupant) return std::nullopt;
+    for (const KorvaneServer::GameData::CellData* cell : occupant->GetOccupiedCells()) {
+        const Cell* shown = cell ? map->GetCell(cell->i, cell->j) : nullptr;
+        if (shown && shown->currentMaterial() != Cell::Materials::None) return std::make_pair(cell->i, cell->j);
+    }
+    return std::nullopt;
 }
 
 }  // namespace korv::app

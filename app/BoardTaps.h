@@ -1,11 +1,14 @@
 #pragma once
 // What a tap on the battle's board picks: the screen point of a board cell
 // and the scene object a ray through a screen point hits, as the board's
-// selections pick them. Shared by the --autoplay driver and the --input runner.
+// selections pick them; and what a player who gives a command by taps reads
+// of the board. Shared by the --autoplay driver, the --input runner and the
+// HUD player tool.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/maths/Vector.h"
 
@@ -31,5 +34,16 @@ Cell* BoardCellAt(korv::client::GameLogic& battle, korv::engine::Vector3 screen)
 // else none, with `error` saying why (no board, no such cell, off the screen, under a HUD widget,
 // another cell under it).
 std::optional<korv::engine::Vector2> CellTapPoint(korv::client::GameLogic& battle, int32_t i, int32_t j, std::string& error);
+
+// The board step of a facing: Up +j, Down -j, Right +i, Left -i.
+void FacingStep(int32_t direction, int32_t& di, int32_t& dj);
+// Whether the cell shows a choice of the open selection (a move, a target or a facing arrow).
+bool ShowsChoice(const Cell& cell);
+// Whether this client's own unit is up and the battle waits for its command: nothing
+// playing, queued or awaited.
+bool OwnTurnSettled(const korv::client::GameLogic& battle);
+// When the cell (i, j) shows no choice but the unit standing on it does on another of its
+// cells, that cell: the one a tap on the unit takes.
+std::optional<std::pair<int32_t, int32_t>> OfferedCellOfTheTarget(korv::client::GameLogic& battle, int32_t i, int32_t j);
 
 }  // namespace korv::app

@@ -55,24 +55,6 @@ using Codes = KorvaneServer::Operations::UseCardActionCodes;
 
 namespace {
 
-// The board step of each facing: Up +j, Down -j, Right +i, Left -i.
-void FacingStep(int32_t direction, int32_t& di, int32_t& dj) {
-    di = dj = 0;
-    switch (static_cast<UnitDirection>(direction)) {
-        case UnitDirection::Up: dj = 1; break;
-        case UnitDirection::Down: dj = -1; break;
-        case UnitDirection::Right: di = 1; break;
-        case UnitDirection::Left: di = -1; break;
-    }
-}
-
-bool ShowsChoice(Cell::Materials m) {
-    using M = Cell::Materials;
-    return m == M::MoveSelected || m == M::MoveEnd || m == M::TargetSelected || m == M::TargetSelectedFriend ||
-           m == M::ArrowUpSelected || m == M::ArrowRightSelected || m == M::ArrowDownSelected ||
-           m == M::ArrowLeftSelected;
-}
-
 // The first active canvas object whose path is `path` or ends in "/path", as tap-object finds it.
 engine::RectTransform* ActiveRectAt(const std::string& path) {
     const std::string tail = "/" + path;
@@ -161,12 +143,7 @@ void HudPlayer::Fail(const std::string& line) {
 }
 
 bool HudPlayer::OwnTurnReady(const GameLogic& battle) const {
-    const Unit* unit = battle.GetCurrentUnit();
-    return battle.IsStarted() && !battle.IsMissionStarting() && !battle.IsWaitingForTurn() &&
-           !battle.IsWaitingEndTurnResponse() && unit && !unit->IsDead() && unit->team == battle.Team() &&
-           !unit->IsControllerByAi() && unit->GetServerUnit() && !battle.GetLogicProcessor().IsWorking() &&
-           battle.DelayedEvents().empty() && ServerRequest::DelayedRequests().empty() &&
-           korv::app::BattleHudLetsThePlayerAct();
+    return korv::app::OwnTurnSettled(battle) && korv::app::BattleHudLetsThePlayerAct();
 }
 
 bool HudPlayer::SelectionOpen(const GameLogic& battle) const {
@@ -474,7 +451,7 @@ std::optional<engine::Vector2> HudPlayer::GoalTapPoint(GameLogic& battle, std::s
 bool HudPlayer::GoalShowsChoice(GameLogic& battle) const {
     if (!_goal.arrow) {
         const Cell* cell = battle.Map() ? battle.Map()->GetCell(_goal.i, _goal.j) : nullptr;
-        return cell && ShowsChoice(cell->currentMaterial());
+        return cell && korv::app::ShowsChoice(*cell);
     }
     const engine::Camera* camera = battle.MainCamera();
     std::string error;
@@ -483,7 +460,7 @@ bool HudPlayer::GoalShowsChoice(GameLogic& battle) const {
     engine::GameObject* picked =
         korv::app::PickAt(*camera, {point->x, point->y, 1}, 1 << DirectionSelectLogic::DIRECTION_LAYER);
     const Cell* arrow = picked ? picked->GetComponent<Cell>() : nullptr;
-    return arrow && arrow->i == _goal.i && arrow->j == _goal.j && ShowsChoice(arrow->currentMaterial());
+    return arrow && arrow->i == _goal.i && arrow->j == _goal.j && korv::app::ShowsChoice(*arrow);
 }
 
 bool HudPlayer::StartTaps(GameLogic& battle, int frame) {
@@ -499,7 +476,7 @@ bool HudPlayer::StartTaps(GameLogic& battle, int frame) {
         if (!from) return false;
         const int32_t direction = _moveDirection >= 0 ? _moveDirection : static_cast<int32_t>(unit->GetDirection());
         int32_t di = 0, dj = 0;
-        FacingStep(direction, di, dj);
+        korv::app::FacingStep(direction, di, dj);
         _goal = {from->i + di, from->j + dj, true};
     } else {
         TakeOfferedCellOfTheTarget(battle, frame);
@@ -561,22 +538,12 @@ bool HudPlayer::DragTowardsGoal(GameLogic& battle, int frame) {
 }
 
 void HudPlayer::TakeOfferedCellOfTheTarget(GameLogic& battle, int frame) {
-    CellMap* map = battle.Map();
-    const Cell* goal = map ? map->GetCell(_goal.i, _goal.j) : nullptr;
-    if (!goal || goal->currentMaterial() != Cell::Materials::None) return;
-    const KorvaneServer::GameData::LevelData* level = battle.GetLevel();
-    const KorvaneServer::GameData::CellData* data = level ? level->GetCell(_goal.i, _goal.j) : nullptr;
-    const KorvaneServer::ServerUnit* occupant = data ? data->occupant() : nullptr;
-    if (!occupant) return;
-    for (const KorvaneServer::GameData::CellData* cell : occupant->GetOccupiedCells()) {
-        const Cell* shown = cell ? map->GetCell(cell->i, cell->j) : nullptr;
-        if (!shown || shown->currentMaterial() == Cell::Materials::None) continue;
-        Trace(frame, korv::Format("cell ({0}, {1}) is out of reach: its unit's cell ({2}, {3}) instead", _goal.i, _goal.j,
-                                  cell->i, cell->j));
-        _goal.i = cell->i;
-        _goal.j = cell->j;
-        return;
-    }
+    const std::optional<std::pair<int32_t, int32_t>> offered = korv::app::OfferedCellOfTheTarget(battle, _goal.i, _goal.j);
+    if (!offered) return;
+    Trace(frame, korv::Format("cell ({0}, {1}) is out of reach: its unit's cell ({2}, {3}) instead", _goal.i, _goal.j,
+                              offered->first, offered->second));
+    _goal.i = offered->first;
+    _goal.j = offered->second;
 }
 
 }  // namespace korv::hudplay
