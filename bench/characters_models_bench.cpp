@@ -11,8 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/ClientHost.h"
-#include "bench/ClientProcessState.h"
+#include "bench/SampleLobbyRun.h"
 #include "battle/scene/Spawner.h"
 #include "core/Files.h"
 #include "core/Preferences.h"
@@ -29,54 +28,19 @@
 
 namespace korvane_models_bench {
 
-namespace fs = std::filesystem;
 namespace engine = korv::engine;
 
-constexpr const char* kUnitsBundle = "units/sample";
 constexpr int32_t kSentinelId = 24;
-
-std::ostream& ModelsBenchQuiet() {
-    static std::ofstream none("/dev/null");
-    return none;
-}
 
 // A returning player's persistent folder, the lobby loaded, the units' bundle
 // loaded, a model cache whose spawner names the hive sentinel.
 struct LobbyWithModels {
-    fs::path folder = fs::temp_directory_path() / ("korvane-models-bench-" + std::to_string(getpid()));
-    korv::Files::ScopedFolders folders{korv::Files::ResourcesRoot(), folder.string()};
-    std::unique_ptr<korv::app::ClientHost> host;
+    SampleLobbyRun run{"models"};
     CharactersModelsManager* manager = nullptr;
 
-    LobbyWithModels() {
-        fs::remove_all(folder);
-        fs::create_directories(folder / "prefs");
-        std::ofstream(folder / "prefs/preferences.json")
-            << R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": 1})" << "\n";
-        ResetClientProcessState();
-        korv::app::ClientOptions o;
-        o.headless = true;
-        o.offline = true;
-        o.resources = KORVANE_BINARY_DIR;
-        o.firstScene = "LaunchGameScene";
-        o.bundles = {std::string("file://") + KORVANE_BINARY_DIR + "/bundles"};
-        o.untilScene = "Lobby";
-        host = std::make_unique<korv::app::ClientHost>(o, KORVANE_BINARY_DIR, ModelsBenchQuiet());
-    }
-    ~LobbyWithModels() {
-        host.reset();
-        ResetClientProcessState();
-        fs::remove_all(folder);
-    }
     // False with why when the lobby or the models do not load.
     bool Load(std::string& error) {
-        host->Start();
-        for (int i = 0; i < 5000 && !host->UntilSceneDone(); ++i) host->Frame();
-        if (!host->UntilSceneDone()) return (error = "the lobby did not load"), false;
-        AssetBundles::AssetBundleManager::LoadAssetBundle(kUnitsBundle);
-        for (int i = 0; i < 2000 && !AssetBundles::AssetBundleManager::IsAssetBundleLoaded(kUnitsBundle); ++i) host->Frame();
-        if (!AssetBundles::AssetBundleManager::IsAssetBundleLoaded(kUnitsBundle))
-            return (error = "the unit models did not load"), false;
+        if (!run.LoadWithUnits(error, true)) return false;
         engine::World& world = engine::World::Current();
         engine::GameObject* spawnerObject = world.CreateGameObject("BenchPlayerSpawner");
         spawnerObject->SetActive(false);

@@ -14,8 +14,7 @@
 
 #include "account/AccountData.h"
 #include "account/SessionAccount.h"
-#include "app/ClientHost.h"
-#include "bench/ClientProcessState.h"
+#include "bench/SampleLobbyRun.h"
 #include "lobby/MissionButtonUI.h"
 #include "core/Files.h"
 #include "core/Preferences.h"
@@ -29,53 +28,18 @@
 
 namespace korvane_mission_config_bench {
 
-namespace fs = std::filesystem;
 namespace engine = korv::engine;
 using KorvaneCommon::UI::MissionConfigScreenUI;
 
-constexpr const char* kUnitsBundle = "units/sample";
-
-std::ostream& MissionConfigBenchQuiet() {
-    static std::ofstream none("/dev/null");
-    return none;
-}
-
 // A returning player's lobby with the unit models' bundle loaded.
 struct LobbyWithSetupScreen {
-    fs::path folder = fs::temp_directory_path() / ("korvane-setup-bench-" + std::to_string(getpid()));
-    korv::Files::ScopedFolders folders{korv::Files::ResourcesRoot(), folder.string()};
-    std::unique_ptr<korv::app::ClientHost> host;
+    SampleLobbyRun run{"setup"};
     MissionConfigScreenUI* screen = nullptr;
 
-    LobbyWithSetupScreen() {
-        fs::remove_all(folder);
-        fs::create_directories(folder / "prefs");
-        std::ofstream(folder / "prefs/preferences.json")
-            << R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": 1})" << "\n";
-        ResetClientProcessState();
-        korv::app::ClientOptions o;
-        o.headless = true;
-        o.offline = true;
-        o.resources = KORVANE_BINARY_DIR;
-        o.firstScene = "LaunchGameScene";
-        o.bundles = {std::string("file://") + KORVANE_BINARY_DIR + "/bundles"};
-        o.untilScene = "Lobby";
-        host = std::make_unique<korv::app::ClientHost>(o, KORVANE_BINARY_DIR, MissionConfigBenchQuiet());
-    }
-    ~LobbyWithSetupScreen() {
-        host.reset();
-        ResetClientProcessState();
-        fs::remove_all(folder);
-    }
     // False with why when the lobby, its set-up screen or the models do not load.
     bool Load(std::string& error) {
-        host->Start();
-        for (int i = 0; i < 5000 && !host->UntilSceneDone(); ++i) host->Frame();
-        if (!host->UntilSceneDone()) return (error = "the lobby did not load"), false;
         // The lobby's scene bundle brings the unit models' bundle with it.
-        for (int i = 0; i < 2000 && !AssetBundles::AssetBundleManager::IsAssetBundleLoaded(kUnitsBundle); ++i) host->Frame();
-        if (!AssetBundles::AssetBundleManager::IsAssetBundleLoaded(kUnitsBundle))
-            return (error = "the unit models did not come with the lobby"), false;
+        if (!run.LoadWithUnits(error, false)) return false;
         korv::client::LobbyUI* lobby = korv::client::LobbyUI::Instance();
         auto* map = lobby ? dynamic_cast<KorvaneCommon::UI::MissionsMapScreenUI*>(lobby->_screenMissionsMap.get()) : nullptr;
         engine::GameObject* object = map ? map->_missionConfigScreen.get() : nullptr;
