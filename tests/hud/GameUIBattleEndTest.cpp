@@ -51,6 +51,7 @@
 #include "ui/MessageBox.h"
 #include "ui/SettingsUI.h"
 #include "ui/UITypes.h"
+#include "support/SampleTexts.h"
 
 namespace game_ui_end_test {
 
@@ -490,11 +491,7 @@ TEST(GameUIMissionPanel, QuestChangedFillsTheLineOfTheKind) {
 
 TEST(GameUIEndPicture, TheMenuAndTheDefeatScreen) {
     // The sample's English texts.
-    korv::LocalizationStore::Texts texts;
-    std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
-    for (std::string line; std::getline(english, line);)
-        if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
-    korv::LocalizationStore::SetCurrent("English", std::move(texts));
+    korv::test::UseSampleEnglishTexts();
     EndBattle w;
     korv::engine::Screen::SetResolution(960, 540);
     w.Step(2);

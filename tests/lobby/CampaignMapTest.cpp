@@ -44,6 +44,7 @@
 #include "support/TableFiles.h"
 #include "support/TableFixtures.h"
 #include "support/TempDir.h"
+#include "support/SampleTexts.h"
 #include "ui/DialogsTestSupport.h"
 #include "ui/GameButtonUI.h"
 #include "ui/MessageBox.h"
@@ -557,11 +558,7 @@ TEST(MissionsMapWithDescriptionScreenUI, TheSampleLobbysMapOpensOnMissionOne) {
                                                 {"type", static_cast<int32_t>(RewardType::Mate)}, {"value", 4}})});
     c.AddScript(1, {101, 102}, "win", {"message_clear_area", "message_reinforcements"});
     // The sample's English texts.
-    korv::LocalizationStore::Texts texts;
-    std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
-    for (std::string line; std::getline(english, line);)
-        if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
-    korv::LocalizationStore::SetCurrent("English", std::move(texts));
+    korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
     const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
     std::ifstream in(file);

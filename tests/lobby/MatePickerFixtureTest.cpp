@@ -32,6 +32,7 @@
 #include "shell/ShellWorld.h"
 #include "support/TableFiles.h"
 #include "support/TempDir.h"
+#include "support/SampleTexts.h"
 
 namespace korvane_mate_picker_fixture_test {
 
@@ -82,11 +83,7 @@ TEST(MatePickerFixture, APickerOnALockedMateShowsItsOfferAndItsLock) {
     ScopedSessionAccount scoped{provider};
     korv::MemoryPreferences preferences;
     korv::ScopedPreferences scopedPreferences{preferences};
-    korv::LocalizationStore::Texts texts;
-    std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
-    for (std::string line; std::getline(english, line);)
-        if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
-    korv::LocalizationStore::SetCurrent("English", std::move(texts));
+    korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
     const std::string file = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/mate_picker.scene.json";
     std::ifstream in(file);

@@ -28,6 +28,7 @@
 #include "shell/BundlesData.h"
 #include "shell/ClientTypes.h"
 #include "support/SampleTables.h"
+#include "support/SampleTexts.h"
 
 namespace korvane_mission_config_sample_test {
 
@@ -70,11 +71,7 @@ TEST(MissionConfigScreenUI, TheSampleScreenShowsTheHeroItsDeckAndTwoMates) {
     korv::ScopedPreferences scopedPreferences{preferences};
     preferences.SetInt(MissionConfigScreenUI::LAST_DECK_KEY, static_cast<int32_t>(Armor::Scout));
 
-    korv::LocalizationStore::Texts texts;
-    std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
-    for (std::string line; std::getline(english, line);)
-        if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
-    korv::LocalizationStore::SetCurrent("English", std::move(texts));
+    korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
     const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
     std::ifstream in(file);

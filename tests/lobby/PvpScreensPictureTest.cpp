@@ -39,6 +39,7 @@
 #include "shell/PvpServices.h"
 #include "shell/ShellWorld.h"
 #include "support/SampleTables.h"
+#include "support/SampleTexts.h"
 
 namespace korvane_pvp_pictures_test {
 
@@ -70,11 +71,7 @@ struct SampleLobbyWorld {
         account.name = "Neo";
         account.cash = {100, 20, 10, 5, 3};
         korv::Files::SetResourceFallbacks({std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"});
-        korv::LocalizationStore::Texts texts;
-        std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
-        for (std::string line; std::getline(english, line);)
-            if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
-        korv::LocalizationStore::SetCurrent("English", std::move(texts));
+        korv::test::UseSampleEnglishTexts();
         engine::Screen::SetResolution(1280, 720);
         const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
         std::ifstream in(file);
@@ -178,11 +175,7 @@ TEST(PvpScreensPictures, TheSetUpScreenShowsTheLeagueTheCostAndTheHelpOfAFirstVi
     korv::ScopedPreferences scopedPreferences{preferences};
     RecordingPvpServices services;
     ScopedPvpServices scopedServices{services};
-    korv::LocalizationStore::Texts texts;
-    std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
-    for (std::string line; std::getline(english, line);)
-        if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
-    korv::LocalizationStore::SetCurrent("English", std::move(texts));
+    korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
     const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
     std::ifstream in(file);

@@ -54,6 +54,7 @@
 #include "support/OnlineSession.h"
 #include "support/SessionHost.h"
 #include "support/TableFiles.h"
+#include "support/SampleTexts.h"
 #include "ui/DialogsTestSupport.h"
 #include "ui/UITimer.h"
 #include "ui/settings/RewardsPresentation.h"
@@ -598,11 +599,7 @@ TEST(SkullsModeScreenUI, TheLobbyOpensTheScreenAndReopensItAfterATry) {
 TEST(SkullsModeScreenUI, TheSampleLobbysSkullsScreenShowsAState) {
     SkullsWorld s;
     korv::Files::SetResourceFallbacks({std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"});
-    korv::LocalizationStore::Texts texts;
-    std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
-    for (std::string line; std::getline(english, line);)
-        if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
-    korv::LocalizationStore::SetCurrent("English", std::move(texts));
+    korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
     const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
     std::ifstream in(file);

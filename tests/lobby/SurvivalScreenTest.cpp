@@ -40,6 +40,7 @@
 #include "shell/ShellWorld.h"
 #include "shell/SkullsSurvivalServices.h"
 #include "support/TableFiles.h"
+#include "support/SampleTexts.h"
 #include "ui/DialogsTestSupport.h"
 #include "ui/settings/RewardsPresentation.h"
 
@@ -312,11 +313,7 @@ TEST(SurvivalMissionInfoScreenUI, TheSampleLobbysSurvivalScreenListsTheWaves) {
     SurvivalWorld s({{1, 0, 0, 0}, {2, 301, 0, 0}, {3, 302, 0, 0}});
     s.Complete(301);
     korv::Files::SetResourceFallbacks({std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"});
-    korv::LocalizationStore::Texts texts;
-    std::ifstream english(std::string(KORVANE_SOURCE_DIR) + "/content/sample/data/English.txt");
-    for (std::string line; std::getline(english, line);)
-        if (const size_t at = line.find(" = "); at != std::string::npos) texts.Set(line.substr(0, at), line.substr(at + 3));
-    korv::LocalizationStore::SetCurrent("English", std::move(texts));
+    korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
     const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
     std::ifstream in(file);
