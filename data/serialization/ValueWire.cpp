@@ -1,5 +1,8 @@
 #include "data/serialization/ValueWire.h"
 
+#include "data/serialization/TableIndex.h"
+
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstring>
@@ -100,9 +103,8 @@ bool HasRepeatedKey(const ValueDictionary& dictionary) {
 
 template <class T>
 void Put(Bytes& out, T value) {
-    const size_t at = out.size();
-    out.resize(at + sizeof value);
-    std::memcpy(out.data() + at, &value, sizeof value);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+    out.insert(out.end(), bytes, bytes + sizeof value);
 }
 
 void PutBytes(Bytes& out, const void* bytes, size_t count) {
@@ -235,18 +237,72 @@ std::conditional_t<Keep, ValueDictionary, Skipped> ReadDictionary(BinaryReader& 
     else return Skipped{};
 }
 
+}  // namespace
+
+// While a check fills an index: the tables it meets, each recorded before the
+// tables inside it, so that the index lists them in input order.
+class TableRecording {
+public:
+    TableRecording(TableIndex& index, const BinaryReader& reader) : index_(index), previous_(Current()) {
+        index_.tables_.clear();
+        index_.entries_.clear();
+        index_.next_ = 0;
+        index_.complete_ = false;
+        index_.input_ = reader.UnreadBytes();
+        // Offsets are 32 bits; a streamed input has no bytes to point into.
+        if (reader.Remaining() <= UINT32_MAX && !index_.input_.empty()) Current() = this;
+    }
+    ~TableRecording() { Current() = previous_; }
+    TableRecording(const TableRecording&) = delete;
+    TableRecording& operator=(const TableRecording&) = delete;
+
+    // The recording of the check running on this thread, or null.
+    static TableRecording*& Current() {
+        thread_local TableRecording* current = nullptr;
+        return current;
+    }
+    // A table whose count starts at the byte; gives its slot.
+    size_t BeginTable(const uint8_t* count, size_t entries) {
+        const size_t slot = index_.tables_.size();
+        const uint32_t first = static_cast<uint32_t>(index_.entries_.size());
+        index_.tables_.push_back({Offset(count), 0, first, static_cast<uint32_t>(entries)});
+        index_.entries_.resize(first + entries);
+        return slot;
+    }
+    void SetEntry(size_t slot, size_t i, uint8_t key, const uint8_t* value) {
+        index_.entries_[index_.tables_[slot].first + i] = {key, Offset(value)};
+    }
+    void EndTable(size_t slot, const uint8_t* end) { index_.tables_[slot].end = Offset(end); }
+    void Complete() { index_.complete_ = Current() == this; }
+
+private:
+    uint32_t Offset(const uint8_t* at) const { return static_cast<uint32_t>(at - index_.input_.data()); }
+
+    TableIndex& index_;
+    TableRecording* previous_;
+};
+
+namespace {
+
+// Where the reader of an in-memory input stands.
+const uint8_t* UnreadStart(const BinaryReader& reader) { return reader.UnreadBytes().data(); }
+
 template <bool Keep>
 std::conditional_t<Keep, DataTable, bool> ReadTableEntries(BinaryReader& reader, int depth, ElementBudget& budget) {
     CheckDepth(depth);
+    TableRecording* recording = Keep ? nullptr : TableRecording::Current();
+    const uint8_t* start = recording ? UnreadStart(reader) : nullptr;
     // Each entry is at least a key byte and a tag.
     const size_t count = ReadCount(reader, Kind::Table, 2);
     if (count > kMaxTableEntries) Fail("a table of " + std::to_string(count) + " entries (at most 256)");
     budget.Take(count, Kind::Table);
+    const size_t slot = recording ? recording->BeginTable(start, count) : 0;
     std::conditional_t<Keep, DataTable, std::bitset<256>> table;
     if constexpr (Keep) table.Reserve(count);
     for (size_t i = 0; i < count; ++i) {
         Need(reader, 1, Kind::Table);
         const uint8_t key = reader.ReadByte();
+        if (recording) recording->SetEntry(slot, i, key, UnreadStart(reader));
         auto value = ReadOrSkip<Keep>(reader, depth + 1, budget);
         bool added;
         if constexpr (Keep) {
@@ -257,6 +313,7 @@ std::conditional_t<Keep, DataTable, bool> ReadTableEntries(BinaryReader& reader,
         }
         if (!added) Fail("a repeated key " + std::to_string(key) + " in a table");
     }
+    if (recording) recording->EndTable(slot, UnreadStart(reader));
     if constexpr (Keep) return table;
     else return true;
 }
@@ -421,6 +478,43 @@ Value ReadCheckedValue(BinaryReader& reader, int depth) {
 
 void SkipValue(BinaryReader& reader, ElementBudget& budget, int depth) { ReadOrSkip<false>(reader, depth, budget); }
 
+void SkipValue(BinaryReader& reader, ElementBudget& budget, TableIndex& index) {
+    TableRecording recording(index, reader);
+    ReadOrSkip<false>(reader, 0, budget);
+    if (reader.Remaining() == 0) recording.Complete();
+}
+
+TableIndex::TableIndex() {
+    std::vector<Room>& kept = KeptRoom();
+    if (kept.empty()) return;
+    tables_ = std::move(kept.back().tables);
+    entries_ = std::move(kept.back().entries);
+    kept.pop_back();
+}
+
+TableIndex::~TableIndex() {
+    // The room of an index grown past any message's tables is let go rather than kept.
+    constexpr size_t kLargestKept = size_t{1} << 16;
+    if (entries_.capacity() > kLargestKept || tables_.capacity() > kLargestKept) return;
+    KeptRoom().push_back({std::move(tables_), std::move(entries_)});
+}
+
+std::vector<TableIndex::Room>& TableIndex::KeptRoom() {
+    thread_local std::vector<Room> kept;
+    return kept;
+}
+
+const TableIndex::Table* TableIndex::TableAt(const uint8_t* count) const {
+    if (count < input_.data() || count >= input_.data() + input_.size()) return nullptr;
+    const auto at = static_cast<uint32_t>(count - input_.data());
+    if (next_ < tables_.size() && tables_[next_].at == at) return &tables_[next_++];
+    const auto found = std::lower_bound(tables_.begin(), tables_.end(), at,
+                                        [](const Table& table, uint32_t offset) { return table.at < offset; });
+    if (found == tables_.end() || found->at != at) return nullptr;
+    next_ = static_cast<size_t>(found - tables_.begin()) + 1;
+    return &*found;
+}
+
 void SkipCheckedValue(BinaryReader& reader) {
     const Kind kind = static_cast<Kind>(reader.ReadByte());
     switch (kind) {
@@ -464,6 +558,12 @@ DataTable ReadTableAt(BinaryReader& reader, int depth, ElementBudget& budget) {
 
 void SkipTableAt(BinaryReader& reader, int depth, ElementBudget& budget) {
     ReadTableEntries<false>(reader, depth, budget);
+}
+
+void SkipTableAt(BinaryReader& reader, ElementBudget& budget, TableIndex& index) {
+    TableRecording recording(index, reader);
+    ReadTableEntries<false>(reader, 1, budget);
+    if (reader.Remaining() == 0) recording.Complete();
 }
 
 DataTable ReadTable(BinaryReader& reader, size_t maxElements) {
