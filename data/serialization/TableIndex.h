@@ -59,7 +59,8 @@ private:
     std::span<const uint8_t> input_;
     bool complete_ = false;
     std::vector<Table> tables_;  // in input order
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;  // the first usedEntries_ are the input's
+    size_t usedEntries_ = 0;
     mutable size_t next_ = 0;  // where the next look-up starts: readers mostly go in input order
 };
 

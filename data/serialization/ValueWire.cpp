@@ -209,6 +209,54 @@ T ReadScalar(BinaryReader& reader, Kind kind, ReadOne read) {
     return (reader.*read)();
 }
 
+// A dictionary key of in-memory input as a check sees it: its kind and its
+// content bytes (a string's text), which are equal exactly when the keys are.
+struct KeyInPlace {
+    Kind kind = Kind::Null;
+    std::string_view content;
+    bool operator==(const KeyInPlace&) const = default;
+};
+
+bool IsTag(int peeked, Kind first, Kind last) {
+    return peeked >= static_cast<int>(first) && peeked <= static_cast<int>(last);
+}
+
+// The check of a dictionary of at most kPairwiseKeys entries of in-memory input:
+// its keys and values are checked and skipped in place as ReadValue would read
+// them, with the same refusals in the same order, and only the keys' bytes are
+// kept to find a repeated one. A key or value of a kind a dictionary cannot hold
+// is read as ReadValue reads it before it is refused, as the general form does.
+void SkipSmallDictionary(BinaryReader& reader, size_t count, int depth, ElementBudget& budget) {
+    std::array<KeyInPlace, kPairwiseKeys> keys;
+    std::string scratch;
+    for (size_t i = 0; i < count; ++i) {
+        const int keyTag = reader.Peek();
+        if (!IsTag(keyTag, Kind::Bool, Kind::String)) {
+            const Value key = ReadValue(reader, budget, depth + 1);
+            Fail(std::string("a dictionary key of kind ") + KindName(key.GetKind()));
+        }
+        KeyInPlace& key = keys[i];
+        key.kind = static_cast<Kind>(keyTag);
+        if (key.kind == Kind::String) {
+            reader.Skip(1);
+            key.content = ReadTextView(reader, scratch);
+        } else {
+            const uint8_t* start = reader.UnreadBytes().data() + 1;
+            ReadOrSkip<false>(reader, depth + 1, budget);
+            key.content = std::string_view(reinterpret_cast<const char*>(start),
+                                           static_cast<size_t>(reader.UnreadBytes().data() - start));
+        }
+        if (!IsTag(reader.Peek(), Kind::Null, Kind::String)) {
+            const Value value = ReadValue(reader, budget, depth + 1);
+            Fail(std::string("a dictionary value of kind ") + KindName(value.GetKind()));
+        }
+        ReadOrSkip<false>(reader, depth + 1, budget);
+    }
+    for (size_t i = 1; i < count; ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (keys[i] == keys[j]) Fail("a repeated key in a dictionary");
+}
+
 // Without Keep, a dictionary of up to kPairwiseKeys entries keeps only its keys,
 // on the stack, to find a repeated one; a larger one is built.
 template <bool Keep>
@@ -218,6 +266,10 @@ std::conditional_t<Keep, ValueDictionary, Skipped> ReadDictionary(BinaryReader& 
     const size_t count = ReadCount(reader, Kind::Dictionary, 3);
     budget.Take(2 * count, Kind::Dictionary);
     const bool keysOnly = !Keep && count <= kPairwiseKeys;
+    if (keysOnly && reader.Remaining() != SIZE_MAX) {
+        SkipSmallDictionary(reader, count, depth, budget);
+        return std::conditional_t<Keep, ValueDictionary, Skipped>{};
+    }
     std::array<Value, kPairwiseKeys> keys;
     ValueDictionary dictionary;
     if (!keysOnly) dictionary.entries.reserve(count);
@@ -245,7 +297,7 @@ class TableRecording {
 public:
     TableRecording(TableIndex& index, const BinaryReader& reader) : index_(index), previous_(Current()) {
         index_.tables_.clear();
-        index_.entries_.clear();
+        index_.usedEntries_ = 0;
         index_.next_ = 0;
         index_.complete_ = false;
         index_.input_ = reader.UnreadBytes();
@@ -264,9 +316,12 @@ public:
     // A table whose count starts at the byte; gives its slot.
     size_t BeginTable(const uint8_t* count, size_t entries) {
         const size_t slot = index_.tables_.size();
-        const uint32_t first = static_cast<uint32_t>(index_.entries_.size());
-        index_.tables_.push_back({Offset(count), 0, first, static_cast<uint32_t>(entries)});
-        index_.entries_.resize(first + entries);
+        const size_t first = index_.usedEntries_;
+        index_.tables_.push_back({Offset(count), 0, static_cast<uint32_t>(first), static_cast<uint32_t>(entries)});
+        // The entries' room grows in steps and is written before it is read: no filling of it per table.
+        index_.usedEntries_ = first + entries;
+        if (index_.usedEntries_ > index_.entries_.size())
+            index_.entries_.resize(std::max<size_t>(index_.usedEntries_, 2 * index_.entries_.size()));
         return slot;
     }
     void SetEntry(size_t slot, size_t i, uint8_t key, const uint8_t* value) {
