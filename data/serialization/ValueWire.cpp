@@ -147,11 +147,29 @@ void WriteTableEntries(Bytes& out, const DataTable& table, int depth) {
 // Each reader either builds the value (Keep) or only checks and skips it, with
 // the same checks in the same order, so that both refuse an input alike.
 
-void Need(BinaryReader& reader, size_t bytes, Kind inside) {
-    if (reader.Remaining() < bytes) Fail("truncated value: the input ends inside " + AKind(inside));
+[[noreturn]] void FailTruncated(Kind inside) { Fail("truncated value: the input ends inside " + AKind(inside)); }
+
+inline void Need(BinaryReader& reader, size_t bytes, Kind inside) {
+    if (reader.Remaining() < bytes) [[unlikely]]
+        FailTruncated(inside);
+}
+
+// A count read: refused when the bytes left cannot hold that many elements of elementSize bytes.
+size_t WithRoom(size_t count, const BinaryReader& reader, Kind kind, size_t elementSize) {
+    const size_t left = reader.Remaining();
+    if (elementSize > 0 && count > left / elementSize) [[unlikely]]
+        Fail("count " + std::to_string(count) + " of " + AKind(kind) + " is beyond the " + std::to_string(left) +
+             " bytes left");
+    return count;
 }
 
 size_t ReadCount(BinaryReader& reader, Kind kind, size_t elementSize) {
+    // A one-byte count of in-memory input: what nearly every count is.
+    const int first = reader.Peek();
+    if (first >= 0 && first < 0x80) {
+        reader.Skip(1);
+        return WithRoom(static_cast<size_t>(first), reader, kind, elementSize);
+    }
     int32_t count = 0;
     try {
         Need(reader, 1, kind);
@@ -162,11 +180,7 @@ size_t ReadCount(BinaryReader& reader, Kind kind, size_t elementSize) {
         Fail("the count of " + AKind(kind) + " is longer than 5 bytes");
     }
     if (count < 0) Fail("the count of " + AKind(kind) + " is beyond 2^31-1");
-    const size_t left = reader.Remaining();
-    if (elementSize > 0 && static_cast<size_t>(count) > left / elementSize)
-        Fail("count " + std::to_string(count) + " of " + AKind(kind) + " is beyond the " + std::to_string(left) +
-             " bytes left");
-    return static_cast<size_t>(count);
+    return WithRoom(static_cast<size_t>(count), reader, kind, elementSize);
 }
 
 bool ReadBool(BinaryReader& reader, Kind inside) {
