@@ -32,15 +32,23 @@ std::string IdsText(const std::vector<int32_t>& sortedIds) {
     return text + ")";
 }
 
+// What one comparison fills, kept with its room for the thread's next one: a
+// checked battle compares after every command.
+struct Comparison {
+    std::vector<const ServerUnit*> ours;
+    std::vector<int32_t> ourIds, theirIds;
+    SyncGameResponse::UnitInfo a, b;
+};
+
 }  // namespace
 
 std::optional<std::string> UnitsDifference(std::span<ServerUnit* const> clientUnits, const ServerUnit* diedHero,
                                            const KorvaneServer::GameData::LevelData& battle) {
-    std::vector<const ServerUnit*> ours;
-    std::vector<int32_t> ourIds, theirIds;
-    ours.reserve(clientUnits.size());
-    ourIds.reserve(clientUnits.size());
-    theirIds.reserve(battle.units.size());
+    thread_local Comparison kept;
+    auto& [ours, ourIds, theirIds, a, b] = kept;
+    ours.clear();
+    ourIds.clear();
+    theirIds.clear();
     for (const ServerUnit* unit : clientUnits) {
         if (unit == diedHero && !battle.GetUnitById(unit->id)) continue;
         ours.push_back(unit);
@@ -50,7 +58,6 @@ std::optional<std::string> UnitsDifference(std::span<ServerUnit* const> clientUn
     std::sort(ourIds.begin(), ourIds.end());
     std::sort(theirIds.begin(), theirIds.end());
     if (ourIds != theirIds) return "units: client " + IdsText(ourIds) + ", battle " + IdsText(theirIds);
-    SyncGameResponse::UnitInfo a, b;  // filled again for each unit
     for (const ServerUnit* mine : ours) {
         const ServerUnit& other = *battle.GetUnitById(mine->id);
         a.Init(*mine);

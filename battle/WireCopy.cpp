@@ -4,6 +4,7 @@
 #include "core/ScratchBytes.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/Serializer.h"
+#include "data/serialization/TableIndex.h"
 #include "data/serialization/ValueWire.h"
 #include "protocol/messages/ResponseFactory.h"
 
@@ -15,13 +16,15 @@ std::unique_ptr<KorvaneServer::Events::AbstractEvent> WireCopy(const KorvaneServ
     korv::ScratchBytes scratch;
     korv::Bytes& bytes = *scratch;
     if (!Serializer::WriteValueWire(bytes, e)) bytes = korv::wire::EncodeValue(Serializer::SerializeValue(e));
-    // Checked whole as a peer checks a value, then read into the class its id names.
+    // Checked whole as a peer checks a value, then read into the class its id names
+    // (the check notes where its tables' entries are, for the read).
     korv::BinaryReader check{std::span<const uint8_t>(bytes)};
     korv::wire::ElementBudget budget;
-    korv::wire::SkipValue(check, budget);
+    korv::wire::TableIndex index;
+    korv::wire::SkipValue(check, budget, index);
     std::unique_ptr<korv::Serializable> copy =
         check.Remaining() == 0
-            ? Serializer::DeserializeValueWire(KorvaneServer::Events::AbstractEvent::StaticClassInfo(), bytes)
+            ? korv::serialization::DeserializeValueWire(KorvaneServer::Events::AbstractEvent::StaticClassInfo(), bytes, index)
             : Serializer::DeserializeValue(KorvaneServer::Events::AbstractEvent::StaticClassInfo(),
                                            korv::wire::DecodeValue(bytes));
     auto* event = dynamic_cast<KorvaneServer::Events::AbstractEvent*>(copy.get());
@@ -40,10 +43,11 @@ std::unique_ptr<KorvaneServer::Operations::AbstractResponse> WireCopy(
     Serializer::WriteWireTable(bytes, answer);
     korv::BinaryReader check{std::span<const uint8_t>(bytes)};
     korv::wire::ElementBudget budget;
-    korv::wire::SkipTableAt(check, 1, budget);
+    korv::wire::TableIndex index;
+    korv::wire::SkipTableAt(check, budget, index);
     std::unique_ptr<KorvaneServer::Operations::AbstractResponse> received =
         KorvaneServer::Operations::ResponseFactory::CreateEmpty(answer.code());
-    if (bytes.front() != 0) Serializer::FromCheckedWireTable(bytes, *received);  // a count of 0 is one byte 0
+    if (bytes.front() != 0) korv::serialization::FromCheckedWireTable(bytes, *received, index);  // a count of 0 is one byte 0
     return received;
 }
 

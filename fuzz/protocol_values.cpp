@@ -32,6 +32,7 @@
 #include "data/economy/PersonalTournamentState.h"
 #include "data/economy/SuggestionState.h"
 #include "data/serialization/Serializer.h"
+#include "data/serialization/TableIndex.h"
 #include "data/serialization/ValueWire.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzValues.h"
@@ -587,8 +588,17 @@ void ExpectWireReadAsTable(const ClassInfo& type, const korv::DataTable& table) 
     const korv::DataTable travelled = korv::wire::ReadTable(reader);
     const Received viaTable = Receive(type, [&](korv::Serializable& o) { Serializer::FromData(travelled, o); });
     const Received direct = Receive(type, [&](korv::Serializable& o) { Serializer::FromCheckedWireTable(bytes, o); });
+    // The same read through the index of the table's check.
+    korv::wire::TableIndex index;
+    korv::BinaryReader indexedCheck{std::span<const uint8_t>(bytes)};
+    korv::wire::ElementBudget indexedBudget;
+    korv::wire::SkipTableAt(indexedCheck, indexedBudget, index);
+    korv::fuzz::Expect(index.Describes(bytes), "the check of " + type.name + "'s table left its index incomplete");
+    const Received indexed =
+        Receive(type, [&](korv::Serializable& o) { korv::serialization::FromCheckedWireTable(bytes, o, index); });
     korv::Clock::SetDevice(previousClock);
     korv::fuzz::Expect(direct == viaTable, "wire bytes read straight into " + type.name + " give another object");
+    korv::fuzz::Expect(indexed == direct, "wire bytes read through their index into " + type.name + " give another object");
 }
 
 std::string Written(korv::Bytes& out, const std::function<void()>& write) {

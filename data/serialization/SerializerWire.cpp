@@ -2,11 +2,11 @@
 // (ValueWire.h): the bytes and the objects the value-table path gives, and its
 // checks, errors and logs, without building its tables.
 
-#include <cstring>
 #include <vector>
 
 #include "data/serialization/Serializer.h"
 #include "data/serialization/SerializerProtocol.h"
+#include "data/serialization/TableIndex.h"
 #include "data/serialization/ValueWire.h"
 
 namespace KorvaneServer::Utils {
@@ -48,53 +48,88 @@ void WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info,
 }
 
 // Where each entry's value starts in a table's checked bytes. One stack serves
-// a thread's nested tables, each table's entries above its caller's.
-struct WireEntry {
-    uint8_t key;
-    uint32_t offset;
-};
+// a thread's nested tables, each table's entries above its caller's; a table of
+// an indexed input takes its entries from the index instead.
+using WireEntry = korv::wire::TableIndex::Entry;
 thread_local std::vector<WireEntry> tEntries;
 constexpr uint32_t kNoEntry = UINT32_MAX;
+
+// The index of the checked input being read on this thread, or null.
+const korv::wire::TableIndex*& ReadIndex() {
+    thread_local const korv::wire::TableIndex* index = nullptr;
+    return index;
+}
+
+// Lends the index to the tables read while it lives, when it describes the input.
+class IndexInUse {
+public:
+    IndexInUse(const korv::wire::TableIndex& index, std::span<const uint8_t> input) : previous_(ReadIndex()) {
+        if (index.Describes(input)) ReadIndex() = &index;
+    }
+    ~IndexInUse() { ReadIndex() = previous_; }
+    IndexInUse(const IndexInUse&) = delete;
+    IndexInUse& operator=(const IndexInUse&) = delete;
+
+private:
+    const korv::wire::TableIndex* previous_;
+};
 
 class WireTable {
 public:
     // Reads the table's entries from its count on; leaves the reader after the table.
     WireTable(BinaryReader& reader, int depth) : depth_(depth), first_(tEntries.size()) {
         const std::span<const uint8_t> bytes = reader.UnreadBytes();
-        const size_t count = static_cast<size_t>(reader.Read7BitEncodedInt());
-        for (size_t i = 0; i < count; ++i) {
+        if (const korv::wire::TableIndex* index = ReadIndex()) {
+            if (const korv::wire::TableIndex::Table* table = index->TableAt(bytes.data())) {
+                origin_ = index->Input().data();
+                indexed_ = index->EntriesOf(*table);
+                count_ = table->count;
+                table_ = std::span<const uint8_t>(origin_ + table->at, table->end - table->at);
+                reader.Skip(table_.size());
+                return;
+            }
+        }
+        origin_ = bytes.data();
+        count_ = static_cast<size_t>(reader.Read7BitEncodedInt());
+        for (size_t i = 0; i < count_; ++i) {
             const uint8_t key = reader.ReadByte();
             tEntries.push_back({key, static_cast<uint32_t>(bytes.size() - reader.Remaining())});
             korv::wire::SkipCheckedValue(reader);
         }
-        bytes_ = bytes.first(bytes.size() - reader.Remaining());
+        table_ = bytes.first(bytes.size() - reader.Remaining());
     }
-    ~WireTable() { tEntries.resize(first_); }
+    ~WireTable() {
+        if (!indexed_) tEntries.resize(first_);
+    }
     WireTable(const WireTable&) = delete;
     WireTable& operator=(const WireTable&) = delete;
 
     // Where the value of a key starts, or kNoEntry. The search starts at hint and
     // moves it past the entry found: a table mostly holds its entries in field order.
     uint32_t Find(uint8_t key, size_t& hint) const {
-        const size_t n = tEntries.size() - first_;
+        const size_t n = count_;
+        const WireEntry* entries = indexed_ ? indexed_ : tEntries.data() + first_;
         for (size_t k = 0; k < n; ++k) {
             const size_t i = (hint + k) % n;
-            if (tEntries[first_ + i].key == key) {
+            if (entries[i].key == key) {
                 hint = i + 1;
-                return tEntries[first_ + i].offset;
+                return entries[i].offset;
             }
         }
         return kNoEntry;
     }
-    bool IsNull(uint32_t at) const { return bytes_[at] == static_cast<uint8_t>(Kind::Null); }
-    std::span<const uint8_t> From(uint32_t at) const { return bytes_.subspan(at); }
+    bool IsNull(uint32_t at) const { return origin_[at] == static_cast<uint8_t>(Kind::Null); }
+    std::span<const uint8_t> From(uint32_t at) const {
+        const uint8_t* start = origin_ + at;
+        return std::span<const uint8_t>(start, static_cast<size_t>(table_.data() + table_.size() - start));
+    }
     int EntryDepth() const { return depth_ + 1; }
     Value ValueAt(uint32_t at) const {
         BinaryReader reader(From(at));
         return korv::wire::ReadCheckedValue(reader, EntryDepth());
     }
     DataTable Whole() const {
-        BinaryReader reader(bytes_);
+        BinaryReader reader(table_);
         korv::wire::ElementBudget unbounded(korv::wire::ElementBudget::kUnbounded);
         return korv::wire::ReadTableAt(reader, depth_, unbounded);
     }
@@ -107,7 +142,11 @@ public:
     }
 
 private:
-    std::span<const uint8_t> bytes_;
+    // Entry offsets count from origin_: the table's count, or an indexed input's start.
+    const uint8_t* origin_ = nullptr;
+    std::span<const uint8_t> table_;  // from the count to the table's end
+    const WireEntry* indexed_ = nullptr;
+    size_t count_ = 0;
     int depth_;
     size_t first_;
 };
@@ -212,10 +251,20 @@ void WriteObjectWire(Bytes& out, const Serializable& object, int depth) {
         const int32_t id32 = id;
         out.push_back(Serializer::KEY_TYPE);
         out.push_back(static_cast<uint8_t>(Kind::Int));
-        const size_t at = out.size();
-        out.resize(at + sizeof id32);
-        std::memcpy(out.data() + at, &id32, sizeof id32);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&id32);
+        out.insert(out.end(), bytes, bytes + sizeof id32);
     }
+}
+
+std::unique_ptr<Serializable> DeserializeValueWire(const ClassInfo& type, std::span<const uint8_t> value,
+                                                   const wire::TableIndex& index) {
+    const KorvaneServer::Utils::IndexInUse use(index, value);
+    return Serializer::DeserializeValueWire(type, value);
+}
+
+void FromCheckedWireTable(std::span<const uint8_t> table, Serializable& target, const wire::TableIndex& index) {
+    const KorvaneServer::Utils::IndexInUse use(index, table);
+    Serializer::FromCheckedWireTable(table, target);
 }
 
 std::unique_ptr<Serializable> DeserializeObjectWire(const ClassInfo& declared, BinaryReader& reader, int depth) {

@@ -1,5 +1,8 @@
 #include "data/serialization/ValueWire.h"
 
+#include "data/serialization/TableIndex.h"
+
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstring>
@@ -100,9 +103,8 @@ bool HasRepeatedKey(const ValueDictionary& dictionary) {
 
 template <class T>
 void Put(Bytes& out, T value) {
-    const size_t at = out.size();
-    out.resize(at + sizeof value);
-    std::memcpy(out.data() + at, &value, sizeof value);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+    out.insert(out.end(), bytes, bytes + sizeof value);
 }
 
 void PutBytes(Bytes& out, const void* bytes, size_t count) {
@@ -145,11 +147,29 @@ void WriteTableEntries(Bytes& out, const DataTable& table, int depth) {
 // Each reader either builds the value (Keep) or only checks and skips it, with
 // the same checks in the same order, so that both refuse an input alike.
 
-void Need(BinaryReader& reader, size_t bytes, Kind inside) {
-    if (reader.Remaining() < bytes) Fail("truncated value: the input ends inside " + AKind(inside));
+[[noreturn]] void FailTruncated(Kind inside) { Fail("truncated value: the input ends inside " + AKind(inside)); }
+
+inline void Need(BinaryReader& reader, size_t bytes, Kind inside) {
+    if (reader.Remaining() < bytes) [[unlikely]]
+        FailTruncated(inside);
+}
+
+// A count read: refused when the bytes left cannot hold that many elements of elementSize bytes.
+size_t WithRoom(size_t count, const BinaryReader& reader, Kind kind, size_t elementSize) {
+    const size_t left = reader.Remaining();
+    if (elementSize > 0 && count > left / elementSize) [[unlikely]]
+        Fail("count " + std::to_string(count) + " of " + AKind(kind) + " is beyond the " + std::to_string(left) +
+             " bytes left");
+    return count;
 }
 
 size_t ReadCount(BinaryReader& reader, Kind kind, size_t elementSize) {
+    // A one-byte count of in-memory input: what nearly every count is.
+    const int first = reader.Peek();
+    if (first >= 0 && first < 0x80) {
+        reader.Skip(1);
+        return WithRoom(static_cast<size_t>(first), reader, kind, elementSize);
+    }
     int32_t count = 0;
     try {
         Need(reader, 1, kind);
@@ -160,11 +180,7 @@ size_t ReadCount(BinaryReader& reader, Kind kind, size_t elementSize) {
         Fail("the count of " + AKind(kind) + " is longer than 5 bytes");
     }
     if (count < 0) Fail("the count of " + AKind(kind) + " is beyond 2^31-1");
-    const size_t left = reader.Remaining();
-    if (elementSize > 0 && static_cast<size_t>(count) > left / elementSize)
-        Fail("count " + std::to_string(count) + " of " + AKind(kind) + " is beyond the " + std::to_string(left) +
-             " bytes left");
-    return static_cast<size_t>(count);
+    return WithRoom(static_cast<size_t>(count), reader, kind, elementSize);
 }
 
 bool ReadBool(BinaryReader& reader, Kind inside) {
@@ -207,6 +223,54 @@ T ReadScalar(BinaryReader& reader, Kind kind, ReadOne read) {
     return (reader.*read)();
 }
 
+// A dictionary key of in-memory input as a check sees it: its kind and its
+// content bytes (a string's text), which are equal exactly when the keys are.
+struct KeyInPlace {
+    Kind kind = Kind::Null;
+    std::string_view content;
+    bool operator==(const KeyInPlace&) const = default;
+};
+
+bool IsTag(int peeked, Kind first, Kind last) {
+    return peeked >= static_cast<int>(first) && peeked <= static_cast<int>(last);
+}
+
+// The check of a dictionary of at most kPairwiseKeys entries of in-memory input:
+// its keys and values are checked and skipped in place as ReadValue would read
+// them, with the same refusals in the same order, and only the keys' bytes are
+// kept to find a repeated one. A key or value of a kind a dictionary cannot hold
+// is read as ReadValue reads it before it is refused, as the general form does.
+void SkipSmallDictionary(BinaryReader& reader, size_t count, int depth, ElementBudget& budget) {
+    std::array<KeyInPlace, kPairwiseKeys> keys;
+    std::string scratch;
+    for (size_t i = 0; i < count; ++i) {
+        const int keyTag = reader.Peek();
+        if (!IsTag(keyTag, Kind::Bool, Kind::String)) {
+            const Value key = ReadValue(reader, budget, depth + 1);
+            Fail(std::string("a dictionary key of kind ") + KindName(key.GetKind()));
+        }
+        KeyInPlace& key = keys[i];
+        key.kind = static_cast<Kind>(keyTag);
+        if (key.kind == Kind::String) {
+            reader.Skip(1);
+            key.content = ReadTextView(reader, scratch);
+        } else {
+            const uint8_t* start = reader.UnreadBytes().data() + 1;
+            ReadOrSkip<false>(reader, depth + 1, budget);
+            key.content = std::string_view(reinterpret_cast<const char*>(start),
+                                           static_cast<size_t>(reader.UnreadBytes().data() - start));
+        }
+        if (!IsTag(reader.Peek(), Kind::Null, Kind::String)) {
+            const Value value = ReadValue(reader, budget, depth + 1);
+            Fail(std::string("a dictionary value of kind ") + KindName(value.GetKind()));
+        }
+        ReadOrSkip<false>(reader, depth + 1, budget);
+    }
+    for (size_t i = 1; i < count; ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (keys[i] == keys[j]) Fail("a repeated key in a dictionary");
+}
+
 // Without Keep, a dictionary of up to kPairwiseKeys entries keeps only its keys,
 // on the stack, to find a repeated one; a larger one is built.
 template <bool Keep>
@@ -216,6 +280,10 @@ std::conditional_t<Keep, ValueDictionary, Skipped> ReadDictionary(BinaryReader& 
     const size_t count = ReadCount(reader, Kind::Dictionary, 3);
     budget.Take(2 * count, Kind::Dictionary);
     const bool keysOnly = !Keep && count <= kPairwiseKeys;
+    if (keysOnly && reader.Remaining() != SIZE_MAX) {
+        SkipSmallDictionary(reader, count, depth, budget);
+        return std::conditional_t<Keep, ValueDictionary, Skipped>{};
+    }
     std::array<Value, kPairwiseKeys> keys;
     ValueDictionary dictionary;
     if (!keysOnly) dictionary.entries.reserve(count);
@@ -235,18 +303,75 @@ std::conditional_t<Keep, ValueDictionary, Skipped> ReadDictionary(BinaryReader& 
     else return Skipped{};
 }
 
+}  // namespace
+
+// While a check fills an index: the tables it meets, each recorded before the
+// tables inside it, so that the index lists them in input order.
+class TableRecording {
+public:
+    TableRecording(TableIndex& index, const BinaryReader& reader) : index_(index), previous_(Current()) {
+        index_.tables_.clear();
+        index_.usedEntries_ = 0;
+        index_.next_ = 0;
+        index_.complete_ = false;
+        index_.input_ = reader.UnreadBytes();
+        // Offsets are 32 bits; a streamed input has no bytes to point into.
+        if (reader.Remaining() <= UINT32_MAX && !index_.input_.empty()) Current() = this;
+    }
+    ~TableRecording() { Current() = previous_; }
+    TableRecording(const TableRecording&) = delete;
+    TableRecording& operator=(const TableRecording&) = delete;
+
+    // The recording of the check running on this thread, or null.
+    static TableRecording*& Current() {
+        thread_local TableRecording* current = nullptr;
+        return current;
+    }
+    // A table whose count starts at the byte; gives its slot.
+    size_t BeginTable(const uint8_t* count, size_t entries) {
+        const size_t slot = index_.tables_.size();
+        const size_t first = index_.usedEntries_;
+        index_.tables_.push_back({Offset(count), 0, static_cast<uint32_t>(first), static_cast<uint32_t>(entries)});
+        // The entries' room grows in steps and is written before it is read: no filling of it per table.
+        index_.usedEntries_ = first + entries;
+        if (index_.usedEntries_ > index_.entries_.size())
+            index_.entries_.resize(std::max<size_t>(index_.usedEntries_, 2 * index_.entries_.size()));
+        return slot;
+    }
+    void SetEntry(size_t slot, size_t i, uint8_t key, const uint8_t* value) {
+        index_.entries_[index_.tables_[slot].first + i] = {key, Offset(value)};
+    }
+    void EndTable(size_t slot, const uint8_t* end) { index_.tables_[slot].end = Offset(end); }
+    void Complete() { index_.complete_ = Current() == this; }
+
+private:
+    uint32_t Offset(const uint8_t* at) const { return static_cast<uint32_t>(at - index_.input_.data()); }
+
+    TableIndex& index_;
+    TableRecording* previous_;
+};
+
+namespace {
+
+// Where the reader of an in-memory input stands.
+const uint8_t* UnreadStart(const BinaryReader& reader) { return reader.UnreadBytes().data(); }
+
 template <bool Keep>
 std::conditional_t<Keep, DataTable, bool> ReadTableEntries(BinaryReader& reader, int depth, ElementBudget& budget) {
     CheckDepth(depth);
+    TableRecording* recording = Keep ? nullptr : TableRecording::Current();
+    const uint8_t* start = recording ? UnreadStart(reader) : nullptr;
     // Each entry is at least a key byte and a tag.
     const size_t count = ReadCount(reader, Kind::Table, 2);
     if (count > kMaxTableEntries) Fail("a table of " + std::to_string(count) + " entries (at most 256)");
     budget.Take(count, Kind::Table);
+    const size_t slot = recording ? recording->BeginTable(start, count) : 0;
     std::conditional_t<Keep, DataTable, std::bitset<256>> table;
     if constexpr (Keep) table.Reserve(count);
     for (size_t i = 0; i < count; ++i) {
         Need(reader, 1, Kind::Table);
         const uint8_t key = reader.ReadByte();
+        if (recording) recording->SetEntry(slot, i, key, UnreadStart(reader));
         auto value = ReadOrSkip<Keep>(reader, depth + 1, budget);
         bool added;
         if constexpr (Keep) {
@@ -257,6 +382,7 @@ std::conditional_t<Keep, DataTable, bool> ReadTableEntries(BinaryReader& reader,
         }
         if (!added) Fail("a repeated key " + std::to_string(key) + " in a table");
     }
+    if (recording) recording->EndTable(slot, UnreadStart(reader));
     if constexpr (Keep) return table;
     else return true;
 }
@@ -421,6 +547,43 @@ Value ReadCheckedValue(BinaryReader& reader, int depth) {
 
 void SkipValue(BinaryReader& reader, ElementBudget& budget, int depth) { ReadOrSkip<false>(reader, depth, budget); }
 
+void SkipValue(BinaryReader& reader, ElementBudget& budget, TableIndex& index) {
+    TableRecording recording(index, reader);
+    ReadOrSkip<false>(reader, 0, budget);
+    if (reader.Remaining() == 0) recording.Complete();
+}
+
+TableIndex::TableIndex() {
+    std::vector<Room>& kept = KeptRoom();
+    if (kept.empty()) return;
+    tables_ = std::move(kept.back().tables);
+    entries_ = std::move(kept.back().entries);
+    kept.pop_back();
+}
+
+TableIndex::~TableIndex() {
+    // The room of an index grown past any message's tables is let go rather than kept.
+    constexpr size_t kLargestKept = size_t{1} << 16;
+    if (entries_.capacity() > kLargestKept || tables_.capacity() > kLargestKept) return;
+    KeptRoom().push_back({std::move(tables_), std::move(entries_)});
+}
+
+std::vector<TableIndex::Room>& TableIndex::KeptRoom() {
+    thread_local std::vector<Room> kept;
+    return kept;
+}
+
+const TableIndex::Table* TableIndex::TableAt(const uint8_t* count) const {
+    if (count < input_.data() || count >= input_.data() + input_.size()) return nullptr;
+    const auto at = static_cast<uint32_t>(count - input_.data());
+    if (next_ < tables_.size() && tables_[next_].at == at) return &tables_[next_++];
+    const auto found = std::lower_bound(tables_.begin(), tables_.end(), at,
+                                        [](const Table& table, uint32_t offset) { return table.at < offset; });
+    if (found == tables_.end() || found->at != at) return nullptr;
+    next_ = static_cast<size_t>(found - tables_.begin()) + 1;
+    return &*found;
+}
+
 void SkipCheckedValue(BinaryReader& reader) {
     const Kind kind = static_cast<Kind>(reader.ReadByte());
     switch (kind) {
@@ -464,6 +627,12 @@ DataTable ReadTableAt(BinaryReader& reader, int depth, ElementBudget& budget) {
 
 void SkipTableAt(BinaryReader& reader, int depth, ElementBudget& budget) {
     ReadTableEntries<false>(reader, depth, budget);
+}
+
+void SkipTableAt(BinaryReader& reader, ElementBudget& budget, TableIndex& index) {
+    TableRecording recording(index, reader);
+    ReadTableEntries<false>(reader, 1, budget);
+    if (reader.Remaining() == 0) recording.Complete();
 }
 
 DataTable ReadTable(BinaryReader& reader, size_t maxElements) {

@@ -7,6 +7,7 @@
 #include "core/TextFormat.h"
 #include "data/serialization/BinaryReader.h"
 #include "data/serialization/Serializer.h"
+#include "data/serialization/TableIndex.h"
 #include "data/serialization/ValueWire.h"
 #include "protocol/messages/LocalBattle.h"
 #include "protocol/session/AccountUtilsSession.h"
@@ -53,8 +54,9 @@ std::shared_ptr<Operations::AbstractOperation> CopyThroughWire(const Operations:
     Utils::Serializer::WriteWireTable(table, operation);
     korv::BinaryReader check{std::span<const uint8_t>(table)};
     korv::wire::ElementBudget budget;
-    korv::wire::SkipTableAt(check, 1, budget);
-    if (table.front() != 0) Utils::Serializer::FromCheckedWireTable(table, *copy);  // a count of 0 is one byte 0
+    korv::wire::TableIndex index;
+    korv::wire::SkipTableAt(check, budget, index);
+    if (table.front() != 0) korv::serialization::FromCheckedWireTable(table, *copy, index);  // a count of 0 is one byte 0
     return std::shared_ptr<Operations::AbstractOperation>(static_cast<Operations::AbstractOperation*>(copy.release()));
 }
 

@@ -109,6 +109,14 @@ uint64_t SavedGeneratorState(const std::string& stateDir, const std::string& sav
     return generator;
 }
 
+// The data folder the tables were last loaded from by a battle of this process.
+// The tables are read-only to a battle, so the next battle of that folder plays
+// on them; a battle of another folder loads its own.
+std::optional<std::string>& TablesFolder() {
+    static std::optional<std::string> folder;
+    return folder;
+}
+
 // Points the resources at the data folder's parent: its files are read as "/Export/...".
 void UseDataFolder(const std::string& dataDir) {
     fs::path dir = fs::path(dataDir).lexically_normal();
@@ -117,6 +125,9 @@ void UseDataFolder(const std::string& dataDir) {
     if (dir.filename() != "Export") throw InputError{dataDir, "the data folder must be named Export"};
     fs::path root = fs::absolute(dir).parent_path();
     korv::Files::SetResourcesRoot(root.string());
+    const std::string folder = fs::absolute(dir).string();
+    if (TablesFolder() && *TablesFolder() != folder) GameDataManager::Unload();
+    TablesFolder().reset();
     std::vector<CapturingLogSink::Line> logged;
     {
         // Held back: a failed load is told once, by the file it failed on.
@@ -126,6 +137,7 @@ void UseDataFolder(const std::string& dataDir) {
     }
     const std::string failure = GameDataManager::LastLoadError();
     if (failure.empty()) {
+        TablesFolder() = folder;
         for (const CapturingLogSink::Line& line : logged) {
             if (line.level == LogLevel::Error) Log::Error(line.message);
             else if (line.level == LogLevel::Warning) Log::Warning(line.message);

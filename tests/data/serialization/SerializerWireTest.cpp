@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "data/serialization/Serializer.h"
 #include "data/serialization/SerializerTestClasses.h"
+#include "data/serialization/TableIndex.h"
 #include "data/serialization/ValueWire.h"
 #include "support/ScopedClassBinding.h"
 
@@ -93,9 +94,26 @@ protected:
             }
             o.object = Serializer::ToData(target);
         });
+        // The same read, the table entries taken from the index the check filled.
+        const Outcome indexed = Observe(log_, [&](Outcome& o) {
+            BinaryReader check{std::span<const uint8_t>(table)};
+            korv::wire::ElementBudget budget;
+            korv::wire::TableIndex index;
+            korv::wire::SkipTableAt(check, budget, index);
+            ASSERT_TRUE(index.Describes(table)) << what;
+            T target;
+            try {
+                korv::serialization::FromCheckedWireTable(table, target, index);
+            } catch (...) {
+                o.object = Serializer::ToData(target);
+                throw;
+            }
+            o.object = Serializer::ToData(target);
+        });
         EXPECT_EQ(direct.error, viaTables.error) << what;
         EXPECT_EQ(direct.logs, viaTables.logs) << what;
         EXPECT_EQ(direct.object, viaTables.object) << what;
+        EXPECT_EQ(indexed, direct) << what;
     }
 
     ScopedClassBinding circle_{kCircleId, Circle::StaticClassInfo()};
