@@ -4,6 +4,7 @@
 // folder (a build folder holds Export/, Scenes/ and the configuration assets
 // beside the executable). The design data is --data, else <resources>/Export.
 // A data folder elsewhere is joined to the resources through a folder of links.
+// The content bundles a build makes lie in <resources>/bundles.
 
 #include <filesystem>
 #include <stdexcept>
@@ -33,6 +34,8 @@ public:
 
     const std::filesystem::path& resources() const { return resources_; }
     const std::filesystem::path& data() const { return data_; }
+    // The built content bundles (which may be missing).
+    std::filesystem::path bundles() const { return resources_ / "bundles"; }
     // The root the client reads: resources() or the folder of links.
     const std::filesystem::path& root() const { return root_; }
 

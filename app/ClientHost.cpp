@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 
 #include "app/FailureDialogs.h"
@@ -272,6 +273,8 @@ void ClientHost::ApplySettings() {
     if (options_.memoryMB) engine::SystemInfo::settings().systemMemorySize = options_.memoryMB;
     if (!options_.bundles.empty())
         AssetsLoader::SetAssetBundlesURLS({options_.bundles.front(), options_.bundles.back()});
+    else if (offlineBuild)
+        UseBuiltBundles();
     if (options_.language) {
         const std::string name = *options_.language;
         saved_->language = LocalizationUtils::SetSystemLanguageProvider([name] { return name; });
@@ -282,6 +285,18 @@ void ClientHost::ApplySettings() {
     } catch (const std::exception& e) {
         throw SetupError(std::string("the build settings: ") + e.what());
     }
+}
+
+void ClientHost::UseBuiltBundles() {
+    const fs::path folder = folders_->bundles();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        out_.Line("offline: no bundles folder " + folder.string() +
+                  "; the content server's addresses stay (give --bundles URL)");
+        return;
+    }
+    const std::string url = "file://" + folder.string();
+    AssetsLoader::SetAssetBundlesURLS({url, url});
 }
 
 void ClientHost::Start() {

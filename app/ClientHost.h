@@ -94,6 +94,8 @@ public:
 private:
     struct SavedSettings;
     void ApplySettings();
+    // Without --bundles an offline run, having no content server, reads the built bundles.
+    void UseBuiltBundles();
     void WriteScreenshot();
     // The mixer's sink: the --audio-out file, else a window's sound device, else none.
     void OpenAudioSink();

@@ -2,8 +2,9 @@
 // campaign map, the set-up screen, a battle the autoplay plays for the player
 // to its end screen, and the lobby again, from the script of the loop
 // (tests/fixtures/lobby/loop.input), headless and in a window on SDL's
-// offscreen driver. The account comes back with exactly the mission's reward
-// added to its cash, and both runs draw the same pictures. Online, the loop up
+// offscreen driver, with the bundles built beside the client. The account comes
+// back with exactly the mission's reward added to its cash, its credits raised,
+// and both runs draw the same pictures. Online, the loop up
 // to the set-up screen's play (tests/fixtures/lobby/start.input) reaches the
 // loopback server as a StartGame with the screen's choice.
 
@@ -65,10 +66,10 @@ ClientRun RunLoop(const korv::test::TempDir& dir, bool headless) {
     const std::string mode = headless ? "headless-" : "window-";
     const std::string data = dir.File(mode + "data");
     app_test::WriteReturningPlayer(data);
+    // No --bundles: offline, the client reads the bundles built beside it.
     std::vector<std::string> args = {"--autoplay", "--seed", "1", "--input", ScriptWritingInto(dir.Path().string(), mode),
                                      "--frames", "200000", "--offline", "--first-scene", "BundlesLoaderScene",
-                                     "--check-client", "--pace", "off", "--bundles",
-                                     std::string("file://") + KORVANE_BINARY_DIR + "/bundles"};
+                                     "--check-client", "--pace", "off"};
     if (headless) args.insert(args.begin(), "--headless");
     return app_test::RunClient(args, data, {"SDL_VIDEODRIVER=offscreen"}, std::chrono::seconds(600));
 }
@@ -103,7 +104,7 @@ std::vector<std::string> PlayedScenes(const ClientRun& run) {
 
 // What a run of the loop must show: the scenes in turn, the player's side played by taps,
 // the script gone on past the battle's end, and the account saved with the shipped
-// account's cash plus the reward, nothing spent.
+// account's cash plus the reward, nothing spent: the replay of mission 1 raises the credits.
 void ExpectTheLoop(const ClientRun& run, const std::string& accountFile) {
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     EXPECT_EQ(PlayedScenes(run), (std::vector<std::string>{"Lobby", "SampleChapter1_Mission1", "Lobby"})) << run.Text();
@@ -111,10 +112,14 @@ void ExpectTheLoop(const ClientRun& run, const std::string& accountFile) {
     EXPECT_TRUE(run.HasLine(") selected")) << run.Text();
     const std::optional<std::vector<int32_t>> reward = RewardCash(run);
     ASSERT_TRUE(reward) << run.Text();
-    std::vector<int32_t> expected = CashOf(std::string(KORVANE_BINARY_DIR) + "/Export/fake_account_data");
-    ASSERT_EQ(expected.size(), reward->size());
+    const std::vector<int32_t> before = CashOf(std::string(KORVANE_BINARY_DIR) + "/Export/fake_account_data");
+    ASSERT_EQ(before.size(), reward->size());
+    std::vector<int32_t> expected = before;
     for (size_t k = 0; k < expected.size(); ++k) expected[k] += (*reward)[k];
-    EXPECT_EQ(CashOf(accountFile), expected);
+    const std::vector<int32_t> after = CashOf(accountFile);
+    EXPECT_EQ(after, expected);
+    ASSERT_FALSE(after.empty());
+    EXPECT_GT(after[0], before[0]) << "the credits, raised by the reward";
 }
 
 engine::PixelFrame Picture(const korv::test::TempDir& dir, const std::string& file) {

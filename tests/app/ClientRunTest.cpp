@@ -127,16 +127,25 @@ TEST(ClientRunTest, AnUnusableDeviceIdentifierKeepsTheFirstScene) {
     EXPECT_EQ(run.ScenesLoaded(), std::vector<std::string>{"PrelaunchGameScene"}) << run.Text();
 }
 
+// With a bundle folder given, and without one: offline there is no content server, so the
+// client reads the bundles built beside it (a --bundles given still wins: see the fault run
+// BundleServerDown, whose dead address fails though the built bundles are there).
 TEST(ClientRunTest, OfflineFromTheAgreementSceneGoesPastTheLogosToTheLobby) {
-    korv::test::TempDir dir;
-    WriteReturningPlayer(dir.File("data"));
-    const ClientRun run = RunClient({"--headless", "--offline", "--first-scene", "BundlesLoaderScene", "--bundles",
-                                     std::string("file://") + KORVANE_BINARY_DIR + "/bundles", "--until-scene", "Lobby",
-                                     "--frames", "3000", "--screenshot", dir.File("lobby.png")},
-                                    dir.File("data"));
-    ASSERT_EQ(run.exitCode, 0) << run.Text();
-    EXPECT_EQ(ScenesAmong(run, kOfflineScenes), kOfflineScenes) << run.Text();
-    shell_test::ExpectLobbyBackground(ReadPicture(dir.File("lobby.png")));
+    for (const std::vector<std::string>& bundles :
+         {std::vector<std::string>{"--bundles", std::string("file://") + KORVANE_BINARY_DIR + "/bundles"},
+          std::vector<std::string>{}}) {
+        SCOPED_TRACE(bundles.empty() ? "the built bundles" : "--bundles");
+        korv::test::TempDir dir;
+        WriteReturningPlayer(dir.File("data"));
+        const ClientRun run = RunClient(With({"--headless", "--offline", "--first-scene", "BundlesLoaderScene", "--until-scene",
+                                              "Lobby", "--frames", "3000", "--screenshot", dir.File("lobby.png")},
+                                             bundles),
+                                        dir.File("data"));
+        ASSERT_EQ(run.exitCode, 0) << run.Text();
+        EXPECT_FALSE(run.HasLine("offline: no bundles folder")) << run.Text();
+        EXPECT_EQ(ScenesAmong(run, kOfflineScenes), kOfflineScenes) << run.Text();
+        shell_test::ExpectLobbyBackground(ReadPicture(dir.File("lobby.png")));
+    }
 }
 
 // The offline chain stepped the same frames headless and in a window: the same pictures.

@@ -1,8 +1,8 @@
 // The sample game as it ships: its data folder, its account and the first
 // mission's level and script, run by the engine. The account has completed
-// challenges 101, 102, 201 and 301, so mission 1 is a replay and its quick
-// victory (challenge 102) is switched off when the script is read. A battle
-// from a fixed command list and seed ends in victory for team 0.
+// challenges 101 and 301, so mission 1 is a replay whose quick victory
+// (challenge 102) is still open. A battle from a fixed command list and seed
+// ends in victory for team 0, and the replay pays the victory's second reward.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "core/UtilitesFiles.h"
 #include "data/tables/DecksDB.h"
 #include "data/tables/GameDataManager.h"
+#include "data/tables/RewardsDB.h"
 #include "data/tables/UnitsDB.h"
 #include "rules/mission/QuestEventManager.h"
 #include "support/TempDir.h"
@@ -135,7 +136,7 @@ private:
     CapturingLogSink log_;
 };
 
-TEST_F(SampleMission, TheShippedAccountReplaysMissionOneWithItsQuickVictoryOff) {
+TEST_F(SampleMission, TheShippedAccountReplaysMissionOneWithItsQuickVictoryOpen) {
     Start();
     const auto* script = engine->GetLevel()->GetQuestEventManager();
     EXPECT_TRUE(script->isVictoryChallengeCompletedOnInit);
@@ -144,9 +145,9 @@ TEST_F(SampleMission, TheShippedAccountReplaysMissionOneWithItsQuickVictoryOff) 
     ASSERT_NE(victory, nullptr);
     ASSERT_NE(quick, nullptr);
     EXPECT_TRUE(victory->IsVictoryQuest());
-    // The victory quest stays in play (the mission start switched it on); the completed challenge does not.
+    // The victory quest is in play from the start, and so is the challenge not yet completed.
     EXPECT_TRUE(victory->isActive());
-    EXPECT_FALSE(quick->isActive());
+    EXPECT_TRUE(quick->isActive());
     EXPECT_FALSE(engine->IsGameEnded());
     // Both challenges' rewards were drawn for the account all the same.
     const auto precalculated =
@@ -171,11 +172,21 @@ TEST_F(SampleMission, AFixedCommandListAndSeedEndInVictory) {
     EXPECT_EQ(objectsLeft, 2);
     EXPECT_TRUE(EventOfChallenge(101)->IsComplete());
     EXPECT_FALSE(EventOfChallenge(102)->IsComplete());
-    // A replay: no challenge is completed again.
+    // A replay: no challenge is completed again, and the victory pays the credits of its second reward's group.
+    using KorvaneServer::GameData::RewardItemData;
+    using KorvaneServer::GameData::RewardsDB;
+    int32_t secondCredits = 0;
+    for (const auto& effect : EventOfChallenge(101)->GetEffects())
+        if (effect->IsReward())
+            for (const RewardItemData* row : RewardsDB::GetRewards(effect->GetRewardId()))
+                if (row->IsSecondReward())
+                    for (const RewardItemData* second : RewardsDB::GetRewards(row->value))
+                        if (second->type == KorvaneServer::GameData::RewardType::Credits) secondCredits += second->value;
+    ASSERT_GT(secondCredits, 0);
     const auto reward = engine->GetReward(0);
     EXPECT_FALSE(reward.completedChallenges.has_value()) << reward.ToString();
-    EXPECT_EQ(reward.GetCashArrayForLogging(),
-              "cash(delta_cash0: 0; delta_cash1: 0; delta_cash2: 0; delta_cash3: 0; delta_cash4: 0;)");
+    EXPECT_EQ(reward.GetCashArrayForLogging(), "cash(delta_cash0: " + std::to_string(secondCredits) +
+                                                   "; delta_cash1: 0; delta_cash2: 0; delta_cash3: 0; delta_cash4: 0;)");
 }
 
 // The same battle for an account that has completed no challenge: the win

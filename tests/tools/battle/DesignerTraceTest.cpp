@@ -68,7 +68,8 @@ TEST(DesignerTraceTest, TheTraceTellsRoundsCardsDeathsScriptAndResultByName) {
 
 // The sample account has won the first mission before (its challenge 101): its
 // victory there is a replay, whose reward holds only mates, armours and second
-// rewards. Without that challenge the victory grants the script's chest.
+// rewards (here the second reward's credits). Without that challenge the victory
+// grants the script's reward: its fixed credits and the draw among its chances.
 TEST(DesignerTraceTest, AFirstVictoryGrantsTheScriptsRewardAReplayOnlyWhatAReplayGets) {
     korv::test::TempDir scratch, files;
     korv::MemoryStream in(korv::ReadAllBytes(Export() + "/fake_account_data"));
@@ -83,8 +84,8 @@ TEST(DesignerTraceTest, AFirstVictoryGrantsTheScriptsRewardAReplayOnlyWhatARepla
         std::string account;
         std::string reward;  // the start of the #reward line
     };
-    for (const Case& c : std::vector<Case>{{"", "#reward,cash=,cards=,challenges=,"},
-                                           {" --account " + Quoted(fresh), "#reward,cash=50|"}}) {
+    for (const Case& c : std::vector<Case>{{"", "#reward,cash=40|0|0|0|0,cards=,challenges=,"},
+                                           {" --account " + Quoted(fresh), "#reward,cash=150|"}}) {
         SCOPED_TRACE(c.account);
         ToolRun run = RunTool(KORVANE_BATTLE_TOOL, "--mission 1 --seed 4 --data " + Quoted(Export()) + c.account,
                               scratch.Path().string());
