@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/LocalizationUtils.h"
+#include "core/Stream.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "rules/mission/QuestEffect.h"
 #include "rules/mission/QuestEvent.h"
 #include "rules/mission/QuestEventManager.h"
+#include "support/SampleTexts.h"
 #include "ui/GameButtonUI.h"
 
 namespace korvane_battle_info_panel_test {
@@ -127,6 +129,41 @@ TEST(BattleInfoPanelTest, AnObjectiveIsCutAtAnAmpersandAfterItsFirstCharacter) {
         {"hold the gate & more", "HOLD THE GATE"}, {"&first", "&FIRST"}, {"two  &a&b", "TWO"}, {"plain", "PLAIN"}};
     for (const auto& [key, shown] : cases) EXPECT_EQ(BattleInfoObjectiveController::ObjectiveTextOf(key), shown) << key;
 }
+
+// The shipped missions' scripts, as the battle loads them: every objective row
+// has its text, and the survival arena shows its victory objective alone.
+struct SampleObjectivesCase {
+    const char* scene;
+    std::vector<std::string> rows;  // main first, then the optional ones
+};
+
+class SampleObjectivesTest : public testing::TestWithParam<SampleObjectivesCase> {};
+
+TEST_P(SampleObjectivesTest, TheSampleMissionsFillTheirObjectiveRows) {
+    const SampleObjectivesCase& c = GetParam();
+    InfoBattle b;
+    korv::test::UseSampleEnglishTexts();
+    korv::FileInputStream file(std::string(KORVANE_EXPORT_DIR) + "/" + c.scene + "_events");
+    QuestEventManager script(nullptr, nullptr);
+    script.Load(file);
+    b.panel->Show(&script, b.units);
+    std::vector<std::string> shown;
+    for (const auto& o : b.panel->Objectives()) {
+        const bool main = o->ObjectiveRect() == o->ObjectiveView()->MainObjectiveRect();
+        shown.push_back((main ? o->ObjectiveView()->MainObjectiveText() : o->ObjectiveView()->OptionalObjectiveText())->text());
+    }
+    EXPECT_EQ(shown, c.rows);
+    EXPECT_EQ(b.Rows(true), 1u);
+    EXPECT_GT(b.Height(b.panel->View()->ObjectivesPanelsRootRect()), 0);
+}
+
+// Before its first turn the first mission's objective is its quick victory; its
+// victory quest is never an optional row.
+INSTANTIATE_TEST_SUITE_P(Scripts, SampleObjectivesTest,
+                         testing::Values(SampleObjectivesCase{"SampleSurvival", {"SURVIVE EVERY WAVE"}},
+                                         SampleObjectivesCase{"SampleChapter1_Mission1",
+                                                              {"WIN BEFORE TURN 6", "WIN BEFORE TURN 6"}}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(BattleInfoPanelTest, TheEnemyColumnSumsEveryOtherTeamAndBothColumnsShareItsHeight) {
     InfoBattle b(5);

@@ -260,6 +260,32 @@ TEST(InitiativeBarTest, ADeadUnitsButtonsFadeAwayAndTheRestSlideLeft) {
     EXPECT_EQ(content->GetChild(4), b.Buttons(b.units[2])[1]->BarButtonView()->transform());
 }
 
+// A death while another unit's buttons drop (the blow that ends a battle comes
+// with its user's effort change) waits for the drop and its slides, then plays
+// out in full: nothing is left half-way and the dead unit's buttons are gone.
+TEST(InitiativeBarTest, ADeathDuringAnotherUnitsDropWaitsItsTurnAndThenClearsTheDeadButtons) {
+    BarBattle b;
+    b.bar->Init(b.units);
+    b.Step(2);
+    auto* mover = b.Buttons(b.units[0])[0];
+    b.units[0]->AddEffort(3);
+    for (int i = 0; i < 200 && b.Position(mover).y == 0; ++i) b.Step(1);
+    ASSERT_LT(b.Position(mover).y, 0) << "the drop has begun";
+    b.units[2]->Kill(nullptr);
+    b.Step(2);
+    EXPECT_FALSE(b.Buttons(b.units[2])[0]->IsDeadPanel()) << "the death waits for the running movement";
+    b.Step(400);
+    EXPECT_FALSE(b.bar->UnitBarButtons().ContainsKey(b.units[2]));
+    EXPECT_EQ(b.Numbers(b.units[1]), (std::vector<int>{1, 3}));
+    EXPECT_EQ(b.Numbers(b.units[0]), (std::vector<int>{2, 4}));
+    b.ExpectAtSlots();
+    EXPECT_FLOAT_EQ(mover->BarButtonView()->CanvasGroup()->alpha, 1);
+    EXPECT_TRUE(b.bar->AnimationsQueue().empty());
+    EXPECT_FALSE(b.bar->CurrentAnimationStatus().IsRunning());
+    EXPECT_FALSE(b.bar->ButtonsState()._buttonIsReplacing);
+    EXPECT_FALSE(b.bar->ButtonsState()._eventIsWaitingInvoke);
+}
+
 // An overkill leaves the unit's health below 0; its buttons count down to 0
 // and stop there, as the unit's own bar does, whether the bar starts before
 // the blow or after it.

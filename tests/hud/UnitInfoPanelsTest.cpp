@@ -160,6 +160,11 @@ TEST(UnitInfoPanelsTest, RowsShowTheirKindsLookAndDurationAndTheEmptyRowHidesIts
     ASSERT_EQ(empty->StatusItems().size(), 1u);
     EXPECT_FALSE(empty->StatusItems()[0]->StatusTextBg()->activeSelf());
     EXPECT_FALSE(empty->StatusItems()[0]->StatusDurationText()->gameObject()->activeSelf());
+    // Its text stays on screen without the background behind it.
+    empty->Show(false);
+    const engine::Text* emptyText = empty->StatusItems()[0]->StatusText();
+    EXPECT_TRUE(emptyText->gameObject()->activeInHierarchy());
+    EXPECT_EQ(emptyText->text(), LocalizationUtils::LocalizeText("no_active_statuses_text"));
     EXPECT_FALSE(empty->UnitInfoPanelView()->UnitPortrait()->gameObject()->activeSelf()) << "no portrait sprite";
 }
 
