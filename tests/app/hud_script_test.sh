@@ -4,17 +4,23 @@
 # once in a window on SDL's offscreen driver: both runs end well, every
 # picture the script takes is written, and each is the same in both runs.
 # MODES "headless" plays the headless run alone: a long battle's window run
-# draws every frame and takes minutes.
+# draws every frame and takes minutes. With END_OBJECT the script's last
+# picture has to be taken after a wait for that object (the end screen it
+# names): the picture is there only when that screen showed.
 #
-#   hud_script_test.sh KORVANE BUNDLES_DIR SCRIPT FRAMES [MISSION (default 1)] [MODES (default "headless window")]
+#   hud_script_test.sh KORVANE BUNDLES_DIR SCRIPT FRAMES [MISSION (default 1)] [MODES (default "headless window")] [END_OBJECT]
 set -euo pipefail
-client=$1 bundles=$2 script=$3 frames=$4 mission=${5:-1} modes=${6:-headless window}
+client=$1 bundles=$2 script=$3 frames=$4 mission=${5:-1} modes=${6:-headless window} end_object=${7:-}
 fail() { echo "FAIL: $*"; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 pictures=$(awk '$2 == "screenshot" { print $3 }' "$script")
 [ -n "$pictures" ] || fail "the script takes no picture"
+if [ -n "$end_object" ]; then
+    last_wait=$(awk '$2 == "wait-object" { w = $3 } $2 == "screenshot" { s = w } END { print s }' "$script")
+    [ "$last_wait" = "$end_object" ] || fail "the script's last picture does not wait for $end_object (it waits for \"$last_wait\")"
+fi
 
 # Both runs at once: each is a whole client process on its own core.
 run() {

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         // once another unit was current: its kills, deaths and spawns never reached the client.
         HardSeed{2, 161, "the answer of a unit that died of its command", true},
         HardSeed{2, 303, "the answer of a unit that died of its command", true},
-        HardSeed{3, 2, "the answer of a unit that died of its command", true},
+        HardSeed{3, 5, "the answer of a unit that died of its command", true},
         HardSeed{3, 177, "the answer of a unit that died of its command", true},
         // An enraged unit jumped ahead of every unit left on the board, the dead taken off
         // first: the client's board counted the dead it still held.
