@@ -170,6 +170,10 @@ protected:
     // The battle takes a move of the unit with the card onto the cell: the move command's
     // own test, which every move the AI chooses passes (knownCost as UseCardRequest::CanMove takes it).
     bool CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost = std::nullopt) const;
+    // The battle turns the unit when it plays the card as a move onto its own cell (the move
+    // command's own test): a turn on the spot with any other card would spend it and leave the
+    // unit as it stands.
+    static bool CanTurnInPlace(const CardData* card);
     // For each grid position, the steps from the unit's cell along links between neighbours,
     // up to reach; -1 where no such way leads. A walk passes only cells the unit can stand on.
     std::vector<int32_t> LinkedSteps(int32_t reach, bool isJump) const;

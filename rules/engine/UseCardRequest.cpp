@@ -60,6 +60,8 @@ bool UseCardRequest::AdditionalMoveEffectWithoutMovingIsAcceptable(const CardDat
     return !card.IsPowerJump();
 }
 
+bool UseCardRequest::TurnsInPlace(const CardData& card) { return IsMoveKind(card) && !card.IsPowerJump(); }
+
 void UseCardRequest::ExecuteImpl() {
     _isApplyMeleeOverwatch = false;
     ServerUnit* current = serverLogic->GetCurrentUnit();
@@ -197,7 +199,7 @@ void UseCardRequest::Move(ServerUnit* unit, const CardData* card, CellData* targ
             CheckMove(unit, card, target, *serverLogic->GetLevel(), _isApplyMeleeOverwatch, &path))
         throw korv::InvalidOperationException(*refusal);
     if (target == unit->GetCell()) {
-        if (IsMoveKind(*card) && !card->IsPowerJump()) {
+        if (TurnsInPlace(*card)) {
             ChechMoveAdditionalEffects(unit, card, target);
             serverLogic->canUnitTurn = true;
         }

@@ -284,6 +284,50 @@ TEST_F(AttackAndMoveBuildersTest, RunSomewhereToAttackMovesIntoAFiringSpot) {
     EXPECT_EQ(ai.AttackSomeone(1, 0, 0, 0).size(), 1u);
 }
 
+// A move onto the unit's own cell turns it only with a move card or a jump: with any other
+// card the battle spends the card and the unit keeps its facing (and a client waits for a
+// turn that never comes). Hemmed in, with the enemy beside it to its left, the unit turns
+// only when its hand holds such a card.
+TEST_F(AttackAndMoveBuildersTest, ATurnOnTheSpotComesOnlyWithACardTheBattleTurnsTheUnitWith) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> hand;
+        int32_t turnCard;  // 0: no turn on the spot
+    };
+    const std::vector<Case> cases = {
+        {"a gun only", {GUN}, 0},
+        {"a walk and a gun", {WALK, GUN}, WALK},
+        {"a jump and a gun", {JUMP, GUN}, JUMP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(LevelBytes::OpenGrid(8, 8));
+        ServerUnit& unit = Place(2, 2, 1, c.hand);
+        unit.SetDirection(Direction::Up);
+        Place(1, 2, 0);  // the enemy, to the left
+        for (auto [i, j] : {std::pair{3, 2}, {2, 3}, {2, 1}}) Place(i, j, 1);
+        BuilderBehavior ai(unit);
+        EXPECT_TRUE(UseCardRequest::TurnsInPlace(*CardsDB::Get(c.turnCard ? c.turnCard : GUN)) == (c.turnCard != 0));
+        auto runs = ai.RunToEnemy(0, 5);
+        auto attacks = ai.RunSomewhereToAttack(1, 0, 0, 0);
+        if (!c.turnCard) {
+            EXPECT_TRUE(runs.empty());
+            EXPECT_TRUE(attacks.empty());
+            continue;
+        }
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(AsUse(runs[0]).cardId, c.turnCard);
+        EXPECT_EQ(AsUse(runs[0]).moveDirection, static_cast<int32_t>(Direction::Left));
+        EXPECT_EQ(std::pair(AsUse(runs[0]).targetCellI, AsUse(runs[0]).targetCellJ), std::pair(2, 2));
+        ASSERT_FALSE(attacks.empty());
+        for (const auto& attack : attacks) {
+            if (AsUse(attack).targetCellI != 2 || AsUse(attack).targetCellJ != 2) continue;
+            EXPECT_TRUE(UseCardRequest::TurnsInPlace(*CardsDB::Get(AsUse(attack).cardId)));
+            EXPECT_EQ(AsUse(attack).moveDirection, static_cast<int32_t>(Direction::Left));
+        }
+    }
+}
+
 // One behaviour's area searches one after another, wider and narrower, of one shape and
 // of others, each find what a new behaviour's first search finds.
 TEST_F(AttackAndMoveBuildersTest, AreaSearchesInARowFindWhatEachFindsAlone) {
