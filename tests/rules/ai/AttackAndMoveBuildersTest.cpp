@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include "core/TextFormat.h"
 #include "protocol/messages/BattleSession.h"
 #include "rules/ai/AIUtils.h"
 #include "rules/board/PathFinder.h"
@@ -66,6 +68,32 @@ TEST_F(AttackAndMoveBuildersTest, SingleTargetKeepsTheGreatestWoundAllTargetsSum
     EXPECT_FLOAT_EQ(ai.GetFatalWoundPercent(CardsDB::Get(SPLASH), &weak), 6 * 0.7f / 10 * 100);
     EXPECT_EQ(ai.GetFatalWoundPercent(CardsDB::Get(WALK), &weak), 0.0f);
     EXPECT_THROW(ai.CalculateCellWeightForAttack(CardsDB::Get(WALK), best, 1, 0, 0, 0), korv::Exception);
+}
+
+// Attacks weighed once give, for each set of the other coefficients, the decisions a fresh
+// look with those coefficients gives.
+TEST_F(AttackAndMoveBuildersTest, AttacksWeighedOnceWeighAsFreshLooksForEveryCoefficientSet) {
+    ServerUnit& unit = Place(2, 2, 1, {SPLASH, BLAST, GUN});
+    Place(1, 2, 0).health = 15;
+    Place(3, 2, 0);
+    Place(2, 5, 0);
+    BuilderBehavior ai(unit);
+    ai.BuildDangerousAreas();
+    const auto attacks = ai.WeighImmediateAttacks(1.5f);
+    ASSERT_EQ(attacks.size(), 3u);
+    for (auto [safety, distance, area] : {std::tuple{0.0f, 0.0f, 0.0f}, {1.0f, 0.1f, 1.0f}, {0.0f, 0.1f, 1.0f}}) {
+        SCOPED_TRACE(korv::Format("{0} {1} {2}", safety, distance, area));
+        const auto reused = ai.AttackSomeone(attacks, safety, distance, area);
+        const auto fresh = ai.AttackSomeone(1.5f, safety, distance, area);
+        ASSERT_EQ(reused.size(), fresh.size());
+        ASSERT_FALSE(fresh.empty());
+        for (size_t n = 0; n < fresh.size(); ++n) {
+            EXPECT_EQ(reused[n].weight(), fresh[n].weight());
+            EXPECT_EQ(AsUse(reused[n]).cardId, AsUse(fresh[n]).cardId);
+            EXPECT_EQ(std::pair(AsUse(reused[n]).targetCellI, AsUse(reused[n]).targetCellJ),
+                      std::pair(AsUse(fresh[n]).targetCellI, AsUse(fresh[n]).targetCellJ));
+        }
+    }
 }
 
 TEST_F(AttackAndMoveBuildersTest, AMainHeroCountsOneAndAHalfTimesInPvp) {
