@@ -31,17 +31,18 @@ AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForImmediateAttack(cons
         [](const CardData* card) { return card->IsWeapon(); });
 }
 
+// The board's units hold the cells they stand on; a cell's occupant is one of them. Walking
+// the units (a few) instead of every cell of the grid finds the same places (in the units'
+// order: a search puts what it finds in its area's order).
 std::vector<AbstractBehavior::Findable> AbstractBehavior::FindableUnits() const {
     std::vector<Findable> findable;
     const GameData::CellMapData& map = _level->map;
-    for (int32_t i = 0; i < map.cellNumI; ++i)
-        for (int32_t j = 0; j < map.cellNumJ; ++j) {
-            const CellData* position = map.GetCellData(i, j);
-            ServerUnit* occupant = position ? position->occupant() : nullptr;
-            if (occupant && occupant != _unit && occupant->IsTargetable() && !occupant->IsDead() &&
-                occupant->CanInteractWithAI())
-                findable.push_back({i, j, occupant});
-        }
+    for (ServerUnit* unit : _level->units) {
+        if (unit == _unit || !unit->IsTargetable() || unit->IsDead() || !unit->CanInteractWithAI()) continue;
+        for (const CellData* cell : unit->GetOccupiedCells())
+            if (cell && cell->occupant() == unit && map.GetCellData(cell->i, cell->j) == cell)
+                findable.push_back({cell->i, cell->j, unit});
+    }
     return findable;
 }
 

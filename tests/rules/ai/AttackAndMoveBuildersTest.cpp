@@ -356,6 +356,38 @@ TEST_F(AttackAndMoveBuildersTest, ATurnOnTheSpotComesOnlyWithACardTheBattleTurns
     }
 }
 
+// While the behaviour thinks, its searches look at the units it listed as findable when the
+// thought began: they find what a search of the board's cells finds, in the same order.
+TEST_F(AttackAndMoveBuildersTest, ASearchWhileThinkingFindsWhatASearchOfTheCellsFinds) {
+    struct SearchingBehavior : BuilderBehavior {
+        using BuilderBehavior::BuilderBehavior;
+        Decisions CalculateDecisions() override {
+            GetUnitsInUseArea(CardData::AreaType::Round, 0, 9, _unit->GetCell(), _unit->direction, &enemies, &allies,
+                              false);
+            return {};
+        }
+        std::vector<ServerUnit*> enemies, allies;
+    };
+    // Made out of grid order, so the board's list of units is not the cells' order.
+    ServerUnit& unit = Place(4, 4, 1, {WALK});
+    Place(7, 1, 0);
+    Place(0, 6, 1);
+    Place(3, 3, 0);
+    ServerUnit& dead = Place(1, 1, 0);
+    dead.health = 0;
+    Place(6, 6, 0, {}, 0, 4);  // a mine: it holds no cell
+    Place(2, 5, 0, {}, 0, 3);  // a barrel
+    Place(0, 0, 1);
+    SearchingBehavior ai(unit);
+    EXPECT_EQ(ai.Think(), nullptr);
+    std::vector<ServerUnit*> enemies, allies;
+    ai.GetUnitsInUseArea(CardData::AreaType::Round, 0, 9, unit.GetCell(), unit.direction, &enemies, &allies, false);
+    EXPECT_FALSE(enemies.empty());
+    EXPECT_FALSE(allies.empty());
+    EXPECT_EQ(ai.enemies, enemies);
+    EXPECT_EQ(ai.allies, allies);
+}
+
 // One behaviour's area searches one after another, wider and narrower, of one shape and
 // of others, each find what a new behaviour's first search finds.
 TEST_F(AttackAndMoveBuildersTest, AreaSearchesInARowFindWhatEachFindsAlone) {
