@@ -497,9 +497,8 @@ void ClientBoard::Move(ServerUnit* unit, const CardData& card, int32_t targetI, 
         const bool last = n + 1 == waypoints.size();
         unit->SetCell(cell);
         const bool stopped = _level->VisitCell(unit, cell, last, false);
-        // A stop faces as the battle's rules face it: from the cell walked from, and on
-        // the first step from the destination.
-        if (stopped) unit->SetDirection(::GameUtils::GetDirection(n == 1 ? end : previous, cell));
+        // A stop faces as the battle's rules face it: from the cell walked from.
+        if (stopped) unit->SetDirection(::GameUtils::GetDirection(previous, cell));
         if (stopped || last) {
             _level->VisitTriggers(unit, cell, true);
             return;

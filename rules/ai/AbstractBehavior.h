@@ -134,8 +134,33 @@ public:
     void CalculateCellWeightForAttack(const CellData* cell, const CardsByIndex& cards, float& weight,
                                       Direction& direction, float woundWeightCoeff, float cellSafetyWeightCoeff,
                                       float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
+    // The parts an attack's weight is made of, found once for any set of the other coefficients:
+    // the weight is woundWeight + safety × the safety coefficient + keepDistance × the distance
+    // coefficient + enemies × the area coefficient + equipped, or 0 when the attack weighs nothing.
+    struct AttackWeighing {
+        ServerUnit* bestEnemy = nullptr;  // none when the attack weighs nothing
+        float woundWeight = 0.0f;
+        float safety = 0.0f;
+        float keepDistance = 0.0f;
+        float enemies = 0.0f;
+        float equipped = 0.0f;
+        float Weight(float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
+                     float enemiesInUseAreaWeightCoeff) const;
+    };
+    AttackWeighing WeighAttack(const CardData* card, const CellData* cell, Direction direction,
+                               float woundWeightCoeff) const;
+    // Each card of GetCardsForImmediateAttack with its attack from the unit's cell and facing.
+    struct ImmediateAttack {
+        int32_t index;
+        const CardData* card;
+        AttackWeighing weighing;
+    };
+    std::vector<ImmediateAttack> WeighImmediateAttacks(float woundWeightCoeff) const;
     Decisions AttackSomeone(float woundWeightCoeff, float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
                             float enemiesInUseAreaWeightCoeff) const;
+    // The same from attacks weighed already (the board unchanged since).
+    Decisions AttackSomeone(const std::vector<ImmediateAttack>& attacks, float cellSafetyWeightCoeff,
+                            float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
     Decisions RunSomewhereToAttack(float woundWeightCoeff, float cellSafetyWeightCoeff,
                                    float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
     static void GetCurrentAttackRage(const ServerUnit* unit, int32_t& minAttackRange, int32_t& maxAttackRange);
@@ -170,6 +195,10 @@ protected:
     // The battle takes a move of the unit with the card onto the cell: the move command's
     // own test, which every move the AI chooses passes (knownCost as UseCardRequest::CanMove takes it).
     bool CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost = std::nullopt) const;
+    // The battle turns the unit when it plays the card as a move onto its own cell (the move
+    // command's own test): a turn on the spot with any other card would spend it and leave the
+    // unit as it stands.
+    static bool CanTurnInPlace(const CardData* card);
     // For each grid position, the steps from the unit's cell along links between neighbours,
     // up to reach; -1 where no such way leads. A walk passes only cells the unit can stand on.
     std::vector<int32_t> LinkedSteps(int32_t reach, bool isJump) const;

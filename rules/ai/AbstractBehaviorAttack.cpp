@@ -31,17 +31,18 @@ AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForImmediateAttack(cons
         [](const CardData* card) { return card->IsWeapon(); });
 }
 
+// The board's units hold the cells they stand on; a cell's occupant is one of them. Walking
+// the units (a few) instead of every cell of the grid finds the same places (in the units'
+// order: a search puts what it finds in its area's order).
 std::vector<AbstractBehavior::Findable> AbstractBehavior::FindableUnits() const {
     std::vector<Findable> findable;
     const GameData::CellMapData& map = _level->map;
-    for (int32_t i = 0; i < map.cellNumI; ++i)
-        for (int32_t j = 0; j < map.cellNumJ; ++j) {
-            const CellData* position = map.GetCellData(i, j);
-            ServerUnit* occupant = position ? position->occupant() : nullptr;
-            if (occupant && occupant != _unit && occupant->IsTargetable() && !occupant->IsDead() &&
-                occupant->CanInteractWithAI())
-                findable.push_back({i, j, occupant});
-        }
+    for (ServerUnit* unit : _level->units) {
+        if (unit == _unit || !unit->IsTargetable() || unit->IsDead() || !unit->CanInteractWithAI()) continue;
+        for (const CellData* cell : unit->GetOccupiedCells())
+            if (cell && cell->occupant() == unit && map.GetCellData(cell->i, cell->j) == cell)
+                findable.push_back({cell->i, cell->j, unit});
+    }
     return findable;
 }
 
@@ -180,18 +181,24 @@ float AbstractBehavior::GetFatalWoundPercent(const CardData* card, const ServerU
     return x / static_cast<float>(target->health) * 100.0f;
 }
 
-float AbstractBehavior::CalculateCellWeightForAttack(const CardData* card, const CellData* cell, Direction direction,
-                                                     ServerUnit*& bestEnemy, float woundWeightCoeff,
-                                                     float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
-                                                     float enemiesInUseAreaWeightCoeff) const {
-    bestEnemy = nullptr;
+float AbstractBehavior::AttackWeighing::Weight(float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
+                                               float enemiesInUseAreaWeightCoeff) const {
+    if (!bestEnemy) return 0.0f;
+    return woundWeight + safety * cellSafetyWeightCoeff + keepDistance * keepDistanceToEnemyWeightCoeff +
+           enemies * enemiesInUseAreaWeightCoeff + equipped;
+}
+
+AbstractBehavior::AttackWeighing AbstractBehavior::WeighAttack(const CardData* card, const CellData* cell,
+                                                               Direction direction, float woundWeightCoeff) const {
+    AttackWeighing weighing;
     if (!card->IsWeapon()) throw korv::InvalidOperationException("Card " + card->ToString() + " not for attack!");
     std::vector<ServerUnit*>& enemies = _enemiesInArea;
     std::vector<ServerUnit*>& allies = _alliesInArea;
     GetUnitsInCardUseArea(card, cell, direction, &enemies, &allies);
-    if (allies.size() > enemies.size()) return 0.0f;
+    if (allies.size() > enemies.size()) return weighing;
     const bool pvp = _level->IsPvp();
     float wound = 0.0f;
+    ServerUnit* bestEnemy = nullptr;
     for (ServerUnit* enemy : enemies) {
         float w = GetFatalWoundPercent(card, enemy);
         if (pvp && enemy->IsMainHero()) w *= MAIN_HERO_PVP_WEIGHT_INCREASE_COEFF;
@@ -204,20 +211,31 @@ float AbstractBehavior::CalculateCellWeightForAttack(const CardData* card, const
         }
     }
     const float woundWeight = wound * woundWeightCoeff;
-    if (woundWeight == 0.0f) {
-        bestEnemy = nullptr;
-        return 0.0f;
-    }
-    const float safety = CalculateCellSafety(cell);
-    float keepDistance = 100.0f;
+    // A wound weighing nothing is no attack (and an enemy found is none).
+    if (woundWeight == 0.0f || !bestEnemy) return weighing;
+    weighing.bestEnemy = bestEnemy;
+    weighing.woundWeight = woundWeight;
+    weighing.safety = CalculateCellSafety(cell);
+    weighing.keepDistance = 100.0f;
     if (card->MaxRange() != 0) {
         int32_t nearest = std::numeric_limits<int32_t>::max();
         for (const ServerUnit* enemy : enemies) nearest = std::min(nearest, AIUtils::Distance(cell, enemy->GetCell()));
-        keepDistance = GameUtilsCore::Clamp(
+        weighing.keepDistance = GameUtilsCore::Clamp(
             static_cast<float>(nearest) / static_cast<float>(card->MaxRange()) * 100.0f, 0.0f, 100.0f);
     }
-    return woundWeight + safety * cellSafetyWeightCoeff + keepDistance * keepDistanceToEnemyWeightCoeff +
-           static_cast<float>(enemies.size()) * enemiesInUseAreaWeightCoeff + (card->IsActiveEquip() ? 1.0f : 0.0f);
+    weighing.enemies = static_cast<float>(enemies.size());
+    weighing.equipped = card->IsActiveEquip() ? 1.0f : 0.0f;
+    return weighing;
+}
+
+float AbstractBehavior::CalculateCellWeightForAttack(const CardData* card, const CellData* cell, Direction direction,
+                                                     ServerUnit*& bestEnemy, float woundWeightCoeff,
+                                                     float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
+                                                     float enemiesInUseAreaWeightCoeff) const {
+    bestEnemy = nullptr;
+    const AttackWeighing weighing = WeighAttack(card, cell, direction, woundWeightCoeff);
+    bestEnemy = weighing.bestEnemy;
+    return weighing.Weight(cellSafetyWeightCoeff, keepDistanceToEnemyWeightCoeff, enemiesInUseAreaWeightCoeff);
 }
 
 float AbstractBehavior::CalculateCellWeightForAttack(const CardData* card, ServerUnit*& bestEnemy,
@@ -257,15 +275,31 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
     if (taken && target && target->GetCell()) direction = GameUtils::GetDirection(cell, target->GetCell());
 }
 
+std::vector<AbstractBehavior::ImmediateAttack> AbstractBehavior::WeighImmediateAttacks(float woundWeightCoeff) const {
+    std::vector<ImmediateAttack> attacks;
+    for (const auto& [index, card] : GetCardsForImmediateAttack(_unit))
+        attacks.push_back({index, card, WeighAttack(card, _unit->GetCell(), _unit->direction, woundWeightCoeff)});
+    return attacks;
+}
+
 AbstractBehavior::Decisions AbstractBehavior::AttackSomeone(float woundWeightCoeff, float cellSafetyWeightCoeff,
                                                             float keepDistanceToEnemyWeightCoeff,
                                                             float enemiesInUseAreaWeightCoeff) const {
+    return AttackSomeone(WeighImmediateAttacks(woundWeightCoeff), cellSafetyWeightCoeff,
+                         keepDistanceToEnemyWeightCoeff, enemiesInUseAreaWeightCoeff);
+}
+
+AbstractBehavior::Decisions AbstractBehavior::AttackSomeone(const std::vector<ImmediateAttack>& attacks,
+                                                            float cellSafetyWeightCoeff,
+                                                            float keepDistanceToEnemyWeightCoeff,
+                                                            float enemiesInUseAreaWeightCoeff) const {
     Decisions decisions;
-    for (const auto& [index, card] : GetCardsForImmediateAttack(_unit)) {
-        ServerUnit* enemy = nullptr;
-        const float weight = CalculateCellWeightForAttack(card, enemy, woundWeightCoeff, cellSafetyWeightCoeff,
-                                                          keepDistanceToEnemyWeightCoeff, enemiesInUseAreaWeightCoeff);
-        if (enemy) decisions.push_back(CreateUseDecision(weight, index, card->id, enemy->GetCell()));
+    for (const ImmediateAttack& attack : attacks) {
+        const ServerUnit* enemy = attack.weighing.bestEnemy;
+        if (!enemy) continue;
+        const float weight = attack.weighing.Weight(cellSafetyWeightCoeff, keepDistanceToEnemyWeightCoeff,
+                                                    enemiesInUseAreaWeightCoeff);
+        decisions.push_back(CreateUseDecision(weight, attack.index, attack.card->id, enemy->GetCell()));
     }
     return decisions;
 }

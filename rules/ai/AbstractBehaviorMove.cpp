@@ -26,6 +26,10 @@ bool AbstractBehavior::CanMoveTo(const CardData* card, CellData* cell, std::opti
     return GameOperations::UseCardRequest::CanMove(_unit, card, cell, *_level, knownCost);
 }
 
+bool AbstractBehavior::CanTurnInPlace(const CardData* card) {
+    return card && GameOperations::UseCardRequest::TurnsInPlace(*card);
+}
+
 std::vector<int32_t> AbstractBehavior::LinkedSteps(int32_t reach, bool isJump) const {
     const GameData::CellMapData& map = _level->map;
     std::vector<int32_t> steps(static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0), -1);
@@ -196,8 +200,10 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
                 bestFacing = facing;
             }
         }
-        if (!bestCell || (bestCell == _unit->GetCell() && bestFacing == _unit->direction)) continue;
+        if (!bestCell) continue;
         const CardData* card = ChooseBestCardForMove(group.cards);
+        // Staying put is no move, and a turn on the spot needs a card the battle turns the unit with.
+        if (bestCell == _unit->GetCell() && (bestFacing == _unit->direction || !CanTurnInPlace(card))) continue;
         const int32_t index = GetBestMoveCardIndex(card, moveCards);
         if (index < 0) continue;
         decisions.push_back(CreateMoveToDecision(bestWeight, index, bestCell, bestFacing, card));
@@ -314,7 +320,7 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
             GetUnitsInUseArea(CardData::AreaType::RangedLine, minAttackDist, maxAttackDist, _unit->GetCell(), facing,
                               &enemies, nullptr, true);
             if (enemies.empty()) continue;
-            if (facing == _unit->direction) return decisions;
+            if (facing == _unit->direction || !CanTurnInPlace(card)) return decisions;
             const int32_t index = GetBestMoveCardIndex(card, moveCards);
             if (index >= 0)
                 decisions.push_back(CreateMoveToDecision(CalculateCellSafety(_unit->GetCell()), index,

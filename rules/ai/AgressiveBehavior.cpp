@@ -37,13 +37,15 @@ AbstractBehavior::Decisions AgressiveBehavior::CalculateDecisions() {
         }
     }
     const float woundCoeff = _unit->GetActionsCount() > 1 ? 1.5f : 1.0f;
-    Decisions kills = AttackSomeone(woundCoeff, 0.0f, 0.0f, 0.0f);
+    // The attacks from where the unit stands, weighed once for both looks at them.
+    const std::vector<ImmediateAttack> attacks = WeighImmediateAttacks(woundCoeff);
+    Decisions kills = AttackSomeone(attacks, 0.0f, 0.0f, 0.0f);
     if (std::any_of(kills.begin(), kills.end(), [](const Decision& d) { return d.weight() > 80.0f; })) return kills;
 
     Decisions decisions;
     const float keepDistance = human ? 0.1f : (GameUtilsCore::Random(100) >= 50 ? 0.1f : 0.0f);
     const float safety = simple ? 0.0f : 1.0f;
-    Append(decisions, AttackSomeone(woundCoeff, safety, keepDistance, 1.0f));
+    Append(decisions, AttackSomeone(attacks, safety, keepDistance, 1.0f));
     if (simple && !decisions.empty()) return decisions;
     if (_unit->GetActionsCount() > 1 || decisions.empty())
         Append(decisions, RunSomewhereToAttack(1.0f, safety, keepDistance, 1.0f));

@@ -60,6 +60,8 @@ bool UseCardRequest::AdditionalMoveEffectWithoutMovingIsAcceptable(const CardDat
     return !card.IsPowerJump();
 }
 
+bool UseCardRequest::TurnsInPlace(const CardData& card) { return IsMoveKind(card) && !card.IsPowerJump(); }
+
 void UseCardRequest::ExecuteImpl() {
     _isApplyMeleeOverwatch = false;
     ServerUnit* current = serverLogic->GetCurrentUnit();
@@ -197,7 +199,7 @@ void UseCardRequest::Move(ServerUnit* unit, const CardData* card, CellData* targ
             CheckMove(unit, card, target, *serverLogic->GetLevel(), _isApplyMeleeOverwatch, &path))
         throw korv::InvalidOperationException(*refusal);
     if (target == unit->GetCell()) {
-        if (IsMoveKind(*card) && !card->IsPowerJump()) {
+        if (TurnsInPlace(*card)) {
             ChechMoveAdditionalEffects(unit, card, target);
             serverLogic->canUnitTurn = true;
         }
@@ -227,7 +229,8 @@ void UseCardRequest::Move(ServerUnit* unit, const CardData* card, CellData* targ
             for (size_t n = 1; n < cells.size() && !stopped; ++n) {
                 if (!level->VisitCell(unit, cells[n], n + 1 == cells.size(), false)) continue;
                 unit->SetCell(cells[n]);
-                unit->SetDirection(GameUtils::GetDirection(n == 1 ? target : cells[n - 1], cells[n]));
+                // It faces the way it walked: from the cell it came from (its start, on the first step).
+                unit->SetDirection(GameUtils::GetDirection(cells[n - 1], cells[n]));
                 endCell = cells[n];
                 stopped = true;
             }

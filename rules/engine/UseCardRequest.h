@@ -72,6 +72,9 @@ public:
     // A move whose card's additional action plays another card.
     static bool CheckActionIsInterruptable(const CardData& card);
     static bool AdditionalMoveEffectWithoutMovingIsAcceptable(const CardData& card);
+    // A move with the card onto the unit's own cell lets the unit turn (a Move card, a jump or a
+    // teleport, not a power jump); any other card played so is spent without a turn.
+    static bool TurnsInPlace(const CardData& card);
 
 protected:
     void ExecuteImpl() override;

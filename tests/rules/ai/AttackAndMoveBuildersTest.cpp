@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include "core/TextFormat.h"
 #include "protocol/messages/BattleSession.h"
 #include "rules/ai/AIUtils.h"
 #include "rules/board/PathFinder.h"
@@ -66,6 +68,32 @@ TEST_F(AttackAndMoveBuildersTest, SingleTargetKeepsTheGreatestWoundAllTargetsSum
     EXPECT_FLOAT_EQ(ai.GetFatalWoundPercent(CardsDB::Get(SPLASH), &weak), 6 * 0.7f / 10 * 100);
     EXPECT_EQ(ai.GetFatalWoundPercent(CardsDB::Get(WALK), &weak), 0.0f);
     EXPECT_THROW(ai.CalculateCellWeightForAttack(CardsDB::Get(WALK), best, 1, 0, 0, 0), korv::Exception);
+}
+
+// Attacks weighed once give, for each set of the other coefficients, the decisions a fresh
+// look with those coefficients gives.
+TEST_F(AttackAndMoveBuildersTest, AttacksWeighedOnceWeighAsFreshLooksForEveryCoefficientSet) {
+    ServerUnit& unit = Place(2, 2, 1, {SPLASH, BLAST, GUN});
+    Place(1, 2, 0).health = 15;
+    Place(3, 2, 0);
+    Place(2, 5, 0);
+    BuilderBehavior ai(unit);
+    ai.BuildDangerousAreas();
+    const auto attacks = ai.WeighImmediateAttacks(1.5f);
+    ASSERT_EQ(attacks.size(), 3u);
+    for (auto [safety, distance, area] : {std::tuple{0.0f, 0.0f, 0.0f}, {1.0f, 0.1f, 1.0f}, {0.0f, 0.1f, 1.0f}}) {
+        SCOPED_TRACE(korv::Format("{0} {1} {2}", safety, distance, area));
+        const auto reused = ai.AttackSomeone(attacks, safety, distance, area);
+        const auto fresh = ai.AttackSomeone(1.5f, safety, distance, area);
+        ASSERT_EQ(reused.size(), fresh.size());
+        ASSERT_FALSE(fresh.empty());
+        for (size_t n = 0; n < fresh.size(); ++n) {
+            EXPECT_EQ(reused[n].weight(), fresh[n].weight());
+            EXPECT_EQ(AsUse(reused[n]).cardId, AsUse(fresh[n]).cardId);
+            EXPECT_EQ(std::pair(AsUse(reused[n]).targetCellI, AsUse(reused[n]).targetCellJ),
+                      std::pair(AsUse(fresh[n]).targetCellI, AsUse(fresh[n]).targetCellJ));
+        }
+    }
 }
 
 TEST_F(AttackAndMoveBuildersTest, AMainHeroCountsOneAndAHalfTimesInPvp) {
@@ -282,6 +310,82 @@ TEST_F(AttackAndMoveBuildersTest, RunSomewhereToAttackMovesIntoAFiringSpot) {
     unit.SetCell(board->GetCell(move.targetCellI, move.targetCellJ));
     unit.SetDirection(static_cast<Direction>(move.moveDirection));
     EXPECT_EQ(ai.AttackSomeone(1, 0, 0, 0).size(), 1u);
+}
+
+// A move onto the unit's own cell turns it only with a move card or a jump: with any other
+// card the battle spends the card and the unit keeps its facing (and a client waits for a
+// turn that never comes). Hemmed in, with the enemy beside it to its left, the unit turns
+// only when its hand holds such a card.
+TEST_F(AttackAndMoveBuildersTest, ATurnOnTheSpotComesOnlyWithACardTheBattleTurnsTheUnitWith) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> hand;
+        int32_t turnCard;  // 0: no turn on the spot
+    };
+    const std::vector<Case> cases = {
+        {"a gun only", {GUN}, 0},
+        {"a walk and a gun", {WALK, GUN}, WALK},
+        {"a jump and a gun", {JUMP, GUN}, JUMP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(LevelBytes::OpenGrid(8, 8));
+        ServerUnit& unit = Place(2, 2, 1, c.hand);
+        unit.SetDirection(Direction::Up);
+        Place(1, 2, 0);  // the enemy, to the left
+        for (auto [i, j] : {std::pair{3, 2}, {2, 3}, {2, 1}}) Place(i, j, 1);
+        BuilderBehavior ai(unit);
+        EXPECT_TRUE(UseCardRequest::TurnsInPlace(*CardsDB::Get(c.turnCard ? c.turnCard : GUN)) == (c.turnCard != 0));
+        auto runs = ai.RunToEnemy(0, 5);
+        auto attacks = ai.RunSomewhereToAttack(1, 0, 0, 0);
+        if (!c.turnCard) {
+            EXPECT_TRUE(runs.empty());
+            EXPECT_TRUE(attacks.empty());
+            continue;
+        }
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(AsUse(runs[0]).cardId, c.turnCard);
+        EXPECT_EQ(AsUse(runs[0]).moveDirection, static_cast<int32_t>(Direction::Left));
+        EXPECT_EQ(std::pair(AsUse(runs[0]).targetCellI, AsUse(runs[0]).targetCellJ), std::pair(2, 2));
+        ASSERT_FALSE(attacks.empty());
+        for (const auto& attack : attacks) {
+            if (AsUse(attack).targetCellI != 2 || AsUse(attack).targetCellJ != 2) continue;
+            EXPECT_TRUE(UseCardRequest::TurnsInPlace(*CardsDB::Get(AsUse(attack).cardId)));
+            EXPECT_EQ(AsUse(attack).moveDirection, static_cast<int32_t>(Direction::Left));
+        }
+    }
+}
+
+// While the behaviour thinks, its searches look at the units it listed as findable when the
+// thought began: they find what a search of the board's cells finds, in the same order.
+TEST_F(AttackAndMoveBuildersTest, ASearchWhileThinkingFindsWhatASearchOfTheCellsFinds) {
+    struct SearchingBehavior : BuilderBehavior {
+        using BuilderBehavior::BuilderBehavior;
+        Decisions CalculateDecisions() override {
+            GetUnitsInUseArea(CardData::AreaType::Round, 0, 9, _unit->GetCell(), _unit->direction, &enemies, &allies,
+                              false);
+            return {};
+        }
+        std::vector<ServerUnit*> enemies, allies;
+    };
+    // Made out of grid order, so the board's list of units is not the cells' order.
+    ServerUnit& unit = Place(4, 4, 1, {WALK});
+    Place(7, 1, 0);
+    Place(0, 6, 1);
+    Place(3, 3, 0);
+    ServerUnit& dead = Place(1, 1, 0);
+    dead.health = 0;
+    Place(6, 6, 0, {}, 0, 4);  // a mine: it holds no cell
+    Place(2, 5, 0, {}, 0, 3);  // a barrel
+    Place(0, 0, 1);
+    SearchingBehavior ai(unit);
+    EXPECT_EQ(ai.Think(), nullptr);
+    std::vector<ServerUnit*> enemies, allies;
+    ai.GetUnitsInUseArea(CardData::AreaType::Round, 0, 9, unit.GetCell(), unit.direction, &enemies, &allies, false);
+    EXPECT_FALSE(enemies.empty());
+    EXPECT_FALSE(allies.empty());
+    EXPECT_EQ(ai.enemies, enemies);
+    EXPECT_EQ(ai.allies, allies);
 }
 
 // One behaviour's area searches one after another, wider and narrower, of one shape and

@@ -3,6 +3,7 @@
 // pair-handed card.
 
 #include "EngineFixture.h"
+#include "core/TextFormat.h"
 #include "protocol/messages/events/CardUsedEvent.h"
 #include "protocol/messages/events/OverwatchUsedEvent.h"
 #include "protocol/messages/responses/UseCardResponse.h"
@@ -172,9 +173,15 @@ TEST(MoveCheckTest, AMoveEndsOnlyWhereEveryCellTheUnitWouldStandOnIsFree) {
 
 TEST_F(EngineTest, AWalkHaltedByACellVisitStopsThereAndAllowsNoTurnOfItsOwn) {
     // Without an earlier in-place move the facing asked for is not taken; after
-    // one, the turn it allowed is used.
-    for (const bool turnAllowedBefore : {false, true}) {
-        SCOPED_TRACE(turnAllowedBefore);
+    // one, the turn it allowed is used. The halted unit faces the way it walked,
+    // whether the mine lies on its way or is where it was going.
+    struct Case {
+        bool turnAllowedBefore;
+        int32_t targetI;
+    };
+    for (const Case c : {Case{false, 2}, Case{true, 2}, Case{false, 1}}) {
+        const bool turnAllowedBefore = c.turnAllowedBefore;
+        SCOPED_TRACE(korv::Format("turn allowed {0}, target ({1}, 0)", turnAllowedBefore, c.targetI));
         StartBattle();
         ServerUnit* hero = Current();
         KorvaneServer::GameData::LevelData* board = engine->GetLevel();
@@ -183,12 +190,12 @@ TEST_F(EngineTest, AWalkHaltedByACellVisitStopsThereAndAllowsNoTurnOfItsOwn) {
         board->UnitCreated(mine);
         const int32_t mineId = mine->id;
         if (turnAllowedBefore) Run(*Play(hero->id, UseCardActionCodes::ACTION_MOVE, MOVE_CARD, 0, 0));
-        auto walk = Play(hero->id, UseCardActionCodes::ACTION_MOVE, MOVE_CARD, 2, 0);
+        auto walk = Play(hero->id, UseCardActionCodes::ACTION_MOVE, MOVE_CARD, c.targetI, 0);
         walk->moveDirection = static_cast<int32_t>(UnitDirection::Up);
         auto answer = Run(*walk);
         EXPECT_EQ(hero->GetCell(), board->GetCell(1, 0));
-        // The first cell of the walk faces from the target to it.
-        EXPECT_EQ(hero->direction, turnAllowedBefore ? UnitDirection::Up : UnitDirection::Left);
+        // From (0, 0) onto (1, 0): facing right.
+        EXPECT_EQ(hero->direction, turnAllowedBefore ? UnitDirection::Up : UnitDirection::Right);
         EXPECT_FALSE(engine->canUnitTurn);
         EXPECT_TRUE(HasEvent(answer->triggeredEvents, EventId::KillUnits));
         EXPECT_EQ(board->GetUnitById(mineId), nullptr);
