@@ -104,6 +104,8 @@ private:
         void Service() override { inner_->Service(); }
         void Disconnect() override { inner_->Disconnect(); }
         int PingInterval() const override { return inner_->PingInterval(); }
+        std::optional<net::WaitOutcome> WaitForWork(int longestMs) override { return inner_->WaitForWork(longestMs); }
+        void Wake() override { inner_->Wake(); }
 
     private:
         Listener listener_;
