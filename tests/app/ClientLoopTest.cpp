@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -173,6 +175,68 @@ TEST(ClientLoopTest, OnlineTheSetUpScreensPlaySendsTheStartWithTheScreensChoice)
                             R"(isWaitForRealPlayer false currentWave 0$)");
     std::smatch m;
     EXPECT_TRUE(std::regex_search(start, m, fields)) << start;
+}
+
+// The persistent folder of a returning player who has seen today's news: the loopback
+// server's news item (key 1) does not open over the main screen, as offline.
+void WriteReturningPlayerWhoSawTodaysNews(const std::string& folder) {
+    // The server's clock counts milliseconds from the year 1.
+    constexpr int64_t kYearOneToUnixMillis = 62135596800000LL;
+    constexpr int64_t kDayMillis = 86400000LL;
+    const int64_t unixMillis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+    fs::create_directories(fs::path(folder) / "prefs");
+    korv::test::WriteTextFile(folder + "/prefs/preferences.json",
+                              R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": 1, )"
+                              R"("info_event_dialog_day_1": )" +
+                                  std::to_string((unixMillis + kYearOneToUnixMillis) / kDayMillis) + "}");
+}
+
+// The loop against the loopback server, which hosts the battle: frames unpaced (the
+// battle's requests are answered as soon as the server has run them).
+TEST(ClientLoopTest, OnlineTheLoopPlaysTheBattleTheServerHostsAndComesBackToTheLobby) {
+    korv::test::TempDir dir;
+    app_test::GameServer server(dir);
+    ASSERT_GT(server.port, 0);
+    const std::string data = dir.File("online-data");
+    WriteReturningPlayerWhoSawTodaysNews(data);
+    std::vector<std::string> args = {"--headless", "--autoplay", "--seed", "1", "--input",
+                                     ScriptWritingInto(dir.Path().string(), "online-"), "--frames", "3000000",
+                                     "--pace", "off"};
+    for (const std::string& a : server.ClientArgs()) args.push_back(a);
+    // The offline loop beside it, for its pictures.
+    auto offline = std::async(std::launch::async, [&dir] { return RunLoop(dir, true); });
+    const ClientRun run = app_test::RunClient(args, data, {}, std::chrono::seconds(600));
+    const ClientRun offlineRun = offline.get();
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    ASSERT_EQ(offlineRun.exitCode, 0) << offlineRun.Text();
+    EXPECT_EQ(PlayedScenes(run), (std::vector<std::string>{"Lobby", "SampleChapter1_Mission1", "Lobby"})) << run.Text();
+    EXPECT_TRUE(RewardCash(run)) << run.Text();  // won
+
+    // The server's lines: the StartGame, the battle's start, its commands, its end.
+    const std::vector<std::string> lines = server.Requests();
+    const auto at = [&lines](const std::string& text) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    const auto start = at("StartGame missionId 1 ");
+    const auto started = at("battle 1 started mission 1");
+    const auto command = at("battle 1 command ");
+    const auto ended = at("battle 1 ended winner 0");
+    ASSERT_NE(ended, lines.end()) << run.Text();
+    EXPECT_TRUE(start < started && started < command && command < ended);
+    EXPECT_EQ(at("refused"), lines.end());
+
+    // Out of the battle the pictures are the offline loop's; in it (the first own turn, the
+    // end screen) the server dealt the battle.
+    for (const std::string& file : ScriptPictures(kLoopScript)) {
+        SCOPED_TRACE(file);
+        const engine::PixelFrame picture = Picture(dir, "online-" + file);
+        ASSERT_EQ(picture.width, 1280);
+        if (file == "loop-first-turn.png" || file == "loop-end.png") continue;
+        EXPECT_TRUE(Picture(dir, "headless-" + file).argb == picture.argb);
+    }
 }
 
 }  // namespace korvane_client_loop_test
