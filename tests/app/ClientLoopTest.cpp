@@ -24,6 +24,8 @@
 #include "app/ClientProcess.h"
 #include "core/Stream.h"
 #include "engine/render/Texture.h"
+#include "tools/testserver/RequestPrinter.h"
+#include "support/HostedClientRun.h"
 #include "support/Sanitized.h"
 #include "support/TempDir.h"
 
@@ -193,43 +195,50 @@ void WriteReturningPlayerWhoSawTodaysNews(const std::string& folder) {
                                   std::to_string((unixMillis + kYearOneToUnixMillis) / kDayMillis) + "}");
 }
 
-// The loop against the loopback server, which hosts the battle: frames unpaced (the
-// battle's requests are answered as soon as the server has run them).
+// The loop against the loopback server in this process, which hosts the battle. Paced as
+// the other hosted-client runs: out of the battle frames take their real time (the sign-in's
+// time-outs count frame time), in it they run unpaced.
 TEST(ClientLoopTest, OnlineTheLoopPlaysTheBattleTheServerHostsAndComesBackToTheLobby) {
     korv::test::TempDir dir;
-    app_test::GameServer server(dir);
-    ASSERT_GT(server.port, 0);
-    const std::string data = dir.File("online-data");
-    WriteReturningPlayerWhoSawTodaysNews(data);
-    std::vector<std::string> args = {"--headless", "--autoplay", "--seed", "1", "--input",
-                                     ScriptWritingInto(dir.Path().string(), "online-"), "--frames", "3000000",
-                                     "--pace", "off"};
-    for (const std::string& a : server.ClientArgs()) args.push_back(a);
-    // The offline loop beside it, for its pictures.
+    // The offline loop beside it (another process), for its pictures.
     auto offline = std::async(std::launch::async, [&dir] { return RunLoop(dir, true); });
-    const ClientRun run = app_test::RunClient(args, data, {}, std::chrono::seconds(600));
+    std::ostringstream out;
+    ClientRun run;
+    std::vector<std::string> hostLines;
+    bool startedTheMission = false;
+    {
+        const std::string data = dir.File("online-data");
+        korv::test::HostedClientRun hosted(data, out);
+        WriteReturningPlayerWhoSawTodaysNews(data);
+        std::string error;
+        ASSERT_TRUE(hosted.OpenClient({"--seed", "1", "--input", ScriptWritingInto(dir.Path().string(), "online-")},
+                                      true, error))
+            << error;
+        const bool done = hosted.FramesWithin([&] { return hosted.client().AutoplayDone(); }, std::chrono::minutes(5));
+        run.exitCode = done && !hosted.client().autoplay()->Failed() ? 0 : 1;
+        hostLines = hosted.host().Lines();
+        for (const korv::testserver::RecordedRequest& r : hosted.server().Requests())
+            if (korv::testserver::StartGameFieldsLine(r).find("StartGame missionId 1 ") != std::string::npos)
+                startedTheMission = true;
+        hosted.CloseClient();
+    }
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
     const ClientRun offlineRun = offline.get();
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     ASSERT_EQ(offlineRun.exitCode, 0) << offlineRun.Text();
     EXPECT_EQ(PlayedScenes(run), (std::vector<std::string>{"Lobby", "SampleChapter1_Mission1", "Lobby"})) << run.Text();
     EXPECT_TRUE(RewardCash(run)) << run.Text();  // won
 
-    // The server's lines: the StartGame, the battle's start, its commands, its end.
-    const std::vector<std::string> lines = server.Requests();
-    const auto at = [&lines](const std::string& text) {
-        return std::find_if(lines.begin(), lines.end(),
-                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    };
-    const auto start = at("StartGame missionId 1 ");
-    const auto started = at("battle 1 started mission 1");
-    const auto command = at("battle 1 command ");
-    const auto ended = at("battle 1 ended winner 0");
-    ASSERT_NE(ended, lines.end()) << run.Text();
-    EXPECT_TRUE(start < started && started < command && command < ended);
-    EXPECT_EQ(at("refused"), lines.end());
+    // The server's side: the StartGame, the battle's start, its commands and its end, nothing refused.
+    EXPECT_TRUE(startedTheMission);
+    ASSERT_GE(hostLines.size(), 3u);
+    EXPECT_EQ(hostLines.front(), "battle 1 started mission 1");
+    EXPECT_EQ(hostLines.back(), "battle 1 ended winner 0");
+    for (size_t k = 1; k + 1 < hostLines.size(); ++k) EXPECT_EQ(hostLines[k].rfind("battle 1 command ", 0), 0u) << hostLines[k];
 
     // Out of the battle the pictures are the offline loop's; in it (the first own turn, the
-    // end screen) the server dealt the battle.
+    // end screen) they show the battle the server dealt.
     for (const std::string& file : ScriptPictures(kLoopScript)) {
         SCOPED_TRACE(file);
         const engine::PixelFrame picture = Picture(dir, "online-" + file);
