@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "presentation/effects/DestroyOnFinish.h"
 #include "presentation/effects/EffectsTypes.h"
 #include "presentation/effects/FXEnergyFieldEffect.h"
 #include "presentation/effects/fxAtlasAnimationControl.h"
@@ -26,6 +27,8 @@ namespace effect_scripts_bench {
 
 using korv::engine::GameObject;
 using korv::engine::World;
+
+constexpr float kNeverEnds = 1e9f;  // seconds
 
 void BM_EffectScripts200Running(benchmark::State& state) {
     korv::Files::ScopedFolders folders(std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources",
@@ -61,6 +64,10 @@ void BM_EffectScripts200Running(benchmark::State& state) {
             for (auto* shot : copy->GetComponentsInChildren<fxWraithAttackRanged>()) shot->BulletSpeed = 0.001f, ++scripts;
             for (auto* atlas : copy->GetComponentsInChildren<fxAtlasAnimationControl>()) atlas->LoopAnimation = true, ++scripts;
             for (auto* field : copy->GetComponentsInChildren<FXEnergyFieldEffect>()) field->NotUseLifeTime = true, ++scripts;
+            // Their ends never come either: a spent effect would ask for the scene's pool manager
+            // every frame, which this world does not hold (and whose search a client run before
+            // this one leaves installed in the process).
+            for (auto* end : copy->GetComponentsInChildren<DestroyOnFinish>()) end->lifeTime = kNeverEnds;
             for (auto* beam : copy->GetComponentsInChildren<fxPointToPointLightning>()) {
                 beam->CameraToLock = camera;
                 beam->DelayCounter = 0;

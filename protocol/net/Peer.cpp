@@ -74,6 +74,8 @@ struct Peer::Commands {
 
 struct Peer::Io {
     asio::io_context context;
+    // Keeps a wait in the context until its time ends, also without a connection.
+    asio::executor_work_guard<asio::io_context::executor_type> resting = asio::make_work_guard(context);
     asio::ssl::context tls{asio::ssl::context::tls_client};
     std::atomic<int> pingIntervalMs{1000};
 };
@@ -154,11 +156,15 @@ void Peer::Connect(const std::string& address, const std::string& application, b
     c.connectGeneration = generation_;
     c.encryption = false;
     c.outbox.clear();
+    Wake();
 }
 
 void Peer::EstablishEncryption() {
-    std::lock_guard lock(mutex_);
-    commands_->encryption = true;
+    {
+        std::lock_guard lock(mutex_);
+        commands_->encryption = true;
+    }
+    Wake();
 }
 
 bool Peer::Send(uint8_t code, const DataTable* table, bool reliable, uint8_t channel, bool encrypt) {
@@ -178,24 +184,30 @@ bool Peer::Send(uint8_t code, const DataTable* table, bool reliable, uint8_t cha
             refused = e.what();
         }
     }
-    std::lock_guard lock(mutex_);
-    Commands& c = *commands_;
-    if (refused.empty() && open_) {
-        if (c.outbox.empty()) c.outboxGeneration = generation_;
-        c.outbox.push_back(std::move(bytes));
-        return true;
+    bool queued = false;
+    {
+        std::lock_guard lock(mutex_);
+        Commands& c = *commands_;
+        if (refused.empty() && open_) {
+            if (c.outbox.empty()) c.outboxGeneration = generation_;
+            c.outbox.push_back(std::move(bytes));
+            queued = true;
+        } else {
+            if (refused.empty()) refused = "not connected";
+            Notice debug;
+            debug.what = Notice::What::Debug;
+            debug.generation = generation_;
+            debug.text = "Request " + std::to_string(code) + " not sent: " + refused;
+            c.notices.push_back(std::move(debug));
+            Notice status;
+            status.generation = generation_;
+            status.status = StatusCode::SendError;
+            c.notices.push_back(std::move(status));
+        }
     }
-    if (refused.empty()) refused = "not connected";
-    Notice debug;
-    debug.what = Notice::What::Debug;
-    debug.generation = generation_;
-    debug.text = "Request " + std::to_string(code) + " not sent: " + refused;
-    c.notices.push_back(std::move(debug));
-    Notice status;
-    status.generation = generation_;
-    status.status = StatusCode::SendError;
-    c.notices.push_back(std::move(status));
-    return false;
+    // The request, or its failure, is for the next Service().
+    Wake();
+    return queued;
 }
 
 void Peer::Disconnect() {
@@ -208,6 +220,30 @@ void Peer::Disconnect() {
     c.connect = false;
     c.encryption = false;
     c.outbox.clear();
+    Wake();
+}
+
+bool Peer::HasCommands() const {
+    const Commands& c = *commands_;
+    return c.connect || c.disconnect || c.encryption || !c.outbox.empty() || !c.notices.empty();
+}
+
+void Peer::Wake() { asio::post(io_->context, [] {}); }
+
+WaitOutcome Peer::WaitForWork(int longestMs) {
+    {
+        std::lock_guard lock(mutex_);
+        if (HasCommands()) return WaitOutcome::Work;
+    }
+    // A command queued from now on posts its wake-up into the context, which the
+    // wait below runs; so does a completed read or write.
+    std::lock_guard service(serviceMutex_);
+    if (!notices_.empty()) return WaitOutcome::Work;
+    io_->context.restart();
+    // (A wait of no time still runs what is ready.)
+    const size_t ran = longestMs > 0 ? io_->context.run_one_for(std::chrono::milliseconds(longestMs))
+                                     : io_->context.poll_one();
+    return ran > 0 ? WaitOutcome::Work : WaitOutcome::TimedOut;
 }
 
 void Peer::Notify(Notice notice) { notices_.push_back(std::move(notice)); }

@@ -2,7 +2,9 @@
 // The client end of a connection to a message server: frames (Frame.h) over
 // TCP and TLS. The peer has no thread of its own: Service() does its I/O without
 // blocking and runs every callback on the calling thread, in arrival order.
-// Send() may be called from any thread, and from a callback.
+// Send() may be called from any thread, and from a callback. The thread that
+// services the peer may rest in WaitForWork() between services: it returns as
+// soon as there is something to do.
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +25,9 @@ namespace korv::net {
 KORV_ENUM(StatusCode, int32_t, Connected, Disconnected, ConnectFailed, ConnectionLost, ClosedByServer, Timeout,
           SendError, EncryptionEstablished, QueueOutgoingReliableWarning, QueueOutgoingUnreliableWarning,
           QueueOutgoingAcksWarning, QueueIncomingReliableWarning, QueueIncomingUnreliableWarning, QueueSentWarning)
+
+// Why WaitForWork() returned.
+enum class WaitOutcome { Work, TimedOut };
 
 // The tables of responses and events are handed over, so that a listener keeps
 // them without a copy.
@@ -82,6 +87,12 @@ public:
     // Closes the connection (the server gets CLOSE); the next Service() reports
     // Disconnected, and nothing after that.
     void Disconnect();
+    // Blocks the calling thread (the one that services the peer) until there is
+    // work for Service(): bytes received, a request or command queued from any
+    // thread, or Wake(); Work then. TimedOut once longestMs passed without any.
+    WaitOutcome WaitForWork(int longestMs);
+    // Ends a WaitForWork() under way (or the next one) at once.
+    void Wake();
 
     int PingInterval() const;
     void SetPingInterval(int millis);
@@ -101,6 +112,7 @@ private:
     void CheckTimers();
     void Notify(Notice notice);
     void RunNotices();
+    bool HasCommands() const;  // under mutex_
     int64_t Now() const;
 
     IPeerListener& listener_;

@@ -139,7 +139,9 @@ void PhotonClient::NewConnection(bool isTcp, int disconnectTimeoutInMs) {
         replaced = std::exchange(_connection, std::move(connection));
     }
     // The replaced peer goes outside the lock: closing it waits for a service
-    // pass that may be asking for the current connection.
+    // pass that may be asking for the current connection. The servicing thread,
+    // if it rests on the replaced peer, turns to the new one at once.
+    if (replaced) replaced->peer->Wake();
     replaced.reset();
 }
 
@@ -203,6 +205,13 @@ void PhotonClient::Service() {
     std::shared_ptr<Connection> connection = CurrentConnection();
     connection->peer->Service();
 }
+
+std::optional<korv::net::WaitOutcome> PhotonClient::WaitForWork(int longestMs) {
+    std::shared_ptr<Connection> connection = CurrentConnection();
+    return connection->peer->WaitForWork(longestMs);
+}
+
+void PhotonClient::Wake() { CurrentConnection()->peer->Wake(); }
 
 void PhotonClient::ExecuteRequest(std::shared_ptr<AbstractOperation> request) {
     if (!request) return;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "data/serialization/Value.h"
@@ -76,6 +77,11 @@ public:
     void Disconnect();
     // Network thread: lets the connection object send, receive and call back.
     void Service();
+    // Network thread, between services: rests until the connection object has
+    // work or longestMs passed (nothing: it cannot tell, see ITransportPeer).
+    std::optional<korv::net::WaitOutcome> WaitForWork(int longestMs);
+    // Ends the network thread's rest at once.
+    void Wake();
     // Main thread, every frame: runs at most one queued action, then retries a held server message.
     void Update();
 

@@ -147,8 +147,9 @@ public:
     // ---- connection ----
     // Makes the transport on the first call (later calls reuse it), makes the
     // listener the scene listener, connects, and starts the network thread if
-    // none runs: it sleeps NETWORK_THREAD_SLEEP_MS and services the transport,
-    // for the life of the process (or until StopNetworkThread).
+    // none runs: it rests up to NETWORK_THREAD_SLEEP_MS (a queued request or an
+    // arriving answer ends the rest at once) and services the transport, for the
+    // life of the process (or until StopNetworkThread).
     static void ConnectToServer(const std::string& connectionString, IPhotonListener* listener, bool isTcp,
                                 int disconnectTimeoutInMs, bool isLogin);
     static void Disconnect();

@@ -56,7 +56,10 @@ public:
 namespace {
 
 // The transport and the thread that services it. The thread stops before the
-// transport goes, also at the end of the process.
+// transport goes, also at the end of the process. Between services it rests up
+// to NETWORK_THREAD_SLEEP_MS: the rest is for idle polling, so a request queued
+// or an answer arriving ends it at once; a connection object that cannot tell
+// keeps the whole rest.
 struct NetworkTransport {
     FacadeListener listener;
     TransportPeerFactory factory;
@@ -87,16 +90,32 @@ struct NetworkTransport {
             stopping = true;
         }
         stopSignal.notify_all();
+        if (client) client->Wake();
         thread.join();
+    }
+
+    bool Stopping() {
+        std::lock_guard lock(stopLock);
+        return stopping;
+    }
+
+    // False when the thread is to stop.
+    bool Rest() {
+        if (Stopping()) return false;
+        if (!client->WaitForWork(ServerRequest::NETWORK_THREAD_SLEEP_MS)) {
+            std::unique_lock lock(stopLock);
+            stopSignal.wait_for(lock, std::chrono::milliseconds(ServerRequest::NETWORK_THREAD_SLEEP_MS),
+                                [this] { return stopping; });
+        }
+        return !Stopping();
     }
 
     void Loop() {
         for (;;) {
-            {
-                std::unique_lock lock(stopLock);
-                stopSignal.wait_for(lock, std::chrono::milliseconds(ServerRequest::NETWORK_THREAD_SLEEP_MS),
-                                    [this] { return stopping; });
-                if (stopping) return;
+            try {
+                if (!Rest()) return;
+            } catch (const std::exception& e) {
+                Log::Error("Network thread: " + Log::ToString(e));
             }
             try {
                 client->Service();

@@ -18,6 +18,8 @@ public:
     void Service() override { peer_.Service(); }
     void Disconnect() override { peer_.Disconnect(); }
     int PingInterval() const override { return peer_.PingInterval(); }
+    std::optional<korv::net::WaitOutcome> WaitForWork(int longestMs) override { return peer_.WaitForWork(longestMs); }
+    void Wake() override { peer_.Wake(); }
 
 private:
     korv::net::Peer peer_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/serialization/Value.h"
@@ -23,6 +24,12 @@ public:
     virtual void Service() = 0;
     virtual void Disconnect() = 0;
     virtual int PingInterval() const = 0;
+    // Rests the servicing thread until there is work for Service() or longestMs
+    // passed (Peer::WaitForWork); nothing, when the object cannot tell: the
+    // thread then rests its whole time.
+    virtual std::optional<korv::net::WaitOutcome> WaitForWork(int /*longestMs*/) { return std::nullopt; }
+    // Ends a WaitForWork() under way.
+    virtual void Wake() {}
 };
 
 // Makes the connection object of one connection, reporting to the listener.

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -23,6 +25,8 @@
 #include "app/ClientProcess.h"
 #include "core/Stream.h"
 #include "engine/render/Texture.h"
+#include "tools/testserver/RequestPrinter.h"
+#include "support/HostedClientRun.h"
 #include "support/Sanitized.h"
 #include "support/TempDir.h"
 
@@ -178,6 +182,75 @@ TEST(ClientLoopTest, OnlineTheSetUpScreensPlaySendsTheStartWithTheScreensChoice)
                             R"(isWaitForRealPlayer false currentWave 0$)");
     std::smatch m;
     EXPECT_TRUE(std::regex_search(start, m, fields)) << start;
+}
+
+// The persistent folder of a returning player who has seen today's news: the loopback
+// server's news item (key 1) does not open over the main screen, as offline.
+void WriteReturningPlayerWhoSawTodaysNews(const std::string& folder) {
+    // The server's clock counts milliseconds from the year 1.
+    constexpr int64_t kYearOneToUnixMillis = 62135596800000LL;
+    constexpr int64_t kDayMillis = 86400000LL;
+    const int64_t unixMillis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+    fs::create_directories(fs::path(folder) / "prefs");
+    korv::test::WriteTextFile(folder + "/prefs/preferences.json",
+                              R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": 1, )"
+                              R"("info_event_dialog_day_1": )" +
+                                  std::to_string((unixMillis + kYearOneToUnixMillis) / kDayMillis) + "}");
+}
+
+// The loop against the loopback server in this process, which hosts the battle. Paced as
+// the other hosted-client runs: out of the battle frames take their real time (the sign-in's
+// time-outs count frame time), in it they run unpaced.
+TEST(ClientLoopTest, OnlineTheLoopPlaysTheBattleTheServerHostsAndComesBackToTheLobby) {
+    korv::test::TempDir dir;
+    // The offline loop beside it (another process), for its pictures.
+    auto offline = std::async(std::launch::async, [&dir] { return RunLoop(dir, true); });
+    std::ostringstream out;
+    ClientRun run;
+    std::vector<std::string> hostLines;
+    bool startedTheMission = false;
+    {
+        const std::string data = dir.File("online-data");
+        korv::test::HostedClientRun hosted(data, out);
+        WriteReturningPlayerWhoSawTodaysNews(data);
+        std::string error;
+        ASSERT_TRUE(hosted.OpenClient({"--seed", "1", "--input", ScriptWritingInto(dir.Path().string(), "online-")},
+                                      true, error))
+            << error;
+        const bool done = hosted.FramesWithin([&] { return hosted.client().AutoplayDone(); }, std::chrono::minutes(5));
+        run.exitCode = done && !hosted.client().autoplay()->Failed() ? 0 : 1;
+        hostLines = hosted.host().Lines();
+        for (const korv::testserver::RecordedRequest& r : hosted.server().Requests())
+            if (korv::testserver::StartGameFieldsLine(r).find("StartGame missionId 1 ") != std::string::npos)
+                startedTheMission = true;
+        hosted.CloseClient();
+    }
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+    const ClientRun offlineRun = offline.get();
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    ASSERT_EQ(offlineRun.exitCode, 0) << offlineRun.Text();
+    EXPECT_EQ(PlayedScenes(run), (std::vector<std::string>{"Lobby", "SampleChapter1_Mission1", "Lobby"})) << run.Text();
+    EXPECT_TRUE(RewardCash(run)) << run.Text();  // won
+
+    // The server's side: the StartGame, the battle's start, its commands and its end, nothing refused.
+    EXPECT_TRUE(startedTheMission);
+    ASSERT_GE(hostLines.size(), 3u);
+    EXPECT_EQ(hostLines.front(), "battle 1 started mission 1");
+    EXPECT_EQ(hostLines.back(), "battle 1 ended winner 0");
+    for (size_t k = 1; k + 1 < hostLines.size(); ++k) EXPECT_EQ(hostLines[k].rfind("battle 1 command ", 0), 0u) << hostLines[k];
+
+    // Out of the battle the pictures are the offline loop's; in it (the first own turn, the
+    // end screen) they show the battle the server dealt.
+    for (const std::string& file : ScriptPictures(kLoopScript)) {
+        SCOPED_TRACE(file);
+        const engine::PixelFrame picture = Picture(dir, "online-" + file);
+        ASSERT_EQ(picture.width, 1280);
+        if (file == "loop-first-turn.png" || file == "loop-end.png") continue;
+        EXPECT_TRUE(Picture(dir, "headless-" + file).argb == picture.argb);
+    }
 }
 
 }  // namespace korvane_client_loop_test

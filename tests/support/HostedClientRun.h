@@ -104,6 +104,8 @@ private:
         void Service() override { inner_->Service(); }
         void Disconnect() override { inner_->Disconnect(); }
         int PingInterval() const override { return inner_->PingInterval(); }
+        std::optional<net::WaitOutcome> WaitForWork(int longestMs) override { return inner_->WaitForWork(longestMs); }
+        void Wake() override { inner_->Wake(); }
 
     private:
         Listener listener_;
@@ -237,7 +239,7 @@ public:
         // wait on the network, and their time-outs count frame time.
         const korv::client::GameLogic* battle = korv::client::GameLogic::Get();
         if (paced || !battle || !battle->IsStarted()) std::this_thread::sleep_for(std::chrono::microseconds(16667));
-        // While an answer is awaited (the network thread wakes every 50 ms), a frame lets a
+        // While an answer is awaited (the server runs the command meanwhile), a frame lets a
         // millisecond pass: fewer frames, and far less frame time, per round trip.
         else if (KorvaneServer::ServerRequest::PendingRequestsCount() > 0 && SceneSettled())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -417,6 +417,50 @@ TEST_F(PeerTest, TooManyFramesWaitingGiveTheOutgoingReliableWarningOnce) {
     EXPECT_EQ(listener.statuses.front(), StatusCode::Connected);
 }
 
+// The servicing thread rests in WaitForWork between services; what ends the rest. Each
+// rest may last a minute: a rest that something failed to end shows as TimedOut.
+TEST_F(PeerTest, ARestEndsForARequestQueuedAnAnswerOrAnEventReceivedOrAWakeUp) {
+    struct Case {
+        const char* name;
+        std::function<void(Peer&, TestServer&)> cause;  // on another thread, while the peer rests
+        std::function<bool(const RecordingListener&)> done;
+        size_t requests;  // the server has received this many
+    };
+    const DataTable request = Table({{0, Value(int32_t{9})}});
+    const Case cases[] = {
+        {"a request, then its answer", [&](Peer& peer, TestServer&) { peer.Send(30, &request, true, 0, false); },
+         [](const RecordingListener& l) { return l.responses.size() == 1; }, 1},
+        {"an event", [](Peer&, TestServer& s) { s.PushEvent(Table({{254, Value(int32_t{3})}})); },
+         [](const RecordingListener& l) { return l.events.size() == 1; }, 0},
+        {"a wake-up", [](Peer& peer, TestServer&) { peer.Wake(); }, [](const RecordingListener&) { return true; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer caseServer;
+        RecordingListener caseListener;
+        PeerSettings settings = Settings();
+        settings.caFile = caseServer.CaFile().string();
+        Peer peer(caseListener, settings);
+        peer.Connect(caseServer.LocalhostAddress(), kGameRole, true, 10000, 1);
+        ASSERT_TRUE(ServiceUntil(peer, [&] { return !caseListener.statuses.empty(); }));
+        ASSERT_EQ(caseListener.statuses, std::vector<StatusCode>{StatusCode::Connected});
+        // Nothing left to do: a short rest ends by its time.
+        while (peer.WaitForWork(0) == WaitOutcome::Work) peer.Service();
+        EXPECT_EQ(peer.WaitForWork(1), WaitOutcome::TimedOut);
+
+        std::thread cause([&] { c.cause(peer, caseServer); });
+        std::vector<WaitOutcome> rests;
+        do {
+            rests.push_back(peer.WaitForWork(60000));
+            peer.Service();
+        } while (rests.back() == WaitOutcome::Work && !c.done(caseListener));
+        cause.join();
+        EXPECT_EQ(rests.back(), WaitOutcome::Work);
+        EXPECT_TRUE(c.done(caseListener));
+        EXPECT_EQ(caseServer.Requests().size(), c.requests);
+    }
+}
+
 TEST_F(PeerTest, ANewConnectionWithoutAnAcceptedHelloFailsAfterTheTimeOut) {
     server.SetSilent(true);
     Peer peer(listener, Settings());

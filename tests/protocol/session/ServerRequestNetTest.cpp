@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -302,6 +306,82 @@ TEST_F(ServerRequestOnlineTest, LaterConnectionsReuseTheTransport) {
     EXPECT_EQ(ServerRequest::PhotonListener(), &other);
     EXPECT_EQ(Peer().Connects().at(0).application, "KorvaneLoginServer");
     ServerRequest::StopNetworkThread();
+}
+
+// A scripted peer that can rest: a rest ends when a request is sent or the peer is
+// woken, else after the time asked. It records how each rest ended and, for each
+// send, which rest came next.
+class RestingPeer : public FakePeer {
+public:
+    using FakePeer::FakePeer;
+    using Outcome = korv::net::WaitOutcome;
+
+    std::optional<Outcome> WaitForWork(int longestMs) override {
+        std::unique_lock lock(restLock_);
+        const bool woken = restSignal_.wait_for(lock, std::chrono::milliseconds(longestMs), [&] { return work_; });
+        work_ = false;
+        rests_.push_back(woken ? Outcome::Work : Outcome::TimedOut);
+        restsChanged_.notify_all();
+        return rests_.back();
+    }
+    void Wake() override { EndRest(); }
+    bool Send(uint8_t code, const korv::DataTable* table, bool reliable, uint8_t channel, bool encrypt) override {
+        const bool sent = FakePeer::Send(code, table, reliable, channel, encrypt);
+        {
+            std::lock_guard lock(restLock_);
+            nextRestAtSend_ = rests_.size();
+        }
+        EndRest();
+        return sent;
+    }
+    // How the first rest to end after the last send ended; nothing if none ended within the time.
+    std::optional<Outcome> RestAfterLastSend(std::chrono::seconds most) {
+        std::unique_lock lock(restLock_);
+        if (!restsChanged_.wait_for(lock, most, [&] { return nextRestAtSend_ && rests_.size() > *nextRestAtSend_; }))
+            return std::nullopt;
+        return rests_[*nextRestAtSend_];
+    }
+
+private:
+    void EndRest() {
+        {
+            std::lock_guard lock(restLock_);
+            work_ = true;
+        }
+        restSignal_.notify_all();
+    }
+
+    std::mutex restLock_;
+    std::condition_variable restSignal_, restsChanged_;
+    bool work_ = false;
+    std::vector<Outcome> rests_;
+    std::optional<size_t> nextRestAtSend_;
+};
+
+// The network thread rests between services only while nothing is to be done: a request
+// queued by the main thread ends the rest (it does not wait out the idle time).
+TEST(NetworkThreadRestTest, AQueuedRequestEndsTheNetworkThreadsRest) {
+    ServerRequest::ResetForTests();
+    std::atomic<RestingPeer*> peer{nullptr};
+    ServerRequest::SetTransportPeerFactory([&](korv::net::IPeerListener& listener) -> std::unique_ptr<ITransportPeer> {
+        auto made = std::make_unique<RestingPeer>(listener);
+        peer = made.get();
+        return made;
+    });
+    korv::test::RecordingPhotonListener scene;
+    korv::test::SessionHost host{0.25f};
+    ServerRequest::ConnectToServer("localhost:1", &scene, true, 10000, false);
+    ASSERT_NE(peer.load(), nullptr);
+    peer.load()->Status(StatusCode::Connected);
+    peer.load()->Status(StatusCode::EncryptionEstablished);
+    host.Frames(2);
+    ServerRequest::Transport()->SetState(PhotonClientState::Authorized);
+    ServerRequest::isOfflinePlay = false;
+
+    ServerRequest::Execute(std::make_shared<Operations::ClientIsAFKRequest>());
+    ASSERT_EQ(peer.load()->Sends().size(), 1u);
+    EXPECT_EQ(peer.load()->RestAfterLastSend(std::chrono::seconds(10)), RestingPeer::Outcome::Work);
+    ServerRequest::ResetForTests();
 }
 
 TEST(ServerRequestWithoutTransportTest, QueriesAnswerForNoConnection) {
