@@ -157,12 +157,12 @@ TEST_P(SampleObjectivesTest, TheSampleMissionsFillTheirObjectiveRows) {
     EXPECT_GT(b.Height(b.panel->View()->ObjectivesPanelsRootRect()), 0);
 }
 
-// Before its first turn the first mission's objective is its quick victory; its
-// victory quest is never an optional row.
+// The first mission's victory is its main objective from the start, its quick
+// victory the optional row.
 INSTANTIATE_TEST_SUITE_P(Scripts, SampleObjectivesTest,
                          testing::Values(SampleObjectivesCase{"SampleSurvival", {"SURVIVE EVERY WAVE"}},
                                          SampleObjectivesCase{"SampleChapter1_Mission1",
-                                                              {"WIN BEFORE TURN 6", "WIN BEFORE TURN 6"}}),
+                                                              {"DESTROY EVERY ENEMY", "WIN BEFORE TURN 6"}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(BattleInfoPanelTest, TheEnemyColumnSumsEveryOtherTeamAndBothColumnsShareItsHeight) {
