@@ -345,9 +345,15 @@ void LogicProcessor::RemoveDeadUnits() {
         if (leaves && unit) removed.push_back(unit);
         return leaves;
     });
-    if (_controller)
-        for (const UnitHandle& unit : removed)
-            if (unit) _controller->RemoveUnit(unit.get());
+    if (!_controller) return;
+    for (const UnitHandle& unit : removed) {
+        if (!unit) continue;
+        const KorvaneServer::ServerUnit* rules = unit->GetServerUnit();
+        const int32_t id = rules ? rules->id : -1;
+        _controller->RemoveUnit(unit.get());
+        // The main hero's view stays in the scene after its death.
+        if (rules && !_controller->GetUnitById(id)) _removedDeadUnitIds.push_back(id);
+    }
 }
 
 void LogicProcessor::RetryInvalidKilledUnitsEvents() {

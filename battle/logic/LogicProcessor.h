@@ -192,6 +192,7 @@ private:
     std::deque<std::shared_ptr<KillUnitsEvent>> _killedUnitsEvents;
     std::vector<std::shared_ptr<KillUnitsEvent>> _invalidKilledUnitsEvents;
     std::vector<UnitHandle> _unitsToRemove;
+    std::vector<int32_t> _removedDeadUnitIds;  // views taken out of the scene after their death
     std::vector<ActionPtr> _gameActions;
     bool _ignoreGameEventsDelay = false;
     bool _cameraInputLockPrevState = false;

@@ -4,6 +4,7 @@
 // kill logics, message and spawn actions), each game event ending in the
 // scene's game-event handler.
 
+#include <algorithm>
 #include <typeinfo>
 #include <utility>
 
@@ -387,6 +388,15 @@ void LogicProcessor::AddKillUnitsLogic(std::shared_ptr<KillUnitsEvent> killUnitE
         throw korv::InvalidOperationException("You should call Add(KillUnitEvent) only from gameAction");
     if (!killUnitEvent) throw korv::ArgumentNullException("LogicProcessor.AddKillUnitsLogic: the kill event is null");
     ILogicFactory& factory = Factory();
+    if (!isValidated) {
+        // A unit whose death this scene has played out and whose view has left it
+        // is not killed again: waiting for its view would hold the kill for good.
+        auto left = [this](int32_t id) {
+            return std::find(_removedDeadUnitIds.begin(), _removedDeadUnitIds.end(), id) != _removedDeadUnitIds.end();
+        };
+        std::erase_if(killUnitEvent->unitIds, left);
+        if (killUnitEvent->unitIds.empty()) return;
+    }
     if (!isValidated && !factory.IsKillUnitsEventValid(*killUnitEvent)) {
         // Retried every frame until its units are in the scene.
         _invalidKilledUnitsEvents.push_back(std::move(killUnitEvent));

@@ -20,6 +20,7 @@
 #include "protocol/messages/events/UnitTurnEvent.h"
 #include "protocol/messages/operations/UseCardActionCodes.h"
 #include "protocol/messages/responses/UseCardResponse.h"
+#include "rules/engine/GameEvents.h"
 #include "rules/engine/UseCardRequest.h"
 #include "shell/ApplicationWrapper.h"
 
@@ -295,6 +296,44 @@ TEST(KillUnitsLogicTest, AKillOfAUnitTheSceneLacksDisconnectsToTheConnectionScen
     EXPECT_EQ(kill->units().size(), 1u) << "stops at the missing unit";
     w.c.world.Step(0.02f);
     EXPECT_EQ(ApplicationWrapper::loadedLevelName(), "ConnectionScene");
+}
+
+// A unit the scene has already seen die (its view taken out once no logic ran,
+// as a walk onto a mine kills the mine on this side first) is not waited for
+// by a later kill naming it: the kill goes on with the units still there, or
+// ends, and nothing is held for good.
+TEST(KillUnitsLogicTest, AKillNamingAUnitWhoseDeathTheSceneHasPlayedGoesOnWithoutIt) {
+    ControllerWorld::Setup setup;
+    setup.scenes.push_back({"ConnectionScene", [](korv::engine::World&) { return std::vector<GameObject*>{}; }});
+    LogicWorld w({{SOLDIER, ALLY}, {SOLDIER, ENEMY}, {SOLDIER, ENEMY}}, setup);
+    KorvaneServer::GameEvents::GameUnitEvent died(KorvaneServer::GameEvents::GameEventType::UnitDied, w.c.Rules(2));
+    w.Queue().SetIsLoading(true);  // handled at once, whatever its delay
+    w.Queue().OnGameEvent(died);
+    w.Queue().SetIsLoading(false);
+    ASSERT_EQ(w.Queue().UnitsToRemove().size(), 1u);
+    w.c.logic->GetUnitById(2)->gameObject()->SetActive(false);
+    w.Frame(0.05f);
+    ASSERT_TRUE(w.Queue().UnitsToRemove().empty());
+    ASSERT_EQ(w.c.logic->GetUnitById(2), nullptr) << "the view has left the scene";
+
+    auto alone = std::make_shared<UnitTurnEvent>();
+    logic_test::Trigger(*alone, std::make_unique<KillUnitsEvent>(std::vector<int32_t>{2}, false));
+    w.Queue().Add(alone);
+    w.Frames(3);
+    EXPECT_TRUE(w.Queue().InvalidKilledUnitsEvents().empty());
+    EXPECT_EQ(w.Running<KillUnitsLogic>(), nullptr);
+
+    auto both = std::make_shared<UnitTurnEvent>();
+    logic_test::Trigger(*both, std::make_unique<KillUnitsEvent>(std::vector<int32_t>{2, 3}, false));
+    w.Queue().Add(both);
+    w.Frame(0.05f);
+    EXPECT_TRUE(w.Queue().InvalidKilledUnitsEvents().empty());
+    auto* kill = w.Running<KillUnitsLogic>();
+    ASSERT_NE(kill, nullptr);
+    ASSERT_EQ(kill->units().size(), 1u);
+    EXPECT_EQ(kill->units()[0].get(), w.c.logic->GetUnitById(3));
+    w.Frames(3);
+    EXPECT_NE(ApplicationWrapper::loadedLevelName(), "ConnectionScene");
 }
 
 TEST(KillUnitsLogicTest, AKilledMainHeroKeepsItsCellAndTheOthersLeaveTheBoard) {
