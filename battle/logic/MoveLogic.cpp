@@ -1,5 +1,7 @@
 #include "battle/logic/MoveLogic.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <utility>
 
@@ -116,6 +118,10 @@ void MoveLogic::Prepare(std::shared_ptr<CardUsedEvent> e, bool isMainLogic) {
     CellMap* map = _map.get();
     _endCell = map ? map->GetCell(e->targetI, e->targetJ) : nullptr;
     if (_endCell && _endCell.get() == view->cell()) {
+        // A card played in place carries its facing in the same command: the engine's facing
+        // change, when it allowed one, travels among the event's triggered events. Without it
+        // the unit keeps its facing and no facing event will follow.
+        _noFacingToCome = !CarriesFacing(e->triggeredEvents);
         _state = State::WaitingAnimationFinish;
         if (Transform* node = view->GetTransform()) MoveCameraToPosition(node->position());
     } else {
@@ -520,7 +526,15 @@ void MoveLogic::WaitingCameraTrackFinishStep() {
         return;
     }
     if (_rotationReceived) StartRotateToDirection();
+    else if (_noFacingToCome) _isEnd = true;
     else _state = State::WaitingRotationEvent;
+}
+
+bool MoveLogic::CarriesFacing(const TriggeredEvents& events) {
+    if (!events) return false;
+    return std::any_of(events->begin(), events->end(), [](const auto& e) {
+        return e && e->id == EventId::UnitChangedDirection;
+    });
 }
 
 // ---- the facing ----
