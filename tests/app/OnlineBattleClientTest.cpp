@@ -112,8 +112,8 @@ protected:
     // Frames until the autoplay is done; the battle must have ended, without a fault.
     void PlayToTheEnd() {
         ASSERT_TRUE(run->FramesUntil([&] { return run->client().AutoplayDone(); }, kBattleFrames))
-            << out.str() << SceneState() << ServerLines() << PlayLogEnd();
-        ASSERT_FALSE(run->client().autoplay()->Failed()) << out.str() << SceneState() << ServerLines() << PlayLogEnd();
+            << out.str() << SceneState() << ServerLines() << DifferencesText() << PlayLogEnd();
+        ASSERT_FALSE(run->client().autoplay()->Failed()) << out.str() << SceneState() << ServerLines() << DifferencesText() << PlayLogEnd();
         ASSERT_TRUE(run->client().autoplay()->EndedAt());
     }
 
@@ -145,9 +145,16 @@ protected:
         return text;
     }
 
+    // The board differences found so far (for a failure's message).
+    std::string DifferencesText() const {
+        std::string text = std::to_string(run->comparisons) + " comparisons, " +
+                           std::to_string(run->differences.size()) + " differing\n";
+        for (const std::string& difference : run->differences) text += difference + "\n";
+        return text;
+    }
+
     // The last records of the battle's play log (for a failure's message).
-    static std::string PlayLogEnd() {
-        const std::string& log = KorvaneServer::Logger::Get();
+    static std::string PlayLogEnd(const std::string& log = KorvaneServer::Logger::Get()) {
         const size_t from = log.size() > kPlayLogEnd ? log.size() - kPlayLogEnd : 0;
         std::string text = std::string("the play log's end") + (KorvaneServer::Logger::IsActive() ? "" : " (off)") +
                            ":\n" + log.substr(from);
@@ -199,7 +206,7 @@ TEST_P(OnlineBattleClientMissionTest, IsReadyThenPlayedToItsEndWithTheBoardsEqua
     EXPECT_GT(commands, 10u);
     EXPECT_EQ(HostLines("battle 1 ended winner ").size(), 1u) << ServerLines();
     EXPECT_EQ(run->host().Battles(), 0u);
-    EXPECT_TRUE(run->differences.empty()) << run->differences.front();
+    EXPECT_TRUE(run->differences.empty()) << DifferencesText() << PlayLogEnd(run->firstDifferenceLog);
     // The answers to the scene's state checks never had to correct it.
     EXPECT_EQ(out.str().find("SYNC_GAME"), std::string::npos) << out.str();
     // The scene settles after most answers: the boards were compared often.
@@ -244,9 +251,9 @@ TEST_F(OnlineBattleClientTest, AConnectionClosedMidBattleIsResumedFromTheSavedBa
     EXPECT_EQ(text.find("SYNC_GAME"), std::string::npos) << text;
 }
 
-// Mission 1 (missions 2 and 3 are not yet played through to their ends this way).
+// Missions 1 and 2 (mission 3 is not yet played through to its end this way).
 INSTANTIATE_TEST_SUITE_P(OnlineBattleMissions, OnlineBattleClientMissionTest,
-                         ::testing::Values(MissionCase{1, -1}),
+                         ::testing::Values(MissionCase{1, -1}, MissionCase{2, -1}),
                          [](const ::testing::TestParamInfo<MissionCase>& info) {
                              return "Mission" + std::to_string(info.param.mission);
                          });
