@@ -108,6 +108,9 @@ void Autoplay::AfterFrame(int frame) {
         case Phase::OpenTarget:
         case Phase::OpenFacing:
             if (StartTaps(*battle, frame)) return;
+            // A frame in which the command's answer is still awaited does not count: against a
+            // server, how many frames pass meanwhile depends on the round trip, not on the scene.
+            if (ServerRequest::PendingRequestsCount() > 0) --_phaseFrames;
             if (!battle->GetLogicProcessor().IsWorking() || _phaseFrames > SELECTION_OPEN_FRAMES) {
                 // The command ended without (another) selection: the turn goes on.
                 _phase = Phase::Idle;

@@ -43,7 +43,8 @@ public:
     static constexpr int SELECT_PAUSE_FRAMES = 12;
     // Frames a selection has to take a tap before the tap counts as selecting nothing.
     static constexpr int TAP_ANSWER_FRAMES = 30;
-    // Frames a command may wait for its selection to open before the driver looks again at the turn.
+    // Frames a command may wait for its selection to open before the driver looks again at the turn
+    // (frames in which an answer is awaited not counted).
     static constexpr int SELECTION_OPEN_FRAMES = 600;
     // A point nearer the screen's edge than this fraction of its size is off screen.
     static constexpr float SCREEN_MARGIN = 0.08f;

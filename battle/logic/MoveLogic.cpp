@@ -1,5 +1,7 @@
 #include "battle/logic/MoveLogic.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <utility>
 
@@ -116,6 +118,10 @@ void MoveLogic::Prepare(std::shared_ptr<CardUsedEvent> e, bool isMainLogic) {
     CellMap* map = _map.get();
     _endCell = map ? map->GetCell(e->targetI, e->targetJ) : nullptr;
     if (_endCell && _endCell.get() == view->cell()) {
+        // A card played in place carries its facing in the same command: the engine's facing
+        // change, when it allowed one, travels among the event's triggered events. Without it
+        // the unit keeps its facing and no facing event will follow.
+        _noFacingToCome = !CarriesFacing(e->triggeredEvents);
         _state = State::WaitingAnimationFinish;
         if (Transform* node = view->GetTransform()) MoveCameraToPosition(node->position());
     } else {
@@ -399,8 +405,10 @@ void MoveLogic::MoveStep(float dt) {
         const bool stopped = battle && data && battle->VisitCell(RulesUnit(view), data, isLastStep);
         if (stopped) {
             _isInterrupted = true;
-            if (previous && previous->data() && data)
-                view->SetDirection(::GameUtils::GetDirection(previous->data(), data));
+            // The unit faces as the engine sets a halted walk: from the cell visited before, and on
+            // the walk's first cell from the walk's target (the board's copy keeps the server's facing).
+            Cell* from = IsFirstStep(reached) ? _waypoints->back().get() : previous;
+            if (from && from->data() && data) view->SetDirection(::GameUtils::GetDirection(from->data(), data));
             view->RotateByCurrentDirection();
         }
         const float overshoot = -_distance;
@@ -520,7 +528,19 @@ void MoveLogic::WaitingCameraTrackFinishStep() {
         return;
     }
     if (_rotationReceived) StartRotateToDirection();
+    else if (_noFacingToCome) _isEnd = true;
     else _state = State::WaitingRotationEvent;
+}
+
+bool MoveLogic::IsFirstStep(const Cell* reached) const {
+    return reached && _waypoints && _waypoints->size() > 1 && (*_waypoints)[1].get() == reached;
+}
+
+bool MoveLogic::CarriesFacing(const TriggeredEvents& events) {
+    if (!events) return false;
+    return std::any_of(events->begin(), events->end(), [](const auto& e) {
+        return e && e->id == EventId::UnitChangedDirection;
+    });
 }
 
 // ---- the facing ----

@@ -129,6 +129,10 @@ private:
     // The overwatch checks over triggered events; the melee check answers the flag.
     using TriggeredEvents = std::optional<std::vector<std::unique_ptr<KorvaneServer::Events::AbstractGameEvent>>>;
     void CheckRangedOverwatch(const TriggeredEvents& events);
+    // The cell is the walk's first after its start.
+    bool IsFirstStep(const Cell* reached) const;
+    // The triggered events hold a facing change.
+    static bool CarriesFacing(const TriggeredEvents& events);
     bool CheckMeleeOverwatch(const TriggeredEvents& events);
     void CameraFollow();
     bool UnitAnimationIsBusy() const;
@@ -168,6 +172,8 @@ private:
     bool _killedByOverwatch = false;
     // The card-used event a replay plays (kept while it plays).
     std::shared_ptr<CardUsedEvent> _event;
+    // A replay of a card played in place whose event carries no facing change: none will come.
+    bool _noFacingToCome = false;
     // The replay's event was refused (another id, or its unit, card or board missing).
     bool _preparationRefused = false;
 };

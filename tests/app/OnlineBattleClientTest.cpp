@@ -14,13 +14,17 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/Autoplay.h"
 #include "battle/GameLogic.h"
+#include "battle/logic/MoveLogic.h"
 #include "data/serialization/Serializer.h"
+#include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/messages/responses/StartGameResponse.h"
+#include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "rules/mission/QuestEventManager.h"
@@ -36,6 +40,9 @@ using RewardsType = KorvaneServer::QuestEvents::QuestEventManager::CalculatedRew
 
 // A battle's frames at most (mission 3 from wave 1 takes the longest).
 constexpr int kBattleFrames = 200000;
+
+// The characters of the play log a failure shows.
+constexpr size_t kPlayLogEnd = 6000;
 
 // The rewards by key as text, for a comparison that names what differs.
 template <class Rewards>
@@ -59,13 +66,19 @@ protected:
         ASSERT_TRUE(run->FramesUntil([&] { return run->InLobby(); }, 5000)) << out.str();
         run->paced = false;
     }
-    void TearDown() override { run.reset(); }
+    void TearDown() override {
+        run.reset();
+        GameParameters::logMission = logMissionBefore;
+    }
 
     // Sends the StartGame and frames until its game-ready event was handled: the answer
     // came first (with no error), and the session holds what the engine built.
     void StartAndCheckReady(int32_t mission, int32_t wave) {
         ServerRequest::recievedTeamsHumanity.Clear();
         ServerRequest::recievedTeam = -1;
+        // The battle keeps its play log (shown when a battle fails).
+        logMissionBefore = GameParameters::logMission;
+        GameParameters::logMission = 1;
         std::shared_ptr<KorvaneServer::Operations::AbstractResponse> answer;
         bool readyBeforeAnswer = false;
         run->StartMission(mission, wave, [&](std::shared_ptr<KorvaneServer::Operations::AbstractResponse> r) {
@@ -99,8 +112,8 @@ protected:
     // Frames until the autoplay is done; the battle must have ended, without a fault.
     void PlayToTheEnd() {
         ASSERT_TRUE(run->FramesUntil([&] { return run->client().AutoplayDone(); }, kBattleFrames))
-            << out.str() << SceneState() << ServerLines();
-        ASSERT_FALSE(run->client().autoplay()->Failed()) << out.str();
+            << out.str() << SceneState() << ServerLines() << DifferencesText() << PlayLogEnd();
+        ASSERT_FALSE(run->client().autoplay()->Failed()) << out.str() << SceneState() << ServerLines() << DifferencesText() << PlayLogEnd();
         ASSERT_TRUE(run->client().autoplay()->EndedAt());
     }
 
@@ -117,7 +130,37 @@ protected:
                ", game actions " + std::to_string(queue.HasGameActions()) + ", a logic waiting for a facing " +
                std::to_string(queue.HasLogicThatWaitingForUnitChangeDirectionEvent()) + ", delayed events " +
                std::to_string(battle->DelayedEvents().size()) + ", requests awaiting answers " +
-               std::to_string(ServerRequest::PendingRequestsCount()) + "\n";
+               std::to_string(ServerRequest::PendingRequestsCount()) + LogicsText(queue) + "\n";
+    }
+    // The running logics (a move's state by number) and game actions, by type.
+    static std::string LogicsText(const LogicProcessor& queue) {
+        std::string text;
+        for (const LogicProcessor::LogicPtr& logic : queue.Logics()) {
+            text += std::string(", logic ") + typeid(*logic).name();
+            if (const auto* move = dynamic_cast<const MoveLogic*>(logic.get()))
+                text += " state " + std::to_string(static_cast<int32_t>(move->GetCurrentState()));
+            text += logic->IsPaused() ? " paused" : "";
+        }
+        for (const auto& action : queue.GameActions()) text += std::string(", action ") + typeid(*action).name();
+        return text;
+    }
+
+    // The board differences found so far (for a failure's message).
+    std::string DifferencesText() const {
+        std::string text = std::to_string(run->comparisons) + " comparisons, " +
+                           std::to_string(run->differences.size()) + " differing\n";
+        for (const std::string& difference : run->differences) text += difference + "\n";
+        return text;
+    }
+
+    // The last records of the battle's play log (for a failure's message).
+    static std::string PlayLogEnd(const std::string& log = KorvaneServer::Logger::Get()) {
+        const size_t from = log.size() > kPlayLogEnd ? log.size() - kPlayLogEnd : 0;
+        std::string text = std::string("the play log's end") + (KorvaneServer::Logger::IsActive() ? "" : " (off)") +
+                           ":\n" + log.substr(from);
+        for (char& c : text)
+            if (c == '/') c = '\n';
+        return text + "\n";
     }
 
     // The server's lines (for a failure's message).
@@ -136,6 +179,7 @@ protected:
 
     korv::test::TempDir dir;
     int runs = 0;
+    decltype(GameParameters::logMission) logMissionBefore = GameParameters::logMission;
     std::ostringstream out;
     std::unique_ptr<HostedClientRun> run;
 };
@@ -149,9 +193,6 @@ class OnlineBattleClientMissionTest : public OnlineBattleClientTest, public ::te
 
 // Started, ready, played to the end, the boards equal whenever the scene settled.
 TEST_P(OnlineBattleClientMissionTest, IsReadyThenPlayedToItsEndWithTheBoardsEqual) {
-    // Not yet steady: run by ctest (from the build's tests folder) the battle stalls before its
-    // thirtieth command, and run straight it sometimes loads the level a third time.
-    GTEST_SKIP() << "the client's hosted battle does not yet run steadily";
     const MissionCase c = GetParam();
     Open(1);
     if (HasFatalFailure()) return;
@@ -165,7 +206,7 @@ TEST_P(OnlineBattleClientMissionTest, IsReadyThenPlayedToItsEndWithTheBoardsEqua
     EXPECT_GT(commands, 10u);
     EXPECT_EQ(HostLines("battle 1 ended winner ").size(), 1u) << ServerLines();
     EXPECT_EQ(run->host().Battles(), 0u);
-    EXPECT_TRUE(run->differences.empty()) << run->differences.front();
+    EXPECT_TRUE(run->differences.empty()) << DifferencesText() << PlayLogEnd(run->firstDifferenceLog);
     // The answers to the scene's state checks never had to correct it.
     EXPECT_EQ(out.str().find("SYNC_GAME"), std::string::npos) << out.str();
     // The scene settles after most answers: the boards were compared often.
@@ -177,9 +218,6 @@ TEST_P(OnlineBattleClientMissionTest, IsReadyThenPlayedToItsEndWithTheBoardsEqua
 // The connection closed mid-battle: the sign-in again, its record naming the battle's
 // mission, ReconnectGame, the scene restored from the saved battle, and on to the end.
 TEST_F(OnlineBattleClientTest, AConnectionClosedMidBattleIsResumedFromTheSavedBattle) {
-    // Not yet steady: run by ctest (from the build's tests folder) the battle stalls before its
-    // thirtieth command, and run straight it sometimes loads the level a third time.
-    GTEST_SKIP() << "the client's hosted battle does not yet run steadily";
     Open(1);
     if (HasFatalFailure()) return;
     StartAndCheckReady(1, -1);
@@ -213,9 +251,9 @@ TEST_F(OnlineBattleClientTest, AConnectionClosedMidBattleIsResumedFromTheSavedBa
     EXPECT_EQ(text.find("SYNC_GAME"), std::string::npos) << text;
 }
 
-// Mission 1 (missions 2 and 3 are not yet played through to their ends this way).
+// Missions 1 and 2 (mission 3 is not yet played through to its end this way).
 INSTANTIATE_TEST_SUITE_P(OnlineBattleMissions, OnlineBattleClientMissionTest,
-                         ::testing::Values(MissionCase{1, -1}),
+                         ::testing::Values(MissionCase{1, -1}, MissionCase{2, -1}),
                          [](const ::testing::TestParamInfo<MissionCase>& info) {
                              return "Mission" + std::to_string(info.param.mission);
                          });

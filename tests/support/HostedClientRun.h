@@ -37,6 +37,7 @@
 #include "core/LoadedScene.h"
 #include "protocol/messages/OperationCodes.h"
 #include "protocol/session/ConnectionLogic.h"
+#include "protocol/session/Logger.h"
 #include "protocol/session/PhotonClient.h"
 #include "protocol/session/ServerRequest.h"
 #include "protocol/session/TransportPeer.h"
@@ -326,8 +327,10 @@ public:
             const KorvaneServer::ServerUnit* diedHero =
                 battle->DiedHero() ? battle->DiedHero()->GetServerUnit() : nullptr;
             ++comparisons;
-            if (std::optional<std::string> difference = UnitsDifference(units, diedHero, *engine.GetLevel()))
-                differences.push_back(*difference);
+            if (std::optional<std::string> difference = UnitsDifference(units, diedHero, *engine.GetLevel())) {
+                if (differences.empty()) firstDifferenceLog = KorvaneServer::Logger::Get();
+                differences.push_back("comparison " + std::to_string(comparisons) + ": " + *difference);
+            }
         });
     }
     // Runs the action on the server's thread with the engine of the battle's connection; false without one.
@@ -346,6 +349,8 @@ public:
     bool checkBoards = false;
     int comparisons = 0;
     std::vector<std::string> differences;
+    // The battle's play log when the first difference was found.
+    std::string firstDifferenceLog;
 
 private:
     std::string folder_;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,30 @@ TEST_P(MoveLogicSteps, TheLastStepsVisitsAreLast) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicSteps, ::testing::Values(StepCase{3, 1}, StepCase{4, 0}));
 
+// A mine halts the walk on the cell it lies on; the unit faces as the engine sets it: from
+// the cell visited before, and on the walk's first cell from the walk's target.
+struct HaltCase {
+    int32_t mineJ;
+    UnitDirection facing;
+};
+class MoveLogicHalted : public ::testing::TestWithParam<HaltCase> {};
+
+TEST_P(MoveLogicHalted, AHaltedWalkFacesAsTheEngineSetsIt) {
+    MoveWorld w({{4, 1, 2, GetParam().mineJ}});
+    w.c.logic->UseCard(0, true);
+    w.TapCell(2, 5);
+    w.TapCell(2, 5);
+    w.AnswerUseCard();
+    w.RunToEnd();
+    ASSERT_NE(w.Move(), nullptr);
+    EXPECT_TRUE(w.Move()->IsInterrupted()) << static_cast<int32_t>(w.StateNow());
+    EXPECT_TRUE(w.Is(w.UnitCell(), 2, GetParam().mineJ)) << w.UnitCell()->i << "," << w.UnitCell()->j;
+    EXPECT_EQ(w.Us()->GetDirection(), GetParam().facing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicHalted,
+                         ::testing::Values(HaltCase{3, UnitDirection::Down}, HaltCase{4, UnitDirection::Up}));
+
 TEST(MoveLogic, TheOvershootPastAWaypointIsCarriedIntoTheNextSegment) {
     MoveWorld w;
     w.Replay(logic_test::MOVE_CARD, 2, 5);
@@ -384,6 +409,36 @@ TEST_P(MoveLogicReplayFacing, AReplaysFacingEventEarlyOrLate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicReplayFacing, ::testing::Values(FacingCase{true}, FacingCase{false}));
+
+// A card played in place carries its facing in its own event, when the engine let the unit
+// turn: with it the replay turns the unit; without it none will come, and the replay ends
+// with the unit's facing kept instead of waiting for good.
+struct InPlaceCase {
+    std::optional<UnitDirection> carried;
+    UnitDirection after;
+};
+class MoveLogicInPlaceReplay : public ::testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(MoveLogicInPlaceReplay, EndsWithTheFacingItsEventCarries) {
+    MoveWorld w;
+    w.Us()->SetDirection(UnitDirection::Down);
+    auto e = logic_test::MakeCardUsed(1, logic_test::MOVE_CARD, 1);
+    e->targetI = 2;
+    e->targetJ = 2;
+    if (GetParam().carried)
+        logic_test::Trigger(*e, std::make_unique<KorvaneServer::Events::UnitChangedDirectionEvent>(*GetParam().carried));
+    w.Queue().Add(std::shared_ptr<KorvaneServer::Events::CardUsedEvent>(std::move(e)), true, false);
+    for (int k = 0; k < 10 && !w.Move(); ++k) w.Frame();
+    ASSERT_NE(w.Move(), nullptr);
+    ASSERT_TRUE(w.RunToEnd()) << "state " << static_cast<int32_t>(w.StateNow());
+    EXPECT_FALSE(w.Queue().HasLogicThatWaitingForUnitChangeDirectionEvent());
+    EXPECT_TRUE(w.Is(w.UnitCell(), 2, 2));
+    EXPECT_EQ(w.Us()->GetDirection(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicInPlaceReplay,
+                         ::testing::Values(InPlaceCase{std::nullopt, UnitDirection::Down},
+                                           InPlaceCase{UnitDirection::Left, UnitDirection::Left}));
 
 TEST(MoveLogic, ThePvpQueueEndsAMoveWaitingForItsFacingWhenAnotherEventComes) {
     MoveWorld w;
