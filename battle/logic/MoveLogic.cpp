@@ -405,10 +405,8 @@ void MoveLogic::MoveStep(float dt) {
         const bool stopped = battle && data && battle->VisitCell(RulesUnit(view), data, isLastStep);
         if (stopped) {
             _isInterrupted = true;
-            // The unit faces as the engine sets a halted walk: from the cell visited before, and on
-            // the walk's first cell from the walk's target (the board's copy keeps the server's facing).
-            Cell* from = IsFirstStep(reached) ? _waypoints->back().get() : previous;
-            if (from && from->data() && data) view->SetDirection(::GameUtils::GetDirection(from->data(), data));
+            if (previous && previous->data() && data)
+                view->SetDirection(::GameUtils::GetDirection(previous->data(), data));
             view->RotateByCurrentDirection();
         }
         const float overshoot = -_distance;
@@ -530,10 +528,6 @@ void MoveLogic::WaitingCameraTrackFinishStep() {
     if (_rotationReceived) StartRotateToDirection();
     else if (_noFacingToCome) _isEnd = true;
     else _state = State::WaitingRotationEvent;
-}
-
-bool MoveLogic::IsFirstStep(const Cell* reached) const {
-    return reached && _waypoints && _waypoints->size() > 1 && (*_waypoints)[1].get() == reached;
 }
 
 bool MoveLogic::CarriesFacing(const TriggeredEvents& events) {

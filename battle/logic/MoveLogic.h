@@ -129,8 +129,6 @@ private:
     // The overwatch checks over triggered events; the melee check answers the flag.
     using TriggeredEvents = std::optional<std::vector<std::unique_ptr<KorvaneServer::Events::AbstractGameEvent>>>;
     void CheckRangedOverwatch(const TriggeredEvents& events);
-    // The cell is the walk's first after its start.
-    bool IsFirstStep(const Cell* reached) const;
     // The triggered events hold a facing change.
     static bool CarriesFacing(const TriggeredEvents& events);
     bool CheckMeleeOverwatch(const TriggeredEvents& events);

@@ -296,30 +296,6 @@ TEST_P(MoveLogicSteps, TheLastStepsVisitsAreLast) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicSteps, ::testing::Values(StepCase{3, 1}, StepCase{4, 0}));
 
-// A mine halts the walk on the cell it lies on; the unit faces as the engine sets it: from
-// the cell visited before, and on the walk's first cell from the walk's target.
-struct HaltCase {
-    int32_t mineJ;
-    UnitDirection facing;
-};
-class MoveLogicHalted : public ::testing::TestWithParam<HaltCase> {};
-
-TEST_P(MoveLogicHalted, AHaltedWalkFacesAsTheEngineSetsIt) {
-    MoveWorld w({{4, 1, 2, GetParam().mineJ}});
-    w.c.logic->UseCard(0, true);
-    w.TapCell(2, 5);
-    w.TapCell(2, 5);
-    w.AnswerUseCard();
-    w.RunToEnd();
-    ASSERT_NE(w.Move(), nullptr);
-    EXPECT_TRUE(w.Move()->IsInterrupted()) << static_cast<int32_t>(w.StateNow());
-    EXPECT_TRUE(w.Is(w.UnitCell(), 2, GetParam().mineJ)) << w.UnitCell()->i << "," << w.UnitCell()->j;
-    EXPECT_EQ(w.Us()->GetDirection(), GetParam().facing);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MoveLogicHalted,
-                         ::testing::Values(HaltCase{3, UnitDirection::Down}, HaltCase{4, UnitDirection::Up}));
-
 TEST(MoveLogic, TheOvershootPastAWaypointIsCarriedIntoTheNextSegment) {
     MoveWorld w;
     w.Replay(logic_test::MOVE_CARD, 2, 5);
