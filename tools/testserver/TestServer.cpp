@@ -64,7 +64,8 @@ struct TestServer::Session {
     std::string role;
     bool helloDone = false;
     bool accepted = false;
-    bool closed = false;
+    // Set on the server's thread, read by the test's thread too (OpenConnections).
+    std::atomic<bool> closed = false;
     std::array<uint8_t, 16384> buffer{};
     std::deque<Bytes> writes;
     bool writing = false;
