@@ -41,6 +41,7 @@
 #include "shell/ClientTypes.h"
 #include "shell/LobbyControllers.h"
 #include "shell/ShellWorld.h"
+#include "support/SampleLobbyScene.h"
 #include "support/TableFiles.h"
 #include "support/TableFixtures.h"
 #include "support/TempDir.h"
@@ -560,12 +561,7 @@ TEST(MissionsMapWithDescriptionScreenUI, TheSampleLobbysMapOpensOnMissionOne) {
     // The sample's English texts.
     korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
-    const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
-    std::ifstream in(file);
-    auto source = std::make_unique<engine::MemorySceneSource>();
-    source->Add("SampleLobby", nlohmann::json::parse(in), file);
-    c.w.sceneManager().AddSource(std::move(source));
-    ASSERT_NO_THROW(c.w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single));
+    ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(c.w.sceneManager()));
     engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
     ASSERT_NE(canvas, nullptr);
     engine::Transform* placed = canvas->transform()->Find("Screens/CampaignMapScreen");

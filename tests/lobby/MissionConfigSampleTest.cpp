@@ -27,6 +27,7 @@
 #include "lobby/MissionsMapWithDescriptionScreenUI.h"
 #include "shell/BundlesData.h"
 #include "shell/ClientTypes.h"
+#include "support/SampleLobbyScene.h"
 #include "support/SampleTables.h"
 #include "support/SampleTexts.h"
 
@@ -73,12 +74,7 @@ TEST(MissionConfigScreenUI, TheSampleScreenShowsTheHeroItsDeckAndTwoMates) {
 
     korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
-    const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
-    std::ifstream in(file);
-    auto source = std::make_unique<engine::MemorySceneSource>();
-    source->Add("SampleLobby", nlohmann::json::parse(in), file);
-    w.sceneManager().AddSource(std::move(source));
-    ASSERT_NO_THROW(w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single));
+    ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(w.sceneManager()));
 
     engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
     ASSERT_NE(canvas, nullptr);

@@ -38,6 +38,7 @@
 #include "shell/LobbyUI.h"
 #include "shell/PvpServices.h"
 #include "shell/ShellWorld.h"
+#include "support/SampleLobbyScene.h"
 #include "support/SampleTables.h"
 #include "support/SampleTexts.h"
 
@@ -73,12 +74,7 @@ struct SampleLobbyWorld {
         korv::Files::SetResourceFallbacks({std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"});
         korv::test::UseSampleEnglishTexts();
         engine::Screen::SetResolution(1280, 720);
-        const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
-        std::ifstream in(file);
-        auto source = std::make_unique<engine::MemorySceneSource>();
-        source->Add("SampleLobby", nlohmann::json::parse(in), file);
-        w.sceneManager().AddSource(std::move(source));
-        w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single);
+        korv::test::LoadSampleLobbyScene(w.sceneManager());
     }
     ~SampleLobbyWorld() {
         korv::Files::SetResourceFallbacks({});
@@ -177,12 +173,7 @@ TEST(PvpScreensPictures, TheSetUpScreenShowsTheLeagueTheCostAndTheHelpOfAFirstVi
     ScopedPvpServices scopedServices{services};
     korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
-    const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
-    std::ifstream in(file);
-    auto source = std::make_unique<engine::MemorySceneSource>();
-    source->Add("SampleLobby", nlohmann::json::parse(in), file);
-    w.sceneManager().AddSource(std::move(source));
-    ASSERT_NO_THROW(w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single));
+    ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(w.sceneManager()));
     engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
     ASSERT_NE(canvas, nullptr);
     engine::Transform* place = canvas->transform()->Find("Screens/PvpConfigScreen");

@@ -35,6 +35,7 @@
 #include "shell/ClientTypes.h"
 #include "shell/LobbyControllers.h"
 #include "shell/ShellWorld.h"
+#include "support/SampleLobbyScene.h"
 #include "support/SampleTables.h"
 #include "support/SampleTexts.h"
 #include "support/TempDir.h"
@@ -89,12 +90,7 @@ TEST(MissionsMapWithDescriptionScreenUI, TheShippedSampleShowsItsReturningPlayer
     korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
 
-    const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
-    std::ifstream in(file);
-    auto source = std::make_unique<engine::MemorySceneSource>();
-    source->Add("SampleLobby", nlohmann::json::parse(in), file);
-    w.sceneManager().AddSource(std::move(source));
-    ASSERT_NO_THROW(w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single));
+    ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(w.sceneManager()));
     engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
     ASSERT_NE(canvas, nullptr);
     engine::Transform* place = canvas->transform()->Find("Screens/CampaignMapScreen");

@@ -25,6 +25,7 @@
 #include "shell/ClientTypes.h"
 #include "shell/LobbyHubServices.h"
 #include "shell/ShellWorld.h"
+#include "support/SampleLobbyScene.h"
 #include "ui/InfoEventLinks.h"
 #include "ui/MessageBox.h"
 
@@ -56,12 +57,7 @@ struct SampleLobby {
         // The lobby's screens name templates of the shipped resources.
         korv::Files::SetResourceFallbacks({std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"});
         engine::Screen::SetResolution(1280, 720);
-        const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
-        std::ifstream in(file);
-        auto source = std::make_unique<engine::MemorySceneSource>();
-        source->Add("SampleLobby", nlohmann::json::parse(in), file);
-        w.sceneManager().AddSource(std::move(source));
-        w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single);
+        korv::test::LoadSampleLobbyScene(w.sceneManager());
         previousLinks = KorvaneCommon::UI::LobbyLinks::SetCurrent(&links);
     }
     ~SampleLobby() {

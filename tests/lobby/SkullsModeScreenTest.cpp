@@ -52,6 +52,7 @@
 #include "shell/SkullsSurvivalServices.h"
 #include "support/FakePeer.h"
 #include "support/OnlineSession.h"
+#include "support/SampleLobbyScene.h"
 #include "support/SessionHost.h"
 #include "support/TableFiles.h"
 #include "support/SampleTexts.h"
@@ -601,12 +602,7 @@ TEST(SkullsModeScreenUI, TheSampleLobbysSkullsScreenShowsAState) {
     korv::Files::SetResourceFallbacks({std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"});
     korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
-    const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
-    std::ifstream in(file);
-    auto source = std::make_unique<engine::MemorySceneSource>();
-    source->Add("SampleLobby", nlohmann::json::parse(in), file);
-    s.w.sceneManager().AddSource(std::move(source));
-    ASSERT_NO_THROW(s.w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single));
+    ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(s.w.sceneManager()));
     engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
     ASSERT_NE(canvas, nullptr);
     engine::Transform* placed = canvas->transform()->Find("Screens/SkullsModeScreen");

@@ -39,6 +39,7 @@
 #include "shell/ClientTypes.h"
 #include "shell/ShellWorld.h"
 #include "shell/SkullsSurvivalServices.h"
+#include "support/SampleLobbyScene.h"
 #include "support/TableFiles.h"
 #include "support/SampleTexts.h"
 #include "ui/DialogsTestSupport.h"
@@ -315,12 +316,7 @@ TEST(SurvivalMissionInfoScreenUI, TheSampleLobbysSurvivalScreenListsTheWaves) {
     korv::Files::SetResourceFallbacks({std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources"});
     korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
-    const std::string file = std::string(KORVANE_SOURCE_DIR) + "/content/sample/bundles/lobby/lobby.scene.json";
-    std::ifstream in(file);
-    auto source = std::make_unique<engine::MemorySceneSource>();
-    source->Add("SampleLobby", nlohmann::json::parse(in), file);
-    s.w.sceneManager().AddSource(std::move(source));
-    ASSERT_NO_THROW(s.w.sceneManager().LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single));
+    ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(s.w.sceneManager()));
     engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
     ASSERT_NE(canvas, nullptr);
     engine::Transform* placed = canvas->transform()->Find("Screens/SurvivalScreen");
