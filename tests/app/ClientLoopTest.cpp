@@ -233,7 +233,9 @@ TEST(ClientLoopTest, OnlineTheLoopPlaysTheBattleTheServerHostsAndComesBackToTheL
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     ASSERT_EQ(offlineRun.exitCode, 0) << offlineRun.Text();
     EXPECT_EQ(PlayedScenes(run), (std::vector<std::string>{"Lobby", "SampleChapter1_Mission1", "Lobby"})) << run.Text();
-    EXPECT_TRUE(RewardCash(run)) << run.Text();  // won
+    const std::optional<std::vector<int32_t>> reward = RewardCash(run);
+    ASSERT_TRUE(reward) << run.Text();  // won
+    EXPECT_GT(reward->at(0), 0) << "the replay's reward raises the credits";
 
     // The server's side: the StartGame, the battle's start, its commands and its end, nothing refused.
     EXPECT_TRUE(startedTheMission);
