@@ -90,6 +90,8 @@ private:
     // A target cell the open selection does not offer, under a unit that covers several cells: the first of
     // the unit's cells it offers becomes the goal (the rules take a unit in reach by any of its cells).
     void TakeOfferedCellOfTheTarget(korv::client::GameLogic& battle, int frame);
+    // A destination the open move selection does not offer: the offered cell nearest to it.
+    void TakeNearestOfferedMoveCell(korv::client::GameLogic& battle, int frame);
     // The goal's scene cell (an arrow cell found by its pick position), or none.
     Cell* GoalCell(korv::client::GameLogic& battle) const;
     // The goal's world point: the cell's centre, or the arrow beside the current unit's cell.
