@@ -5,7 +5,9 @@
 // its target, destination and facing are taps at their screen points through
 // the engine's input queue, which the open selection takes: one tap selects,
 // a second on the same place confirms. A cell off screen (or under a HUD widget
-// that takes taps) is brought into view first by the camera rig's glide. A tap that selects nothing ends the run as
+// that takes taps) is brought into view first by the camera rig's glide. A destination the move's
+// range does not offer (the brain's route may take a diagonal link, the range follows the grid's
+// sides) becomes the offered cell nearest to it. A tap that selects nothing ends the run as
 // a fault ("autoplay: nothing under cell (I, J)"). A game message on screen is
 // tapped as a player would, every MESSAGE_TAP_SECONDS while one shows: the
 // hero dialog's next button, or the reward pop-up's background.

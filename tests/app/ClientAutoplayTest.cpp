@@ -1,6 +1,7 @@
 // `korvane --autoplay`, `--seed` and `--screenshot-at`: the frames running out
 // before the battle's end is a fault; the pictures of the frames asked for;
-// one seed, one battle; and a tap on a board that takes none ends the run
+// one seed, one battle; a destination the walk does not offer taken as the
+// nearest offered cell; and a tap on a board that takes none ends the run
 // with the cell it aimed at.
 
 #include <gtest/gtest.h>
