@@ -288,6 +288,7 @@ bool Autoplay::StartTaps(GameLogic& battle, int frame) {
         _goal = {from->i + di, from->j + dj, true};
     }
     if (!facing) TakeOfferedCellOfTheTarget(battle, frame);
+    if (!facing && _isMove) TakeNearestOfferedMoveCell(battle, frame);
     const engine::Camera* camera = battle.MainCamera();
     const std::optional<engine::Vector3> point = GoalPoint(battle);
     if (!camera || !point) {
@@ -317,6 +318,15 @@ void Autoplay::TakeOfferedCellOfTheTarget(GameLogic& battle, int frame) {
     if (!offered) return;
     Trace(frame, korv::Format("cell ({0}, {1}) is out of reach: its unit's cell ({2}, {3}) instead", _goal.i, _goal.j,
                               offered->first, offered->second));
+    _goal.i = offered->first;
+    _goal.j = offered->second;
+}
+
+void Autoplay::TakeNearestOfferedMoveCell(GameLogic& battle, int frame) {
+    const std::optional<std::pair<int32_t, int32_t>> offered = NearestOfferedMoveCell(battle, _goal.i, _goal.j);
+    if (!offered) return;
+    Trace(frame, korv::Format("cell ({0}, {1}) is not offered to walk to: the nearest offered cell ({2}, {3}) instead",
+                              _goal.i, _goal.j, offered->first, offered->second));
     _goal.i = offered->first;
     _goal.j = offered->second;
 }

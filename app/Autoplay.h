@@ -5,7 +5,9 @@
 // its target, destination and facing are taps at their screen points through
 // the engine's input queue, which the open selection takes: one tap selects,
 // a second on the same place confirms. A cell off screen (or under a HUD widget
-// that takes taps) is brought into view first by the camera rig's glide. A tap that selects nothing ends the run as
+// that takes taps) is brought into view first by the camera rig's glide. A destination the move's
+// range does not offer (the brain's route may take a diagonal link, the range follows the grid's
+// sides) becomes the offered cell nearest to it. A tap that selects nothing ends the run as
 // a fault ("autoplay: nothing under cell (I, J)"). A game message on screen is
 // tapped as a player would, every MESSAGE_TAP_SECONDS while one shows: the
 // hero dialog's next button, or the reward pop-up's background.
@@ -90,6 +92,8 @@ private:
     // A target cell the open selection does not offer, under a unit that covers several cells: the first of
     // the unit's cells it offers becomes the goal (the rules take a unit in reach by any of its cells).
     void TakeOfferedCellOfTheTarget(korv::client::GameLogic& battle, int frame);
+    // A destination the open move selection does not offer: the offered cell nearest to it.
+    void TakeNearestOfferedMoveCell(korv::client::GameLogic& battle, int frame);
     // The goal's scene cell (an arrow cell found by its pick position), or none.
     Cell* GoalCell(korv::client::GameLogic& battle) const;
     // The goal's world point: the cell's centre, or the arrow beside the current unit's cell.

@@ -1,5 +1,6 @@
 #include "app/BoardTaps.h"
 
+#include <cstdlib>
 #include <limits>
 
 #include "battle/GameLogic.h"
@@ -114,6 +115,23 @@ std::optional<std::pair<int32_t, int32_t>> OfferedCellOfTheTarget(korv::client::
         if (shown && shown->currentMaterial() != Cell::Materials::None) return std::make_pair(cell->i, cell->j);
     }
     return std::nullopt;
+}
+
+std::optional<std::pair<int32_t, int32_t>> NearestOfferedMoveCell(korv::client::GameLogic& battle, int32_t i, int32_t j) {
+    CellMap* map = battle.Map();
+    const Cell* goal = map ? map->GetCell(i, j) : nullptr;
+    if (!map || (goal && goal->currentMaterial() == Cell::Materials::MoveNormal)) return std::nullopt;
+    std::optional<std::pair<int32_t, int32_t>> nearest;
+    int32_t best = 0;
+    for (const korv::engine::Ref<Cell>& handle : map->Cells()) {
+        const Cell* cell = handle.get();
+        if (!cell || cell->currentMaterial() != Cell::Materials::MoveNormal) continue;
+        const int32_t steps = std::abs(cell->i - i) + std::abs(cell->j - j);
+        if (nearest && steps >= best) continue;
+        nearest = std::make_pair(cell->i, cell->j);
+        best = steps;
+    }
+    return nearest;
 }
 
 }  // namespace korv::app

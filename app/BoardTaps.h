@@ -45,5 +45,9 @@ bool OwnTurnSettled(const korv::client::GameLogic& battle);
 // When the cell (i, j) shows no choice but the unit standing on it does on another of its
 // cells, that cell: the one a tap on the unit takes.
 std::optional<std::pair<int32_t, int32_t>> OfferedCellOfTheTarget(korv::client::GameLogic& battle, int32_t i, int32_t j);
+// When the open move selection offers cells but not (i, j), the offered cell nearest to it
+// (fewest steps along i and j; of equally near ones the first in the board's order). The walk's
+// range follows the grid's sides, while a route the AI plans may take the level's diagonal links.
+std::optional<std::pair<int32_t, int32_t>> NearestOfferedMoveCell(korv::client::GameLogic& battle, int32_t i, int32_t j);
 
 }  // namespace korv::app

@@ -1,10 +1,12 @@
 // `korvane --autoplay`, `--seed` and `--screenshot-at`: the frames running out
 // before the battle's end is a fault; the pictures of the frames asked for;
-// one seed, one battle; and a tap on a board that takes none ends the run
+// one seed, one battle; a destination the walk does not offer taken as the
+// nearest offered cell; and a tap on a board that takes none ends the run
 // with the cell it aimed at.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -89,6 +91,28 @@ TEST(ClientAutoplayProcessTest, OneSeedPlaysOneBattle) {
     EXPECT_EQ(log, LinesStarting(second, "play log: "));
     EXPECT_EQ(LinesStarting(first, "autoplay: "), LinesStarting(second, "autoplay: "));
     EXPECT_FALSE(LinesStarting(first, "autoplay: ").empty()) << first.Text();
+}
+
+// Mission 2, seed 6: the AI sends a unit along a diagonal link to a cell its walk's range, which
+// follows the grid's sides, does not offer; the driver taps the offered cell nearest to it.
+TEST(ClientAutoplayProcessTest, ADestinationTheWalkDoesNotOfferIsTakenAsTheNearestOfferedCell) {
+    korv::test::TempDir dir;
+    const app_test::ClientRun run = app_test::RunClient({"--headless", "--offline", "--mission", "2", "--autoplay", "--seed",
+                                                         "6", "--bundles", Bundles(), "--frames", "2600"},
+                                                        dir.File("data"));
+    const std::vector<std::string> lines = LinesStarting(run, "autoplay: ");
+    const std::string instead = "the nearest offered cell (";
+    const auto taken = std::find_if(lines.begin(), lines.end(),
+                                    [&](const std::string& l) { return l.find(instead) != std::string::npos; });
+    ASSERT_NE(taken, lines.end()) << run.Text();
+    const size_t at = taken->find(instead) + instead.size();
+    const std::string cell = taken->substr(at, taken->find(')', at) - at);
+    // The cell taken instead is selected and confirmed, and the battle goes on.
+    ASSERT_GE(lines.end() - taken, 3) << run.Text();
+    EXPECT_NE(taken[1].find("cell (" + cell + ") selected"), std::string::npos) << run.Text();
+    EXPECT_NE(taken[2].find("confirmed"), std::string::npos) << run.Text();
+    EXPECT_FALSE(run.HasLine("autoplay: nothing under cell")) << run.Text();
+    EXPECT_TRUE(run.HasLine("error: autoplay: the battle did not end in 2600 frames")) << run.Text();
 }
 
 // The client in this process, for what a process run cannot reach.
@@ -213,3 +237,4 @@ TEST_F(ClientAutoplayTest, ATapOnABoardThatTakesNoneEndsTheRunNamingTheCell) {
 }
 
 }  // namespace
+

@@ -251,9 +251,9 @@ TEST_F(OnlineBattleClientTest, AConnectionClosedMidBattleIsResumedFromTheSavedBa
     EXPECT_EQ(text.find("SYNC_GAME"), std::string::npos) << text;
 }
 
-// Missions 1 and 2 (mission 3 is not yet played through to its end this way).
+// Missions 1 and 2, and the survival arena started at wave 1.
 INSTANTIATE_TEST_SUITE_P(OnlineBattleMissions, OnlineBattleClientMissionTest,
-                         ::testing::Values(MissionCase{1, -1}, MissionCase{2, -1}),
+                         ::testing::Values(MissionCase{1, -1}, MissionCase{2, -1}, MissionCase{3, 1}),
                          [](const ::testing::TestParamInfo<MissionCase>& info) {
                              return "Mission" + std::to_string(info.param.mission);
                          });
