@@ -394,8 +394,7 @@ void LogicProcessor::AddKillUnitsLogic(std::shared_ptr<KillUnitsEvent> killUnitE
         auto left = [this](int32_t id) {
             return std::find(_removedDeadUnitIds.begin(), _removedDeadUnitIds.end(), id) != _removedDeadUnitIds.end();
         };
-        std::erase_if(killUnitEvent->unitIds, left);
-        if (killUnitEvent->unitIds.empty()) return;
+        if (std::erase_if(killUnitEvent->unitIds, left) > 0 && killUnitEvent->unitIds.empty()) return;
     }
     if (!isValidated && !factory.IsKillUnitsEventValid(*killUnitEvent)) {
         // Retried every frame until its units are in the scene.
