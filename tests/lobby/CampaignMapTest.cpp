@@ -562,9 +562,7 @@ TEST(MissionsMapWithDescriptionScreenUI, TheSampleLobbysMapOpensOnMissionOne) {
     korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
     ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(c.w.sceneManager()));
-    engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
-    ASSERT_NE(canvas, nullptr);
-    engine::Transform* placed = canvas->transform()->Find("Screens/CampaignMapScreen");
+    engine::Transform* placed = korv::test::SampleLobbyScreen("CampaignMapScreen");
     engine::GameObject* map = placed ? placed->gameObject() : nullptr;
     const auto* lobby = c.w.FindObjectOfType<korv::client::LobbyUI>();
     ASSERT_NE(map, nullptr);

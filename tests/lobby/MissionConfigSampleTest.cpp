@@ -76,10 +76,8 @@ TEST(MissionConfigScreenUI, TheSampleScreenShowsTheHeroItsDeckAndTwoMates) {
     engine::Screen::SetResolution(1280, 720);
     ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(w.sceneManager()));
 
-    engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
-    ASSERT_NE(canvas, nullptr);
-    engine::Transform* mapPlace = canvas->transform()->Find("Screens/CampaignMapScreen");
-    engine::Transform* place = canvas->transform()->Find("Screens/MissionConfigScreen");
+    engine::Transform* mapPlace = korv::test::SampleLobbyScreen("CampaignMapScreen");
+    engine::Transform* place = korv::test::SampleLobbyScreen("MissionConfigScreen");
     ASSERT_NE(mapPlace, nullptr);
     ASSERT_NE(place, nullptr);
     auto* screen = place->gameObject()->GetComponent<MissionConfigScreenUI>();
@@ -113,7 +111,7 @@ TEST(MissionConfigScreenUI, TheSampleScreenShowsTheHeroItsDeckAndTwoMates) {
     // The frame's and the locks' animations end; the deck panel has faded in.
     for (int i = 0; i < 90; ++i) w.Step(1.0f / 60);
     // The lobby has loaded: its loading cover is gone.
-    engine::Transform* cover = canvas->transform()->Find("Screens/LoadingScreen");
+    engine::Transform* cover = korv::test::SampleLobbyScreen("LoadingScreen");
     ASSERT_NE(cover, nullptr);
     cover->gameObject()->SetActive(false);
     EXPECT_EQ(screen->_playLabel->text(), "Play \xC2\xAC" "5") << "after the frame came in";

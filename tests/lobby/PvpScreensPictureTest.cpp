@@ -82,8 +82,7 @@ struct SampleLobbyWorld {
         KorvaneServer::ServerRequest::ResetForTests();
     }
     engine::GameObject* Screen(const std::string& name) const {
-        engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
-        engine::Transform* found = canvas ? canvas->transform()->Find("Screens/" + name) : nullptr;
+        engine::Transform* found = korv::test::SampleLobbyScreen(name);
         return found ? found->gameObject() : nullptr;
     }
     void Frames(int count) {
@@ -174,9 +173,7 @@ TEST(PvpScreensPictures, TheSetUpScreenShowsTheLeagueTheCostAndTheHelpOfAFirstVi
     korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
     ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(w.sceneManager()));
-    engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
-    ASSERT_NE(canvas, nullptr);
-    engine::Transform* place = canvas->transform()->Find("Screens/PvpConfigScreen");
+    engine::Transform* place = korv::test::SampleLobbyScreen("PvpConfigScreen");
     ASSERT_NE(place, nullptr);
     auto* screen = place->gameObject()->GetComponent<PvpMissionConfigScreenUI>();
     ASSERT_NE(screen, nullptr);
@@ -191,7 +188,7 @@ TEST(PvpScreensPictures, TheSetUpScreenShowsTheLeagueTheCostAndTheHelpOfAFirstVi
     EXPECT_TRUE(screen->_groupsHelp->activeSelf()) << "the first visit";
     EXPECT_EQ(screen->_roster->SelectedMateIds(), (std::vector<int32_t>{2, 1}));
     for (int i = 0; i < 90; ++i) w.Step(1.0f / 60);
-    if (engine::Transform* cover = canvas->transform()->Find("Screens/LoadingScreen")) cover->gameObject()->SetActive(false);
+    if (engine::Transform* cover = korv::test::SampleLobbyScreen("LoadingScreen")) cover->gameObject()->SetActive(false);
     w.Step(1.0f / 60);
     EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "pvp_setup_league_help",
                                              std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/pictures"));

@@ -91,9 +91,7 @@ TEST(MissionsMapWithDescriptionScreenUI, TheShippedSampleShowsItsReturningPlayer
     engine::Screen::SetResolution(1280, 720);
 
     ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(w.sceneManager()));
-    engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
-    ASSERT_NE(canvas, nullptr);
-    engine::Transform* place = canvas->transform()->Find("Screens/CampaignMapScreen");
+    engine::Transform* place = korv::test::SampleLobbyScreen("CampaignMapScreen");
     ASSERT_NE(place, nullptr);
     auto* screen = place->gameObject()->GetComponent<MissionsMapWithDescriptionScreenUI>();
     ASSERT_NE(screen, nullptr);

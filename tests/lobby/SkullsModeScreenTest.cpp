@@ -603,9 +603,7 @@ TEST(SkullsModeScreenUI, TheSampleLobbysSkullsScreenShowsAState) {
     korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
     ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(s.w.sceneManager()));
-    engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
-    ASSERT_NE(canvas, nullptr);
-    engine::Transform* placed = canvas->transform()->Find("Screens/SkullsModeScreen");
+    engine::Transform* placed = korv::test::SampleLobbyScreen("SkullsModeScreen");
     ASSERT_NE(placed, nullptr);
     auto* screen = placed->gameObject()->GetComponent<SkullsModeScreenUI>();
     ASSERT_NE(screen, nullptr);

@@ -317,14 +317,12 @@ TEST(SurvivalMissionInfoScreenUI, TheSampleLobbysSurvivalScreenListsTheWaves) {
     korv::test::UseSampleEnglishTexts();
     engine::Screen::SetResolution(1280, 720);
     ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(s.w.sceneManager()));
-    engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
-    ASSERT_NE(canvas, nullptr);
-    engine::Transform* placed = canvas->transform()->Find("Screens/SurvivalScreen");
+    engine::Transform* placed = korv::test::SampleLobbyScreen("SurvivalScreen");
     ASSERT_NE(placed, nullptr);
     auto* screen = placed->gameObject()->GetComponent<SurvivalMissionInfoScreenUI>();
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->_windowController.get(), nullptr);
-    engine::Transform* config = canvas->transform()->Find("Screens/MissionConfigScreen");
+    engine::Transform* config = korv::test::SampleLobbyScreen("MissionConfigScreen");
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(screen->_windowController->_missionConfigScreen.get(), config->gameObject()->GetComponent<MissionConfigScreenUI>());
     EXPECT_FALSE(placed->gameObject()->activeSelf()) << "waits hidden";

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 
 namespace korv::test {
@@ -21,6 +22,13 @@ inline void LoadSampleLobbyScene(engine::SceneManager& scenes) {
     source->Add("SampleLobby", nlohmann::json::parse(in), file);
     scenes.AddSource(std::move(source));
     scenes.LoadSceneNow("SampleLobby", engine::LoadSceneMode::Single);
+}
+
+// The place of a lobby screen in the loaded scene, "Lobby canvas/Screens/<name>",
+// or null.
+inline engine::Transform* SampleLobbyScreen(const std::string& name) {
+    engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
+    return canvas ? canvas->transform()->Find("Screens/" + name) : nullptr;
 }
 
 }  // namespace korv::test
