@@ -1,9 +1,12 @@
 #include "battle/UnitsDifference.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "data/tables/CardData.h"
 #include "protocol/messages/responses/SyncGameResponse.h"
+#include "rules/board/CellData.h"
 #include "rules/cards/Status.h"
 #include "rules/units/ServerUnit.h"
 
@@ -32,6 +35,31 @@ std::string IdsText(const std::vector<int32_t>& sortedIds) {
     return text + ")";
 }
 
+// The state a synchronisation compares (SyncGameResponse::UnitInfo's Init, then
+// Equals), read straight from the two units: true only when every compared field
+// is equal. A unit pair it does not pass is compared through the infos, whose
+// verdict stands, so this can only spare that work, never pass a difference.
+int32_t SlotCard(const ServerUnit::EquipmentSlot& slot) { return slot.card ? slot.card->id : 0; }
+int32_t SlotAmmo(const ServerUnit::EquipmentSlot& slot) { return slot.card ? slot.ammoCapacity : 0; }
+int32_t CellI(const ServerUnit& unit) { return unit.GetCell() ? unit.GetCell()->i : -1; }
+int32_t CellJ(const ServerUnit& unit) { return unit.GetCell() ? unit.GetCell()->j : -1; }
+
+bool SameHandIds(const ServerUnit& a, const ServerUnit& b) {
+    return std::equal(a.GetHand().begin(), a.GetHand().end(), b.GetHand().begin(), b.GetHand().end(),
+                      [](const auto* x, const auto* y) { return (x ? x->id : 0) == (y ? y->id : 0); });
+}
+
+bool SameSyncedState(const ServerUnit& a, const ServerUnit& b) {
+    const auto& slotsA = a.GetEquipment();
+    const auto& slotsB = b.GetEquipment();
+    return a.id == b.id && a.GetUnitType() == b.GetUnitType() && a.health == b.health &&
+           a.GetEffort() == b.GetEffort() && a.defencePoints == b.defencePoints && CellI(a) == CellI(b) &&
+           CellJ(a) == CellJ(b) && a.direction == b.direction && SlotCard(slotsA[0]) == SlotCard(slotsB[0]) &&
+           SlotAmmo(slotsA[0]) == SlotAmmo(slotsB[0]) && SlotCard(slotsA[1]) == SlotCard(slotsB[1]) &&
+           SlotAmmo(slotsA[1]) == SlotAmmo(slotsB[1]) && a.TurnIndex() == b.TurnIndex() &&
+           static_cast<double>(std::fabs(a.rage() - b.rage())) <= 0.00001 && SameHandIds(a, b);
+}
+
 // What one comparison fills, kept with its room for the thread's next one: a
 // checked battle compares after every command.
 struct Comparison {
@@ -55,15 +83,22 @@ std::optional<std::string> UnitsDifference(std::span<ServerUnit* const> clientUn
         ourIds.push_back(unit->id);
     }
     for (const ServerUnit* unit : battle.units) theirIds.push_back(unit->id);
-    std::sort(ourIds.begin(), ourIds.end());
-    std::sort(theirIds.begin(), theirIds.end());
-    if (ourIds != theirIds) return "units: client " + IdsText(ourIds) + ", battle " + IdsText(theirIds);
-    for (const ServerUnit* mine : ours) {
-        const ServerUnit& other = *battle.GetUnitById(mine->id);
-        a.Init(*mine);
-        b.Init(other);
-        if (!a.Equals(&b))
-            return "unit " + std::to_string(mine->id) + ": client " + a.ToString() + ", battle " + b.ToString();
+    // The same ids in the same order (as both boards mostly keep them) need no sort.
+    const bool sameOrder = ourIds == theirIds;
+    if (!sameOrder) {
+        std::sort(ourIds.begin(), ourIds.end());
+        std::sort(theirIds.begin(), theirIds.end());
+        if (ourIds != theirIds) return "units: client " + IdsText(ourIds) + ", battle " + IdsText(theirIds);
+    }
+    for (size_t k = 0; k < ours.size(); ++k) {
+        const ServerUnit* mine = ours[k];
+        const ServerUnit& other = sameOrder ? *battle.units[k] : *battle.GetUnitById(mine->id);
+        if (!SameSyncedState(*mine, other)) {
+            a.Init(*mine);
+            b.Init(other);
+            if (!a.Equals(&b))
+                return "unit " + std::to_string(mine->id) + ": client " + a.ToString() + ", battle " + b.ToString();
+        }
         if (!SameStatusIds(*mine, other))
             return "unit " + std::to_string(mine->id) + " statuses: client " + UnitStatusIds(*mine) + ", battle " +
                    UnitStatusIds(other);

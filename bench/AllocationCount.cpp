@@ -5,7 +5,8 @@
 #include <atomic>
 #include <cstddef>
 
-// glibc's own allocator entry points; the definitions below count, then forward.
+// glibc's own allocator entry points; the definitions below forward, and count
+// while a counter or a peak measure lives.
 extern "C" {
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
@@ -14,6 +15,11 @@ void __libc_free(void* p);
 }
 
 namespace {
+// How many counters and peak measures live; while none does, the entry points
+// below only forward.
+std::atomic<int32_t> allocationWatchers{0};
+// How many AllocationCounters live, and the allocations made while one did.
+std::atomic<int32_t> allocationCounters{0};
 std::atomic<uint64_t> allocations{0};
 
 // The heap's bytes beyond those held when a PeakHeap began, and their peak;
@@ -21,6 +27,12 @@ std::atomic<uint64_t> allocations{0};
 std::atomic<bool> measuring{false};
 std::atomic<int64_t> heldBytes{0};
 std::atomic<int64_t> peakBytes{0};
+
+bool AllocationWatched() { return allocationWatchers.load(std::memory_order_relaxed) != 0; }
+
+void CountAllocation() {
+    if (allocationCounters.load(std::memory_order_relaxed) != 0) allocations.fetch_add(1, std::memory_order_relaxed);
+}
 
 void Held(void* p, int64_t sign) {
     if (!p || !measuring.load(std::memory_order_relaxed)) return;
@@ -34,19 +46,25 @@ void Held(void* p, int64_t sign) {
 
 extern "C" {
 void* malloc(size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
     void* p = __libc_malloc(size);
-    Held(p, 1);
+    if (AllocationWatched()) [[unlikely]] {
+        CountAllocation();
+        Held(p, 1);
+    }
     return p;
 }
 void* calloc(size_t count, size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
     void* p = __libc_calloc(count, size);
-    Held(p, 1);
+    if (AllocationWatched()) [[unlikely]] {
+        CountAllocation();
+        Held(p, 1);
+    }
     return p;
 }
 void* realloc(void* p, size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!AllocationWatched()) [[likely]]
+        return __libc_realloc(p, size);
+    CountAllocation();
     Held(p, -1);
     void* moved = __libc_realloc(p, size);
     if (moved) Held(moved, 1);
@@ -54,27 +72,42 @@ void* realloc(void* p, size_t size) {
     return moved;
 }
 void free(void* p) {
-    Held(p, -1);
+    if (AllocationWatched()) [[unlikely]] Held(p, -1);
     __libc_free(p);
 }
 }
 
 namespace korv::bench {
 
-uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+AllocationCounter::AllocationCounter() {
+    allocationWatchers.fetch_add(1);
+    allocationCounters.fetch_add(1);
+    start_ = allocations.load();
+}
+
+AllocationCounter::~AllocationCounter() {
+    allocationCounters.fetch_sub(1);
+    allocationWatchers.fetch_sub(1);
+}
+
+uint64_t AllocationCounter::Made() const { return allocations.load(std::memory_order_relaxed) - start_; }
 
 PeakHeap::PeakHeap() {
     heldBytes = 0;
     peakBytes = 0;
     measuring = true;
+    allocationWatchers.fetch_add(1);
 }
 
-PeakHeap::~PeakHeap() { measuring = false; }
+PeakHeap::~PeakHeap() {
+    allocationWatchers.fetch_sub(1);
+    measuring = false;
+}
 
 uint64_t PeakHeap::PeakBytes() const { return static_cast<uint64_t>(peakBytes.load()); }
 
-void ReportAllocations(benchmark::State& state, uint64_t start) {
-    const double made = static_cast<double>(AllocationCount() - start);
+void ReportAllocations(benchmark::State& state, const AllocationCounter& counter) {
+    const double made = static_cast<double>(counter.Made());
     state.counters["allocs"] = state.iterations() ? made / static_cast<double>(state.iterations()) : 0.0;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Counts the heap allocations of the benchmark process (malloc, calloc, realloc
-// and everything built on them, operator new included), so that a benchmark can
-// report its allocations per iteration beside a peer's, and measures the peak of
-// the heap while a benchmark asks for it.
+// and everything built on them, operator new included) while a benchmark asks
+// for them, so that it can report its allocations per iteration beside a peer's,
+// and measures the peak of the heap while a benchmark asks for it. While no
+// counter and no peak measure lives, an allocation costs what the C library's
+// own costs (one relaxed load more): the benchmarks that count nothing run at
+// full speed.
 
 #include <cstdint>
 
@@ -10,11 +13,22 @@
 
 namespace korv::bench {
 
-// Allocations made so far by the whole process.
-uint64_t AllocationCount();
+// While it lives, the process's allocations are counted (from every thread,
+// as before); Made() is how many were made since it was made.
+class AllocationCounter {
+public:
+    AllocationCounter();
+    ~AllocationCounter();
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
+    uint64_t Made() const;
 
-// Sets the "allocs" counter of a benchmark: allocations per iteration since `start`.
-void ReportAllocations(benchmark::State& state, uint64_t start);
+private:
+    uint64_t start_;
+};
+
+// Sets the "allocs" counter of a benchmark: allocations per iteration since `counter` was made.
+void ReportAllocations(benchmark::State& state, const AllocationCounter& counter);
 
 // While it lives, the most heap bytes the process held at once beyond what it
 // held when made (counted by the allocator's usable sizes; one measure at a time).

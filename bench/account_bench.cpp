@@ -37,7 +37,7 @@ BENCHMARK(BM_AccountRecordWriteRead);
 void BM_AccountWireRoundTrip(benchmark::State& state) {
     using KorvaneServer::Utils::Serializer;
     const auto account = LargeAccount();
-    const uint64_t allocations = korv::bench::AllocationCount();
+    const korv::bench::AllocationCounter allocations;
     size_t bytes = 0;
     for (auto _ : state) {
         const std::optional<korv::DataTable> sent = Serializer::ToData(*account);

@@ -77,7 +77,7 @@ void BM_EffectScripts200Running(benchmark::State& state) {
     }
     // Past the start of every script and the first cycles of their particles.
     for (int i = 0; i < 120; ++i) world.Step(0.016f);
-    const uint64_t allocations = korv::bench::AllocationCount();
+    const korv::bench::AllocationCounter allocations;
     for (auto _ : state) world.Step(0.016f);
     korv::bench::ReportAllocations(state, allocations);
     state.counters["scripts"] = scripts;

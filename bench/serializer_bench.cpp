@@ -99,7 +99,7 @@ BenchMessage MakeMessage() {
 
 void BM_ProtocolRoundTrip(benchmark::State& state) {
     const BenchMessage m = MakeMessage();
-    const uint64_t allocations = korv::bench::AllocationCount();
+    const korv::bench::AllocationCounter allocations;
     for (auto _ : state) {
         std::optional<korv::DataTable> table = Serializer::ToData(m);
         BenchMessage back;
@@ -115,7 +115,7 @@ BENCHMARK(BM_ProtocolRoundTrip);
 // request frame, object, through the frame codec's object path.
 void BM_WireRoundTrip(benchmark::State& state) {
     const BenchMessage m = MakeMessage();
-    const uint64_t allocations = korv::bench::AllocationCount();
+    const korv::bench::AllocationCounter allocations;
     size_t bytes = 0;
     for (auto _ : state) {
         const korv::Bytes wire = korv::net::EncodeRequest(1, korv::net::RequestFlags::Reliable, 0, m);
@@ -134,7 +134,7 @@ BENCHMARK(BM_WireRoundTrip);
 // table, object.
 void BM_WireRoundTripThroughTables(benchmark::State& state) {
     const BenchMessage m = MakeMessage();
-    const uint64_t allocations = korv::bench::AllocationCount();
+    const korv::bench::AllocationCounter allocations;
     size_t bytes = 0;
     for (auto _ : state) {
         const std::optional<korv::DataTable> sent = Serializer::ToData(m);
@@ -212,7 +212,7 @@ void PeerRoundTrip(benchmark::State& state) {
     m.second = item(2);
     for (int i = 0; i < 4; ++i) m.items.push_back(item(10 + i));
 
-    const uint64_t allocations = korv::bench::AllocationCount();
+    const korv::bench::AllocationCounter allocations;
     size_t size = 0;
     for (auto _ : state) {
         msgpack::sbuffer bytes;

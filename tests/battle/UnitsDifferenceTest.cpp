@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "battle/UnitsDifference.h"
+#include "data/tables/CardsDB.h"
+#include "rules/board/CellData.h"
 #include "support/BoardFixtures.h"
 
-namespace {
+namespace korvane_units_difference_test {
 
 using KorvaneServer::ServerUnit;
 
@@ -69,4 +73,60 @@ TEST(UnitsDifferenceTest, TheDiedHeroCountsOnlyWhileTheBattleHoldsIt) {
     EXPECT_EQ(difference->rfind("unit 5: client ", 0), 0u) << *difference;
 }
 
-}  // namespace
+// Every field a synchronisation compares, changed on the client's unit alone, is a
+// difference named by its unit; the team and a rage within the tolerance are none.
+TEST(UnitsDifferenceTest, EveryComparedFieldChangedAloneIsADifference) {
+    using KorvaneServer::GameData::CardData;
+    using KorvaneServer::GameData::CardsDB;
+    std::vector<CardData> cards(2);
+    cards[0].id = 7;
+    cards[1].id = 8;
+    CardsDB::SetItems(cards);
+    struct Case {
+        std::string field;
+        std::function<void(ServerUnit&, KorvaneServer::GameData::LevelData&)> change;
+        bool differs;
+    };
+    const std::vector<Case> cases = {
+        {"health", [](ServerUnit& u, auto&) { u.health += 1; }, true},
+        {"effort", [](ServerUnit& u, auto&) { u.AddEffort(2); }, true},
+        {"defence", [](ServerUnit& u, auto&) { u.defencePoints += 1; }, true},
+        {"cell", [](ServerUnit& u, auto& board) { u.SetCell(board.GetCell(2, 3)); }, true},
+        {"off the board", [](ServerUnit& u, auto&) { u.SetCell(nullptr); }, true},
+        {"direction", [](ServerUnit& u, auto&) { u.SetDirection(ServerUnit::Direction::Left); }, true},
+        {"turn index", [](ServerUnit& u, auto&) { u.SetTurnIndex(u.TurnIndex() + 1); }, true},
+        {"hand", [](ServerUnit& u, auto&) { u.AddCards({7}); }, true},
+        {"first slot", [](ServerUnit& u, auto&) { u.GetEquipment()[0].card = CardsDB::Get(8); }, true},
+        {"second slot", [](ServerUnit& u, auto&) { u.GetEquipment()[1].card = CardsDB::Get(8); }, true},
+        {"team", [](ServerUnit& u, auto&) { u.team += 1; }, false},
+        {"ammo of an empty slot", [](ServerUnit& u, auto&) { u.GetEquipment()[1].ammoCapacity = 3; }, false},
+    };
+    for (const Case& c : cases) {
+        TwoBoards b;
+        std::vector<ServerUnit*> ours = b.Both({2, 4});
+        for (ServerUnit* unit : ours) unit->SetCell(b.client->GetCell(unit->id, 1));
+        for (ServerUnit* unit : b.battle->units) unit->SetCell(b.battle->GetCell(unit->id, 1));
+        ASSERT_EQ(UnitsDifference(ours, nullptr, *b.battle), std::nullopt) << c.field;
+        c.change(*ours[1], *b.client);
+        const auto difference = UnitsDifference(ours, nullptr, *b.battle);
+        EXPECT_EQ(difference.has_value(), c.differs) << c.field;
+        if (difference) EXPECT_EQ(difference->rfind("unit 4: client ", 0), 0u) << c.field << ": " << *difference;
+    }
+    // The same hand card ids, and ammunition in a filled slot.
+    TwoBoards b;
+    std::vector<ServerUnit*> ours = b.Both({1});
+    ServerUnit& theirs = *b.battle->GetUnitById(1);
+    ours[0]->AddCards({7, 8});
+    theirs.AddCards({7, 8});
+    ours[0]->GetEquipment()[0].card = theirs.GetEquipment()[0].card = CardsDB::Get(7);
+    EXPECT_EQ(UnitsDifference(ours, nullptr, *b.battle), std::nullopt);
+    ours[0]->GetEquipment()[0].ammoCapacity = 2;
+    EXPECT_TRUE(UnitsDifference(ours, nullptr, *b.battle).has_value()) << "ammo";
+    ours[0]->GetEquipment()[0].ammoCapacity = 0;
+    ours[0]->AddCards({8});
+    theirs.AddCards({7});
+    EXPECT_TRUE(UnitsDifference(ours, nullptr, *b.battle).has_value()) << "hand order";
+    CardsDB::SetItems({});
+}
+
+}  // namespace korvane_units_difference_test
