@@ -114,6 +114,8 @@ private:
 
     // Plays the queue to its end, removing the units that died between replays.
     void Drain();
+    // Frees the copies of what was received once nothing points into them.
+    void ReleaseUnusedCopies();
     void Append(Work work) { _work.push_back(std::move(work)); }
     void Prepend(Work work) { _work.push_front(std::move(work)); }
 
@@ -181,7 +183,8 @@ private:
     std::deque<const KorvaneServer::Events::KillUnitsEvent*> _killedUnitsEvents;
     std::map<int32_t, KorvaneServer::Events::CardUsedEvent*> _diedUnitsEvents;
     std::vector<ServerUnit*> _unitsToRemove;
-    // The wire copies of what was received: the queue and the held events point into them.
+    // The wire copies of what was received: the queue and the held events point into them
+    // (kept until nothing waits any more).
     std::vector<std::unique_ptr<AbstractEvent>> _receivedEvents;
     std::vector<std::unique_ptr<AbstractResponse>> _receivedAnswers;
 };

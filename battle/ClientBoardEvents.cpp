@@ -47,6 +47,7 @@ void ClientBoard::HandleServerEvent(const AbstractEvent& received) {
     _receivedEvents.push_back(WireCopy(received));
     Dispatch(*_receivedEvents.back());
     Drain();
+    ReleaseUnusedCopies();
 }
 
 void ClientBoard::OnServerResponse(const AbstractResponse& received) {
@@ -70,6 +71,15 @@ void ClientBoard::OnServerResponse(const AbstractResponse& received) {
             break;
     }
     Drain();
+    ReleaseUnusedCopies();
+}
+
+void ClientBoard::ReleaseUnusedCopies() {
+    // Once nothing waits here (no queued work, no held event, no death card), no
+    // part of the copies is pointed at any more.
+    if (_draining || !IsIdle() || !_diedUnitsEvents.empty()) return;
+    _receivedEvents.clear();
+    _receivedAnswers.clear();
 }
 
 void ClientBoard::UseCard(int32_t unitId, int32_t cardIndex, int32_t targetI, int32_t targetJ, uint8_t action,

@@ -46,19 +46,19 @@ void Held(void* p, int64_t sign) {
 
 extern "C" {
 void* malloc(size_t size) {
+    if (!AllocationWatched()) [[likely]]
+        return __libc_malloc(size);
+    CountAllocation();
     void* p = __libc_malloc(size);
-    if (AllocationWatched()) [[unlikely]] {
-        CountAllocation();
-        Held(p, 1);
-    }
+    Held(p, 1);
     return p;
 }
 void* calloc(size_t count, size_t size) {
+    if (!AllocationWatched()) [[likely]]
+        return __libc_calloc(count, size);
+    CountAllocation();
     void* p = __libc_calloc(count, size);
-    if (AllocationWatched()) [[unlikely]] {
-        CountAllocation();
-        Held(p, 1);
-    }
+    Held(p, 1);
     return p;
 }
 void* realloc(void* p, size_t size) {
@@ -72,7 +72,8 @@ void* realloc(void* p, size_t size) {
     return moved;
 }
 void free(void* p) {
-    if (AllocationWatched()) [[unlikely]] Held(p, -1);
+    if (AllocationWatched()) [[unlikely]]
+        Held(p, -1);
     __libc_free(p);
 }
 }

@@ -103,14 +103,17 @@ TEST(UnitsDifferenceTest, EveryComparedFieldChangedAloneIsADifference) {
     };
     for (const Case& c : cases) {
         TwoBoards b;
-        std::vector<ServerUnit*> ours = b.Both({2, 4});
+        std::vector<ServerUnit*> ours = b.Both({1, 2});
         for (ServerUnit* unit : ours) unit->SetCell(b.client->GetCell(unit->id, 1));
         for (ServerUnit* unit : b.battle->units) unit->SetCell(b.battle->GetCell(unit->id, 1));
+        ASSERT_NE(ours[1]->GetCell(), nullptr);
         ASSERT_EQ(UnitsDifference(ours, nullptr, *b.battle), std::nullopt) << c.field;
         c.change(*ours[1], *b.client);
         const auto difference = UnitsDifference(ours, nullptr, *b.battle);
         EXPECT_EQ(difference.has_value(), c.differs) << c.field;
-        if (difference) EXPECT_EQ(difference->rfind("unit 4: client ", 0), 0u) << c.field << ": " << *difference;
+        if (difference) {
+            EXPECT_EQ(difference->rfind("unit 2: client ", 0), 0u) << c.field << ": " << *difference;
+        }
     }
     // The same hand card ids, and ammunition in a filled slot.
     TwoBoards b;

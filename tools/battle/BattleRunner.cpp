@@ -42,10 +42,14 @@ struct InputError {
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 
-// A persistent folder that is removed at the end when the runner made it.
+// The run's persistent folder: --state's, else a temporary one that is removed at
+// the end, made only for a run that saves its battle or resumes one. A run that
+// saves nothing needs no folder on the disk: its persistent folder is then one
+// that holds nothing and into which nothing can be written (a path under
+// /dev/null, which is no folder: every read finds nothing, every write fails).
 class StateFolder {
 public:
-    explicit StateFolder(const std::optional<std::string>& given) {
+    StateFolder(const std::optional<std::string>& given, bool writes) {
         if (given) {
             path_ = *given;
             std::error_code ec;
@@ -53,23 +57,37 @@ public:
                 throw InputError{"--state", path_ + " is a file, not a folder"};
             fs::create_directories(path_, ec);
             if (ec) throw InputError{"--state", "cannot make the folder " + path_ + ": " + ec.message()};
+            onDisk_ = true;
+            return;
+        }
+        if (!writes) {
+            path_ = "/dev/null/korvane-battle-state";
             return;
         }
         std::string pattern = (fs::temp_directory_path() / "korvane-battle-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw InputError{pattern, "cannot make a temporary state folder"};
         path_ = pattern;
         owned_ = true;
+        onDisk_ = true;
     }
     ~StateFolder() {
         std::error_code ignored;
         if (owned_) fs::remove_all(path_, ignored);
     }
     const std::string& Path() const { return path_; }
+    // False for the folder of a run that saves nothing, which holds nothing.
+    bool OnDisk() const { return onDisk_; }
 
 private:
     std::string path_;
     bool owned_ = false;
+    bool onDisk_ = false;
 };
+
+// Whether the battle writes into its state folder: a save (and a resume reads one).
+bool WritesState(const RunnerOptions& options) {
+    return options.saveAtRound.has_value() || options.resume || static_cast<bool>(options.onSaved);
+}
 
 std::string ReadText(const std::string& path) {
     std::error_code ec;
@@ -179,11 +197,15 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         korv::FixedFrameTimeSource frames(BattleClient::FRAME_SECONDS);
         korv::ScopedFrameTimeSource scopedFrames(frames);
 
-        // Everything the run writes goes into the state folder, the preferences too.
-        StateFolder state(options.stateDir);
+        // Everything the run writes goes into the state folder, the preferences too
+        // (kept in memory by a run without a folder on the disk).
+        StateFolder state(options.stateDir, WritesState(options));
         korv::Files::SetPersistentDataPath(state.Path());
-        korv::FilePreferences preferences((fs::path(state.Path()) / "prefs" / "preferences.json").string());
-        korv::ScopedPreferences scopedPreferences(preferences);
+        std::unique_ptr<korv::Preferences> preferences =
+            state.OnDisk() ? std::make_unique<korv::FilePreferences>(
+                                 (fs::path(state.Path()) / "prefs" / "preferences.json").string())
+                           : std::make_unique<korv::MemoryPreferences>();
+        korv::ScopedPreferences scopedPreferences(*preferences);
 
         UseDataFolder(options.dataDir);
         const KorvaneServer::GameData::MissionData* mission = KorvaneServer::GameData::MissionsDB::TryGet(options.missionId);
@@ -205,7 +227,7 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         std::optional<uint64_t> resumeState;
         if (options.resume) {
             resumeState = SavedGeneratorState(state.Path(), savedFile);
-        } else {
+        } else if (state.OnDisk()) {
             UtilitesFiles::DeletePersistentFile(savedFile);
             UtilitesFiles::DeletePersistentFile(savedFile + RNG_SUFFIX);
         }

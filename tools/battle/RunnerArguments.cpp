@@ -29,7 +29,7 @@ constexpr OptionSpec OPTIONS[] = {
     {"--commands", "FILE", "team 0's commands, a line each (with --ai enemy)"},
     {"--account", "FILE", "the account record to play with (default: Export/fake_account_data)"},
     {"--data", "DIR", "the data folder, named Export (default Export/)"},
-    {"--state", "DIR", "the persistent folder (default: a temporary one, removed at the end)"},
+    {"--state", "DIR", "the persistent folder (default: a temporary one with --save-at or --resume, else none)"},
     {"--save-at", "ROUND", "save the battle at the first turn boundary of that round or later"},
     {"--max-commands", "N", "the most commands before giving up (default 5000)"},
     {"--resume", nullptr, "play on from the saved battle of --state"},

@@ -110,9 +110,11 @@ TEST_F(RunnerOptionsTest, ARunWritesNothingOutsideItsStateFolder) {
 
 TEST_F(RunnerOptionsTest, SigtermRemovesTheTemporaryFolderAndEndsTheRunByTheSignal) {
     // Nobody reads the trace: the run stops in its writes, mid-battle, its
-    // temporary folder made, until the signal comes.
+    // temporary folder made (a run that may save its battle makes one), until
+    // the signal comes.
     korv::test::TempDir temp;
-    korv::test::ToolProcess tool(KORVANE_BATTLE_TOOL, {"--mission", "3", "--data", Export(), "--check-client"},
+    korv::test::ToolProcess tool(KORVANE_BATTLE_TOOL,
+                                 {"--mission", "3", "--data", Export(), "--check-client", "--save-at", "999"},
                                  {"TMPDIR=" + temp.Path().string()}, true);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (fs::is_empty(temp.Path()) && std::chrono::steady_clock::now() < deadline)
