@@ -63,36 +63,56 @@ bool SameSyncedState(const ServerUnit& a, const ServerUnit& b) {
 // What one comparison fills, kept with its room for the thread's next one: a
 // checked battle compares after every command.
 struct Comparison {
-    std::vector<const ServerUnit*> ours;
+    std::vector<const ServerUnit*> ours, theirs;
     std::vector<int32_t> ourIds, theirIds;
     SyncGameResponse::UnitInfo a, b;
 };
+
+// Pairs each of our units with the battle's unit of its id: true when the two id
+// sets are equal, which is so when there are as many on each side, ours have
+// distinct ids and each is found in the battle (its units then have exactly
+// those ids). False says nothing: the caller compares the sorted ids.
+bool PairById(Comparison& c, const KorvaneServer::GameData::LevelData& battle) {
+    const std::vector<ServerUnit*>& units = battle.units;
+    if (c.ours.size() != units.size()) return false;
+    for (size_t k = 0; k < c.ours.size(); ++k) {
+        const int32_t id = c.ours[k]->id;
+        for (size_t m = 0; m < k; ++m)
+            if (c.ours[m]->id == id) return false;
+        // Mostly the battle keeps the unit at the same place.
+        const ServerUnit* other = units[k]->id == id ? units[k] : battle.GetUnitById(id);
+        if (!other) return false;
+        c.theirs.push_back(other);
+    }
+    return true;
+}
 
 }  // namespace
 
 std::optional<std::string> UnitsDifference(std::span<ServerUnit* const> clientUnits, const ServerUnit* diedHero,
                                            const KorvaneServer::GameData::LevelData& battle) {
     thread_local Comparison kept;
-    auto& [ours, ourIds, theirIds, a, b] = kept;
+    auto& [ours, theirs, ourIds, theirIds, a, b] = kept;
     ours.clear();
-    ourIds.clear();
-    theirIds.clear();
+    theirs.clear();
     for (const ServerUnit* unit : clientUnits) {
         if (unit == diedHero && !battle.GetUnitById(unit->id)) continue;
         ours.push_back(unit);
-        ourIds.push_back(unit->id);
     }
-    for (const ServerUnit* unit : battle.units) theirIds.push_back(unit->id);
-    // The same ids in the same order (as both boards mostly keep them) need no sort.
-    const bool sameOrder = ourIds == theirIds;
-    if (!sameOrder) {
+    if (!PairById(kept, battle)) {
+        ourIds.clear();
+        theirIds.clear();
+        for (const ServerUnit* unit : ours) ourIds.push_back(unit->id);
+        for (const ServerUnit* unit : battle.units) theirIds.push_back(unit->id);
         std::sort(ourIds.begin(), ourIds.end());
         std::sort(theirIds.begin(), theirIds.end());
         if (ourIds != theirIds) return "units: client " + IdsText(ourIds) + ", battle " + IdsText(theirIds);
+        theirs.clear();
+        for (const ServerUnit* unit : ours) theirs.push_back(battle.GetUnitById(unit->id));
     }
     for (size_t k = 0; k < ours.size(); ++k) {
         const ServerUnit* mine = ours[k];
-        const ServerUnit& other = sameOrder ? *battle.units[k] : *battle.GetUnitById(mine->id);
+        const ServerUnit& other = *theirs[k];
         if (!SameSyncedState(*mine, other)) {
             a.Init(*mine);
             b.Init(other);

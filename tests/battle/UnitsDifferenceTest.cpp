@@ -73,6 +73,25 @@ TEST(UnitsDifferenceTest, TheDiedHeroCountsOnlyWhileTheBattleHoldsIt) {
     EXPECT_EQ(difference->rfind("unit 5: client ", 0), 0u) << *difference;
 }
 
+// The id sets are compared whatever order each board keeps; an id the client
+// holds twice is a difference even where the counts match.
+TEST(UnitsDifferenceTest, TheIdSetsAreEqualInAnyOrderAndARepeatedIdIsADifference) {
+    TwoBoards b;
+    std::vector<ServerUnit*> ours = {TwoBoards::Add(*b.client, 1), TwoBoards::Add(*b.client, 2),
+                                     TwoBoards::Add(*b.client, 3)};
+    for (int32_t id : {3, 1, 2}) TwoBoards::Add(*b.battle, id)->SetTurnIndex(b.client->GetUnitById(id)->TurnIndex());
+    EXPECT_EQ(UnitsDifference(ours, nullptr, *b.battle), std::nullopt);
+    ours[0]->health = 2;
+    const auto moved = UnitsDifference(ours, nullptr, *b.battle);
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_EQ(moved->rfind("unit 1: client ", 0), 0u) << *moved;
+
+    TwoBoards twice;
+    std::vector<ServerUnit*> repeated = {TwoBoards::Add(*twice.client, 1), TwoBoards::Add(*twice.client, 1)};
+    for (int32_t id : {1, 2}) TwoBoards::Add(*twice.battle, id);
+    EXPECT_EQ(UnitsDifference(repeated, nullptr, *twice.battle), "units: client (1, 1), battle (1, 2)");
+}
+
 // Every field a synchronisation compares, changed on the client's unit alone, is a
 // difference named by its unit; the team and a rage within the tolerance are none.
 TEST(UnitsDifferenceTest, EveryComparedFieldChangedAloneIsADifference) {
