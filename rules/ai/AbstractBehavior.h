@@ -167,6 +167,15 @@ public:
     CellData* CalculateWeightForRunToEnemy(const ServerUnit* enemy, const CardData* moveCard, int32_t minAttackRange,
                                            int32_t maxAttackRange, float& weight, Direction& direction,
                                            bool& reachAttackDistance, bool needToReachInOneTurn) const;
+    // What a run towards the enemy weighs at most (as CalculateWeightForRunToEnemy weighs it without
+    // a turn limit), found without a path search, and whether the run may end within attack distance.
+    struct RunBound {
+        float weight;
+        bool mayReachAttackDistance;
+    };
+    RunBound BoundRunToEnemy(const ServerUnit* enemy, const CardData* moveCard, int32_t maxAttackRange) const;
+    // The runs towards enemies Think may take: a run that weighs no more than one listed (and
+    // comes after it when equal) is left out, as the first of the heaviest is taken.
     Decisions RunToEnemy(int32_t minAttackDist, int32_t maxAttackDist) const;
     Decisions RunToPowerUp(float weightCoeff, bool needToReachInOneTurn) const;
 
@@ -210,6 +219,11 @@ protected:
     // The move points a path costs up to each of its cells, from 0 at its start: a step costs
     // the distance of the cells it joins, as the path search counts it.
     static std::vector<int32_t> CostsAlong(const std::vector<CellData*>& path);
+    // The greatest expected wound of the unit's hand cards on the target.
+    float BestWoundFromHand(const ServerUnit* target) const;
+    // The turns a run of that path cost takes with a card of that reach (a positive number of
+    // move points a turn assumed).
+    float TurnsToRun(int32_t pathCost, int32_t reach) const;
     // A path's cells after its start; with cutAtBlocked cut before the first cell the unit
     // cannot stand on; then those within reach move points.
     std::vector<PathStep> StepsWithinReach(const std::vector<CellData*>& path, bool cutAtBlocked,

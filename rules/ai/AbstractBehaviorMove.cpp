@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/tables/CardData.h"
 #include "rules/ai/AIUtils.h"
@@ -233,8 +234,7 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
     }
     if (!path) return nullptr;
     const int32_t reach = moveCard->GetMovePointsOrJumpRange(*_unit);
-    const float turns = (reach > 0 ? 1.0f : 0.0f) + std::ceil(static_cast<float>(path->TotalCost() - reach) /
-                                                              static_cast<float>(_unit->movePoints));
+    const float turns = TurnsToRun(path->TotalCost(), reach);
     if (needToReachInOneTurn && (turns > static_cast<float>(_unit->GetActionsCount()) || fallback)) {
         weight = 0.0f;
         return nullptr;
@@ -302,11 +302,39 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         break;
     }
     if (!best) return nullptr;
-    float wound = 0.0f;
-    for (const CardData* card : _unit->GetHand()) wound = std::max(wound, GetFatalWoundPercent(card, enemy));
-    weight += wound;
+    weight += BestWoundFromHand(enemy);
     weight -= turns * CARD_TO_MOVE_PENALTY;
     return best;
+}
+
+float AbstractBehavior::BestWoundFromHand(const ServerUnit* target) const {
+    float wound = 0.0f;
+    for (const CardData* card : _unit->GetHand()) wound = std::max(wound, GetFatalWoundPercent(card, target));
+    return wound;
+}
+
+float AbstractBehavior::TurnsToRun(int32_t pathCost, int32_t reach) const {
+    return (reach > 0 ? 1.0f : 0.0f) +
+           std::ceil(static_cast<float>(pathCost - reach) / static_cast<float>(_unit->movePoints));
+}
+
+AbstractBehavior::RunBound AbstractBehavior::BoundRunToEnemy(const ServerUnit* enemy, const CardData* moveCard,
+                                                             int32_t maxAttackRange) const {
+    constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
+    CellData* destination = AIUtils::GetNearestFreeCell(_unit, enemy);
+    if (!destination) destination = enemy->GetCell();
+    // No run at all (the weighing returns before its path search).
+    if (!destination || !_unit->GetCell() || _unit->movePoints == 0) return RunBound{-UNBOUNDED, false};
+    // The turns fall with the path's cost only for a positive number of move points a turn.
+    if (_unit->movePoints < 0) return RunBound{UNBOUNDED, true};
+    // A path's cost sums the grid distances of the cells its steps join: at least the grid
+    // distance between its ends. The turns grow with the cost, and a weighed cell is at most
+    // fully safe (100); the same float steps as the weighing, each rounding the same way.
+    const int32_t shortest = AIUtils::Distance(_unit->GetCell(), destination);
+    float weight = 100.0f;
+    weight += BestWoundFromHand(enemy);
+    weight -= TurnsToRun(shortest, moveCard->GetMovePointsOrJumpRange(*_unit)) * CARD_TO_MOVE_PENALTY;
+    return RunBound{weight, shortest <= maxAttackRange};
 }
 
 AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, int32_t maxAttackDist) const {
@@ -328,16 +356,44 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
             return decisions;
         }
     }
-    for (const ServerUnit* enemy : Enemies()) {
+    // Think takes the first of the heaviest decisions: a run that weighs at most as much as one
+    // weighed already (and comes after it when equal) is never taken, so its path search is
+    // spared. The runs are weighed from the greatest bound down, each enemy whose run may end
+    // within attack distance always (such a run stops every run), and listed in the enemies' order.
+    const std::vector<ServerUnit*> enemies = Enemies();
+    const int32_t index = GetBestMoveCardIndex(card, moveCards);
+    std::vector<RunBound> bounds;
+    std::vector<size_t> order;
+    for (size_t k = 0; k < enemies.size(); ++k) {
+        bounds.push_back(BoundRunToEnemy(enemies[k], card, maxAttackDist));
+        order.push_back(k);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&bounds](size_t a, size_t b) { return bounds[a].weight > bounds[b].weight; });
+    std::vector<std::pair<size_t, Decision>> runs;
+    const std::pair<size_t, Decision>* heaviest = nullptr;
+    for (size_t k : order) {
+        const RunBound& bound = bounds[k];
+        if (!bound.mayReachAttackDistance && (index < 0 || (heaviest && (bound.weight < heaviest->second.weight() ||
+                                                                         (bound.weight == heaviest->second.weight() &&
+                                                                          k > heaviest->first)))))
+            continue;
         float weight = 0.0f;
         Direction direction = Direction::Down;
         bool reached = false;
-        CellData* cell = CalculateWeightForRunToEnemy(enemy, card, minAttackDist, maxAttackDist, weight, direction,
-                                                      reached, false);
+        CellData* cell = CalculateWeightForRunToEnemy(enemies[k], card, minAttackDist, maxAttackDist, weight,
+                                                      direction, reached, false);
         if (reached) return {};
-        const int32_t index = GetBestMoveCardIndex(card, moveCards);
-        if (cell && index >= 0) decisions.push_back(CreateMoveToDecision(weight, index, cell, direction, card));
+        if (!cell || index < 0) continue;
+        runs.emplace_back(k, CreateMoveToDecision(weight, index, cell, direction, card));
+        heaviest = nullptr;  // the list may have moved
+        for (const auto& run : runs)
+            if (!heaviest || run.second.weight() > heaviest->second.weight() ||
+                (run.second.weight() == heaviest->second.weight() && run.first < heaviest->first))
+                heaviest = &run;
     }
+    std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& run : runs) decisions.push_back(std::move(run.second));
     return decisions;
 }
 
