@@ -94,6 +94,8 @@ public:
     LevelData* level() const { return _level; }
 
     static std::vector<ServerUnit*> GetEnemies(const ServerUnit* unit);
+    // Appends GetEnemies(unit) to the list (the unit and its board checked by the caller).
+    static void AppendEnemies(const ServerUnit* unit, std::vector<ServerUnit*>& into);
     // Throw "AbstractBehavior : Unit is null" / "AbstractBehavior : Level is null".
     void UnitAndLevelNullCheck() const;
     static void UnitNullCheck(const ServerUnit* unit);
@@ -199,8 +201,11 @@ protected:
     // Moves every decision of the list onto the end of `into`.
     static void Append(Decisions& into, Decisions&& more);
     static void Append(Decisions& into, std::unique_ptr<Decision> one);
-    // The enemies of the unit, as GetEnemies(_unit).
-    std::vector<ServerUnit*> Enemies() const { return GetEnemies(_unit); }
+    // The enemies of the unit, as GetEnemies(_unit): while Think runs, read once; else afresh
+    // at each call (the list lasts until the next call).
+    const std::vector<ServerUnit*>& Enemies() const;
+    // The ids of the unit's hand cards, as ServerUnit::GetCardsIdsFromHand (read once while Think runs).
+    std::vector<int32_t> HandIds() const;
     // The battle takes a move of the unit with the card onto the cell: the move command's
     // own test, which every move the AI chooses passes (knownCost as UseCardRequest::CanMove takes it).
     bool CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost = std::nullopt) const;
@@ -250,10 +255,28 @@ private:
         int32_t j;
         ServerUnit* occupant;
     };
-    std::vector<Findable> FindableUnits() const;
-    // While Think runs the board stands still: its findable units, read once, stand
-    // in for each area search's walk over every position of its area.
-    std::optional<std::vector<Findable>> _findableWhileThinking;
+    void FindableUnits(std::vector<Findable>& into) const;
+    // Whether the line of fire from the cell reaches the findable unit's position (traced once
+    // a think for each pair: the board stands still).
+    bool LineReaches(const CellData* from, const Findable& to) const;
+
+    // While Think runs the board stands still: what the builders read of it again and again
+    // is read once. Its findable units stand in for each area search's walk over every position
+    // of its area. Kept between thinks for its buffers; valid only while _thinking.
+    struct WhileThinking {
+        std::vector<Findable> findable;
+        std::vector<ServerUnit*> enemies;
+        std::optional<std::vector<int32_t>> handIds;
+        // The lines traced: by grid position of the line's start times the findable units'
+        // count plus the unit's place in their list; -1 untraced, else whether the line passes.
+        std::vector<int8_t> lines;
+        std::vector<size_t> linesTraced;  // the entries of lines set this think
+    };
+    bool _thinking = false;
+    mutable WhileThinking _whileThinking;
+    // Sets up _whileThinking for a think on the board as it stands.
+    void StartThinking();
+    mutable std::vector<ServerUnit*> _enemiesAfresh;
     // Kept between searches so that weighing many cells and facings builds no area or list of
     // its own: each search sets them up afresh (an area search's shapes and the places of the
     // findable units in one; the units the cell weighing for an attack finds).

@@ -34,16 +34,32 @@ AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForImmediateAttack(cons
 // The board's units hold the cells they stand on; a cell's occupant is one of them. Walking
 // the units (a few) instead of every cell of the grid finds the same places (in the units'
 // order: a search puts what it finds in its area's order).
-std::vector<AbstractBehavior::Findable> AbstractBehavior::FindableUnits() const {
-    std::vector<Findable> findable;
+void AbstractBehavior::FindableUnits(std::vector<Findable>& into) const {
+    into.clear();
     const GameData::CellMapData& map = _level->map;
     for (ServerUnit* unit : _level->units) {
         if (unit == _unit || !unit->IsTargetable() || unit->IsDead() || !unit->CanInteractWithAI()) continue;
         for (const CellData* cell : unit->GetOccupiedCells())
             if (cell && cell->occupant() == unit && map.GetCellData(cell->i, cell->j) == cell)
-                findable.push_back({cell->i, cell->j, unit});
+                into.push_back({cell->i, cell->j, unit});
     }
-    return findable;
+}
+
+bool AbstractBehavior::LineReaches(const CellData* from, const Findable& to) const {
+    const GameData::CellMapData& map = _level->map;
+    const auto shootable = [&map](int32_t i, int32_t j) { return map.IsShootable(i, j); };
+    if (map.OutOfMap(from)) return BulletTracer::TraceWith(from->i, from->j, to.i, to.j, shootable);
+    WhileThinking& board = _whileThinking;
+    const size_t entry =
+        (static_cast<size_t>(from->i) * static_cast<size_t>(map.cellNumJ) + static_cast<size_t>(from->j)) *
+            board.findable.size() +
+        static_cast<size_t>(&to - board.findable.data());
+    int8_t& known = board.lines[entry];
+    if (known < 0) {
+        known = BulletTracer::TraceWith(from->i, from->j, to.i, to.j, shootable) ? 1 : 0;
+        board.linesTraced.push_back(entry);
+    }
+    return known != 0;
 }
 
 void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t minRange, int32_t maxRange,
@@ -64,13 +80,15 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
     };
     const auto searchFrom = [&](const CellData* front) {
         area->Init(front->i, front->j, direction, minRange, maxRange, false);
-        if (_findableWhileThinking) {
+        if (_thinking) {
             std::vector<std::pair<Areas::Area::Place, const Findable*>>& inside = _placesInArea;
             inside.clear();
-            for (const Findable& f : *_findableWhileThinking)
+            for (const Findable& f : _whileThinking.findable)
                 if (const auto place = area->PlaceInListing(f.i, f.j)) inside.emplace_back(*place, &f);
             std::sort(inside.begin(), inside.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (const auto& [place, f] : inside) found(f->i, f->j, f->occupant);
+            for (const auto& [place, f] : inside)
+                if (!checkShootable || LineReaches(cell, *f))
+                    AddOnce(f->occupant->team != _unit->team ? enemies : allies, f->occupant);
             return;
         }
         area->ForEachPosition([&](int32_t i, int32_t j) {
