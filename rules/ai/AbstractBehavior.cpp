@@ -127,15 +127,8 @@ AbstractBehavior::CardsByIndex AbstractBehavior::CollectCards(const ServerUnit* 
                                                               bool (*handTest)(const CardData*),
                                                               bool (*slotTest)(const CardData*)) {
     CardsByIndex cards;
-    const auto& hand = unit->GetHand();
-    for (size_t n = 0; n < hand.size(); ++n)
-        if (handTest(hand[n])) cards.Set(static_cast<int32_t>(n), hand[n]);
-    const auto& equipment = unit->GetEquipment();
-    for (size_t k = 0; k < equipment.size(); ++k) {
-        const ServerUnit::EquipmentSlot& slot = equipment[k];
-        if (slot.HasCard() && slot.HasAmmo() && slot.card->IsActiveEquip() && slotTest(slot.card))
-            cards.Set(ServerUnit::ConvertEquipmentSlotToCardIndex(static_cast<int32_t>(k)), slot.card);
-    }
+    cards.Reserve(unit->GetHand().size() + unit->GetEquipment().size());
+    ForEachCollectedCard(unit, handTest, slotTest, [&cards](int32_t index, const CardData* card) { cards.Add(index, card); });
     return cards;
 }
 

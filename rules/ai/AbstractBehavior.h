@@ -243,6 +243,13 @@ private:
     // that passes slotTest at 6 + its slot (replacing a hand entry of that index in its place).
     static CardsByIndex CollectCards(const ServerUnit* unit, bool (*handTest)(const CardData*),
                                      bool (*slotTest)(const CardData*));
+    // Visits (index, card) for each entry of CollectCards(unit, handTest, slotTest), in its order,
+    // without building the dictionary.
+    template <class Visit>
+    static void ForEachCollectedCard(const ServerUnit* unit, bool (*handTest)(const CardData*),
+                                     bool (*slotTest)(const CardData*), Visit&& visit);
+    static bool IsImmediateAttackHandCard(const CardData* card);
+    static bool IsImmediateAttackSlotCard(const CardData* card);
     // Whether the enemy counts for the human-team radius rules of the skip tests.
     static bool CountsForSkip(const ServerUnit* unit, bool human, const ServerUnit* enemy);
     // The card's area set up at the cell with that facing and the card's ranges.
@@ -285,5 +292,32 @@ private:
     mutable std::vector<ServerUnit*> _enemiesInArea;
     mutable std::vector<ServerUnit*> _alliesInArea;
 };
+
+template <class Visit>
+void AbstractBehavior::ForEachCollectedCard(const ServerUnit* unit, bool (*handTest)(const CardData*),
+                                            bool (*slotTest)(const CardData*), Visit&& visit) {
+    const auto& hand = unit->GetHand();
+    const auto& equipment = unit->GetEquipment();
+    const size_t firstSlotIndex = static_cast<size_t>(ServerUnit::ConvertEquipmentSlotToCardIndex(0));
+    // The equipment card collected at that index, if any.
+    const auto slotCardAt = [&](size_t index) -> const CardData* {
+        if (index < firstSlotIndex || index - firstSlotIndex >= equipment.size()) return nullptr;
+        const ServerUnit::EquipmentSlot& slot = equipment[index - firstSlotIndex];
+        return slot.HasCard() && slot.HasAmmo() && slot.card->IsActiveEquip() && slotTest(slot.card) ? slot.card
+                                                                                                    : nullptr;
+    };
+    // A hand entry keeps its place when an equipment card of its index replaces it.
+    for (size_t n = 0; n < hand.size(); ++n) {
+        if (!handTest(hand[n])) continue;
+        const CardData* slotCard = slotCardAt(n);
+        visit(static_cast<int32_t>(n), slotCard ? slotCard : hand[n]);
+    }
+    for (size_t k = 0; k < equipment.size(); ++k) {
+        const size_t index = static_cast<size_t>(ServerUnit::ConvertEquipmentSlotToCardIndex(static_cast<int32_t>(k)));
+        const CardData* slotCard = slotCardAt(index);
+        if (!slotCard || (index < hand.size() && handTest(hand[index]))) continue;
+        visit(static_cast<int32_t>(index), slotCard);
+    }
+}
 
 }  // namespace KorvaneServer::AI::New

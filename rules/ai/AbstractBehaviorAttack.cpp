@@ -25,10 +25,12 @@ void AddOnce(std::vector<ServerUnit*>* list, ServerUnit* unit) {
 
 }  // namespace
 
+bool AbstractBehavior::IsImmediateAttackHandCard(const CardData* card) { return card->IsUse() && card->IsWeapon(); }
+
+bool AbstractBehavior::IsImmediateAttackSlotCard(const CardData* card) { return card->IsWeapon(); }
+
 AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForImmediateAttack(const ServerUnit* unit) {
-    return CollectCards(
-        unit, [](const CardData* card) { return card->IsUse() && card->IsWeapon(); },
-        [](const CardData* card) { return card->IsWeapon(); });
+    return CollectCards(unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard);
 }
 
 // The board's units hold the cells they stand on; a cell's occupant is one of them. Walking
@@ -167,18 +169,21 @@ void AbstractBehavior::BuildDangerousAreas() {
 
 const GameData::CardData* AbstractBehavior::GetCardWithLargestAttackArea(const ServerUnit* unit) {
     const CardData* taken = nullptr;
-    for (const auto& [index, card] : GetCardsForImmediateAttack(unit)) {
-        if (!card->IsUse() || !card->IsWeapon()) continue;
-        if (!taken) {
-            taken = card;
-            continue;
-        }
-        const bool wider = card->MaxRange() - card->MinRange() > taken->MaxRange() - taken->MinRange() &&
-                           (card->areaType == taken->areaType || card->areaType == CardData::AreaType::RangedLine);
-        const bool lineOverFlamer =
-            taken->areaType == CardData::AreaType::Flamer && card->areaType == CardData::AreaType::RangedLine;
-        if (wider || lineOverFlamer) taken = card;
-    }
+    ForEachCollectedCard(unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard,
+                         [&taken](int32_t, const CardData* card) {
+                             if (!card->IsUse() || !card->IsWeapon()) return;
+                             if (!taken) {
+                                 taken = card;
+                                 return;
+                             }
+                             const bool wider =
+                                 card->MaxRange() - card->MinRange() > taken->MaxRange() - taken->MinRange() &&
+                                 (card->areaType == taken->areaType ||
+                                  card->areaType == CardData::AreaType::RangedLine);
+                             const bool lineOverFlamer = taken->areaType == CardData::AreaType::Flamer &&
+                                                         card->areaType == CardData::AreaType::RangedLine;
+                             if (wider || lineOverFlamer) taken = card;
+                         });
     return taken;
 }
 
@@ -327,11 +332,12 @@ void AbstractBehavior::GetCurrentAttackRage(const ServerUnit* unit, int32_t& min
     minAttackRange = 0;
     maxAttackRange = 0;
     bool any = false;
-    for (const auto& [index, card] : GetCardsForImmediateAttack(unit)) {
-        minAttackRange = any ? std::min(minAttackRange, card->MinRange()) : card->MinRange();
-        maxAttackRange = any ? std::max(maxAttackRange, card->MaxRange()) : card->MaxRange();
-        any = true;
-    }
+    ForEachCollectedCard(unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard,
+                         [&](int32_t, const CardData* card) {
+                             minAttackRange = any ? std::min(minAttackRange, card->MinRange()) : card->MinRange();
+                             maxAttackRange = any ? std::max(maxAttackRange, card->MaxRange()) : card->MaxRange();
+                             any = true;
+                         });
 }
 
 }  // namespace KorvaneServer::AI::New

@@ -115,6 +115,7 @@ const GameData::CardData* AbstractBehavior::ChooseBestCardForMove(const std::vec
 
 const GameData::CardData* AbstractBehavior::ChooseBestCardForMove(const CardsByIndex& cards) const {
     std::vector<const CardData*> values;
+    values.reserve(cards.size());
     for (const auto& [index, card] : cards) values.push_back(card);
     return ChooseBestCardForMove(values);
 }
