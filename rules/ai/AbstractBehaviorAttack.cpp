@@ -3,6 +3,7 @@
 // wound and the weight of an attack from a cell.
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "core/Exceptions.h"
@@ -278,7 +279,12 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
     direction = Direction::Down;
     const ServerUnit* target = nullptr;
     bool taken = false;
+    const CardData* weighed[ServerUnit::HAND_SIZE + ServerUnit::EQUIPMENT_SIZE];
+    size_t weighedCount = 0;
     for (const auto& [index, card] : cards) {
+        // The same card again weighs the same: it cannot outweigh itself.
+        if (std::find(weighed, weighed + weighedCount, card) != weighed + weighedCount) continue;
+        if (weighedCount < std::size(weighed)) weighed[weighedCount++] = card;
         // A shape the same for every facing weighs the same for each: only the first can win.
         const bool sameForEveryFacing = Areas::AreaFactory::IgnoresDirection(card->areaType);
         for (Direction facing : FACINGS) {
@@ -300,8 +306,17 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
 
 std::vector<AbstractBehavior::ImmediateAttack> AbstractBehavior::WeighImmediateAttacks(float woundWeightCoeff) const {
     std::vector<ImmediateAttack> attacks;
-    for (const auto& [index, card] : GetCardsForImmediateAttack(_unit))
-        attacks.push_back({index, card, WeighAttack(card, _unit->GetCell(), _unit->direction, woundWeightCoeff)});
+    ForEachCollectedCard(_unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard,
+                         [&](int32_t index, const CardData* card) {
+                             // The same card again weighs the same.
+                             const auto same = std::find_if(attacks.begin(), attacks.end(),
+                                                            [card](const ImmediateAttack& a) { return a.card == card; });
+                             attacks.push_back({index, card,
+                                                same != attacks.end()
+                                                    ? same->weighing
+                                                    : WeighAttack(card, _unit->GetCell(), _unit->direction,
+                                                                  woundWeightCoeff)});
+                         });
     return attacks;
 }
 
