@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "core/Dictionary.h"
@@ -30,6 +32,14 @@ class UseCardRequest;
 namespace KorvaneServer::AI::New {
 
 class AbstractBehavior {
+    // An occupied cell of the map whose occupant an area search finds: another unit,
+    // targetable, alive and in reach of the AI.
+    struct Findable {
+        int32_t i;
+        int32_t j;
+        ServerUnit* occupant;
+    };
+
 public:
     using CardData = GameData::CardData;
     using CellData = GameData::CellData;
@@ -46,6 +56,12 @@ public:
     static constexpr float CARD_TO_MOVE_PENALTY = 2.0f;
     // The order in which the builders try facings.
     static constexpr Direction FACINGS[] = {Direction::Up, Direction::Down, Direction::Right, Direction::Left};
+
+    // A box of grid offsets; none when minI > maxI.
+    struct OffsetBox {
+        int32_t minI, maxI, minJ, maxJ;
+        bool Holds(int32_t di, int32_t dj) const { return minI <= di && di <= maxI && minJ <= dj && dj <= maxJ; }
+    };
 
     // A candidate command; a higher weight is better (weights may be negative).
     class Decision {
@@ -163,6 +179,35 @@ public:
     // The same from attacks weighed already (the board unchanged since).
     Decisions AttackSomeone(const std::vector<ImmediateAttack>& attacks, float cellSafetyWeightCoeff,
                             float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
+    // The most an attack from a cell can weigh (as CalculateCellWeightForAttack weighs it with
+    // these cards and coefficients), found without an area search: each card's wound on the
+    // findable enemies within its reach from the cell (or the greatest on one), each of them in
+    // its area, the greatest distance term and its equipped term.
+    class AttackCeiling {
+    public:
+        // No ceiling (Holds is false) when a coefficient is negative or the unit is larger than one cell.
+        AttackCeiling(const AbstractBehavior& ai, const CardsByIndex& cards, float woundWeightCoeff,
+                      float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
+                      float enemiesInUseAreaWeightCoeff);
+        bool Holds() const { return _holds; }
+        // Whether an attack from the cell weighs at most `weight` (given Holds).
+        bool AtMost(const CellData* cell, float weight) const;
+
+    private:
+        struct Card {
+            OffsetBox reach;
+            std::vector<float> wounds;  // on each of the enemies
+            bool all;
+            float equipped;
+        };
+        const AbstractBehavior& _ai;
+        bool _holds = false;
+        float _woundCoeff, _safetyCoeff, _distanceCoeff, _enemiesCoeff;
+        std::vector<Card> _cards;
+        // Each findable position of an enemy, and which enemy it holds.
+        std::vector<std::pair<const Findable*, size_t>> _enemyPlaces;
+        size_t _enemies = 0;
+    };
     Decisions RunSomewhereToAttack(float woundWeightCoeff, float cellSafetyWeightCoeff,
                                    float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
     static void GetCurrentAttackRage(const ServerUnit* unit, int32_t& minAttackRange, int32_t& maxAttackRange);
@@ -255,13 +300,6 @@ private:
     // The card's area set up at the cell with that facing and the card's ranges.
     static std::unique_ptr<Areas::Area> CardAreaAt(const CardData* card, const CellData* cell, Direction direction);
 
-    // An occupied cell of the map whose occupant an area search finds: another unit,
-    // targetable, alive and in reach of the AI.
-    struct Findable {
-        int32_t i;
-        int32_t j;
-        ServerUnit* occupant;
-    };
     void FindableUnits(std::vector<Findable>& into) const;
     // Whether the line of fire from the cell reaches the findable unit's position (traced once
     // a think for each pair: the board stands still).
@@ -288,6 +326,11 @@ private:
     // its own: each search sets them up afresh (an area search's shapes and the places of the
     // findable units in one; the units the cell weighing for an attack finds).
     mutable Areas::AreaShapes _areaShapes;
+    // The grid offsets from an area's origin within which all its positions lie for a card's
+    // shape and ranges in any of the facings (a shape lies the same about its origin wherever
+    // that is): found from the shape's own listings once a behaviour, as they hang on nothing else.
+    const OffsetBox& CardReach(const CardData* card) const;
+    mutable std::map<std::tuple<CardData::AreaType, int32_t, int32_t>, OffsetBox> _cardReaches;
     mutable std::vector<std::pair<Areas::Area::Place, const Findable*>> _placesInArea;
     mutable std::vector<ServerUnit*> _enemiesInArea;
     mutable std::vector<ServerUnit*> _alliesInArea;

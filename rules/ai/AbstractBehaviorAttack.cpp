@@ -3,6 +3,7 @@
 // wound and the weight of an attack from a cell.
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <limits>
 
@@ -302,6 +303,88 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
         }
     }
     if (taken && target && target->GetCell()) direction = GameUtils::GetDirection(cell, target->GetCell());
+}
+
+const AbstractBehavior::OffsetBox& AbstractBehavior::CardReach(const CardData* card) const {
+    const auto key = std::make_tuple(card->areaType, card->MinRange(), card->MaxRange());
+    if (const auto known = _cardReaches.find(key); known != _cardReaches.end()) return known->second;
+    OffsetBox box{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
+                  std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
+    if (Areas::Area* area = _areaShapes.Get(card->areaType)) {
+        for (Direction facing : FACINGS) {
+            area->Init(0, 0, facing, card->MinRange(), card->MaxRange(), false);
+            area->ForEachPosition([&box](int32_t i, int32_t j) {
+                box.minI = std::min(box.minI, i);
+                box.maxI = std::max(box.maxI, i);
+                box.minJ = std::min(box.minJ, j);
+                box.maxJ = std::max(box.maxJ, j);
+            });
+        }
+    }
+    return _cardReaches.emplace(key, box).first->second;
+}
+
+AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const CardsByIndex& cards,
+                                               float woundWeightCoeff, float cellSafetyWeightCoeff,
+                                               float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff)
+    : _ai(ai),
+      _woundCoeff(woundWeightCoeff),
+      _safetyCoeff(cellSafetyWeightCoeff),
+      _distanceCoeff(keepDistanceToEnemyWeightCoeff),
+      _enemiesCoeff(enemiesInUseAreaWeightCoeff) {
+    // Each term of the weight grows with its part only for coefficients of no sign; a larger
+    // unit searches from its front cells, beside the cell.
+    if (!(woundWeightCoeff >= 0.0f && cellSafetyWeightCoeff >= 0.0f && keepDistanceToEnemyWeightCoeff >= 0.0f &&
+          enemiesInUseAreaWeightCoeff >= 0.0f) ||
+        !ai._thinking || ai._unit->size != 1)
+        return;
+    std::vector<const ServerUnit*> enemies;
+    for (const Findable& f : ai._whileThinking.findable) {
+        if (f.occupant->team == ai._unit->team) continue;
+        const auto known = std::find(enemies.begin(), enemies.end(), f.occupant);
+        _enemyPlaces.emplace_back(&f, static_cast<size_t>(known - enemies.begin()));
+        if (known == enemies.end()) enemies.push_back(f.occupant);
+    }
+    _enemies = enemies.size();
+    if (_enemies > 64) return;
+    const bool pvp = ai._level->IsPvp();
+    for (const auto& [index, card] : cards) {
+        Card weighed{ai.CardReach(card), {}, card->AffectAllTargets(), card->IsActiveEquip() ? 1.0f : 0.0f};
+        for (const ServerUnit* enemy : enemies) {
+            float w = ai.GetFatalWoundPercent(card, enemy);
+            if (pvp && enemy->IsMainHero()) w *= MAIN_HERO_PVP_WEIGHT_INCREASE_COEFF;
+            // A sum with a negative part may round past the sum of the others by more than the margin.
+            if (weighed.all && w < 0.0f) return;
+            weighed.wounds.push_back(w);
+        }
+        _cards.push_back(std::move(weighed));
+    }
+    _holds = true;
+}
+
+bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight) const {
+    std::optional<float> safety;
+    for (const Card& card : _cards) {
+        uint64_t inReach = 0;
+        float most = 0.0f, all = 0.0f;
+        for (const auto& [place, enemy] : _enemyPlaces) {
+            const uint64_t bit = uint64_t{1} << enemy;
+            if ((inReach & bit) || !card.reach.Holds(place->i - cell->i, place->j - cell->j)) continue;
+            inReach |= bit;
+            most = std::max(most, card.wounds[enemy]);
+            all += std::max(card.wounds[enemy], 0.0f);
+        }
+        // No enemy within reach: the card weighs nothing from there.
+        if (!inReach) continue;
+        if (!safety) safety = _ai.CalculateCellSafety(cell);
+        // A sum of fewer of the parts in another order may round up past this one: a margin. The
+        // terms add in AttackWeighing::Weight's order, each no smaller, so each rounding keeps the order.
+        const float wound = card.all ? all * 1.001f : most;
+        const float ceiling = wound * _woundCoeff + *safety * _safetyCoeff + 100.0f * _distanceCoeff +
+                              static_cast<float>(std::popcount(inReach)) * _enemiesCoeff + card.equipped;
+        if (!(ceiling <= weight)) return false;
+    }
+    return true;
 }
 
 std::vector<AbstractBehavior::ImmediateAttack> AbstractBehavior::WeighImmediateAttacks(float woundWeightCoeff) const {

@@ -187,11 +187,16 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
     if (groups.empty()) return decisions;
     const CardsByIndex attackCards = GetCardsForImmediateAttack(_unit);
     if (attackCards.empty()) return decisions;
+    // A cell is taken only when it outweighs the best so far (at first nothing): a cell whose
+    // ceiling does not is not weighed.
+    const AttackCeiling ceiling(*this, attackCards, woundWeightCoeff, cellSafetyWeightCoeff,
+                                keepDistanceToEnemyWeightCoeff, enemiesInUseAreaWeightCoeff);
     for (const CardsToMove& group : groups) {
         const CellData* bestCell = nullptr;
         float bestWeight = 0.0f;
         Direction bestFacing = _unit->direction;
         for (const CellData* cell : GetReachableCells(group.cards.front())) {
+            if (ceiling.Holds() && ceiling.AtMost(cell, bestWeight)) continue;
             float weight = 0.0f;
             Direction facing = Direction::Down;
             CalculateCellWeightForAttack(cell, attackCards, weight, facing, woundWeightCoeff, cellSafetyWeightCoeff,
