@@ -326,11 +326,18 @@ private:
     // its own: each search sets them up afresh (an area search's shapes and the places of the
     // findable units in one; the units the cell weighing for an attack finds).
     mutable Areas::AreaShapes _areaShapes;
-    // The grid offsets from an area's origin within which all its positions lie for a card's
-    // shape and ranges in any of the facings (a shape lies the same about its origin wherever
-    // that is): found from the shape's own listings once a behaviour, as they hang on nothing else.
+    // The grid offsets from an area's origin within which all its positions lie, for a shape and
+    // ranges, in each facing and in any (a shape lies the same about its origin wherever that
+    // is): found from the shape's own listings once a behaviour, as they hang on nothing else.
+    struct ShapeReach {
+        std::array<OffsetBox, 4> byFacing;  // by the facing's value
+        OffsetBox anyFacing;
+    };
+    const ShapeReach& ReachOf(Areas::Area& area, CardData::AreaType type, int32_t minRange, int32_t maxRange) const;
     const OffsetBox& CardReach(const CardData* card) const;
-    mutable std::map<std::tuple<CardData::AreaType, int32_t, int32_t>, OffsetBox> _cardReaches;
+    using ShapeKey = std::tuple<CardData::AreaType, int32_t, int32_t>;
+    mutable std::map<ShapeKey, ShapeReach> _shapeReaches;
+    mutable std::optional<std::pair<ShapeKey, const ShapeReach*>> _lastReach;
     mutable std::vector<std::pair<Areas::Area::Place, const Findable*>> _placesInArea;
     mutable std::vector<ServerUnit*> _enemiesInArea;
     mutable std::vector<ServerUnit*> _alliesInArea;

@@ -75,6 +75,17 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
     if (!cell) return;
     Areas::Area* area = _areaShapes.Get(areaType);
     if (!area) return;
+    // Without a unit it looks for within the shape's offsets of a one-cell unit's cell, the area
+    // is not set up.
+    const int32_t facing = static_cast<int32_t>(direction);
+    if (_thinking && _unit->size == 1 && 0 <= facing && facing < 4) {
+        const OffsetBox& box = ReachOf(*area, areaType, minRange, maxRange).byFacing[static_cast<size_t>(facing)];
+        const std::vector<Findable>& findable = _whileThinking.findable;
+        if (std::none_of(findable.begin(), findable.end(), [&](const Findable& f) {
+                return (f.occupant->team != _unit->team ? enemies : allies) && box.Holds(f.i - cell->i, f.j - cell->j);
+            }))
+            return;
+    }
     const GameData::CellMapData& map = _level->map;
     const auto shootable = [&map](int32_t i, int32_t j) { return map.IsShootable(i, j); };
     // Each findable unit at the area's positions, in the order the area lists them.
@@ -305,23 +316,38 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
     if (taken && target && target->GetCell()) direction = GameUtils::GetDirection(cell, target->GetCell());
 }
 
-const AbstractBehavior::OffsetBox& AbstractBehavior::CardReach(const CardData* card) const {
-    const auto key = std::make_tuple(card->areaType, card->MinRange(), card->MaxRange());
-    if (const auto known = _cardReaches.find(key); known != _cardReaches.end()) return known->second;
-    OffsetBox box{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
-                  std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
-    if (Areas::Area* area = _areaShapes.Get(card->areaType)) {
-        for (Direction facing : FACINGS) {
-            area->Init(0, 0, facing, card->MinRange(), card->MaxRange(), false);
-            area->ForEachPosition([&box](int32_t i, int32_t j) {
+const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area, CardData::AreaType type,
+                                                              int32_t minRange, int32_t maxRange) const {
+    const ShapeKey key{type, minRange, maxRange};
+    if (_lastReach && _lastReach->first == key) return *_lastReach->second;
+    auto known = _shapeReaches.find(key);
+    if (known == _shapeReaches.end()) {
+        constexpr OffsetBox NONE{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
+                                 std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
+        ShapeReach reach{{NONE, NONE, NONE, NONE}, NONE};
+        for (int32_t facing = 0; facing < 4; ++facing) {
+            OffsetBox& box = reach.byFacing[static_cast<size_t>(facing)];
+            area.Init(0, 0, static_cast<Direction>(facing), minRange, maxRange, false);
+            area.ForEachPosition([&box](int32_t i, int32_t j) {
                 box.minI = std::min(box.minI, i);
                 box.maxI = std::max(box.maxI, i);
                 box.minJ = std::min(box.minJ, j);
                 box.maxJ = std::max(box.maxJ, j);
             });
+            reach.anyFacing = {std::min(reach.anyFacing.minI, box.minI), std::max(reach.anyFacing.maxI, box.maxI),
+                               std::min(reach.anyFacing.minJ, box.minJ), std::max(reach.anyFacing.maxJ, box.maxJ)};
         }
+        known = _shapeReaches.emplace(key, reach).first;
     }
-    return _cardReaches.emplace(key, box).first->second;
+    _lastReach.emplace(key, &known->second);
+    return known->second;
+}
+
+const AbstractBehavior::OffsetBox& AbstractBehavior::CardReach(const CardData* card) const {
+    constexpr static OffsetBox EVERYWHERE{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+                                          std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    Areas::Area* area = _areaShapes.Get(card->areaType);
+    return area ? ReachOf(*area, card->areaType, card->MinRange(), card->MaxRange()).anyFacing : EVERYWHERE;
 }
 
 AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const CardsByIndex& cards,
