@@ -40,8 +40,9 @@ void AbstractBehavior::StartThinking() {
     for (size_t entry : board.linesTraced) board.lines[entry] = -1;
     board.linesTraced.clear();
     const GameData::CellMapData& map = _level->map;
-    const size_t lines = static_cast<size_t>(std::max(map.cellNumI, 0)) * static_cast<size_t>(std::max(map.cellNumJ, 0)) *
-                         board.findable.size();
+    const size_t positions =
+        static_cast<size_t>(std::max(map.cellNumI, 0)) * static_cast<size_t>(std::max(map.cellNumJ, 0));
+    const size_t lines = positions * board.findable.size();
     if (board.lines.size() < lines) board.lines.assign(lines, -1);
     _thinking = true;
 }
@@ -128,7 +129,8 @@ AbstractBehavior::CardsByIndex AbstractBehavior::CollectCards(const ServerUnit* 
                                                               bool (*slotTest)(const CardData*)) {
     CardsByIndex cards;
     cards.Reserve(unit->GetHand().size() + unit->GetEquipment().size());
-    ForEachCollectedCard(unit, handTest, slotTest, [&cards](int32_t index, const CardData* card) { cards.Add(index, card); });
+    ForEachCollectedCard(unit, handTest, slotTest,
+                         [&cards](int32_t index, const CardData* card) { cards.Add(index, card); });
     return cards;
 }
 

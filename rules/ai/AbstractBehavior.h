@@ -260,7 +260,8 @@ protected:
     static bool CanTurnInPlace(const CardData* card);
     // For each grid position, the steps from the unit's cell along links between neighbours,
     // up to reach; -1 where no such way leads. A walk passes only cells the unit can stand on.
-    std::vector<int32_t> LinkedSteps(int32_t reach, bool isJump) const;
+    // (Valid until the next call.)
+    const std::vector<int32_t>& LinkedSteps(int32_t reach, bool isJump) const;
     // A cell of a path and the move points the path costs up to it.
     struct PathStep {
         CellData* cell;
@@ -340,6 +341,12 @@ private:
     mutable std::optional<std::pair<ShapeKey, const ShapeReach*>> _lastReach;
     mutable std::vector<std::pair<Areas::Area::Place, const Findable*>> _placesInArea;
     mutable std::vector<ServerUnit*> _enemiesInArea;
+    // The walks' buffers, kept between walks: LinkedSteps' steps and queue, GetReachableCells'
+    // marks and queue.
+    mutable std::vector<int32_t> _linkedSteps;
+    mutable std::vector<CellData*> _walkQueue;
+    mutable std::vector<bool> _walkVisited;
+    mutable std::vector<std::pair<CellData*, int32_t>> _reachQueue;
     mutable std::vector<ServerUnit*> _alliesInArea;
 };
 

@@ -418,8 +418,9 @@ std::vector<AbstractBehavior::ImmediateAttack> AbstractBehavior::WeighImmediateA
     ForEachCollectedCard(_unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard,
                          [&](int32_t index, const CardData* card) {
                              // The same card again weighs the same.
-                             const auto same = std::find_if(attacks.begin(), attacks.end(),
-                                                            [card](const ImmediateAttack& a) { return a.card == card; });
+                             const auto same =
+                                 std::find_if(attacks.begin(), attacks.end(),
+                                              [card](const ImmediateAttack& a) { return a.card == card; });
                              attacks.push_back({index, card,
                                                 same != attacks.end()
                                                     ? same->weighing

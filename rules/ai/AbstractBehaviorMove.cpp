@@ -31,16 +31,18 @@ bool AbstractBehavior::CanTurnInPlace(const CardData* card) {
     return card && GameOperations::UseCardRequest::TurnsInPlace(*card);
 }
 
-std::vector<int32_t> AbstractBehavior::LinkedSteps(int32_t reach, bool isJump) const {
+const std::vector<int32_t>& AbstractBehavior::LinkedSteps(int32_t reach, bool isJump) const {
     const GameData::CellMapData& map = _level->map;
-    std::vector<int32_t> steps(static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0), -1);
+    std::vector<int32_t>& steps = _linkedSteps;
+    steps.assign(static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0), -1);
     auto at = [&](const CellData* cell) -> int32_t& {
         return steps[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
     };
     CellData* start = _unit->GetCell();
     if (!start || map.OutOfMap(start)) return steps;
     at(start) = 0;
-    std::vector<CellData*> queue{start};
+    std::vector<CellData*>& queue = _walkQueue;
+    queue.assign(1, start);
     for (size_t head = 0; head < queue.size(); ++head) {
         CellData* cell = queue[head];
         // A walk goes on only from cells the unit can stand on (a cell held by another is an end).
@@ -57,6 +59,7 @@ std::vector<int32_t> AbstractBehavior::LinkedSteps(int32_t reach, bool isJump) c
 
 std::vector<int32_t> AbstractBehavior::CostsAlong(const std::vector<CellData*>& path) {
     std::vector<int32_t> costs;
+    costs.reserve(path.size());
     for (size_t n = 0; n < path.size(); ++n)
         costs.push_back(n == 0 ? 0 : costs.back() + PathFind::PathFinder::Distance(path[n - 1], path[n]));
     return costs;
@@ -66,6 +69,7 @@ std::vector<AbstractBehavior::PathStep> AbstractBehavior::StepsWithinReach(const
                                                                            bool cutAtBlocked, int32_t reach) const {
     const std::vector<int32_t> costs = CostsAlong(path);
     std::vector<PathStep> steps;
+    steps.reserve(path.size());
     for (size_t n = 1; n < path.size(); ++n) {
         if (cutAtBlocked && !GameUtils::CanUnitOccupyCell(path[n], _unit)) break;
         if (costs[n] > reach) break;
@@ -133,10 +137,15 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
     std::vector<CellData*> result{start};
     if (!start) return result;
     const GameData::CellMapData& map = _level->map;
+    // At most the positions within reach (and the start again for a jump).
+    const size_t positions = static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0);
+    const size_t r = static_cast<size_t>(std::max(reach, 0));
+    const size_t withinReach = 2 * r * (r + 1) + 2;
+    result.reserve(std::min(positions, withinReach) + 1);
     // The grid's steps need not be the level's links (a link may join cells farther apart, or
     // two neighbours may have none), so a cell is listed only when the battle takes the move
     // there; the way along links between neighbours, when there is one, spares its path search.
-    const std::vector<int32_t> linked = LinkedSteps(reach, card->IsJump());
+    const std::vector<int32_t>& linked = LinkedSteps(reach, card->IsJump());
     auto takes = [&](CellData* cell) {
         const int32_t steps = map.OutOfMap(cell) ? -1 : linked[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
         return CanMoveTo(card, cell, steps >= 0 ? std::optional<int32_t>(steps) : std::nullopt);
@@ -155,10 +164,12 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
         return result;
     }
     // Breadth-first over the grid: a cell the unit cannot stand on is a dead end.
-    std::vector<bool> visited(static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0), false);
+    std::vector<bool>& visited = _walkVisited;
+    visited.assign(positions, false);
     auto mark = [&](const CellData* cell) { visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j] = true; };
     auto seen = [&](const CellData* cell) { return visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j]; };
-    std::vector<std::pair<CellData*, int32_t>> queue{{start, 0}};
+    std::vector<std::pair<CellData*, int32_t>>& queue = _reachQueue;
+    queue.assign(1, {start, 0});
     if (!map.OutOfMap(start)) mark(start);
     for (size_t head = 0; head < queue.size(); ++head) {
         auto [cell, distance] = queue[head];
