@@ -6,11 +6,13 @@
 // Card indexes follow the unit's rule: a hand card by its position, an
 // equipment card by 6 plus its slot.
 
+#include <array>
 #include <cstdint>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/Dictionary.h"
@@ -185,7 +187,8 @@ public:
     // its area, the greatest distance term and its equipped term.
     class AttackCeiling {
     public:
-        // No ceiling (Holds is false) when a coefficient is negative or the unit is larger than one cell.
+        // No ceiling (Holds is false) outside Think, when a coefficient is negative, when the unit
+        // is larger than one cell or faces more than 64 enemies.
         AttackCeiling(const AbstractBehavior& ai, const CardsByIndex& cards, float woundWeightCoeff,
                       float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
                       float enemiesInUseAreaWeightCoeff);
@@ -206,7 +209,6 @@ public:
         std::vector<Card> _cards;
         // Each findable position of an enemy, and which enemy it holds.
         std::vector<std::pair<const Findable*, size_t>> _enemyPlaces;
-        size_t _enemies = 0;
     };
     Decisions RunSomewhereToAttack(float woundWeightCoeff, float cellSafetyWeightCoeff,
                                    float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;

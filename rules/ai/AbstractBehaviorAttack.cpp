@@ -371,8 +371,7 @@ AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const
         _enemyPlaces.emplace_back(&f, static_cast<size_t>(known - enemies.begin()));
         if (known == enemies.end()) enemies.push_back(f.occupant);
     }
-    _enemies = enemies.size();
-    if (_enemies > 64) return;
+    if (enemies.size() > 64) return;  // one bit each in AtMost
     const bool pvp = ai._level->IsPvp();
     for (const auto& [index, card] : cards) {
         Card weighed{ai.CardReach(card), {}, card->AffectAllTargets(), card->IsActiveEquip() ? 1.0f : 0.0f};
