@@ -1,5 +1,7 @@
 #include "rules/ai/AbstractBehavior.h"
 
+#include <algorithm>
+
 #include "core/Exceptions.h"
 #include "core/GameUtilsCore.h"
 #include "data/tables/CardData.h"
@@ -14,19 +16,50 @@ using Operations::UseCardActionCodes;
 std::unique_ptr<AbstractBehavior::Operation> AbstractBehavior::Think() {
     UnitAndLevelNullCheck();
     if (_unit->GetActionsCount() == 0) return nullptr;
-    _findableWhileThinking = FindableUnits();
+    StartThinking();
     Decisions decisions;
     try {
         decisions = CalculateDecisions();
     } catch (...) {
-        _findableWhileThinking.reset();
+        _thinking = false;
         throw;
     }
-    _findableWhileThinking.reset();
+    _thinking = false;
     Decision* taken = nullptr;
     for (Decision& decision : decisions)
         if (!taken || !taken->operation() || decision.weight() > taken->weight()) taken = &decision;
     return taken ? taken->TakeOperation() : nullptr;
+}
+
+void AbstractBehavior::StartThinking() {
+    WhileThinking& board = _whileThinking;
+    FindableUnits(board.findable);
+    board.enemies.clear();
+    AppendEnemies(_unit, board.enemies);
+    board.handIds.reset();
+    for (size_t entry : board.linesTraced) board.lines[entry] = -1;
+    board.linesTraced.clear();
+    const GameData::CellMapData& map = _level->map;
+    const size_t positions =
+        static_cast<size_t>(std::max(map.cellNumI, 0)) * static_cast<size_t>(std::max(map.cellNumJ, 0));
+    const size_t lines = positions * board.findable.size();
+    if (board.lines.size() < lines) board.lines.assign(lines, -1);
+    _thinking = true;
+}
+
+const std::vector<ServerUnit*>& AbstractBehavior::Enemies() const {
+    if (_thinking) return _whileThinking.enemies;
+    UnitNullCheck(_unit);
+    _enemiesAfresh.clear();
+    AppendEnemies(_unit, _enemiesAfresh);
+    return _enemiesAfresh;
+}
+
+std::vector<int32_t> AbstractBehavior::HandIds() const {
+    if (!_thinking) return _unit->GetCardsIdsFromHand();
+    std::optional<std::vector<int32_t>>& ids = _whileThinking.handIds;
+    if (!ids) ids = _unit->GetCardsIdsFromHand();
+    return *ids;
 }
 
 void AbstractBehavior::SetUnit(ServerUnit* unit) {
@@ -37,9 +70,13 @@ void AbstractBehavior::SetUnit(ServerUnit* unit) {
 std::vector<ServerUnit*> AbstractBehavior::GetEnemies(const ServerUnit* unit) {
     UnitNullCheck(unit);
     std::vector<ServerUnit*> enemies;
-    for (ServerUnit* other : unit->GetLevelData()->units)
-        if (other->CanInteractWithAI() && other->team != unit->team) enemies.push_back(other);
+    AppendEnemies(unit, enemies);
     return enemies;
+}
+
+void AbstractBehavior::AppendEnemies(const ServerUnit* unit, std::vector<ServerUnit*>& into) {
+    for (ServerUnit* other : unit->GetLevelData()->units)
+        if (other->CanInteractWithAI() && other->team != unit->team) into.push_back(other);
 }
 
 void AbstractBehavior::UnitAndLevelNullCheck() const {
@@ -60,7 +97,7 @@ std::unique_ptr<UseCardRequest> AbstractBehavior::NewUseCardRequest(int32_t acti
                                                                    int32_t cardId) const {
     auto request = std::make_unique<UseCardRequest>();
     request->unitId = _unit->id;
-    request->cardsInHand = _unit->GetCardsIdsFromHand();
+    request->cardsInHand = HandIds();
     request->action = static_cast<uint8_t>(action);
     request->cardIndex = cardIndex;
     request->cardId = cardId;
@@ -91,15 +128,9 @@ AbstractBehavior::CardsByIndex AbstractBehavior::CollectCards(const ServerUnit* 
                                                               bool (*handTest)(const CardData*),
                                                               bool (*slotTest)(const CardData*)) {
     CardsByIndex cards;
-    const auto& hand = unit->GetHand();
-    for (size_t n = 0; n < hand.size(); ++n)
-        if (handTest(hand[n])) cards.Set(static_cast<int32_t>(n), hand[n]);
-    const auto& equipment = unit->GetEquipment();
-    for (size_t k = 0; k < equipment.size(); ++k) {
-        const ServerUnit::EquipmentSlot& slot = equipment[k];
-        if (slot.HasCard() && slot.HasAmmo() && slot.card->IsActiveEquip() && slotTest(slot.card))
-            cards.Set(ServerUnit::ConvertEquipmentSlotToCardIndex(static_cast<int32_t>(k)), slot.card);
-    }
+    cards.Reserve(unit->GetHand().size() + unit->GetEquipment().size());
+    ForEachCollectedCard(unit, handTest, slotTest,
+                         [&cards](int32_t index, const CardData* card) { cards.Add(index, card); });
     return cards;
 }
 

@@ -6,9 +6,13 @@
 // Card indexes follow the unit's rule: a hand card by its position, an
 // equipment card by 6 plus its slot.
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/Dictionary.h"
@@ -30,6 +34,14 @@ class UseCardRequest;
 namespace KorvaneServer::AI::New {
 
 class AbstractBehavior {
+    // An occupied cell of the map whose occupant an area search finds: another unit,
+    // targetable, alive and in reach of the AI.
+    struct Findable {
+        int32_t i;
+        int32_t j;
+        ServerUnit* occupant;
+    };
+
 public:
     using CardData = GameData::CardData;
     using CellData = GameData::CellData;
@@ -46,6 +58,12 @@ public:
     static constexpr float CARD_TO_MOVE_PENALTY = 2.0f;
     // The order in which the builders try facings.
     static constexpr Direction FACINGS[] = {Direction::Up, Direction::Down, Direction::Right, Direction::Left};
+
+    // A box of grid offsets; none when minI > maxI.
+    struct OffsetBox {
+        int32_t minI, maxI, minJ, maxJ;
+        bool Holds(int32_t di, int32_t dj) const { return minI <= di && di <= maxI && minJ <= dj && dj <= maxJ; }
+    };
 
     // A candidate command; a higher weight is better (weights may be negative).
     class Decision {
@@ -94,6 +112,8 @@ public:
     LevelData* level() const { return _level; }
 
     static std::vector<ServerUnit*> GetEnemies(const ServerUnit* unit);
+    // Appends GetEnemies(unit) to the list (the unit and its board checked by the caller).
+    static void AppendEnemies(const ServerUnit* unit, std::vector<ServerUnit*>& into);
     // Throw "AbstractBehavior : Unit is null" / "AbstractBehavior : Level is null".
     void UnitAndLevelNullCheck() const;
     static void UnitNullCheck(const ServerUnit* unit);
@@ -161,12 +181,50 @@ public:
     // The same from attacks weighed already (the board unchanged since).
     Decisions AttackSomeone(const std::vector<ImmediateAttack>& attacks, float cellSafetyWeightCoeff,
                             float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
+    // The most an attack from a cell can weigh (as CalculateCellWeightForAttack weighs it with
+    // these cards and coefficients), found without an area search: each card's wound on the
+    // findable enemies within its reach from the cell (or the greatest on one), each of them in
+    // its area, the greatest distance term and its equipped term.
+    class AttackCeiling {
+    public:
+        // No ceiling (Holds is false) outside Think, when a coefficient is negative, when the unit
+        // is larger than one cell or faces more than 64 enemies.
+        AttackCeiling(const AbstractBehavior& ai, const CardsByIndex& cards, float woundWeightCoeff,
+                      float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
+                      float enemiesInUseAreaWeightCoeff);
+        bool Holds() const { return _holds; }
+        // Whether an attack from the cell weighs at most `weight` (given Holds).
+        bool AtMost(const CellData* cell, float weight) const;
+
+    private:
+        struct Card {
+            OffsetBox reach;
+            std::vector<float> wounds;  // on each of the enemies
+            bool all;
+            float equipped;
+        };
+        const AbstractBehavior& _ai;
+        bool _holds = false;
+        float _woundCoeff, _safetyCoeff, _distanceCoeff, _enemiesCoeff;
+        std::vector<Card> _cards;
+        // Each findable position of an enemy, and which enemy it holds.
+        std::vector<std::pair<const Findable*, size_t>> _enemyPlaces;
+    };
     Decisions RunSomewhereToAttack(float woundWeightCoeff, float cellSafetyWeightCoeff,
                                    float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
     static void GetCurrentAttackRage(const ServerUnit* unit, int32_t& minAttackRange, int32_t& maxAttackRange);
     CellData* CalculateWeightForRunToEnemy(const ServerUnit* enemy, const CardData* moveCard, int32_t minAttackRange,
                                            int32_t maxAttackRange, float& weight, Direction& direction,
                                            bool& reachAttackDistance, bool needToReachInOneTurn) const;
+    // What a run towards the enemy weighs at most (as CalculateWeightForRunToEnemy weighs it without
+    // a turn limit), found without a path search, and whether the run may end within attack distance.
+    struct RunBound {
+        float weight;
+        bool mayReachAttackDistance;
+    };
+    RunBound BoundRunToEnemy(const ServerUnit* enemy, const CardData* moveCard, int32_t maxAttackRange) const;
+    // The runs towards enemies Think may take: a run that weighs no more than one listed (and
+    // comes after it when equal) is left out, as the first of the heaviest is taken.
     Decisions RunToEnemy(int32_t minAttackDist, int32_t maxAttackDist) const;
     Decisions RunToPowerUp(float weightCoeff, bool needToReachInOneTurn) const;
 
@@ -190,8 +248,11 @@ protected:
     // Moves every decision of the list onto the end of `into`.
     static void Append(Decisions& into, Decisions&& more);
     static void Append(Decisions& into, std::unique_ptr<Decision> one);
-    // The enemies of the unit, as GetEnemies(_unit).
-    std::vector<ServerUnit*> Enemies() const { return GetEnemies(_unit); }
+    // The enemies of the unit, as GetEnemies(_unit): while Think runs, read once; else afresh
+    // at each call (the list lasts until the next call).
+    const std::vector<ServerUnit*>& Enemies() const;
+    // The ids of the unit's hand cards, as ServerUnit::GetCardsIdsFromHand (read once while Think runs).
+    std::vector<int32_t> HandIds() const;
     // The battle takes a move of the unit with the card onto the cell: the move command's
     // own test, which every move the AI chooses passes (knownCost as UseCardRequest::CanMove takes it).
     bool CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost = std::nullopt) const;
@@ -201,7 +262,8 @@ protected:
     static bool CanTurnInPlace(const CardData* card);
     // For each grid position, the steps from the unit's cell along links between neighbours,
     // up to reach; -1 where no such way leads. A walk passes only cells the unit can stand on.
-    std::vector<int32_t> LinkedSteps(int32_t reach, bool isJump) const;
+    // (Valid until the next call.)
+    const std::vector<int32_t>& LinkedSteps(int32_t reach, bool isJump) const;
     // A cell of a path and the move points the path costs up to it.
     struct PathStep {
         CellData* cell;
@@ -210,6 +272,11 @@ protected:
     // The move points a path costs up to each of its cells, from 0 at its start: a step costs
     // the distance of the cells it joins, as the path search counts it.
     static std::vector<int32_t> CostsAlong(const std::vector<CellData*>& path);
+    // The greatest expected wound of the unit's hand cards on the target.
+    float BestWoundFromHand(const ServerUnit* target) const;
+    // The turns a run of that path cost takes with a card of that reach (a positive number of
+    // move points a turn assumed).
+    float TurnsToRun(int32_t pathCost, int32_t reach) const;
     // A path's cells after its start; with cutAtBlocked cut before the first cell the unit
     // cannot stand on; then those within reach move points.
     std::vector<PathStep> StepsWithinReach(const std::vector<CellData*>& path, bool cutAtBlocked,
@@ -224,29 +291,92 @@ private:
     // that passes slotTest at 6 + its slot (replacing a hand entry of that index in its place).
     static CardsByIndex CollectCards(const ServerUnit* unit, bool (*handTest)(const CardData*),
                                      bool (*slotTest)(const CardData*));
+    // Visits (index, card) for each entry of CollectCards(unit, handTest, slotTest), in its order,
+    // without building the dictionary.
+    template <class Visit>
+    static void ForEachCollectedCard(const ServerUnit* unit, bool (*handTest)(const CardData*),
+                                     bool (*slotTest)(const CardData*), Visit&& visit);
+    static bool IsImmediateAttackHandCard(const CardData* card);
+    static bool IsImmediateAttackSlotCard(const CardData* card);
     // Whether the enemy counts for the human-team radius rules of the skip tests.
     static bool CountsForSkip(const ServerUnit* unit, bool human, const ServerUnit* enemy);
     // The card's area set up at the cell with that facing and the card's ranges.
     static std::unique_ptr<Areas::Area> CardAreaAt(const CardData* card, const CellData* cell, Direction direction);
 
-    // An occupied cell of the map whose occupant an area search finds: another unit,
-    // targetable, alive and in reach of the AI.
-    struct Findable {
-        int32_t i;
-        int32_t j;
-        ServerUnit* occupant;
+    void FindableUnits(std::vector<Findable>& into) const;
+    // Whether the line of fire from the cell reaches the findable unit's position (traced once
+    // a think for each pair: the board stands still).
+    bool LineReaches(const CellData* from, const Findable& to) const;
+
+    // While Think runs the board stands still: what the builders read of it again and again
+    // is read once. Its findable units stand in for each area search's walk over every position
+    // of its area. Kept between thinks for its buffers; valid only while _thinking.
+    struct WhileThinking {
+        std::vector<Findable> findable;
+        std::vector<ServerUnit*> enemies;
+        std::optional<std::vector<int32_t>> handIds;
+        // The lines traced: by grid position of the line's start times the findable units'
+        // count plus the unit's place in their list; -1 untraced, else whether the line passes.
+        std::vector<int8_t> lines;
+        std::vector<size_t> linesTraced;  // the entries of lines set this think
     };
-    std::vector<Findable> FindableUnits() const;
-    // While Think runs the board stands still: its findable units, read once, stand
-    // in for each area search's walk over every position of its area.
-    std::optional<std::vector<Findable>> _findableWhileThinking;
+    bool _thinking = false;
+    mutable WhileThinking _whileThinking;
+    // Sets up _whileThinking for a think on the board as it stands.
+    void StartThinking();
+    mutable std::vector<ServerUnit*> _enemiesAfresh;
     // Kept between searches so that weighing many cells and facings builds no area or list of
     // its own: each search sets them up afresh (an area search's shapes and the places of the
     // findable units in one; the units the cell weighing for an attack finds).
     mutable Areas::AreaShapes _areaShapes;
+    // The grid offsets from an area's origin within which all its positions lie, for a shape and
+    // ranges, in each facing and in any (a shape lies the same about its origin wherever that
+    // is): found from the shape's own listings once a behaviour, as they hang on nothing else.
+    struct ShapeReach {
+        std::array<OffsetBox, 4> byFacing;  // by the facing's value
+        OffsetBox anyFacing;
+    };
+    const ShapeReach& ReachOf(Areas::Area& area, CardData::AreaType type, int32_t minRange, int32_t maxRange) const;
+    const OffsetBox& CardReach(const CardData* card) const;
+    using ShapeKey = std::tuple<CardData::AreaType, int32_t, int32_t>;
+    mutable std::map<ShapeKey, ShapeReach> _shapeReaches;
+    mutable std::optional<std::pair<ShapeKey, const ShapeReach*>> _lastReach;
     mutable std::vector<std::pair<Areas::Area::Place, const Findable*>> _placesInArea;
     mutable std::vector<ServerUnit*> _enemiesInArea;
+    // The walks' buffers, kept between walks: LinkedSteps' steps and queue, GetReachableCells'
+    // marks and queue.
+    mutable std::vector<int32_t> _linkedSteps;
+    mutable std::vector<CellData*> _walkQueue;
+    mutable std::vector<bool> _walkVisited;
+    mutable std::vector<std::pair<CellData*, int32_t>> _reachQueue;
     mutable std::vector<ServerUnit*> _alliesInArea;
 };
+
+template <class Visit>
+void AbstractBehavior::ForEachCollectedCard(const ServerUnit* unit, bool (*handTest)(const CardData*),
+                                            bool (*slotTest)(const CardData*), Visit&& visit) {
+    const auto& hand = unit->GetHand();
+    const auto& equipment = unit->GetEquipment();
+    const size_t firstSlotIndex = static_cast<size_t>(ServerUnit::ConvertEquipmentSlotToCardIndex(0));
+    // The equipment card collected at that index, if any.
+    const auto slotCardAt = [&](size_t index) -> const CardData* {
+        if (index < firstSlotIndex || index - firstSlotIndex >= equipment.size()) return nullptr;
+        const ServerUnit::EquipmentSlot& slot = equipment[index - firstSlotIndex];
+        return slot.HasCard() && slot.HasAmmo() && slot.card->IsActiveEquip() && slotTest(slot.card) ? slot.card
+                                                                                                    : nullptr;
+    };
+    // A hand entry keeps its place when an equipment card of its index replaces it.
+    for (size_t n = 0; n < hand.size(); ++n) {
+        if (!handTest(hand[n])) continue;
+        const CardData* slotCard = slotCardAt(n);
+        visit(static_cast<int32_t>(n), slotCard ? slotCard : hand[n]);
+    }
+    for (size_t k = 0; k < equipment.size(); ++k) {
+        const size_t index = static_cast<size_t>(ServerUnit::ConvertEquipmentSlotToCardIndex(static_cast<int32_t>(k)));
+        const CardData* slotCard = slotCardAt(index);
+        if (!slotCard || (index < hand.size() && handTest(hand[index]))) continue;
+        visit(static_cast<int32_t>(index), slotCard);
+    }
+}
 
 }  // namespace KorvaneServer::AI::New

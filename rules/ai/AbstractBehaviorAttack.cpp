@@ -3,6 +3,8 @@
 // wound and the weight of an attack from a cell.
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 #include <limits>
 
 #include "core/Exceptions.h"
@@ -25,25 +27,43 @@ void AddOnce(std::vector<ServerUnit*>* list, ServerUnit* unit) {
 
 }  // namespace
 
+bool AbstractBehavior::IsImmediateAttackHandCard(const CardData* card) { return card->IsUse() && card->IsWeapon(); }
+
+bool AbstractBehavior::IsImmediateAttackSlotCard(const CardData* card) { return card->IsWeapon(); }
+
 AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForImmediateAttack(const ServerUnit* unit) {
-    return CollectCards(
-        unit, [](const CardData* card) { return card->IsUse() && card->IsWeapon(); },
-        [](const CardData* card) { return card->IsWeapon(); });
+    return CollectCards(unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard);
 }
 
 // The board's units hold the cells they stand on; a cell's occupant is one of them. Walking
 // the units (a few) instead of every cell of the grid finds the same places (in the units'
 // order: a search puts what it finds in its area's order).
-std::vector<AbstractBehavior::Findable> AbstractBehavior::FindableUnits() const {
-    std::vector<Findable> findable;
+void AbstractBehavior::FindableUnits(std::vector<Findable>& into) const {
+    into.clear();
     const GameData::CellMapData& map = _level->map;
     for (ServerUnit* unit : _level->units) {
         if (unit == _unit || !unit->IsTargetable() || unit->IsDead() || !unit->CanInteractWithAI()) continue;
         for (const CellData* cell : unit->GetOccupiedCells())
             if (cell && cell->occupant() == unit && map.GetCellData(cell->i, cell->j) == cell)
-                findable.push_back({cell->i, cell->j, unit});
+                into.push_back({cell->i, cell->j, unit});
     }
-    return findable;
+}
+
+bool AbstractBehavior::LineReaches(const CellData* from, const Findable& to) const {
+    const GameData::CellMapData& map = _level->map;
+    const auto shootable = [&map](int32_t i, int32_t j) { return map.IsShootable(i, j); };
+    if (map.OutOfMap(from)) return BulletTracer::TraceWith(from->i, from->j, to.i, to.j, shootable);
+    WhileThinking& board = _whileThinking;
+    const size_t entry =
+        (static_cast<size_t>(from->i) * static_cast<size_t>(map.cellNumJ) + static_cast<size_t>(from->j)) *
+            board.findable.size() +
+        static_cast<size_t>(&to - board.findable.data());
+    int8_t& known = board.lines[entry];
+    if (known < 0) {
+        known = BulletTracer::TraceWith(from->i, from->j, to.i, to.j, shootable) ? 1 : 0;
+        board.linesTraced.push_back(entry);
+    }
+    return known != 0;
 }
 
 void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t minRange, int32_t maxRange,
@@ -55,6 +75,17 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
     if (!cell) return;
     Areas::Area* area = _areaShapes.Get(areaType);
     if (!area) return;
+    // Without a unit it looks for within the shape's offsets of a one-cell unit's cell, the area
+    // is not set up.
+    const int32_t facing = static_cast<int32_t>(direction);
+    if (_thinking && _unit->size == 1 && 0 <= facing && facing < 4) {
+        const OffsetBox& box = ReachOf(*area, areaType, minRange, maxRange).byFacing[static_cast<size_t>(facing)];
+        const std::vector<Findable>& findable = _whileThinking.findable;
+        if (std::none_of(findable.begin(), findable.end(), [&](const Findable& f) {
+                return (f.occupant->team != _unit->team ? enemies : allies) && box.Holds(f.i - cell->i, f.j - cell->j);
+            }))
+            return;
+    }
     const GameData::CellMapData& map = _level->map;
     const auto shootable = [&map](int32_t i, int32_t j) { return map.IsShootable(i, j); };
     // Each findable unit at the area's positions, in the order the area lists them.
@@ -64,13 +95,15 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
     };
     const auto searchFrom = [&](const CellData* front) {
         area->Init(front->i, front->j, direction, minRange, maxRange, false);
-        if (_findableWhileThinking) {
+        if (_thinking) {
             std::vector<std::pair<Areas::Area::Place, const Findable*>>& inside = _placesInArea;
             inside.clear();
-            for (const Findable& f : *_findableWhileThinking)
+            for (const Findable& f : _whileThinking.findable)
                 if (const auto place = area->PlaceInListing(f.i, f.j)) inside.emplace_back(*place, &f);
             std::sort(inside.begin(), inside.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (const auto& [place, f] : inside) found(f->i, f->j, f->occupant);
+            for (const auto& [place, f] : inside)
+                if (!checkShootable || LineReaches(cell, *f))
+                    AddOnce(f->occupant->team != _unit->team ? enemies : allies, f->occupant);
             return;
         }
         area->ForEachPosition([&](int32_t i, int32_t j) {
@@ -149,18 +182,21 @@ void AbstractBehavior::BuildDangerousAreas() {
 
 const GameData::CardData* AbstractBehavior::GetCardWithLargestAttackArea(const ServerUnit* unit) {
     const CardData* taken = nullptr;
-    for (const auto& [index, card] : GetCardsForImmediateAttack(unit)) {
-        if (!card->IsUse() || !card->IsWeapon()) continue;
-        if (!taken) {
-            taken = card;
-            continue;
-        }
-        const bool wider = card->MaxRange() - card->MinRange() > taken->MaxRange() - taken->MinRange() &&
-                           (card->areaType == taken->areaType || card->areaType == CardData::AreaType::RangedLine);
-        const bool lineOverFlamer =
-            taken->areaType == CardData::AreaType::Flamer && card->areaType == CardData::AreaType::RangedLine;
-        if (wider || lineOverFlamer) taken = card;
-    }
+    ForEachCollectedCard(unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard,
+                         [&taken](int32_t, const CardData* card) {
+                             if (!card->IsUse() || !card->IsWeapon()) return;
+                             if (!taken) {
+                                 taken = card;
+                                 return;
+                             }
+                             const bool wider =
+                                 card->MaxRange() - card->MinRange() > taken->MaxRange() - taken->MinRange() &&
+                                 (card->areaType == taken->areaType ||
+                                  card->areaType == CardData::AreaType::RangedLine);
+                             const bool lineOverFlamer = taken->areaType == CardData::AreaType::Flamer &&
+                                                         card->areaType == CardData::AreaType::RangedLine;
+                             if (wider || lineOverFlamer) taken = card;
+                         });
     return taken;
 }
 
@@ -255,7 +291,12 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
     direction = Direction::Down;
     const ServerUnit* target = nullptr;
     bool taken = false;
+    const CardData* weighed[ServerUnit::HAND_SIZE + ServerUnit::EQUIPMENT_SIZE];
+    size_t weighedCount = 0;
     for (const auto& [index, card] : cards) {
+        // The same card again weighs the same: it cannot outweigh itself.
+        if (std::find(weighed, weighed + weighedCount, card) != weighed + weighedCount) continue;
+        if (weighedCount < std::size(weighed)) weighed[weighedCount++] = card;
         // A shape the same for every facing weighs the same for each: only the first can win.
         const bool sameForEveryFacing = Areas::AreaFactory::IgnoresDirection(card->areaType);
         for (Direction facing : FACINGS) {
@@ -275,10 +316,116 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
     if (taken && target && target->GetCell()) direction = GameUtils::GetDirection(cell, target->GetCell());
 }
 
+const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area, CardData::AreaType type,
+                                                              int32_t minRange, int32_t maxRange) const {
+    const ShapeKey key{type, minRange, maxRange};
+    if (_lastReach && _lastReach->first == key) return *_lastReach->second;
+    auto known = _shapeReaches.find(key);
+    if (known == _shapeReaches.end()) {
+        constexpr OffsetBox NONE{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
+                                 std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
+        ShapeReach reach{{NONE, NONE, NONE, NONE}, NONE};
+        for (int32_t facing = 0; facing < 4; ++facing) {
+            OffsetBox& box = reach.byFacing[static_cast<size_t>(facing)];
+            area.Init(0, 0, static_cast<Direction>(facing), minRange, maxRange, false);
+            area.ForEachPosition([&box](int32_t i, int32_t j) {
+                box.minI = std::min(box.minI, i);
+                box.maxI = std::max(box.maxI, i);
+                box.minJ = std::min(box.minJ, j);
+                box.maxJ = std::max(box.maxJ, j);
+            });
+            reach.anyFacing = {std::min(reach.anyFacing.minI, box.minI), std::max(reach.anyFacing.maxI, box.maxI),
+                               std::min(reach.anyFacing.minJ, box.minJ), std::max(reach.anyFacing.maxJ, box.maxJ)};
+        }
+        known = _shapeReaches.emplace(key, reach).first;
+    }
+    _lastReach.emplace(key, &known->second);
+    return known->second;
+}
+
+const AbstractBehavior::OffsetBox& AbstractBehavior::CardReach(const CardData* card) const {
+    constexpr static OffsetBox EVERYWHERE{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+                                          std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    Areas::Area* area = _areaShapes.Get(card->areaType);
+    return area ? ReachOf(*area, card->areaType, card->MinRange(), card->MaxRange()).anyFacing : EVERYWHERE;
+}
+
+AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const CardsByIndex& cards,
+                                               float woundWeightCoeff, float cellSafetyWeightCoeff,
+                                               float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff)
+    : _ai(ai),
+      _woundCoeff(woundWeightCoeff),
+      _safetyCoeff(cellSafetyWeightCoeff),
+      _distanceCoeff(keepDistanceToEnemyWeightCoeff),
+      _enemiesCoeff(enemiesInUseAreaWeightCoeff) {
+    // Each term of the weight grows with its part only for coefficients of no sign; a larger
+    // unit searches from its front cells, beside the cell.
+    if (!(woundWeightCoeff >= 0.0f && cellSafetyWeightCoeff >= 0.0f && keepDistanceToEnemyWeightCoeff >= 0.0f &&
+          enemiesInUseAreaWeightCoeff >= 0.0f) ||
+        !ai._thinking || ai._unit->size != 1)
+        return;
+    std::vector<const ServerUnit*> enemies;
+    for (const Findable& f : ai._whileThinking.findable) {
+        if (f.occupant->team == ai._unit->team) continue;
+        const auto known = std::find(enemies.begin(), enemies.end(), f.occupant);
+        _enemyPlaces.emplace_back(&f, static_cast<size_t>(known - enemies.begin()));
+        if (known == enemies.end()) enemies.push_back(f.occupant);
+    }
+    if (enemies.size() > 64) return;  // one bit each in AtMost
+    const bool pvp = ai._level->IsPvp();
+    for (const auto& [index, card] : cards) {
+        Card weighed{ai.CardReach(card), {}, card->AffectAllTargets(), card->IsActiveEquip() ? 1.0f : 0.0f};
+        for (const ServerUnit* enemy : enemies) {
+            float w = ai.GetFatalWoundPercent(card, enemy);
+            if (pvp && enemy->IsMainHero()) w *= MAIN_HERO_PVP_WEIGHT_INCREASE_COEFF;
+            // A sum with a negative part may round past the sum of the others by more than the margin.
+            if (weighed.all && w < 0.0f) return;
+            weighed.wounds.push_back(w);
+        }
+        _cards.push_back(std::move(weighed));
+    }
+    _holds = true;
+}
+
+bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight) const {
+    std::optional<float> safety;
+    for (const Card& card : _cards) {
+        uint64_t inReach = 0;
+        float most = 0.0f, all = 0.0f;
+        for (const auto& [place, enemy] : _enemyPlaces) {
+            const uint64_t bit = uint64_t{1} << enemy;
+            if ((inReach & bit) || !card.reach.Holds(place->i - cell->i, place->j - cell->j)) continue;
+            inReach |= bit;
+            most = std::max(most, card.wounds[enemy]);
+            all += std::max(card.wounds[enemy], 0.0f);
+        }
+        // No enemy within reach: the card weighs nothing from there.
+        if (!inReach) continue;
+        if (!safety) safety = _ai.CalculateCellSafety(cell);
+        // A sum of fewer of the parts in another order may round up past this one: a margin. The
+        // terms add in AttackWeighing::Weight's order, each no smaller, so each rounding keeps the order.
+        const float wound = card.all ? all * 1.001f : most;
+        const float ceiling = wound * _woundCoeff + *safety * _safetyCoeff + 100.0f * _distanceCoeff +
+                              static_cast<float>(std::popcount(inReach)) * _enemiesCoeff + card.equipped;
+        if (!(ceiling <= weight)) return false;
+    }
+    return true;
+}
+
 std::vector<AbstractBehavior::ImmediateAttack> AbstractBehavior::WeighImmediateAttacks(float woundWeightCoeff) const {
     std::vector<ImmediateAttack> attacks;
-    for (const auto& [index, card] : GetCardsForImmediateAttack(_unit))
-        attacks.push_back({index, card, WeighAttack(card, _unit->GetCell(), _unit->direction, woundWeightCoeff)});
+    ForEachCollectedCard(_unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard,
+                         [&](int32_t index, const CardData* card) {
+                             // The same card again weighs the same.
+                             const auto same =
+                                 std::find_if(attacks.begin(), attacks.end(),
+                                              [card](const ImmediateAttack& a) { return a.card == card; });
+                             attacks.push_back({index, card,
+                                                same != attacks.end()
+                                                    ? same->weighing
+                                                    : WeighAttack(card, _unit->GetCell(), _unit->direction,
+                                                                  woundWeightCoeff)});
+                         });
     return attacks;
 }
 
@@ -309,11 +456,12 @@ void AbstractBehavior::GetCurrentAttackRage(const ServerUnit* unit, int32_t& min
     minAttackRange = 0;
     maxAttackRange = 0;
     bool any = false;
-    for (const auto& [index, card] : GetCardsForImmediateAttack(unit)) {
-        minAttackRange = any ? std::min(minAttackRange, card->MinRange()) : card->MinRange();
-        maxAttackRange = any ? std::max(maxAttackRange, card->MaxRange()) : card->MaxRange();
-        any = true;
-    }
+    ForEachCollectedCard(unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard,
+                         [&](int32_t, const CardData* card) {
+                             minAttackRange = any ? std::min(minAttackRange, card->MinRange()) : card->MinRange();
+                             maxAttackRange = any ? std::max(maxAttackRange, card->MaxRange()) : card->MaxRange();
+                             any = true;
+                         });
 }
 
 }  // namespace KorvaneServer::AI::New

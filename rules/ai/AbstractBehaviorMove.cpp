@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/tables/CardData.h"
 #include "rules/ai/AIUtils.h"
@@ -30,16 +31,18 @@ bool AbstractBehavior::CanTurnInPlace(const CardData* card) {
     return card && GameOperations::UseCardRequest::TurnsInPlace(*card);
 }
 
-std::vector<int32_t> AbstractBehavior::LinkedSteps(int32_t reach, bool isJump) const {
+const std::vector<int32_t>& AbstractBehavior::LinkedSteps(int32_t reach, bool isJump) const {
     const GameData::CellMapData& map = _level->map;
-    std::vector<int32_t> steps(static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0), -1);
+    std::vector<int32_t>& steps = _linkedSteps;
+    steps.assign(static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0), -1);
     auto at = [&](const CellData* cell) -> int32_t& {
         return steps[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
     };
     CellData* start = _unit->GetCell();
     if (!start || map.OutOfMap(start)) return steps;
     at(start) = 0;
-    std::vector<CellData*> queue{start};
+    std::vector<CellData*>& queue = _walkQueue;
+    queue.assign(1, start);
     for (size_t head = 0; head < queue.size(); ++head) {
         CellData* cell = queue[head];
         // A walk goes on only from cells the unit can stand on (a cell held by another is an end).
@@ -56,6 +59,7 @@ std::vector<int32_t> AbstractBehavior::LinkedSteps(int32_t reach, bool isJump) c
 
 std::vector<int32_t> AbstractBehavior::CostsAlong(const std::vector<CellData*>& path) {
     std::vector<int32_t> costs;
+    costs.reserve(path.size());
     for (size_t n = 0; n < path.size(); ++n)
         costs.push_back(n == 0 ? 0 : costs.back() + PathFind::PathFinder::Distance(path[n - 1], path[n]));
     return costs;
@@ -65,6 +69,7 @@ std::vector<AbstractBehavior::PathStep> AbstractBehavior::StepsWithinReach(const
                                                                            bool cutAtBlocked, int32_t reach) const {
     const std::vector<int32_t> costs = CostsAlong(path);
     std::vector<PathStep> steps;
+    steps.reserve(path.size());
     for (size_t n = 1; n < path.size(); ++n) {
         if (cutAtBlocked && !GameUtils::CanUnitOccupyCell(path[n], _unit)) break;
         if (costs[n] > reach) break;
@@ -114,6 +119,7 @@ const GameData::CardData* AbstractBehavior::ChooseBestCardForMove(const std::vec
 
 const GameData::CardData* AbstractBehavior::ChooseBestCardForMove(const CardsByIndex& cards) const {
     std::vector<const CardData*> values;
+    values.reserve(cards.size());
     for (const auto& [index, card] : cards) values.push_back(card);
     return ChooseBestCardForMove(values);
 }
@@ -131,10 +137,15 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
     std::vector<CellData*> result{start};
     if (!start) return result;
     const GameData::CellMapData& map = _level->map;
+    // At most the positions within reach (and the start again for a jump).
+    const size_t positions = static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0);
+    const size_t r = static_cast<size_t>(std::max(reach, 0));
+    const size_t withinReach = 2 * r * (r + 1) + 2;
+    result.reserve(std::min(positions, withinReach) + 1);
     // The grid's steps need not be the level's links (a link may join cells farther apart, or
     // two neighbours may have none), so a cell is listed only when the battle takes the move
     // there; the way along links between neighbours, when there is one, spares its path search.
-    const std::vector<int32_t> linked = LinkedSteps(reach, card->IsJump());
+    const std::vector<int32_t>& linked = LinkedSteps(reach, card->IsJump());
     auto takes = [&](CellData* cell) {
         const int32_t steps = map.OutOfMap(cell) ? -1 : linked[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
         return CanMoveTo(card, cell, steps >= 0 ? std::optional<int32_t>(steps) : std::nullopt);
@@ -153,10 +164,12 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
         return result;
     }
     // Breadth-first over the grid: a cell the unit cannot stand on is a dead end.
-    std::vector<bool> visited(static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0), false);
+    std::vector<bool>& visited = _walkVisited;
+    visited.assign(positions, false);
     auto mark = [&](const CellData* cell) { visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j] = true; };
     auto seen = [&](const CellData* cell) { return visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j]; };
-    std::vector<std::pair<CellData*, int32_t>> queue{{start, 0}};
+    std::vector<std::pair<CellData*, int32_t>>& queue = _reachQueue;
+    queue.assign(1, {start, 0});
     if (!map.OutOfMap(start)) mark(start);
     for (size_t head = 0; head < queue.size(); ++head) {
         auto [cell, distance] = queue[head];
@@ -185,11 +198,16 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
     if (groups.empty()) return decisions;
     const CardsByIndex attackCards = GetCardsForImmediateAttack(_unit);
     if (attackCards.empty()) return decisions;
+    // A cell is taken only when it outweighs the best so far (at first nothing): a cell whose
+    // ceiling does not is not weighed.
+    const AttackCeiling ceiling(*this, attackCards, woundWeightCoeff, cellSafetyWeightCoeff,
+                                keepDistanceToEnemyWeightCoeff, enemiesInUseAreaWeightCoeff);
     for (const CardsToMove& group : groups) {
         const CellData* bestCell = nullptr;
         float bestWeight = 0.0f;
         Direction bestFacing = _unit->direction;
         for (const CellData* cell : GetReachableCells(group.cards.front())) {
+            if (ceiling.Holds() && ceiling.AtMost(cell, bestWeight)) continue;
             float weight = 0.0f;
             Direction facing = Direction::Down;
             CalculateCellWeightForAttack(cell, attackCards, weight, facing, woundWeightCoeff, cellSafetyWeightCoeff,
@@ -233,8 +251,7 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
     }
     if (!path) return nullptr;
     const int32_t reach = moveCard->GetMovePointsOrJumpRange(*_unit);
-    const float turns = (reach > 0 ? 1.0f : 0.0f) + std::ceil(static_cast<float>(path->TotalCost() - reach) /
-                                                              static_cast<float>(_unit->movePoints));
+    const float turns = TurnsToRun(path->TotalCost(), reach);
     if (needToReachInOneTurn && (turns > static_cast<float>(_unit->GetActionsCount()) || fallback)) {
         weight = 0.0f;
         return nullptr;
@@ -302,11 +319,39 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         break;
     }
     if (!best) return nullptr;
-    float wound = 0.0f;
-    for (const CardData* card : _unit->GetHand()) wound = std::max(wound, GetFatalWoundPercent(card, enemy));
-    weight += wound;
+    weight += BestWoundFromHand(enemy);
     weight -= turns * CARD_TO_MOVE_PENALTY;
     return best;
+}
+
+float AbstractBehavior::BestWoundFromHand(const ServerUnit* target) const {
+    float wound = 0.0f;
+    for (const CardData* card : _unit->GetHand()) wound = std::max(wound, GetFatalWoundPercent(card, target));
+    return wound;
+}
+
+float AbstractBehavior::TurnsToRun(int32_t pathCost, int32_t reach) const {
+    return (reach > 0 ? 1.0f : 0.0f) +
+           std::ceil(static_cast<float>(pathCost - reach) / static_cast<float>(_unit->movePoints));
+}
+
+AbstractBehavior::RunBound AbstractBehavior::BoundRunToEnemy(const ServerUnit* enemy, const CardData* moveCard,
+                                                             int32_t maxAttackRange) const {
+    constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
+    CellData* destination = AIUtils::GetNearestFreeCell(_unit, enemy);
+    if (!destination) destination = enemy->GetCell();
+    // No run at all (the weighing returns before its path search).
+    if (!destination || !_unit->GetCell() || _unit->movePoints == 0) return RunBound{-UNBOUNDED, false};
+    // The turns fall with the path's cost only for a positive number of move points a turn.
+    if (_unit->movePoints < 0) return RunBound{UNBOUNDED, true};
+    // A path's cost sums the grid distances of the cells its steps join: at least the grid
+    // distance between its ends. The turns grow with the cost, and a weighed cell is at most
+    // fully safe (100); the same float steps as the weighing, each rounding the same way.
+    const int32_t shortest = AIUtils::Distance(_unit->GetCell(), destination);
+    float weight = 100.0f;
+    weight += BestWoundFromHand(enemy);
+    weight -= TurnsToRun(shortest, moveCard->GetMovePointsOrJumpRange(*_unit)) * CARD_TO_MOVE_PENALTY;
+    return RunBound{weight, shortest <= maxAttackRange};
 }
 
 AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, int32_t maxAttackDist) const {
@@ -328,16 +373,44 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
             return decisions;
         }
     }
-    for (const ServerUnit* enemy : Enemies()) {
+    // Think takes the first of the heaviest decisions: a run that weighs at most as much as one
+    // weighed already (and comes after it when equal) is never taken, so its path search is
+    // spared. The runs are weighed from the greatest bound down, each enemy whose run may end
+    // within attack distance always (such a run stops every run), and listed in the enemies' order.
+    const std::vector<ServerUnit*> enemies = Enemies();
+    const int32_t index = GetBestMoveCardIndex(card, moveCards);
+    std::vector<RunBound> bounds;
+    std::vector<size_t> order;
+    for (size_t k = 0; k < enemies.size(); ++k) {
+        bounds.push_back(BoundRunToEnemy(enemies[k], card, maxAttackDist));
+        order.push_back(k);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&bounds](size_t a, size_t b) { return bounds[a].weight > bounds[b].weight; });
+    std::vector<std::pair<size_t, Decision>> runs;
+    const std::pair<size_t, Decision>* heaviest = nullptr;
+    for (size_t k : order) {
+        const RunBound& bound = bounds[k];
+        if (!bound.mayReachAttackDistance && (index < 0 || (heaviest && (bound.weight < heaviest->second.weight() ||
+                                                                         (bound.weight == heaviest->second.weight() &&
+                                                                          k > heaviest->first)))))
+            continue;
         float weight = 0.0f;
         Direction direction = Direction::Down;
         bool reached = false;
-        CellData* cell = CalculateWeightForRunToEnemy(enemy, card, minAttackDist, maxAttackDist, weight, direction,
-                                                      reached, false);
+        CellData* cell = CalculateWeightForRunToEnemy(enemies[k], card, minAttackDist, maxAttackDist, weight,
+                                                      direction, reached, false);
         if (reached) return {};
-        const int32_t index = GetBestMoveCardIndex(card, moveCards);
-        if (cell && index >= 0) decisions.push_back(CreateMoveToDecision(weight, index, cell, direction, card));
+        if (!cell || index < 0) continue;
+        runs.emplace_back(k, CreateMoveToDecision(weight, index, cell, direction, card));
+        heaviest = nullptr;  // the list may have moved
+        for (const auto& run : runs)
+            if (!heaviest || run.second.weight() > heaviest->second.weight() ||
+                (run.second.weight() == heaviest->second.weight() && run.first < heaviest->first))
+                heaviest = &run;
     }
+    std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& run : runs) decisions.push_back(std::move(run.second));
     return decisions;
 }
 

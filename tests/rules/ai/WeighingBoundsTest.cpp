@@ -1,0 +1,195 @@
+// What the AI leaves unweighed: a run towards an enemy whose bound cannot beat a run weighed
+// already, and (while it thinks) a cell whose attack ceiling cannot beat the best cell so far,
+// an area search with no unit it looks for within the shape's reach, a line of fire traced
+// twice. Every decision stays the one a full weighing gives.
+
+#include <tuple>
+#include <vector>
+
+#include "support/AIBoard.h"
+
+namespace korv::testing {
+namespace korv_weighing_bounds_test {
+
+using KorvaneServer::GameData::CardsDB;
+
+// A decision as the tests compare it: weight, card, target cell and facing.
+using Described = std::tuple<float, int32_t, int32_t, int32_t, int32_t>;
+
+std::vector<Described> Describe(const KorvaneServer::AI::New::AbstractBehavior::Decisions& decisions) {
+    std::vector<Described> described;
+    for (const auto& decision : decisions) {
+        const auto& use = dynamic_cast<const KorvaneServer::GameOperations::UseCardRequest&>(*decision.operation());
+        described.emplace_back(decision.weight(), use.cardId, use.targetCellI, use.targetCellJ, use.moveDirection);
+    }
+    return described;
+}
+
+// A behaviour that moves to attack and runs towards enemies, keeping what it listed each time.
+class RecordingBehavior : public KorvaneServer::AI::New::AbstractBehavior {
+public:
+    explicit RecordingBehavior(KorvaneServer::ServerUnit& unit) { SetUnit(&unit); }
+    Decisions CalculateDecisions() override {
+        BuildDangerousAreas();
+        Decisions decisions = RunSomewhereToAttack(1.0f, 1.0f, 0.1f, 1.0f);
+        Append(decisions, RunToEnemy(0, 1));
+        listed = Describe(decisions);
+        return decisions;
+    }
+    std::vector<Described> listed;
+};
+
+class WeighingBoundsTest : public AIBoard {
+protected:
+    static constexpr int32_t SPLASH = 720;  // round, range 3, one target
+    static constexpr int32_t BLAST = 721;   // round, range 2, every target
+    static constexpr int32_t BEAM = 722;    // three lines side by side, range 4
+    void SetUp() override {
+        AIBoard::SetUp();
+        Store(Weapon(SPLASH, 6, 3, CardData::AreaType::Round));
+        Store(Weapon(BLAST, 4, 2, CardData::AreaType::Round, CardData::TargetsNum::All));
+        Store(Weapon(BEAM, 5, 4, CardData::AreaType::RangedLine));
+    }
+    // A 10 x 10 grid with a wall (taken, not shootable) on each of the cells.
+    void LoadWithWalls(const std::vector<std::pair<int32_t, int32_t>>& walls) {
+        LevelBytes level = LevelBytes::OpenGrid(10, 10);
+        for (LevelBytes::Cell& cell : level.cells)
+            for (auto [i, j] : walls)
+                if (cell.i == i && cell.j == j) {
+                    cell.isBusy = true;
+                    cell.isShootable = false;
+                }
+        Load(level);
+    }
+};
+
+TEST_F(WeighingBoundsTest, WhileThinkingTheDecisionsAreThoseOfAFullWeighing) {
+    struct Unit {
+        int32_t i, j, team;
+        std::vector<int32_t> hand;
+        int32_t health = 10;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> walls;
+        std::vector<Unit> units;  // the first is the AI's
+    };
+    const std::vector<Case> cases = {
+        {"a gun and an enemy out of line", {}, {{0, 0, 1, {WALK, GUN}}, {3, 5, 0, {}}}},
+        {"a wall in the only line of fire", {{3, 2}}, {{0, 0, 1, {WALK, GUN}}, {3, 5, 0, {}}}},
+        {"a wall hides one of two enemies",
+         {{2, 2}, {2, 3}},
+         {{0, 2, 1, {WALK, GUN, SPLASH}}, {4, 2, 0, {}}, {2, 6, 0, {}, 4}}},
+        {"round cards on several enemies and an ally beside them",
+         {{5, 5}},
+         {{1, 1, 1, {WALK, JUMP, SPLASH, BLAST, BLAST}},
+          {4, 3, 0, {}},
+          {5, 3, 0, {}, 3},
+          {4, 4, 1, {}},
+          {8, 8, 0, {}}}},
+        {"enemies armed: cells in their danger areas weigh less",
+         {{6, 1}},
+         {{0, 0, 1, {WALK, BEAM, GUN}}, {5, 4, 0, {GUN}}, {7, 2, 0, {BEAM}, 6}, {2, 8, 0, {SPLASH}}}},
+        {"nothing within any reach", {}, {{0, 0, 1, {WALK, BLAST}}, {9, 9, 0, {}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadWithWalls(c.walls);
+        std::vector<ServerUnit*> placed;
+        for (const Unit& u : c.units) {
+            ServerUnit& unit = Place(u.i, u.j, u.team, u.hand);
+            unit.health = u.health;
+            placed.push_back(&unit);
+        }
+        RecordingBehavior ai(*placed.front());
+        const auto full = Describe(ai.CalculateDecisions());  // outside a think: every search in full
+        ASSERT_FALSE(full.empty());
+        const auto command = ai.Think();
+        EXPECT_EQ(ai.listed, full);
+        // The command is the first of the heaviest.
+        size_t heaviest = 0;
+        for (size_t n = 1; n < full.size(); ++n)
+            if (std::get<0>(full[n]) > std::get<0>(full[heaviest])) heaviest = n;
+        ASSERT_NE(command, nullptr);
+        const auto& use = dynamic_cast<const UseCardRequest&>(*command);
+        EXPECT_EQ(std::make_tuple(use.cardId, use.targetCellI, use.targetCellJ, use.moveDirection),
+                  std::make_tuple(std::get<1>(full[heaviest]), std::get<2>(full[heaviest]), std::get<3>(full[heaviest]),
+                                  std::get<4>(full[heaviest])));
+    }
+}
+
+TEST_F(WeighingBoundsTest, ARunsBoundIsNeverBelowItsWeight) {
+    // Enemies at several distances, one behind a wall the path goes round, one sturdier.
+    LoadWithWalls({{3, 1}, {3, 2}, {3, 3}});
+    ServerUnit& unit = Place(1, 2, 1, {WALK, GUN});
+    std::vector<ServerUnit*> enemies = {&Place(5, 2, 0), &Place(8, 8, 0), &Place(1, 9, 0), &Place(6, 0, 0)};
+    enemies.back()->health = 30;
+    BuilderBehavior ai(unit);
+    for (ServerUnit* enemy : enemies) {
+        SCOPED_TRACE(enemy->GetCell()->i * 10 + enemy->GetCell()->j);
+        for (int32_t maxRange : {0, 1, 5}) {
+            float weight = 0.0f;
+            Direction direction = Direction::Up;
+            bool reached = false;
+            const CellData* cell = ai.CalculateWeightForRunToEnemy(enemy, CardsDB::Get(WALK), 0, maxRange, weight,
+                                                                   direction, reached, false);
+            const auto bound = ai.BoundRunToEnemy(enemy, CardsDB::Get(WALK), maxRange);
+            if (cell) {
+                EXPECT_GE(bound.weight, weight);
+            }
+            if (reached) {
+                EXPECT_TRUE(bound.mayReachAttackDistance);
+            }
+        }
+    }
+    // Without move points no run weighs anything.
+    unit.movePoints = 0;
+    EXPECT_FALSE(ai.BoundRunToEnemy(enemies.front(), CardsDB::Get(WALK), 5).mayReachAttackDistance);
+}
+
+TEST_F(WeighingBoundsTest, RunToEnemyListsOnlyTheRunsThatMayBeTheHeaviestAndKeepsTheFirstOfEqualOnes) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> enemies;
+        size_t listed;      // runs listed
+        size_t heaviestOf;  // the enemy the heaviest run goes to
+    };
+    const std::vector<Case> cases = {
+        {"the nearer enemy second", {{7, 7}, {0, 5}}, 1, 1},
+        {"the nearer enemy first", {{0, 5}, {7, 7}}, 1, 0},
+        {"two enemies as far", {{0, 7}, {7, 0}}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(LevelBytes::OpenGrid(8, 8));
+        ServerUnit& unit = Place(0, 0, 1, {WALK});
+        std::vector<ServerUnit*> enemies;
+        for (auto [i, j] : c.enemies) enemies.push_back(&Place(i, j, 0));
+        BuilderBehavior ai(unit);
+        // The reference: every run weighed, the first of the heaviest.
+        float heaviest = 0.0f;
+        std::optional<size_t> heaviestOf;
+        std::vector<const CellData*> cells;
+        for (size_t k = 0; k < enemies.size(); ++k) {
+            float weight = 0.0f;
+            Direction direction = Direction::Up;
+            bool reached = false;
+            cells.push_back(ai.CalculateWeightForRunToEnemy(enemies[k], CardsDB::Get(WALK), 0, 0, weight, direction,
+                                                            reached, false));
+            ASSERT_NE(cells.back(), nullptr);
+            if (!heaviestOf || weight > heaviest) {
+                heaviest = weight;
+                heaviestOf = k;
+            }
+        }
+        ASSERT_EQ(heaviestOf, c.heaviestOf);
+        const auto runs = ai.RunToEnemy(0, 0);
+        ASSERT_EQ(runs.size(), c.listed);
+        const UseCardRequest& run = AsUse(runs.front());
+        EXPECT_EQ(runs.front().weight(), heaviest);
+        EXPECT_EQ(board->GetCell(run.targetCellI, run.targetCellJ), cells[*heaviestOf]);
+    }
+}
+
+}  // namespace korv_weighing_bounds_test
+}  // namespace korv::testing
