@@ -15,9 +15,17 @@ namespace {
 
 constexpr float OWN_MINE_PENALTY = 10000.0f;
 
-bool OwnStepMineOn(const GameData::LevelData& level, const ServerUnit* unit, const CellData* cell) {
+// The cells of the mover's own mines that react on a step (none without a mover).
+void OwnStepMineCells(const GameData::LevelData& level, const ServerUnit* unit, std::vector<const CellData*>& cells) {
+    cells.clear();
+    if (!unit) return;
     for (const ServerUnit* mine : level.landMines)
-        if (mine->GetCell() == cell && mine->IsReactsOnStep() && unit && mine->team == unit->team) return true;
+        if (mine->IsReactsOnStep() && mine->team == unit->team) cells.push_back(mine->GetCell());
+}
+
+bool HoldsOneOf(const std::vector<const CellData*>& cells, const CellData* cell) {
+    for (const CellData* c : cells)
+        if (c == cell) return true;
     return false;
 }
 
@@ -58,6 +66,7 @@ struct SearchBuffers {
     std::vector<int32_t> bestCost;  // best cost per grid position; -1 for none yet
     std::vector<SearchStep> steps;
     BasicPriorityQueue<int32_t> queue;
+    std::vector<const CellData*> ownMines;
 };
 
 }  // namespace
@@ -92,6 +101,8 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
         steps.push_back({cell, previous, totalCost, turns});
         return static_cast<int32_t>(steps.size() - 1);
     };
+    std::vector<const CellData*>& ownMines = buffers.ownMines;
+    OwnStepMineCells(level, unit, ownMines);
     BasicPriorityQueue<int32_t>& queue = buffers.queue;
     queue.Clear();
     queue.Enqueue(0.0f, addStep(start, -1, 0));
@@ -108,19 +119,19 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
             // leaves the queue; it is not entered. This also skips the cells of p itself, in
             // constant time: every cell of p was expanded at no more than its cost along p
             // (neighbours are always cells of the grid), and costs only grow along a path.
+            const int32_t cost = p.totalCost + Distance(last, n);
             const int32_t* reached = best(n);
-            if (reached && *reached >= 0 && p.totalCost + Distance(last, n) >= *reached) continue;
+            if (reached && *reached >= 0 && cost >= *reached) continue;
+            if (maxLength != -1 && cost > maxLength) continue;
             float penalty = 0.0f;
             if (!isJump && !n->Equals(destination) && !GameUtils::CanUnitOccupyCell(n, unit)) {
                 if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) continue;
                 penalty = 0.5f / static_cast<float>(p.totalCost + 1);
             }
-            const int32_t cost = p.totalCost + Distance(last, n);
-            if (maxLength != -1 && cost > maxLength) continue;
             const int32_t next = addStep(n, at, cost);
             float priority =
                 penalty + (steps[static_cast<size_t>(next)].turns + static_cast<float>(cost + Distance(n, destination)));
-            if (OwnStepMineOn(level, unit, n)) priority += OWN_MINE_PENALTY;
+            if (!ownMines.empty() && HoldsOneOf(ownMines, n)) priority += OWN_MINE_PENALTY;
             queue.Enqueue(priority, next);
         }
     }

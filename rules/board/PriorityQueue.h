@@ -38,9 +38,10 @@ public:
     }
 
 private:
+    // order: entries since the last Clear (a search enters far fewer than 2^32).
     struct Entry {
         float priority;
-        uint64_t order;
+        uint32_t order;
         T value;
     };
     // Whether a leaves after b (the heap keeps the first to leave on top).
@@ -51,7 +52,7 @@ private:
     };
 
     std::vector<Entry> _heap;
-    uint64_t _entered = 0;
+    uint32_t _entered = 0;
 };
 
 // Paths by priority.
