@@ -8,6 +8,7 @@
 namespace KorvaneServer::GameData {
 
 bool LevelData::InteractWithReactOnStepUnits(ServerUnit* movedUnit, CellData* cell, bool reactOnLastStep) {
+    if (landMines.empty()) return false;
     const std::vector<CellData*> cells = movedUnit->GetOccupiedCells(cell);
     bool reacted = false;
     const std::vector<ServerUnit*> mines = landMines;  // a reaction may change the list
@@ -42,6 +43,7 @@ bool LevelData::VisitCell(ServerUnit* movedUnit, CellData* cell, bool isLastStep
 }
 
 void LevelData::CheckMines() {
+    if (landMines.empty()) return;  // only a mine's reaction could add one
     const std::vector<ServerUnit*> walkers = units;
     for (ServerUnit* unit : walkers)
         if (unit->IsMovable()) InteractWithReactOnStepUnits(unit, unit->GetCell(), false);

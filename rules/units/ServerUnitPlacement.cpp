@@ -15,6 +15,7 @@ CellData* ServerUnit::OccupiedCellAt(const CellData* cell, int32_t di, int32_t d
 std::vector<CellData*> ServerUnit::GetOccupiedCells(const CellData* cell) const {
     if (!cell) return {};
     std::vector<CellData*> cells;
+    if (size > 0) cells.reserve(static_cast<size_t>(size) * static_cast<size_t>(size));
     for (int32_t di = 0; di < size; ++di)
         for (int32_t dj = 0; dj < size; ++dj) cells.push_back(OccupiedCellAt(cell, di, dj));
     return cells;
