@@ -25,8 +25,8 @@ void CellPath::CountTurns() {
         _turnsCount += 0.01f;
 }
 
-CellPath::Ptr CellPath::AddStep(CellData* step, int32_t stepCost) const {
-    return std::make_shared<const CellPath>(step, shared_from_this(), _totalCost + stepCost);
+CellPath::Ptr CellPath::AddStep(const Ptr& path, CellData* step, int32_t stepCost) {
+    return std::make_shared<const CellPath>(step, path, path->_totalCost + stepCost);
 }
 
 bool CellPath::Contains(const CellData* n) const {

@@ -1,6 +1,9 @@
 #include "rules/board/PathFinder.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "rules/board/GameUtils.h"
@@ -29,14 +32,59 @@ bool HoldsOneOf(const std::vector<const CellData*>& cells, const CellData* cell)
     return false;
 }
 
+// The memory of a found path's steps, one block for all of them: each step's
+// shared record is carved from it in turn, and the block goes with the last
+// step released (every record's allocator holds it).
+class StepBlock {
+public:
+    explicit StepBlock(size_t steps) : _steps(steps) {}
+    void* Take(size_t bytes) {
+        const size_t stride = (bytes + alignof(std::max_align_t) - 1) / alignof(std::max_align_t);
+        if (!_storage) {
+            _stride = stride;
+            _storage = std::make_unique<std::max_align_t[]>(_stride * _steps);
+        }
+        if (stride != _stride || _taken == _steps) throw std::bad_alloc();  // more than the block was made for
+        return &_storage[_stride * _taken++];
+    }
+
+private:
+    size_t _steps;
+    size_t _stride = 0;
+    size_t _taken = 0;
+    std::unique_ptr<std::max_align_t[]> _storage;
+};
+
+template <class T>
+class StepBlockAllocator {
+public:
+    using value_type = T;
+    explicit StepBlockAllocator(std::shared_ptr<StepBlock> block) : _block(std::move(block)) {}
+    template <class U>
+    StepBlockAllocator(const StepBlockAllocator<U>& other) : _block(other._block) {}
+    T* allocate(size_t n) { return static_cast<T*>(_block->Take(sizeof(T) * n)); }
+    void deallocate(T*, size_t) {}  // the block is freed as a whole
+    template <class U>
+    bool operator==(const StepBlockAllocator<U>& other) const {
+        return _block == other._block;
+    }
+
+private:
+    template <class U>
+    friend class StepBlockAllocator;
+    std::shared_ptr<StepBlock> _block;
+};
+
+// The CellPath of the steps ending at last, its steps in one block. chain is scratch room.
 template <class Steps>
-CellPath::Ptr PathOf(const Steps& steps, int32_t last) {
-    std::vector<int32_t> chain;
+CellPath::Ptr PathOf(const Steps& steps, int32_t last, std::vector<int32_t>& chain) {
+    chain.clear();
     for (int32_t k = last; k >= 0; k = steps[static_cast<size_t>(k)].previous) chain.push_back(k);
+    const StepBlockAllocator<CellPath> allocator(std::make_shared<StepBlock>(chain.size()));
     CellPath::Ptr path;
     for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
         const auto& step = steps[static_cast<size_t>(*k)];
-        path = std::make_shared<const CellPath>(step.cell, std::move(path), step.totalCost);
+        path = std::allocate_shared<const CellPath>(allocator, step.cell, std::move(path), step.totalCost);
     }
     return path;
 }
@@ -67,6 +115,7 @@ struct SearchBuffers {
     std::vector<SearchStep> steps;
     BasicPriorityQueue<int32_t> queue;
     std::vector<const CellData*> ownMines;
+    std::vector<int32_t> chain;
 };
 
 }  // namespace
@@ -112,7 +161,7 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
         CellData* last = p.cell;
         int32_t* lastBest = best(last);
         if (lastBest && *lastBest >= 0 && p.totalCost >= *lastBest) continue;
-        if (last->i == destination->i && last->j == destination->j) return PathOf(steps, at);
+        if (last->i == destination->i && last->j == destination->j) return PathOf(steps, at, buffers.chain);
         if (lastBest) *lastBest = p.totalCost;
         for (CellData* n : last->neighbours) {
             // A path to a cell already reached at no greater cost would be skipped when it

@@ -1,5 +1,6 @@
 // The cells a card use affects.
 
+#include <algorithm>
 #include <string>
 
 #include "core/Dictionary.h"
@@ -88,8 +89,10 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
         for (CellData* cell : occupant->GetOccupiedCells())
             if (cell) centres.push_back(cell);
     }
-    korv::HashSet<CellData*> centreSet;
-    for (CellData* centre : centres) centreSet.Add(centre);
+    // The centres are a unit's few cells at most: a look through them is the membership test.
+    const auto isCentre = [&centres](const CellData* cell) {
+        return std::find(centres.begin(), centres.end(), cell) != centres.end();
+    };
     korv::HashSet<CellData*> splash;
     const int32_t radius = card->radius;
     for (const CellData* centre : centres)
@@ -98,7 +101,7 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
                 CellData* cell = level->map.GetCellData(centre->i + di, centre->j + dj);
                 if (!cell) continue;
                 result.Add(cell);
-                if (!centreSet.Contains(cell)) splash.Add(cell);
+                if (!isCentre(cell)) splash.Add(cell);
             }
 
     std::vector<CellData*> invalid;

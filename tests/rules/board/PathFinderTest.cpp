@@ -55,6 +55,24 @@ TEST_F(PathFinderTest, TheLimitCountsTheCost) {
     EXPECT_EQ(PathFinder::FindPath(*board, mover, nullptr, board->GetCell(1, 0), false, -1, false), nullptr);
 }
 
+// A found path's steps share one block of memory: an earlier step kept alone
+// outlives the path and the searches after it, and extends like any path.
+TEST_F(PathFinderTest, AnEarlierStepOutlivesItsPath) {
+    Load();
+    CellPath::Ptr earlier;
+    {
+        const CellPath::Ptr path = Find(3, 0);
+        ASSERT_NE(path, nullptr);
+        earlier = path->PreviousSteps()->PreviousSteps();
+    }
+    ASSERT_NE(Find(4, 2), nullptr);
+    EXPECT_EQ(Positions(earlier), (Cells{{0, 0}, {1, 0}}));
+    EXPECT_EQ(earlier->TotalCost(), 1);
+    const CellPath::Ptr longer = CellPath::AddStep(earlier, board->GetCell(1, 1), 1);
+    EXPECT_EQ(Positions(longer), (Cells{{0, 0}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(longer->TotalCost(), 2);
+}
+
 TEST_F(PathFinderTest, FewerTurnsWinATie) {
     Load();
     // Every two-turn-free route to (2, 1) costs 3; the one with one turn wins.
@@ -111,7 +129,7 @@ TEST(PriorityQueueTest, LowestFirstThenFirstIn) {
 TEST(CellPathTest, StepsShareTheirStart) {
     CellData a(0, 0), b(0, 1), c(1, 1);
     const CellPath::Ptr start = std::make_shared<const CellPath>(&a);
-    const CellPath::Ptr two = start->AddStep(&b, 1)->AddStep(&c, 2);
+    const CellPath::Ptr two = CellPath::AddStep(CellPath::AddStep(start, &b, 1), &c, 2);
     EXPECT_EQ(two->TotalCost(), 3);
     EXPECT_TRUE(two->Contains(&a));
     CellData twin(0, 0);
