@@ -1,5 +1,6 @@
 // Where a unit stands: its anchor cell, the block it occupies and its front.
 
+#include "rules/board/GameUtils.h"
 #include "rules/board/LevelData.h"
 #include "rules/units/ServerUnit.h"
 
@@ -60,3 +61,18 @@ std::vector<CellData*> ServerUnit::GetFrontCells(const CellData* cell) const {
 }
 
 }  // namespace KorvaneServer
+
+// The occupancy tests live beside OccupiedCellAt, which they call for every cell
+// of the block: the path search asks them for every cell it enters.
+bool GameUtils::CanUnitOccupyCell(const KorvaneServer::GameData::CellData* cell,
+                                  const KorvaneServer::ServerUnit* unit) {
+    return unit->EveryOccupiedCell(cell, [unit](const KorvaneServer::GameData::CellData* c) {
+        return c && (!c->isBusy() || c->occupant() == unit);
+    });
+}
+
+bool GameUtils::CanUnitOccupyCellIgnoreUnits(const KorvaneServer::GameData::CellData* cell,
+                                             const KorvaneServer::ServerUnit* unit) {
+    return unit->EveryOccupiedCell(
+        cell, [](const KorvaneServer::GameData::CellData* c) { return c && (!c->isBusy() || c->occupant()); });
+}
