@@ -8,15 +8,19 @@
 namespace KorvaneServer::GameData {
 
 bool LevelData::InteractWithReactOnStepUnits(ServerUnit* movedUnit, CellData* cell, bool reactOnLastStep) {
-    if (landMines.empty()) return false;
-    const std::vector<CellData*> cells = movedUnit->GetOccupiedCells(cell);
-    bool reacted = false;
-    const std::vector<ServerUnit*> mines = landMines;  // a reaction may change the list
-    for (ServerUnit* mine : mines) {
-        if (mine == movedUnit || mine->IsReactOnLastStep() != reactOnLastStep) continue;
+    if (landMines.empty() || !cell || movedUnit->size <= 0) return false;  // no mine, or no block to step on
+    const auto reacts = [&](const ServerUnit* mine) {
+        if (mine == movedUnit || mine->IsReactOnLastStep() != reactOnLastStep) return false;
         const CellData* mineCell = mine->GetCell();
-        auto onMine = [&](const CellData* c) { return mineCell && mineCell->Equals(c); };
-        if (std::none_of(cells.begin(), cells.end(), onMine)) continue;
+        return mineCell &&
+               !movedUnit->EveryOccupiedCell(cell, [mineCell](const CellData* c) { return !mineCell->Equals(c); });
+    };
+    // Most steps meet no mine: the list is copied (a reaction may change it) only when one is met.
+    if (std::none_of(landMines.begin(), landMines.end(), reacts)) return false;
+    bool reacted = false;
+    const std::vector<ServerUnit*> mines = landMines;
+    for (ServerUnit* mine : mines) {
+        if (!reacts(mine)) continue;
         mine->Interact(movedUnit);
         reacted = true;
     }
