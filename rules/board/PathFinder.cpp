@@ -113,7 +113,7 @@ struct SearchStep {
 struct SearchBuffers {
     std::vector<int32_t> bestCost;  // best cost per grid position; -1 for none yet
     std::vector<SearchStep> steps;
-    BasicPriorityQueue<int32_t> queue;
+    StepQueue queue;
     std::vector<const CellData*> ownMines;
     std::vector<int32_t> chain;
 };
@@ -152,7 +152,7 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
     };
     std::vector<const CellData*>& ownMines = buffers.ownMines;
     OwnStepMineCells(level, unit, ownMines);
-    BasicPriorityQueue<int32_t>& queue = buffers.queue;
+    StepQueue& queue = buffers.queue;
     queue.Clear();
     queue.Enqueue(0.0f, addStep(start, -1, 0));
     while (!queue.IsEmpty()) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Exceptions.h"
+
 #include "rules/board/PathFinder.h"
 #include "rules/board/PriorityQueue.h"
 #include "support/BoardFixtures.h"
@@ -124,6 +126,33 @@ TEST(PriorityQueueTest, LowestFirstThenFirstIn) {
     EXPECT_EQ(queue.Dequeue()->LastStep(), &a);
     EXPECT_EQ(queue.Dequeue()->LastStep(), &c);
     EXPECT_TRUE(queue.IsEmpty());
+}
+
+// The search's one-key queue leaves in the order of the general queue: lowest
+// first, ties first in; zero and minus zero are one priority.
+TEST(StepQueueTest, LeavesInTheOrderOfTheGeneralQueue) {
+    const std::vector<std::vector<float>> cases = {
+        {2.0f, 1.0f, 2.0f, 0.0f},
+        {0.0f, -0.0f, 0.0f, 1.5f, 1.5f},
+        {10003.01f, 3.01f, 3.0f, 3.02f, 10003.01f, 0.25f},
+        {7.0f, 7.0f, 7.0f, 7.0f, 6.99f},
+        {1e-30f, 0.0f, 1e30f, 1e-30f},
+    };
+    for (const std::vector<float>& priorities : cases) {
+        KorvaneServer::PathFind::StepQueue steps;
+        KorvaneServer::PathFind::BasicPriorityQueue<int32_t> general;
+        for (size_t k = 0; k < priorities.size(); ++k) {
+            steps.Enqueue(priorities[k], static_cast<int32_t>(k));
+            general.Enqueue(priorities[k], static_cast<int32_t>(k));
+        }
+        std::vector<int32_t> fromSteps, fromGeneral;
+        while (!steps.IsEmpty()) fromSteps.push_back(steps.Dequeue());
+        while (!general.IsEmpty()) fromGeneral.push_back(general.Dequeue());
+        EXPECT_EQ(fromSteps, fromGeneral) << "case of " << priorities.size() << " starting " << priorities[0];
+    }
+    KorvaneServer::PathFind::StepQueue steps;
+    EXPECT_THROW(steps.Enqueue(-1.0f, 0), korv::ArgumentOutOfRangeException);
+    EXPECT_THROW(steps.Dequeue(), korv::InvalidOperationException);
 }
 
 TEST(CellPathTest, StepsShareTheirStart) {
