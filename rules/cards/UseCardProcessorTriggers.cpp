@@ -44,7 +44,10 @@ void UseCardProcessor::CheckTriggerCards(ServerUnit* unit, const std::vector<Cel
                                          const std::vector<Action*>& actions, bool unitIsUser) {
     _triggersUsedCounter = 0;
     _triggersUsedCounterOnlyMove = 0;
-    if (CheckUsingTriggerPosibility(_card, Trigger::TriggerSourceType::Hand)) {
+    const auto isTrigger = [](const CardData* card) { return card && card->isTrigger; };
+    // The hand is copied (a trigger may change it) only when it holds a trigger card.
+    if (CheckUsingTriggerPosibility(_card, Trigger::TriggerSourceType::Hand) &&
+        std::any_of(unit->GetHand().begin(), unit->GetHand().end(), isTrigger)) {
         const std::vector<const CardData*> hand = unit->GetHand();
         for (const CardData* card : hand)
             if (card && card->isTrigger)
