@@ -106,7 +106,8 @@ void LevelData::ReadLinks(korv::BinaryReader& reader) {
         });
     } else {  // a file cut inside its links: read up to the end, for the end-of-stream error
         for (int32_t n = 0; n < count; ++n) {
-            const int32_t i1 = reader.ReadByte(), j1 = reader.ReadByte(), i2 = reader.ReadByte(), j2 = reader.ReadByte();
+            const int32_t i1 = reader.ReadByte(), j1 = reader.ReadByte();
+            const int32_t i2 = reader.ReadByte(), j2 = reader.ReadByte();
             addLink(n, i1, j1, i2, j2);
         }
     }
