@@ -47,6 +47,7 @@ void ServerUnit::RestoreCell() {
 std::vector<CellData*> ServerUnit::GetFrontCells(const CellData* cell) const {
     if (size == 1 || !cell) return {const_cast<CellData*>(cell)};
     std::vector<CellData*> front;
+    front.reserve(static_cast<size_t>(size));
     const int32_t i = cell->i, j = cell->j, last = size - 1;
     auto at = [&](int32_t ci, int32_t cj) { return _levelData ? _levelData->map.GetCellData(ci, cj) : nullptr; };
     for (int32_t k = 0; k < size; ++k) {
