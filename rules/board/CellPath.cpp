@@ -1,7 +1,5 @@
 #include "rules/board/CellPath.h"
 
-#include <algorithm>
-
 namespace KorvaneServer::PathFind {
 
 CellPath::CellPath(CellData* lastStep, Ptr previousSteps, int32_t totalCost)
@@ -25,8 +23,8 @@ void CellPath::CountTurns() {
         _turnsCount += 0.01f;
 }
 
-CellPath::Ptr CellPath::AddStep(CellData* step, int32_t stepCost) const {
-    return std::make_shared<const CellPath>(step, shared_from_this(), _totalCost + stepCost);
+CellPath::Ptr CellPath::AddStep(const Ptr& path, CellData* step, int32_t stepCost) {
+    return std::make_shared<const CellPath>(step, path, path->_totalCost + stepCost);
 }
 
 bool CellPath::Contains(const CellData* n) const {
@@ -36,9 +34,10 @@ bool CellPath::Contains(const CellData* n) const {
 }
 
 std::vector<CellPath::CellData*> CellPath::Cells() const {
-    std::vector<CellData*> cells;
-    for (const CellPath* p = this; p; p = p->_previousSteps.get()) cells.push_back(p->_lastStep);
-    std::reverse(cells.begin(), cells.end());
+    size_t count = 0;
+    for (const CellPath* p = this; p; p = p->_previousSteps.get()) ++count;
+    std::vector<CellData*> cells(count);
+    for (const CellPath* p = this; p; p = p->_previousSteps.get()) cells[--count] = p->_lastStep;
     return cells;
 }
 

@@ -9,7 +9,7 @@
 
 namespace KorvaneServer::PathFind {
 
-class CellPath : public std::enable_shared_from_this<CellPath> {
+class CellPath {
 public:
     using CellData = GameData::CellData;
     using Ptr = std::shared_ptr<const CellPath>;
@@ -26,8 +26,9 @@ public:
     float TurnsCount() const { return _turnsCount; }
 
     void Setup(CellData* lastStep, Ptr previousSteps, int32_t totalCost);
-    // A new path ending at step, with this path before it.
-    Ptr AddStep(CellData* step, int32_t stepCost) const;
+    // A new path ending at step, with path before it. (A path keeps no pointer to
+    // itself: its owner and its steps' owners release it with no weak count to check.)
+    static Ptr AddStep(const Ptr& path, CellData* step, int32_t stepCost);
     // Whether that very cell object is one of the path's cells.
     bool Contains(const CellData* n) const;
     // The cells from the start to LastStep.

@@ -20,16 +20,6 @@ int32_t GameUtils::GetCreepGroup(int32_t spawnerId) { return spawnerId + ServerU
 
 int32_t GameUtils::GetSpawnerId(int32_t creepGroup) { return creepGroup - ServerUnit::SPAWNER_GROUP_OFFSET; }
 
-bool GameUtils::CanUnitOccupyCell(const CellData* cell, const ServerUnit* unit) {
-    return unit->EveryOccupiedCell(cell, [unit](const CellData* c) {
-        return c && (!c->isBusy() || c->occupant() == unit);
-    });
-}
-
-bool GameUtils::CanUnitOccupyCellIgnoreUnits(const CellData* cell, const ServerUnit* unit) {
-    return unit->EveryOccupiedCell(cell, [](const CellData* c) { return c && (!c->isBusy() || c->occupant()); });
-}
-
 UnitDirection GameUtils::GetDirection(const CellData* from, const CellData* to) {
     const int32_t di = to->i - from->i;
     const int32_t dj = to->j - from->j;

@@ -86,23 +86,49 @@ void LevelData::ReadCells(korv::BinaryReader& reader, std::vector<std::string>* 
 
 void LevelData::ReadLinks(korv::BinaryReader& reader) {
     const int32_t count = reader.ReadCount("linkCount");
-    // The neighbours of each grid position, in link order.
-    std::vector<std::vector<CellData*>> linked(static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ));
-    auto at = [&](const CellData* cell) -> std::vector<CellData*>& {
-        return linked[static_cast<size_t>(cell->i) * static_cast<size_t>(map.cellNumJ) + static_cast<size_t>(cell->j)];
-    };
-    for (int32_t n = 0; n < count; ++n) {
-        const int32_t i1 = reader.ReadByte(), j1 = reader.ReadByte(), i2 = reader.ReadByte(), j2 = reader.ReadByte();
+    // Both ends of every link, in link order; then each grid position's
+    // neighbours, in link order, as one run per position (offsets into one list).
+    std::vector<CellData*> ends;
+    ends.reserve(2 * static_cast<size_t>(count));
+    auto addLink = [&](int32_t n, int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
         CellData* first = map.GetCellData(i1, j1);
         CellData* second = map.GetCellData(i2, j2);
         if (!first || !second)
             throw korv::InvalidDataException("Level file: link " + std::to_string(n) + " " + Position(i1, j1) + "-" +
                                               Position(i2, j2) + " names a position without a cell");
-        at(first).push_back(second);
-        at(second).push_back(first);
+        ends.push_back(first);
+        ends.push_back(second);
+    };
+    const size_t bytes = 4 * static_cast<size_t>(count);
+    if (bytes <= reader.Remaining()) {
+        reader.ReadRun(bytes, [&](const uint8_t* at) {
+            for (int32_t n = 0; n < count; ++n, at += 4) addLink(n, at[0], at[1], at[2], at[3]);
+        });
+    } else {  // a file cut inside its links: read up to the end, for the end-of-stream error
+        for (int32_t n = 0; n < count; ++n) {
+            const int32_t i1 = reader.ReadByte(), j1 = reader.ReadByte();
+            const int32_t i2 = reader.ReadByte(), j2 = reader.ReadByte();
+            addLink(n, i1, j1, i2, j2);
+        }
+    }
+    const size_t positions = static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ);
+    auto slot = [&](const CellData* cell) {
+        return static_cast<size_t>(cell->i) * static_cast<size_t>(map.cellNumJ) + static_cast<size_t>(cell->j);
+    };
+    std::vector<uint32_t> start(positions + 1, 0);  // start[p + 1] counts position p's neighbours first
+    for (const CellData* end : ends) ++start[slot(end) + 1];
+    for (size_t p = 0; p < positions; ++p) start[p + 1] += start[p];
+    std::vector<CellData*> linked(ends.size());
+    std::vector<uint32_t> filled(start.begin(), start.end() - 1);
+    for (size_t k = 0; k < ends.size(); k += 2) {
+        linked[filled[slot(ends[k])]++] = ends[k + 1];
+        linked[filled[slot(ends[k + 1])]++] = ends[k];
     }
     for (const auto& cell : _cells)
-        if (!map.OutOfMap(cell.get())) cell->neighbours = at(cell.get());
+        if (!map.OutOfMap(cell.get())) {
+            const size_t p = slot(cell.get());
+            cell->neighbours.assign(linked.begin() + start[p], linked.begin() + start[p + 1]);
+        }
 }
 
 void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string>* oddities) {

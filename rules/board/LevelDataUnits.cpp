@@ -114,11 +114,12 @@ void LevelData::VisitTriggers(ServerUnit* movedUnit, CellData* cell, bool isLast
     if (movedUnit->CanVisitTriggerZone())
         for (size_t n = 0; n < triggerZones.size(); ++n) triggerZones[n].Visit(movedUnit, cell, isLastStep);
     if (!movedUnit->CanInteractWithAI()) return;
-    const std::vector<CellData*> movedCells = movedUnit->GetOccupiedCells(cell);
+    std::vector<CellData*> movedCells;  // listed at the first unit that can see it
     for (size_t n = 0; n < units.size(); ++n) {
         ServerUnit* other = units[n];
         if (other == movedUnit || other->IsDead() || other->team == movedUnit->team || !other->CanInteractWithAI())
             continue;
+        if (movedCells.empty()) movedCells = movedUnit->GetOccupiedCells(cell);
         const int32_t distance = Distance(movedCells, other->GetOccupiedCells());
         if (!IsUnitAggred(other) && other->visibilityRange >= distance) Aggro(*other);
         if (!IsUnitAggred(movedUnit) && movedUnit->visibilityRange >= distance) Aggro(*movedUnit);

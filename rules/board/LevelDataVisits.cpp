@@ -8,14 +8,19 @@
 namespace KorvaneServer::GameData {
 
 bool LevelData::InteractWithReactOnStepUnits(ServerUnit* movedUnit, CellData* cell, bool reactOnLastStep) {
-    const std::vector<CellData*> cells = movedUnit->GetOccupiedCells(cell);
-    bool reacted = false;
-    const std::vector<ServerUnit*> mines = landMines;  // a reaction may change the list
-    for (ServerUnit* mine : mines) {
-        if (mine == movedUnit || mine->IsReactOnLastStep() != reactOnLastStep) continue;
+    if (landMines.empty() || !cell || movedUnit->size <= 0) return false;  // no mine, or no block to step on
+    const auto reacts = [&](const ServerUnit* mine) {
+        if (mine == movedUnit || mine->IsReactOnLastStep() != reactOnLastStep) return false;
         const CellData* mineCell = mine->GetCell();
-        auto onMine = [&](const CellData* c) { return mineCell && mineCell->Equals(c); };
-        if (std::none_of(cells.begin(), cells.end(), onMine)) continue;
+        return mineCell &&
+               !movedUnit->EveryOccupiedCell(cell, [mineCell](const CellData* c) { return !mineCell->Equals(c); });
+    };
+    // Most steps meet no mine: the list is copied (a reaction may change it) only when one is met.
+    if (std::none_of(landMines.begin(), landMines.end(), reacts)) return false;
+    bool reacted = false;
+    const std::vector<ServerUnit*> mines = landMines;
+    for (ServerUnit* mine : mines) {
+        if (!reacts(mine)) continue;
         mine->Interact(movedUnit);
         reacted = true;
     }
@@ -42,6 +47,7 @@ bool LevelData::VisitCell(ServerUnit* movedUnit, CellData* cell, bool isLastStep
 }
 
 void LevelData::CheckMines() {
+    if (landMines.empty()) return;  // only a mine's reaction could add one
     const std::vector<ServerUnit*> walkers = units;
     for (ServerUnit* unit : walkers)
         if (unit->IsMovable()) InteractWithReactOnStepUnits(unit, unit->GetCell(), false);

@@ -1,6 +1,9 @@
 #include "rules/board/PathFinder.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "rules/board/GameUtils.h"
@@ -15,20 +18,73 @@ namespace {
 
 constexpr float OWN_MINE_PENALTY = 10000.0f;
 
-bool OwnStepMineOn(const GameData::LevelData& level, const ServerUnit* unit, const CellData* cell) {
+// The cells of the mover's own mines that react on a step (none without a mover).
+void OwnStepMineCells(const GameData::LevelData& level, const ServerUnit* unit, std::vector<const CellData*>& cells) {
+    cells.clear();
+    if (!unit) return;
     for (const ServerUnit* mine : level.landMines)
-        if (mine->GetCell() == cell && mine->IsReactsOnStep() && unit && mine->team == unit->team) return true;
+        if (mine->IsReactsOnStep() && mine->team == unit->team) cells.push_back(mine->GetCell());
+}
+
+bool HoldsOneOf(const std::vector<const CellData*>& cells, const CellData* cell) {
+    for (const CellData* c : cells)
+        if (c == cell) return true;
     return false;
 }
 
+// The memory of a found path's steps, one block for all of them: each step's
+// shared record is carved from it in turn, and the block goes with the last
+// step released (every record's allocator holds it).
+class StepBlock {
+public:
+    explicit StepBlock(size_t steps) : _steps(steps) {}
+    void* Take(size_t bytes) {
+        const size_t stride = (bytes + alignof(std::max_align_t) - 1) / alignof(std::max_align_t);
+        if (!_storage) {
+            _stride = stride;
+            _storage = std::make_unique<std::max_align_t[]>(_stride * _steps);
+        }
+        if (stride != _stride || _taken == _steps) throw std::bad_alloc();  // more than the block was made for
+        return &_storage[_stride * _taken++];
+    }
+
+private:
+    size_t _steps;
+    size_t _stride = 0;
+    size_t _taken = 0;
+    std::unique_ptr<std::max_align_t[]> _storage;
+};
+
+template <class T>
+class StepBlockAllocator {
+public:
+    using value_type = T;
+    explicit StepBlockAllocator(std::shared_ptr<StepBlock> block) : _block(std::move(block)) {}
+    template <class U>
+    StepBlockAllocator(const StepBlockAllocator<U>& other) : _block(other._block) {}
+    T* allocate(size_t n) { return static_cast<T*>(_block->Take(sizeof(T) * n)); }
+    void deallocate(T*, size_t) {}  // the block is freed as a whole
+    template <class U>
+    bool operator==(const StepBlockAllocator<U>& other) const {
+        return _block == other._block;
+    }
+
+private:
+    template <class U>
+    friend class StepBlockAllocator;
+    std::shared_ptr<StepBlock> _block;
+};
+
+// The CellPath of the steps ending at last, its steps in one block. chain is scratch room.
 template <class Steps>
-CellPath::Ptr PathOf(const Steps& steps, int32_t last) {
-    std::vector<int32_t> chain;
+CellPath::Ptr PathOf(const Steps& steps, int32_t last, std::vector<int32_t>& chain) {
+    chain.clear();
     for (int32_t k = last; k >= 0; k = steps[static_cast<size_t>(k)].previous) chain.push_back(k);
+    const StepBlockAllocator<CellPath> allocator(std::make_shared<StepBlock>(chain.size()));
     CellPath::Ptr path;
     for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
         const auto& step = steps[static_cast<size_t>(*k)];
-        path = std::make_shared<const CellPath>(step.cell, std::move(path), step.totalCost);
+        path = std::allocate_shared<const CellPath>(allocator, step.cell, std::move(path), step.totalCost);
     }
     return path;
 }
@@ -57,7 +113,9 @@ struct SearchStep {
 struct SearchBuffers {
     std::vector<int32_t> bestCost;  // best cost per grid position; -1 for none yet
     std::vector<SearchStep> steps;
-    BasicPriorityQueue<int32_t> queue;
+    StepQueue queue;
+    std::vector<const CellData*> ownMines;
+    std::vector<int32_t> chain;
 };
 
 }  // namespace
@@ -92,7 +150,9 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
         steps.push_back({cell, previous, totalCost, turns});
         return static_cast<int32_t>(steps.size() - 1);
     };
-    BasicPriorityQueue<int32_t>& queue = buffers.queue;
+    std::vector<const CellData*>& ownMines = buffers.ownMines;
+    OwnStepMineCells(level, unit, ownMines);
+    StepQueue& queue = buffers.queue;
     queue.Clear();
     queue.Enqueue(0.0f, addStep(start, -1, 0));
     while (!queue.IsEmpty()) {
@@ -101,26 +161,26 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
         CellData* last = p.cell;
         int32_t* lastBest = best(last);
         if (lastBest && *lastBest >= 0 && p.totalCost >= *lastBest) continue;
-        if (last->i == destination->i && last->j == destination->j) return PathOf(steps, at);
+        if (last->i == destination->i && last->j == destination->j) return PathOf(steps, at, buffers.chain);
         if (lastBest) *lastBest = p.totalCost;
         for (CellData* n : last->neighbours) {
             // A path to a cell already reached at no greater cost would be skipped when it
             // leaves the queue; it is not entered. This also skips the cells of p itself, in
             // constant time: every cell of p was expanded at no more than its cost along p
             // (neighbours are always cells of the grid), and costs only grow along a path.
+            const int32_t cost = p.totalCost + Distance(last, n);
             const int32_t* reached = best(n);
-            if (reached && *reached >= 0 && p.totalCost + Distance(last, n) >= *reached) continue;
+            if (reached && *reached >= 0 && cost >= *reached) continue;
+            if (maxLength != -1 && cost > maxLength) continue;
             float penalty = 0.0f;
             if (!isJump && !n->Equals(destination) && !GameUtils::CanUnitOccupyCell(n, unit)) {
                 if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) continue;
                 penalty = 0.5f / static_cast<float>(p.totalCost + 1);
             }
-            const int32_t cost = p.totalCost + Distance(last, n);
-            if (maxLength != -1 && cost > maxLength) continue;
             const int32_t next = addStep(n, at, cost);
             float priority =
                 penalty + (steps[static_cast<size_t>(next)].turns + static_cast<float>(cost + Distance(n, destination)));
-            if (OwnStepMineOn(level, unit, n)) priority += OWN_MINE_PENALTY;
+            if (!ownMines.empty() && HoldsOneOf(ownMines, n)) priority += OWN_MINE_PENALTY;
             queue.Enqueue(priority, next);
         }
     }

@@ -6,6 +6,7 @@
 // priority.
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -38,9 +39,10 @@ public:
     }
 
 private:
+    // order: entries since the last Clear (a search enters far fewer than 2^32).
     struct Entry {
         float priority;
-        uint64_t order;
+        uint32_t order;
         T value;
     };
     // Whether a leaves after b (the heap keeps the first to leave on top).
@@ -51,10 +53,54 @@ private:
     };
 
     std::vector<Entry> _heap;
-    uint64_t _entered = 0;
+    uint32_t _entered = 0;
 };
 
 // Paths by priority.
 using PriorityQueue = BasicPriorityQueue<CellPath::Ptr>;
+
+[[noreturn]] void ThrowNegativePriority(float priority);
+
+// The path search's queue of step indices: the order of BasicPriorityQueue for
+// priorities of zero and up (a search's costs), each entry keyed by one integer.
+// The bits of a float of zero or more order as its value, so the key holds the
+// priority's bits above the order of entry.
+class StepQueue {
+public:
+    // priority must be zero or more (not NaN); else throws.
+    void Enqueue(float priority, int32_t step) {
+        if (!(priority >= 0.0f)) ThrowNegativePriority(priority);
+        const float level = priority + 0.0f;  // -0 as +0: they are one priority
+        const uint64_t key = static_cast<uint64_t>(std::bit_cast<uint32_t>(level)) << 32 | _entered++;
+        _heap.push_back({key, step});
+        std::push_heap(_heap.begin(), _heap.end(), LeavesAfter{});
+    }
+    // The next entry; the queue must not be empty.
+    int32_t Dequeue() {
+        if (_heap.empty()) ThrowEmptyPriorityQueue();
+        std::pop_heap(_heap.begin(), _heap.end(), LeavesAfter{});
+        const int32_t step = _heap.back().step;
+        _heap.pop_back();
+        return step;
+    }
+    bool IsEmpty() const { return _heap.empty(); }
+    // Empties the queue, keeping its room for the next search.
+    void Clear() {
+        _heap.clear();
+        _entered = 0;
+    }
+
+private:
+    struct Entry {
+        uint64_t key;
+        int32_t step;
+    };
+    struct LeavesAfter {
+        bool operator()(const Entry& a, const Entry& b) const { return a.key > b.key; }
+    };
+
+    std::vector<Entry> _heap;
+    uint32_t _entered = 0;  // entries since the last Clear (a search enters far fewer than 2^32)
+};
 
 }  // namespace KorvaneServer::PathFind

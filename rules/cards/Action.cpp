@@ -48,18 +48,16 @@ void Action::GrabParametersFromCard() {
     if (!_card) return;
     switch (_dataType) {
         case DataType::Additional:
-            _cardActionParameters.assign(_card->additionalActionParameters.begin(),
-                                         _card->additionalActionParameters.end());
+            _cardActionParameters.assign(_card->additionalActionParameters);
             break;
         case DataType::Trigger:
             if (_card->triggerActionParameters)
-                _cardActionParameters.assign(_card->triggerActionParameters->begin(),
-                                             _card->triggerActionParameters->end());
+                _cardActionParameters.assign(*_card->triggerActionParameters);
             else
                 _cardActionParameters.clear();
             break;
         default:
-            _cardActionParameters.assign(_card->actionParameters.begin(), _card->actionParameters.end());
+            _cardActionParameters.assign(_card->actionParameters);
             break;
     }
 }

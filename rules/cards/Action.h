@@ -65,7 +65,7 @@ public:
     // Attaches the target's working copy; a trigger action ignores it unless it is
     // a ModifyParam action. The caller keeps the copy alive while the action lives.
     void SetCardActionMutableData(CardActionMutableData* data);
-    void SetCardActionParameters(std::vector<int32_t> parameters) { _cardActionParameters = std::move(parameters); }
+    void SetCardActionParameters(const std::vector<int32_t>& parameters) { _cardActionParameters.assign(parameters); }
     // Throws ArgumentException "Power should be >= 1" below 1.
     void SetPower(int32_t power);
     // Stores the board, calculates once, then applies.
@@ -98,7 +98,9 @@ public:
     int32_t GetQtePercent() const { return _qtePercent; }
     CardActionMutableData* GetCardMutableData() const { return _cardMutableData; }
     const std::vector<int32_t>& GetParameters() const { return _parameters; }
-    const std::vector<int32_t>& GetCardActionParameters() const { return _cardActionParameters; }
+    std::span<const int32_t> GetCardActionParameters() const {
+        return {_cardActionParameters.data(), _cardActionParameters.size()};
+    }
     bool IsCalculated() const { return _paramsCalculated; }
     bool IsTriggerAction() const { return _dataType == DataType::Trigger; }
     bool IsAdditionalAction() const { return _dataType == DataType::Additional; }
@@ -147,7 +149,7 @@ protected:
     bool _paramsCalculated = false;
     DataType _dataType = DataType::Normal;
     int32_t _power = 1;
-    std::vector<int32_t> _cardActionParameters;
+    ActionInts _cardActionParameters;
 
 private:
     void StartUse();

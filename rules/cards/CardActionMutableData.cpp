@@ -7,7 +7,7 @@ CardActionMutableData::CardActionMutableData(const CardData* card, CardData::Act
     if (!card || actionParameters.empty()) return;
     accuracy = card->accuracy;
     initialAccuracy = card->accuracy;
-    parameters.assign(actionParameters.begin(), actionParameters.end());
+    parameters.assign(actionParameters);
     initialParameters = parameters;
 }
 

@@ -4,9 +4,8 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
-
 #include "data/tables/CardData.h"
+#include "rules/cards/ActionInts.h"
 
 namespace KorvaneServer::Actions {
 
@@ -18,8 +17,8 @@ public:
     int32_t accuracy = 0;
     int32_t initialAccuracy = 0;
     // Current action parameters, and before any change.
-    std::vector<int32_t> parameters;
-    std::vector<int32_t> initialParameters;
+    ActionInts parameters;
+    ActionInts initialParameters;
 
     CardActionMutableData() = default;
     // Copies the card's accuracy and the given parameters into both the current

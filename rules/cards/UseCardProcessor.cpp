@@ -112,6 +112,14 @@ void UseCardProcessor::CreateAndPrepareAllActions(const std::vector<CellData*>& 
         for (auto& action : _actions) action->SetDataFromParameters(_level);
         return;
     }
+    // Room for the main actions and the additional ones at once.
+    const TargetKind additionalKind = _card->additionalActionTargetType;
+    const bool onTargets = additionalKind == TargetKind::Targets || additionalKind == TargetKind::SelfAndTargets;
+    const bool onSelf = additionalKind == TargetKind::Self || additionalKind == TargetKind::SelfAndTargets;
+    const size_t additional =
+        _card->HasAdditionalAction() ? (onTargets ? targets.size() : 0) + (onSelf ? 1 : 0) : 0;
+    _actions.reserve(_actions.size() + targets.size() + additional);
+    _mutableData.reserve(_mutableData.size() + targets.size());
     for (CellData* cell : targets) {
         auto data = std::make_unique<CardActionMutableData>(_card, _card->actionType, _card->actionParameters);
         std::unique_ptr<Action> action = Actions::ActionFactory::Create(_card->actionType, _level);
@@ -123,16 +131,15 @@ void UseCardProcessor::CreateAndPrepareAllActions(const std::vector<CellData*>& 
         _actions.push_back(std::move(action));
     }
     if (!_card->HasAdditionalAction()) return;
-    const TargetKind kind = _card->additionalActionTargetType;
     auto addAdditional = [&](CellData* cell) {
         std::unique_ptr<Action> action = Actions::ActionFactory::Create(_card->additionalActionType, _level);
         if (!action) return;
         action->SetData(_unit, _card, Action::DataType::Additional, cell, _qtePercent);
         _actions.push_back(std::move(action));
     };
-    if (kind == TargetKind::Targets || kind == TargetKind::SelfAndTargets)
+    if (onTargets)
         for (CellData* cell : targets) addAdditional(cell);
-    if (kind == TargetKind::Self || kind == TargetKind::SelfAndTargets) addAdditional(_unit->GetCell());
+    if (onSelf) addAdditional(_unit->GetCell());
 }
 
 UseCardProcessor::CardActionMutableData* UseCardProcessor::MainMutableData(size_t k) const {

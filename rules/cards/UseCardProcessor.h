@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -96,13 +97,13 @@ private:
 
     void CreateAndPrepareAllActions(const std::vector<CellData*>& targets);
     void CreateAndPrepareTriggers(const std::vector<CellData*>& targets);
-    void CheckTriggerCards(ServerUnit* unit, const std::vector<CellData*>& targets,
-                           const std::vector<Action*>& actions, bool unitIsUser);
-    void CheckTriggerCard(ServerUnit* unit, const CardData* card, const std::vector<CellData*>& targets,
-                          const std::vector<Action*>& actions, StopFilter stop, bool drop, int32_t multiplier,
+    void CheckTriggerCards(ServerUnit* unit, std::span<CellData* const> targets,
+                           std::span<Action* const> actions, bool unitIsUser);
+    void CheckTriggerCard(ServerUnit* unit, const CardData* card, std::span<CellData* const> targets,
+                          std::span<Action* const> actions, StopFilter stop, bool drop, int32_t multiplier,
                           const CardData* mainCard, bool isMainCardTriggered);
     void CheckInnerTrigger(ServerUnit* unit, int32_t cardId, int32_t multiplier,
-                           const std::vector<CellData*>& targets, const std::vector<Action*>& actions,
+                           std::span<CellData* const> targets, std::span<Action* const> actions,
                            StopFilter stop, bool drop, const CardData* mainCard, bool isMainCardTriggered);
     void DropTriggerCards();
     void ApplyCustomModifierActions(const std::vector<CellData*>& targets);

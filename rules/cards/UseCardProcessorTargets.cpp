@@ -1,5 +1,7 @@
 // The cells a card use affects.
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "core/Dictionary.h"
@@ -78,28 +80,30 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
             "; unit_direction: " + korv::EnumToString(unit->direction) + "; mission: " + std::to_string(MissionIdOf(level)) + ";");
     }
 
-    std::vector<CellData*> centres{target};
+    // The target, or every cell of the unit on it (empty entries are skipped where used).
+    std::span<CellData* const> centres(&target, 1);
     if (card->IsUnitTargeted()) {
         const ServerUnit* occupant = target->occupant();
         if (!occupant)
             throw korv::InvalidOperationException(std::to_string(card->id) +
                                                   "No unit in cell for unit-targeted card.");
-        centres.clear();
-        for (CellData* cell : occupant->GetOccupiedCells())
-            if (cell) centres.push_back(cell);
+        centres = occupant->GetOccupiedCells();
     }
-    korv::HashSet<CellData*> centreSet;
-    for (CellData* centre : centres) centreSet.Add(centre);
+    // The centres are a unit's few cells at most: a look through them is the membership test.
+    const auto isCentre = [&centres](const CellData* cell) {
+        return std::find(centres.begin(), centres.end(), cell) != centres.end();
+    };
     korv::HashSet<CellData*> splash;
     const int32_t radius = card->radius;
     for (const CellData* centre : centres)
-        for (int32_t di = -radius; di <= radius; ++di)
-            for (int32_t dj = -radius; dj <= radius; ++dj) {
-                CellData* cell = level->map.GetCellData(centre->i + di, centre->j + dj);
-                if (!cell) continue;
-                result.Add(cell);
-                if (!centreSet.Contains(cell)) splash.Add(cell);
-            }
+        if (centre)
+            for (int32_t di = -radius; di <= radius; ++di)
+                for (int32_t dj = -radius; dj <= radius; ++dj) {
+                    CellData* cell = level->map.GetCellData(centre->i + di, centre->j + dj);
+                    if (!cell) continue;
+                    result.Add(cell);
+                    if (!isCentre(cell)) splash.Add(cell);
+                }
 
     std::vector<CellData*> invalid;
     for (CellData* cell : result)
@@ -112,12 +116,14 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
     for (CellData* cell : splash) result.Add(cell);
 
     // A unit that covers several cells counts once, at its main cell.
-    korv::HashSet<CellData*> collapsed;
-    for (CellData* cell : result) {
+    const auto counted = [](CellData* cell) {
         const ServerUnit* occupant = cell->occupant();
-        collapsed.Add(occupant && occupant->GetOccupiedCells().size() > 1 && occupant->GetCell() ? occupant->GetCell()
-                                                                                                : cell);
-    }
+        return occupant && occupant->GetOccupiedCells().size() > 1 && occupant->GetCell() ? occupant->GetCell() : cell;
+    };
+    if (std::all_of(result.begin(), result.end(), [&](CellData* cell) { return counted(cell) == cell; }))
+        return std::vector<CellData*>(result.begin(), result.end());  // nothing to merge: the same list
+    korv::HashSet<CellData*> collapsed;
+    for (CellData* cell : result) collapsed.Add(counted(cell));
     return std::vector<CellData*>(collapsed.begin(), collapsed.end());
 }
 

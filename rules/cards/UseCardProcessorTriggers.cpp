@@ -1,6 +1,7 @@
 // The trigger cards that react to a card use, and taking the spent ones away.
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "core/Log.h"
@@ -36,15 +37,19 @@ void UseCardProcessor::CreateAndPrepareTriggers(const std::vector<CellData*>& ta
         ServerUnit* target = _level->FindUnit(targets[k]);
         if (!target) continue;
         Action* main = k < _actions.size() ? _actions[k].get() : nullptr;
-        CheckTriggerCards(target, {_unit->GetCell()}, {main}, false);
+        CellData* userCell = _unit->GetCell();
+        CheckTriggerCards(target, std::span(&userCell, 1), std::span(&main, 1), false);
     }
 }
 
-void UseCardProcessor::CheckTriggerCards(ServerUnit* unit, const std::vector<CellData*>& targets,
-                                         const std::vector<Action*>& actions, bool unitIsUser) {
+void UseCardProcessor::CheckTriggerCards(ServerUnit* unit, std::span<CellData* const> targets,
+                                         std::span<Action* const> actions, bool unitIsUser) {
     _triggersUsedCounter = 0;
     _triggersUsedCounterOnlyMove = 0;
-    if (CheckUsingTriggerPosibility(_card, Trigger::TriggerSourceType::Hand)) {
+    const auto isTrigger = [](const CardData* card) { return card && card->isTrigger; };
+    // The hand is copied (a trigger may change it) only when it holds a trigger card.
+    if (CheckUsingTriggerPosibility(_card, Trigger::TriggerSourceType::Hand) &&
+        std::any_of(unit->GetHand().begin(), unit->GetHand().end(), isTrigger)) {
         const std::vector<const CardData*> hand = unit->GetHand();
         for (const CardData* card : hand)
             if (card && card->isTrigger)
@@ -81,7 +86,7 @@ void UseCardProcessor::CheckTriggerCards(ServerUnit* unit, const std::vector<Cel
 }
 
 void UseCardProcessor::CheckTriggerCard(ServerUnit* unit, const CardData* card,
-                                        const std::vector<CellData*>& targets, const std::vector<Action*>& actions,
+                                        std::span<CellData* const> targets, std::span<Action* const> actions,
                                         StopFilter stop, bool drop, int32_t multiplier, const CardData* mainCard,
                                         bool isMainCardTriggered) {
     const CardData* main = mainCard ? mainCard : card;
@@ -128,8 +133,8 @@ void UseCardProcessor::CheckTriggerCard(ServerUnit* unit, const CardData* card,
 }
 
 void UseCardProcessor::CheckInnerTrigger(ServerUnit* unit, int32_t cardId, int32_t multiplier,
-                                         const std::vector<CellData*>& targets,
-                                         const std::vector<Action*>& actions, StopFilter stop, bool drop,
+                                         std::span<CellData* const> targets,
+                                         std::span<Action* const> actions, StopFilter stop, bool drop,
                                          const CardData* mainCard, bool isMainCardTriggered) {
     const CardData* card = GameData::CardsDB::TryGet(cardId);
     if (!card) return;

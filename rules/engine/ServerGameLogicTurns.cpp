@@ -61,6 +61,7 @@ void ServerGameLogic::PassTurn(bool isInternalCall) {
         if (_isGameEnded) return;
     }
     std::vector<ServerUnit*> candidates;
+    candidates.reserve(_level->units.size());
     for (ServerUnit* unit : _level->units)
         if (unit->IsMovable() && !unit->IsBlind() &&
             (_level->IsUnitAggred(unit) || unit->aiBehavior != AI::Brain::BehaviorType::Standing ||

@@ -75,6 +75,7 @@ void ServerUnit::SetHand(const std::vector<int32_t>* cardIds) {
 
 std::vector<int32_t> ServerUnit::GetCardsIdsFromHand() const {
     std::vector<int32_t> ids;
+    ids.reserve(_hand.size());
     for (const CardData* card : _hand) {
         if (!card) throw korv::InvalidOperationException("Null in hand! Unit " + std::to_string(id));
         ids.push_back(card->id);

@@ -1,5 +1,6 @@
 // Where a unit stands: its anchor cell, the block it occupies and its front.
 
+#include "rules/board/GameUtils.h"
 #include "rules/board/LevelData.h"
 #include "rules/units/ServerUnit.h"
 
@@ -15,6 +16,7 @@ CellData* ServerUnit::OccupiedCellAt(const CellData* cell, int32_t di, int32_t d
 std::vector<CellData*> ServerUnit::GetOccupiedCells(const CellData* cell) const {
     if (!cell) return {};
     std::vector<CellData*> cells;
+    if (size > 0) cells.reserve(static_cast<size_t>(size) * static_cast<size_t>(size));
     for (int32_t di = 0; di < size; ++di)
         for (int32_t dj = 0; dj < size; ++dj) cells.push_back(OccupiedCellAt(cell, di, dj));
     return cells;
@@ -45,6 +47,7 @@ void ServerUnit::RestoreCell() {
 std::vector<CellData*> ServerUnit::GetFrontCells(const CellData* cell) const {
     if (size == 1 || !cell) return {const_cast<CellData*>(cell)};
     std::vector<CellData*> front;
+    front.reserve(static_cast<size_t>(size));
     const int32_t i = cell->i, j = cell->j, last = size - 1;
     auto at = [&](int32_t ci, int32_t cj) { return _levelData ? _levelData->map.GetCellData(ci, cj) : nullptr; };
     for (int32_t k = 0; k < size; ++k) {
@@ -59,3 +62,18 @@ std::vector<CellData*> ServerUnit::GetFrontCells(const CellData* cell) const {
 }
 
 }  // namespace KorvaneServer
+
+// The occupancy tests live beside OccupiedCellAt, which they call for every cell
+// of the block: the path search asks them for every cell it enters.
+bool GameUtils::CanUnitOccupyCell(const KorvaneServer::GameData::CellData* cell,
+                                  const KorvaneServer::ServerUnit* unit) {
+    return unit->EveryOccupiedCell(cell, [unit](const KorvaneServer::GameData::CellData* c) {
+        return c && (!c->isBusy() || c->occupant() == unit);
+    });
+}
+
+bool GameUtils::CanUnitOccupyCellIgnoreUnits(const KorvaneServer::GameData::CellData* cell,
+                                             const KorvaneServer::ServerUnit* unit) {
+    return unit->EveryOccupiedCell(
+        cell, [](const KorvaneServer::GameData::CellData* c) { return c && (!c->isBusy() || c->occupant()); });
+}

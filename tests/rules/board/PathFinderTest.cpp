@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Exceptions.h"
+
 #include "rules/board/PathFinder.h"
 #include "rules/board/PriorityQueue.h"
 #include "support/BoardFixtures.h"
@@ -53,6 +55,24 @@ TEST_F(PathFinderTest, TheLimitCountsTheCost) {
     EXPECT_EQ(path->TotalCost(), 4);
     EXPECT_EQ(Positions(path), (Cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
     EXPECT_EQ(PathFinder::FindPath(*board, mover, nullptr, board->GetCell(1, 0), false, -1, false), nullptr);
+}
+
+// A found path's steps share one block of memory: an earlier step kept alone
+// outlives the path and the searches after it, and extends like any path.
+TEST_F(PathFinderTest, AnEarlierStepOutlivesItsPath) {
+    Load();
+    CellPath::Ptr earlier;
+    {
+        const CellPath::Ptr path = Find(3, 0);
+        ASSERT_NE(path, nullptr);
+        earlier = path->PreviousSteps()->PreviousSteps();
+    }
+    ASSERT_NE(Find(4, 2), nullptr);
+    EXPECT_EQ(Positions(earlier), (Cells{{0, 0}, {1, 0}}));
+    EXPECT_EQ(earlier->TotalCost(), 1);
+    const CellPath::Ptr longer = CellPath::AddStep(earlier, board->GetCell(1, 1), 1);
+    EXPECT_EQ(Positions(longer), (Cells{{0, 0}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(longer->TotalCost(), 2);
 }
 
 TEST_F(PathFinderTest, FewerTurnsWinATie) {
@@ -108,10 +128,37 @@ TEST(PriorityQueueTest, LowestFirstThenFirstIn) {
     EXPECT_TRUE(queue.IsEmpty());
 }
 
+// The search's one-key queue leaves in the order of the general queue: lowest
+// first, ties first in; zero and minus zero are one priority.
+TEST(StepQueueTest, LeavesInTheOrderOfTheGeneralQueue) {
+    const std::vector<std::vector<float>> cases = {
+        {2.0f, 1.0f, 2.0f, 0.0f},
+        {0.0f, -0.0f, 0.0f, 1.5f, 1.5f},
+        {10003.01f, 3.01f, 3.0f, 3.02f, 10003.01f, 0.25f},
+        {7.0f, 7.0f, 7.0f, 7.0f, 6.99f},
+        {1e-30f, 0.0f, 1e30f, 1e-30f},
+    };
+    for (const std::vector<float>& priorities : cases) {
+        KorvaneServer::PathFind::StepQueue steps;
+        KorvaneServer::PathFind::BasicPriorityQueue<int32_t> general;
+        for (size_t k = 0; k < priorities.size(); ++k) {
+            steps.Enqueue(priorities[k], static_cast<int32_t>(k));
+            general.Enqueue(priorities[k], static_cast<int32_t>(k));
+        }
+        std::vector<int32_t> fromSteps, fromGeneral;
+        while (!steps.IsEmpty()) fromSteps.push_back(steps.Dequeue());
+        while (!general.IsEmpty()) fromGeneral.push_back(general.Dequeue());
+        EXPECT_EQ(fromSteps, fromGeneral) << "case of " << priorities.size() << " starting " << priorities[0];
+    }
+    KorvaneServer::PathFind::StepQueue steps;
+    EXPECT_THROW(steps.Enqueue(-1.0f, 0), korv::ArgumentOutOfRangeException);
+    EXPECT_THROW(steps.Dequeue(), korv::InvalidOperationException);
+}
+
 TEST(CellPathTest, StepsShareTheirStart) {
     CellData a(0, 0), b(0, 1), c(1, 1);
     const CellPath::Ptr start = std::make_shared<const CellPath>(&a);
-    const CellPath::Ptr two = start->AddStep(&b, 1)->AddStep(&c, 2);
+    const CellPath::Ptr two = CellPath::AddStep(CellPath::AddStep(start, &b, 1), &c, 2);
     EXPECT_EQ(two->TotalCost(), 3);
     EXPECT_TRUE(two->Contains(&a));
     CellData twin(0, 0);
