@@ -26,10 +26,6 @@ BinaryReader::BinaryReader(Stream& stream) : stream_(&stream) {
     }
 }
 
-BinaryReader::BinaryReader(std::span<const uint8_t> bytes) : data_(bytes.data()), size_(bytes.size()), inPlace_(true) {}
-
-BinaryReader::~BinaryReader() { Sync(); }
-
 void BinaryReader::Sync() {
     if (memory_) memory_->SetPosition(position_);
 }

@@ -19,8 +19,10 @@ public:
     // Reads from a stream; memory streams are decoded in place and their position follows.
     explicit BinaryReader(Stream& stream);
     // Reads from bytes the caller keeps alive.
-    explicit BinaryReader(std::span<const uint8_t> bytes);
-    ~BinaryReader();
+    explicit BinaryReader(std::span<const uint8_t> bytes) : data_(bytes.data()), size_(bytes.size()), inPlace_(true) {}
+    ~BinaryReader() {
+        if (memory_) Sync();
+    }
     BinaryReader(const BinaryReader&) = delete;
     BinaryReader& operator=(const BinaryReader&) = delete;
 
@@ -72,7 +74,13 @@ public:
         return value;
     }
     // Reads exactly count bytes into out.
-    void ReadInto(void* out, size_t count) { ReadExact(out, count); }
+    void ReadInto(void* out, size_t count) {
+        if (inPlace_ && count <= Remaining() && count > 0) {
+            std::memcpy(out, data_ + position_, count);
+            return Advance(count);
+        }
+        ReadExact(out, count);
+    }
     // Skips count bytes; fewer left throws EndOfStreamException.
     void Skip(size_t count) {
         if (inPlace_ && count <= Remaining()) Advance(count);

@@ -2,6 +2,7 @@
 // (ValueWire.h): the bytes and the objects the value-table path gives, and its
 // checks, errors and logs, without building its tables.
 
+#include <cstring>
 #include <vector>
 
 #include "data/serialization/Serializer.h"
@@ -39,12 +40,38 @@ size_t CountSent(const Serializable& source, const ClassInfo& info) {
     return count;
 }
 
-void WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth) {
+// Appends the entries of the fields that travel, in field order; gives their count.
+size_t WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth) {
+    size_t count = 0;
     for (const FieldInfo& field : info.fields) {
         if (field.isNull(source)) continue;
+        if (!field.WritesWire()) throw UseValueTables{};
         out.push_back(field.code);
         field.toWire(source, out, entryDepth);
+        ++count;
     }
+    return count;
+}
+
+// Whether a table of the class's fields (and a class id) always has a one-byte
+// count: then its count is written after its entries, in the byte kept for it.
+bool CountFitsOneByte(const ClassInfo& info) { return info.fields.size() + 1 < 0x80; }
+
+// A table's count and entries: in one walk of the fields when the count is one
+// byte, else counted first. Gives the count.
+size_t WriteCountAndEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
+                            size_t extra = 0) {
+    if (!CountFitsOneByte(info)) {
+        const size_t count = CountSent(source, info) + extra;
+        korv::wire::WriteCount(out, count, Kind::Table);
+        WriteEntries(out, source, info, entryDepth);
+        return count;
+    }
+    const size_t at = out.size();
+    out.push_back(0);
+    const size_t count = WriteEntries(out, source, info, entryDepth) + extra;
+    out[at] = static_cast<uint8_t>(count);
+    return count;
 }
 
 // Where each entry's value starts in a table's checked bytes. One stack serves
@@ -135,9 +162,16 @@ public:
     }
     // The class id a received table carries, or null.
     std::optional<Value> ClassId() const {
-        size_t hint = 0;
+        // The writer puts the id after the fields: the search starts at the last entry.
+        size_t hint = count_ == 0 ? 0 : count_ - 1;
         const uint32_t at = Find(Serializer::KEY_TYPE, hint);
         if (at == kNoEntry) return std::nullopt;
+        if (origin_[at] == static_cast<uint8_t>(Kind::Int)) {
+            // The checked bytes hold the tag and four bytes of the int.
+            int32_t id;
+            std::memcpy(&id, origin_ + at + 1, sizeof id);
+            return Value(id);
+        }
         return ValueAt(at);
     }
 
@@ -189,8 +223,7 @@ void Serializer::WriteWireTable(Bytes& out, const Serializable& source) {
     try {
         const ClassInfo& info = source.GetClassInfo();
         if (!info.wireDirect) throw UseValueTables{};
-        korv::wire::WriteCount(out, CountSent(source, info), Kind::Table);
-        WriteEntries(out, source, info, 2);
+        WriteCountAndEntries(out, source, info, 2);
         return;
     } catch (...) {
         // Any failure: the value-table path gives the outcome, its error included.
@@ -240,13 +273,21 @@ void WriteObjectWire(Bytes& out, const Serializable& object, int depth) {
     const bool withId = info.marker == SendableMarker::Inherited;
     const int id = withId ? Serializer::GetClassId(info) : -1;
     if (withId && id < 0) throw KorvaneServer::Utils::UseValueTables{};
-    const size_t count = KorvaneServer::Utils::CountSent(object, info) + (withId ? 1 : 0);
-    // A marked class with nothing to send travels as null.
-    if (count == 0) return out.push_back(static_cast<uint8_t>(Kind::Null));
-    wire::CheckDepth(depth + 1);
+    if (depth + 1 > wire::kMaxValueDepth || !KorvaneServer::Utils::CountFitsOneByte(info)) {
+        // Counted first: a table too deep to travel is refused only when it is not null.
+        const size_t count = KorvaneServer::Utils::CountSent(object, info) + (withId ? 1 : 0);
+        // A marked class with nothing to send travels as null.
+        if (count == 0) return out.push_back(static_cast<uint8_t>(Kind::Null));
+        wire::CheckDepth(depth + 1);
+    }
+    const size_t tag = out.size();
     out.push_back(static_cast<uint8_t>(Kind::Table));
-    wire::WriteCount(out, count, Kind::Table);
-    KorvaneServer::Utils::WriteEntries(out, object, info, depth + 2);
+    const size_t count = KorvaneServer::Utils::WriteCountAndEntries(out, object, info, depth + 2, withId ? 1 : 0);
+    if (count == 0) {
+        // Nothing was written after the count.
+        out.resize(tag);
+        return out.push_back(static_cast<uint8_t>(Kind::Null));
+    }
     if (withId) {
         const int32_t id32 = id;
         out.push_back(Serializer::KEY_TYPE);
