@@ -2,6 +2,7 @@
 // (ValueWire.h): the bytes and the objects the value-table path gives, and its
 // checks, errors and logs, without building its tables.
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -9,6 +10,70 @@
 #include "data/serialization/SerializerProtocol.h"
 #include "data/serialization/TableIndex.h"
 #include "data/serialization/ValueWire.h"
+
+namespace korv::wire {
+
+// While the direct writer fills an index (korv::serialization::WriteValueWire
+// with an index): the tables it writes, each recorded before the tables inside
+// it, as a check of the bytes would record them. Offsets count from the bytes'
+// start, for the buffer may move while it grows.
+class TableWriting {
+public:
+    explicit TableWriting(TableIndex& index) : index_(index), previous_(Current()) {
+        index_.tables_.clear();
+        index_.usedEntries_ = 0;
+        index_.next_ = 0;
+        index_.complete_ = false;
+        index_.input_ = {};
+        Current() = this;
+    }
+    ~TableWriting() { Current() = previous_; }
+    TableWriting(const TableWriting&) = delete;
+    TableWriting& operator=(const TableWriting&) = delete;
+
+    // The recording of the writer running on this thread, or null.
+    static TableWriting*& Current() {
+        thread_local TableWriting* current = nullptr;
+        return current;
+    }
+    // A table whose count is at the offset, with room for at most entries; gives its slot.
+    size_t BeginTable(size_t at, size_t entries) {
+        const size_t slot = index_.tables_.size();
+        const size_t first = index_.usedEntries_;
+        index_.tables_.push_back({static_cast<uint32_t>(at), 0, static_cast<uint32_t>(first), 0});
+        index_.usedEntries_ = first + entries;
+        if (index_.usedEntries_ > index_.entries_.size())
+            index_.entries_.resize(std::max<size_t>(index_.usedEntries_, 2 * index_.entries_.size()));
+        return slot;
+    }
+    void SetEntry(size_t slot, size_t i, uint8_t key, size_t value) {
+        index_.entries_[index_.tables_[slot].first + i] = {key, static_cast<uint32_t>(value)};
+    }
+    void EndTable(size_t slot, size_t end, size_t count) {
+        TableIndex::Table& table = index_.tables_[slot];
+        table.end = static_cast<uint32_t>(end);
+        table.count = static_cast<uint32_t>(count);
+    }
+    // The last table begun, which became a null (nothing was written inside it).
+    void DropTable(size_t slot) {
+        index_.usedEntries_ = index_.tables_[slot].first;
+        index_.tables_.pop_back();
+    }
+    // A table written another way: the index cannot describe the bytes.
+    void Abandon() { abandoned_ = true; }
+    void Complete(std::span<const uint8_t> written) {
+        if (abandoned_ || written.size() > UINT32_MAX) return;
+        index_.input_ = written;
+        index_.complete_ = true;
+    }
+
+private:
+    TableIndex& index_;
+    TableWriting* previous_;
+    bool abandoned_ = false;
+};
+
+}  // namespace korv::wire
 
 namespace KorvaneServer::Utils {
 using korv::BinaryReader;
@@ -40,13 +105,24 @@ size_t CountSent(const Serializable& source, const ClassInfo& info) {
     return count;
 }
 
+// A table being written into an index, or none.
+struct WrittenTable {
+    korv::wire::TableWriting* writing = nullptr;
+    size_t slot = 0;
+    void Entry(size_t i, uint8_t key, size_t value) const {
+        if (writing) writing->SetEntry(slot, i, key, value);
+    }
+};
+
 // Appends the entries of the fields that travel, in field order; gives their count.
-size_t WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth) {
+size_t WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
+                    const WrittenTable& recorded = {}) {
     size_t count = 0;
     for (const FieldInfo& field : info.fields) {
         if (field.isNull(source)) continue;
         if (!field.WritesWire()) throw UseValueTables{};
         out.push_back(field.code);
+        recorded.Entry(count, field.code, out.size());
         field.toWire(source, out, entryDepth);
         ++count;
     }
@@ -60,16 +136,16 @@ bool CountFitsOneByte(const ClassInfo& info) { return info.fields.size() + 1 < 0
 // A table's count and entries: in one walk of the fields when the count is one
 // byte, else counted first. Gives the count.
 size_t WriteCountAndEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
-                            size_t extra = 0) {
+                            size_t extra = 0, const WrittenTable& recorded = {}) {
     if (!CountFitsOneByte(info)) {
         const size_t count = CountSent(source, info) + extra;
         korv::wire::WriteCount(out, count, Kind::Table);
-        WriteEntries(out, source, info, entryDepth);
+        WriteEntries(out, source, info, entryDepth, recorded);
         return count;
     }
     const size_t at = out.size();
     out.push_back(0);
-    const size_t count = WriteEntries(out, source, info, entryDepth) + extra;
+    const size_t count = WriteEntries(out, source, info, entryDepth, recorded) + extra;
     out[at] = static_cast<uint8_t>(count);
     return count;
 }
@@ -282,19 +358,33 @@ void WriteObjectWire(Bytes& out, const Serializable& object, int depth) {
     }
     const size_t tag = out.size();
     out.push_back(static_cast<uint8_t>(Kind::Table));
-    const size_t count = KorvaneServer::Utils::WriteCountAndEntries(out, object, info, depth + 2, withId ? 1 : 0);
+    KorvaneServer::Utils::WrittenTable recorded{wire::TableWriting::Current()};
+    if (recorded.writing) recorded.slot = recorded.writing->BeginTable(out.size(), info.fields.size() + 1);
+    const size_t count =
+        KorvaneServer::Utils::WriteCountAndEntries(out, object, info, depth + 2, withId ? 1 : 0, recorded);
     if (count == 0) {
         // Nothing was written after the count.
+        if (recorded.writing) recorded.writing->DropTable(recorded.slot);
         out.resize(tag);
         return out.push_back(static_cast<uint8_t>(Kind::Null));
     }
     if (withId) {
         const int32_t id32 = id;
         out.push_back(Serializer::KEY_TYPE);
+        recorded.Entry(count - 1, Serializer::KEY_TYPE, out.size());
         out.push_back(static_cast<uint8_t>(Kind::Int));
         const auto* bytes = reinterpret_cast<const uint8_t*>(&id32);
         out.insert(out.end(), bytes, bytes + sizeof id32);
     }
+    if (recorded.writing) recorded.writing->EndTable(recorded.slot, out.size(), count);
+}
+
+bool WriteValueWire(Bytes& out, const Serializable& source, wire::TableIndex& index) {
+    wire::TableWriting writing(index);
+    if (!out.empty()) writing.Abandon();  // offsets count from the bytes' start
+    if (!Serializer::WriteValueWire(out, source)) return false;
+    writing.Complete(out);
+    return true;
 }
 
 std::unique_ptr<Serializable> DeserializeValueWire(const ClassInfo& type, std::span<const uint8_t> value,

@@ -154,22 +154,34 @@ inline void Need(BinaryReader& reader, size_t bytes, Kind inside) {
         FailTruncated(inside);
 }
 
+[[noreturn]] void FailNoRoom(size_t count, size_t left, Kind kind) {
+    Fail("count " + std::to_string(count) + " of " + AKind(kind) + " is beyond the " + std::to_string(left) +
+         " bytes left");
+}
+
 // A count read: refused when the bytes left cannot hold that many elements of elementSize bytes.
-size_t WithRoom(size_t count, const BinaryReader& reader, Kind kind, size_t elementSize) {
+inline size_t WithRoom(size_t count, const BinaryReader& reader, Kind kind, size_t elementSize) {
     const size_t left = reader.Remaining();
-    if (elementSize > 0 && count > left / elementSize) [[unlikely]]
-        Fail("count " + std::to_string(count) + " of " + AKind(kind) + " is beyond the " + std::to_string(left) +
-             " bytes left");
+    // A count is below 2^31 and an element at most 8 bytes: the product does not overflow.
+    if (count * elementSize > left) [[unlikely]]
+        FailNoRoom(count, left, kind);
     return count;
 }
 
-size_t ReadCount(BinaryReader& reader, Kind kind, size_t elementSize) {
+size_t ReadLongCount(BinaryReader& reader, Kind kind, size_t elementSize);
+
+inline size_t ReadCount(BinaryReader& reader, Kind kind, size_t elementSize) {
     // A one-byte count of in-memory input: what nearly every count is.
     const int first = reader.Peek();
-    if (first >= 0 && first < 0x80) {
+    if (first >= 0 && first < 0x80) [[likely]] {
         reader.Skip(1);
         return WithRoom(static_cast<size_t>(first), reader, kind, elementSize);
     }
+    return ReadLongCount(reader, kind, elementSize);
+}
+
+// A count of more than one byte, or of streamed input.
+size_t ReadLongCount(BinaryReader& reader, Kind kind, size_t elementSize) {
     int32_t count = 0;
     try {
         Need(reader, 1, kind);
@@ -221,6 +233,19 @@ template <class T, class ReadOne>
 T ReadScalar(BinaryReader& reader, Kind kind, ReadOne read) {
     Need(reader, sizeof(T), kind);
     return (reader.*read)();
+}
+
+// A fixed-width scalar: read with Keep, else checked and skipped.
+template <class T, bool Keep, class ReadOne>
+Read<Keep> ReadOrSkipScalar(BinaryReader& reader, Kind kind, ReadOne read) {
+    if constexpr (Keep) {
+        return Value(ReadScalar<T>(reader, kind, read));
+    } else {
+        (void)read;
+        Need(reader, sizeof(T), kind);
+        reader.Skip(sizeof(T));
+        return Skipped{};
+    }
 }
 
 // A dictionary key of in-memory input as a check sees it: its kind and its
@@ -397,12 +422,12 @@ Read<Keep> ReadOrSkip(BinaryReader& reader, int depth, ElementBudget& budget) {
     switch (kind) {
         case Kind::Null: return Read<Keep>();
         case Kind::Bool: return Give<Keep>(ReadBool(reader, kind));
-        case Kind::Byte: return Give<Keep>(ReadScalar<uint8_t>(reader, kind, &BinaryReader::ReadByte));
-        case Kind::Short: return Give<Keep>(ReadScalar<int16_t>(reader, kind, &BinaryReader::ReadInt16));
-        case Kind::Int: return Give<Keep>(ReadScalar<int32_t>(reader, kind, &BinaryReader::ReadInt32));
-        case Kind::Long: return Give<Keep>(ReadScalar<int64_t>(reader, kind, &BinaryReader::ReadInt64));
-        case Kind::Float: return Give<Keep>(ReadScalar<float>(reader, kind, &BinaryReader::ReadSingle));
-        case Kind::Double: return Give<Keep>(ReadScalar<double>(reader, kind, &BinaryReader::ReadDouble));
+        case Kind::Byte: return ReadOrSkipScalar<uint8_t, Keep>(reader, kind, &BinaryReader::ReadByte);
+        case Kind::Short: return ReadOrSkipScalar<int16_t, Keep>(reader, kind, &BinaryReader::ReadInt16);
+        case Kind::Int: return ReadOrSkipScalar<int32_t, Keep>(reader, kind, &BinaryReader::ReadInt32);
+        case Kind::Long: return ReadOrSkipScalar<int64_t, Keep>(reader, kind, &BinaryReader::ReadInt64);
+        case Kind::Float: return ReadOrSkipScalar<float, Keep>(reader, kind, &BinaryReader::ReadSingle);
+        case Kind::Double: return ReadOrSkipScalar<double, Keep>(reader, kind, &BinaryReader::ReadDouble);
         case Kind::String: {
             std::string scratch;
             const std::string_view text = ReadTextView(reader, scratch);
