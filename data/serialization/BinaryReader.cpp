@@ -18,11 +18,13 @@ BinaryReader::BinaryReader(Stream& stream) : stream_(&stream) {
         size_ = mem->Buffer().size();
         position_ = mem->Position();
         inPlace_ = true;
+        follows_ = true;
     } else if (auto* span = dynamic_cast<SpanStream*>(&stream)) {
         span_ = span;
         data_ = span->Remaining().data();
         size_ = span->Remaining().size();
         inPlace_ = true;
+        follows_ = true;
     }
 }
 

@@ -614,11 +614,16 @@ template <class K>
 inline constexpr bool IsWireKey = std::is_integral_v<K> || std::is_enum_v<K> || std::is_same_v<K, std::string>;
 
 inline void PutTag(Bytes& out, Value::Kind kind) { out.push_back(static_cast<uint8_t>(kind)); }
-// Appends the values' bytes (an insert: no zero-filling of the room first).
+// Appends the values' bytes (no zero-filling of the room first); one scalar
+// byte by byte, which the compiler unrolls in place of a general insert.
 template <class T>
 void PutRaw(Bytes& out, const T* values, size_t count) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(values);
-    if (count) out.insert(out.end(), bytes, bytes + count * sizeof(T));
+    if (count == 1) {
+        for (size_t i = 0; i < sizeof(T); ++i) out.push_back(bytes[i]);
+    } else if (count > 1) {
+        out.insert(out.end(), bytes, bytes + count * sizeof(T));
+    }
 }
 // The next value's tag; the bytes are checked, so there is one.
 inline Value::Kind PeekKind(const BinaryReader& reader) { return static_cast<Value::Kind>(reader.Peek()); }

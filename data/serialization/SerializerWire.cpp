@@ -212,13 +212,12 @@ public:
     uint32_t Find(uint8_t key, size_t& hint) const {
         const size_t n = count_;
         const WireEntry* entries = indexed_ ? indexed_ : tEntries.data() + first_;
-        for (size_t k = 0; k < n; ++k) {
-            const size_t i = (hint + k) % n;
-            if (entries[i].key == key) {
-                hint = i + 1;
-                return entries[i].offset;
-            }
-        }
+        const size_t start = hint < n ? hint : 0;
+        // From the hint to the end, then from the start to the hint.
+        for (size_t i = start; i < n; ++i)
+            if (entries[i].key == key) return hint = i + 1, entries[i].offset;
+        for (size_t i = 0; i < start; ++i)
+            if (entries[i].key == key) return hint = i + 1, entries[i].offset;
         return kNoEntry;
     }
     bool IsNull(uint32_t at) const { return origin_[at] == static_cast<uint8_t>(Kind::Null); }
