@@ -363,9 +363,9 @@ public:
             index_.entries_.resize(std::max<size_t>(index_.usedEntries_, 2 * index_.entries_.size()));
         return slot;
     }
-    void SetEntry(size_t slot, size_t i, uint8_t key, const uint8_t* value) {
-        index_.entries_[index_.tables_[slot].first + i] = {key, Offset(value)};
-    }
+    // Where the entries of the table in the slot start, for SetEntry.
+    size_t FirstEntry(size_t slot) const { return index_.tables_[slot].first; }
+    void SetEntry(size_t entry, uint8_t key, const uint8_t* value) { index_.entries_[entry] = {key, Offset(value)}; }
     void EndTable(size_t slot, const uint8_t* end) { index_.tables_[slot].end = Offset(end); }
     void Complete() { index_.complete_ = Current() == this; }
 
@@ -391,12 +391,13 @@ std::conditional_t<Keep, DataTable, bool> ReadTableEntries(BinaryReader& reader,
     if (count > kMaxTableEntries) Fail("a table of " + std::to_string(count) + " entries (at most 256)");
     budget.Take(count, Kind::Table);
     const size_t slot = recording ? recording->BeginTable(start, count) : 0;
+    const size_t firstEntry = recording ? recording->FirstEntry(slot) : 0;
     std::conditional_t<Keep, DataTable, std::bitset<256>> table;
     if constexpr (Keep) table.Reserve(count);
     for (size_t i = 0; i < count; ++i) {
         Need(reader, 1, Kind::Table);
         const uint8_t key = reader.ReadByte();
-        if (recording) recording->SetEntry(slot, i, key, UnreadStart(reader));
+        if (recording) recording->SetEntry(firstEntry + i, key, UnreadStart(reader));
         auto value = ReadOrSkip<Keep>(reader, depth + 1, budget);
         bool added;
         if constexpr (Keep) {
@@ -410,6 +411,41 @@ std::conditional_t<Keep, DataTable, bool> ReadTableEntries(BinaryReader& reader,
     if (recording) recording->EndTable(slot, UnreadStart(reader));
     if constexpr (Keep) return table;
     else return true;
+}
+
+// The contents of the larger kinds, each in a function of its own so that the
+// reader of a value keeps a small frame for the scalars and tables most values are.
+template <bool Keep>
+[[gnu::noinline]] Read<Keep> ReadOrSkipText(BinaryReader& reader) {
+    std::string scratch;
+    const std::string_view text = ReadTextView(reader, scratch);
+    if constexpr (Keep) return Value(std::string(text));
+    else return Skipped{};
+}
+
+template <bool Keep>
+[[gnu::noinline]] Read<Keep> ReadOrSkipBools(BinaryReader& reader) {
+    const size_t count = ReadCount(reader, Kind::BoolArray, 1);
+    std::vector<bool> elements(Keep ? count : 0);
+    for (size_t i = 0; i < count; ++i) {
+        const bool element = ReadBool(reader, Kind::BoolArray);
+        if constexpr (Keep) elements[i] = element;
+    }
+    return Give<Keep>(std::move(elements));
+}
+
+template <bool Keep>
+[[gnu::noinline]] Read<Keep> ReadOrSkipArray(BinaryReader& reader, int depth, ElementBudget& budget) {
+    const Kind kind = Kind::Array;
+    const size_t count = ReadCount(reader, kind, 1);
+    budget.Take(count, kind);
+    ObjectArray array;
+    if constexpr (Keep) array.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto element = ReadOrSkip<Keep>(reader, depth + 1, budget);
+        if constexpr (Keep) array.push_back(std::move(element));
+    }
+    return Give<Keep>(std::move(array));
 }
 
 template <bool Keep>
@@ -428,21 +464,8 @@ Read<Keep> ReadOrSkip(BinaryReader& reader, int depth, ElementBudget& budget) {
         case Kind::Long: return ReadOrSkipScalar<int64_t, Keep>(reader, kind, &BinaryReader::ReadInt64);
         case Kind::Float: return ReadOrSkipScalar<float, Keep>(reader, kind, &BinaryReader::ReadSingle);
         case Kind::Double: return ReadOrSkipScalar<double, Keep>(reader, kind, &BinaryReader::ReadDouble);
-        case Kind::String: {
-            std::string scratch;
-            const std::string_view text = ReadTextView(reader, scratch);
-            if constexpr (Keep) return Value(std::string(text));
-            else return Skipped{};
-        }
-        case Kind::BoolArray: {
-            const size_t count = ReadCount(reader, kind, 1);
-            std::vector<bool> elements(Keep ? count : 0);
-            for (size_t i = 0; i < count; ++i) {
-                const bool element = ReadBool(reader, kind);
-                if constexpr (Keep) elements[i] = element;
-            }
-            return Give<Keep>(std::move(elements));
-        }
+        case Kind::String: return ReadOrSkipText<Keep>(reader);
+        case Kind::BoolArray: return ReadOrSkipBools<Keep>(reader);
         case Kind::ByteArray: {
             const size_t count = ReadCount(reader, kind, 1);
             if constexpr (Keep) return Value(reader.ReadBytes(count));
@@ -453,17 +476,7 @@ Read<Keep> ReadOrSkip(BinaryReader& reader, int depth, ElementBudget& budget) {
         case Kind::LongArray: return ReadElements<int64_t, Keep>(reader, kind, &BinaryReader::ReadInt64);
         case Kind::FloatArray: return ReadElements<float, Keep>(reader, kind, &BinaryReader::ReadSingle);
         case Kind::DoubleArray: return ReadElements<double, Keep>(reader, kind, &BinaryReader::ReadDouble);
-        case Kind::Array: {
-            const size_t count = ReadCount(reader, kind, 1);
-            budget.Take(count, kind);
-            ObjectArray array;
-            if constexpr (Keep) array.reserve(count);
-            for (size_t i = 0; i < count; ++i) {
-                auto element = ReadOrSkip<Keep>(reader, depth + 1, budget);
-                if constexpr (Keep) array.push_back(std::move(element));
-            }
-            return Give<Keep>(std::move(array));
-        }
+        case Kind::Array: return ReadOrSkipArray<Keep>(reader, depth, budget);
         case Kind::Table:
             if constexpr (Keep) return Value(ReadTableEntries<true>(reader, depth + 1, budget));
             else return ReadTableEntries<false>(reader, depth + 1, budget), Skipped{};
