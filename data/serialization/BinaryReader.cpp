@@ -18,17 +18,15 @@ BinaryReader::BinaryReader(Stream& stream) : stream_(&stream) {
         size_ = mem->Buffer().size();
         position_ = mem->Position();
         inPlace_ = true;
+        follows_ = true;
     } else if (auto* span = dynamic_cast<SpanStream*>(&stream)) {
         span_ = span;
         data_ = span->Remaining().data();
         size_ = span->Remaining().size();
         inPlace_ = true;
+        follows_ = true;
     }
 }
-
-BinaryReader::BinaryReader(std::span<const uint8_t> bytes) : data_(bytes.data()), size_(bytes.size()), inPlace_(true) {}
-
-BinaryReader::~BinaryReader() { Sync(); }
 
 void BinaryReader::Sync() {
     if (memory_) memory_->SetPosition(position_);

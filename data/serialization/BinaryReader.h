@@ -19,8 +19,10 @@ public:
     // Reads from a stream; memory streams are decoded in place and their position follows.
     explicit BinaryReader(Stream& stream);
     // Reads from bytes the caller keeps alive.
-    explicit BinaryReader(std::span<const uint8_t> bytes);
-    ~BinaryReader();
+    explicit BinaryReader(std::span<const uint8_t> bytes) : data_(bytes.data()), size_(bytes.size()), inPlace_(true) {}
+    ~BinaryReader() {
+        if (memory_) Sync();
+    }
     BinaryReader(const BinaryReader&) = delete;
     BinaryReader& operator=(const BinaryReader&) = delete;
 
@@ -40,7 +42,7 @@ public:
     // bytes live), else read into scratch. Fails as ReadString does.
     std::string_view ReadStringView(std::string& scratch);
     int32_t Read7BitEncodedInt() {
-        if (inPlace_ && position_ < size_ && data_[position_] < 0x80) {
+        if (position_ < size_ && data_[position_] < 0x80) {
             const uint8_t b = data_[position_];
             Advance(1);
             return b;
@@ -72,14 +74,20 @@ public:
         return value;
     }
     // Reads exactly count bytes into out.
-    void ReadInto(void* out, size_t count) { ReadExact(out, count); }
+    void ReadInto(void* out, size_t count) {
+        if (inPlace_ && count <= Remaining() && count > 0) {
+            std::memcpy(out, data_ + position_, count);
+            return Advance(count);
+        }
+        ReadExact(out, count);
+    }
     // Skips count bytes; fewer left throws EndOfStreamException.
     void Skip(size_t count) {
         if (inPlace_ && count <= Remaining()) Advance(count);
         else SkipSlow(count);
     }
     // The next byte of in-memory input without reading it; -1 at the end and for a stream.
-    int Peek() const { return inPlace_ && position_ < size_ ? data_[position_] : -1; }
+    int Peek() const { return position_ < size_ ? data_[position_] : -1; }
     // The unread bytes of in-memory input (valid while they live); empty for a stream.
     std::span<const uint8_t> UnreadBytes() const {
         return inPlace_ ? std::span<const uint8_t>(data_ + position_, Remaining()) : std::span<const uint8_t>();
@@ -101,7 +109,7 @@ private:
     template <class T>
     T ReadFixed() {
         T v;
-        if (inPlace_ && position_ + sizeof(T) <= size_) {
+        if (position_ + sizeof(T) <= size_) {
             std::memcpy(&v, data_ + position_, sizeof v);
             Advance(sizeof v);
         } else {
@@ -111,8 +119,12 @@ private:
     }
     void Advance(size_t count) {
         position_ += count;
+        if (follows_) [[unlikely]] Follow(count);
+    }
+    // The stream read in place follows the reader's position.
+    void Follow(size_t count) {
         if (memory_) memory_->SetPosition(position_);
-        else if (span_) span_->Skip(count);
+        else span_->Skip(count);
     }
     int32_t Read7BitEncodedIntSlow();
     void SkipSlow(size_t count);
@@ -127,8 +139,12 @@ private:
     SpanStream* span_ = nullptr;
     const uint8_t* data_ = nullptr;
     size_t size_ = 0;
+    // Bytes read in place: data_ and size_ (a stream read through Read keeps
+    // size_ 0, so that a bounds test of position_ against size_ alone sends it
+    // to the slow path).
     size_t position_ = 0;
     bool inPlace_ = false;
+    bool follows_ = false;  // memory_ or span_ is set
 };
 
 }  // namespace korv

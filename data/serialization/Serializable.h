@@ -47,6 +47,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -259,6 +260,17 @@ std::string FormatArray(const std::vector<std::string>& items, bool primitive, i
 std::string FormatDictionary(const std::vector<std::pair<std::string, std::string>>& items, int level);
 }  // namespace detail
 
+namespace detail {
+// The received object as a T, or null when it is not one. An object of exactly
+// the class T (its type's name is T's, the same string) is taken as it is; any
+// other goes through dynamic_cast's walk of its class tree.
+template <class T>
+T* AsReceived(Serializable* object) {
+    if (object && typeid(*object).name() == typeid(T).name()) return static_cast<T*>(object);
+    return dynamic_cast<T*>(object);
+}
+}  // namespace detail
+
 template <class T, class = void>
 struct Codec;
 
@@ -378,7 +390,7 @@ struct Codec<std::unique_ptr<T>, std::enable_if_t<std::is_base_of_v<Serializable
             out.reset();
             return;
         }
-        T* typed = dynamic_cast<T*>(made.get());
+        T* typed = detail::AsReceived<T>(made.get());
         if (!typed) serialization::ThrowCast(v, T::StaticClassInfo().name.c_str());
         made.release();
         out.reset(typed);
@@ -614,11 +626,16 @@ template <class K>
 inline constexpr bool IsWireKey = std::is_integral_v<K> || std::is_enum_v<K> || std::is_same_v<K, std::string>;
 
 inline void PutTag(Bytes& out, Value::Kind kind) { out.push_back(static_cast<uint8_t>(kind)); }
+// Appends the values' bytes (no zero-filling of the room first); one scalar
+// byte by byte, which the compiler unrolls in place of a general insert.
 template <class T>
 void PutRaw(Bytes& out, const T* values, size_t count) {
-    const size_t at = out.size();
-    out.resize(at + count * sizeof(T));
-    if (count) std::memcpy(out.data() + at, values, count * sizeof(T));
+    const auto* bytes = reinterpret_cast<const uint8_t*>(values);
+    if (count == 1) {
+        for (size_t i = 0; i < sizeof(T); ++i) out.push_back(bytes[i]);
+    } else if (count > 1) {
+        out.insert(out.end(), bytes, bytes + count * sizeof(T));
+    }
 }
 // The next value's tag; the bytes are checked, so there is one.
 inline Value::Kind PeekKind(const BinaryReader& reader) { return static_cast<Value::Kind>(reader.Peek()); }
@@ -700,7 +717,7 @@ struct WireCodec<std::unique_ptr<T>, std::enable_if_t<std::is_base_of_v<Serializ
         if (detail::PeekKind(reader) != Value::Kind::Table)
             return WireThroughValue<std::unique_ptr<T>>::Read(reader, depth, out);
         std::unique_ptr<Serializable> made = serialization::DeserializeObjectWire(T::StaticClassInfo(), reader, depth);
-        T* typed = dynamic_cast<T*>(made.get());
+        T* typed = detail::AsReceived<T>(made.get());
         if (!typed) serialization::ThrowCast(Value(DataTable()), T::StaticClassInfo().name.c_str());
         made.release();
         out.reset(typed);

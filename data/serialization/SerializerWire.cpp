@@ -2,12 +2,78 @@
 // (ValueWire.h): the bytes and the objects the value-table path gives, and its
 // checks, errors and logs, without building its tables.
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "data/serialization/Serializer.h"
 #include "data/serialization/SerializerProtocol.h"
 #include "data/serialization/TableIndex.h"
 #include "data/serialization/ValueWire.h"
+
+namespace korv::wire {
+
+// While the direct writer fills an index (korv::serialization::WriteValueWire
+// with an index): the tables it writes, each recorded before the tables inside
+// it, as a check of the bytes would record them. Offsets count from the bytes'
+// start, for the buffer may move while it grows.
+class TableWriting {
+public:
+    explicit TableWriting(TableIndex& index) : index_(index), previous_(Current()) {
+        index_.tables_.clear();
+        index_.usedEntries_ = 0;
+        index_.next_ = 0;
+        index_.complete_ = false;
+        index_.input_ = {};
+        Current() = this;
+    }
+    ~TableWriting() { Current() = previous_; }
+    TableWriting(const TableWriting&) = delete;
+    TableWriting& operator=(const TableWriting&) = delete;
+
+    // The recording of the writer running on this thread, or null.
+    static TableWriting*& Current() {
+        thread_local TableWriting* current = nullptr;
+        return current;
+    }
+    // A table whose count is at the offset, with room for at most entries; gives its slot.
+    size_t BeginTable(size_t at, size_t entries) {
+        const size_t slot = index_.tables_.size();
+        const size_t first = index_.usedEntries_;
+        index_.tables_.push_back({static_cast<uint32_t>(at), 0, static_cast<uint32_t>(first), 0});
+        index_.usedEntries_ = first + entries;
+        if (index_.usedEntries_ > index_.entries_.size())
+            index_.entries_.resize(std::max<size_t>(index_.usedEntries_, 2 * index_.entries_.size()));
+        return slot;
+    }
+    void SetEntry(size_t slot, size_t i, uint8_t key, size_t value) {
+        index_.entries_[index_.tables_[slot].first + i] = {key, static_cast<uint32_t>(value)};
+    }
+    void EndTable(size_t slot, size_t end, size_t count) {
+        TableIndex::Table& table = index_.tables_[slot];
+        table.end = static_cast<uint32_t>(end);
+        table.count = static_cast<uint32_t>(count);
+    }
+    // The last table begun, which became a null (nothing was written inside it).
+    void DropTable(size_t slot) {
+        index_.usedEntries_ = index_.tables_[slot].first;
+        index_.tables_.pop_back();
+    }
+    // A table written another way: the index cannot describe the bytes.
+    void Abandon() { abandoned_ = true; }
+    void Complete(std::span<const uint8_t> written) {
+        if (abandoned_ || written.size() > UINT32_MAX) return;
+        index_.input_ = written;
+        index_.complete_ = true;
+    }
+
+private:
+    TableIndex& index_;
+    TableWriting* previous_;
+    bool abandoned_ = false;
+};
+
+}  // namespace korv::wire
 
 namespace KorvaneServer::Utils {
 using korv::BinaryReader;
@@ -39,12 +105,49 @@ size_t CountSent(const Serializable& source, const ClassInfo& info) {
     return count;
 }
 
-void WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth) {
+// A table being written into an index, or none.
+struct WrittenTable {
+    korv::wire::TableWriting* writing = nullptr;
+    size_t slot = 0;
+    void Entry(size_t i, uint8_t key, size_t value) const {
+        if (writing) writing->SetEntry(slot, i, key, value);
+    }
+};
+
+// Appends the entries of the fields that travel, in field order; gives their count.
+size_t WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
+                    const WrittenTable& recorded = {}) {
+    size_t count = 0;
     for (const FieldInfo& field : info.fields) {
         if (field.isNull(source)) continue;
+        if (!field.WritesWire()) throw UseValueTables{};
         out.push_back(field.code);
+        recorded.Entry(count, field.code, out.size());
         field.toWire(source, out, entryDepth);
+        ++count;
     }
+    return count;
+}
+
+// Whether a table of the class's fields (and a class id) always has a one-byte
+// count: then its count is written after its entries, in the byte kept for it.
+bool CountFitsOneByte(const ClassInfo& info) { return info.fields.size() + 1 < 0x80; }
+
+// A table's count and entries: in one walk of the fields when the count is one
+// byte, else counted first. Gives the count.
+size_t WriteCountAndEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
+                            size_t extra = 0, const WrittenTable& recorded = {}) {
+    if (!CountFitsOneByte(info)) {
+        const size_t count = CountSent(source, info) + extra;
+        korv::wire::WriteCount(out, count, Kind::Table);
+        WriteEntries(out, source, info, entryDepth, recorded);
+        return count;
+    }
+    const size_t at = out.size();
+    out.push_back(0);
+    const size_t count = WriteEntries(out, source, info, entryDepth, recorded) + extra;
+    out[at] = static_cast<uint8_t>(count);
+    return count;
 }
 
 // Where each entry's value starts in a table's checked bytes. One stack serves
@@ -109,13 +212,12 @@ public:
     uint32_t Find(uint8_t key, size_t& hint) const {
         const size_t n = count_;
         const WireEntry* entries = indexed_ ? indexed_ : tEntries.data() + first_;
-        for (size_t k = 0; k < n; ++k) {
-            const size_t i = (hint + k) % n;
-            if (entries[i].key == key) {
-                hint = i + 1;
-                return entries[i].offset;
-            }
-        }
+        const size_t start = hint < n ? hint : 0;
+        // From the hint to the end, then from the start to the hint.
+        for (size_t i = start; i < n; ++i)
+            if (entries[i].key == key) return hint = i + 1, entries[i].offset;
+        for (size_t i = 0; i < start; ++i)
+            if (entries[i].key == key) return hint = i + 1, entries[i].offset;
         return kNoEntry;
     }
     bool IsNull(uint32_t at) const { return origin_[at] == static_cast<uint8_t>(Kind::Null); }
@@ -135,9 +237,16 @@ public:
     }
     // The class id a received table carries, or null.
     std::optional<Value> ClassId() const {
-        size_t hint = 0;
+        // The writer puts the id after the fields: the search starts at the last entry.
+        size_t hint = count_ == 0 ? 0 : count_ - 1;
         const uint32_t at = Find(Serializer::KEY_TYPE, hint);
         if (at == kNoEntry) return std::nullopt;
+        if (origin_[at] == static_cast<uint8_t>(Kind::Int)) {
+            // The checked bytes hold the tag and four bytes of the int.
+            int32_t id;
+            std::memcpy(&id, origin_ + at + 1, sizeof id);
+            return Value(id);
+        }
         return ValueAt(at);
     }
 
@@ -189,8 +298,7 @@ void Serializer::WriteWireTable(Bytes& out, const Serializable& source) {
     try {
         const ClassInfo& info = source.GetClassInfo();
         if (!info.wireDirect) throw UseValueTables{};
-        korv::wire::WriteCount(out, CountSent(source, info), Kind::Table);
-        WriteEntries(out, source, info, 2);
+        WriteCountAndEntries(out, source, info, 2);
         return;
     } catch (...) {
         // Any failure: the value-table path gives the outcome, its error included.
@@ -240,20 +348,42 @@ void WriteObjectWire(Bytes& out, const Serializable& object, int depth) {
     const bool withId = info.marker == SendableMarker::Inherited;
     const int id = withId ? Serializer::GetClassId(info) : -1;
     if (withId && id < 0) throw KorvaneServer::Utils::UseValueTables{};
-    const size_t count = KorvaneServer::Utils::CountSent(object, info) + (withId ? 1 : 0);
-    // A marked class with nothing to send travels as null.
-    if (count == 0) return out.push_back(static_cast<uint8_t>(Kind::Null));
-    wire::CheckDepth(depth + 1);
+    if (depth + 1 > wire::kMaxValueDepth || !KorvaneServer::Utils::CountFitsOneByte(info)) {
+        // Counted first: a table too deep to travel is refused only when it is not null.
+        const size_t count = KorvaneServer::Utils::CountSent(object, info) + (withId ? 1 : 0);
+        // A marked class with nothing to send travels as null.
+        if (count == 0) return out.push_back(static_cast<uint8_t>(Kind::Null));
+        wire::CheckDepth(depth + 1);
+    }
+    const size_t tag = out.size();
     out.push_back(static_cast<uint8_t>(Kind::Table));
-    wire::WriteCount(out, count, Kind::Table);
-    KorvaneServer::Utils::WriteEntries(out, object, info, depth + 2);
+    KorvaneServer::Utils::WrittenTable recorded{wire::TableWriting::Current()};
+    if (recorded.writing) recorded.slot = recorded.writing->BeginTable(out.size(), info.fields.size() + 1);
+    const size_t count =
+        KorvaneServer::Utils::WriteCountAndEntries(out, object, info, depth + 2, withId ? 1 : 0, recorded);
+    if (count == 0) {
+        // Nothing was written after the count.
+        if (recorded.writing) recorded.writing->DropTable(recorded.slot);
+        out.resize(tag);
+        return out.push_back(static_cast<uint8_t>(Kind::Null));
+    }
     if (withId) {
         const int32_t id32 = id;
         out.push_back(Serializer::KEY_TYPE);
+        recorded.Entry(count - 1, Serializer::KEY_TYPE, out.size());
         out.push_back(static_cast<uint8_t>(Kind::Int));
         const auto* bytes = reinterpret_cast<const uint8_t*>(&id32);
         out.insert(out.end(), bytes, bytes + sizeof id32);
     }
+    if (recorded.writing) recorded.writing->EndTable(recorded.slot, out.size(), count);
+}
+
+bool WriteValueWire(Bytes& out, const Serializable& source, wire::TableIndex& index) {
+    wire::TableWriting writing(index);
+    if (!out.empty()) writing.Abandon();  // offsets count from the bytes' start
+    if (!Serializer::WriteValueWire(out, source)) return false;
+    writing.Complete(out);
+    return true;
 }
 
 std::unique_ptr<Serializable> DeserializeValueWire(const ClassInfo& type, std::span<const uint8_t> value,

@@ -49,6 +49,7 @@ public:
 
 private:
     friend class TableRecording;
+    friend class TableWriting;
     // The room of the thread's indexes no longer in use.
     struct Room {
         std::vector<Table> tables;
@@ -76,6 +77,10 @@ void SkipTableAt(BinaryReader& reader, ElementBudget& budget, TableIndex& index)
 
 namespace korv::serialization {
 
+// Serializer::WriteValueWire into empty bytes that also fills the index with the
+// tables the direct writer makes, so that a read of the bytes needs no walk of
+// them: the index describes the bytes only when the writer wrote them all.
+bool WriteValueWire(Bytes& out, const Serializable& source, wire::TableIndex& index);
 // Serializer::DeserializeValueWire of bytes the index describes, the tables'
 // entries taken from it (an index of other bytes is not used).
 std::unique_ptr<Serializable> DeserializeValueWire(const ClassInfo& type, std::span<const uint8_t> value,

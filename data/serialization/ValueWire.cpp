@@ -154,22 +154,34 @@ inline void Need(BinaryReader& reader, size_t bytes, Kind inside) {
         FailTruncated(inside);
 }
 
+[[noreturn]] void FailNoRoom(size_t count, size_t left, Kind kind) {
+    Fail("count " + std::to_string(count) + " of " + AKind(kind) + " is beyond the " + std::to_string(left) +
+         " bytes left");
+}
+
 // A count read: refused when the bytes left cannot hold that many elements of elementSize bytes.
-size_t WithRoom(size_t count, const BinaryReader& reader, Kind kind, size_t elementSize) {
+inline size_t WithRoom(size_t count, const BinaryReader& reader, Kind kind, size_t elementSize) {
     const size_t left = reader.Remaining();
-    if (elementSize > 0 && count > left / elementSize) [[unlikely]]
-        Fail("count " + std::to_string(count) + " of " + AKind(kind) + " is beyond the " + std::to_string(left) +
-             " bytes left");
+    // A count is below 2^31 and an element at most 8 bytes: the product does not overflow.
+    if (count * elementSize > left) [[unlikely]]
+        FailNoRoom(count, left, kind);
     return count;
 }
 
-size_t ReadCount(BinaryReader& reader, Kind kind, size_t elementSize) {
+size_t ReadLongCount(BinaryReader& reader, Kind kind, size_t elementSize);
+
+inline size_t ReadCount(BinaryReader& reader, Kind kind, size_t elementSize) {
     // A one-byte count of in-memory input: what nearly every count is.
     const int first = reader.Peek();
-    if (first >= 0 && first < 0x80) {
+    if (first >= 0 && first < 0x80) [[likely]] {
         reader.Skip(1);
         return WithRoom(static_cast<size_t>(first), reader, kind, elementSize);
     }
+    return ReadLongCount(reader, kind, elementSize);
+}
+
+// A count of more than one byte, or of streamed input.
+size_t ReadLongCount(BinaryReader& reader, Kind kind, size_t elementSize) {
     int32_t count = 0;
     try {
         Need(reader, 1, kind);
@@ -221,6 +233,19 @@ template <class T, class ReadOne>
 T ReadScalar(BinaryReader& reader, Kind kind, ReadOne read) {
     Need(reader, sizeof(T), kind);
     return (reader.*read)();
+}
+
+// A fixed-width scalar: read with Keep, else checked and skipped.
+template <class T, bool Keep, class ReadOne>
+Read<Keep> ReadOrSkipScalar(BinaryReader& reader, Kind kind, ReadOne read) {
+    if constexpr (Keep) {
+        return Value(ReadScalar<T>(reader, kind, read));
+    } else {
+        (void)read;
+        Need(reader, sizeof(T), kind);
+        reader.Skip(sizeof(T));
+        return Skipped{};
+    }
 }
 
 // A dictionary key of in-memory input as a check sees it: its kind and its
@@ -338,9 +363,9 @@ public:
             index_.entries_.resize(std::max<size_t>(index_.usedEntries_, 2 * index_.entries_.size()));
         return slot;
     }
-    void SetEntry(size_t slot, size_t i, uint8_t key, const uint8_t* value) {
-        index_.entries_[index_.tables_[slot].first + i] = {key, Offset(value)};
-    }
+    // Where the entries of the table in the slot start, for SetEntry.
+    size_t FirstEntry(size_t slot) const { return index_.tables_[slot].first; }
+    void SetEntry(size_t entry, uint8_t key, const uint8_t* value) { index_.entries_[entry] = {key, Offset(value)}; }
     void EndTable(size_t slot, const uint8_t* end) { index_.tables_[slot].end = Offset(end); }
     void Complete() { index_.complete_ = Current() == this; }
 
@@ -366,12 +391,13 @@ std::conditional_t<Keep, DataTable, bool> ReadTableEntries(BinaryReader& reader,
     if (count > kMaxTableEntries) Fail("a table of " + std::to_string(count) + " entries (at most 256)");
     budget.Take(count, Kind::Table);
     const size_t slot = recording ? recording->BeginTable(start, count) : 0;
+    const size_t firstEntry = recording ? recording->FirstEntry(slot) : 0;
     std::conditional_t<Keep, DataTable, std::bitset<256>> table;
     if constexpr (Keep) table.Reserve(count);
     for (size_t i = 0; i < count; ++i) {
         Need(reader, 1, Kind::Table);
         const uint8_t key = reader.ReadByte();
-        if (recording) recording->SetEntry(slot, i, key, UnreadStart(reader));
+        if (recording) recording->SetEntry(firstEntry + i, key, UnreadStart(reader));
         auto value = ReadOrSkip<Keep>(reader, depth + 1, budget);
         bool added;
         if constexpr (Keep) {
@@ -387,6 +413,41 @@ std::conditional_t<Keep, DataTable, bool> ReadTableEntries(BinaryReader& reader,
     else return true;
 }
 
+// The contents of the larger kinds, each in a function of its own so that the
+// reader of a value keeps a small frame for the scalars and tables most values are.
+template <bool Keep>
+[[gnu::noinline]] Read<Keep> ReadOrSkipText(BinaryReader& reader) {
+    std::string scratch;
+    const std::string_view text = ReadTextView(reader, scratch);
+    if constexpr (Keep) return Value(std::string(text));
+    else return Skipped{};
+}
+
+template <bool Keep>
+[[gnu::noinline]] Read<Keep> ReadOrSkipBools(BinaryReader& reader) {
+    const size_t count = ReadCount(reader, Kind::BoolArray, 1);
+    std::vector<bool> elements(Keep ? count : 0);
+    for (size_t i = 0; i < count; ++i) {
+        const bool element = ReadBool(reader, Kind::BoolArray);
+        if constexpr (Keep) elements[i] = element;
+    }
+    return Give<Keep>(std::move(elements));
+}
+
+template <bool Keep>
+[[gnu::noinline]] Read<Keep> ReadOrSkipArray(BinaryReader& reader, int depth, ElementBudget& budget) {
+    const Kind kind = Kind::Array;
+    const size_t count = ReadCount(reader, kind, 1);
+    budget.Take(count, kind);
+    ObjectArray array;
+    if constexpr (Keep) array.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto element = ReadOrSkip<Keep>(reader, depth + 1, budget);
+        if constexpr (Keep) array.push_back(std::move(element));
+    }
+    return Give<Keep>(std::move(array));
+}
+
 template <bool Keep>
 Read<Keep> ReadOrSkip(BinaryReader& reader, int depth, ElementBudget& budget) {
     if (reader.Remaining() == 0) Fail("truncated value: the input ends before a value's tag");
@@ -397,27 +458,14 @@ Read<Keep> ReadOrSkip(BinaryReader& reader, int depth, ElementBudget& budget) {
     switch (kind) {
         case Kind::Null: return Read<Keep>();
         case Kind::Bool: return Give<Keep>(ReadBool(reader, kind));
-        case Kind::Byte: return Give<Keep>(ReadScalar<uint8_t>(reader, kind, &BinaryReader::ReadByte));
-        case Kind::Short: return Give<Keep>(ReadScalar<int16_t>(reader, kind, &BinaryReader::ReadInt16));
-        case Kind::Int: return Give<Keep>(ReadScalar<int32_t>(reader, kind, &BinaryReader::ReadInt32));
-        case Kind::Long: return Give<Keep>(ReadScalar<int64_t>(reader, kind, &BinaryReader::ReadInt64));
-        case Kind::Float: return Give<Keep>(ReadScalar<float>(reader, kind, &BinaryReader::ReadSingle));
-        case Kind::Double: return Give<Keep>(ReadScalar<double>(reader, kind, &BinaryReader::ReadDouble));
-        case Kind::String: {
-            std::string scratch;
-            const std::string_view text = ReadTextView(reader, scratch);
-            if constexpr (Keep) return Value(std::string(text));
-            else return Skipped{};
-        }
-        case Kind::BoolArray: {
-            const size_t count = ReadCount(reader, kind, 1);
-            std::vector<bool> elements(Keep ? count : 0);
-            for (size_t i = 0; i < count; ++i) {
-                const bool element = ReadBool(reader, kind);
-                if constexpr (Keep) elements[i] = element;
-            }
-            return Give<Keep>(std::move(elements));
-        }
+        case Kind::Byte: return ReadOrSkipScalar<uint8_t, Keep>(reader, kind, &BinaryReader::ReadByte);
+        case Kind::Short: return ReadOrSkipScalar<int16_t, Keep>(reader, kind, &BinaryReader::ReadInt16);
+        case Kind::Int: return ReadOrSkipScalar<int32_t, Keep>(reader, kind, &BinaryReader::ReadInt32);
+        case Kind::Long: return ReadOrSkipScalar<int64_t, Keep>(reader, kind, &BinaryReader::ReadInt64);
+        case Kind::Float: return ReadOrSkipScalar<float, Keep>(reader, kind, &BinaryReader::ReadSingle);
+        case Kind::Double: return ReadOrSkipScalar<double, Keep>(reader, kind, &BinaryReader::ReadDouble);
+        case Kind::String: return ReadOrSkipText<Keep>(reader);
+        case Kind::BoolArray: return ReadOrSkipBools<Keep>(reader);
         case Kind::ByteArray: {
             const size_t count = ReadCount(reader, kind, 1);
             if constexpr (Keep) return Value(reader.ReadBytes(count));
@@ -428,17 +476,7 @@ Read<Keep> ReadOrSkip(BinaryReader& reader, int depth, ElementBudget& budget) {
         case Kind::LongArray: return ReadElements<int64_t, Keep>(reader, kind, &BinaryReader::ReadInt64);
         case Kind::FloatArray: return ReadElements<float, Keep>(reader, kind, &BinaryReader::ReadSingle);
         case Kind::DoubleArray: return ReadElements<double, Keep>(reader, kind, &BinaryReader::ReadDouble);
-        case Kind::Array: {
-            const size_t count = ReadCount(reader, kind, 1);
-            budget.Take(count, kind);
-            ObjectArray array;
-            if constexpr (Keep) array.reserve(count);
-            for (size_t i = 0; i < count; ++i) {
-                auto element = ReadOrSkip<Keep>(reader, depth + 1, budget);
-                if constexpr (Keep) array.push_back(std::move(element));
-            }
-            return Give<Keep>(std::move(array));
-        }
+        case Kind::Array: return ReadOrSkipArray<Keep>(reader, depth, budget);
         case Kind::Table:
             if constexpr (Keep) return Value(ReadTableEntries<true>(reader, depth + 1, budget));
             else return ReadTableEntries<false>(reader, depth + 1, budget), Skipped{};

@@ -2,13 +2,16 @@
 // A deep copy of a message or record through its protocol table: what a peer
 // would receive. The engine hands each receiver a copy of the events it keeps.
 // The copy goes through the table's wire form, straight from and to the
-// fields, where the class allows; else through its value tree.
+// fields, where the class allows; else through its value tree. The writer
+// notes where the tables it writes hold their entries, so the read of its own
+// bytes finds each entry without walking the tables around it.
 
 #include <memory>
 
 #include "core/ScratchBytes.h"
 #include "core/Stream.h"
 #include "data/serialization/Serializer.h"
+#include "data/serialization/TableIndex.h"
 
 namespace KorvaneServer {
 
@@ -16,9 +19,10 @@ template <class T>
 std::unique_ptr<T> CopyMessage(const T& message) {
     korv::ScratchBytes scratch;
     korv::Bytes& bytes = *scratch;
+    korv::wire::TableIndex written;
     std::unique_ptr<korv::Serializable> copy =
-        Utils::Serializer::WriteValueWire(bytes, message)
-            ? Utils::Serializer::DeserializeValueWire(T::StaticClassInfo(), bytes)
+        korv::serialization::WriteValueWire(bytes, message, written)
+            ? korv::serialization::DeserializeValueWire(T::StaticClassInfo(), bytes, written)
             : Utils::Serializer::DeserializeValue(T::StaticClassInfo(), Utils::Serializer::SerializeValue(message));
     return std::unique_ptr<T>(static_cast<T*>(copy.release()));
 }

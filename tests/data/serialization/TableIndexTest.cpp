@@ -1,6 +1,7 @@
 // The index a check fills: the check refuses what it refuses without one, the
 // index lists every table with its entries, and a read through it gives what a
-// read without it gives; an index of other bytes is not used.
+// read without it gives; an index of other bytes is not used. The index the
+// writer fills of its own bytes lists what a check of them lists.
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,86 @@ TEST(TableIndex, AReadThroughTheIndexGivesWhatAReadWithoutItGives) {
         EXPECT_EQ(Serializer::ToData(*other), Serializer::ToData(*object));
         EXPECT_FALSE(index.Describes(elsewhere));
     }
+}
+
+// Whether two indexes of the same bytes list the table whose count starts at
+// the offset alike: both not, or both with the same end and entries.
+::testing::AssertionResult ListAlike(const wire::TableIndex& a, const wire::TableIndex& b, const Bytes& bytes,
+                                     size_t at) {
+    const wire::TableIndex::Table* x = a.TableAt(bytes.data() + at);
+    const wire::TableIndex::Table* y = b.TableAt(bytes.data() + at);
+    if (!x || !y) {
+        if (x == y) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "only one index lists the table at " << at;
+    }
+    if (x->end != y->end || x->count != y->count)
+        return ::testing::AssertionFailure() << "the table at " << at << " differs in its end or count";
+    for (uint32_t i = 0; i < x->count; ++i) {
+        const wire::TableIndex::Entry& e = a.EntriesOf(*x)[i];
+        const wire::TableIndex::Entry& f = b.EntriesOf(*y)[i];
+        if (e.key != f.key || e.offset != f.offset)
+            return ::testing::AssertionFailure() << "entry " << i << " of the table at " << at << " differs";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The writer's index of its own bytes lists every table as a check of those
+// bytes lists it; the bytes are those it writes without an index, and a read
+// through its index gives the object.
+TEST(TableIndex, TheWriterListsTheTablesACheckOfItsBytesLists) {
+    const korv::testing::ScopedClassBinding circle(kCircleId, Circle::StaticClassInfo());
+    Inbox inbox;  // nested objects held by pointer (with a class id) and by value
+    inbox.number = 12;
+    inbox.names.Add(1, "one");
+    auto shape = std::make_unique<Circle>();
+    shape->id = 4;
+    shape->radius = 2.5f;
+    inbox.shape = std::move(shape);
+    inbox.list = {5, 6};
+    inbox.inner.id = 8;
+    Chain chain;  // ten tables deep
+    Chain* link = &chain;
+    for (int i = 0; i < 10; ++i) {
+        link->next = std::make_unique<Chain>();
+        link = link->next.get();
+        link->link = i + 1;
+    }
+    HeldByValue held;  // an element with nothing to send travels as null: its table is not listed
+    held.signals.resize(2);
+    held.shapes.resize(1);
+    const std::vector<const korv::Serializable*> objects = {&inbox, &chain, &held};
+    for (const korv::Serializable* object : objects) {
+        SCOPED_TRACE(object->GetClassInfo().name);
+        Bytes plain;
+        ASSERT_TRUE(Serializer::WriteValueWire(plain, *object));
+        Bytes bytes;
+        wire::TableIndex written;
+        ASSERT_TRUE(korv::serialization::WriteValueWire(bytes, *object, written));
+        EXPECT_EQ(bytes, plain);
+        ASSERT_TRUE(written.Describes(bytes));
+        wire::TableIndex checked;
+        ASSERT_EQ(Refusal(bytes, &checked), "");
+        for (size_t at = 0; at <= bytes.size(); ++at) EXPECT_TRUE(ListAlike(written, checked, bytes, at));
+        const auto read = korv::serialization::DeserializeValueWire(object->GetClassInfo(), bytes, written);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(Serializer::ToData(*read), Serializer::ToData(*object));
+    }
+}
+
+// Bytes the writer did not write whole are not described: a class only the
+// value tables serve, and bytes that were there before.
+TEST(TableIndex, TheWriterDescribesOnlyBytesItWroteWhole) {
+    Unmarked unmarked;
+    Bytes bytes;
+    wire::TableIndex written;
+    EXPECT_FALSE(korv::serialization::WriteValueWire(bytes, unmarked, written));
+    EXPECT_FALSE(written.Describes(bytes));
+    Chain chain;
+    chain.link = 1;
+    Bytes prefixed{0};
+    EXPECT_TRUE(korv::serialization::WriteValueWire(prefixed, chain, written));
+    EXPECT_FALSE(written.Describes(prefixed));
+    EXPECT_FALSE(written.Describes(std::span<const uint8_t>(prefixed).subspan(1)));
 }
 
 }  // namespace korvane_table_index_test
