@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/Dictionary.h"
 #include "core/Exceptions.h"
@@ -93,7 +94,9 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
     const auto isCentre = [&centres](const CellData* cell) {
         return std::find(centres.begin(), centres.end(), cell) != centres.end();
     };
-    korv::HashSet<CellData*> splash;
+    // The splash cells in the order first met, each once: one centre's square holds each cell once, the
+    // squares of a large unit's cells overlap.
+    std::vector<CellData*> splash;
     const int32_t radius = card->radius;
     for (const CellData* centre : centres)
         if (centre)
@@ -102,17 +105,16 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
                     CellData* cell = level->map.GetCellData(centre->i + di, centre->j + dj);
                     if (!cell) continue;
                     result.Add(cell);
-                    if (!isCentre(cell)) splash.Add(cell);
+                    if (isCentre(cell)) continue;
+                    if (centres.size() == 1 || std::find(splash.begin(), splash.end(), cell) == splash.end())
+                        splash.push_back(cell);
                 }
 
     std::vector<CellData*> invalid;
     for (CellData* cell : result)
         if (!card->IsValidTarget<ServerUnit>(unit, cell)) invalid.push_back(cell);
     for (CellData* cell : invalid) result.Remove(cell);
-    invalid.clear();
-    for (CellData* cell : splash)
-        if (!card->IsValidRadiusTarget<ServerUnit>(unit, cell)) invalid.push_back(cell);
-    for (CellData* cell : invalid) splash.Remove(cell);
+    std::erase_if(splash, [&](CellData* cell) { return !card->IsValidRadiusTarget<ServerUnit>(unit, cell); });
     for (CellData* cell : splash) result.Add(cell);
 
     // A unit that covers several cells counts once, at its main cell.
