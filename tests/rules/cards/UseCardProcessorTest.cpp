@@ -51,6 +51,7 @@ TEST_F(UseCardProcessorTest, TheAffectedCellsOfAnArea) {
         {"a unit-targeted card on a 2 x 2 enemy lists it once, at its main cell", 1, 4, 4, {33}},
         {"an area over the 2 x 2 enemy lists it once", 2, 4, 4, {33, 35, 45, 53, 54, 55}},
         {"the splash of a weapon card keeps the ally beside its target", 3, 6, 3, {63, 64}},
+        {"the overlapping splash of a 2 x 2 enemy's cells lists it once", 3, 4, 4, {33}},
         {"the splash of a card without damage only keeps valid targets", 4, 6, 3, {63}},
         {"a card on all targets takes every enemy cell of its area once", 5, 6, 3, {33, 63}},
     };
