@@ -121,9 +121,9 @@ void UseCardProcessor::CreateAndPrepareAllActions(const std::vector<CellData*>& 
     _actions.reserve(_actions.size() + targets.size() + additional);
     _mutableData.reserve(_mutableData.size() + targets.size());
     for (CellData* cell : targets) {
-        auto data = std::make_unique<CardActionMutableData>(_card, _card->actionType, _card->actionParameters);
         std::unique_ptr<Action> action = Actions::ActionFactory::Create(_card->actionType, _level);
-        if (!action) continue;  // a jump has no action
+        if (!action) continue;  // a jump has no action (nor working copy)
+        auto data = std::make_unique<CardActionMutableData>(_card, _card->actionType, _card->actionParameters);
         action->SetData(_unit, _card, Action::DataType::Normal, cell, _qtePercent);
         action->SetCardActionMutableData(data.get());
         _mutableData.push_back(std::move(data));
