@@ -149,6 +149,7 @@ void QuestEventManager::CheckForPossibleErrors() const {
 }
 
 void QuestEventManager::Offer(QuestEvent& event, GameEvents::GameEvent& e) {
+    if (event.IsComplete() || !event.isActive()) return;  // it takes no event, and nothing changes
     if (event.OnGameEvent(e) && _listener) _listener->QuestChanged();
 }
 
