@@ -44,6 +44,30 @@ Value NestedTables() {
     return Value(DataTable{{9, Value(middle)}, {2, Value(std::vector<int32_t>{1, 2})}, {4, Value(inner)}});
 }
 
+// An object with nested objects held by pointer (with a class id) and by value.
+Inbox FilledInbox() {
+    Inbox inbox;
+    inbox.number = 12;
+    inbox.names.Add(1, "one");
+    auto shape = std::make_unique<Circle>();
+    shape->id = 4;
+    shape->radius = 2.5f;
+    inbox.shape = std::move(shape);
+    inbox.list = {5, 6};
+    inbox.inner.id = 8;
+    return inbox;
+}
+
+// Links ten tables deep below the chain.
+void LinkTenDeep(Chain& chain) {
+    Chain* link = &chain;
+    for (int i = 0; i < 10; ++i) {
+        link->next = std::make_unique<Chain>();
+        link = link->next.get();
+        link->link = i + 1;
+    }
+}
+
 TEST(TableIndex, TheCheckRefusesWhatItRefusesWithoutAnIndex) {
     const Bytes whole = wire::EncodeValue(NestedTables());
     std::vector<Bytes> inputs;
@@ -94,23 +118,10 @@ TEST(TableIndex, ListsEveryTableWithItsEntriesInInputOrder) {
 // of the same bytes kept elsewhere (not used: the read walks the tables itself).
 TEST(TableIndex, AReadThroughTheIndexGivesWhatAReadWithoutItGives) {
     const korv::testing::ScopedClassBinding circle(kCircleId, Circle::StaticClassInfo());
-    Inbox inbox;
-    inbox.number = 12;
-    inbox.names.Add(1, "one");
-    auto shape = std::make_unique<Circle>();
-    shape->id = 4;
-    shape->radius = 2.5f;
-    inbox.shape = std::move(shape);
-    inbox.list = {5, 6};
-    inbox.inner.id = 8;
+    Inbox inbox = FilledInbox();
     inbox.tail = 3;
     Chain chain;
-    Chain* link = &chain;
-    for (int i = 0; i < 10; ++i) {
-        link->next = std::make_unique<Chain>();
-        link = link->next.get();
-        link->link = i + 1;
-    }
+    LinkTenDeep(chain);
     const std::vector<const korv::Serializable*> objects = {&inbox, &chain};
     for (const korv::Serializable* object : objects) {
         SCOPED_TRACE(object->GetClassInfo().name);
@@ -155,22 +166,9 @@ TEST(TableIndex, AReadThroughTheIndexGivesWhatAReadWithoutItGives) {
 // through its index gives the object.
 TEST(TableIndex, TheWriterListsTheTablesACheckOfItsBytesLists) {
     const korv::testing::ScopedClassBinding circle(kCircleId, Circle::StaticClassInfo());
-    Inbox inbox;  // nested objects held by pointer (with a class id) and by value
-    inbox.number = 12;
-    inbox.names.Add(1, "one");
-    auto shape = std::make_unique<Circle>();
-    shape->id = 4;
-    shape->radius = 2.5f;
-    inbox.shape = std::move(shape);
-    inbox.list = {5, 6};
-    inbox.inner.id = 8;
-    Chain chain;  // ten tables deep
-    Chain* link = &chain;
-    for (int i = 0; i < 10; ++i) {
-        link->next = std::make_unique<Chain>();
-        link = link->next.get();
-        link->link = i + 1;
-    }
+    const Inbox inbox = FilledInbox();
+    Chain chain;
+    LinkTenDeep(chain);
     HeldByValue held;  // an element with nothing to send travels as null: its table is not listed
     held.signals.resize(2);
     held.shapes.resize(1);
