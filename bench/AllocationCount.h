@@ -2,10 +2,10 @@
 // Counts the heap allocations of the benchmark process (malloc, calloc, realloc
 // and everything built on them, operator new included) while a benchmark asks
 // for them, so that it can report its allocations per iteration beside a peer's,
-// and measures the peak of the heap while a benchmark asks for it. While no
-// counter and no peak measure lives, an allocation costs what the C library's
-// own costs (one relaxed load more): the benchmarks that count nothing run at
-// full speed.
+// and measures the peak of the heap while a benchmark asks for it. The heap's
+// entry points (the programs' heap, mimalloc, or else the C library's) are
+// reached through forwarding definitions that count. While no counter and no peak measure lives, an allocation costs what the
+// heap's own costs: the benchmarks that count nothing run at full speed.
 
 #include <cstdint>
 

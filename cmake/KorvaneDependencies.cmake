@@ -28,3 +28,20 @@ if(KORVANE_BENCH)
   # Boost.Graph's A* (header-only) is the path search's peer, in the benchmarks only.
   find_package(Boost REQUIRED CONFIG COMPONENTS headers)
 endif()
+# The programs' heap: mimalloc, whose per-thread free lists serve the many small,
+# short-lived allocations of a battle (its messages' copies, a card use's working
+# objects) faster than the C library's heap, at no cost to a short process's
+# start. The sanitizer builds keep the sanitizers' own heap; the tests link none.
+if(NOT (KORVANE_SANITIZE OR KORVANE_FUZZ OR KORVANE_TSAN))
+  find_package(mimalloc REQUIRED CONFIG)
+endif()
+function(korvane_use_program_heap target)
+  if(TARGET mimalloc)
+    # Linked also where the program names none of its functions: its malloc and
+    # operator new stand in for the C library's and the C++ runtime's.
+    get_target_property(heap_include mimalloc INTERFACE_INCLUDE_DIRECTORIES)
+    target_include_directories(${target} PRIVATE ${heap_include})
+    target_link_libraries(${target} PRIVATE "-Wl,--no-as-needed,-lmimalloc,--as-needed")
+    target_compile_definitions(${target} PRIVATE KORVANE_MIMALLOC=1)
+  endif()
+endfunction()
