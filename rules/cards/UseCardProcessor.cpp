@@ -191,13 +191,13 @@ void UseCardProcessor::UseActions(bool replaying) {
         const CellData* missedCell = MissedTarget(*_actions[k]);
         if (!missedCell) continue;
         missed = true;
-        size_t position = std::max(_actions.size() / 2, k + 1);
-        while (position < _actions.size()) {
-            if (missedCell->Equals(_actions[position]->GetTarget()))
-                _actions.erase(_actions.begin() + static_cast<std::ptrdiff_t>(position));
-            else
-                ++position;
-        }
+        // The later actions of the second half on the missed cell go, the others keep their order.
+        const auto from = _actions.begin() + static_cast<std::ptrdiff_t>(std::max(_actions.size() / 2, k + 1));
+        _actions.erase(std::remove_if(from, _actions.end(),
+                                      [missedCell](const std::unique_ptr<Action>& later) {
+                                          return missedCell->Equals(later->GetTarget());
+                                      }),
+                       _actions.end());
     }
     apply(true, missed);
 }
