@@ -69,8 +69,16 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
     std::unique_ptr<Areas::Area> area = Areas::AreaFactory::Create(card->areaType);
     CellSlotSet result;
     bool inRange = false;
+    // A unit of one cell fronts from its cell: its list of front cells is that cell alone.
+    CellData* own = unit->GetCell();
+    std::span<CellData* const> fronts(&own, 1);
+    std::vector<CellData*> largeFront;
+    if (area && unit->size != 1 && own) {
+        largeFront = unit->GetFrontCells(own);
+        fronts = largeFront;
+    }
     if (area)
-        for (CellData* front : unit->GetFrontCells(unit->GetCell())) {
+        for (CellData* front : fronts) {
             if (!front) continue;
             area->Init(front->i, front->j, unit->direction, card->MinRange(), card->MaxRange(), false);
             inRange = inRange || IsInRangeFrom(*area, target);
