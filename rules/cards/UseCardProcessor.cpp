@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/ArrayUtils.h"
 #include "core/Exceptions.h"
@@ -119,14 +120,15 @@ void UseCardProcessor::CreateAndPrepareAllActions(const std::vector<CellData*>& 
     const size_t additional =
         _card->HasAdditionalAction() ? (onTargets ? targets.size() : 0) + (onSelf ? 1 : 0) : 0;
     _actions.reserve(_actions.size() + targets.size() + additional);
-    _mutableData.reserve(_mutableData.size() + targets.size());
+    if (!_mutableData.empty()) _earlierMutableData.push_back(std::exchange(_mutableData, {}));
+    _mutableData.reserve(targets.size());
     for (CellData* cell : targets) {
         std::unique_ptr<Action> action = Actions::ActionFactory::Create(_card->actionType, _level);
         if (!action) continue;  // a jump has no action (nor working copy)
-        auto data = std::make_unique<CardActionMutableData>(_card, _card->actionType, _card->actionParameters);
+        CardActionMutableData& data =
+            _mutableData.emplace_back(_card, _card->actionType, std::span<const int32_t>(_card->actionParameters));
         action->SetData(_unit, _card, Action::DataType::Normal, cell, _qtePercent);
-        action->SetCardActionMutableData(data.get());
-        _mutableData.push_back(std::move(data));
+        action->SetCardActionMutableData(&data);
         if (_actionsPower != 0) action->SetPower(_actionsPower);
         _actions.push_back(std::move(action));
     }
@@ -142,8 +144,12 @@ void UseCardProcessor::CreateAndPrepareAllActions(const std::vector<CellData*>& 
     if (onSelf) addAdditional(_unit->GetCell());
 }
 
-UseCardProcessor::CardActionMutableData* UseCardProcessor::MainMutableData(size_t k) const {
-    return k < _mutableData.size() ? _mutableData[k].get() : nullptr;
+UseCardProcessor::CardActionMutableData* UseCardProcessor::MainMutableData(size_t k) {
+    for (std::vector<CardActionMutableData>& earlier : _earlierMutableData) {
+        if (k < earlier.size()) return &earlier[k];
+        k -= earlier.size();
+    }
+    return k < _mutableData.size() ? &_mutableData[k] : nullptr;
 }
 
 void UseCardProcessor::ApplyCustomModifierActions(const std::vector<CellData*>& targets) {
@@ -185,13 +191,13 @@ void UseCardProcessor::UseActions(bool replaying) {
         const CellData* missedCell = MissedTarget(*_actions[k]);
         if (!missedCell) continue;
         missed = true;
-        size_t position = std::max(_actions.size() / 2, k + 1);
-        while (position < _actions.size()) {
-            if (missedCell->Equals(_actions[position]->GetTarget()))
-                _actions.erase(_actions.begin() + static_cast<std::ptrdiff_t>(position));
-            else
-                ++position;
-        }
+        // The later actions of the second half on the missed cell go, the others keep their order.
+        const auto from = _actions.begin() + static_cast<std::ptrdiff_t>(std::max(_actions.size() / 2, k + 1));
+        _actions.erase(std::remove_if(from, _actions.end(),
+                                      [missedCell](const std::unique_ptr<Action>& later) {
+                                          return missedCell->Equals(later->GetTarget());
+                                      }),
+                       _actions.end());
     }
     apply(true, missed);
 }

@@ -17,6 +17,7 @@
 #include "core/EnumNames.h"
 #include "data/serialization/Serializable.h"
 #include "data/tables/CardData.h"
+#include "rules/cards/CardActionMutableData.h"
 #include "rules/cards/Trigger.h"
 
 namespace KorvaneServer {
@@ -28,7 +29,6 @@ class LevelData;
 }  // namespace KorvaneServer::GameData
 namespace KorvaneServer::Actions {
 class Action;
-class CardActionMutableData;
 }  // namespace KorvaneServer::Actions
 
 namespace KorvaneServer::Utils {
@@ -108,8 +108,8 @@ private:
     void DropTriggerCards();
     void ApplyCustomModifierActions(const std::vector<CellData*>& targets);
     void UseActions(bool replaying);
-    // The working copy of main action k, or null.
-    CardActionMutableData* MainMutableData(size_t k) const;
+    // The working copy of main action k (counted over every calculation tried), or null.
+    CardActionMutableData* MainMutableData(size_t k);
 
     ServerUnit* _unit = nullptr;
     const CardData* _card = nullptr;
@@ -129,8 +129,11 @@ private:
     std::vector<std::vector<int32_t>> _customModifierParameters;
     bool _shouldCheckTriggerCards = true;
     int32_t _actionsPower = 0;
-    // The main actions' working copies, one per target, in target order.
-    std::vector<std::unique_ptr<CardActionMutableData>> _mutableData;
+    // The main actions' working copies, one per target, in target order. Room for all of them is
+    // made before the first is added, so that the addresses the actions hold stay valid; the copies
+    // of a calculation that threw and is tried again are kept aside, in order, for the same reason.
+    std::vector<CardActionMutableData> _mutableData;
+    std::vector<std::vector<CardActionMutableData>> _earlierMutableData;
     // The cards of the UseTriggerCard chain being followed, outermost first.
     std::vector<const CardData*> _triggerChain;
 };

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Dictionary.h"
 #include "core/Exceptions.h"
 #include "core/Numbers.h"
 #include "rules/board/AreaFactory.h"
@@ -13,6 +12,7 @@
 #include "rules/board/CellData.h"
 #include "rules/board/LevelData.h"
 #include "data/tables/MissionsDB.h"
+#include "rules/cards/CellSlotSet.h"
 #include "rules/cards/UseCardProcessor.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "rules/units/ServerUnit.h"
@@ -24,6 +24,9 @@ using GameData::CellData;
 namespace {
 
 std::string MissingText(bool missing) { return korv::BoolToString(missing); }
+
+// Room for the splash squares is made at once up to this radius (a larger one grows as it fills).
+constexpr int32_t kReservedRadius = 8;
 
 // The id of the mission the battle engine plays, -1 without one.
 int32_t MissionIdOf(const GameData::LevelData* level) {
@@ -41,7 +44,7 @@ bool IsInRangeFrom(const Areas::Area& area, const CellData* target) {
 
 // Every reachable cell of the area, for a card that hits all targets.
 void AddAllAreaCells(Areas::Area& area, ServerUnit* unit, const GameData::CardData* card,
-                     GameData::LevelData* level, korv::HashSet<CellData*>& result) {
+                     GameData::LevelData* level, CellSlotSet& result) {
     const CellData* from = unit->GetCell();
     const auto isShootable = [level](int32_t i, int32_t j) { return level->map.IsShootable(i, j); };
     area.PrepareForIterate();
@@ -64,10 +67,18 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
                                       MissingText(!card) + " target: " + MissingText(!target) +
                                       " level: " + MissingText(!level));
     std::unique_ptr<Areas::Area> area = Areas::AreaFactory::Create(card->areaType);
-    korv::HashSet<CellData*> result;
+    CellSlotSet result;
     bool inRange = false;
+    // A unit of one cell fronts from its cell: its list of front cells is that cell alone.
+    CellData* own = unit->GetCell();
+    std::span<CellData* const> fronts(&own, 1);
+    std::vector<CellData*> largeFront;
+    if (area && unit->size != 1 && own) {
+        largeFront = unit->GetFrontCells(own);
+        fronts = largeFront;
+    }
     if (area)
-        for (CellData* front : unit->GetFrontCells(unit->GetCell())) {
+        for (CellData* front : fronts) {
             if (!front) continue;
             area->Init(front->i, front->j, unit->direction, card->MinRange(), card->MaxRange(), false);
             inRange = inRange || IsInRangeFrom(*area, target);
@@ -98,6 +109,11 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
     // squares of a large unit's cells overlap.
     std::vector<CellData*> splash;
     const int32_t radius = card->radius;
+    if (radius >= 0 && radius <= kReservedRadius) {
+        const auto square = static_cast<size_t>(2 * radius + 1) * static_cast<size_t>(2 * radius + 1);
+        result.Reserve(result.Count() + centres.size() * square);
+        splash.reserve(centres.size() * square);
+    }
     for (const CellData* centre : centres)
         if (centre)
             for (int32_t di = -radius; di <= radius; ++di)
@@ -110,10 +126,7 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
                         splash.push_back(cell);
                 }
 
-    std::vector<CellData*> invalid;
-    for (CellData* cell : result)
-        if (!card->IsValidTarget<ServerUnit>(unit, cell)) invalid.push_back(cell);
-    for (CellData* cell : invalid) result.Remove(cell);
+    result.RemoveIf([&](CellData* cell) { return !card->IsValidTarget<ServerUnit>(unit, cell); });
     std::erase_if(splash, [&](CellData* cell) { return !card->IsValidRadiusTarget<ServerUnit>(unit, cell); });
     for (CellData* cell : splash) result.Add(cell);
 
@@ -122,11 +135,12 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
         const ServerUnit* occupant = cell->occupant();
         return occupant && occupant->GetOccupiedCells().size() > 1 && occupant->GetCell() ? occupant->GetCell() : cell;
     };
-    if (std::all_of(result.begin(), result.end(), [&](CellData* cell) { return counted(cell) == cell; }))
-        return std::vector<CellData*>(result.begin(), result.end());  // nothing to merge: the same list
-    korv::HashSet<CellData*> collapsed;
-    for (CellData* cell : result) collapsed.Add(counted(cell));
-    return std::vector<CellData*>(collapsed.begin(), collapsed.end());
+    if (result.AllOf([&](CellData* cell) { return counted(cell) == cell; }))
+        return result.List();  // nothing to merge: the same list
+    CellSlotSet collapsed;
+    collapsed.Reserve(result.Count());
+    result.ForEach([&](CellData* cell) { collapsed.Add(counted(cell)); });
+    return collapsed.List();
 }
 
 bool UseCardProcessor::TargetsValidationIsRequired(const CardData* card) {

@@ -1,6 +1,7 @@
 // The trigger cards that react to a card use, and taking the spent ones away.
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 
@@ -28,9 +29,19 @@ void UseCardProcessor::CreateAndPrepareTriggers(const std::vector<CellData*>& ta
         for (auto& trigger : _triggers) trigger->SetupFromData(_level);
         return;
     }
-    std::vector<Action*> all;
-    all.reserve(_actions.size());
-    for (auto& action : _actions) all.push_back(action.get());
+    // The actions as plain pointers: in place for the usual few, else in a list.
+    constexpr size_t kActionsInPlace = 16;
+    std::array<Action*, kActionsInPlace> inPlace{};
+    std::vector<Action*> listed;
+    std::span<Action* const> all;
+    if (_actions.size() <= kActionsInPlace) {
+        for (size_t k = 0; k < _actions.size(); ++k) inPlace[k] = _actions[k].get();
+        all = std::span<Action* const>(inPlace.data(), _actions.size());
+    } else {
+        listed.reserve(_actions.size());
+        for (auto& action : _actions) listed.push_back(action.get());
+        all = listed;
+    }
     CheckTriggerCards(_unit, targets, all, true);
     // The attacked units react to being targeted.
     for (size_t k = 0; k < targets.size(); ++k) {

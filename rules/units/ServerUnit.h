@@ -210,6 +210,7 @@ public:
     template <class Test>
     bool EveryOccupiedCell(const CellData* cell, Test&& test) const {
         if (!cell) return false;
+        if (size == 1) return test(OccupiedCellAt(cell, 0, 0));  // the one entry of a one-cell block
         bool any = false;
         for (int32_t di = 0; di < size; ++di)
             for (int32_t dj = 0; dj < size; ++dj) {
@@ -425,6 +426,8 @@ private:
     GameData::LevelData* _levelData = nullptr;
     // The entry (di, dj) of the block at cell that GetOccupiedCells lists.
     CellData* OccupiedCellAt(const CellData* cell, int32_t di, int32_t dj) const;
+    // Fills cells with the block at cell as GetOccupiedCells lists it, in the room cells has.
+    void ListOccupiedCells(const CellData* cell, std::vector<CellData*>& cells) const;
     std::unique_ptr<UnitEventsListener> _listener;
     int64_t _turnIndex = -1;
 

@@ -13,12 +13,17 @@ CellData* ServerUnit::OccupiedCellAt(const CellData* cell, int32_t di, int32_t d
                       : (di == 0 && dj == 0 ? const_cast<CellData*>(cell) : nullptr);
 }
 
-std::vector<CellData*> ServerUnit::GetOccupiedCells(const CellData* cell) const {
-    if (!cell) return {};
-    std::vector<CellData*> cells;
+void ServerUnit::ListOccupiedCells(const CellData* cell, std::vector<CellData*>& cells) const {
+    cells.clear();
+    if (!cell) return;
     if (size > 0) cells.reserve(static_cast<size_t>(size) * static_cast<size_t>(size));
     for (int32_t di = 0; di < size; ++di)
         for (int32_t dj = 0; dj < size; ++dj) cells.push_back(OccupiedCellAt(cell, di, dj));
+}
+
+std::vector<CellData*> ServerUnit::GetOccupiedCells(const CellData* cell) const {
+    std::vector<CellData*> cells;
+    ListOccupiedCells(cell, cells);
     return cells;
 }
 
@@ -32,7 +37,7 @@ void ServerUnit::SetCell(CellData* cell) {
         }
     _prevCell = _cell;
     _cell = cell;
-    _cells = GetOccupiedCells(cell);
+    ListOccupiedCells(cell, _cells);  // the block's list keeps its room from one step to the next
     if (cell && IsBlockingCell())
         for (CellData* occupied : _cells)
             if (occupied) occupied->SetOccupant(this);
@@ -41,7 +46,7 @@ void ServerUnit::SetCell(CellData* cell) {
 void ServerUnit::RestoreCell() {
     if (!_cell && !_prevCell) return;
     _cell = _prevCell;
-    _cells = GetOccupiedCells(_cell);
+    ListOccupiedCells(_cell, _cells);
 }
 
 std::vector<CellData*> ServerUnit::GetFrontCells(const CellData* cell) const {
