@@ -89,17 +89,17 @@ TEST(TableIndex, TheCheckRefusesWhatItRefusesWithoutAnIndex) {
 
 // The check's refusal and where it left the reader, with an index or without,
 // of a whole value or of a table without its tag.
-struct Outcome {
+struct CheckOutcome {
     std::string refusal;
     size_t left = 0;
-    bool operator==(const Outcome&) const = default;
+    bool operator==(const CheckOutcome&) const = default;
 };
 
-Outcome Checked(const Bytes& bytes, bool indexed, bool table, size_t budgetElements) {
+CheckOutcome Checked(const Bytes& bytes, bool indexed, bool table, size_t budgetElements) {
     BinaryReader reader{std::span<const uint8_t>(bytes)};
     wire::ElementBudget budget(budgetElements);
     wire::TableIndex index;
-    Outcome outcome;
+    CheckOutcome outcome;
     try {
         if (table && indexed) wire::SkipTableAt(reader, budget, index);
         else if (table) wire::SkipTableAt(reader, 1, budget);
@@ -166,7 +166,7 @@ TEST(TableIndex, TheIndexedCheckRefusesEveryFaultAsThePlainCheckDoes) {
         SCOPED_TRACE(i);
         const Bytes& input = inputs[i];
         for (size_t budget : {wire::kDefaultMaxElements, size_t{40}}) {
-            const Outcome plain = Checked(input, false, false, budget);
+            const CheckOutcome plain = Checked(input, false, false, budget);
             EXPECT_EQ(Checked(input, true, false, budget), plain);
             accepted += plain.refusal.empty() ? 1 : 0;
             // The same bytes after their tag, as a table's content.
@@ -177,7 +177,7 @@ TEST(TableIndex, TheIndexedCheckRefusesEveryFaultAsThePlainCheckDoes) {
     }
     // The whole input and the replacements that keep it well formed are accepted.
     EXPECT_GT(accepted, 1);
-    EXPECT_EQ(Checked(whole, true, false, wire::kDefaultMaxElements), (Outcome{"", 0}));
+    EXPECT_EQ(Checked(whole, true, false, wire::kDefaultMaxElements), (CheckOutcome{"", 0}));
     EXPECT_NE(Checked(whole, true, false, 40).refusal, "");
     EXPECT_NE(Checked(deep, true, false, wire::kDefaultMaxElements).refusal, "");
 }
