@@ -148,6 +148,12 @@ struct ClassInfo {
     // Protocol: whether the fields' keys are distinct and none is the class-id
     // key, so that objects go straight to and from wire bytes in field order.
     bool wireDirect = false;
+    // The C++ class the info was built for (ClassBuilder's C), or null; and
+    // whether each info up the base chain was built for a public base of the
+    // class before it, so that an object of exactly that class is an object of
+    // every class the chain names.
+    const std::type_info* type = nullptr;
+    bool basesTyped = false;
 
     // The column fields named so, as positions into rowFields: [first, last).
     std::pair<const uint32_t*, const uint32_t*> FindColumn(std::string_view column) const;
@@ -260,16 +266,20 @@ std::string FormatArray(const std::vector<std::string>& items, bool primitive, i
 std::string FormatDictionary(const std::vector<std::pair<std::string, std::string>>& items, int level);
 }  // namespace detail
 
-namespace detail {
-// The received object as a T, or null when it is not one. An object of exactly
-// the class T (its type's name is T's, the same string) is taken as it is; any
-// other goes through dynamic_cast's walk of its class tree.
+// The object as a T, or null when it is not one: what dynamic_cast<T*> gives.
+// An object of exactly the class its info was built for, whose typed base chain
+// holds T's info (built for T), is a T: it is cast without dynamic_cast's walk
+// of its class tree. Any other object goes through dynamic_cast.
 template <class T>
-T* AsReceived(Serializable* object) {
-    if (object && typeid(*object).name() == typeid(T).name()) return static_cast<T*>(object);
+T* ClassCast(Serializable* object) {
+    if (!object) return nullptr;
+    const ClassInfo& info = object->GetClassInfo();
+    if (info.basesTyped && typeid(*object) == *info.type) {
+        const ClassInfo& wanted = T::StaticClassInfo();
+        if (wanted.type && *wanted.type == typeid(T) && info.IsSubclassOf(wanted)) return static_cast<T*>(object);
+    }
     return dynamic_cast<T*>(object);
 }
-}  // namespace detail
 
 template <class T, class = void>
 struct Codec;
@@ -390,7 +400,7 @@ struct Codec<std::unique_ptr<T>, std::enable_if_t<std::is_base_of_v<Serializable
             out.reset();
             return;
         }
-        T* typed = detail::AsReceived<T>(made.get());
+        T* typed = ClassCast<T>(made.get());
         if (!typed) serialization::ThrowCast(v, T::StaticClassInfo().name.c_str());
         made.release();
         out.reset(typed);
@@ -717,7 +727,7 @@ struct WireCodec<std::unique_ptr<T>, std::enable_if_t<std::is_base_of_v<Serializ
         if (detail::PeekKind(reader) != Value::Kind::Table)
             return WireThroughValue<std::unique_ptr<T>>::Read(reader, depth, out);
         std::unique_ptr<Serializable> made = serialization::DeserializeObjectWire(T::StaticClassInfo(), reader, depth);
-        T* typed = detail::AsReceived<T>(made.get());
+        T* typed = ClassCast<T>(made.get());
         if (!typed) serialization::ThrowCast(Value(DataTable()), T::StaticClassInfo().name.c_str());
         made.release();
         out.reset(typed);
@@ -1018,8 +1028,12 @@ public:
         info_.name = std::move(name);
         info_.fullName = std::move(fullName);
         info_.marker = marker;
+        info_.type = &typeid(C);
+        info_.basesTyped = true;
         if constexpr (!std::is_void_v<Base>) {
+            static_assert(std::is_convertible_v<C*, Base*>, "a class's info is built on the info of a public base");
             info_.base = &Base::StaticClassInfo();
+            info_.basesTyped = info_.base->basesTyped && info_.base->type && *info_.base->type == typeid(Base);
             // A class that does not carry the marker itself inherits it from its base.
             if (marker == SendableMarker::None && info_.base->IsSendable()) info_.marker = SendableMarker::Inherited;
         }

@@ -43,6 +43,10 @@ const ClassInfo& ResolveClass(const ClassInfo& declared, const Value* idValue) {
     if (!idValue || idValue->IsNull()) return declared;
     int32_t id = 0;
     if (!korv::detail::Widen(*idValue, id)) korv::serialization::ThrowCast(*idValue, "Int32");
+    return ResolveClassId(declared, id);
+}
+
+const ClassInfo& ResolveClassId(const ClassInfo& declared, int32_t id) {
     const ClassInfo& received = Serializer::GetClassTypeById(id);
     if (!received.IsSubclassOf(declared))
         throw korv::InvalidCastException("Received class id " + std::to_string(id) + " names class " +

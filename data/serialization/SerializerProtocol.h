@@ -28,6 +28,8 @@ void LogNotSendableOnSend(const korv::ClassInfo& type);
 // The class a received table asks for: the declared one, or the one its class
 // id (the value under the class-id key, or null) names.
 const korv::ClassInfo& ResolveClass(const korv::ClassInfo& declared, const korv::Value* idValue);
+// The same for a class id received as an int.
+const korv::ClassInfo& ResolveClassId(const korv::ClassInfo& declared, int32_t id);
 // An object of a class to be built from a received table; abstract classes throw.
 std::unique_ptr<korv::Serializable> Create(const korv::ClassInfo& actual);
 // An object held by value cannot become a subclass.

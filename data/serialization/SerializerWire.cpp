@@ -235,19 +235,20 @@ public:
         korv::wire::ElementBudget unbounded(korv::wire::ElementBudget::kUnbounded);
         return korv::wire::ReadTableAt(reader, depth_, unbounded);
     }
-    // The class id a received table carries, or null.
-    std::optional<Value> ClassId() const {
+    // The class the table asks for: the declared one, or the one its class id names.
+    const ClassInfo& Resolve(const ClassInfo& declared) const {
         // The writer puts the id after the fields: the search starts at the last entry.
         size_t hint = count_ == 0 ? 0 : count_ - 1;
         const uint32_t at = Find(Serializer::KEY_TYPE, hint);
-        if (at == kNoEntry) return std::nullopt;
+        if (at == kNoEntry) return declared;
         if (origin_[at] == static_cast<uint8_t>(Kind::Int)) {
             // The checked bytes hold the tag and four bytes of the int.
             int32_t id;
             std::memcpy(&id, origin_ + at + 1, sizeof id);
-            return Value(id);
+            return protocol::ResolveClassId(declared, id);
         }
-        return ValueAt(at);
+        const Value id = ValueAt(at);
+        return protocol::ResolveClass(declared, &id);
     }
 
 private:
@@ -284,11 +285,6 @@ void Fill(const WireTable& table, Serializable& target) {
                                     Serializer::DataToString(&whole), e);
         }
     }
-}
-
-const ClassInfo& ResolveClass(const ClassInfo& declared, const WireTable& table) {
-    const std::optional<Value> id = table.ClassId();
-    return protocol::ResolveClass(declared, id ? &*id : nullptr);
 }
 
 }  // namespace
@@ -402,7 +398,7 @@ std::unique_ptr<Serializable> DeserializeObjectWire(const ClassInfo& declared, B
     protocol::LogIfNotSendable(declared);
     reader.Skip(1);  // the table's tag
     const KorvaneServer::Utils::WireTable table(reader, depth + 1);
-    std::unique_ptr<Serializable> object = protocol::Create(KorvaneServer::Utils::ResolveClass(declared, table));
+    std::unique_ptr<Serializable> object = protocol::Create(table.Resolve(declared));
     KorvaneServer::Utils::Fill(table, *object);
     return object;
 }
@@ -412,7 +408,7 @@ void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReade
     protocol::LogIfNotSendable(declared);
     reader.Skip(1);  // the table's tag
     const KorvaneServer::Utils::WireTable table(reader, depth + 1);
-    protocol::CheckHeldByValue(declared, KorvaneServer::Utils::ResolveClass(declared, table));
+    protocol::CheckHeldByValue(declared, table.Resolve(declared));
     KorvaneServer::Utils::Fill(table, target);
 }
 

@@ -485,17 +485,159 @@ Read<Keep> ReadOrSkip(BinaryReader& reader, int depth, ElementBudget& budget) {
     return Read<Keep>();
 }
 
+
+// The check of an in-memory input through a cursor over its bytes: what
+// ReadOrSkip<false> checks, refused in the same order with the same text,
+// without a reader's bookkeeping for every byte. Strings, bool arrays,
+// dictionaries and counts of more than one byte, rare in messages, are checked
+// by the reader's code over the rest of the input.
+class CursorCheck {
+public:
+    CursorCheck(std::span<const uint8_t> input, ElementBudget& budget, TableRecording* recording)
+        : at_(input.data()), end_(input.data() + input.size()), budget_(budget), recording_(recording) {}
+    CursorCheck(const CursorCheck&) = delete;
+    CursorCheck& operator=(const CursorCheck&) = delete;
+
+    // Where the check stands: after the bytes it took, or at the fault.
+    const uint8_t* At() const { return at_; }
+    // ReadOrSkip<false> at the depth.
+    void CheckValue(int depth) {
+        if (Scalar()) return;
+        if (at_ == end_) Fail("truncated value: the input ends before a value's tag");
+        const uint8_t tag = *at_++;
+        if (tag > static_cast<uint8_t>(Kind::Dictionary)) Fail("unknown value tag " + std::to_string(tag));
+        const Kind kind = static_cast<Kind>(tag);
+        if (kind >= Kind::Array) CheckDepth(depth + 1);
+        switch (kind) {
+            case Kind::String: return WithReader([](BinaryReader& reader) { ReadOrSkipText<false>(reader); });
+            case Kind::BoolArray: return WithReader([](BinaryReader& reader) { ReadOrSkipBools<false>(reader); });
+            case Kind::ByteArray: return Elements(kind, 1);
+            case Kind::ShortArray: return Elements(kind, 2);
+            case Kind::IntArray:
+            case Kind::FloatArray: return Elements(kind, 4);
+            case Kind::LongArray:
+            case Kind::DoubleArray: return Elements(kind, 8);
+            case Kind::Array: {
+                const size_t count = Count(kind, 1);
+                budget_.Take(count, kind);
+                for (size_t i = 0; i < count; ++i) CheckValue(depth + 1);
+                return;
+            }
+            case Kind::Table: return CheckTable(depth + 1);
+            case Kind::Dictionary:
+                return WithReader([this, depth](BinaryReader& reader) { ReadDictionary<false>(reader, depth + 1, budget_); });
+            default: return;  // the scalars are taken above
+        }
+    }
+    // ReadTableEntries<false> at the depth.
+    void CheckTable(int depth) {
+        CheckDepth(depth);
+        const uint8_t* start = at_;
+        // Each entry is at least a key byte and a tag.
+        const size_t count = Count(Kind::Table, 2);
+        if (count > kMaxTableEntries) Fail("a table of " + std::to_string(count) + " entries (at most 256)");
+        budget_.Take(count, Kind::Table);
+        const size_t slot = recording_ ? recording_->BeginTable(start, count) : 0;
+        const size_t firstEntry = recording_ ? recording_->FirstEntry(slot) : 0;
+        std::bitset<256> keys;
+        for (size_t i = 0; i < count; ++i) {
+            if (at_ == end_) [[unlikely]]
+                FailTruncated(Kind::Table);
+            const uint8_t key = *at_++;
+            if (recording_) recording_->SetEntry(firstEntry + i, key, at_);
+            if (!Scalar()) CheckValue(depth + 1);
+            if (keys.test(key)) Fail("a repeated key " + std::to_string(key) + " in a table");
+            keys.set(key);
+        }
+        if (recording_) recording_->EndTable(slot, at_);
+    }
+
+private:
+    size_t Left() const { return static_cast<size_t>(end_ - at_); }
+    // A null, bool or fixed-width number at the cursor, checked and passed;
+    // false, with nothing taken, for any other kind or no tag.
+    bool Scalar() {
+        if (at_ == end_ || *at_ > static_cast<uint8_t>(Kind::Double)) return false;
+        const Kind kind = static_cast<Kind>(*at_++);
+        static constexpr std::array<uint8_t, 8> kWidth = {0, 1, 1, 2, 4, 8, 4, 8};
+        const size_t width = kWidth[static_cast<size_t>(kind)];
+        if (Left() < width) [[unlikely]]
+            FailTruncated(kind);
+        const uint8_t first = *at_;
+        at_ += width;
+        if (kind == Kind::Bool && first > 1) Fail("bool byte " + std::to_string(first) + " is neither 0 nor 1");
+        return true;
+    }
+    // ReadCount: a one-byte count here, a longer one by the reader's code.
+    size_t Count(Kind kind, size_t elementSize) {
+        if (at_ != end_ && *at_ < 0x80) [[likely]] {
+            const size_t count = *at_++;
+            const size_t left = Left();
+            if (count * elementSize > left) [[unlikely]]
+                FailNoRoom(count, left, kind);
+            return count;
+        }
+        size_t count = 0;
+        WithReader([&count, kind, elementSize](BinaryReader& reader) { count = ReadLongCount(reader, kind, elementSize); });
+        return count;
+    }
+    // A typed array's count and elements, the count checked against the bytes left.
+    void Elements(Kind kind, size_t elementSize) { at_ += Count(kind, elementSize) * elementSize; }
+    // Runs the reader's check over the rest of the input; the cursor follows it,
+    // also to a fault.
+    template <class Check>
+    void WithReader(Check check) {
+        BinaryReader reader(std::span<const uint8_t>(at_, Left()));
+        struct Follow {
+            CursorCheck& cursor;
+            BinaryReader& reader;
+            ~Follow() { cursor.at_ = cursor.end_ - reader.Remaining(); }
+        } follow{*this, reader};
+        check(reader);
+    }
+
+    const uint8_t* at_;
+    const uint8_t* end_;
+    ElementBudget& budget_;
+    TableRecording* recording_;
+};
+
+// The check of an in-memory input at the reader by its cursor; the reader then
+// stands where the cursor stopped, also at a fault.
+template <class Check>
+void CheckInPlace(BinaryReader& reader, ElementBudget& budget, Check check) {
+    CursorCheck cursor(reader.UnreadBytes(), budget, TableRecording::Current());
+    struct Follow {
+        BinaryReader& reader;
+        const CursorCheck& cursor;
+        const uint8_t* start;
+        ~Follow() { reader.Skip(static_cast<size_t>(cursor.At() - start)); }
+    } follow{reader, cursor, reader.UnreadBytes().data()};
+    check(cursor);
+}
+
+// The refusals of the budget and the depth, built only when refused, so that
+// their tests stay small enough to be inlined into the checks.
+[[noreturn, gnu::noinline, gnu::cold]] void FailBeyondBudget(size_t count, size_t limit, size_t left, Kind kind) {
+    Fail(AKind(kind) + " of " + std::to_string(count) + " elements is beyond the budget of " + std::to_string(limit) +
+         " elements of one input (" + std::to_string(left) + " left)");
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void FailTooDeep() {
+    Fail("nesting deeper than " + std::to_string(kMaxValueDepth) + " levels");
+}
+
 }  // namespace
 
 void ElementBudget::Take(size_t count, Kind kind) {
-    if (count > left_)
-        Fail(AKind(kind) + " of " + std::to_string(count) + " elements is beyond the budget of " +
-             std::to_string(limit_) + " elements of one input (" + std::to_string(left_) + " left)");
+    if (count > left_) [[unlikely]]
+        FailBeyondBudget(count, limit_, left_, kind);
     left_ -= count;
 }
 
 void CheckDepth(int depth) {
-    if (depth > kMaxValueDepth) Fail("nesting deeper than " + std::to_string(kMaxValueDepth) + " levels");
+    if (depth > kMaxValueDepth) [[unlikely]]
+        FailTooDeep();
 }
 
 void WriteCount(Bytes& out, size_t count, Kind kind) {
@@ -587,7 +729,8 @@ void SkipValue(BinaryReader& reader, ElementBudget& budget, int depth) { ReadOrS
 
 void SkipValue(BinaryReader& reader, ElementBudget& budget, TableIndex& index) {
     TableRecording recording(index, reader);
-    ReadOrSkip<false>(reader, 0, budget);
+    if (reader.Remaining() == SIZE_MAX) ReadOrSkip<false>(reader, 0, budget);
+    else CheckInPlace(reader, budget, [](CursorCheck& cursor) { cursor.CheckValue(0); });
     if (reader.Remaining() == 0) recording.Complete();
 }
 
@@ -669,7 +812,8 @@ void SkipTableAt(BinaryReader& reader, int depth, ElementBudget& budget) {
 
 void SkipTableAt(BinaryReader& reader, ElementBudget& budget, TableIndex& index) {
     TableRecording recording(index, reader);
-    ReadTableEntries<false>(reader, 1, budget);
+    if (reader.Remaining() == SIZE_MAX) ReadTableEntries<false>(reader, 1, budget);
+    else CheckInPlace(reader, budget, [](CursorCheck& cursor) { cursor.CheckTable(1); });
     if (reader.Remaining() == 0) recording.Complete();
 }
 

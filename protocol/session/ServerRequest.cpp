@@ -146,7 +146,7 @@ void ServerRequest::LocalUpdate(float frameSeconds) {
         _delayedRequests.erase(_delayedRequests.begin() + static_cast<std::ptrdiff_t>(i));
         std::shared_ptr<AbstractOperation> copy = CopyThroughWire(*parked);
         std::shared_ptr<AbstractResponse> response;
-        auto* command = dynamic_cast<GameOperations::AbstractGameOperation*>(copy.get());
+        auto* command = korv::ClassCast<GameOperations::AbstractGameOperation>(copy.get());
         if (command && _serverGameLogic) {
             std::shared_ptr<ServerGameLogic> engine = _serverGameLogic;  // an abort drops the session's hold
             response = command->Execute(*engine);

@@ -1,8 +1,9 @@
-// Class ids: subclasses in base-typed fields, the class markers, and the registry.
+// Class ids: subclasses in base-typed fields, the class markers, the registry, and the casts of received objects.
 
 #include <gtest/gtest.h>
 
 #include <typeinfo>
+#include <vector>
 
 #include "core/Log.h"
 #include "data/serialization/Serializer.h"
@@ -216,6 +217,32 @@ TEST(ClassRegistry, RebindingMovesTheClassId) {
         EXPECT_EQ(Serializer::GetClassId(Square::StaticClassInfo()), -1);
     }
     EXPECT_EQ(Serializer::GetClassId(Circle::StaticClassInfo()), -1);
+}
+
+// A subclass with no class info of its own: its objects give their base's info.
+struct CircleWithoutInfo : Circle {};
+
+// A class's info casts an object as dynamic_cast casts it: an object of exactly
+// its info's class through the info's base chain, any other (an object of a
+// subclass that gives its base's info) through dynamic_cast.
+TEST(ClassCasts, AnObjectIsCastAsDynamicCastCastsIt) {
+    Circle circle;
+    Square square;
+    CircleWithoutInfo withoutInfo;
+    Stranger stranger;
+    const std::vector<korv::Serializable*> objects = {&circle, &square, &withoutInfo, &stranger, nullptr};
+    for (korv::Serializable* object : objects) {
+        SCOPED_TRACE(object ? typeid(*object).name() : "null");
+        EXPECT_EQ(korv::ClassCast<Shape>(object), dynamic_cast<Shape*>(object));
+        EXPECT_EQ(korv::ClassCast<Circle>(object), dynamic_cast<Circle*>(object));
+        EXPECT_EQ(korv::ClassCast<Square>(object), dynamic_cast<Square*>(object));
+        EXPECT_EQ(korv::ClassCast<Stranger>(object), dynamic_cast<Stranger*>(object));
+    }
+    // The chains the casts walk: each info was built for its class and its bases'.
+    EXPECT_TRUE(Circle::StaticClassInfo().basesTyped);
+    EXPECT_EQ(*Circle::StaticClassInfo().type, typeid(Circle));
+    EXPECT_EQ(*Circle::StaticClassInfo().base->type, typeid(Shape));
+    EXPECT_NE(typeid(withoutInfo), *withoutInfo.GetClassInfo().type);
 }
 
 }  // namespace

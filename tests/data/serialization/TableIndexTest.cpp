@@ -87,6 +87,101 @@ TEST(TableIndex, TheCheckRefusesWhatItRefusesWithoutAnIndex) {
     EXPECT_EQ(Refusal(whole, nullptr), "");
 }
 
+// The check's refusal and where it left the reader, with an index or without,
+// of a whole value or of a table without its tag.
+struct CheckOutcome {
+    std::string refusal;
+    size_t left = 0;
+    bool operator==(const CheckOutcome&) const = default;
+};
+
+CheckOutcome Checked(const Bytes& bytes, bool indexed, bool table, size_t budgetElements) {
+    BinaryReader reader{std::span<const uint8_t>(bytes)};
+    wire::ElementBudget budget(budgetElements);
+    wire::TableIndex index;
+    CheckOutcome outcome;
+    try {
+        if (table && indexed) wire::SkipTableAt(reader, budget, index);
+        else if (table) wire::SkipTableAt(reader, 1, budget);
+        else if (indexed) wire::SkipValue(reader, budget, index);
+        else wire::SkipValue(reader, budget);
+    } catch (const wire::WireFormatException& e) {
+        outcome.refusal = e.what();
+    }
+    outcome.left = reader.Remaining();
+    return outcome;
+}
+
+// A table holding every kind of value: scalars, texts, typed arrays, an array
+// of more elements than a one-byte count holds, a dictionary and nested tables.
+Value EveryKind() {
+    ObjectArray many;
+    for (int i = 0; i < 130; ++i) many.push_back(Value(static_cast<uint8_t>(i)));
+    korv::ValueDictionary dictionary;
+    dictionary.entries.emplace_back(Value(int32_t{1}), Value(std::string("one")));
+    dictionary.entries.emplace_back(Value(std::string("two")), Value());
+    DataTable table{{0, Value()},
+                    {1, Value(true)},
+                    {2, Value(uint8_t{9})},
+                    {3, Value(int16_t{-3})},
+                    {4, Value(int32_t{70000})},
+                    {5, Value(int64_t{1} << 40)},
+                    {6, Value(1.5f)},
+                    {7, Value(2.25)},
+                    {8, Value(std::string("text"))},
+                    {9, Value(std::vector<bool>{true, false})},
+                    {10, Value(std::vector<uint8_t>{1, 2})},
+                    {11, Value(std::vector<int16_t>{3})},
+                    {12, Value(std::vector<int32_t>{4, 5})},
+                    {13, Value(std::vector<int64_t>{6})},
+                    {14, Value(std::vector<float>{7.f})},
+                    {15, Value(std::vector<double>{8.0})},
+                    {16, Value(std::move(many))},
+                    {17, NestedTables()},
+                    {18, Value(std::move(dictionary))}};
+    return Value(std::move(table));
+}
+
+// The check through a cursor refuses every fault as the reader's check does,
+// with the same text, and leaves the reader where it stops: every shortening of
+// the input, every byte replaced by a tag or count that breaks it, a budget too
+// small, and nesting too deep.
+TEST(TableIndex, TheIndexedCheckRefusesEveryFaultAsThePlainCheckDoes) {
+    const Bytes whole = wire::EncodeValue(EveryKind());
+    std::vector<Bytes> inputs;
+    for (size_t length = 0; length <= whole.size(); ++length)
+        inputs.emplace_back(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+    for (size_t at = 0; at < whole.size(); ++at)
+        for (uint8_t replaced : {0x00, 0x01, 0x02, 0x11, 0x13, 0x7F, 0x80, 0xFF}) {
+            Bytes input = whole;
+            input[at] = replaced;
+            inputs.push_back(std::move(input));
+        }
+    Bytes deep;
+    for (int i = 0; i < 70; ++i) deep.insert(deep.end(), {17, 1, 0});
+    deep.push_back(0);
+    inputs.push_back(deep);
+    int accepted = 0;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Bytes& input = inputs[i];
+        for (size_t budget : {wire::kDefaultMaxElements, size_t{40}}) {
+            const CheckOutcome plain = Checked(input, false, false, budget);
+            EXPECT_EQ(Checked(input, true, false, budget), plain);
+            accepted += plain.refusal.empty() ? 1 : 0;
+            // The same bytes after their tag, as a table's content.
+            if (input.empty()) continue;
+            const Bytes content(input.begin() + 1, input.end());
+            EXPECT_EQ(Checked(content, true, true, budget), Checked(content, false, true, budget));
+        }
+    }
+    // The whole input and the replacements that keep it well formed are accepted.
+    EXPECT_GT(accepted, 1);
+    EXPECT_EQ(Checked(whole, true, false, wire::kDefaultMaxElements), (CheckOutcome{"", 0}));
+    EXPECT_NE(Checked(whole, true, false, 40).refusal, "");
+    EXPECT_NE(Checked(deep, true, false, wire::kDefaultMaxElements).refusal, "");
+}
+
 TEST(TableIndex, ListsEveryTableWithItsEntriesInInputOrder) {
     const Bytes bytes = wire::EncodeValue(NestedTables());
     wire::TableIndex index;
