@@ -64,7 +64,7 @@ void ClientBoard::OnServerResponse(const AbstractResponse& received) {
             _ownDirection.reset();
             break;
         case OperationCodes::DropCards:
-            if (const auto* drop = dynamic_cast<const KorvaneServer::Operations::DropCardsResponse*>(&answer))
+            if (const auto* drop = korv::ClassCast<KorvaneServer::Operations::DropCardsResponse>(&answer))
                 if (ServerUnit* unit = GetUnitById(drop->unitId)) AddCards(unit, drop->cardsDrawed);
             break;
         default:
@@ -261,7 +261,7 @@ void ClientBoard::ResetRageOfRageAttack(ServerUnit* unit, const CardData& card) 
 }
 
 void ClientBoard::ApplyOwnUse(AbstractResponse& received) {
-    auto* answer = dynamic_cast<KorvaneServer::Operations::UseCardResponse*>(&received);
+    auto* answer = korv::ClassCast<KorvaneServer::Operations::UseCardResponse>(&received);
     if (!answer || !_ownUse) {
         ParseTriggeredEvents(received.triggeredEvents ? &*received.triggeredEvents : nullptr);
         return;

@@ -27,7 +27,7 @@ std::unique_ptr<KorvaneServer::Events::AbstractEvent> WireCopy(const KorvaneServ
             ? korv::serialization::DeserializeValueWire(KorvaneServer::Events::AbstractEvent::StaticClassInfo(), bytes, index)
             : Serializer::DeserializeValue(KorvaneServer::Events::AbstractEvent::StaticClassInfo(),
                                            korv::wire::DecodeValue(bytes));
-    auto* event = dynamic_cast<KorvaneServer::Events::AbstractEvent*>(copy.get());
+    auto* event = korv::ClassCast<KorvaneServer::Events::AbstractEvent>(copy.get());
     if (!event) throw korv::InvalidDataException("a battle event did not come back from its wire form");
     copy.release();
     return std::unique_ptr<KorvaneServer::Events::AbstractEvent>(event);

@@ -280,6 +280,10 @@ T* ClassCast(Serializable* object) {
     }
     return dynamic_cast<T*>(object);
 }
+template <class T>
+const T* ClassCast(const Serializable* object) {
+    return ClassCast<T>(const_cast<Serializable*>(object));
+}
 
 template <class T, class = void>
 struct Codec;

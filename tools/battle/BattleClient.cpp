@@ -397,7 +397,7 @@ bool BattleClient::PlayCommand(const Command& c) {
 bool BattleClient::PlayAi() {
     ServerUnit& unit = *CurrentUnit();
     std::unique_ptr<KorvaneServer::GameOperations::AbstractGameOperation> operation = _brain->Think(false);
-    auto* use = dynamic_cast<KorvaneServer::GameOperations::UseCardRequest*>(operation.get());
+    auto* use = korv::ClassCast<KorvaneServer::GameOperations::UseCardRequest>(operation.get());
     if (use && use->action == KorvaneServer::Operations::UseCardActionCodes::ACTION_MOVE) {
         if (_options.onAiMove) _options.onAiMove(*use);
         // A move the engine would refuse ends the unit's turn instead.
@@ -446,11 +446,11 @@ void BattleClient::RecordOwnCommand(const ServerUnit& unit,
     // The AI playing a unit of this side's human team sends what the player's logics send.
     namespace Ops = KorvaneServer::GameOperations;
     OnBoard([&](auto& board) {
-        if (const auto* use = dynamic_cast<const Ops::UseCardRequest*>(&operation))
+        if (const auto* use = korv::ClassCast<Ops::UseCardRequest>(&operation))
             board.UseCard(unit.id, use->cardIndex, use->targetCellI, use->targetCellJ, use->action, use->equipSlot);
-        else if (const auto* drop = dynamic_cast<const Ops::DropCardsRequest*>(&operation))
+        else if (const auto* drop = korv::ClassCast<Ops::DropCardsRequest>(&operation))
             board.DropCards(unit.id, drop->cardsToDrop);
-        else if (const auto* turn = dynamic_cast<const Ops::ChangeUnitDirectionRequest*>(&operation))
+        else if (const auto* turn = korv::ClassCast<Ops::ChangeUnitDirectionRequest>(&operation))
             board.SetUnitDirection(turn->direction);
     });
 }
@@ -536,7 +536,7 @@ bool BattleClient::UpdateDelayedEvents() {
 }
 
 void BattleClient::PlayTriggered(const Events::AbstractEvent& e) {
-    const auto* game = dynamic_cast<const Events::AbstractGameEvent*>(&e);
+    const auto* game = korv::ClassCast<Events::AbstractGameEvent>(&e);
     if (!game || !game->triggeredEvents) return;
     for (const auto& triggered : *game->triggeredEvents) {
         if (!triggered) continue;
@@ -642,7 +642,7 @@ void BattleClient::OnServerResponse(std::shared_ptr<KorvaneServer::Operations::A
     if (code == OperationCodes::EndTurn) {
         _isWaitingEndTurnResponse = false;
     } else if (code == OperationCodes::DropCards) {
-        const auto* drop = dynamic_cast<const KorvaneServer::Operations::DropCardsResponse*>(response.get());
+        const auto* drop = korv::ClassCast<KorvaneServer::Operations::DropCardsResponse>(response.get());
         if (drop) {
             Record(korv::Format("cardsDrawed,uid={0},currUid={1},cards={2}", drop->unitId, CurrentId(),
                                 Ids(drop->cardsDrawed)));
