@@ -14,7 +14,7 @@ namespace korvane_local_battle_files_test {
 
 using KorvaneServer::LocalBattleFiles;
 
-// The bytes a stream reads (empty for none).
+// The bytes a stream reads ("<none>" for no stream).
 std::string Read(const std::unique_ptr<korv::Stream>& stream) {
     if (!stream) return "<none>";
     const korv::Bytes bytes = stream->ReadToEnd();
