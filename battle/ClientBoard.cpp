@@ -11,6 +11,7 @@
 #include "core/TextFormat.h"
 #include "core/UtilitesFiles.h"
 #include "data/serialization/BinaryReader.h"
+#include "protocol/session/LocalBattleFiles.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/board/CellData.h"
 #include "rules/board/GameUtils.h"
@@ -27,9 +28,8 @@ ClientBoard::ClientBoard(const KorvaneServer::GameData::AccountData* account,
     _level = std::make_unique<LevelData>(account, mission, nullptr, -1);
     _level->SetTeamsHumanity(std::move(teamsHumanity));
     const std::string scene = LoadedScene::Name();
-    const std::string levelPath = "/Export/" + scene;
-    std::unique_ptr<korv::MemoryStream> levelFile = UtilitesFiles::LoadBinary(levelPath);
-    if (!levelFile) throw korv::IOException("No level data found at " + levelPath);
+    std::unique_ptr<korv::Stream> levelFile = KorvaneServer::LocalBattleFiles::OpenLevel(scene);
+    if (!levelFile) throw korv::IOException("No level data found at /Export/" + scene);
     std::optional<korv::Bytes> saved;
     if (std::unique_ptr<korv::Stream> file =
             UtilitesFiles::OpenPersistentFileInput(KorvaneServer::ServerRequest::SavedGameFileName(scene))) {
@@ -42,7 +42,7 @@ ClientBoard::ClientBoard(const KorvaneServer::GameData::AccountData* account,
     if (saved) {
         korv::MemoryStream stream(std::move(*saved));
         header = ::GameUtils::LoadSavedGame(stream, *_level);
-    } else if (std::unique_ptr<korv::MemoryStream> script = UtilitesFiles::GetMissionQuestData(scene)) {
+    } else if (std::unique_ptr<korv::Stream> script = KorvaneServer::LocalBattleFiles::OpenScript(scene)) {
         korv::MemoryStream bytes(script->ReadToEnd());
         if (bytes.Length() > 0) {
             _level->GetQuestEventManager()->Load(bytes);

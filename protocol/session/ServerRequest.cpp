@@ -11,6 +11,7 @@
 #include "data/serialization/ValueWire.h"
 #include "protocol/messages/LocalBattle.h"
 #include "protocol/session/AccountUtilsSession.h"
+#include "protocol/session/LocalBattleFiles.h"
 #include "protocol/session/PhotonClient.h"
 #include "rules/engine/AbstractGameOperation.h"
 
@@ -182,6 +183,7 @@ void ServerRequest::ResetForTests() {
     korv::Clock::SetServerTimeMillis(0);
     ResetOnlineForTests();
     BattleSession::ResetForTests();
+    LocalBattleFiles::Drop();
 }
 
 }  // namespace KorvaneServer

@@ -10,6 +10,7 @@
 #include "core/UtilitesFiles.h"
 #include "data/serialization/BinaryWriter.h"
 #include "data/tables/MissionsDB.h"
+#include "protocol/session/LocalBattleFiles.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/engine/AbstractUser.h"
 #include "rules/engine/MissionBattle.h"
@@ -42,10 +43,9 @@ void ServerRequest::CheckLocalGameCreated(const MissionParams& params) {
         SetAccount(std::move(local));
     }
 
-    const std::string levelPath = "/Export/" + sceneName;
-    std::unique_ptr<korv::MemoryStream> level = UtilitesFiles::LoadBinary(levelPath);
-    if (!level) throw korv::IOException("No level data found at " + levelPath);
-    std::unique_ptr<korv::MemoryStream> script = UtilitesFiles::GetMissionQuestData(sceneName);
+    std::unique_ptr<korv::Stream> level = LocalBattleFiles::OpenLevel(sceneName);
+    if (!level) throw korv::IOException("No level data found at /Export/" + sceneName);
+    std::unique_ptr<korv::Stream> script = LocalBattleFiles::OpenScript(sceneName);
     std::unique_ptr<korv::Stream> saved = UtilitesFiles::OpenPersistentFileInput(SavedGameFileName(sceneName));
     // Both sides are this process's: the scene plays the opponent itself.
     _serverGameLogic = BuildMissionBattle(

@@ -34,11 +34,17 @@ void RefuseFirst(const std::vector<std::string>& problems, const std::string& pa
     throw BattleClient::CommandRefused{path, first.substr(std::min(first.size(), path.size() + 2))};
 }
 
+// A plain file name in a folder, joined as a path's "/" joins them (one "/" between).
+std::string InFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + '/' + name;
+}
+
 }  // namespace
 
 BattleFiles BattleFilesOf(const std::string& dataDir, const std::string& stateDir, const std::string& sceneName) {
-    return {(fs::path(dataDir) / sceneName).string(), (fs::path(dataDir) / (sceneName + "_events")).string(),
-            (fs::path(stateDir) / KorvaneServer::ServerRequest::SavedGameFileName(sceneName)).string()};
+    return {InFolder(dataDir, sceneName), InFolder(dataDir, sceneName + "_events"),
+            InFolder(stateDir, KorvaneServer::ServerRequest::SavedGameFileName(sceneName))};
 }
 
 void CheckLevelFile(const BattleFiles& files) {
@@ -52,22 +58,22 @@ void CheckLevelFile(const BattleFiles& files) {
     }
 }
 
-void CheckBattleFiles(const BattleFiles& files, bool resume) {
-    // The battle reads the level itself; it is read on its own here only to tell a
-    // fault of the level first, before the script's or the saved battle's.
-    ReadInput(files.level, "no such level file");
+BattleFileBytes CheckBattleFiles(const BattleFiles& files, bool resume) {
+    // The battle is built from the level read here; it is parsed on its own only when
+    // another file is refused, so that a fault of the level is told first.
+    BattleFileBytes bytes{ReadInput(files.level, "no such level file"), {}};
     try {
-        const Bytes script =
-            ReadInput(files.script, "missing: a battle without its mission script can end only in a defeat");
-        RefuseFirst(dataexport::MissionScriptProblems(script, files.script, LOCAL_BATTLE_TEAMS), files.script);
+        bytes.script = ReadInput(files.script, "missing: a battle without its mission script can end only in a defeat");
+        RefuseFirst(dataexport::MissionScriptProblems(bytes.script, files.script, LOCAL_BATTLE_TEAMS), files.script);
         if (resume) {
             const Bytes saved = ReadInput(files.savedBattle, "no saved battle to resume");
-            RefuseFirst(dataexport::SavedBattleProblems(saved, files.savedBattle, script), files.savedBattle);
+            RefuseFirst(dataexport::SavedBattleProblems(saved, files.savedBattle, bytes.script), files.savedBattle);
         }
     } catch (const BattleClient::CommandRefused&) {
         CheckLevelFile(files);
         throw;
     }
+    return bytes;
 }
 
 }  // namespace korv::battle

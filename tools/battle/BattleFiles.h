@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/Stream.h"
+
 namespace korv::battle {
 
 struct BattleFiles {
@@ -14,12 +16,19 @@ struct BattleFiles {
     std::string savedBattle;  // <state>/<scene>_saved_game
 };
 
+// The bytes of the level and the mission script as the check read them: the battle
+// is built from these (LocalBattleFiles), not from a second read of the files.
+struct BattleFileBytes {
+    Bytes level;
+    Bytes script;
+};
+
 BattleFiles BattleFilesOf(const std::string& dataDir, const std::string& stateDir, const std::string& sceneName);
 
 // Reads each file as the battle will (the saved battle only when resuming). The
 // level is only read whole when another file is refused, so that a fault of the
 // level is told first; the battle's own read of it tells the rest (CheckLevelFile).
-void CheckBattleFiles(const BattleFiles& files, bool resume);
+BattleFileBytes CheckBattleFiles(const BattleFiles& files, bool resume);
 
 // Reads the level file on its own, as the battle will, refusing it with its fault.
 void CheckLevelFile(const BattleFiles& files);

@@ -19,6 +19,7 @@
 #include "data/tables/Constants.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/MissionsDB.h"
+#include "protocol/session/LocalBattleFiles.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/board/GameUtils.h"
@@ -141,9 +142,9 @@ void UseDataFolder(const std::string& dataDir) {
     if (dir.filename().empty()) dir = dir.parent_path();
     if (!fs::is_directory(dir)) throw InputError{dataDir, "no such folder"};
     if (dir.filename() != "Export") throw InputError{dataDir, "the data folder must be named Export"};
-    fs::path root = fs::absolute(dir).parent_path();
-    korv::Files::SetResourcesRoot(root.string());
-    const std::string folder = fs::absolute(dir).string();
+    const fs::path absolute = fs::absolute(dir);
+    korv::Files::SetResourcesRoot(absolute.parent_path().string());
+    const std::string folder = absolute.string();
     if (TablesFolder() && *TablesFolder() != folder) GameDataManager::Unload();
     TablesFolder().reset();
     std::vector<CapturingLogSink::Line> logged;
@@ -233,10 +234,12 @@ int RunBattle(const RunnerOptions& options, std::ostream& out, std::ostream& err
         }
 
         const BattleFiles files = BattleFilesOf(options.dataDir, state.Path(), mission->sceneName);
-        CheckBattleFiles(files, options.resume);
+        BattleFileBytes checked = CheckBattleFiles(files, options.resume);
 
         GameUtils::Seed(options.seed);
         KorvaneServer::ServerRequest::ResetForTests();
+        // The battle plays from the files just checked.
+        KorvaneServer::LocalBattleFiles::Scoped handed(std::move(checked.level), std::move(checked.script));
         KorvaneServer::Logger::ResetForTests();
         if (!options.traced) KorvaneServer::Logger::Off();
         KorvaneServer::ServerRequest::missionData = std::make_shared<KorvaneServer::GameData::MissionData>(*mission);

@@ -22,11 +22,13 @@
 #include "protocol/messages/operations/BattleSessionRequests.h"
 #include "protocol/messages/operations/ClientIsAFKRequest.h"
 #include "protocol/session/ConnectionLogic.h"
+#include "protocol/session/LocalBattleFiles.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/engine/GameOperations.h"
 #include "rules/engine/UseCardRequest.h"
 #include "rules/engine/ServerGameLogic.h"
+#include "rules/mission/QuestEventManager.h"
 #include "support/TempDir.h"
 
 using KorvaneServer::ServerRequest;
@@ -220,6 +222,31 @@ TEST_F(ServerRequestLocalTest, WithoutMissionAndAccountTheSceneParametersAndTheL
     EXPECT_TRUE(ServerRequest::missionData->isMainMission);
     ASSERT_NE(ServerRequest::account(), nullptr);
     EXPECT_EQ(ServerRequest::account()->selectedArmor, KorvaneServer::MissionParams::ArmorType::Scout);
+}
+
+TEST_F(ServerRequestLocalTest, TheLocalBattleIsBuiltFromHandedFilesWhileTheyAreHeld) {
+    UseSampleData();
+    const std::string other = std::string(KORVANE_BINARY_DIR) + "/Export/SampleChapter1_Mission2";
+    KorvaneServer::LocalBattleFiles::Hand(korv::ReadAllBytes(other), korv::ReadAllBytes(other + "_events"));
+    ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+    ASSERT_NE(ServerRequest::LocalGame(), nullptr);
+    const int32_t handedGrid = ServerRequest::LocalGame()->GetLevel()->map.cellNumI;
+    const size_t handedEvents = ServerRequest::LocalGame()->GetLevel()->GetQuestEventManager()->GetEvents().size();
+    auto gridAndEvents = [] {
+        const auto* level = ServerRequest::LocalGame()->GetLevel();
+        return std::make_pair(level->map.cellNumI, level->GetQuestEventManager()->GetEvents().size());
+    };
+    // The session's reset drops them: the next battle reads the scene's own files.
+    ServerRequest::ResetForTests();
+    ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+    ASSERT_NE(ServerRequest::LocalGame(), nullptr);
+    EXPECT_NE(gridAndEvents(), std::make_pair(handedGrid, handedEvents));
+    // The handed battle is the other scene's.
+    ServerRequest::ResetForTests();
+    scene.name = "SampleChapter1_Mission2";
+    ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+    ASSERT_NE(ServerRequest::LocalGame(), nullptr);
+    EXPECT_EQ(gridAndEvents(), std::make_pair(handedGrid, handedEvents));
 }
 
 TEST_F(ServerRequestLocalTest, ASceneNameThatIsNoPlainFileNameIsRefused) {
