@@ -126,9 +126,9 @@ SearchBuffers& Buffers() {
 // The search keeps its paths as steps that name the step before them by index;
 // only the path found becomes a CellPath. ownMines are the mover's step mines' cells;
 // counted tells whether every cell the search read counts its changes in the grid's.
-CellPath::Ptr Search(const GameData::LevelData& level, const ServerUnit* unit, CellData* start,
-                     CellData* destination, bool isJump, int32_t maxLength, bool ignoreOccupied,
-                     const std::vector<const CellData*>& ownMines, SearchBuffers& buffers, bool& counted) {
+CellPath::Ptr SearchSteps(const GameData::LevelData& level, const ServerUnit* unit, CellData* start,
+                          CellData* destination, bool isJump, int32_t maxLength, bool ignoreOccupied,
+                          const std::vector<const CellData*>& ownMines, SearchBuffers& buffers, bool& counted) {
     const GameData::CellMapData& map = level.map;
     counted = map.CountsChangesOf(start) && map.CountsChangesOf(destination);
     std::vector<int32_t>& bestCost = buffers.bestCost;
@@ -203,8 +203,8 @@ CellPath::Ptr PathFinder::SearchPath(const GameData::LevelData& level, const Ser
     SearchBuffers& buffers = Buffers();
     OwnStepMineCells(level, unit, buffers.ownMines);
     bool counted = false;
-    return Search(level, unit, start, destination, isJump, maxLength, ignoreOccupied, buffers.ownMines, buffers,
-                  counted);
+    return SearchSteps(level, unit, start, destination, isJump, maxLength, ignoreOccupied, buffers.ownMines, buffers,
+                       counted);
 }
 
 CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const ServerUnit* unit, CellData* start,
@@ -222,7 +222,7 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
         if (const CellPath::Ptr* path = kept.Find(search, occupancy, mines)) return *path;
     bool counted = false;
     CellPath::Ptr path =
-        Search(level, unit, start, destination, isJump, maxLength, ignoreOccupied, mines, buffers, counted);
+        SearchSteps(level, unit, start, destination, isJump, maxLength, ignoreOccupied, mines, buffers, counted);
     if (keepable && counted) kept.Keep(search, occupancy, mines, path);
     return path;
 }
