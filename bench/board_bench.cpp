@@ -69,7 +69,7 @@ void BM_FindPathFloodsTheBoard(benchmark::State& state) {
     auto* start = board->GetCell(0, 0);
     auto* goal = board->GetCell(side - 1, side - 1);
     for (auto _ : state) {
-        auto path = KorvaneServer::PathFind::PathFinder::FindPath(*board, &unit, start, goal, false, -1,
+        auto path = KorvaneServer::PathFind::PathFinder::SearchPath(*board, &unit, start, goal, false, -1,
                                                                   ignoreOccupied);
         benchmark::DoNotOptimize(path);
     }

@@ -37,13 +37,6 @@ void AbstractBehavior::StartThinking() {
     board.enemies.clear();
     AppendEnemies(_unit, board.enemies);
     board.handIds.reset();
-    for (size_t entry : board.linesTraced) board.lines[entry] = -1;
-    board.linesTraced.clear();
-    const GameData::CellMapData& map = _level->map;
-    const size_t positions =
-        static_cast<size_t>(std::max(map.cellNumI, 0)) * static_cast<size_t>(std::max(map.cellNumJ, 0));
-    const size_t lines = positions * board.findable.size();
-    if (board.lines.size() < lines) board.lines.assign(lines, -1);
     _thinking = true;
 }
 

@@ -304,8 +304,8 @@ private:
     static std::unique_ptr<Areas::Area> CardAreaAt(const CardData* card, const CellData* cell, Direction direction);
 
     void FindableUnits(std::vector<Findable>& into) const;
-    // Whether the line of fire from the cell reaches the findable unit's position (traced once
-    // a think for each pair: the board stands still).
+    // Whether the line of fire from the cell reaches the findable unit's position (the board's
+    // lines, each traced once while the shootable flags stand).
     bool LineReaches(const CellData* from, const Findable& to) const;
 
     // While Think runs the board stands still: what the builders read of it again and again
@@ -315,10 +315,6 @@ private:
         std::vector<Findable> findable;
         std::vector<ServerUnit*> enemies;
         std::optional<std::vector<int32_t>> handIds;
-        // The lines traced: by grid position of the line's start times the findable units'
-        // count plus the unit's place in their list; -1 untraced, else whether the line passes.
-        std::vector<int8_t> lines;
-        std::vector<size_t> linesTraced;  // the entries of lines set this think
     };
     bool _thinking = false;
     mutable WhileThinking _whileThinking;

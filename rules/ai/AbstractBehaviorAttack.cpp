@@ -50,20 +50,7 @@ void AbstractBehavior::FindableUnits(std::vector<Findable>& into) const {
 }
 
 bool AbstractBehavior::LineReaches(const CellData* from, const Findable& to) const {
-    const GameData::CellMapData& map = _level->map;
-    const auto shootable = [&map](int32_t i, int32_t j) { return map.IsShootable(i, j); };
-    if (map.OutOfMap(from)) return BulletTracer::TraceWith(from->i, from->j, to.i, to.j, shootable);
-    WhileThinking& board = _whileThinking;
-    const size_t entry =
-        (static_cast<size_t>(from->i) * static_cast<size_t>(map.cellNumJ) + static_cast<size_t>(from->j)) *
-            board.findable.size() +
-        static_cast<size_t>(&to - board.findable.data());
-    int8_t& known = board.lines[entry];
-    if (known < 0) {
-        known = BulletTracer::TraceWith(from->i, from->j, to.i, to.j, shootable) ? 1 : 0;
-        board.linesTraced.push_back(entry);
-    }
-    return known != 0;
+    return _level->LineOfFirePasses(from->i, from->j, to.i, to.j);
 }
 
 void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t minRange, int32_t maxRange,

@@ -57,7 +57,7 @@ private:
 };
 
 // A diamond ring: minRange <= distance <= maxRange; with minimum 0 the origin is inside.
-class AreaRound : public Area {
+class AreaRound final : public Area {
 public:
     bool IsInside(int32_t i, int32_t j) const override;
     void PrepareForIterate() override;
@@ -74,7 +74,7 @@ private:
 };
 
 // A square of half-side maxRange without its centre.
-class AreaSquare : public Area {
+class AreaSquare final : public Area {
 public:
     bool IsInside(int32_t i, int32_t j) const override;
     void PrepareForIterate() override;

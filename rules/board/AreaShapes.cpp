@@ -5,17 +5,18 @@
 namespace KorvaneServer::Areas {
 
 Area* AreaShapes::Get(GameData::CardData::AreaType type) {
-    Area* area = nullptr;
-    for (auto& [shape, kept] : _byShape)
-        if (shape == type) area = kept.get();
-    if (!area) {
-        std::unique_ptr<Area> made = AreaFactory::Create(type);
-        if (!made) return nullptr;
-        area = made.get();
-        _byShape.emplace_back(type, std::move(made));
+    const int32_t value = static_cast<int32_t>(type);
+    if (value < 0 || value > LAST_SHAPE) {
+        AreaFactory::Create(type);  // no shape has that value: the factory logs the error and gives none
+        return nullptr;
     }
-    area->ResetListing();
-    return area;
+    std::unique_ptr<Area>& kept = _byShape[static_cast<size_t>(value)];
+    if (!kept) {
+        kept = AreaFactory::Create(type);
+        if (!kept) return nullptr;
+    }
+    kept->ResetListing();
+    return kept.get();
 }
 
 }  // namespace KorvaneServer::Areas

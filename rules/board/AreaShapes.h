@@ -5,9 +5,8 @@
 // shape would be once Init has set it up, and is valid until the next call for
 // its shape.
 
+#include <array>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "data/tables/CardData.h"
 #include "rules/board/Area.h"
@@ -20,8 +19,11 @@ public:
     // with AreaFactory's error logged, for a value without a shape.
     Area* Get(GameData::CardData::AreaType type);
 
+    // The shapes' values run from 0 to this (AreaFactory makes a shape for each of them, and for no other).
+    static constexpr int32_t LAST_SHAPE = static_cast<int32_t>(GameData::CardData::AreaType::RangedPlus);
+
 private:
-    std::vector<std::pair<GameData::CardData::AreaType, std::unique_ptr<Area>>> _byShape;
+    std::array<std::unique_ptr<Area>, LAST_SHAPE + 1> _byShape;
 };
 
 }  // namespace KorvaneServer::Areas

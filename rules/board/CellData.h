@@ -3,6 +3,7 @@
 // links to it. Each position holds one cell object, so identity and equality agree.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,15 @@ class ServerUnit;
 }
 
 namespace KorvaneServer::GameData {
+
+// How often the cells of one grid changed, for the results worked out from them and kept
+// (paths, lines of fire): a kept result holds while the count it was found at stands.
+struct GridChanges {
+    // Busy flags and occupants, and the grid's cells themselves.
+    uint64_t occupancy = 0;
+    // Shootable flags, and the grid's cells themselves.
+    uint64_t shooting = 0;
+};
 
 class CellData {
 public:
@@ -27,7 +37,8 @@ public:
     int32_t j = 0;
     // While set the cell cannot be made free (a wreck keeps blocking).
     bool alwaysBusy = false;
-    // The linked cells in link order; movement goes only along these.
+    // The linked cells in link order; movement goes only along these. Links changed once the
+    // board is in play are counted with the grid's CountGridChange.
     std::vector<CellData*> neighbours;
     IListener* listener = nullptr;
 
@@ -51,7 +62,14 @@ public:
     // "(i , j)".
     std::string ToString() const;
 
+    // The counts this cell's changes add to (those of the grid that holds it); none for a cell
+    // no grid holds.
+    const GridChanges* Changes() const { return _changes.get(); }
+    // From now on the cell's changes count in these; leaving other counts is a change to them.
+    void CountChangesIn(std::shared_ptr<GridChanges> changes);
+
 private:
+    std::shared_ptr<GridChanges> _changes;
     bool _isBusy = false;
     bool _isShootable = false;
     bool _canJumpOver = false;

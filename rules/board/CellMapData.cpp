@@ -8,10 +8,18 @@ void CellMapData::Build(int32_t numI, int32_t numJ) {
     cellNumJ = numJ;
     _map.clear();
     _map.assign(static_cast<size_t>(numI) * static_cast<size_t>(numJ), nullptr);
+    CountGridChange();
+}
+
+void CellMapData::CountGridChange() {
+    ++_changes->occupancy;
+    ++_changes->shooting;
 }
 
 void CellMapData::AddCellData(CellData* cell) {
     if (!cell || OutOfMap(cell->i, cell->j)) return;
+    cell->CountChangesIn(_changes);
+    CountGridChange();
     _map[static_cast<size_t>(cell->i) * static_cast<size_t>(cellNumJ) + static_cast<size_t>(cell->j)] = cell;
 }
 

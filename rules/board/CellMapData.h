@@ -3,6 +3,7 @@
 // a cell is a hole. The map points at cells its owner (the board) keeps.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "rules/board/CellData.h"
@@ -18,7 +19,15 @@ public:
     void Build(int32_t cellNumI, int32_t cellNumJ);
     // Puts the cell at its position; ignored for null, a negative coordinate,
     // before Build and outside the size; a later cell replaces one at the same position.
+    // The cell's changes count in this grid's from then on.
     void AddCellData(CellData* cell);
+    // Every change to the grid's cells (and to the grid) counts here.
+    const GridChanges& Changes() const { return *_changes; }
+    // Whether the cell's changes count in this grid's.
+    bool CountsChangesOf(const CellData* cell) const { return cell->Changes() == _changes.get(); }
+    // A change the cells do not count themselves (their links): what was worked out from the
+    // grid no longer holds.
+    void CountGridChange();
 
     // Null outside the grid, before Build, or for a hole.
     CellData* GetCellData(int32_t i, int32_t j) const {
@@ -41,7 +50,8 @@ public:
     bool HasGrid() const { return !_map.empty(); }
 
 private:
-    std::vector<CellData*> _map;  // [i * cellNumJ + j]
+    std::vector<CellData*> _map;
+    std::shared_ptr<GridChanges> _changes = std::make_shared<GridChanges>();  // [i * cellNumJ + j]
 };
 
 }  // namespace KorvaneServer::GameData

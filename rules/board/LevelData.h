@@ -16,6 +16,8 @@
 #include "core/Stream.h"
 #include "protocol/messages/events/SpawnEvent.h"
 #include "rules/board/CellMapData.h"
+#include "rules/board/FireLines.h"
+#include "rules/board/KeptPaths.h"
 #include "rules/board/SpawnerData.h"
 #include "rules/board/TriggerZoneData.h"
 #include "rules/engine/GameEvents.h"
@@ -102,11 +104,18 @@ public:
     int32_t creepsLevel() const { return _creepsLevel; }
     // The cells of the level file in file order, also those the grid does not hold.
     const std::vector<std::unique_ptr<CellData>>& FileCells() const { return _cells; }
+    // The paths the board's searches found lately (PathFinder::FindPath keeps and reads them).
+    PathFind::KeptPaths& PathsKept() const { return _keptPaths; }
 
     // ---- queries ----
     CellData* GetCell(int32_t i, int32_t j) const { return map.GetCellData(i, j); }
     // Like the map's: true also when there is no grid.
     bool IsShootable(int32_t i, int32_t j) const { return map.IsShootable(i, j); }
+    // Whether the line of fire between the positions passes (BulletTracer over the map's
+    // shootable flags), each line traced once while the flags stand.
+    bool LineOfFirePasses(int32_t fromI, int32_t fromJ, int32_t toI, int32_t toJ) const {
+        return _fireLines.Passes(map, fromI, fromJ, toI, toJ);
+    }
     ServerUnit* FindUnit(const CellData* cell) const { return cell ? cell->occupant() : nullptr; }
     ServerUnit* GetUnitById(int32_t unitId) const;
     ServerUnit* FindUnitByQuestObjectId(int32_t questObjectId) const;
@@ -269,6 +278,8 @@ private:
     korv::HashSet<int32_t> _aggredGroups;
     korv::Dictionary<int32_t, int32_t> _teamsKillsAmount;
     int64_t _currentTurnIndex = 0;
+    mutable PathFind::KeptPaths _keptPaths;
+    mutable FireLines _fireLines;
 };
 
 }  // namespace KorvaneServer::GameData

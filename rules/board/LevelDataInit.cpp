@@ -129,6 +129,7 @@ void LevelData::ReadLinks(korv::BinaryReader& reader) {
             const size_t p = slot(cell.get());
             cell->neighbours.assign(linked.begin() + start[p], linked.begin() + start[p + 1]);
         }
+    map.CountGridChange();
 }
 
 void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string>* oddities) {

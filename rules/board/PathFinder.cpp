@@ -118,15 +118,19 @@ struct SearchBuffers {
     std::vector<int32_t> chain;
 };
 
-}  // namespace
+SearchBuffers& Buffers() {
+    thread_local SearchBuffers buffers;
+    return buffers;
+}
 
 // The search keeps its paths as steps that name the step before them by index;
-// only the path found becomes a CellPath.
-CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const ServerUnit* unit, CellData* start,
-                                   CellData* destination, bool isJump, int32_t maxLength, bool ignoreOccupied) {
-    if (!start || !destination) return nullptr;
+// only the path found becomes a CellPath. ownMines are the mover's step mines' cells;
+// counted tells whether every cell the search read counts its changes in the grid's.
+CellPath::Ptr SearchSteps(const GameData::LevelData& level, const ServerUnit* unit, CellData* start,
+                          CellData* destination, bool isJump, int32_t maxLength, bool ignoreOccupied,
+                          const std::vector<const CellData*>& ownMines, SearchBuffers& buffers, bool& counted) {
     const GameData::CellMapData& map = level.map;
-    thread_local SearchBuffers buffers;
+    counted = map.CountsChangesOf(start) && map.CountsChangesOf(destination);
     std::vector<int32_t>& bestCost = buffers.bestCost;
     bestCost.assign(static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ), -1);
     auto best = [&](const CellData* cell) -> int32_t* {  // null off the grid
@@ -150,8 +154,6 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
         steps.push_back({cell, previous, totalCost, turns});
         return static_cast<int32_t>(steps.size() - 1);
     };
-    std::vector<const CellData*>& ownMines = buffers.ownMines;
-    OwnStepMineCells(level, unit, ownMines);
     StepQueue& queue = buffers.queue;
     queue.Clear();
     queue.Enqueue(0.0f, addStep(start, -1, 0));
@@ -168,7 +170,8 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
             // leaves the queue; it is not entered. This also skips the cells of p itself, in
             // constant time: every cell of p was expanded at no more than its cost along p
             // (neighbours are always cells of the grid), and costs only grow along a path.
-            const int32_t cost = p.totalCost + Distance(last, n);
+            const int32_t cost = p.totalCost + PathFinder::Distance(last, n);
+            if (!map.CountsChangesOf(n)) counted = false;
             const int32_t* reached = best(n);
             if (reached && *reached >= 0 && cost >= *reached) continue;
             if (maxLength != -1 && cost > maxLength) continue;
@@ -178,13 +181,50 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
                 penalty = 0.5f / static_cast<float>(p.totalCost + 1);
             }
             const int32_t next = addStep(n, at, cost);
-            float priority =
-                penalty + (steps[static_cast<size_t>(next)].turns + static_cast<float>(cost + Distance(n, destination)));
+            float priority = penalty + (steps[static_cast<size_t>(next)].turns +
+                                        static_cast<float>(cost + PathFinder::Distance(n, destination)));
             if (!ownMines.empty() && HoldsOneOf(ownMines, n)) priority += OWN_MINE_PENALTY;
             queue.Enqueue(priority, next);
         }
     }
     return nullptr;
+}
+
+// A mover of another board reads that board's cells where it stands.
+bool Keepable(const GameData::LevelData& level, const ServerUnit* unit) {
+    return !unit || !unit->GetLevelData() || unit->GetLevelData() == &level;
+}
+
+}  // namespace
+
+CellPath::Ptr PathFinder::SearchPath(const GameData::LevelData& level, const ServerUnit* unit, CellData* start,
+                                     CellData* destination, bool isJump, int32_t maxLength, bool ignoreOccupied) {
+    if (!start || !destination) return nullptr;
+    SearchBuffers& buffers = Buffers();
+    OwnStepMineCells(level, unit, buffers.ownMines);
+    bool counted = false;
+    return SearchSteps(level, unit, start, destination, isJump, maxLength, ignoreOccupied, buffers.ownMines, buffers,
+                       counted);
+}
+
+CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const ServerUnit* unit, CellData* start,
+                                   CellData* destination, bool isJump, int32_t maxLength, bool ignoreOccupied) {
+    if (!start || !destination) return nullptr;
+    SearchBuffers& buffers = Buffers();
+    OwnStepMineCells(level, unit, buffers.ownMines);
+    const std::vector<const CellData*>& mines = buffers.ownMines;
+    KeptPaths& kept = level.PathsKept();
+    const uint64_t occupancy = level.map.Changes().occupancy;
+    const KeptPaths::Search search{unit, unit ? unit->size : 0, unit ? unit->GetLevelData() : nullptr, start,
+                                   destination, isJump, maxLength, ignoreOccupied};
+    const bool keepable = Keepable(level, unit);
+    if (keepable)
+        if (const CellPath::Ptr* path = kept.Find(search, occupancy, mines)) return *path;
+    bool counted = false;
+    CellPath::Ptr path =
+        SearchSteps(level, unit, start, destination, isJump, maxLength, ignoreOccupied, mines, buffers, counted);
+    if (keepable && counted) kept.Keep(search, occupancy, mines, path);
+    return path;
 }
 
 }  // namespace KorvaneServer::PathFind

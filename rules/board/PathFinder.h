@@ -20,9 +20,15 @@ public:
     // The path from start to destination, or null. isJump: cells on the way
     // need not be free; maxLength: the largest total cost, -1 for none;
     // ignoreOccupied: cells held by units may be passed at a small penalty.
+    // The same search on a board unchanged since gives the path it found then (the board's
+    // PathsKept), else SearchPath's.
     static CellPath::Ptr FindPath(const GameData::LevelData& level, const ServerUnit* unit, GameData::CellData* start,
                                   GameData::CellData* destination, bool isJump, int32_t maxLength,
                                   bool ignoreOccupied);
+    // FindPath's path found afresh, nothing kept.
+    static CellPath::Ptr SearchPath(const GameData::LevelData& level, const ServerUnit* unit,
+                                    GameData::CellData* start, GameData::CellData* destination, bool isJump,
+                                    int32_t maxLength, bool ignoreOccupied);
     static int32_t Distance(const GameData::CellData* cell1, const GameData::CellData* cell2);
     static int32_t Estimate(const GameData::CellData* cell1, const GameData::CellData* cell2) {
         return Distance(cell1, cell2);

@@ -23,6 +23,7 @@ inline void LinkAsGrid(KorvaneServer::GameData::LevelData& level) {
             for (auto [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
                 if (auto* next = map.GetCellData(i + di, j + dj)) cell->neighbours.push_back(next);
         }
+    level.map.CountGridChange();
 }
 
 // folder ends with a separator and holds "<scene>" and "<scene>_events".

@@ -105,6 +105,7 @@ TEST(AreaShapesTest, AValueWithoutAShapeGivesNoAreaAndIsLoggedEachTime) {
     EXPECT_EQ(unknownLogged(), 1);
     EXPECT_EQ(shapes.Get(static_cast<Shape>(8)), nullptr);
     EXPECT_EQ(unknownLogged(), 2);
+    EXPECT_EQ(shapes.Get(static_cast<Shape>(-1)), nullptr);
     EXPECT_NE(shapes.Get(Shape::Star), nullptr);
 }
 

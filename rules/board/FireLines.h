@@ -1,0 +1,53 @@
+#pragma once
+// The lines of fire a board's grid let pass, traced once each while no cell's shootable
+// flag changes: BulletTracer over the grid's flags gives the same answer for a line until
+// one does (or the grid itself changes), whoever asks and whenever.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "rules/board/CellMapData.h"
+
+namespace KorvaneServer::GameData {
+
+class FireLines {
+public:
+    // Whether the line of fire from (fromI, fromJ) to (toI, toJ) passes on the grid, as
+    // BulletTracer::TraceWith over map.IsShootable traces it; positions off the grid are
+    // traced each time.
+    bool Passes(const CellMapData& map, int32_t fromI, int32_t fromJ, int32_t toI, int32_t toJ) {
+        if (map.OutOfMap(fromI, fromJ) || map.OutOfMap(toI, toJ)) return Trace(map, fromI, fromJ, toI, toJ);
+        const GridChanges& changes = map.Changes();
+        if (&changes != _changes || changes.shooting != _shooting || static_cast<size_t>(map.cellNumJ) != _columns ||
+            static_cast<size_t>(map.cellNumI) * _columns != _positions)
+            Hold(map);
+        int8_t* row = _rows[static_cast<size_t>(fromI) * _columns + static_cast<size_t>(fromJ)].get();
+        if (!row) row = NewRow(static_cast<size_t>(fromI) * _columns + static_cast<size_t>(fromJ));
+        int8_t& known = row[static_cast<size_t>(toI) * _columns + static_cast<size_t>(toJ)];
+        if (known < 0) known = Trace(map, fromI, fromJ, toI, toJ) ? 1 : 0;
+        return known != 0;
+    }
+
+    // What the lines kept may take; past it they are dropped and traced again.
+    static constexpr size_t MAX_BYTES = size_t{8} << 20;
+
+private:
+    static bool Trace(const CellMapData& map, int32_t fromI, int32_t fromJ, int32_t toI, int32_t toJ);
+    // Drops the lines kept: they held for another grid, or before a flag changed.
+    void Hold(const CellMapData& map);
+    // A row of untraced lines for the start position.
+    int8_t* NewRow(size_t from);
+
+    // The grid's counts and size the lines kept were traced at.
+    const GridChanges* _changes = nullptr;
+    uint64_t _shooting = 0;
+    size_t _positions = 0;
+    size_t _columns = 0;
+    // By the line's start position, a row by its end position: -1 untraced, else whether it passes.
+    std::vector<std::unique_ptr<int8_t[]>> _rows;
+    size_t _bytes = 0;
+};
+
+}  // namespace KorvaneServer::GameData

@@ -1,0 +1,83 @@
+// The board's lines of fire, traced once while the shootable flags stand: after every change
+// of a flag or of the grid each line is what a fresh trace gives.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "rules/board/BulletTracer.h"
+#include "support/BoardFixtures.h"
+
+namespace korvane_fire_lines_test {
+
+using korv::testing::LevelBytes;
+using korv::testing::LoadBoard;
+using KorvaneServer::GameData::CellData;
+using KorvaneServer::GameData::LevelData;
+
+// How many lines between positions of the grid the board gives otherwise than a fresh trace.
+int32_t LinesOtherThanTraced(const LevelData& board) {
+    const auto& map = board.map;
+    const auto shootable = [&map](int32_t i, int32_t j) { return map.IsShootable(i, j); };
+    int32_t wrong = 0;
+    for (int32_t a = 0; a < map.cellNumI * map.cellNumJ; ++a)
+        for (int32_t b = 0; b < map.cellNumI * map.cellNumJ; ++b) {
+            const int32_t i1 = a / map.cellNumJ, j1 = a % map.cellNumJ, i2 = b / map.cellNumJ, j2 = b % map.cellNumJ;
+            const bool traced = KorvaneServer::BulletTracer::TraceWith(i1, j1, i2, j2, shootable);
+            if (board.LineOfFirePasses(i1, j1, i2, j2) != traced) ++wrong;
+        }
+    return wrong;
+}
+
+struct FlagChange {
+    std::string name;
+    std::function<void(LevelData&, std::vector<std::unique_ptr<CellData>>&)> apply;
+};
+
+TEST(FireLinesTest, EveryLineIsTheFreshTraceAfterEachChange) {
+    LevelBytes level = LevelBytes::OpenGrid(6, 5);
+    level.cells[2 * 5 + 2].isShootable = false;  // a wall at (2, 2)
+    auto board = LoadBoard(level);
+    std::vector<std::unique_ptr<CellData>> made;
+    const std::vector<FlagChange> changes = {
+        {"a wall made", [](LevelData& b, auto&) { b.GetCell(3, 1)->SetIsShootable(false); }},
+        {"a wall taken down", [](LevelData& b, auto&) { b.GetCell(2, 2)->SetIsShootable(true); }},
+        {"a cell replaced by a wall",
+         [](LevelData& b, auto& cells) {
+             cells.push_back(std::make_unique<CellData>(1, 3));
+             b.map.AddCellData(cells.back().get());
+         }},
+        {"the grid built again smaller",
+         [](LevelData& b, auto& cells) {
+             b.map.Build(4, 4);
+             for (int32_t i = 0; i < 4; ++i)
+                 for (int32_t j = 0; j < 4; ++j) {
+                     cells.push_back(std::make_unique<CellData>(i, j));
+                     cells.back()->SetIsShootable(i != 1 || j != 1);
+                     b.map.AddCellData(cells.back().get());
+                 }
+         }},
+    };
+    ASSERT_EQ(LinesOtherThanTraced(*board), 0);
+    for (const FlagChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        const int32_t before = [&] {
+            // What the lines kept would give if they were not dropped: some line must differ.
+            const auto& map = board->map;
+            int32_t passing = 0;
+            for (int32_t a = 0; a < map.cellNumI * map.cellNumJ; ++a)
+                passing += board->LineOfFirePasses(0, 0, a / map.cellNumJ, a % map.cellNumJ) ? 1 : 0;
+            return passing;
+        }();
+        change.apply(*board, made);
+        const auto& map = board->map;
+        int32_t passing = 0;
+        for (int32_t a = 0; a < map.cellNumI * map.cellNumJ; ++a)
+            passing += board->LineOfFirePasses(0, 0, a / map.cellNumJ, a % map.cellNumJ) ? 1 : 0;
+        EXPECT_NE(passing, before) << "the change must matter to the lines from (0, 0)";
+        EXPECT_EQ(LinesOtherThanTraced(*board), 0);
+    }
+}
+
+}  // namespace korvane_fire_lines_test
