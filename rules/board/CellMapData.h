@@ -50,8 +50,8 @@ public:
     bool HasGrid() const { return !_map.empty(); }
 
 private:
-    std::vector<CellData*> _map;
-    std::shared_ptr<GridChanges> _changes = std::make_shared<GridChanges>();  // [i * cellNumJ + j]
+    std::vector<CellData*> _map;  // [i * cellNumJ + j]
+    std::shared_ptr<GridChanges> _changes = std::make_shared<GridChanges>();
 };
 
 }  // namespace KorvaneServer::GameData
