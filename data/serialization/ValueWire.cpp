@@ -563,9 +563,13 @@ private:
         const size_t width = kWidth[static_cast<size_t>(kind)];
         if (Left() < width) [[unlikely]]
             FailTruncated(kind);
-        const uint8_t first = *at_;
+        if (kind == Kind::Bool) {
+            // Taken before it is refused, as the reader takes it.
+            const uint8_t byte = *at_++;
+            if (byte > 1) Fail("bool byte " + std::to_string(byte) + " is neither 0 nor 1");
+            return true;
+        }
         at_ += width;
-        if (kind == Kind::Bool && first > 1) Fail("bool byte " + std::to_string(first) + " is neither 0 nor 1");
         return true;
     }
     // ReadCount: a one-byte count here, a longer one by the reader's code.
