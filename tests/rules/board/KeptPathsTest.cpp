@@ -8,6 +8,7 @@
 
 #include "rules/board/PathFinder.h"
 #include "support/BoardFixtures.h"
+#include "support/PathPositions.h"
 
 namespace korvane_kept_paths_test {
 
@@ -20,14 +21,8 @@ using KorvaneServer::GameData::LevelData;
 using KorvaneServer::PathFind::CellPath;
 using KorvaneServer::PathFind::PathFinder;
 
-using Cells = std::vector<std::pair<int32_t, int32_t>>;
-
-Cells Positions(const CellPath::Ptr& path) {
-    Cells cells;
-    if (path)
-        for (const CellData* c : path->Cells()) cells.push_back({c->i, c->j});
-    return cells;
-}
+using Cells = korv::testing::Positions;
+using korv::testing::PathPositions;
 
 class KeptPathsTest : public ::testing::Test {
 public:
@@ -65,9 +60,9 @@ TEST_F(KeptPathsTest, TheSameSearchOnAnUnchangedBoardGivesTheKeptPath) {
     const CellPath::Ptr first = Find(4, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Find(4, 0).get(), first.get());
-    EXPECT_EQ(Positions(first), Positions(Fresh(4, 0)));
+    EXPECT_EQ(PathPositions(first), PathPositions(Fresh(4, 0)));
     // Another search is its own: another goal, a limit, passing units, another mover.
-    EXPECT_EQ(Positions(Find(4, 1)), Positions(Fresh(4, 1)));
+    EXPECT_EQ(PathPositions(Find(4, 1)), PathPositions(Fresh(4, 1)));
     EXPECT_EQ(Find(4, 0, 3), nullptr);
     EXPECT_NE(Find(4, 0, 4), nullptr);
     // With (1, 0) held no way of cost 2 leads to (2, 0), unless units may be passed; a kept
@@ -76,10 +71,10 @@ TEST_F(KeptPathsTest, TheSameSearchOnAnUnchangedBoardGivesTheKeptPath) {
     EXPECT_EQ(Fresh(2, 0, 2), nullptr);
     EXPECT_EQ(Find(2, 0, 2), nullptr);
     EXPECT_EQ(Find(2, 0, 2), nullptr);
-    EXPECT_EQ(Positions(Find(2, 0, 2, true)), (Cells{{0, 0}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(PathPositions(Find(2, 0, 2, true)), (Cells{{0, 0}, {1, 0}, {2, 0}}));
     const CellPath::Ptr byOther =
         PathFinder::FindPath(*board, other, other->GetCell(), At(0, 1), false, -1, false);
-    EXPECT_EQ(Positions(byOther), (Cells{{1, 0}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(PathPositions(byOther), (Cells{{1, 0}, {1, 1}, {0, 1}}));
 }
 
 struct BoardChange {
@@ -94,11 +89,11 @@ public:
         SCOPED_TRACE(c.name);
         SetUp();
         if (c.before) c.before(*this);
-        const Cells before = Positions(Find(4, 0));
+        const Cells before = PathPositions(Find(4, 0));
         c.change(*this);
-        const Cells fresh = Positions(Fresh(4, 0));
+        const Cells fresh = PathPositions(Fresh(4, 0));
         EXPECT_NE(fresh, before) << "the change must matter to the search";
-        EXPECT_EQ(Positions(Find(4, 0)), fresh);
+        EXPECT_EQ(PathPositions(Find(4, 0)), fresh);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "rules/board/PathFinder.h"
 #include "rules/board/PriorityQueue.h"
 #include "support/BoardFixtures.h"
+#include "support/PathPositions.h"
 
 using korv::testing::BoardUnits;
 using korv::testing::LevelBytes;
@@ -18,14 +19,8 @@ using KorvaneServer::GameData::CellData;
 
 namespace {
 
-using Cells = std::vector<std::pair<int32_t, int32_t>>;
-
-Cells Positions(const CellPath::Ptr& path) {
-    Cells cells;
-    if (path)
-        for (const CellData* c : path->Cells()) cells.push_back({c->i, c->j});
-    return cells;
-}
+using Cells = korv::testing::Positions;
+using korv::testing::PathPositions;
 
 class PathFinderTest : public ::testing::Test {
 protected:
@@ -53,7 +48,7 @@ TEST_F(PathFinderTest, TheLimitCountsTheCost) {
     const CellPath::Ptr path = Find(4, 0);
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(path->TotalCost(), 4);
-    EXPECT_EQ(Positions(path), (Cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    EXPECT_EQ(PathPositions(path), (Cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
     EXPECT_EQ(PathFinder::FindPath(*board, mover, nullptr, board->GetCell(1, 0), false, -1, false), nullptr);
 }
 
@@ -68,10 +63,10 @@ TEST_F(PathFinderTest, AnEarlierStepOutlivesItsPath) {
         earlier = path->PreviousSteps()->PreviousSteps();
     }
     ASSERT_NE(Find(4, 2), nullptr);
-    EXPECT_EQ(Positions(earlier), (Cells{{0, 0}, {1, 0}}));
+    EXPECT_EQ(PathPositions(earlier), (Cells{{0, 0}, {1, 0}}));
     EXPECT_EQ(earlier->TotalCost(), 1);
     const CellPath::Ptr longer = CellPath::AddStep(earlier, board->GetCell(1, 1), 1);
-    EXPECT_EQ(Positions(longer), (Cells{{0, 0}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(PathPositions(longer), (Cells{{0, 0}, {1, 0}, {1, 1}}));
     EXPECT_EQ(longer->TotalCost(), 2);
 }
 
@@ -97,9 +92,9 @@ TEST_F(PathFinderTest, OccupiedCellsArePassedOnlyWhenAllowed) {
 TEST_F(PathFinderTest, AnOwnMineIsCrossedOnlyWithoutAnotherWay) {
     // Mines of the mover's team on (1, 0) and (1, 2); another team's on (3, 1).
     Load({{0, 1, 0, 0, 0, 4}, {0, 1, 2, 0, 0, 4}, {0, 3, 1, 1, 0, 4}});
-    EXPECT_EQ(Positions(Find(2, 0)), (Cells{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}}));
-    EXPECT_EQ(Positions(Find(4, 1)), (Cells{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}));
-    EXPECT_EQ(Positions(Find(1, 0, 1)), (Cells{{0, 0}, {1, 0}}));
+    EXPECT_EQ(PathPositions(Find(2, 0)), (Cells{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}}));
+    EXPECT_EQ(PathPositions(Find(4, 1)), (Cells{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(PathPositions(Find(1, 0, 1)), (Cells{{0, 0}, {1, 0}}));
 }
 
 TEST(PathLinksTest, ALongLinkCostsItsManhattanDistance) {
@@ -113,7 +108,7 @@ TEST(PathLinksTest, ALongLinkCostsItsManhattanDistance) {
         PathFinder::FindPath(*board, &unit, board->GetCell(0, 0), board->GetCell(5, 0), false, -1, false);
     EXPECT_EQ(path->TotalCost(), 5);
     // As cheap as the walk along the row; it reaches the goal first in queue order.
-    EXPECT_EQ(Positions(path), (Cells{{0, 0}, {4, 0}, {5, 0}}));
+    EXPECT_EQ(PathPositions(path), (Cells{{0, 0}, {4, 0}, {5, 0}}));
 }
 
 TEST(PriorityQueueTest, LowestFirstThenFirstIn) {
