@@ -20,11 +20,7 @@ namespace korv::wire {
 class TableWriting {
 public:
     explicit TableWriting(TableIndex& index) : index_(index), previous_(Current()) {
-        index_.tables_.clear();
-        index_.usedEntries_ = 0;
-        index_.next_ = 0;
-        index_.complete_ = false;
-        index_.input_ = {};
+        index_.Restart({});
         Current() = this;
     }
     ~TableWriting() { Current() = previous_; }

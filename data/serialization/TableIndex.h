@@ -56,6 +56,14 @@ private:
         std::vector<Entry> entries;
     };
     static std::vector<Room>& KeptRoom();
+    // Starts a new listing of the input's tables (their room kept).
+    void Restart(std::span<const uint8_t> input) {
+        tables_.clear();
+        usedEntries_ = 0;
+        next_ = 0;
+        complete_ = false;
+        input_ = input;
+    }
 
     std::span<const uint8_t> input_;
     bool complete_ = false;

@@ -335,11 +335,7 @@ std::conditional_t<Keep, ValueDictionary, Skipped> ReadDictionary(BinaryReader& 
 class TableRecording {
 public:
     TableRecording(TableIndex& index, const BinaryReader& reader) : index_(index), previous_(Current()) {
-        index_.tables_.clear();
-        index_.usedEntries_ = 0;
-        index_.next_ = 0;
-        index_.complete_ = false;
-        index_.input_ = reader.UnreadBytes();
+        index_.Restart(reader.UnreadBytes());
         // Offsets are 32 bits; a streamed input has no bytes to point into.
         if (reader.Remaining() <= UINT32_MAX && !index_.input_.empty()) Current() = this;
     }
@@ -484,7 +480,6 @@ Read<Keep> ReadOrSkip(BinaryReader& reader, int depth, ElementBudget& budget) {
     }
     return Read<Keep>();
 }
-
 
 // The check of an in-memory input through a cursor over its bytes: what
 // ReadOrSkip<false> checks, refused in the same order with the same text,

@@ -117,6 +117,23 @@ struct Inbox : korv::Serializable {
     KORV_SERIALIZABLE(Inbox)
 };
 
+// An inbox with every field set, its shape held by pointer (a Circle, with a class id) and by value.
+inline Inbox FullInbox() {
+    Inbox inbox;
+    inbox.number = 12;
+    inbox.names.Add(1, "one");
+    inbox.names.Add(-7, "");
+    inbox.files.Add("f", {9});
+    auto circle = std::make_unique<Circle>();
+    circle->id = 4;
+    circle->radius = 2.5f;
+    inbox.shape = std::move(circle);
+    inbox.list = {5, 6};
+    inbox.inner.id = 8;
+    inbox.tail = 3;
+    return inbox;
+}
+
 // Objects held by value as elements: Shape has a required field, Signal none.
 struct HeldByValue : korv::Serializable {
     korv::List<Shape> shapes;                   // key 0, optional

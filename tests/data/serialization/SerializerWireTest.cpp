@@ -135,22 +135,6 @@ WireMessage FullWireMessage() {
     return m;
 }
 
-Inbox FullInbox() {
-    Inbox inbox;
-    inbox.number = 12;
-    inbox.names.Add(1, "one");
-    inbox.names.Add(-7, "");
-    inbox.files.Add("f", {9});
-    auto circle = std::make_unique<Circle>();
-    circle->id = 4;
-    circle->radius = 2.5f;
-    inbox.shape = std::move(circle);
-    inbox.list = {5, 6};
-    inbox.inner.id = 8;
-    inbox.tail = 3;
-    return inbox;
-}
-
 ShapeHolder Shapes() {
     ShapeHolder holder;
     auto circle = std::make_unique<Circle>();

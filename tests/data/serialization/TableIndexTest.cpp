@@ -44,20 +44,6 @@ Value NestedTables() {
     return Value(DataTable{{9, Value(middle)}, {2, Value(std::vector<int32_t>{1, 2})}, {4, Value(inner)}});
 }
 
-// An object with nested objects held by pointer (with a class id) and by value.
-Inbox FilledInbox() {
-    Inbox inbox;
-    inbox.number = 12;
-    inbox.names.Add(1, "one");
-    auto shape = std::make_unique<Circle>();
-    shape->id = 4;
-    shape->radius = 2.5f;
-    inbox.shape = std::move(shape);
-    inbox.list = {5, 6};
-    inbox.inner.id = 8;
-    return inbox;
-}
-
 // Links ten tables deep below the chain.
 void LinkTenDeep(Chain& chain) {
     Chain* link = &chain;
@@ -213,8 +199,7 @@ TEST(TableIndex, ListsEveryTableWithItsEntriesInInputOrder) {
 // of the same bytes kept elsewhere (not used: the read walks the tables itself).
 TEST(TableIndex, AReadThroughTheIndexGivesWhatAReadWithoutItGives) {
     const korv::testing::ScopedClassBinding circle(kCircleId, Circle::StaticClassInfo());
-    Inbox inbox = FilledInbox();
-    inbox.tail = 3;
+    const Inbox inbox = FullInbox();
     Chain chain;
     LinkTenDeep(chain);
     const std::vector<const korv::Serializable*> objects = {&inbox, &chain};
@@ -261,7 +246,7 @@ TEST(TableIndex, AReadThroughTheIndexGivesWhatAReadWithoutItGives) {
 // through its index gives the object.
 TEST(TableIndex, TheWriterListsTheTablesACheckOfItsBytesLists) {
     const korv::testing::ScopedClassBinding circle(kCircleId, Circle::StaticClassInfo());
-    const Inbox inbox = FilledInbox();
+    const Inbox inbox = FullInbox();
     Chain chain;
     LinkTenDeep(chain);
     HeldByValue held;  // an element with nothing to send travels as null: its table is not listed
