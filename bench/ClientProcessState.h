@@ -11,7 +11,9 @@
 #include "shell/BundlesData.h"
 #include "shell/UGUISceneLoaderLogic.h"
 
-inline void ResetClientProcessState() {
+// `keepTables` leaves the design tables loaded: what else runs in the process
+// (a server's battles) points into them.
+inline void ResetClientProcessState(bool keepTables = false) {
     AssetBundles::AssetBundleManager::ResetForTests();
     AssetsLoader::ResetForTests();
     BundlesData::ResetForTests();
@@ -19,6 +21,6 @@ inline void ResetClientProcessState() {
     KorvaneServer::ServerRequest::ResetForTests();
     KorvaneServer::ConnectionLogic::ResetForTests();
     UGUISceneLoaderLogic::_sceneNameToLoad.clear();
-    GameDataManager::Unload();
+    if (!keepTables) GameDataManager::Unload();
     korv::Preferences::ResetForTests();
 }

@@ -23,6 +23,7 @@
 #include "data/serialization/Serializer.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
+#include "protocol/messages/OperationCodes.h"
 #include "protocol/messages/responses/StartGameResponse.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
@@ -215,9 +216,11 @@ TEST_P(OnlineBattleClientMissionTest, IsReadyThenPlayedToItsEndWithTheBoardsEqua
               << run->client().framesRun() << " frames\n";
 }
 
-// The connection closed mid-battle: the sign-in again, its record naming the battle's
-// mission, ReconnectGame, the scene restored from the saved battle, and on to the end.
-TEST_F(OnlineBattleClientTest, AConnectionClosedMidBattleIsResumedFromTheSavedBattle) {
+// The connection closed mid-battle while a card use waited for its answer: the
+// client signs in again (a reconnecting Authorize), the server carries the battle
+// on on the new connection, the card use goes out again and the scene carries on
+// to the end, its board equal to the server's.
+TEST_F(OnlineBattleClientTest, AConnectionLostMidBattleIsCarriedOnAfterSigningInAgain) {
     Open(1);
     if (HasFatalFailure()) return;
     StartAndCheckReady(1, -1);
@@ -225,8 +228,46 @@ TEST_F(OnlineBattleClientTest, AConnectionClosedMidBattleIsResumedFromTheSavedBa
     run->checkBoards = true;
     ASSERT_TRUE(run->FramesUntil([&] { return HostLines("battle 1 command ").size() >= 30; }, kBattleFrames))
         << out.str() << ServerLines();
-    const uint64_t first = run->BattleConnection();
+    const uint8_t useCard = static_cast<uint8_t>(KorvaneServer::Operations::OperationCodes::UseCard);
+    run->server().DropNext(korv::testserver::kGameRole, useCard, 1);
+    const auto useCardDropped = [&] {
+        for (const korv::testserver::RecordedRequest& r : run->server().Requests())
+            if (r.dropped && r.code == useCard) return true;
+        return false;
+    };
+    ASSERT_TRUE(run->FramesUntil(useCardDropped, kBattleFrames)) << out.str() << ServerLines();
+    const size_t before = HostLines("battle 1 command ").size();
     run->server().CloseAll();
+    ASSERT_TRUE(run->FramesWithin([&] { return !HostLines("battle 1 resumed").empty(); }, std::chrono::seconds(60)))
+        << out.str() << ServerLines();
+    ASSERT_TRUE(run->FramesWithin([&] { return HostLines("battle 1 command ").size() > before; },
+                                  std::chrono::seconds(20)))
+        << "the card use went out again" << out.str() << ServerLines();
+    EXPECT_EQ(HostLines("battle 1 command ")[before], "battle 1 command UseCard");
+    PlayToTheEnd();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(HostLines("battle 1 ended winner ").size(), 1u) << ServerLines();
+    EXPECT_TRUE(HostLines("battle 1 reconnected").empty()) << ServerLines();
+    EXPECT_EQ(run->host().Battles(), 0u);
+    EXPECT_TRUE(run->differences.empty()) << DifferencesText() << PlayLogEnd(run->firstDifferenceLog);
+    EXPECT_EQ(out.str().find("SYNC_GAME"), std::string::npos) << out.str();
+}
+
+// The client closed mid-battle and opened again: its sign-in's record names the
+// held battle's mission, ReconnectGame, the scene restored from the saved battle,
+// and on to the end.
+TEST_F(OnlineBattleClientTest, AClientClosedMidBattleResumesItFromTheSavedBattle) {
+    Open(1);
+    if (HasFatalFailure()) return;
+    StartAndCheckReady(1, -1);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(run->FramesUntil([&] { return HostLines("battle 1 command ").size() >= 30; }, kBattleFrames))
+        << out.str() << ServerLines();
+    const uint64_t first = run->BattleConnection();
+    run->CloseClient(true);
+    std::string error;
+    ASSERT_TRUE(run->OpenClient({"--seed", "1"}, true, error)) << error;
+    run->checkBoards = true;
     ASSERT_TRUE(run->FramesWithin([&] { return !HostLines("battle 1 reconnected").empty(); }, std::chrono::seconds(60)))
         << out.str() << ServerLines();
     EXPECT_NE(run->BattleConnection(), first);

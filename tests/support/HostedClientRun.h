@@ -217,14 +217,16 @@ public:
         client_->Start();
         return true;
     }
-    void CloseClient() {
+    // Closes the client; `keepTables` for a client that opens again while the server's
+    // battles (which point into the design tables) go on.
+    void CloseClient(bool keepTables = false) {
         if (!client_) return;
         {
             std::lock_guard held(lock_);
             client_.reset();
         }
         KorvaneServer::ServerRequest::StopNetworkThread();
-        ResetClientProcessState();
+        ResetClientProcessState(keepTables);
         unsetenv("KORVANE_DATA");
         unsetenv("KORVANE_DEVICE_ID");
     }

@@ -10,6 +10,7 @@
 #include "data/serialization/BinaryWriter.h"
 #include "data/serialization/Serializer.h"
 #include "data/tables/MissionsDB.h"
+#include "protocol/messages/operations/AuthorizationRequest.h"
 #include "protocol/messages/operations/BattleSessionRequests.h"
 #include "protocol/messages/operations/StartGameRequest.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
@@ -81,6 +82,17 @@ bool IsPlainFileName(const std::string& name) {
 // (the client corrects nothing) and no error.
 std::unique_ptr<ops::AbstractResponse> SyncAnswer() { return std::make_unique<ops::SyncGameResponse>(); }
 
+// An Authorize sent to sign in again after a lost connection.
+bool IsReconnecting(const RecordedRequest& request) {
+    ops::AuthorizationRequest authorize;
+    try {
+        Serializer::FromData(request.table, authorize);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return authorize.isRecconecting;
+}
+
 std::unique_ptr<KorvaneServer::GameData::AccountData> AccountOf(const DataTable& authorizeAnswer) {
     ops::AuthorizationResponse response;
     Serializer::FromData(authorizeAnswer, response);
@@ -99,23 +111,26 @@ public:
 
     KorvaneServer::GameData::AccountData* GetAccountData() override { return account_.get(); }
     bool IsAi() override { return false; }
+    // While the connection is closed the battle's events wait for it.
     void SendServerEvent(std::shared_ptr<KorvaneServer::Events::AbstractEvent> e) override {
         Value value = Serializer::SerializeValue(*e);
         DataTable* table = value.As<DataTable>();
         if (!table) return;
-        if (holding_) held_.push_back(std::move(*table));
-        else if (connection_) server_.SendTo(*connection_, net::Frame::Event(*table));
+        if (holding_ || !connection_) held_.push_back(std::move(*table));
+        else server_.SendTo(*connection_, net::Frame::Event(*table));
     }
 
     void Hold() { holding_ = true; }
-    // Sends what was held back, in order (to nobody while the connection is closed).
+    // Sends what was held back, in order; while the connection is closed it waits on.
     void Release() {
         holding_ = false;
+        if (!connection_) return;
         std::vector<DataTable> held;
         held.swap(held_);
-        if (connection_)
-            for (const DataTable& table : held) server_.SendTo(*connection_, net::Frame::Event(table));
+        for (const DataTable& table : held) server_.SendTo(*connection_, net::Frame::Event(table));
     }
+    // Forgets what waits: the saved battle a reconnection is answered with holds it.
+    void Discard() { held_.clear(); }
     void SetConnection(std::optional<uint64_t> connection) { connection_ = connection; }
 
 private:
@@ -144,6 +159,8 @@ struct BattleHost::Battle {
     std::optional<int64_t> lastAiCommand;
     int32_t commands = 0;
     std::optional<int64_t> closedAt;
+    // Resumed by a reconnecting Authorize: what waited goes out at the next tick, after that answer.
+    bool releaseAtTick = false;
     bool aborted = false;
 };
 
@@ -247,6 +264,7 @@ void BattleHost::OnAnswer(const RecordedRequest& request, ServerAnswer& answer) 
     if (!account) return;
     Battle* held = HeldFor(account->id);
     if (!held) return;
+    if (IsReconnecting(request)) Resume(*held, request.connection);
     ops::AuthorizationResponse response;
     Serializer::FromData(answer.table, response);
     response.account->savedMissionId = held->missionId;
@@ -342,14 +360,9 @@ bool BattleHost::ReconnectGame(const RecordedRequest& request, const Answer& ans
     }
     Battle* held = account ? HeldFor(account->id) : nullptr;
     if (!held) return false;
-    if (Find(request.connection)) Drop(request.connection, "replaced by a reconnected battle");
-
-    std::unique_ptr<Battle> moved = std::move(*battles_.Find(held->connection));
-    battles_.Remove(held->connection);
-    moved->connection = request.connection;
-    moved->closedAt.reset();
-    Battle& battle = *moved;
-    battles_.Set(request.connection, std::move(moved));
+    Battle& battle = MoveTo(*held, request.connection);
+    battle.user->Discard();
+    battle.releaseAtTick = false;
 
     ops::ReconnectGameResponse response;
     MemoryStream saved;
@@ -368,6 +381,29 @@ bool BattleHost::ReconnectGame(const RecordedRequest& request, const Answer& ans
     answer(AnswerOf(response, request));
     battle.user->Release();
     return true;
+}
+
+BattleHost::Battle& BattleHost::MoveTo(Battle& held, uint64_t connection) {
+    if (Find(connection)) Drop(connection, "replaced by a reconnected battle");
+    std::unique_ptr<Battle> moved = std::move(*battles_.Find(held.connection));
+    battles_.Remove(held.connection);
+    moved->connection = connection;
+    moved->closedAt.reset();
+    Battle& battle = *moved;
+    battles_.Set(connection, std::move(moved));
+    return battle;
+}
+
+// A client that signs in again after a lost connection carries on with the
+// scene it has: it re-sends the command the connection lost and expects the
+// battle's events from where they stopped, so the battle goes on on the new
+// connection without a ReconnectGame.
+void BattleHost::Resume(Battle& held, uint64_t connection) {
+    Battle& battle = MoveTo(held, connection);
+    battle.user->Hold();
+    battle.user->SetConnection(connection);
+    battle.releaseAtTick = true;
+    Print("battle " + std::to_string(battle.id) + " resumed by a reconnecting Authorize");
 }
 
 bool BattleHost::RunCommand(const RecordedRequest& request, const Answer& answer) {
@@ -514,6 +550,10 @@ void BattleHost::OnTick() {
         if (battle->closedAt && now - *battle->closedAt >= kHoldMillis) {
             Drop(connection, "connection closed");
             continue;
+        }
+        if (battle->releaseAtTick) {
+            battle->releaseAtTick = false;
+            battle->user->Release();
         }
         if (battle->aiCommands.empty()) continue;
         const int64_t due = std::max(battle->aiCommands.front().parkedAt,

@@ -88,6 +88,9 @@ private:
     bool StartGame(const RecordedRequest& request, const Answer& answer);
     bool ReconnectGame(const RecordedRequest& request, const Answer& answer);
     bool RunCommand(const RecordedRequest& request, const Answer& answer);
+    // The held battle moved to the connection (a battle of its own dropped first).
+    Battle& MoveTo(Battle& held, uint64_t connection);
+    void Resume(Battle& held, uint64_t connection);
     // The engine of the battle's StartGame, its events held for the connection; an error text when it cannot be built.
     std::string Build(Battle& battle);
     void RunAiCommand(Battle& battle);

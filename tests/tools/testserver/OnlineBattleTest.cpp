@@ -46,7 +46,27 @@ using KorvaneServer::Utils::Serializer;
 namespace ops = KorvaneServer::Operations;
 
 using korv::test::HostedBattleTest;
-class OnlineBattleTest : public HostedBattleTest {};
+class OnlineBattleTest : public HostedBattleTest {
+protected:
+    // Tells the battle's server-side AI that the current unit's turn came, `turns` times:
+    // it parks a command for each, run as the server's clock allows.
+    void WakeTheAi(uint64_t connection, int turns) {
+        ASSERT_TRUE(host->WithBattle(connection, [&](ServerGameLogic& engine) {
+            auto* ai = dynamic_cast<KorvaneServer::AIUser*>(engine.GetUsers().At(1).get());
+            ASSERT_NE(ai, nullptr);
+            KorvaneServer::ServerUnit* current = engine.GetCurrentUnit();
+            ASSERT_NE(current, nullptr);
+            auto ready = std::make_shared<KorvaneServer::Events::GameReadyEvent>();
+            ready->team = current->team;
+            ai->SendServerEvent(ready);
+            for (int k = 0; k < turns; ++k) {
+                auto turn = std::make_shared<KorvaneServer::Events::UnitTurnEvent>();
+                turn->unitId = current->id;
+                ai->SendServerEvent(turn);
+            }
+        }));
+    }
+};
 
 bool HasEvent(const WirePlayer& player, EventId id) {
     for (const auto& e : player.Events())
@@ -230,6 +250,42 @@ TEST_F(OnlineBattleTest, AClosedConnectionsBattleIsHeldForItsReconnection) {
     EXPECT_EQ(host->Lines().back(), "battle 2 dropped: connection closed");
 }
 
+// A client signing in again after a lost connection carries on with its scene:
+// its reconnecting Authorize moves the held battle to the new connection, the
+// events the battle made meanwhile follow that answer, and the battle goes on
+// without a ReconnectGame.
+TEST_F(OnlineBattleTest, AReconnectingAuthorizeCarriesTheHeldBattleOnOnItsNewConnection) {
+    uint64_t connection = 0;
+    std::unique_ptr<WirePlayer> player = SignedIn(&connection);
+    ASSERT_EQ(ErrorOf(player->StartMission(2)), "");
+    ops::ClientReadyRequest clientReady;
+    ASSERT_TRUE(Answered(*player, clientReady));
+    ASSERT_EQ(PlayOn(*player, connection, 6), 6);
+    server->CloseAll();
+    ASSERT_TRUE(player->Until([&] { return player->Closed(); }));
+    ASSERT_TRUE(server->WaitUntil([&] { return server->OpenConnections() == 0; }, std::chrono::seconds(5)));
+    // The server's AI plays on while the connection is closed: its events wait for the connection.
+    WakeTheAi(connection, 1);
+    clock += BattleHost::kAiIntervalMillis;
+    server->TickNow();
+    ASSERT_EQ(LinesStarting("battle 1 AI command").size(), 1u);
+
+    auto back = std::make_unique<WirePlayer>(server->Address(), server->CaFile().string());
+    ops::AuthorizationRequest authorize;
+    authorize.isRecconecting = true;
+    ASSERT_NE(back->AnswerTo(back->Send(authorize)), nullptr);
+    const uint64_t again = server->Connections().back();
+    EXPECT_EQ(LinesStarting("battle 1 resumed by a reconnecting Authorize").size(), 1u);
+    server->TickNow();
+    EXPECT_TRUE(back->Until([&] { return !back->Events().empty(); })) << "the events made while it was closed";
+    EXPECT_FALSE(back->All().front().isEvent) << "the answer first";
+    const int played = PlayOn(*back, again, 3000);
+    EXPECT_LT(played, 3000);
+    EXPECT_EQ(host->Battles(), 0u);
+    EXPECT_EQ(LinesStarting("battle 1 ended").size(), 1u);
+    EXPECT_TRUE(LinesStarting("battle 1 reconnected").empty());
+}
+
 // The AI's commands run at most one per 50 ms of the server's clock, on the
 // server's thread, with the battle's hooks installed only while it is stepped.
 TEST_F(OnlineBattleTest, AiCommandsArePacedByTheServersClock) {
@@ -238,20 +294,7 @@ TEST_F(OnlineBattleTest, AiCommandsArePacedByTheServersClock) {
     ASSERT_EQ(ErrorOf(player->StartMission(1)), "");
     ops::ClientReadyRequest clientReady;
     ASSERT_TRUE(Answered(*player, clientReady));
-    ASSERT_TRUE(host->WithBattle(connection, [&](ServerGameLogic& engine) {
-        auto* ai = dynamic_cast<KorvaneServer::AIUser*>(engine.GetUsers().At(1).get());
-        ASSERT_NE(ai, nullptr);
-        KorvaneServer::ServerUnit* current = engine.GetCurrentUnit();
-        ASSERT_NE(current, nullptr);
-        auto ready = std::make_shared<KorvaneServer::Events::GameReadyEvent>();
-        ready->team = current->team;
-        ai->SendServerEvent(ready);
-        for (int k = 0; k < 3; ++k) {
-            auto turn = std::make_shared<KorvaneServer::Events::UnitTurnEvent>();
-            turn->unitId = current->id;
-            ai->SendServerEvent(turn);
-        }
-    }));
+    WakeTheAi(connection, 3);
     const auto aiLines = [&] { return LinesStarting("battle 1 AI command").size(); };
     server->TickNow();
     clock += BattleHost::kAiIntervalMillis - 1;
