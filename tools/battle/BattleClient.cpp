@@ -1,6 +1,7 @@
 #include "tools/battle/BattleClient.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "battle/ClientBoard.h"
@@ -55,6 +56,19 @@ void Record(const std::string& text) {
     Logger::CR();
 }
 
+// A fixed record: no text is made while the play log is off.
+void Record(const char* text) {
+    if (Logger::IsActive()) Record(std::string(text));
+}
+
+// The shared generator when it keeps a state (a seeded one), else null.
+korv::SeededRandom* SeededGenerator() {
+    korv::IRandomSource& source = GameUtils::Rnd();
+    // The seeded generator itself is told by its type alone, without a walk of the class tree.
+    if (typeid(source) == typeid(korv::SeededRandom)) return static_cast<korv::SeededRandom*>(&source);
+    return dynamic_cast<korv::SeededRandom*>(&source);
+}
+
 // A record whose text is made only while the play log is on: a run without
 // its trace (the benchmarks, a checked sweep) builds none of it.
 template <class MakeText>
@@ -89,7 +103,7 @@ BattleClient::~BattleClient() {
 template <class F>
 void BattleClient::OnBoard(F&& step) {
     if (!_board) return;
-    auto* generator = dynamic_cast<korv::SeededRandom*>(&GameUtils::Rnd());
+    korv::SeededRandom* generator = SeededGenerator();
     const uint64_t state = generator ? generator->State() : 0;
     struct Restore {
         korv::SeededRandom* generator;
@@ -219,7 +233,7 @@ int BattleClient::Play() {
     if (_resumeState) {
         // The generator goes on from where the saved run stood; the saved current
         // unit is current again before the start is logged.
-        auto* generator = dynamic_cast<korv::SeededRandom*>(&GameUtils::Rnd());
+        korv::SeededRandom* generator = SeededGenerator();
         if (!generator) throw std::runtime_error("the shared generator keeps no state to restore");
         generator->SetState(*_resumeState);
         if (const ServerUnit* current = Engine().GetCurrentUnit()) SetCurrentUnit(current->id);
@@ -292,7 +306,7 @@ void BattleClient::SaveWhenAtBoundary() {
     if (!_options.saveAtRound || Round() < *_options.saveAtRound || !AtBoundary()) return;
     // Once, or with onSaved once in every round from then on.
     if (_savedRound && (!_options.onSaved || Round() <= *_savedRound)) return;
-    auto* generator = dynamic_cast<korv::SeededRandom*>(&GameUtils::Rnd());
+    korv::SeededRandom* generator = SeededGenerator();
     if (!generator) throw std::runtime_error("the shared generator keeps no state to save");
     ServerRequest::SaveGame();
     const std::string fileName = ServerRequest::SavedGameFileName(ServerRequest::missionData->sceneName);
@@ -413,7 +427,7 @@ bool BattleClient::PlayAi() {
             operation.reset();
         }
     }
-    Logger::Add("[UpdateWaitingForTurn],AI.Think,");
+    if (Logger::IsActive()) Logger::Add("[UpdateWaitingForTurn],AI.Think,");
     if (!operation) {
         _isAiTurn = false;
         Record("botAction=null");
@@ -511,7 +525,7 @@ void BattleClient::OnServerEvent(std::shared_ptr<Events::AbstractEvent> e) {
     // No logic plays here, so only the end-turn wait, the direction lock and
     // earlier held events hold an event back.
     if (!_isWaitingEndTurnResponse && !_eventsLock && _delayedEvents.empty()) {
-        Logger::CR();
+        if (Logger::IsActive()) Logger::CR();
         HandleServerEvent(*e);
         OnBoard([&](auto& board) { board.HandleServerEvent(*e); });
         return;
