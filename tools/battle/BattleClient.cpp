@@ -18,6 +18,7 @@
 #include "protocol/messages/events/CardsDroppedEvent.h"
 #include "protocol/messages/events/GameEndedEvent.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
+#include "protocol/messages/events/OverwatchUsedEvent.h"
 #include "protocol/messages/events/SpawnEvent.h"
 #include "protocol/messages/events/SpawnedUnitEvent.h"
 #include "protocol/messages/events/UnitChangedDirectionEvent.h"
@@ -59,6 +60,14 @@ void Record(const std::string& text) {
 // A fixed record: no text is made while the play log is off.
 void Record(const char* text) {
     if (Logger::IsActive()) Record(std::string(text));
+}
+
+// The object as a T: an object of T's own class is cast by its type alone, any
+// other as ClassCast casts it.
+template <class T, class Object>
+T* ExactOrClassCast(Object* object) {
+    if (object && typeid(*object) == typeid(T)) return static_cast<T*>(object);
+    return korv::ClassCast<T>(object);
 }
 
 // The shared generator when it keeps a state (a seeded one), else null.
@@ -253,7 +262,7 @@ int BattleClient::Play() {
             return EXIT_NO_RESULT;
         }
         if (Engine().IsGameEnded()) return ClientDiffers() ? EXIT_DIFFERENCE : Finish();
-        if (!CurrentUnit() || CurrentUnit() != Engine().GetCurrentUnit()) {
+        if (const ServerUnit* current = CurrentUnit(); !current || current != Engine().GetCurrentUnit()) {
             if (idleFrames < MAX_IDLE_FRAMES) continue;
             RunnerLine(korv::Format("#stop,reason=the battle waits for unit {0}, this side has {1} current",
                                     Engine().GetCurrentUnit() ? Engine().GetCurrentUnit()->id : 0, CurrentId()));
@@ -334,13 +343,12 @@ bool BattleClient::Act() {
     ServerUnit& unit = *CurrentUnit();
     ++_issued;
     ++_movesThisTurn;
-    if (!PlaysFromFile(unit)) return PlayAi();
+    if (!PlaysFromFile(unit)) return PlayAi(unit);
     if (_nextCommand >= _commands.size()) return false;
-    return PlayCommand(_commands[_nextCommand++]);
+    return PlayCommand(unit, _commands[_nextCommand++]);
 }
 
-bool BattleClient::PlayCommand(const Command& c) {
-    ServerUnit& unit = *CurrentUnit();
+bool BattleClient::PlayCommand(ServerUnit& unit, const Command& c) {
     const std::vector<int32_t> hand = HandIds(unit);
     const std::string where = *_options.commandsFile + ":" + std::to_string(c.line);
     auto cardAt = [&](int32_t index) -> int32_t {
@@ -408,10 +416,9 @@ bool BattleClient::PlayCommand(const Command& c) {
     return true;
 }
 
-bool BattleClient::PlayAi() {
-    ServerUnit& unit = *CurrentUnit();
+bool BattleClient::PlayAi(ServerUnit& unit) {
     std::unique_ptr<KorvaneServer::GameOperations::AbstractGameOperation> operation = _brain->Think(false);
-    auto* use = korv::ClassCast<KorvaneServer::GameOperations::UseCardRequest>(operation.get());
+    auto* use = ExactOrClassCast<KorvaneServer::GameOperations::UseCardRequest>(operation.get());
     if (use && use->action == KorvaneServer::Operations::UseCardActionCodes::ACTION_MOVE) {
         if (_options.onAiMove) _options.onAiMove(*use);
         // A move the engine would refuse ends the unit's turn instead.
@@ -511,7 +518,7 @@ void BattleClient::OnUnitTurn(const Events::AbstractEvent& e) {
     });
     ServerRequest::unitTurnIndex = turn.unitTurnIndex;
     _currentUnitId = 0;
-    PlayTriggered(e);
+    PlayTriggered(turn);
     SetCurrentUnit(turn.unitId);
     if (CurrentUnit() && !turn.cardsDrawed.empty()) {
         Record("After OnUnitTurn->AddCards:");
@@ -550,9 +557,12 @@ bool BattleClient::UpdateDelayedEvents() {
 }
 
 void BattleClient::PlayTriggered(const Events::AbstractEvent& e) {
-    const auto* game = korv::ClassCast<Events::AbstractGameEvent>(&e);
-    if (!game || !game->triggeredEvents) return;
-    for (const auto& triggered : *game->triggeredEvents) {
+    if (const auto* game = korv::ClassCast<Events::AbstractGameEvent>(&e)) PlayTriggered(*game);
+}
+
+void BattleClient::PlayTriggered(const Events::AbstractGameEvent& game) {
+    if (!game.triggeredEvents) return;
+    for (const auto& triggered : *game.triggeredEvents) {
         if (!triggered) continue;
         Record("[OnServerEvent(f)]");
         HandleServerEvent(*triggered);
@@ -583,7 +593,7 @@ void BattleClient::HandleServerEvent(const Events::AbstractEvent& e) {
                 return korv::Format("[OnCardUsed],uid={0},cardId={1},cardIdx={2},action={3},trgIJ={4},{5}", u.unitId,
                                     u.cardId, u.cardIndex, static_cast<int32_t>(u.action), u.targetI, u.targetJ);
             });
-            PlayTriggered(e);
+            PlayTriggered(u);
             break;
         }
         case EventId::CardsDropped: {
@@ -596,11 +606,11 @@ void BattleClient::HandleServerEvent(const Events::AbstractEvent& e) {
         }
         case EventId::OverwatchUsed:
             Record("logicPrc.OnSrvEv");
-            PlayTriggered(e);
+            PlayTriggered(static_cast<const Events::OverwatchUsedEvent&>(e));
             break;
         case EventId::MeleeOverwatchUsed:
             Record("logicPrc.OnSrvEv");
-            PlayTriggered(e);
+            PlayTriggered(static_cast<const Events::MeleeOverwatchUsedEvent&>(e));
             break;
         case EventId::GameEnded:
             _winner = static_cast<const Events::GameEndedEvent&>(e).winnerTeamId;
