@@ -25,8 +25,12 @@ std::string UnitStatusIds(const ServerUnit& unit) {
 }
 
 bool SameStatusIds(const ServerUnit& a, const ServerUnit& b) {
-    return std::equal(a.GetStatuses().begin(), a.GetStatuses().end(), b.GetStatuses().begin(), b.GetStatuses().end(),
-                      [](const auto& x, const auto& y) { return x->id == y->id; });
+    const auto& x = a.GetStatuses();
+    const auto& y = b.GetStatuses();
+    if (x.size() != y.size()) return false;
+    for (size_t n = 0; n < x.size(); ++n)
+        if (x[n]->id != y[n]->id) return false;
+    return true;
 }
 
 std::string IdsText(const std::vector<int32_t>& sortedIds) {

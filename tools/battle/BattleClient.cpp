@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/ClientBoard.h"
+#include "battle/ExactClassCast.h"
 
 #include "core/EnumNames.h"
 #include "core/Files.h"
@@ -60,14 +61,6 @@ void Record(const std::string& text) {
 // A fixed record: no text is made while the play log is off.
 void Record(const char* text) {
     if (Logger::IsActive()) Record(std::string(text));
-}
-
-// The object as a T: an object of T's own class is cast by its type alone, any
-// other as ClassCast casts it.
-template <class T, class Object>
-T* ExactOrClassCast(Object* object) {
-    if (object && typeid(*object) == typeid(T)) return static_cast<T*>(object);
-    return korv::ClassCast<T>(object);
 }
 
 // The shared generator when it keeps a state (a seeded one), else null.
@@ -418,7 +411,7 @@ bool BattleClient::PlayCommand(ServerUnit& unit, const Command& c) {
 
 bool BattleClient::PlayAi(ServerUnit& unit) {
     std::unique_ptr<KorvaneServer::GameOperations::AbstractGameOperation> operation = _brain->Think(false);
-    auto* use = ExactOrClassCast<KorvaneServer::GameOperations::UseCardRequest>(operation.get());
+    auto* use = korv::client::ExactClassCast<KorvaneServer::GameOperations::UseCardRequest>(operation.get());
     if (use && use->action == KorvaneServer::Operations::UseCardActionCodes::ACTION_MOVE) {
         if (_options.onAiMove) _options.onAiMove(*use);
         // A move the engine would refuse ends the unit's turn instead.
