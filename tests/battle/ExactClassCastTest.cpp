@@ -29,6 +29,10 @@ TEST(ExactClassCastTest, GivesWhatTheCheckedCastGivesForEveryKindOfObject) {
         EXPECT_EQ(ExactClassCast<Events::SpawnEvent>(object), korv::ClassCast<Events::SpawnEvent>(object));
         EXPECT_EQ(ExactClassCast<Events::AbstractGameEvent>(object), korv::ClassCast<Events::AbstractGameEvent>(object));
     }
+    // A constant object, as a constant.
+    const Events::AbstractEvent* constant = spawnAsEvent;
+    EXPECT_EQ(ExactClassCast<const Events::SpawnEvent>(constant), &spawn);
+    EXPECT_EQ(ExactClassCast<const Events::CardUsedEvent>(constant), nullptr);
 }
 
 }  // namespace korvane_exact_class_cast_test

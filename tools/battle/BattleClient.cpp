@@ -460,7 +460,7 @@ void BattleClient::RecordOwnCommand(const ServerUnit& unit,
     // The AI playing a unit of this side's human team sends what the player's logics send.
     namespace Ops = KorvaneServer::GameOperations;
     OnBoard([&](auto& board) {
-        if (const auto* use = korv::ClassCast<Ops::UseCardRequest>(&operation))
+        if (const auto* use = korv::client::ExactClassCast<const Ops::UseCardRequest>(&operation))
             board.UseCard(unit.id, use->cardIndex, use->targetCellI, use->targetCellJ, use->action, use->equipSlot);
         else if (const auto* drop = korv::ClassCast<Ops::DropCardsRequest>(&operation))
             board.DropCards(unit.id, drop->cardsToDrop);
