@@ -540,13 +540,17 @@ bool BattleClient::UpdateDelayedEvents() {
     _delayedTimer += FRAME_SECONDS;
     if (_delayedTimer <= DELAY_TIME) return true;
     _delayedTimer = 0;
+    ReleaseDelayedEvents();
+    return true;
+}
+
+void BattleClient::ReleaseDelayedEvents() {
     while (!_delayedEvents.empty() && !_eventsLock) {
         std::shared_ptr<Events::AbstractEvent> e = std::move(_delayedEvents.front());
         _delayedEvents.erase(_delayedEvents.begin());
         HandleServerEvent(*e);
         OnBoard([&](auto& board) { board.HandleServerEvent(*e); });
     }
-    return true;
 }
 
 void BattleClient::PlayTriggered(const Events::AbstractEvent& e) {

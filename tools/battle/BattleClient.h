@@ -102,6 +102,8 @@ private:
                           const KorvaneServer::GameOperations::AbstractGameOperation& operation);
     // The event gate's release, each frame: true when the rest of the frame waits.
     bool UpdateDelayedEvents();
+    // The held events in order, until one locks the gate again (a facing).
+    void ReleaseDelayedEvents();
     // Plays the events an event triggered, in order, past the gate (a game event's;
     // any other event triggers none).
     void PlayTriggered(const KorvaneServer::Events::AbstractEvent& e);
