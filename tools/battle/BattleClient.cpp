@@ -255,7 +255,8 @@ int BattleClient::Play() {
             return EXIT_NO_RESULT;
         }
         if (Engine().IsGameEnded()) return ClientDiffers() ? EXIT_DIFFERENCE : Finish();
-        if (const ServerUnit* current = CurrentUnit(); !current || current != Engine().GetCurrentUnit()) {
+        ServerUnit* current = CurrentUnit();
+        if (!current || current != Engine().GetCurrentUnit()) {
             if (idleFrames < MAX_IDLE_FRAMES) continue;
             RunnerLine(korv::Format("#stop,reason=the battle waits for unit {0}, this side has {1} current",
                                     Engine().GetCurrentUnit() ? Engine().GetCurrentUnit()->id : 0, CurrentId()));
@@ -271,7 +272,7 @@ int BattleClient::Play() {
         }
         // Between commands, so that the play log of one command stays whole.
         DesignerLines();
-        if (!Act()) {
+        if (!Act(*current)) {
             RunnerLine("#stop,reason=no result at the end of the command file");
             return EXIT_NO_RESULT;
         }
@@ -332,8 +333,7 @@ std::vector<int32_t> BattleClient::HandIds(const ServerUnit& unit) const {
     return ids;
 }
 
-bool BattleClient::Act() {
-    ServerUnit& unit = *CurrentUnit();
+bool BattleClient::Act(ServerUnit& unit) {
     ++_issued;
     ++_movesThisTurn;
     if (!PlaysFromFile(unit)) return PlayAi(unit);

@@ -111,7 +111,7 @@ private:
     void AddUnitView(int32_t unitId);
     // The next move of the current unit: a file command for team 0 under
     // --ai enemy, else the AI. False when there is nothing left to play.
-    bool Act();
+    bool Act(KorvaneServer::ServerUnit& unit);
     // The current unit's command of the file, or the AI's.
     bool PlayCommand(KorvaneServer::ServerUnit& unit, const Command& c);
     bool PlayAi(KorvaneServer::ServerUnit& unit);
