@@ -126,11 +126,6 @@ void ClientBoard::EndCurrentTurn() {
     _currentUnit->EndTurn();
 }
 
-bool ClientBoard::IsIdle() const {
-    return _work.empty() && _spawnedUnitsEvents.empty() && _spawnedUnits.empty() && _killedUnitsEvents.empty() &&
-           _unitsToRemove.empty();
-}
-
 std::optional<std::string> ClientBoard::Difference(const LevelData& battle) const {
     return UnitsDifference(_units, _diedHero, battle);
 }

@@ -87,7 +87,10 @@ public:
     const ServerUnit* DiedHero() const { return _diedHero; }
     // Nothing of the battle is waiting to be played here: no spawn, summon or kill
     // held for its game event, no death card waiting for its unit.
-    bool IsIdle() const;
+    bool IsIdle() const {
+        return _work.empty() && _spawnedUnitsEvents.empty() && _spawnedUnits.empty() && _killedUnitsEvents.empty() &&
+               _unitsToRemove.empty();
+    }
     // How this board differs from the battle's own board (unit ids, each unit's
     // state as a synchronisation compares it, its statuses' ids); none when equal.
     std::optional<std::string> Difference(const LevelData& battle) const;

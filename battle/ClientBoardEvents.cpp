@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/ClientBoard.h"
+#include "battle/ExactClassCast.h"
 #include "battle/WireCopy.h"
 #include "core/Exceptions.h"
 #include "core/TextFormat.h"
@@ -261,7 +262,7 @@ void ClientBoard::ResetRageOfRageAttack(ServerUnit* unit, const CardData& card) 
 }
 
 void ClientBoard::ApplyOwnUse(AbstractResponse& received) {
-    auto* answer = korv::ClassCast<KorvaneServer::Operations::UseCardResponse>(&received);
+    auto* answer = ExactClassCast<KorvaneServer::Operations::UseCardResponse>(&received);
     if (!answer || !_ownUse) {
         ParseTriggeredEvents(received.triggeredEvents ? &*received.triggeredEvents : nullptr);
         return;

@@ -25,8 +25,12 @@ std::string UnitStatusIds(const ServerUnit& unit) {
 }
 
 bool SameStatusIds(const ServerUnit& a, const ServerUnit& b) {
-    return std::equal(a.GetStatuses().begin(), a.GetStatuses().end(), b.GetStatuses().begin(), b.GetStatuses().end(),
-                      [](const auto& x, const auto& y) { return x->id == y->id; });
+    const auto& x = a.GetStatuses();
+    const auto& y = b.GetStatuses();
+    if (x.size() != y.size()) return false;
+    for (size_t n = 0; n < x.size(); ++n)
+        if (x[n]->id != y[n]->id) return false;
+    return true;
 }
 
 std::string IdsText(const std::vector<int32_t>& sortedIds) {
@@ -39,52 +43,101 @@ std::string IdsText(const std::vector<int32_t>& sortedIds) {
 // Equals), read straight from the two units: true only when every compared field
 // is equal. A unit pair it does not pass is compared through the infos, whose
 // verdict stands, so this can only spare that work, never pass a difference.
-int32_t SlotCard(const ServerUnit::EquipmentSlot& slot) { return slot.card ? slot.card->id : 0; }
+// One card has one id, so only two different cards are compared by id (an empty place is 0).
+bool SameCardId(const KorvaneServer::GameData::CardData* x, const KorvaneServer::GameData::CardData* y) {
+    return x == y || (x ? x->id : 0) == (y ? y->id : 0);
+}
 int32_t SlotAmmo(const ServerUnit::EquipmentSlot& slot) { return slot.card ? slot.ammoCapacity : 0; }
 int32_t CellI(const ServerUnit& unit) { return unit.GetCell() ? unit.GetCell()->i : -1; }
 int32_t CellJ(const ServerUnit& unit) { return unit.GetCell() ? unit.GetCell()->j : -1; }
 
 bool SameHandIds(const ServerUnit& a, const ServerUnit& b) {
-    return std::equal(a.GetHand().begin(), a.GetHand().end(), b.GetHand().begin(), b.GetHand().end(),
-                      [](const auto* x, const auto* y) { return (x ? x->id : 0) == (y ? y->id : 0); });
+    const auto& x = a.GetHand();
+    const auto& y = b.GetHand();
+    if (x.size() != y.size()) return false;
+    for (size_t n = 0; n < x.size(); ++n)
+        if (!SameCardId(x[n], y[n])) return false;
+    return true;
+}
+
+bool SameSlots(const ServerUnit& a, const ServerUnit& b) {
+    const auto& slotsA = a.GetEquipment();
+    const auto& slotsB = b.GetEquipment();
+    return SameCardId(slotsA[0].card, slotsB[0].card) && SlotAmmo(slotsA[0]) == SlotAmmo(slotsB[0]) &&
+           SameCardId(slotsA[1].card, slotsB[1].card) && SlotAmmo(slotsA[1]) == SlotAmmo(slotsB[1]);
 }
 
 bool SameSyncedState(const ServerUnit& a, const ServerUnit& b) {
-    const auto& slotsA = a.GetEquipment();
-    const auto& slotsB = b.GetEquipment();
     return a.id == b.id && a.GetUnitType() == b.GetUnitType() && a.health == b.health &&
            a.GetEffort() == b.GetEffort() && a.defencePoints == b.defencePoints && CellI(a) == CellI(b) &&
-           CellJ(a) == CellJ(b) && a.direction == b.direction && SlotCard(slotsA[0]) == SlotCard(slotsB[0]) &&
-           SlotAmmo(slotsA[0]) == SlotAmmo(slotsB[0]) && SlotCard(slotsA[1]) == SlotCard(slotsB[1]) &&
-           SlotAmmo(slotsA[1]) == SlotAmmo(slotsB[1]) && a.TurnIndex() == b.TurnIndex() &&
+           CellJ(a) == CellJ(b) && a.direction == b.direction && SameSlots(a, b) && a.TurnIndex() == b.TurnIndex() &&
            static_cast<double>(std::fabs(a.rage() - b.rage())) <= 0.00001 && SameHandIds(a, b);
 }
 
 // What one comparison fills, kept with its room for the thread's next one: a
 // checked battle compares after every command.
 struct Comparison {
-    std::vector<const ServerUnit*> ours, theirs;
+    std::vector<const ServerUnit*> ours;
     std::vector<int32_t> ourIds, theirIds;
     SyncGameResponse::UnitInfo a, b;
 };
 
-// Pairs each of our units with the battle's unit of its id: true when the two id
-// sets are equal, which is so when there are as many on each side, ours have
-// distinct ids and each is found in the battle (its units then have exactly
-// those ids). False says nothing: the caller compares the sorted ids.
-bool PairById(Comparison& c, const KorvaneServer::GameData::LevelData& battle) {
-    const std::vector<ServerUnit*>& units = battle.units;
-    if (c.ours.size() != units.size()) return false;
-    for (size_t k = 0; k < c.ours.size(); ++k) {
-        const int32_t id = c.ours[k]->id;
-        for (size_t m = 0; m < k; ++m)
-            if (c.ours[m]->id == id) return false;
-        // Mostly the battle keeps the unit at the same place.
-        const ServerUnit* other = units[k]->id == id ? units[k] : battle.GetUnitById(id);
-        if (!other) return false;
-        c.theirs.push_back(other);
+// How one unit of ours differs from the battle's unit of its id: its synced
+// state first, then its statuses' ids.
+std::optional<std::string> PairDifference(Comparison& c, const ServerUnit& mine, const ServerUnit& other) {
+    if (!SameSyncedState(mine, other)) {
+        c.a.Init(mine);
+        c.b.Init(other);
+        if (!c.a.Equals(&c.b))
+            return "unit " + std::to_string(mine.id) + ": client " + c.a.ToString() + ", battle " + c.b.ToString();
     }
-    return true;
+    if (!SameStatusIds(mine, other))
+        return "unit " + std::to_string(mine.id) + " statuses: client " + UnitStatusIds(mine) + ", battle " +
+               UnitStatusIds(other);
+    return std::nullopt;
+}
+
+// Whether a unit before `end` among ours has the id.
+bool IdBefore(std::span<ServerUnit* const> clientUnits, size_t end, int32_t id) {
+    for (size_t k = 0; k < end; ++k)
+        if (clientUnits[k]->id == id) return true;
+    return false;
+}
+
+// The comparison when each unit of ours pairs with one of the battle's at once:
+// as many on each side, our ids distinct and each found in the battle (its units
+// then have exactly those ids, each once). The pairs are compared in our order
+// and the first difference is the answer. False when that is not so, or not
+// shown cheaply: the caller then compares the id sets first.
+// The battle moves the unit whose turn it is to the end of its list, so its order
+// is mostly ours turned round: each unit is first looked for after the previous one's.
+bool ComparedInPairs(Comparison& c, std::span<ServerUnit* const> clientUnits, const ServerUnit* diedHero,
+                     const KorvaneServer::GameData::LevelData& battle, std::optional<std::string>& difference) {
+    const std::vector<ServerUnit*>& units = battle.units;
+    const size_t count = units.size();
+    size_t paired = 0;
+    size_t next = 0;
+    uint64_t idBits = 0;
+    for (size_t k = 0; k < clientUnits.size(); ++k) {
+        const ServerUnit* mine = clientUnits[k];
+        if (mine == diedHero && !battle.GetUnitById(mine->id)) continue;
+        if (paired == count) return false;
+        // A repeated id fails here; so does an id of the left-out hero's, which the battle lacks.
+        const uint64_t bit = uint64_t{1} << (static_cast<uint32_t>(mine->id) & 63u);
+        if ((idBits & bit) != 0 && IdBefore(clientUnits, k, mine->id)) return false;
+        idBits |= bit;
+        if (next >= count) next = 0;
+        if (units[next]->id != mine->id) {
+            next = 0;
+            while (next < count && units[next]->id != mine->id) ++next;
+            if (next == count) return false;
+        }
+        const ServerUnit& other = *units[next++];
+        ++paired;
+        if (!difference && !(SameSyncedState(*mine, other) && SameStatusIds(*mine, other)))
+            difference = PairDifference(c, *mine, other);
+    }
+    return paired == count;
 }
 
 }  // namespace
@@ -92,36 +145,22 @@ bool PairById(Comparison& c, const KorvaneServer::GameData::LevelData& battle) {
 std::optional<std::string> UnitsDifference(std::span<ServerUnit* const> clientUnits, const ServerUnit* diedHero,
                                            const KorvaneServer::GameData::LevelData& battle) {
     thread_local Comparison kept;
-    auto& [ours, theirs, ourIds, theirIds, a, b] = kept;
+    std::optional<std::string> difference;
+    if (ComparedInPairs(kept, clientUnits, diedHero, battle, difference)) return difference;
+    auto& [ours, ourIds, theirIds, a, b] = kept;
     ours.clear();
-    theirs.clear();
     for (const ServerUnit* unit : clientUnits) {
         if (unit == diedHero && !battle.GetUnitById(unit->id)) continue;
         ours.push_back(unit);
     }
-    if (!PairById(kept, battle)) {
-        ourIds.clear();
-        theirIds.clear();
-        for (const ServerUnit* unit : ours) ourIds.push_back(unit->id);
-        for (const ServerUnit* unit : battle.units) theirIds.push_back(unit->id);
-        std::sort(ourIds.begin(), ourIds.end());
-        std::sort(theirIds.begin(), theirIds.end());
-        if (ourIds != theirIds) return "units: client " + IdsText(ourIds) + ", battle " + IdsText(theirIds);
-        theirs.clear();
-        for (const ServerUnit* unit : ours) theirs.push_back(battle.GetUnitById(unit->id));
-    }
-    for (size_t k = 0; k < ours.size(); ++k) {
-        const ServerUnit* mine = ours[k];
-        const ServerUnit& other = *theirs[k];
-        if (!SameSyncedState(*mine, other)) {
-            a.Init(*mine);
-            b.Init(other);
-            if (!a.Equals(&b))
-                return "unit " + std::to_string(mine->id) + ": client " + a.ToString() + ", battle " + b.ToString();
-        }
-        if (!SameStatusIds(*mine, other))
-            return "unit " + std::to_string(mine->id) + " statuses: client " + UnitStatusIds(*mine) + ", battle " +
-                   UnitStatusIds(other);
-    }
+    ourIds.clear();
+    theirIds.clear();
+    for (const ServerUnit* unit : ours) ourIds.push_back(unit->id);
+    for (const ServerUnit* unit : battle.units) theirIds.push_back(unit->id);
+    std::sort(ourIds.begin(), ourIds.end());
+    std::sort(theirIds.begin(), theirIds.end());
+    if (ourIds != theirIds) return "units: client " + IdsText(ourIds) + ", battle " + IdsText(theirIds);
+    for (const ServerUnit* mine : ours)
+        if (std::optional<std::string> found = PairDifference(kept, *mine, *battle.GetUnitById(mine->id))) return found;
     return std::nullopt;
 }

@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/UnitsDifference.h"
 #include "data/tables/CardsDB.h"
@@ -90,6 +92,45 @@ TEST(UnitsDifferenceTest, TheIdSetsAreEqualInAnyOrderAndARepeatedIdIsADifference
     std::vector<ServerUnit*> repeated = {TwoBoards::Add(*twice.client, 1), TwoBoards::Add(*twice.client, 1)};
     for (int32_t id : {1, 2}) TwoBoards::Add(*twice.battle, id);
     EXPECT_EQ(UnitsDifference(repeated, nullptr, *twice.battle), "units: client (1, 1), battle (1, 2)");
+}
+
+// The units are paired whatever the battle's order (it turns its list round as
+// turns pass) and whatever their ids' size; the id sets are named before a unit's
+// state, also when that unit comes first.
+TEST(UnitsDifferenceTest, PairsAreFoundInAnyOrderAndTheIdSetsComeFirst) {
+    struct Case {
+        std::vector<int32_t> client, battle;
+        int32_t hurt;  // the client's unit of this id is hurt (0: none)
+        std::optional<std::string> expected;  // a whole text, or the start of a unit's
+    };
+    const std::vector<Case> cases = {
+        {{1, 2, 3, 4}, {3, 4, 1, 2}, 0, std::nullopt},
+        {{1, 2, 3, 4}, {3, 4, 1, 2}, 4, "unit 4: client "},
+        {{1, 2, 3, 4}, {2, 4, 3, 1}, 3, "unit 3: client "},
+        {{1, 65, 129}, {65, 129, 1}, 0, std::nullopt},
+        {{1, 65, 129}, {65, 129, 1}, 129, "unit 129: client "},
+        {{1, 65, 65}, {1, 65, 129}, 0, "units: client (1, 65, 65), battle (1, 65, 129)"},
+        {{1, 2, 3}, {1, 2}, 1, "units: client (1, 2, 3), battle (1, 2)"},
+        {{1, 2}, {2, 1, 3}, 2, "units: client (1, 2), battle (1, 2, 3)"},
+        {{1, 2, 7}, {2, 1, 3}, 1, "units: client (1, 2, 7), battle (1, 2, 3)"},
+    };
+    for (const Case& c : cases) {
+        TwoBoards b;
+        std::vector<ServerUnit*> ours;
+        for (int32_t id : c.client) ours.push_back(TwoBoards::Add(*b.client, id));
+        for (int32_t id : c.battle) {
+            ServerUnit* theirs = TwoBoards::Add(*b.battle, id);
+            if (const ServerUnit* mine = b.client->GetUnitById(id)) theirs->SetTurnIndex(mine->TurnIndex());
+        }
+        for (ServerUnit* unit : ours)
+            if (unit->id == c.hurt) unit->health -= 1;
+        const std::optional<std::string> difference = UnitsDifference(ours, nullptr, *b.battle);
+        const std::string name = ::testing::PrintToString(c.client) + " / " + ::testing::PrintToString(c.battle);
+        ASSERT_EQ(difference.has_value(), c.expected.has_value()) << name << ": " << difference.value_or("none");
+        if (!difference) continue;
+        if (c.expected->rfind("units:", 0) == 0) EXPECT_EQ(*difference, *c.expected) << name;
+        else EXPECT_EQ(difference->rfind(*c.expected, 0), 0u) << name << ": " << *difference;
+    }
 }
 
 // Every field a synchronisation compares, changed on the client's unit alone, is a

@@ -1,9 +1,11 @@
 #include "tools/battle/BattleClient.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "battle/ClientBoard.h"
+#include "battle/ExactClassCast.h"
 
 #include "core/EnumNames.h"
 #include "core/Files.h"
@@ -17,6 +19,7 @@
 #include "protocol/messages/events/CardsDroppedEvent.h"
 #include "protocol/messages/events/GameEndedEvent.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
+#include "protocol/messages/events/OverwatchUsedEvent.h"
 #include "protocol/messages/events/SpawnEvent.h"
 #include "protocol/messages/events/SpawnedUnitEvent.h"
 #include "protocol/messages/events/UnitChangedDirectionEvent.h"
@@ -55,6 +58,19 @@ void Record(const std::string& text) {
     Logger::CR();
 }
 
+// A fixed record: no text is made while the play log is off.
+void Record(const char* text) {
+    if (Logger::IsActive()) Record(std::string(text));
+}
+
+// The shared generator when it keeps a state (a seeded one), else null.
+korv::SeededRandom* SeededGenerator() {
+    korv::IRandomSource& source = GameUtils::Rnd();
+    // The seeded generator itself is told by its type alone, without a walk of the class tree.
+    if (typeid(source) == typeid(korv::SeededRandom)) return static_cast<korv::SeededRandom*>(&source);
+    return dynamic_cast<korv::SeededRandom*>(&source);
+}
+
 // A record whose text is made only while the play log is on: a run without
 // its trace (the benchmarks, a checked sweep) builds none of it.
 template <class MakeText>
@@ -89,7 +105,7 @@ BattleClient::~BattleClient() {
 template <class F>
 void BattleClient::OnBoard(F&& step) {
     if (!_board) return;
-    auto* generator = dynamic_cast<korv::SeededRandom*>(&GameUtils::Rnd());
+    korv::SeededRandom* generator = SeededGenerator();
     const uint64_t state = generator ? generator->State() : 0;
     struct Restore {
         korv::SeededRandom* generator;
@@ -219,7 +235,7 @@ int BattleClient::Play() {
     if (_resumeState) {
         // The generator goes on from where the saved run stood; the saved current
         // unit is current again before the start is logged.
-        auto* generator = dynamic_cast<korv::SeededRandom*>(&GameUtils::Rnd());
+        korv::SeededRandom* generator = SeededGenerator();
         if (!generator) throw std::runtime_error("the shared generator keeps no state to restore");
         generator->SetState(*_resumeState);
         if (const ServerUnit* current = Engine().GetCurrentUnit()) SetCurrentUnit(current->id);
@@ -239,7 +255,8 @@ int BattleClient::Play() {
             return EXIT_NO_RESULT;
         }
         if (Engine().IsGameEnded()) return ClientDiffers() ? EXIT_DIFFERENCE : Finish();
-        if (!CurrentUnit() || CurrentUnit() != Engine().GetCurrentUnit()) {
+        ServerUnit* current = CurrentUnit();
+        if (!current || current != Engine().GetCurrentUnit()) {
             if (idleFrames < MAX_IDLE_FRAMES) continue;
             RunnerLine(korv::Format("#stop,reason=the battle waits for unit {0}, this side has {1} current",
                                     Engine().GetCurrentUnit() ? Engine().GetCurrentUnit()->id : 0, CurrentId()));
@@ -255,7 +272,7 @@ int BattleClient::Play() {
         }
         // Between commands, so that the play log of one command stays whole.
         DesignerLines();
-        if (!Act()) {
+        if (!Act(*current)) {
             RunnerLine("#stop,reason=no result at the end of the command file");
             return EXIT_NO_RESULT;
         }
@@ -292,7 +309,7 @@ void BattleClient::SaveWhenAtBoundary() {
     if (!_options.saveAtRound || Round() < *_options.saveAtRound || !AtBoundary()) return;
     // Once, or with onSaved once in every round from then on.
     if (_savedRound && (!_options.onSaved || Round() <= *_savedRound)) return;
-    auto* generator = dynamic_cast<korv::SeededRandom*>(&GameUtils::Rnd());
+    korv::SeededRandom* generator = SeededGenerator();
     if (!generator) throw std::runtime_error("the shared generator keeps no state to save");
     ServerRequest::SaveGame();
     const std::string fileName = ServerRequest::SavedGameFileName(ServerRequest::missionData->sceneName);
@@ -316,17 +333,15 @@ std::vector<int32_t> BattleClient::HandIds(const ServerUnit& unit) const {
     return ids;
 }
 
-bool BattleClient::Act() {
-    ServerUnit& unit = *CurrentUnit();
+bool BattleClient::Act(ServerUnit& unit) {
     ++_issued;
     ++_movesThisTurn;
-    if (!PlaysFromFile(unit)) return PlayAi();
+    if (!PlaysFromFile(unit)) return PlayAi(unit);
     if (_nextCommand >= _commands.size()) return false;
-    return PlayCommand(_commands[_nextCommand++]);
+    return PlayCommand(unit, _commands[_nextCommand++]);
 }
 
-bool BattleClient::PlayCommand(const Command& c) {
-    ServerUnit& unit = *CurrentUnit();
+bool BattleClient::PlayCommand(ServerUnit& unit, const Command& c) {
     const std::vector<int32_t> hand = HandIds(unit);
     const std::string where = *_options.commandsFile + ":" + std::to_string(c.line);
     auto cardAt = [&](int32_t index) -> int32_t {
@@ -394,10 +409,9 @@ bool BattleClient::PlayCommand(const Command& c) {
     return true;
 }
 
-bool BattleClient::PlayAi() {
-    ServerUnit& unit = *CurrentUnit();
+bool BattleClient::PlayAi(ServerUnit& unit) {
     std::unique_ptr<KorvaneServer::GameOperations::AbstractGameOperation> operation = _brain->Think(false);
-    auto* use = korv::ClassCast<KorvaneServer::GameOperations::UseCardRequest>(operation.get());
+    auto* use = korv::client::ExactClassCast<KorvaneServer::GameOperations::UseCardRequest>(operation.get());
     if (use && use->action == KorvaneServer::Operations::UseCardActionCodes::ACTION_MOVE) {
         if (_options.onAiMove) _options.onAiMove(*use);
         // A move the engine would refuse ends the unit's turn instead.
@@ -413,7 +427,7 @@ bool BattleClient::PlayAi() {
             operation.reset();
         }
     }
-    Logger::Add("[UpdateWaitingForTurn],AI.Think,");
+    if (Logger::IsActive()) Logger::Add("[UpdateWaitingForTurn],AI.Think,");
     if (!operation) {
         _isAiTurn = false;
         Record("botAction=null");
@@ -446,7 +460,7 @@ void BattleClient::RecordOwnCommand(const ServerUnit& unit,
     // The AI playing a unit of this side's human team sends what the player's logics send.
     namespace Ops = KorvaneServer::GameOperations;
     OnBoard([&](auto& board) {
-        if (const auto* use = korv::ClassCast<Ops::UseCardRequest>(&operation))
+        if (const auto* use = korv::client::ExactClassCast<const Ops::UseCardRequest>(&operation))
             board.UseCard(unit.id, use->cardIndex, use->targetCellI, use->targetCellJ, use->action, use->equipSlot);
         else if (const auto* drop = korv::ClassCast<Ops::DropCardsRequest>(&operation))
             board.DropCards(unit.id, drop->cardsToDrop);
@@ -497,7 +511,7 @@ void BattleClient::OnUnitTurn(const Events::AbstractEvent& e) {
     });
     ServerRequest::unitTurnIndex = turn.unitTurnIndex;
     _currentUnitId = 0;
-    PlayTriggered(e);
+    PlayTriggered(turn);
     SetCurrentUnit(turn.unitId);
     if (CurrentUnit() && !turn.cardsDrawed.empty()) {
         Record("After OnUnitTurn->AddCards:");
@@ -511,7 +525,7 @@ void BattleClient::OnServerEvent(std::shared_ptr<Events::AbstractEvent> e) {
     // No logic plays here, so only the end-turn wait, the direction lock and
     // earlier held events hold an event back.
     if (!_isWaitingEndTurnResponse && !_eventsLock && _delayedEvents.empty()) {
-        Logger::CR();
+        if (Logger::IsActive()) Logger::CR();
         HandleServerEvent(*e);
         OnBoard([&](auto& board) { board.HandleServerEvent(*e); });
         return;
@@ -526,19 +540,26 @@ bool BattleClient::UpdateDelayedEvents() {
     _delayedTimer += FRAME_SECONDS;
     if (_delayedTimer <= DELAY_TIME) return true;
     _delayedTimer = 0;
+    ReleaseDelayedEvents();
+    return true;
+}
+
+void BattleClient::ReleaseDelayedEvents() {
     while (!_delayedEvents.empty() && !_eventsLock) {
         std::shared_ptr<Events::AbstractEvent> e = std::move(_delayedEvents.front());
         _delayedEvents.erase(_delayedEvents.begin());
         HandleServerEvent(*e);
         OnBoard([&](auto& board) { board.HandleServerEvent(*e); });
     }
-    return true;
 }
 
 void BattleClient::PlayTriggered(const Events::AbstractEvent& e) {
-    const auto* game = korv::ClassCast<Events::AbstractGameEvent>(&e);
-    if (!game || !game->triggeredEvents) return;
-    for (const auto& triggered : *game->triggeredEvents) {
+    if (const auto* game = korv::ClassCast<Events::AbstractGameEvent>(&e)) PlayTriggered(*game);
+}
+
+void BattleClient::PlayTriggered(const Events::AbstractGameEvent& game) {
+    if (!game.triggeredEvents) return;
+    for (const auto& triggered : *game.triggeredEvents) {
         if (!triggered) continue;
         Record("[OnServerEvent(f)]");
         HandleServerEvent(*triggered);
@@ -569,7 +590,7 @@ void BattleClient::HandleServerEvent(const Events::AbstractEvent& e) {
                 return korv::Format("[OnCardUsed],uid={0},cardId={1},cardIdx={2},action={3},trgIJ={4},{5}", u.unitId,
                                     u.cardId, u.cardIndex, static_cast<int32_t>(u.action), u.targetI, u.targetJ);
             });
-            PlayTriggered(e);
+            PlayTriggered(u);
             break;
         }
         case EventId::CardsDropped: {
@@ -582,11 +603,11 @@ void BattleClient::HandleServerEvent(const Events::AbstractEvent& e) {
         }
         case EventId::OverwatchUsed:
             Record("logicPrc.OnSrvEv");
-            PlayTriggered(e);
+            PlayTriggered(static_cast<const Events::OverwatchUsedEvent&>(e));
             break;
         case EventId::MeleeOverwatchUsed:
             Record("logicPrc.OnSrvEv");
-            PlayTriggered(e);
+            PlayTriggered(static_cast<const Events::MeleeOverwatchUsedEvent&>(e));
             break;
         case EventId::GameEnded:
             _winner = static_cast<const Events::GameEndedEvent&>(e).winnerTeamId;

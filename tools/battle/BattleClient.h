@@ -24,6 +24,7 @@ class ServerGameLogic;
 class ServerUnit;
 namespace Events {
 class AbstractEvent;
+class AbstractGameEvent;
 }
 namespace AI {
 class Brain;
@@ -101,14 +102,19 @@ private:
                           const KorvaneServer::GameOperations::AbstractGameOperation& operation);
     // The event gate's release, each frame: true when the rest of the frame waits.
     bool UpdateDelayedEvents();
-    // Plays the events an event triggered, in order, past the gate.
+    // The held events in order, until one locks the gate again (a facing).
+    void ReleaseDelayedEvents();
+    // Plays the events an event triggered, in order, past the gate (a game event's;
+    // any other event triggers none).
     void PlayTriggered(const KorvaneServer::Events::AbstractEvent& e);
+    void PlayTriggered(const KorvaneServer::Events::AbstractGameEvent& e);
     void AddUnitView(int32_t unitId);
     // The next move of the current unit: a file command for team 0 under
     // --ai enemy, else the AI. False when there is nothing left to play.
-    bool Act();
-    bool PlayCommand(const Command& c);
-    bool PlayAi();
+    bool Act(KorvaneServer::ServerUnit& unit);
+    // The current unit's command of the file, or the AI's.
+    bool PlayCommand(KorvaneServer::ServerUnit& unit, const Command& c);
+    bool PlayAi(KorvaneServer::ServerUnit& unit);
     std::vector<int32_t> HandIds(const KorvaneServer::ServerUnit& unit) const;
     bool PlaysFromFile(const KorvaneServer::ServerUnit& unit) const;
     // The board's round: one more each time every unit has had its turn.
