@@ -532,19 +532,43 @@ public:
         const size_t count = Count(Kind::Table, 2);
         if (count > kMaxTableEntries) Fail("a table of " + std::to_string(count) + " entries (at most 256)");
         budget_.Take(count, Kind::Table);
-        const size_t slot = recording_ ? recording_->BeginTable(start, count) : 0;
-        const size_t firstEntry = recording_ ? recording_->FirstEntry(slot) : 0;
+        TableRecording* const recording = recording_;
+        const size_t slot = recording ? recording->BeginTable(start, count) : 0;
+        const size_t firstEntry = recording ? recording->FirstEntry(slot) : 0;
         std::bitset<256> keys;
+        // The entries are walked with a cursor of this frame, which the stores
+        // of the index cannot touch; at_ follows it into any call and to a fault.
+        const uint8_t* at = at_;
+        const uint8_t* const end = end_;
         for (size_t i = 0; i < count; ++i) {
-            if (at_ == end_) [[unlikely]]
-                FailTruncated(Kind::Table);
-            const uint8_t key = *at_++;
-            if (recording_) recording_->SetEntry(firstEntry + i, key, at_);
-            if (!Scalar()) CheckValue(depth + 1);
-            if (keys.test(key)) Fail("a repeated key " + std::to_string(key) + " in a table");
+            if (at == end) [[unlikely]]
+                FailAt(at, [] { FailTruncated(Kind::Table); });
+            const uint8_t key = *at++;
+            if (recording) recording->SetEntry(firstEntry + i, key, at);
+            if (at != end && *at <= static_cast<uint8_t>(Kind::Double)) [[likely]] {
+                // A null, bool or fixed-width number, checked as Scalar() checks it.
+                const Kind kind = static_cast<Kind>(*at++);
+                const size_t width = kScalarWidth[static_cast<size_t>(kind)];
+                if (static_cast<size_t>(end - at) < width) [[unlikely]]
+                    FailAt(at, [kind] { FailTruncated(kind); });
+                if (kind == Kind::Bool) {
+                    const uint8_t byte = *at++;
+                    if (byte > 1) [[unlikely]]
+                        FailAt(at, [byte] { FailBoolByte(byte); });
+                } else {
+                    at += width;
+                }
+            } else {
+                at_ = at;
+                CheckValue(depth + 1);
+                at = at_;
+            }
+            if (keys.test(key)) [[unlikely]]
+                FailAt(at, [key] { Fail("a repeated key " + std::to_string(key) + " in a table"); });
             keys.set(key);
         }
-        if (recording_) recording_->EndTable(slot, at_);
+        at_ = at;
+        if (recording) recording->EndTable(slot, at_);
     }
 
 private:
@@ -554,18 +578,29 @@ private:
     bool Scalar() {
         if (at_ == end_ || *at_ > static_cast<uint8_t>(Kind::Double)) return false;
         const Kind kind = static_cast<Kind>(*at_++);
-        static constexpr std::array<uint8_t, 8> kWidth = {0, 1, 1, 2, 4, 8, 4, 8};
-        const size_t width = kWidth[static_cast<size_t>(kind)];
+        const size_t width = kScalarWidth[static_cast<size_t>(kind)];
         if (Left() < width) [[unlikely]]
             FailTruncated(kind);
         if (kind == Kind::Bool) {
             // Taken before it is refused, as the reader takes it.
             const uint8_t byte = *at_++;
-            if (byte > 1) Fail("bool byte " + std::to_string(byte) + " is neither 0 nor 1");
+            if (byte > 1) FailBoolByte(byte);
             return true;
         }
         at_ += width;
         return true;
+    }
+    // The bytes after the tag of each scalar kind (null to double).
+    static constexpr std::array<uint8_t, 8> kScalarWidth = {0, 1, 1, 2, 4, 8, 4, 8};
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailBoolByte(uint8_t byte) {
+        Fail("bool byte " + std::to_string(byte) + " is neither 0 nor 1");
+    }
+    // A refusal found by a cursor of a caller's frame: the check stands where it stopped.
+    template <class Refuse>
+    [[noreturn, gnu::cold]] void FailAt(const uint8_t* at, Refuse refuse) {
+        at_ = at;
+        refuse();
+        __builtin_unreachable();
     }
     // ReadCount: a one-byte count here, a longer one by the reader's code.
     size_t Count(Kind kind, size_t elementSize) {
