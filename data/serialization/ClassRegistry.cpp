@@ -66,14 +66,14 @@ Registry& State() {
 
 std::once_flag g_built;
 // Set once the registration has run: later look-ups pass the once-flag by.
-std::atomic<bool> g_ready{false};
+std::atomic<Registry*> g_ready{nullptr};
 // True on the thread that runs RegisterSendableClasses(), whose RegisterClass()
 // calls must not wait for the registration they are part of.
 thread_local bool t_building = false;
 
 Registry& Built() {
-    if (g_ready.load(std::memory_order_acquire)) [[likely]]
-        return State();
+    if (Registry* ready = g_ready.load(std::memory_order_acquire)) [[likely]]
+        return *ready;
     if (!t_building) {
         std::call_once(g_built, [] {
             t_building = true;
@@ -84,7 +84,7 @@ Registry& Built() {
                 throw;
             }
             t_building = false;
-            g_ready.store(true, std::memory_order_release);
+            g_ready.store(&State(), std::memory_order_release);
         });
     }
     return State();
