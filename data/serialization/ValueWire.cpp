@@ -515,7 +515,8 @@ public:
             case Kind::Array: {
                 const size_t count = Count(kind, 1);
                 budget_.Take(count, kind);
-                for (size_t i = 0; i < count; ++i) CheckValue(depth + 1);
+                for (size_t i = 0; i < count; ++i)
+                    if (!NestedTable(depth + 1)) CheckValue(depth + 1);
                 return;
             }
             case Kind::Table: return CheckTable(depth + 1);
@@ -558,9 +559,12 @@ public:
                 } else {
                     at += width;
                 }
+            } else if (const size_t run = TypedRun(at, end)) {
+                // A typed array whose one-byte count leaves room for its elements.
+                at += run;
             } else {
                 at_ = at;
-                CheckValue(depth + 1);
+                if (!NestedTable(depth + 1)) CheckValue(depth + 1);
                 at = at_;
             }
             if (keys.test(key)) [[unlikely]]
@@ -589,6 +593,26 @@ private:
         }
         at_ += width;
         return true;
+    }
+    // A table's value at the cursor, checked as CheckValue(depth) checks it;
+    // false, with nothing taken, for any other kind or no tag.
+    bool NestedTable(int depth) {
+        if (at_ == end_ || *at_ != static_cast<uint8_t>(Kind::Table)) return false;
+        ++at_;
+        CheckDepth(depth + 1);
+        CheckTable(depth + 1);
+        return true;
+    }
+    // The length of a typed array of numbers at the cursor (its tag, a one-byte
+    // count and its elements) when its elements fit in the bytes left: what
+    // CheckValue takes of it. 0 for any other value, which CheckValue then takes.
+    static size_t TypedRun(const uint8_t* at, const uint8_t* end) {
+        if (end - at < 2 || at[0] < static_cast<uint8_t>(Kind::ByteArray) ||
+            at[0] > static_cast<uint8_t>(Kind::DoubleArray) || at[1] >= 0x80)
+            return 0;
+        static constexpr std::array<uint8_t, 6> kElementWidth = {1, 2, 4, 8, 4, 8};
+        const size_t bytes = size_t{at[1]} * kElementWidth[at[0] - static_cast<uint8_t>(Kind::ByteArray)];
+        return bytes <= static_cast<size_t>(end - at) - 2 ? bytes + 2 : 0;
     }
     // The bytes after the tag of each scalar kind (null to double).
     static constexpr std::array<uint8_t, 8> kScalarWidth = {0, 1, 1, 2, 4, 8, 4, 8};
