@@ -812,7 +812,7 @@ std::vector<TableIndex::Room>& TableIndex::KeptRoom() {
     return kept;
 }
 
-const TableIndex::Table* TableIndex::TableAt(const uint8_t* count) const {
+const TableIndex::Table* TableIndex::SearchTableAt(const uint8_t* count) const {
     if (count < input_.data() || count >= input_.data() + input_.size()) return nullptr;
     const auto at = static_cast<uint32_t>(count - input_.data());
     if (next_ < tables_.size() && tables_[next_].at == at) return &tables_[next_++];
