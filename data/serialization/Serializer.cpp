@@ -18,22 +18,13 @@ namespace protocol {
 namespace {
 const std::string kNotSendableTail =
     ", but is not marked as 'Sendable'. Are you sure you have marked all required fields for serialization?";
-constexpr int kMaxObjectDepth = 64;
-thread_local int tObjectDepth = 0;
 }  // namespace
 
-NestingGuard::NestingGuard() {
-    if (tObjectDepth >= kMaxObjectDepth)
-        throw korv::InvalidDataException("Serializer: objects nested deeper than " + std::to_string(kMaxObjectDepth) +
-                                         " levels");
-    ++tObjectDepth;
+void NestingGuard::FailTooDeep() {
+    throw korv::InvalidDataException("Serializer: objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
 }
 
-NestingGuard::~NestingGuard() { --tObjectDepth; }
-
-void LogIfNotSendable(const ClassInfo& type) {
-    if (!type.IsSendable()) Log::Error("Class " + type.name + " is deserialized" + kNotSendableTail);
-}
+void LogNotSendable(const ClassInfo& type) { Log::Error("Class " + type.name + " is deserialized" + kNotSendableTail); }
 
 void LogNotSendableOnSend(const ClassInfo& type) {
     Log::Error("Class " + type.name + " is serialized" + kNotSendableTail);

@@ -16,14 +16,27 @@ namespace KorvaneServer::Utils::protocol {
 // from the network can have, so that no object exhausts the stack.
 class NestingGuard {
 public:
-    NestingGuard();
-    ~NestingGuard();
+    NestingGuard() {
+        if (tDepth >= kMaxDepth) [[unlikely]]
+            FailTooDeep();
+        ++tDepth;
+    }
+    ~NestingGuard() { --tDepth; }
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    static constexpr int kMaxDepth = 64;
+    [[noreturn]] static void FailTooDeep();
+    static constinit inline thread_local int tDepth = 0;  // the objects being converted on this thread
 };
 
 // The errors logged for an object of a class without the sendable marker.
-void LogIfNotSendable(const korv::ClassInfo& type);
+void LogNotSendable(const korv::ClassInfo& type);
+inline void LogIfNotSendable(const korv::ClassInfo& type) {
+    if (!type.IsSendable()) [[unlikely]]
+        LogNotSendable(type);
+}
 void LogNotSendableOnSend(const korv::ClassInfo& type);
 // The class a received table asks for: the declared one, or the one its class
 // id (the value under the class-id key, or null) names.
