@@ -362,6 +362,10 @@ public:
     // Where the entries of the table in the slot start, for SetEntry.
     size_t FirstEntry(size_t slot) const { return index_.tables_[slot].first; }
     void SetEntry(size_t entry, uint8_t key, const uint8_t* value) { index_.entries_[entry] = {key, Offset(value)}; }
+    // Where the entries from the first on are noted, until a later table is begun
+    // (which may move them); and the input's start, which the offsets count from.
+    TableIndex::Entry* EntriesFrom(size_t first) { return index_.entries_.data() + first; }
+    const uint8_t* Origin() const { return index_.input_.data(); }
     void EndTable(size_t slot, const uint8_t* end) { index_.tables_[slot].end = Offset(end); }
     void Complete() { index_.complete_ = Current() == this; }
 
@@ -541,11 +545,13 @@ public:
         // of the index cannot touch; at_ follows it into any call and to a fault.
         const uint8_t* at = at_;
         const uint8_t* const end = end_;
+        TableIndex::Entry* noted = recording ? recording->EntriesFrom(firstEntry) : nullptr;
+        const uint8_t* const origin = recording ? recording->Origin() : nullptr;
         for (size_t i = 0; i < count; ++i) {
             if (at == end) [[unlikely]]
                 FailAt(at, [] { FailTruncated(Kind::Table); });
             const uint8_t key = *at++;
-            if (recording) recording->SetEntry(firstEntry + i, key, at);
+            if (noted) noted[i] = {key, static_cast<uint32_t>(at - origin)};
             if (at != end && *at <= static_cast<uint8_t>(Kind::Double)) [[likely]] {
                 // A null, bool or fixed-width number, checked as Scalar() checks it.
                 const Kind kind = static_cast<Kind>(*at++);
@@ -566,6 +572,7 @@ public:
                 at_ = at;
                 if (!NestedTable(depth + 1)) CheckValue(depth + 1);
                 at = at_;
+                if (noted) noted = recording->EntriesFrom(firstEntry);  // the tables inside may have moved them
             }
             if (keys.test(key)) [[unlikely]]
                 FailAt(at, [key] { Fail("a repeated key " + std::to_string(key) + " in a table"); });
@@ -698,8 +705,14 @@ void CheckDepth(int depth) {
         FailTooDeep();
 }
 
+namespace {
+[[noreturn, gnu::noinline, gnu::cold]] void FailTooLong(Kind kind) { Fail(AKind(kind) + " too long to travel"); }
+}  // namespace
+
 void WriteCount(Bytes& out, size_t count, Kind kind) {
-    if (count > static_cast<size_t>(INT32_MAX)) Fail(AKind(kind) + " too long to travel");
+    if (count < 0x80) [[likely]]
+        return out.push_back(static_cast<uint8_t>(count));
+    if (count > static_cast<size_t>(INT32_MAX)) FailTooLong(kind);
     WriteVarint(out, static_cast<uint32_t>(count));
 }
 
