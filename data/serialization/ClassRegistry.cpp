@@ -154,10 +154,16 @@ const ClassInfo* Serializer::BindClassForTests(int id, const ClassInfo* type) {
     return Bind(Built(), id, type);
 }
 
+namespace {
+[[noreturn, gnu::noinline, gnu::cold]] void FailUnknownId(int id) {
+    throw korv::KeyNotFoundException("Serializer: no class is registered for class id " + std::to_string(id));
+}
+}  // namespace
+
 const ClassInfo& Serializer::GetClassTypeById(int id) {
     const Registry& r = Built();
-    if (id < 1 || id > kClassCount || !r.byId[id])
-        throw korv::KeyNotFoundException("Serializer: no class is registered for class id " + std::to_string(id));
+    if (id < 1 || id > kClassCount || !r.byId[id]) [[unlikely]]
+        FailUnknownId(id);
     return *r.byId[id];
 }
 

@@ -37,11 +37,18 @@ const ClassInfo& ResolveClass(const ClassInfo& declared, const Value* idValue) {
     return ResolveClassId(declared, id);
 }
 
+namespace {
+[[noreturn, gnu::noinline, gnu::cold]] void FailNotSubclass(const ClassInfo& declared, const ClassInfo& received,
+                                                            int32_t id) {
+    throw korv::InvalidCastException("Received class id " + std::to_string(id) + " names class " + received.fullName +
+                                     ", which is not a " + declared.fullName);
+}
+}  // namespace
+
 const ClassInfo& ResolveClassId(const ClassInfo& declared, int32_t id) {
     const ClassInfo& received = Serializer::GetClassTypeById(id);
-    if (!received.IsSubclassOf(declared))
-        throw korv::InvalidCastException("Received class id " + std::to_string(id) + " names class " +
-                                         received.fullName + ", which is not a " + declared.fullName);
+    if (!received.IsSubclassOf(declared)) [[unlikely]]
+        FailNotSubclass(declared, received, id);
     return received;
 }
 
