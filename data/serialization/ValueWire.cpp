@@ -349,7 +349,7 @@ public:
         return current;
     }
     // A table whose count starts at the byte; gives its slot.
-    size_t BeginTable(const uint8_t* count, size_t entries) {
+    [[gnu::always_inline]] size_t BeginTable(const uint8_t* count, size_t entries) {
         const size_t slot = index_.tables_.size();
         const size_t first = index_.usedEntries_;
         index_.tables_.push_back({Offset(count), 0, static_cast<uint32_t>(first), static_cast<uint32_t>(entries)});
