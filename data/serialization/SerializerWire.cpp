@@ -131,7 +131,7 @@ bool CountFitsOneByte(const ClassInfo& info) { return info.fields.size() + 1 < 0
 
 // A table's count and entries: in one walk of the fields when the count is one
 // byte, else counted first. Gives the count.
-size_t WriteCountAndEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
+[[gnu::always_inline]] inline size_t WriteCountAndEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
                             size_t extra = 0, const WrittenTable& recorded = {}) {
     if (!CountFitsOneByte(info)) {
         const size_t count = CountSent(source, info) + extra;
