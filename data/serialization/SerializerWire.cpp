@@ -111,7 +111,7 @@ struct WrittenTable {
 };
 
 // Appends the entries of the fields that travel, in field order; gives their count.
-size_t WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
+[[gnu::always_inline]] inline size_t WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
                     const WrittenTable& recorded = {}) {
     size_t count = 0;
     for (const FieldInfo& field : info.fields) {
