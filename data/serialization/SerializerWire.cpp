@@ -176,7 +176,7 @@ private:
 class WireTable {
 public:
     // Reads the table's entries from its count on; leaves the reader after the table.
-    WireTable(BinaryReader& reader, int depth) : depth_(depth) {
+    [[gnu::always_inline]] WireTable(BinaryReader& reader, int depth) : depth_(depth) {
         const std::span<const uint8_t> bytes = reader.UnreadBytes();
         if (const korv::wire::TableIndex* index = ReadIndex()) {
             if (const korv::wire::TableIndex::Table* table = index->TableAt(bytes.data())) {
