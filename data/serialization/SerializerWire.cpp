@@ -268,7 +268,7 @@ private:
 };
 
 // Serializer::FromData over a table's checked bytes.
-void Fill(const WireTable& table, Serializable& target) {
+[[gnu::always_inline]] inline void Fill(const WireTable& table, Serializable& target) {
     static const Value kNull;
     const ClassInfo& info = target.GetClassInfo();
     size_t hint = 0;
