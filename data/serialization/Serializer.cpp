@@ -52,11 +52,8 @@ const ClassInfo& ResolveClassId(const ClassInfo& declared, int32_t id) {
     return received;
 }
 
-std::unique_ptr<Serializable> Create(const ClassInfo& actual) {
-    if (!actual.create)
-        throw korv::InvalidOperationException("Serializer: cannot create an object of abstract class " +
-                                              actual.fullName);
-    return actual.create();
+void FailAbstract(const ClassInfo& actual) {
+    throw korv::InvalidOperationException("Serializer: cannot create an object of abstract class " + actual.fullName);
 }
 
 void CheckHeldByValue(const ClassInfo& declared, const ClassInfo& actual) {

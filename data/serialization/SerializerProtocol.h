@@ -44,7 +44,12 @@ const korv::ClassInfo& ResolveClass(const korv::ClassInfo& declared, const korv:
 // The same for a class id received as an int.
 const korv::ClassInfo& ResolveClassId(const korv::ClassInfo& declared, int32_t id);
 // An object of a class to be built from a received table; abstract classes throw.
-std::unique_ptr<korv::Serializable> Create(const korv::ClassInfo& actual);
+[[noreturn]] void FailAbstract(const korv::ClassInfo& actual);
+inline std::unique_ptr<korv::Serializable> Create(const korv::ClassInfo& actual) {
+    if (!actual.create) [[unlikely]]
+        FailAbstract(actual);
+    return actual.create();
+}
 // An object held by value cannot become a subclass.
 void CheckHeldByValue(const korv::ClassInfo& declared, const korv::ClassInfo& actual);
 [[noreturn]] void ThrowMissingField(const korv::FieldInfo& field);
