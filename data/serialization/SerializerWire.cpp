@@ -111,8 +111,8 @@ struct WrittenTable {
 };
 
 // Appends the entries of the fields that travel, in field order; gives their count.
-[[gnu::always_inline]] inline size_t WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
-                    const WrittenTable& recorded = {}) {
+[[gnu::always_inline]] inline size_t WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info,
+                                                  int entryDepth, const WrittenTable& recorded = {}) {
     size_t count = 0;
     for (const FieldInfo& field : info.fields) {
         if (field.isNull(source)) continue;
@@ -131,8 +131,9 @@ bool CountFitsOneByte(const ClassInfo& info) { return info.fields.size() + 1 < 0
 
 // A table's count and entries: in one walk of the fields when the count is one
 // byte, else counted first. Gives the count.
-[[gnu::always_inline]] inline size_t WriteCountAndEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
-                            size_t extra = 0, const WrittenTable& recorded = {}) {
+[[gnu::always_inline]] inline size_t WriteCountAndEntries(Bytes& out, const Serializable& source, const ClassInfo& info,
+                                                          int entryDepth, size_t extra = 0,
+                                                          const WrittenTable& recorded = {}) {
     if (!CountFitsOneByte(info)) {
         const size_t count = CountSent(source, info) + extra;
         korv::wire::WriteCount(out, count, Kind::Table);
