@@ -4,6 +4,8 @@
 // afterwards the registry is only read (tests rebind ids with BindClassForTests).
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <unordered_map>
 
@@ -16,10 +18,45 @@ namespace {
 
 constexpr int kClassCount = 52;
 
+// The ids of the bound classes in an open-addressed table of their infos'
+// addresses, filled again from the map after each binding: a writer's look-up
+// of an object's class id is a hash and a probe or two.
+class IdsByClass {
+public:
+    void Fill(const std::unordered_map<const ClassInfo*, int>& ids) {
+        slots_.fill({});
+        for (const auto& [type, id] : ids) {
+            size_t at = SlotOf(type);
+            while (slots_[at].type) at = (at + 1) % kSlots;
+            slots_[at] = {type, id};
+        }
+    }
+    int Find(const ClassInfo* type) const {
+        for (size_t at = SlotOf(type);; at = (at + 1) % kSlots) {
+            if (slots_[at].type == type) return slots_[at].id;
+            if (!slots_[at].type) return -1;
+        }
+    }
+
+private:
+    // More slots than ids, so that a probe always meets an empty one.
+    static constexpr size_t kSlots = 256;
+    static_assert(kSlots > 2 * kClassCount);
+    static size_t SlotOf(const ClassInfo* type) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull >> 56);
+    }
+    struct Slot {
+        const ClassInfo* type = nullptr;
+        int id = 0;
+    };
+    std::array<Slot, kSlots> slots_{};
+};
+
 struct Registry {
     std::array<const ClassInfo*, kClassCount + 1> byId{};  // index 0 unused
     // Order is never observed: only looked up.
     std::unordered_map<const ClassInfo*, int> ids;
+    IdsByClass idsByClass;  // the same as ids
 };
 
 Registry& State() {
@@ -28,11 +65,15 @@ Registry& State() {
 }
 
 std::once_flag g_built;
+// Set once the registration has run: later look-ups pass the once-flag by.
+std::atomic<Registry*> g_ready{nullptr};
 // True on the thread that runs RegisterSendableClasses(), whose RegisterClass()
 // calls must not wait for the registration they are part of.
 thread_local bool t_building = false;
 
 Registry& Built() {
+    if (Registry* ready = g_ready.load(std::memory_order_acquire)) [[likely]]
+        return *ready;
     if (!t_building) {
         std::call_once(g_built, [] {
             t_building = true;
@@ -43,6 +84,7 @@ Registry& Built() {
                 throw;
             }
             t_building = false;
+            g_ready.store(&State(), std::memory_order_release);
         });
     }
     return State();
@@ -62,6 +104,7 @@ const ClassInfo* Bind(Registry& r, int id, const ClassInfo* type) {
     }
     r.byId[id] = type;
     if (type) r.ids[type] = id;
+    r.idsByClass.Fill(r.ids);
     return previous;
 }
 
@@ -111,17 +154,21 @@ const ClassInfo* Serializer::BindClassForTests(int id, const ClassInfo* type) {
     return Bind(Built(), id, type);
 }
 
+namespace {
+[[noreturn, gnu::noinline, gnu::cold]] void FailUnknownId(int id) {
+    throw korv::KeyNotFoundException("Serializer: no class is registered for class id " + std::to_string(id));
+}
+}  // namespace
+
 const ClassInfo& Serializer::GetClassTypeById(int id) {
     const Registry& r = Built();
-    if (id < 1 || id > kClassCount || !r.byId[id])
-        throw korv::KeyNotFoundException("Serializer: no class is registered for class id " + std::to_string(id));
+    if (id < 1 || id > kClassCount || !r.byId[id]) [[unlikely]]
+        FailUnknownId(id);
     return *r.byId[id];
 }
 
 int Serializer::GetClassId(const ClassInfo& type) {
-    const Registry& r = Built();
-    auto it = r.ids.find(&type);
-    return it == r.ids.end() ? -1 : it->second;
+    return Built().idsByClass.Find(&type);
 }
 
 }  // namespace KorvaneServer::Utils

@@ -18,22 +18,13 @@ namespace protocol {
 namespace {
 const std::string kNotSendableTail =
     ", but is not marked as 'Sendable'. Are you sure you have marked all required fields for serialization?";
-constexpr int kMaxObjectDepth = 64;
-thread_local int tObjectDepth = 0;
 }  // namespace
 
-NestingGuard::NestingGuard() {
-    if (tObjectDepth >= kMaxObjectDepth)
-        throw korv::InvalidDataException("Serializer: objects nested deeper than " + std::to_string(kMaxObjectDepth) +
-                                         " levels");
-    ++tObjectDepth;
+void NestingGuard::FailTooDeep() {
+    throw korv::InvalidDataException("Serializer: objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
 }
 
-NestingGuard::~NestingGuard() { --tObjectDepth; }
-
-void LogIfNotSendable(const ClassInfo& type) {
-    if (!type.IsSendable()) Log::Error("Class " + type.name + " is deserialized" + kNotSendableTail);
-}
+void LogNotSendable(const ClassInfo& type) { Log::Error("Class " + type.name + " is deserialized" + kNotSendableTail); }
 
 void LogNotSendableOnSend(const ClassInfo& type) {
     Log::Error("Class " + type.name + " is serialized" + kNotSendableTail);
@@ -46,19 +37,23 @@ const ClassInfo& ResolveClass(const ClassInfo& declared, const Value* idValue) {
     return ResolveClassId(declared, id);
 }
 
+namespace {
+[[noreturn, gnu::noinline, gnu::cold]] void FailNotSubclass(const ClassInfo& declared, const ClassInfo& received,
+                                                            int32_t id) {
+    throw korv::InvalidCastException("Received class id " + std::to_string(id) + " names class " + received.fullName +
+                                     ", which is not a " + declared.fullName);
+}
+}  // namespace
+
 const ClassInfo& ResolveClassId(const ClassInfo& declared, int32_t id) {
     const ClassInfo& received = Serializer::GetClassTypeById(id);
-    if (!received.IsSubclassOf(declared))
-        throw korv::InvalidCastException("Received class id " + std::to_string(id) + " names class " +
-                                         received.fullName + ", which is not a " + declared.fullName);
+    if (!received.IsSubclassOf(declared)) [[unlikely]]
+        FailNotSubclass(declared, received, id);
     return received;
 }
 
-std::unique_ptr<Serializable> Create(const ClassInfo& actual) {
-    if (!actual.create)
-        throw korv::InvalidOperationException("Serializer: cannot create an object of abstract class " +
-                                              actual.fullName);
-    return actual.create();
+void FailAbstract(const ClassInfo& actual) {
+    throw korv::InvalidOperationException("Serializer: cannot create an object of abstract class " + actual.fullName);
 }
 
 void CheckHeldByValue(const ClassInfo& declared, const ClassInfo& actual) {

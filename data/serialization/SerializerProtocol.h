@@ -16,14 +16,27 @@ namespace KorvaneServer::Utils::protocol {
 // from the network can have, so that no object exhausts the stack.
 class NestingGuard {
 public:
-    NestingGuard();
-    ~NestingGuard();
+    NestingGuard() {
+        if (tDepth >= kMaxDepth) [[unlikely]]
+            FailTooDeep();
+        ++tDepth;
+    }
+    ~NestingGuard() { --tDepth; }
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    static constexpr int kMaxDepth = 64;
+    [[noreturn]] static void FailTooDeep();
+    static constinit inline thread_local int tDepth = 0;  // the objects being converted on this thread
 };
 
 // The errors logged for an object of a class without the sendable marker.
-void LogIfNotSendable(const korv::ClassInfo& type);
+void LogNotSendable(const korv::ClassInfo& type);
+inline void LogIfNotSendable(const korv::ClassInfo& type) {
+    if (!type.IsSendable()) [[unlikely]]
+        LogNotSendable(type);
+}
 void LogNotSendableOnSend(const korv::ClassInfo& type);
 // The class a received table asks for: the declared one, or the one its class
 // id (the value under the class-id key, or null) names.
@@ -31,7 +44,12 @@ const korv::ClassInfo& ResolveClass(const korv::ClassInfo& declared, const korv:
 // The same for a class id received as an int.
 const korv::ClassInfo& ResolveClassId(const korv::ClassInfo& declared, int32_t id);
 // An object of a class to be built from a received table; abstract classes throw.
-std::unique_ptr<korv::Serializable> Create(const korv::ClassInfo& actual);
+[[noreturn]] void FailAbstract(const korv::ClassInfo& actual);
+inline std::unique_ptr<korv::Serializable> Create(const korv::ClassInfo& actual) {
+    if (!actual.create) [[unlikely]]
+        FailAbstract(actual);
+    return actual.create();
+}
 // An object held by value cannot become a subclass.
 void CheckHeldByValue(const korv::ClassInfo& declared, const korv::ClassInfo& actual);
 [[noreturn]] void ThrowMissingField(const korv::FieldInfo& field);

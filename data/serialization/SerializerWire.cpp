@@ -111,8 +111,8 @@ struct WrittenTable {
 };
 
 // Appends the entries of the fields that travel, in field order; gives their count.
-size_t WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
-                    const WrittenTable& recorded = {}) {
+[[gnu::always_inline]] inline size_t WriteEntries(Bytes& out, const Serializable& source, const ClassInfo& info,
+                                                  int entryDepth, const WrittenTable& recorded = {}) {
     size_t count = 0;
     for (const FieldInfo& field : info.fields) {
         if (field.isNull(source)) continue;
@@ -131,8 +131,9 @@ bool CountFitsOneByte(const ClassInfo& info) { return info.fields.size() + 1 < 0
 
 // A table's count and entries: in one walk of the fields when the count is one
 // byte, else counted first. Gives the count.
-size_t WriteCountAndEntries(Bytes& out, const Serializable& source, const ClassInfo& info, int entryDepth,
-                            size_t extra = 0, const WrittenTable& recorded = {}) {
+[[gnu::always_inline]] inline size_t WriteCountAndEntries(Bytes& out, const Serializable& source, const ClassInfo& info,
+                                                          int entryDepth, size_t extra = 0,
+                                                          const WrittenTable& recorded = {}) {
     if (!CountFitsOneByte(info)) {
         const size_t count = CountSent(source, info) + extra;
         korv::wire::WriteCount(out, count, Kind::Table);
@@ -176,7 +177,7 @@ private:
 class WireTable {
 public:
     // Reads the table's entries from its count on; leaves the reader after the table.
-    WireTable(BinaryReader& reader, int depth) : depth_(depth), first_(tEntries.size()) {
+    [[gnu::always_inline]] WireTable(BinaryReader& reader, int depth) : depth_(depth) {
         const std::span<const uint8_t> bytes = reader.UnreadBytes();
         if (const korv::wire::TableIndex* index = ReadIndex()) {
             if (const korv::wire::TableIndex::Table* table = index->TableAt(bytes.data())) {
@@ -189,6 +190,7 @@ public:
             }
         }
         origin_ = bytes.data();
+        first_ = tEntries.size();
         count_ = static_cast<size_t>(reader.Read7BitEncodedInt());
         for (size_t i = 0; i < count_; ++i) {
             const uint8_t key = reader.ReadByte();
@@ -207,7 +209,14 @@ public:
     // moves it past the entry found: a table mostly holds its entries in field order.
     uint32_t Find(uint8_t key, size_t& hint) const {
         const size_t n = count_;
-        const WireEntry* entries = indexed_ ? indexed_ : tEntries.data() + first_;
+        // The entries of an indexed table stay where they are; a walked table's
+        // sit on the thread's stack, which the tables inside it may move.
+        const WireEntry* entries = indexed_ ? indexed_ : WalkedEntries();
+        if (hint < n && entries[hint].key == key) [[likely]] {
+            const uint32_t offset = entries[hint].offset;
+            ++hint;
+            return offset;
+        }
         const size_t start = hint < n ? hint : 0;
         // From the hint to the end, then from the start to the hint.
         for (size_t i = start; i < n; ++i)
@@ -248,17 +257,19 @@ public:
     }
 
 private:
+    [[gnu::noinline]] const WireEntry* WalkedEntries() const { return tEntries.data() + first_; }
+
     // Entry offsets count from origin_: the table's count, or an indexed input's start.
     const uint8_t* origin_ = nullptr;
     std::span<const uint8_t> table_;  // from the count to the table's end
     const WireEntry* indexed_ = nullptr;
     size_t count_ = 0;
     int depth_;
-    size_t first_;
+    size_t first_ = 0;  // a walked table's first entry on the thread's stack
 };
 
 // Serializer::FromData over a table's checked bytes.
-void Fill(const WireTable& table, Serializable& target) {
+[[gnu::always_inline]] inline void Fill(const WireTable& table, Serializable& target) {
     static const Value kNull;
     const ClassInfo& info = target.GetClassInfo();
     size_t hint = 0;
@@ -266,6 +277,9 @@ void Fill(const WireTable& table, Serializable& target) {
         const uint32_t at = table.Find(field.code, hint);
         const bool missing = at == kNoEntry || table.IsNull(at);
         if (missing && !field.isOptional) protocol::ThrowMissingField(field);
+        // The field table's own conversion of a null resets the field to null: a
+        // field that is null already stays as it is.
+        if (missing && field.ReadsWire() && field.isNull(target)) continue;
         try {
             if (missing) {
                 field.fromValue(target, kNull);

@@ -44,7 +44,12 @@ public:
     }
     std::span<const uint8_t> Input() const { return input_; }
     // The table whose count starts at the byte, or null.
-    const Table* TableAt(const uint8_t* count) const;
+    const Table* TableAt(const uint8_t* count) const {
+        // Readers mostly ask for the table after the last one found.
+        if (next_ < tables_.size() && input_.data() + tables_[next_].at == count) [[likely]]
+            return &tables_[next_++];
+        return SearchTableAt(count);
+    }
     const Entry* EntriesOf(const Table& table) const { return entries_.data() + table.first; }
 
 private:
@@ -56,6 +61,7 @@ private:
         std::vector<Entry> entries;
     };
     static std::vector<Room>& KeptRoom();
+    const Table* SearchTableAt(const uint8_t* count) const;
     // Starts a new listing of the input's tables (their room kept).
     void Restart(std::span<const uint8_t> input) {
         tables_.clear();

@@ -349,7 +349,7 @@ public:
         return current;
     }
     // A table whose count starts at the byte; gives its slot.
-    size_t BeginTable(const uint8_t* count, size_t entries) {
+    [[gnu::always_inline]] size_t BeginTable(const uint8_t* count, size_t entries) {
         const size_t slot = index_.tables_.size();
         const size_t first = index_.usedEntries_;
         index_.tables_.push_back({Offset(count), 0, static_cast<uint32_t>(first), static_cast<uint32_t>(entries)});
@@ -362,6 +362,10 @@ public:
     // Where the entries of the table in the slot start, for SetEntry.
     size_t FirstEntry(size_t slot) const { return index_.tables_[slot].first; }
     void SetEntry(size_t entry, uint8_t key, const uint8_t* value) { index_.entries_[entry] = {key, Offset(value)}; }
+    // Where the entries from the first on are noted, until a later table is begun
+    // (which may move them); and the input's start, which the offsets count from.
+    TableIndex::Entry* EntriesFrom(size_t first) { return index_.entries_.data() + first; }
+    const uint8_t* Origin() const { return index_.input_.data(); }
     void EndTable(size_t slot, const uint8_t* end) { index_.tables_[slot].end = Offset(end); }
     void Complete() { index_.complete_ = Current() == this; }
 
@@ -515,7 +519,8 @@ public:
             case Kind::Array: {
                 const size_t count = Count(kind, 1);
                 budget_.Take(count, kind);
-                for (size_t i = 0; i < count; ++i) CheckValue(depth + 1);
+                for (size_t i = 0; i < count; ++i)
+                    if (!NestedTable(depth + 1)) CheckValue(depth + 1);
                 return;
             }
             case Kind::Table: return CheckTable(depth + 1);
@@ -532,19 +537,49 @@ public:
         const size_t count = Count(Kind::Table, 2);
         if (count > kMaxTableEntries) Fail("a table of " + std::to_string(count) + " entries (at most 256)");
         budget_.Take(count, Kind::Table);
-        const size_t slot = recording_ ? recording_->BeginTable(start, count) : 0;
-        const size_t firstEntry = recording_ ? recording_->FirstEntry(slot) : 0;
+        TableRecording* const recording = recording_;
+        const size_t slot = recording ? recording->BeginTable(start, count) : 0;
+        const size_t firstEntry = recording ? recording->FirstEntry(slot) : 0;
         std::bitset<256> keys;
+        // The entries are walked with a cursor of this frame, which the stores
+        // of the index cannot touch; at_ follows it into any call and to a fault.
+        const uint8_t* at = at_;
+        const uint8_t* const end = end_;
+        TableIndex::Entry* noted = recording ? recording->EntriesFrom(firstEntry) : nullptr;
+        const uint8_t* const origin = recording ? recording->Origin() : nullptr;
         for (size_t i = 0; i < count; ++i) {
-            if (at_ == end_) [[unlikely]]
-                FailTruncated(Kind::Table);
-            const uint8_t key = *at_++;
-            if (recording_) recording_->SetEntry(firstEntry + i, key, at_);
-            if (!Scalar()) CheckValue(depth + 1);
-            if (keys.test(key)) Fail("a repeated key " + std::to_string(key) + " in a table");
+            if (at == end) [[unlikely]]
+                FailAt(at, [] { FailTruncated(Kind::Table); });
+            const uint8_t key = *at++;
+            if (noted) noted[i] = {key, static_cast<uint32_t>(at - origin)};
+            if (at != end && *at <= static_cast<uint8_t>(Kind::Double)) [[likely]] {
+                // A null, bool or fixed-width number, checked as Scalar() checks it.
+                const Kind kind = static_cast<Kind>(*at++);
+                const size_t width = kScalarWidth[static_cast<size_t>(kind)];
+                if (static_cast<size_t>(end - at) < width) [[unlikely]]
+                    FailAt(at, [kind] { FailTruncated(kind); });
+                if (kind == Kind::Bool) {
+                    const uint8_t byte = *at++;
+                    if (byte > 1) [[unlikely]]
+                        FailAt(at, [byte] { FailBoolByte(byte); });
+                } else {
+                    at += width;
+                }
+            } else if (const size_t run = TypedRun(at, end)) {
+                // A typed array whose one-byte count leaves room for its elements.
+                at += run;
+            } else {
+                at_ = at;
+                if (!NestedTable(depth + 1)) CheckValue(depth + 1);
+                at = at_;
+                if (noted) noted = recording->EntriesFrom(firstEntry);  // the tables inside may have moved them
+            }
+            if (keys.test(key)) [[unlikely]]
+                FailAt(at, [key] { Fail("a repeated key " + std::to_string(key) + " in a table"); });
             keys.set(key);
         }
-        if (recording_) recording_->EndTable(slot, at_);
+        at_ = at;
+        if (recording) recording->EndTable(slot, at_);
     }
 
 private:
@@ -554,18 +589,49 @@ private:
     bool Scalar() {
         if (at_ == end_ || *at_ > static_cast<uint8_t>(Kind::Double)) return false;
         const Kind kind = static_cast<Kind>(*at_++);
-        static constexpr std::array<uint8_t, 8> kWidth = {0, 1, 1, 2, 4, 8, 4, 8};
-        const size_t width = kWidth[static_cast<size_t>(kind)];
+        const size_t width = kScalarWidth[static_cast<size_t>(kind)];
         if (Left() < width) [[unlikely]]
             FailTruncated(kind);
         if (kind == Kind::Bool) {
             // Taken before it is refused, as the reader takes it.
             const uint8_t byte = *at_++;
-            if (byte > 1) Fail("bool byte " + std::to_string(byte) + " is neither 0 nor 1");
+            if (byte > 1) FailBoolByte(byte);
             return true;
         }
         at_ += width;
         return true;
+    }
+    // A table's value at the cursor, checked as CheckValue(depth) checks it;
+    // false, with nothing taken, for any other kind or no tag.
+    bool NestedTable(int depth) {
+        if (at_ == end_ || *at_ != static_cast<uint8_t>(Kind::Table)) return false;
+        ++at_;
+        CheckDepth(depth + 1);
+        CheckTable(depth + 1);
+        return true;
+    }
+    // The length of a typed array of numbers at the cursor (its tag, a one-byte
+    // count and its elements) when its elements fit in the bytes left: what
+    // CheckValue takes of it. 0 for any other value, which CheckValue then takes.
+    static size_t TypedRun(const uint8_t* at, const uint8_t* end) {
+        if (end - at < 2 || at[0] < static_cast<uint8_t>(Kind::ByteArray) ||
+            at[0] > static_cast<uint8_t>(Kind::DoubleArray) || at[1] >= 0x80)
+            return 0;
+        static constexpr std::array<uint8_t, 6> kElementWidth = {1, 2, 4, 8, 4, 8};
+        const size_t bytes = size_t{at[1]} * kElementWidth[at[0] - static_cast<uint8_t>(Kind::ByteArray)];
+        return bytes <= static_cast<size_t>(end - at) - 2 ? bytes + 2 : 0;
+    }
+    // The bytes after the tag of each scalar kind (null to double).
+    static constexpr std::array<uint8_t, 8> kScalarWidth = {0, 1, 1, 2, 4, 8, 4, 8};
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailBoolByte(uint8_t byte) {
+        Fail("bool byte " + std::to_string(byte) + " is neither 0 nor 1");
+    }
+    // A refusal found by a cursor of a caller's frame: the check stands where it stopped.
+    template <class Refuse>
+    [[noreturn, gnu::cold]] void FailAt(const uint8_t* at, Refuse refuse) {
+        at_ = at;
+        refuse();
+        __builtin_unreachable();
     }
     // ReadCount: a one-byte count here, a longer one by the reader's code.
     size_t Count(Kind kind, size_t elementSize) {
@@ -639,8 +705,14 @@ void CheckDepth(int depth) {
         FailTooDeep();
 }
 
+namespace {
+[[noreturn, gnu::noinline, gnu::cold]] void FailTooLong(Kind kind) { Fail(AKind(kind) + " too long to travel"); }
+}  // namespace
+
 void WriteCount(Bytes& out, size_t count, Kind kind) {
-    if (count > static_cast<size_t>(INT32_MAX)) Fail(AKind(kind) + " too long to travel");
+    if (count < 0x80) [[likely]]
+        return out.push_back(static_cast<uint8_t>(count));
+    if (count > static_cast<size_t>(INT32_MAX)) FailTooLong(kind);
     WriteVarint(out, static_cast<uint32_t>(count));
 }
 
@@ -753,7 +825,7 @@ std::vector<TableIndex::Room>& TableIndex::KeptRoom() {
     return kept;
 }
 
-const TableIndex::Table* TableIndex::TableAt(const uint8_t* count) const {
+const TableIndex::Table* TableIndex::SearchTableAt(const uint8_t* count) const {
     if (count < input_.data() || count >= input_.data() + input_.size()) return nullptr;
     const auto at = static_cast<uint32_t>(count - input_.data());
     if (next_ < tables_.size() && tables_[next_].at == at) return &tables_[next_++];

@@ -189,6 +189,24 @@ TEST(ClassRegistry, RegisterClassBindsByNameOnce) {
     EXPECT_EQ(Serializer::GetClassId(fake), -1);
 }
 
+// Each class bound to an id is found by its info again, whichever the slots its
+// address falls into.
+TEST(ClassRegistry, EveryBoundClassGivesBackItsId) {
+    int bound = 0;
+    for (int id = 1; id <= static_cast<int>(Serializer::FixedClassNames().size()); ++id) {
+        const ClassInfo* type = nullptr;
+        try {
+            type = &Serializer::GetClassTypeById(id);
+        } catch (const korv::KeyNotFoundException&) {
+            continue;
+        }
+        EXPECT_EQ(Serializer::GetClassId(*type), id) << type->fullName;
+        ++bound;
+    }
+    EXPECT_GT(bound, 1);
+    EXPECT_EQ(Serializer::GetClassId(Square::StaticClassInfo()), -1);  // bound to no id
+}
+
 TEST(ClassRegistry, RegisterClassRejectsNamesOutsideTheTable) {
     EXPECT_THROW(Serializer::RegisterClass(Circle::StaticClassInfo()), korv::ArgumentException);
 }

@@ -301,4 +301,33 @@ TEST_F(SerializerWire, ReadsOtherFormsAsTheTablePathDoes) {
     for (const auto& [what, table] : elements) ExpectSameFill<HeldByValue>(TableBytes(table), what);
 }
 
+// A received table without a nullable field, or with a null in it, leaves the
+// field null whether it was set before or not, as the value-table path does.
+TEST_F(SerializerWire, AnAbsentOrNullOptionalFieldLeavesTheFieldNull) {
+    const std::vector<std::pair<std::string, DataTable>> tables = {
+        {"the field absent", {{1, Value(ObjectArray{})}}},
+        {"the field null", {{0, Value()}, {1, Value(ObjectArray{})}}},
+    };
+    for (const auto& [what, table] : tables) {
+        const Bytes bytes = TableBytes(table);
+        for (const bool setBefore : {false, true}) {
+            ShapeHolder viaTables;
+            ShapeHolder direct;
+            if (setBefore) {
+                viaTables.shape = std::make_unique<Shape>();
+                direct.shape = std::make_unique<Shape>();
+            }
+            Serializer::FromData(table, viaTables);
+            BinaryReader check{std::span<const uint8_t>(bytes)};
+            korv::wire::ElementBudget budget;
+            korv::wire::TableIndex index;
+            korv::wire::SkipTableAt(check, budget, index);
+            korv::serialization::FromCheckedWireTable(bytes, direct, index);
+            EXPECT_FALSE(viaTables.shape) << what << (setBefore ? ", set before" : "");
+            EXPECT_FALSE(direct.shape) << what << (setBefore ? ", set before" : "");
+            EXPECT_TRUE(direct.shapes.empty()) << what;
+        }
+    }
+}
+
 }  // namespace
