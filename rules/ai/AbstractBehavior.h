@@ -8,10 +8,8 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -328,15 +326,31 @@ private:
     // The grid offsets from an area's origin within which all its positions lie, for a shape and
     // ranges, in each facing and in any (a shape lies the same about its origin wherever that
     // is): found from the shape's own listings once a behaviour, as they hang on nothing else.
+    // With them, in each facing, each offset's place in the shape's listing: the index of its
+    // first listing, -1 for an offset the shape does not hold (row by row of the box, by di).
+    // No places (an empty list) for a box of more than MAX_LISTED_OFFSETS offsets.
     struct ShapeReach {
         std::array<OffsetBox, 4> byFacing;  // by the facing's value
         OffsetBox anyFacing;
+        std::array<std::vector<int32_t>, 4> places;  // by the facing's value
     };
+    static constexpr int64_t MAX_LISTED_OFFSETS = 4096;
     const ShapeReach& ReachOf(Areas::Area& area, CardData::AreaType type, int32_t minRange, int32_t maxRange) const;
     const OffsetBox& CardReach(const CardData* card) const;
-    using ShapeKey = std::tuple<CardData::AreaType, int32_t, int32_t>;
-    mutable std::map<ShapeKey, ShapeReach> _shapeReaches;
-    mutable std::optional<std::pair<ShapeKey, const ShapeReach*>> _lastReach;
+    struct ShapeKey {
+        CardData::AreaType type;
+        int32_t minRange;
+        int32_t maxRange;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    // A behaviour meets a few shapes: looked up in the order first met.
+    mutable std::vector<std::pair<ShapeKey, std::unique_ptr<ShapeReach>>> _shapeReaches;
+    // What an area search of that shape from a one-cell unit's cell finds while thinking: the
+    // findable units within the facing's places, in the order of their places.
+    void FindInArea(const ShapeReach& reach, size_t facing, const CellData* cell, std::vector<ServerUnit*>* enemies,
+                    std::vector<ServerUnit*>* allies, bool checkShootable) const;
+    mutable std::vector<std::pair<int32_t, const Findable*>> _listedInArea;
+    mutable std::vector<std::pair<int32_t, int32_t>> _shapeListing;  // ReachOf's scratch
     mutable std::vector<std::pair<Areas::Area::Place, const Findable*>> _placesInArea;
     mutable std::vector<ServerUnit*> _enemiesInArea;
     // The walks' buffers, kept between walks: LinkedSteps' steps and queue, GetReachableCells'
