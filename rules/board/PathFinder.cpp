@@ -1,5 +1,6 @@
 #include "rules/board/PathFinder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +25,15 @@ void OwnStepMineCells(const GameData::LevelData& level, const ServerUnit* unit, 
     if (!unit) return;
     for (const ServerUnit* mine : level.landMines)
         if (mine->IsReactsOnStep() && mine->team == unit->team) cells.push_back(mine->GetCell());
+}
+
+// GameUtils::CanUnitOccupyCell, its one-cell case without the call (the search asks it for
+// every cell it enters): the mover's board's cell at the position, free or the mover's own.
+bool CanEnter(const CellData* cell, const ServerUnit* unit) {
+    if (unit->size != 1) return GameUtils::CanUnitOccupyCell(cell, unit);
+    const GameData::LevelData* board = unit->GetLevelData();
+    const CellData* at = board ? board->map.GetCellData(cell->i, cell->j) : cell;
+    return at && (!at->isBusy() || at->occupant() == unit);
 }
 
 bool HoldsOneOf(const std::vector<const CellData*>& cells, const CellData* cell) {
@@ -133,10 +143,13 @@ CellPath::Ptr SearchSteps(const GameData::LevelData& level, const ServerUnit* un
     counted = map.CountsChangesOf(start) && map.CountsChangesOf(destination);
     std::vector<int32_t>& bestCost = buffers.bestCost;
     bestCost.assign(static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ), -1);
+    // The grid's bounds, as OutOfMap tests them (none without a grid).
+    const uint32_t rows = map.HasGrid() ? static_cast<uint32_t>(std::max(map.cellNumI, 0)) : 0;
+    const uint32_t columns = map.HasGrid() ? static_cast<uint32_t>(std::max(map.cellNumJ, 0)) : 0;
     auto best = [&](const CellData* cell) -> int32_t* {  // null off the grid
-        if (map.OutOfMap(cell)) return nullptr;
-        return &bestCost[static_cast<size_t>(cell->i) * static_cast<size_t>(map.cellNumJ) +
-                         static_cast<size_t>(cell->j)];
+        if (!cell || static_cast<uint32_t>(cell->i) >= rows || static_cast<uint32_t>(cell->j) >= columns)
+            return nullptr;
+        return &bestCost[static_cast<size_t>(cell->i) * columns + static_cast<size_t>(cell->j)];
     };
     using Step = SearchStep;
     std::vector<Step>& steps = buffers.steps;
@@ -176,7 +189,7 @@ CellPath::Ptr SearchSteps(const GameData::LevelData& level, const ServerUnit* un
             if (reached && *reached >= 0 && cost >= *reached) continue;
             if (maxLength != -1 && cost > maxLength) continue;
             float penalty = 0.0f;
-            if (!isJump && !n->Equals(destination) && !GameUtils::CanUnitOccupyCell(n, unit)) {
+            if (!isJump && !n->Equals(destination) && !CanEnter(n, unit)) {
                 if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) continue;
                 penalty = 0.5f / static_cast<float>(p.totalCost + 1);
             }
