@@ -102,9 +102,13 @@ AbstractBehavior::Decision AbstractBehavior::CreateUseDecision(float weight, int
     auto request = NewUseCardRequest(UseCardActionCodes::ACTION_USE, cardIndex, cardId);
     request->targetCellI = targetCell->i;
     request->targetCellJ = targetCell->j;
-    const CardData* card = _unit->GetCard(cardIndex);
-    request->qtePercent = card && card->IsWeapon() && _unit->CanUseRage() ? GameUtilsCore::RandomRange(1, 4) * 25 : -1;
+    request->qtePercent = DrawQtePercent(cardIndex);
     return Decision(weight, std::move(request));
+}
+
+int32_t AbstractBehavior::DrawQtePercent(int32_t cardIndex) const {
+    const CardData* card = _unit->GetCard(cardIndex);
+    return card && card->IsWeapon() && _unit->CanUseRage() ? GameUtilsCore::RandomRange(1, 4) * 25 : -1;
 }
 
 AbstractBehavior::Decision AbstractBehavior::CreateMoveToDecision(float weight, int32_t cardIndex,

@@ -119,6 +119,9 @@ public:
     static bool IsHuman(const ServerUnit* unit);
 
     Decision CreateUseDecision(float weight, int32_t cardIndex, int32_t cardId, const CellData* targetCell) const;
+    // The rage share a use of the card at that index plays with, as CreateUseDecision draws it:
+    // for a weapon of a unit that can use rage a draw of 25, 50, 75 or 100, else -1 (no draw).
+    int32_t DrawQtePercent(int32_t cardIndex) const;
     Decision CreateMoveToDecision(float weight, int32_t cardIndex, const CellData* targetCell, Direction direction,
                                   const CardData* card) const;
 
