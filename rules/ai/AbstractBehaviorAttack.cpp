@@ -362,9 +362,14 @@ void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const 
         if (place >= 0) listed.emplace_back(place, &f);
     }
     std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [place, f] : listed)
-        if (!checkShootable || LineReaches(cell, *f))
-            AddOnce(f->occupant->team != _unit->team ? enemies : allies, f->occupant);
+    std::optional<GameData::FireLines::From> lines;  // from the cell, found at the first line asked
+    for (const auto& [place, f] : listed) {
+        if (checkShootable) {
+            if (!lines) lines.emplace(_level->LinesOfFireFrom(cell->i, cell->j));
+            if (!lines->Passes(f->i, f->j)) continue;
+        }
+        AddOnce(f->occupant->team != _unit->team ? enemies : allies, f->occupant);
+    }
 }
 
 const AbstractBehavior::OffsetBox& AbstractBehavior::CardReach(const CardData* card) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
@@ -100,10 +99,6 @@ CellPath::Ptr PathOf(const Steps& steps, int32_t last, std::vector<int32_t>& cha
 }
 
 }  // namespace
-
-int32_t PathFinder::Distance(const CellData* cell1, const CellData* cell2) {
-    return std::abs(cell1->i - cell2->i) + std::abs(cell1->j - cell2->j);
-}
 
 float PathFinder::GetTurnsCount(const CellPath& path) { return path.TurnsCount(); }
 
