@@ -359,9 +359,11 @@ void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const 
         const int32_t di = f.i - cell->i, dj = f.j - cell->j;
         if (!(f.occupant->team != _unit->team ? enemies : allies) || !box.Holds(di, dj)) continue;
         const int32_t place = places[static_cast<size_t>((di - box.minI) * columns + (dj - box.minJ))];
-        if (place >= 0) listed.emplace_back(place, &f);
+        if (place < 0) continue;
+        // Kept in the order of their places as they come (a few: each put in at its place).
+        listed.emplace_back(place, &f);
+        for (size_t n = listed.size() - 1; n > 0 && listed[n - 1].first > place; --n) std::swap(listed[n - 1], listed[n]);
     }
-    std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::optional<GameData::FireLines::From> lines;  // from the cell, found at the first line asked
     for (const auto& [place, f] : listed) {
         if (checkShootable) {

@@ -85,6 +85,7 @@ AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForMoveDictionary() con
 std::vector<AbstractBehavior::CardsToMove> AbstractBehavior::SplitMoveCardsByCat(const CardsByIndex& cards) const {
     UnitAndLevelNullCheck();
     std::vector<CardsToMove> groups;
+    groups.reserve(cards.size());
     for (const auto& entry : cards) {
         const CardData* card = entry.second;
         if (!IsMoveCard(card)) continue;
@@ -134,14 +135,15 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
     UnitAndLevelNullCheck();
     const int32_t reach = card->GetMovePointsOrJumpRange(*_unit);
     CellData* start = _unit->GetCell();
-    std::vector<CellData*> result{start};
-    if (!start) return result;
+    std::vector<CellData*> result;
+    if (!start) return {start};
     const GameData::CellMapData& map = _level->map;
     // At most the positions within reach (and the start again for a jump).
     const size_t positions = static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0);
     const size_t r = static_cast<size_t>(std::max(reach, 0));
     const size_t withinReach = 2 * r * (r + 1) + 2;
     result.reserve(std::min(positions, withinReach) + 1);
+    result.push_back(start);
     // The grid's steps need not be the level's links (a link may join cells farther apart, or
     // two neighbours may have none), so a cell is listed only when the battle takes the move
     // there; the way along links between neighbours, when there is one, spares its path search.
