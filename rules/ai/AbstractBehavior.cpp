@@ -37,6 +37,7 @@ void AbstractBehavior::StartThinking() {
     board.enemies.clear();
     AppendEnemies(_unit, board.enemies);
     board.handIds.reset();
+    board.moveCards.reset();
     _thinking = true;
 }
 
@@ -53,6 +54,13 @@ std::vector<int32_t> AbstractBehavior::HandIds() const {
     std::optional<std::vector<int32_t>>& ids = _whileThinking.handIds;
     if (!ids) ids = _unit->GetCardsIdsFromHand();
     return *ids;
+}
+
+const AbstractBehavior::CardsByIndex& AbstractBehavior::MoveCards() const {
+    if (!_thinking) return _moveCardsAfresh = GetCardsForMoveDictionary();
+    std::optional<CardsByIndex>& cards = _whileThinking.moveCards;
+    if (!cards) cards = GetCardsForMoveDictionary();
+    return *cards;
 }
 
 void AbstractBehavior::SetUnit(ServerUnit* unit) {

@@ -254,6 +254,9 @@ protected:
     const std::vector<ServerUnit*>& Enemies() const;
     // The ids of the unit's hand cards, as ServerUnit::GetCardsIdsFromHand (read once while Think runs).
     std::vector<int32_t> HandIds() const;
+    // The unit's move cards, as GetCardsForMoveDictionary: while Think runs, collected once; else
+    // afresh at each call (the list lasts until the next call).
+    const CardsByIndex& MoveCards() const;
     // The battle takes a move of the unit with the card onto the cell: the move command's
     // own test, which every move the AI chooses passes (knownCost as UseCardRequest::CanMove takes it).
     bool CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost = std::nullopt) const;
@@ -316,12 +319,14 @@ private:
         std::vector<Findable> findable;
         std::vector<ServerUnit*> enemies;
         std::optional<std::vector<int32_t>> handIds;
+        std::optional<CardsByIndex> moveCards;
     };
     bool _thinking = false;
     mutable WhileThinking _whileThinking;
     // Sets up _whileThinking for a think on the board as it stands.
     void StartThinking();
     mutable std::vector<ServerUnit*> _enemiesAfresh;
+    mutable CardsByIndex _moveCardsAfresh;
     // Kept between searches so that weighing many cells and facings builds no area or list of
     // its own: each search sets them up afresh (an area search's shapes and the places of the
     // findable units in one; the units the cell weighing for an attack finds).

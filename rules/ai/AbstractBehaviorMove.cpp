@@ -195,7 +195,7 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
                                                                    float keepDistanceToEnemyWeightCoeff,
                                                                    float enemiesInUseAreaWeightCoeff) const {
     Decisions decisions;
-    const CardsByIndex moveCards = GetCardsForMoveDictionary();
+    const CardsByIndex& moveCards = MoveCards();
     const std::vector<CardsToMove> groups = SplitMoveCardsByCat(moveCards);
     if (groups.empty()) return decisions;
     const CardsByIndex attackCards = GetCardsForImmediateAttack(_unit);
@@ -358,7 +358,7 @@ AbstractBehavior::RunBound AbstractBehavior::BoundRunToEnemy(const ServerUnit* e
 
 AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, int32_t maxAttackDist) const {
     Decisions decisions;
-    const CardsByIndex moveCards = GetCardsForMoveDictionary();
+    const CardsByIndex& moveCards = MoveCards();
     const CardData* card = ChooseBestCardForMove(moveCards);
     if (!card) return decisions;
     if (maxAttackDist > 0) {
@@ -419,7 +419,7 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
 AbstractBehavior::Decisions AbstractBehavior::RunToPowerUp(float weightCoeff, bool needToReachInOneTurn) const {
     UnitAndLevelNullCheck();
     Decisions decisions;
-    const CardsByIndex moveCards = GetCardsForMoveDictionary();
+    const CardsByIndex& moveCards = MoveCards();
     const CardData* card = ChooseBestCardForMove(moveCards);
     if (!card) return decisions;
     const std::vector<ServerUnit*> enemies = Enemies();
