@@ -327,6 +327,7 @@ private:
     void StartThinking();
     mutable std::vector<ServerUnit*> _enemiesAfresh;
     mutable CardsByIndex _moveCardsAfresh;
+    mutable std::vector<const CardData*> _cardValues;  // ChooseBestCardForMove's list of a dictionary's cards
     // Kept between searches so that weighing many cells and facings builds no area or list of
     // its own: each search sets them up afresh (an area search's shapes and the places of the
     // findable units in one; the units the cell weighing for an attack finds).

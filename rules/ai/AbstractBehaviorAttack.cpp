@@ -320,7 +320,14 @@ const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area,
     reach->byFacing = {NONE, NONE, NONE, NONE};
     reach->anyFacing = NONE;
     std::vector<std::pair<int32_t, int32_t>>& listing = _shapeListing;
+    // A shape the same for every facing lists the same positions in the same order in each.
+    const bool sameForEveryFacing = Areas::AreaFactory::IgnoresDirection(type);
     for (int32_t facing = 0; facing < 4; ++facing) {
+        if (facing > 0 && sameForEveryFacing) {
+            reach->byFacing[static_cast<size_t>(facing)] = reach->byFacing[0];
+            reach->places[static_cast<size_t>(facing)] = reach->places[0];
+            continue;
+        }
         listing.clear();
         area.Init(0, 0, static_cast<Direction>(facing), minRange, maxRange, false);
         area.ForEachPosition([&listing](int32_t i, int32_t j) { listing.emplace_back(i, j); });

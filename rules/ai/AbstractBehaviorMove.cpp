@@ -119,8 +119,8 @@ const GameData::CardData* AbstractBehavior::ChooseBestCardForMove(const std::vec
 }
 
 const GameData::CardData* AbstractBehavior::ChooseBestCardForMove(const CardsByIndex& cards) const {
-    std::vector<const CardData*> values;
-    values.reserve(cards.size());
+    std::vector<const CardData*>& values = _cardValues;
+    values.clear();
     for (const auto& [index, card] : cards) values.push_back(card);
     return ChooseBestCardForMove(values);
 }
