@@ -366,7 +366,7 @@ private:
     // marks and queue.
     mutable std::vector<int32_t> _linkedSteps;
     mutable std::vector<CellData*> _walkQueue;
-    mutable std::vector<bool> _walkVisited;
+    mutable std::vector<uint8_t> _walkVisited;
     mutable std::vector<std::pair<CellData*, int32_t>> _reachQueue;
     mutable std::vector<ServerUnit*> _alliesInArea;
 };

@@ -369,7 +369,8 @@ void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const 
         if (place < 0) continue;
         // Kept in the order of their places as they come (a few: each put in at its place).
         listed.emplace_back(place, &f);
-        for (size_t n = listed.size() - 1; n > 0 && listed[n - 1].first > place; --n) std::swap(listed[n - 1], listed[n]);
+        for (size_t n = listed.size() - 1; n > 0 && listed[n - 1].first > place; --n)
+            std::swap(listed[n - 1], listed[n]);
     }
     std::optional<GameData::FireLines::From> lines;  // from the cell, found at the first line asked
     for (const auto& [place, f] : listed) {

@@ -10,6 +10,7 @@
 #include "rules/ai/AIUtils.h"
 #include "rules/ai/AbstractBehavior.h"
 #include "rules/board/AreaFactory.h"
+#include "rules/board/CellOccupancy.h"
 #include "rules/board/GameUtils.h"
 #include "rules/board/LevelData.h"
 #include "rules/board/PathFinder.h"
@@ -46,7 +47,7 @@ const std::vector<int32_t>& AbstractBehavior::LinkedSteps(int32_t reach, bool is
     for (size_t head = 0; head < queue.size(); ++head) {
         CellData* cell = queue[head];
         // A walk goes on only from cells the unit can stand on (a cell held by another is an end).
-        if (head > 0 && !isJump && !GameUtils::CanUnitOccupyCell(cell, _unit)) continue;
+        if (head > 0 && !isJump && !GameData::CanOccupy(cell, _unit)) continue;
         if (at(cell) >= reach) continue;
         for (CellData* next : cell->neighbours) {
             if (map.OutOfMap(next) || PathFind::PathFinder::Distance(cell, next) != 1 || at(next) >= 0) continue;
@@ -71,7 +72,7 @@ std::vector<AbstractBehavior::PathStep> AbstractBehavior::StepsWithinReach(const
     std::vector<PathStep> steps;
     steps.reserve(path.size());
     for (size_t n = 1; n < path.size(); ++n) {
-        if (cutAtBlocked && !GameUtils::CanUnitOccupyCell(path[n], _unit)) break;
+        if (cutAtBlocked && !GameData::CanOccupy(path[n], _unit)) break;
         if (costs[n] > reach) break;
         steps.push_back(PathStep{path[n], costs[n]});
     }
@@ -166,17 +167,20 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
         return result;
     }
     // Breadth-first over the grid: a cell the unit cannot stand on is a dead end.
-    std::vector<bool>& visited = _walkVisited;
-    visited.assign(positions, false);
-    auto mark = [&](const CellData* cell) { visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j] = true; };
-    auto seen = [&](const CellData* cell) { return visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j]; };
+    std::vector<uint8_t>& visited = _walkVisited;
+    visited.assign(positions, 0);
+    auto visit = [&](const CellData* cell) -> uint8_t& {
+        return visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
+    };
+    auto mark = [&](const CellData* cell) { visit(cell) = 1; };
+    auto seen = [&](const CellData* cell) { return visit(cell) != 0; };
     std::vector<std::pair<CellData*, int32_t>>& queue = _reachQueue;
     queue.assign(1, {start, 0});
     if (!map.OutOfMap(start)) mark(start);
     for (size_t head = 0; head < queue.size(); ++head) {
         auto [cell, distance] = queue[head];
         if (head > 0) {
-            if (!GameUtils::CanUnitOccupyCell(cell, _unit)) continue;
+            if (!GameData::CanOccupy(cell, _unit)) continue;
             if (takes(cell)) result.push_back(cell);
         }
         if (distance >= reach) continue;

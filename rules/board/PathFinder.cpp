@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "rules/board/CellOccupancy.h"
 #include "rules/board/GameUtils.h"
 #include "rules/board/LevelData.h"
 #include "rules/board/PriorityQueue.h"
@@ -24,15 +25,6 @@ void OwnStepMineCells(const GameData::LevelData& level, const ServerUnit* unit, 
     if (!unit) return;
     for (const ServerUnit* mine : level.landMines)
         if (mine->IsReactsOnStep() && mine->team == unit->team) cells.push_back(mine->GetCell());
-}
-
-// GameUtils::CanUnitOccupyCell, its one-cell case without the call (the search asks it for
-// every cell it enters): the mover's board's cell at the position, free or the mover's own.
-bool CanEnter(const CellData* cell, const ServerUnit* unit) {
-    if (unit->size != 1) return GameUtils::CanUnitOccupyCell(cell, unit);
-    const GameData::LevelData* board = unit->GetLevelData();
-    const CellData* at = board ? board->map.GetCellData(cell->i, cell->j) : cell;
-    return at && (!at->isBusy() || at->occupant() == unit);
 }
 
 bool HoldsOneOf(const std::vector<const CellData*>& cells, const CellData* cell) {
@@ -184,7 +176,7 @@ CellPath::Ptr SearchSteps(const GameData::LevelData& level, const ServerUnit* un
             if (reached && *reached >= 0 && cost >= *reached) continue;
             if (maxLength != -1 && cost > maxLength) continue;
             float penalty = 0.0f;
-            if (!isJump && !n->Equals(destination) && !CanEnter(n, unit)) {
+            if (!isJump && !n->Equals(destination) && !GameData::CanOccupy(n, unit)) {
                 if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) continue;
                 penalty = 0.5f / static_cast<float>(p.totalCost + 1);
             }
