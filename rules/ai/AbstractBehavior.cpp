@@ -33,7 +33,7 @@ std::unique_ptr<AbstractBehavior::Operation> AbstractBehavior::Think() {
 
 void AbstractBehavior::StartThinking() {
     WhileThinking& board = _whileThinking;
-    FindableUnits(board.findable);
+    board.onePlaceEach = FindableUnits(board.findable);
     board.enemies.clear();
     AppendEnemies(_unit, board.enemies);
     board.handIds.reset();

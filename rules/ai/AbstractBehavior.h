@@ -307,7 +307,8 @@ private:
     // The card's area set up at the cell with that facing and the card's ranges.
     static std::unique_ptr<Areas::Area> CardAreaAt(const CardData* card, const CellData* cell, Direction direction);
 
-    void FindableUnits(std::vector<Findable>& into) const;
+    // Lists the findable units' places; gives whether each unit is at one place only.
+    bool FindableUnits(std::vector<Findable>& into) const;
     // Whether the line of fire from the cell reaches the findable unit's position (the board's
     // lines, each traced once while the shootable flags stand).
     bool LineReaches(const CellData* from, const Findable& to) const;
@@ -317,6 +318,7 @@ private:
     // of its area. Kept between thinks for its buffers; valid only while _thinking.
     struct WhileThinking {
         std::vector<Findable> findable;
+        bool onePlaceEach = false;  // no unit found at two places (an area finds each once)
         std::vector<ServerUnit*> enemies;
         std::optional<std::vector<int32_t>> handIds;
         std::optional<CardsByIndex> moveCards;

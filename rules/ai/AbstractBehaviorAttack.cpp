@@ -38,15 +38,19 @@ AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForImmediateAttack(cons
 // The board's units hold the cells they stand on; a cell's occupant is one of them. Walking
 // the units (a few) instead of every cell of the grid finds the same places (in the units'
 // order: a search puts what it finds in its area's order).
-void AbstractBehavior::FindableUnits(std::vector<Findable>& into) const {
+bool AbstractBehavior::FindableUnits(std::vector<Findable>& into) const {
     into.clear();
+    bool onePlaceEach = true;
     const GameData::CellMapData& map = _level->map;
     for (ServerUnit* unit : _level->units) {
         if (unit == _unit || !unit->IsTargetable() || unit->IsDead() || !unit->CanInteractWithAI()) continue;
+        const size_t before = into.size();
         for (const CellData* cell : unit->GetOccupiedCells())
             if (cell && cell->occupant() == unit && map.GetCellData(cell->i, cell->j) == cell)
                 into.push_back({cell->i, cell->j, unit});
+        if (into.size() > before + 1) onePlaceEach = false;
     }
+    return onePlaceEach;
 }
 
 bool AbstractBehavior::LineReaches(const CellData* from, const Findable& to) const {
@@ -378,7 +382,11 @@ void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const 
             if (!lines) lines.emplace(_level->LinesOfFireFrom(cell->i, cell->j));
             if (!lines->Passes(f->i, f->j)) continue;
         }
-        AddOnce(f->occupant->team != _unit->team ? enemies : allies, f->occupant);
+        std::vector<ServerUnit*>* list = f->occupant->team != _unit->team ? enemies : allies;
+        if (_whileThinking.onePlaceEach)
+            list->push_back(f->occupant);
+        else
+            AddOnce(list, f->occupant);
     }
 }
 
