@@ -80,9 +80,9 @@ void AbstractBehavior::AppendEnemies(const ServerUnit* unit, std::vector<ServerU
         if (other->CanInteractWithAI() && other->team != unit->team) into.push_back(other);
 }
 
-void AbstractBehavior::UnitAndLevelNullCheck() const {
+void AbstractBehavior::ThrowUnitOrLevelNull() const {
     if (!_unit) throw korv::InvalidOperationException("AbstractBehavior : Unit is null");
-    if (!_level) throw korv::InvalidOperationException("AbstractBehavior : Level is null");
+    throw korv::InvalidOperationException("AbstractBehavior : Level is null");
 }
 
 void AbstractBehavior::UnitNullCheck(const ServerUnit* unit) {

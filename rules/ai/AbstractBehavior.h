@@ -113,7 +113,9 @@ public:
     // Appends GetEnemies(unit) to the list (the unit and its board checked by the caller).
     static void AppendEnemies(const ServerUnit* unit, std::vector<ServerUnit*>& into);
     // Throw "AbstractBehavior : Unit is null" / "AbstractBehavior : Level is null".
-    void UnitAndLevelNullCheck() const;
+    void UnitAndLevelNullCheck() const {
+        if (!_unit || !_level) ThrowUnitOrLevelNull();
+    }
     static void UnitNullCheck(const ServerUnit* unit);
     bool CanSkipTurn() const { return UnitCanSkipTurn(_unit); }
     static bool IsHuman(const ServerUnit* unit);
@@ -307,6 +309,8 @@ private:
     // The card's area set up at the cell with that facing and the card's ranges.
     static std::unique_ptr<Areas::Area> CardAreaAt(const CardData* card, const CellData* cell, Direction direction);
 
+    // UnitAndLevelNullCheck's throw.
+    [[noreturn]] void ThrowUnitOrLevelNull() const;
     // Lists the findable units' places; gives whether each unit is at one place only.
     bool FindableUnits(std::vector<Findable>& into) const;
     // Whether the line of fire from the cell reaches the findable unit's position (the board's
