@@ -33,9 +33,12 @@ std::unique_ptr<AbstractBehavior::Operation> AbstractBehavior::Think() {
 
 void AbstractBehavior::StartThinking() {
     WhileThinking& board = _whileThinking;
-    board.onePlaceEach = FindableUnits(board.findable);
     board.enemies.clear();
-    AppendEnemies(_unit, board.enemies);
+    // The enemies are the board's units of another side the AI deals with, listed in the same walk
+    // when the unit's board is the AI's.
+    const bool ownBoard = _unit->GetLevelData() == _level;
+    board.onePlaceEach = FindableUnits(board.findable, ownBoard ? &board.enemies : nullptr);
+    if (!ownBoard) AppendEnemies(_unit, board.enemies);
     board.handIds.reset();
     board.moveCards.reset();
     _thinking = true;

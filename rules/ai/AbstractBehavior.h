@@ -311,8 +311,9 @@ private:
 
     // UnitAndLevelNullCheck's throw.
     [[noreturn]] void ThrowUnitOrLevelNull() const;
-    // Lists the findable units' places; gives whether each unit is at one place only.
-    bool FindableUnits(std::vector<Findable>& into) const;
+    // Lists the findable units' places; gives whether each unit is at one place only. With enemies,
+    // also appends the board's units AppendEnemies would (the unit's own board being the AI's).
+    bool FindableUnits(std::vector<Findable>& into, std::vector<ServerUnit*>* enemies) const;
     // Whether the line of fire from the cell reaches the findable unit's position (the board's
     // lines, each traced once while the shootable flags stand).
     bool LineReaches(const CellData* from, const Findable& to) const;

@@ -38,12 +38,14 @@ AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForImmediateAttack(cons
 // The board's units hold the cells they stand on; a cell's occupant is one of them. Walking
 // the units (a few) instead of every cell of the grid finds the same places (in the units'
 // order: a search puts what it finds in its area's order).
-bool AbstractBehavior::FindableUnits(std::vector<Findable>& into) const {
+bool AbstractBehavior::FindableUnits(std::vector<Findable>& into, std::vector<ServerUnit*>* enemies) const {
     into.clear();
     bool onePlaceEach = true;
     const GameData::CellMapData& map = _level->map;
     for (ServerUnit* unit : _level->units) {
-        if (unit == _unit || !unit->IsTargetable() || unit->IsDead() || !unit->CanInteractWithAI()) continue;
+        const bool interacts = unit->CanInteractWithAI();
+        if (enemies && interacts && unit->team != _unit->team) enemies->push_back(unit);
+        if (unit == _unit || !interacts || unit->IsDead() || !unit->IsTargetable()) continue;
         const size_t before = into.size();
         for (const CellData* cell : unit->GetOccupiedCells())
             if (cell && cell->occupant() == unit && map.GetCellData(cell->i, cell->j) == cell)
