@@ -370,7 +370,7 @@ void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const 
     listed.clear();
     for (const Findable& f : _whileThinking.findable) {
         const int32_t di = f.i - cell->i, dj = f.j - cell->j;
-        if (!(f.occupant->team != _unit->team ? enemies : allies) || !box.Holds(di, dj)) continue;
+        if (!box.Holds(di, dj) || !(f.occupant->team != _unit->team ? enemies : allies)) continue;
         const int32_t place = places[static_cast<size_t>((di - box.minI) * columns + (dj - box.minJ))];
         if (place < 0) continue;
         // Kept in the order of their places as they come (a few: each put in at its place).
