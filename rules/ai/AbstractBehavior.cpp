@@ -33,10 +33,14 @@ std::unique_ptr<AbstractBehavior::Operation> AbstractBehavior::Think() {
 
 void AbstractBehavior::StartThinking() {
     WhileThinking& board = _whileThinking;
-    FindableUnits(board.findable);
     board.enemies.clear();
-    AppendEnemies(_unit, board.enemies);
+    // The enemies are the board's units of another side the AI deals with, listed in the same walk
+    // when the unit's board is the AI's.
+    const bool ownBoard = _unit->GetLevelData() == _level;
+    board.onePlaceEach = FindableUnits(board.findable, ownBoard ? &board.enemies : nullptr);
+    if (!ownBoard) AppendEnemies(_unit, board.enemies);
     board.handIds.reset();
+    board.moveCards.reset();
     _thinking = true;
 }
 
@@ -53,6 +57,13 @@ std::vector<int32_t> AbstractBehavior::HandIds() const {
     std::optional<std::vector<int32_t>>& ids = _whileThinking.handIds;
     if (!ids) ids = _unit->GetCardsIdsFromHand();
     return *ids;
+}
+
+const AbstractBehavior::CardsByIndex& AbstractBehavior::MoveCards() const {
+    if (!_thinking) return _moveCardsAfresh = GetCardsForMoveDictionary();
+    std::optional<CardsByIndex>& cards = _whileThinking.moveCards;
+    if (!cards) cards = GetCardsForMoveDictionary();
+    return *cards;
 }
 
 void AbstractBehavior::SetUnit(ServerUnit* unit) {
@@ -72,9 +83,9 @@ void AbstractBehavior::AppendEnemies(const ServerUnit* unit, std::vector<ServerU
         if (other->CanInteractWithAI() && other->team != unit->team) into.push_back(other);
 }
 
-void AbstractBehavior::UnitAndLevelNullCheck() const {
+void AbstractBehavior::ThrowUnitOrLevelNull() const {
     if (!_unit) throw korv::InvalidOperationException("AbstractBehavior : Unit is null");
-    if (!_level) throw korv::InvalidOperationException("AbstractBehavior : Level is null");
+    throw korv::InvalidOperationException("AbstractBehavior : Level is null");
 }
 
 void AbstractBehavior::UnitNullCheck(const ServerUnit* unit) {
@@ -102,9 +113,13 @@ AbstractBehavior::Decision AbstractBehavior::CreateUseDecision(float weight, int
     auto request = NewUseCardRequest(UseCardActionCodes::ACTION_USE, cardIndex, cardId);
     request->targetCellI = targetCell->i;
     request->targetCellJ = targetCell->j;
-    const CardData* card = _unit->GetCard(cardIndex);
-    request->qtePercent = card && card->IsWeapon() && _unit->CanUseRage() ? GameUtilsCore::RandomRange(1, 4) * 25 : -1;
+    request->qtePercent = DrawQtePercent(cardIndex);
     return Decision(weight, std::move(request));
+}
+
+int32_t AbstractBehavior::DrawQtePercent(int32_t cardIndex) const {
+    const CardData* card = _unit->GetCard(cardIndex);
+    return card && card->IsWeapon() && _unit->CanUseRage() ? GameUtilsCore::RandomRange(1, 4) * 25 : -1;
 }
 
 AbstractBehavior::Decision AbstractBehavior::CreateMoveToDecision(float weight, int32_t cardIndex,

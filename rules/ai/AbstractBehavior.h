@@ -8,10 +8,8 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -115,12 +113,17 @@ public:
     // Appends GetEnemies(unit) to the list (the unit and its board checked by the caller).
     static void AppendEnemies(const ServerUnit* unit, std::vector<ServerUnit*>& into);
     // Throw "AbstractBehavior : Unit is null" / "AbstractBehavior : Level is null".
-    void UnitAndLevelNullCheck() const;
+    void UnitAndLevelNullCheck() const {
+        if (!_unit || !_level) ThrowUnitOrLevelNull();
+    }
     static void UnitNullCheck(const ServerUnit* unit);
     bool CanSkipTurn() const { return UnitCanSkipTurn(_unit); }
     static bool IsHuman(const ServerUnit* unit);
 
     Decision CreateUseDecision(float weight, int32_t cardIndex, int32_t cardId, const CellData* targetCell) const;
+    // The rage share a use of the card at that index plays with, as CreateUseDecision draws it:
+    // for a weapon of a unit that can use rage a draw of 25, 50, 75 or 100, else -1 (no draw).
+    int32_t DrawQtePercent(int32_t cardIndex) const;
     Decision CreateMoveToDecision(float weight, int32_t cardIndex, const CellData* targetCell, Direction direction,
                                   const CardData* card) const;
 
@@ -253,6 +256,9 @@ protected:
     const std::vector<ServerUnit*>& Enemies() const;
     // The ids of the unit's hand cards, as ServerUnit::GetCardsIdsFromHand (read once while Think runs).
     std::vector<int32_t> HandIds() const;
+    // The unit's move cards, as GetCardsForMoveDictionary: while Think runs, collected once; else
+    // afresh at each call (the list lasts until the next call).
+    const CardsByIndex& MoveCards() const;
     // The battle takes a move of the unit with the card onto the cell: the move command's
     // own test, which every move the AI chooses passes (knownCost as UseCardRequest::CanMove takes it).
     bool CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost = std::nullopt) const;
@@ -303,7 +309,11 @@ private:
     // The card's area set up at the cell with that facing and the card's ranges.
     static std::unique_ptr<Areas::Area> CardAreaAt(const CardData* card, const CellData* cell, Direction direction);
 
-    void FindableUnits(std::vector<Findable>& into) const;
+    // UnitAndLevelNullCheck's throw.
+    [[noreturn]] void ThrowUnitOrLevelNull() const;
+    // Lists the findable units' places; gives whether each unit is at one place only. With enemies,
+    // also appends the board's units AppendEnemies would (the unit's own board being the AI's).
+    bool FindableUnits(std::vector<Findable>& into, std::vector<ServerUnit*>* enemies) const;
     // Whether the line of fire from the cell reaches the findable unit's position (the board's
     // lines, each traced once while the shootable flags stand).
     bool LineReaches(const CellData* from, const Findable& to) const;
@@ -313,14 +323,18 @@ private:
     // of its area. Kept between thinks for its buffers; valid only while _thinking.
     struct WhileThinking {
         std::vector<Findable> findable;
+        bool onePlaceEach = false;  // no unit found at two places (an area finds each once)
         std::vector<ServerUnit*> enemies;
         std::optional<std::vector<int32_t>> handIds;
+        std::optional<CardsByIndex> moveCards;
     };
     bool _thinking = false;
     mutable WhileThinking _whileThinking;
     // Sets up _whileThinking for a think on the board as it stands.
     void StartThinking();
     mutable std::vector<ServerUnit*> _enemiesAfresh;
+    mutable CardsByIndex _moveCardsAfresh;
+    mutable std::vector<const CardData*> _cardValues;  // ChooseBestCardForMove's list of a dictionary's cards
     // Kept between searches so that weighing many cells and facings builds no area or list of
     // its own: each search sets them up afresh (an area search's shapes and the places of the
     // findable units in one; the units the cell weighing for an attack finds).
@@ -328,22 +342,38 @@ private:
     // The grid offsets from an area's origin within which all its positions lie, for a shape and
     // ranges, in each facing and in any (a shape lies the same about its origin wherever that
     // is): found from the shape's own listings once a behaviour, as they hang on nothing else.
+    // With them, in each facing, each offset's place in the shape's listing: the index of its
+    // first listing, -1 for an offset the shape does not hold (row by row of the box, by di).
+    // No places (an empty list) for a box of more than MAX_LISTED_OFFSETS offsets.
     struct ShapeReach {
         std::array<OffsetBox, 4> byFacing;  // by the facing's value
         OffsetBox anyFacing;
+        std::array<std::vector<int32_t>, 4> places;  // by the facing's value
     };
+    static constexpr int64_t MAX_LISTED_OFFSETS = 4096;
     const ShapeReach& ReachOf(Areas::Area& area, CardData::AreaType type, int32_t minRange, int32_t maxRange) const;
     const OffsetBox& CardReach(const CardData* card) const;
-    using ShapeKey = std::tuple<CardData::AreaType, int32_t, int32_t>;
-    mutable std::map<ShapeKey, ShapeReach> _shapeReaches;
-    mutable std::optional<std::pair<ShapeKey, const ShapeReach*>> _lastReach;
+    struct ShapeKey {
+        CardData::AreaType type;
+        int32_t minRange;
+        int32_t maxRange;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    // A behaviour meets a few shapes: looked up in the order first met.
+    mutable std::vector<std::pair<ShapeKey, std::unique_ptr<ShapeReach>>> _shapeReaches;
+    // What an area search of that shape from a one-cell unit's cell finds while thinking: the
+    // findable units within the facing's places, in the order of their places.
+    void FindInArea(const ShapeReach& reach, size_t facing, const CellData* cell, std::vector<ServerUnit*>* enemies,
+                    std::vector<ServerUnit*>* allies, bool checkShootable) const;
+    mutable std::vector<std::pair<int32_t, const Findable*>> _listedInArea;
+    mutable std::vector<std::pair<int32_t, int32_t>> _shapeListing;  // ReachOf's scratch
     mutable std::vector<std::pair<Areas::Area::Place, const Findable*>> _placesInArea;
     mutable std::vector<ServerUnit*> _enemiesInArea;
     // The walks' buffers, kept between walks: LinkedSteps' steps and queue, GetReachableCells'
     // marks and queue.
     mutable std::vector<int32_t> _linkedSteps;
     mutable std::vector<CellData*> _walkQueue;
-    mutable std::vector<bool> _walkVisited;
+    mutable std::vector<uint8_t> _walkVisited;
     mutable std::vector<std::pair<CellData*, int32_t>> _reachQueue;
     mutable std::vector<ServerUnit*> _alliesInArea;
 };

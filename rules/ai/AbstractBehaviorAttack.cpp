@@ -38,15 +38,21 @@ AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForImmediateAttack(cons
 // The board's units hold the cells they stand on; a cell's occupant is one of them. Walking
 // the units (a few) instead of every cell of the grid finds the same places (in the units'
 // order: a search puts what it finds in its area's order).
-void AbstractBehavior::FindableUnits(std::vector<Findable>& into) const {
+bool AbstractBehavior::FindableUnits(std::vector<Findable>& into, std::vector<ServerUnit*>* enemies) const {
     into.clear();
+    bool onePlaceEach = true;
     const GameData::CellMapData& map = _level->map;
     for (ServerUnit* unit : _level->units) {
-        if (unit == _unit || !unit->IsTargetable() || unit->IsDead() || !unit->CanInteractWithAI()) continue;
+        const bool interacts = unit->CanInteractWithAI();
+        if (enemies && interacts && unit->team != _unit->team) enemies->push_back(unit);
+        if (unit == _unit || !interacts || unit->IsDead() || !unit->IsTargetable()) continue;
+        const size_t before = into.size();
         for (const CellData* cell : unit->GetOccupiedCells())
             if (cell && cell->occupant() == unit && map.GetCellData(cell->i, cell->j) == cell)
                 into.push_back({cell->i, cell->j, unit});
+        if (into.size() > before + 1) onePlaceEach = false;
     }
+    return onePlaceEach;
 }
 
 bool AbstractBehavior::LineReaches(const CellData* from, const Findable& to) const {
@@ -62,11 +68,17 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
     if (!cell) return;
     Areas::Area* area = _areaShapes.Get(areaType);
     if (!area) return;
-    // Without a unit it looks for within the shape's offsets of a one-cell unit's cell, the area
-    // is not set up.
+    // A one-cell unit's search while thinking finds the units by their offsets from its cell (the
+    // shape's places); a shape too large for places is not set up without a unit it looks for
+    // within its offsets.
     const int32_t facing = static_cast<int32_t>(direction);
     if (_thinking && _unit->size == 1 && 0 <= facing && facing < 4) {
-        const OffsetBox& box = ReachOf(*area, areaType, minRange, maxRange).byFacing[static_cast<size_t>(facing)];
+        const ShapeReach& reach = ReachOf(*area, areaType, minRange, maxRange);
+        if (!reach.places[static_cast<size_t>(facing)].empty()) {
+            FindInArea(reach, static_cast<size_t>(facing), cell, enemies, allies, checkShootable);
+            return;
+        }
+        const OffsetBox& box = reach.byFacing[static_cast<size_t>(facing)];
         const std::vector<Findable>& findable = _whileThinking.findable;
         if (std::none_of(findable.begin(), findable.end(), [&](const Findable& f) {
                 return (f.occupant->team != _unit->team ? enemies : allies) && box.Holds(f.i - cell->i, f.j - cell->j);
@@ -306,28 +318,78 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
 const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area, CardData::AreaType type,
                                                               int32_t minRange, int32_t maxRange) const {
     const ShapeKey key{type, minRange, maxRange};
-    if (_lastReach && _lastReach->first == key) return *_lastReach->second;
-    auto known = _shapeReaches.find(key);
-    if (known == _shapeReaches.end()) {
-        constexpr OffsetBox NONE{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
-                                 std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
-        ShapeReach reach{{NONE, NONE, NONE, NONE}, NONE};
-        for (int32_t facing = 0; facing < 4; ++facing) {
-            OffsetBox& box = reach.byFacing[static_cast<size_t>(facing)];
-            area.Init(0, 0, static_cast<Direction>(facing), minRange, maxRange, false);
-            area.ForEachPosition([&box](int32_t i, int32_t j) {
-                box.minI = std::min(box.minI, i);
-                box.maxI = std::max(box.maxI, i);
-                box.minJ = std::min(box.minJ, j);
-                box.maxJ = std::max(box.maxJ, j);
-            });
-            reach.anyFacing = {std::min(reach.anyFacing.minI, box.minI), std::max(reach.anyFacing.maxI, box.maxI),
-                               std::min(reach.anyFacing.minJ, box.minJ), std::max(reach.anyFacing.maxJ, box.maxJ)};
+    for (const auto& [known, reach] : _shapeReaches)
+        if (known == key) return *reach;
+    constexpr OffsetBox NONE{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
+                             std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
+    auto reach = std::make_unique<ShapeReach>();
+    reach->byFacing = {NONE, NONE, NONE, NONE};
+    reach->anyFacing = NONE;
+    std::vector<std::pair<int32_t, int32_t>>& listing = _shapeListing;
+    // A shape the same for every facing lists the same positions in the same order in each.
+    const bool sameForEveryFacing = Areas::AreaFactory::IgnoresDirection(type);
+    for (int32_t facing = 0; facing < 4; ++facing) {
+        if (facing > 0 && sameForEveryFacing) {
+            reach->byFacing[static_cast<size_t>(facing)] = reach->byFacing[0];
+            reach->places[static_cast<size_t>(facing)] = reach->places[0];
+            continue;
         }
-        known = _shapeReaches.emplace(key, reach).first;
+        listing.clear();
+        area.Init(0, 0, static_cast<Direction>(facing), minRange, maxRange, false);
+        area.ForEachPosition([&listing](int32_t i, int32_t j) { listing.emplace_back(i, j); });
+        OffsetBox& box = reach->byFacing[static_cast<size_t>(facing)];
+        for (const auto& [i, j] : listing) {
+            box.minI = std::min(box.minI, i);
+            box.maxI = std::max(box.maxI, i);
+            box.minJ = std::min(box.minJ, j);
+            box.maxJ = std::max(box.maxJ, j);
+        }
+        const OffsetBox& any = reach->anyFacing;
+        reach->anyFacing = {std::min(any.minI, box.minI), std::max(any.maxI, box.maxI), std::min(any.minJ, box.minJ),
+                            std::max(any.maxJ, box.maxJ)};
+        if (listing.empty()) continue;
+        const int64_t rows = int64_t{box.maxI} - box.minI + 1, columns = int64_t{box.maxJ} - box.minJ + 1;
+        if (rows * columns > MAX_LISTED_OFFSETS) continue;
+        std::vector<int32_t>& places = reach->places[static_cast<size_t>(facing)];
+        places.assign(static_cast<size_t>(rows * columns), -1);
+        for (size_t n = listing.size(); n-- > 0;)  // each offset keeps its first place
+            places[static_cast<size_t>((listing[n].first - box.minI) * columns + (listing[n].second - box.minJ))] =
+                static_cast<int32_t>(n);
     }
-    _lastReach.emplace(key, &known->second);
-    return known->second;
+    _shapeReaches.emplace_back(key, std::move(reach));
+    return *_shapeReaches.back().second;
+}
+
+void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const CellData* cell,
+                                  std::vector<ServerUnit*>* enemies, std::vector<ServerUnit*>* allies,
+                                  bool checkShootable) const {
+    const OffsetBox& box = reach.byFacing[facing];
+    const std::vector<int32_t>& places = reach.places[facing];
+    const int32_t columns = box.maxJ - box.minJ + 1;
+    std::vector<std::pair<int32_t, const Findable*>>& listed = _listedInArea;
+    listed.clear();
+    for (const Findable& f : _whileThinking.findable) {
+        const int32_t di = f.i - cell->i, dj = f.j - cell->j;
+        if (!box.Holds(di, dj) || !(f.occupant->team != _unit->team ? enemies : allies)) continue;
+        const int32_t place = places[static_cast<size_t>((di - box.minI) * columns + (dj - box.minJ))];
+        if (place < 0) continue;
+        // Kept in the order of their places as they come (a few: each put in at its place).
+        listed.emplace_back(place, &f);
+        for (size_t n = listed.size() - 1; n > 0 && listed[n - 1].first > place; --n)
+            std::swap(listed[n - 1], listed[n]);
+    }
+    std::optional<GameData::FireLines::From> lines;  // from the cell, found at the first line asked
+    for (const auto& [place, f] : listed) {
+        if (checkShootable) {
+            if (!lines) lines.emplace(_level->LinesOfFireFrom(cell->i, cell->j));
+            if (!lines->Passes(f->i, f->j)) continue;
+        }
+        std::vector<ServerUnit*>* list = f->occupant->team != _unit->team ? enemies : allies;
+        if (_whileThinking.onePlaceEach)
+            list->push_back(f->occupant);
+        else
+            AddOnce(list, f->occupant);
+    }
 }
 
 const AbstractBehavior::OffsetBox& AbstractBehavior::CardReach(const CardData* card) const {

@@ -10,6 +10,7 @@
 #include "rules/ai/AIUtils.h"
 #include "rules/ai/AbstractBehavior.h"
 #include "rules/board/AreaFactory.h"
+#include "rules/board/CellOccupancy.h"
 #include "rules/board/GameUtils.h"
 #include "rules/board/LevelData.h"
 #include "rules/board/PathFinder.h"
@@ -46,7 +47,7 @@ const std::vector<int32_t>& AbstractBehavior::LinkedSteps(int32_t reach, bool is
     for (size_t head = 0; head < queue.size(); ++head) {
         CellData* cell = queue[head];
         // A walk goes on only from cells the unit can stand on (a cell held by another is an end).
-        if (head > 0 && !isJump && !GameUtils::CanUnitOccupyCell(cell, _unit)) continue;
+        if (head > 0 && !isJump && !GameData::CanOccupy(cell, _unit)) continue;
         if (at(cell) >= reach) continue;
         for (CellData* next : cell->neighbours) {
             if (map.OutOfMap(next) || PathFind::PathFinder::Distance(cell, next) != 1 || at(next) >= 0) continue;
@@ -71,7 +72,7 @@ std::vector<AbstractBehavior::PathStep> AbstractBehavior::StepsWithinReach(const
     std::vector<PathStep> steps;
     steps.reserve(path.size());
     for (size_t n = 1; n < path.size(); ++n) {
-        if (cutAtBlocked && !GameUtils::CanUnitOccupyCell(path[n], _unit)) break;
+        if (cutAtBlocked && !GameData::CanOccupy(path[n], _unit)) break;
         if (costs[n] > reach) break;
         steps.push_back(PathStep{path[n], costs[n]});
     }
@@ -85,6 +86,7 @@ AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForMoveDictionary() con
 std::vector<AbstractBehavior::CardsToMove> AbstractBehavior::SplitMoveCardsByCat(const CardsByIndex& cards) const {
     UnitAndLevelNullCheck();
     std::vector<CardsToMove> groups;
+    groups.reserve(cards.size());
     for (const auto& entry : cards) {
         const CardData* card = entry.second;
         if (!IsMoveCard(card)) continue;
@@ -118,8 +120,8 @@ const GameData::CardData* AbstractBehavior::ChooseBestCardForMove(const std::vec
 }
 
 const GameData::CardData* AbstractBehavior::ChooseBestCardForMove(const CardsByIndex& cards) const {
-    std::vector<const CardData*> values;
-    values.reserve(cards.size());
+    std::vector<const CardData*>& values = _cardValues;
+    values.clear();
     for (const auto& [index, card] : cards) values.push_back(card);
     return ChooseBestCardForMove(values);
 }
@@ -134,14 +136,15 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
     UnitAndLevelNullCheck();
     const int32_t reach = card->GetMovePointsOrJumpRange(*_unit);
     CellData* start = _unit->GetCell();
-    std::vector<CellData*> result{start};
-    if (!start) return result;
+    std::vector<CellData*> result;
+    if (!start) return {start};
     const GameData::CellMapData& map = _level->map;
     // At most the positions within reach (and the start again for a jump).
     const size_t positions = static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0);
     const size_t r = static_cast<size_t>(std::max(reach, 0));
     const size_t withinReach = 2 * r * (r + 1) + 2;
     result.reserve(std::min(positions, withinReach) + 1);
+    result.push_back(start);
     // The grid's steps need not be the level's links (a link may join cells farther apart, or
     // two neighbours may have none), so a cell is listed only when the battle takes the move
     // there; the way along links between neighbours, when there is one, spares its path search.
@@ -164,17 +167,20 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
         return result;
     }
     // Breadth-first over the grid: a cell the unit cannot stand on is a dead end.
-    std::vector<bool>& visited = _walkVisited;
-    visited.assign(positions, false);
-    auto mark = [&](const CellData* cell) { visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j] = true; };
-    auto seen = [&](const CellData* cell) { return visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j]; };
+    std::vector<uint8_t>& visited = _walkVisited;
+    visited.assign(positions, 0);
+    auto visit = [&](const CellData* cell) -> uint8_t& {
+        return visited[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
+    };
+    auto mark = [&](const CellData* cell) { visit(cell) = 1; };
+    auto seen = [&](const CellData* cell) { return visit(cell) != 0; };
     std::vector<std::pair<CellData*, int32_t>>& queue = _reachQueue;
     queue.assign(1, {start, 0});
     if (!map.OutOfMap(start)) mark(start);
     for (size_t head = 0; head < queue.size(); ++head) {
         auto [cell, distance] = queue[head];
         if (head > 0) {
-            if (!GameUtils::CanUnitOccupyCell(cell, _unit)) continue;
+            if (!GameData::CanOccupy(cell, _unit)) continue;
             if (takes(cell)) result.push_back(cell);
         }
         if (distance >= reach) continue;
@@ -193,7 +199,7 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
                                                                    float keepDistanceToEnemyWeightCoeff,
                                                                    float enemiesInUseAreaWeightCoeff) const {
     Decisions decisions;
-    const CardsByIndex moveCards = GetCardsForMoveDictionary();
+    const CardsByIndex& moveCards = MoveCards();
     const std::vector<CardsToMove> groups = SplitMoveCardsByCat(moveCards);
     if (groups.empty()) return decisions;
     const CardsByIndex attackCards = GetCardsForImmediateAttack(_unit);
@@ -356,7 +362,7 @@ AbstractBehavior::RunBound AbstractBehavior::BoundRunToEnemy(const ServerUnit* e
 
 AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, int32_t maxAttackDist) const {
     Decisions decisions;
-    const CardsByIndex moveCards = GetCardsForMoveDictionary();
+    const CardsByIndex& moveCards = MoveCards();
     const CardData* card = ChooseBestCardForMove(moveCards);
     if (!card) return decisions;
     if (maxAttackDist > 0) {
@@ -417,7 +423,7 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
 AbstractBehavior::Decisions AbstractBehavior::RunToPowerUp(float weightCoeff, bool needToReachInOneTurn) const {
     UnitAndLevelNullCheck();
     Decisions decisions;
-    const CardsByIndex moveCards = GetCardsForMoveDictionary();
+    const CardsByIndex& moveCards = MoveCards();
     const CardData* card = ChooseBestCardForMove(moveCards);
     if (!card) return decisions;
     const std::vector<ServerUnit*> enemies = Enemies();

@@ -39,8 +39,15 @@ AbstractBehavior::Decisions AgressiveBehavior::CalculateDecisions() {
     const float woundCoeff = _unit->GetActionsCount() > 1 ? 1.5f : 1.0f;
     // The attacks from where the unit stands, weighed once for both looks at them.
     const std::vector<ImmediateAttack> attacks = WeighImmediateAttacks(woundCoeff);
-    Decisions kills = AttackSomeone(attacks, 0.0f, 0.0f, 0.0f);
-    if (std::any_of(kills.begin(), kills.end(), [](const Decision& d) { return d.weight() > 80.0f; })) return kills;
+    // A kill: an attack weighing more than 80 on its wound alone. Without one the list of kills
+    // is not made, only its draws (one for each attack, as AttackSomeone would list them), so
+    // that the battle's random numbers stay as they were.
+    if (std::any_of(attacks.begin(), attacks.end(), [](const ImmediateAttack& a) {
+            return a.weighing.bestEnemy && a.weighing.Weight(0.0f, 0.0f, 0.0f) > 80.0f;
+        }))
+        return AttackSomeone(attacks, 0.0f, 0.0f, 0.0f);
+    for (const ImmediateAttack& attack : attacks)
+        if (attack.weighing.bestEnemy) DrawQtePercent(attack.index);
 
     Decisions decisions;
     const float keepDistance = human ? 0.1f : (GameUtilsCore::Random(100) >= 50 ? 0.1f : 0.0f);

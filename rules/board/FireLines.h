@@ -14,20 +14,46 @@ namespace KorvaneServer::GameData {
 
 class FireLines {
 public:
+    // The lines from one start position, looked up one after another: its row of lines is found
+    // once. Valid until lines from another start are looked up or the grid or a flag changes.
+    class From {
+    public:
+        bool Passes(int32_t toI, int32_t toJ) const {
+            if (!_row || _map->OutOfMap(toI, toJ)) return Trace(*_map, _fromI, _fromJ, toI, toJ);
+            int8_t& known = _row[static_cast<size_t>(toI) * _columns + static_cast<size_t>(toJ)];
+            if (known < 0) known = Trace(*_map, _fromI, _fromJ, toI, toJ) ? 1 : 0;
+            return known != 0;
+        }
+
+    private:
+        friend class FireLines;
+        From(const CellMapData& map, int32_t fromI, int32_t fromJ, int8_t* row, size_t columns)
+            : _map(&map), _fromI(fromI), _fromJ(fromJ), _row(row), _columns(columns) {}
+        const CellMapData* _map;
+        int32_t _fromI;
+        int32_t _fromJ;
+        int8_t* _row;  // null for a start off the grid: every line traced
+        size_t _columns;
+    };
+
+    // The lines from (fromI, fromJ), as Passes gives them.
+    From LinesFrom(const CellMapData& map, int32_t fromI, int32_t fromJ) {
+        if (map.OutOfMap(fromI, fromJ)) return From(map, fromI, fromJ, nullptr, 0);
+        const GridChanges& changes = map.Changes();
+        if (&changes != _changes || changes.shooting != _shooting || static_cast<size_t>(map.cellNumJ) != _columns ||
+            static_cast<size_t>(map.cellNumI) * _columns != _positions)
+            Hold(map);
+        const size_t from = static_cast<size_t>(fromI) * _columns + static_cast<size_t>(fromJ);
+        int8_t* row = _rows[from].get();
+        if (!row) row = NewRow(from);
+        return From(map, fromI, fromJ, row, _columns);
+    }
     // Whether the line of fire from (fromI, fromJ) to (toI, toJ) passes on the grid, as
     // BulletTracer::TraceWith over map.IsShootable traces it; positions off the grid are
     // traced each time.
     bool Passes(const CellMapData& map, int32_t fromI, int32_t fromJ, int32_t toI, int32_t toJ) {
         if (map.OutOfMap(fromI, fromJ) || map.OutOfMap(toI, toJ)) return Trace(map, fromI, fromJ, toI, toJ);
-        const GridChanges& changes = map.Changes();
-        if (&changes != _changes || changes.shooting != _shooting || static_cast<size_t>(map.cellNumJ) != _columns ||
-            static_cast<size_t>(map.cellNumI) * _columns != _positions)
-            Hold(map);
-        int8_t* row = _rows[static_cast<size_t>(fromI) * _columns + static_cast<size_t>(fromJ)].get();
-        if (!row) row = NewRow(static_cast<size_t>(fromI) * _columns + static_cast<size_t>(fromJ));
-        int8_t& known = row[static_cast<size_t>(toI) * _columns + static_cast<size_t>(toJ)];
-        if (known < 0) known = Trace(map, fromI, fromJ, toI, toJ) ? 1 : 0;
-        return known != 0;
+        return LinesFrom(map, fromI, fromJ).Passes(toI, toJ);
     }
 
     // What the lines kept may take; past it they are dropped and traced again.

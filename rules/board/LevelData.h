@@ -116,6 +116,10 @@ public:
     bool LineOfFirePasses(int32_t fromI, int32_t fromJ, int32_t toI, int32_t toJ) const {
         return _fireLines.Passes(map, fromI, fromJ, toI, toJ);
     }
+    // The same lines from one position, for several looks in a row (valid as FireLines::From is).
+    FireLines::From LinesOfFireFrom(int32_t fromI, int32_t fromJ) const {
+        return _fireLines.LinesFrom(map, fromI, fromJ);
+    }
     ServerUnit* FindUnit(const CellData* cell) const { return cell ? cell->occupant() : nullptr; }
     ServerUnit* GetUnitById(int32_t unitId) const;
     ServerUnit* FindUnitByQuestObjectId(int32_t questObjectId) const;

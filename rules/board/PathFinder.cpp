@@ -1,11 +1,12 @@
 #include "rules/board/PathFinder.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
 
+#include "rules/board/CellOccupancy.h"
 #include "rules/board/GameUtils.h"
 #include "rules/board/LevelData.h"
 #include "rules/board/PriorityQueue.h"
@@ -91,10 +92,6 @@ CellPath::Ptr PathOf(const Steps& steps, int32_t last, std::vector<int32_t>& cha
 
 }  // namespace
 
-int32_t PathFinder::Distance(const CellData* cell1, const CellData* cell2) {
-    return std::abs(cell1->i - cell2->i) + std::abs(cell1->j - cell2->j);
-}
-
 float PathFinder::GetTurnsCount(const CellPath& path) { return path.TurnsCount(); }
 
 namespace {
@@ -133,10 +130,13 @@ CellPath::Ptr SearchSteps(const GameData::LevelData& level, const ServerUnit* un
     counted = map.CountsChangesOf(start) && map.CountsChangesOf(destination);
     std::vector<int32_t>& bestCost = buffers.bestCost;
     bestCost.assign(static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ), -1);
+    // The grid's bounds, as OutOfMap tests them (none without a grid).
+    const uint32_t rows = map.HasGrid() ? static_cast<uint32_t>(std::max(map.cellNumI, 0)) : 0;
+    const uint32_t columns = map.HasGrid() ? static_cast<uint32_t>(std::max(map.cellNumJ, 0)) : 0;
     auto best = [&](const CellData* cell) -> int32_t* {  // null off the grid
-        if (map.OutOfMap(cell)) return nullptr;
-        return &bestCost[static_cast<size_t>(cell->i) * static_cast<size_t>(map.cellNumJ) +
-                         static_cast<size_t>(cell->j)];
+        if (!cell || static_cast<uint32_t>(cell->i) >= rows || static_cast<uint32_t>(cell->j) >= columns)
+            return nullptr;
+        return &bestCost[static_cast<size_t>(cell->i) * columns + static_cast<size_t>(cell->j)];
     };
     using Step = SearchStep;
     std::vector<Step>& steps = buffers.steps;
@@ -176,7 +176,7 @@ CellPath::Ptr SearchSteps(const GameData::LevelData& level, const ServerUnit* un
             if (reached && *reached >= 0 && cost >= *reached) continue;
             if (maxLength != -1 && cost > maxLength) continue;
             float penalty = 0.0f;
-            if (!isJump && !n->Equals(destination) && !GameUtils::CanUnitOccupyCell(n, unit)) {
+            if (!isJump && !n->Equals(destination) && !GameData::CanOccupy(n, unit)) {
                 if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) continue;
                 penalty = 0.5f / static_cast<float>(p.totalCost + 1);
             }

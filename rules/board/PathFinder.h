@@ -3,6 +3,7 @@
 // Manhattan step cost, fewer turns winning a tie.
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "rules/board/CellPath.h"
 
@@ -29,7 +30,9 @@ public:
     static CellPath::Ptr SearchPath(const GameData::LevelData& level, const ServerUnit* unit,
                                     GameData::CellData* start, GameData::CellData* destination, bool isJump,
                                     int32_t maxLength, bool ignoreOccupied);
-    static int32_t Distance(const GameData::CellData* cell1, const GameData::CellData* cell2);
+    static int32_t Distance(const GameData::CellData* cell1, const GameData::CellData* cell2) {
+        return std::abs(cell1->i - cell2->i) + std::abs(cell1->j - cell2->j);
+    }
     static int32_t Estimate(const GameData::CellData* cell1, const GameData::CellData* cell2) {
         return Distance(cell1, cell2);
     }

@@ -3,7 +3,9 @@
 // an area search with no unit it looks for within the shape's reach, a line of fire traced
 // twice. Every decision stays the one a full weighing gives.
 
+#include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/AIBoard.h"
@@ -116,6 +118,49 @@ TEST_F(WeighingBoundsTest, WhileThinkingTheDecisionsAreThoseOfAFullWeighing) {
                   std::make_tuple(std::get<1>(full[heaviest]), std::get<2>(full[heaviest]), std::get<3>(full[heaviest]),
                                   std::get<4>(full[heaviest])));
     }
+}
+
+// A behaviour that searches every shape in every facing from its cell, keeping what it found
+// the last time it thought.
+class SearchingBehavior : public KorvaneServer::AI::New::AbstractBehavior {
+public:
+    explicit SearchingBehavior(KorvaneServer::ServerUnit& unit) { SetUnit(&unit); }
+    Decisions CalculateDecisions() override {
+        found = SearchAll();
+        return {};
+    }
+    // Who each search finds (enemies, then allies), shape by shape, ranges, facing.
+    std::vector<std::vector<KorvaneServer::ServerUnit*>> SearchAll() const {
+        std::vector<std::vector<KorvaneServer::ServerUnit*>> all;
+        for (int32_t type = 0; type <= static_cast<int32_t>(CardData::AreaType::RangedPlus); ++type)
+            for (auto [minRange, maxRange] : {std::pair{0, 2}, std::pair{1, 4}, std::pair{2, 6}})
+                for (Direction facing : FACINGS) {
+                    std::vector<KorvaneServer::ServerUnit*> enemies, allies;
+                    GetUnitsInUseArea(static_cast<CardData::AreaType>(type), minRange, maxRange, unit()->GetCell(),
+                                      facing, &enemies, &allies, true);
+                    all.push_back(enemies);
+                    all.push_back(allies);
+                }
+        return all;
+    }
+    std::vector<std::vector<KorvaneServer::ServerUnit*>> found;
+};
+
+TEST_F(WeighingBoundsTest, WhileThinkingAnAreaSearchFindsWhatAFullSearchFindsInItsOrder) {
+    // Units all round the searcher, two behind a wall; every shape lists several of them.
+    LoadWithWalls({{4, 6}});
+    ServerUnit& unit = Place(4, 4, 1, {WALK});
+    const std::vector<std::tuple<int32_t, int32_t, int32_t>> others = {
+        {4, 7, 0}, {4, 8, 1}, {2, 4, 0}, {6, 4, 0}, {5, 5, 1}, {3, 3, 0}, {4, 1, 0}, {7, 7, 0}, {1, 7, 1}, {4, 5, 0}};
+    for (auto [i, j, team] : others) Place(i, j, team);
+    SearchingBehavior ai(unit);
+    const auto full = ai.SearchAll();  // outside a think: every area listed in full
+    ai.Think();
+    EXPECT_EQ(ai.found, full);
+    // The searches find several units in some order, and the wall hides some.
+    size_t most = 0;
+    for (const auto& list : full) most = std::max(most, list.size());
+    EXPECT_GE(most, 3u);
 }
 
 TEST_F(WeighingBoundsTest, ARunsBoundIsNeverBelowItsWeight) {

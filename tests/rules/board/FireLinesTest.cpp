@@ -16,17 +16,23 @@ using korv::testing::LoadBoard;
 using KorvaneServer::GameData::CellData;
 using KorvaneServer::GameData::LevelData;
 
-// How many lines between positions of the grid the board gives otherwise than a fresh trace.
+// How many lines between positions of the grid and one position beside it on each side the
+// board gives otherwise than a fresh trace, asked one by one or from their start.
 int32_t LinesOtherThanTraced(const LevelData& board) {
     const auto& map = board.map;
     const auto shootable = [&map](int32_t i, int32_t j) { return map.IsShootable(i, j); };
+    const int32_t rows = map.cellNumI + 2, columns = map.cellNumJ + 2;  // positions -1 to cellNum
     int32_t wrong = 0;
-    for (int32_t a = 0; a < map.cellNumI * map.cellNumJ; ++a)
-        for (int32_t b = 0; b < map.cellNumI * map.cellNumJ; ++b) {
-            const int32_t i1 = a / map.cellNumJ, j1 = a % map.cellNumJ, i2 = b / map.cellNumJ, j2 = b % map.cellNumJ;
+    for (int32_t a = 0; a < rows * columns; ++a) {
+        const int32_t i1 = a / columns - 1, j1 = a % columns - 1;
+        const auto from = board.LinesOfFireFrom(i1, j1);
+        for (int32_t b = 0; b < rows * columns; ++b) {
+            const int32_t i2 = b / columns - 1, j2 = b % columns - 1;
             const bool traced = KorvaneServer::BulletTracer::TraceWith(i1, j1, i2, j2, shootable);
             if (board.LineOfFirePasses(i1, j1, i2, j2) != traced) ++wrong;
+            if (from.Passes(i2, j2) != traced) ++wrong;
         }
+    }
     return wrong;
 }
 
