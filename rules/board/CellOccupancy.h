@@ -8,14 +8,17 @@
 
 namespace KorvaneServer::GameData {
 
-// For a one-cell unit: its board's cell at the position (the cell itself for a unit of no
-// board) exists and is free or the unit's own; for a larger one, GameUtils::CanUnitOccupyCell.
+// A cell of the unit's block it can take: there, and free or the unit's own.
+inline bool IsFreeFor(const CellData* c, const ServerUnit* unit) { return c && (!c->isBusy() || c->occupant() == unit); }
+
+// GameUtils::CanUnitOccupyCell, a one-cell unit's case in place: the block's one cell (its
+// board's cell at the position, the cell itself for a unit of no board, as
+// ServerUnit::OccupiedCellAt finds it) is free for it.
 inline bool CanOccupy(const CellData* cell, const ServerUnit* unit) {
     if (unit->size != 1) return GameUtils::CanUnitOccupyCell(cell, unit);
     if (!cell) return false;
     const LevelData* board = unit->GetLevelData();
-    const CellData* at = board ? board->map.GetCellData(cell->i, cell->j) : cell;
-    return at && (!at->isBusy() || at->occupant() == unit);
+    return IsFreeFor(board ? board->map.GetCellData(cell->i, cell->j) : cell, unit);
 }
 
 }  // namespace KorvaneServer::GameData

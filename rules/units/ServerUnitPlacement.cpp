@@ -1,5 +1,6 @@
 // Where a unit stands: its anchor cell, the block it occupies and its front.
 
+#include "rules/board/CellOccupancy.h"
 #include "rules/board/GameUtils.h"
 #include "rules/board/LevelData.h"
 #include "rules/units/ServerUnit.h"
@@ -72,9 +73,8 @@ std::vector<CellData*> ServerUnit::GetFrontCells(const CellData* cell) const {
 // of the block: the path search asks them for every cell it enters.
 bool GameUtils::CanUnitOccupyCell(const KorvaneServer::GameData::CellData* cell,
                                   const KorvaneServer::ServerUnit* unit) {
-    return unit->EveryOccupiedCell(cell, [unit](const KorvaneServer::GameData::CellData* c) {
-        return c && (!c->isBusy() || c->occupant() == unit);
-    });
+    return unit->EveryOccupiedCell(
+        cell, [unit](const KorvaneServer::GameData::CellData* c) { return KorvaneServer::GameData::IsFreeFor(c, unit); });
 }
 
 bool GameUtils::CanUnitOccupyCellIgnoreUnits(const KorvaneServer::GameData::CellData* cell,
