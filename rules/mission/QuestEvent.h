@@ -60,8 +60,10 @@ public:
     // Whether OnGameEvent must ask the conditions about a game event of that kind: one of them
     // notices the kind, or all of them are met (the event completes). Otherwise nothing changes
     // and it answers QuietAnswer().
-    bool MustAsk(GameEvents::GameEventType id) const {
-        if ((_noticedEvents & QuestCondition::EventBit(id)) != 0) return true;
+    bool MustAsk(GameEvents::GameEventType id) const { return MustAskAbout(QuestCondition::EventBit(id)); }
+    // The same for the kind's QuestCondition::EventBit.
+    bool MustAskAbout(uint64_t eventBit) const {
+        if ((_noticedEvents & eventBit) != 0) return true;
         for (const auto& condition : _conditions)
             if (!condition->IsComplete()) return false;
         return true;

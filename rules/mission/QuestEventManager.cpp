@@ -168,10 +168,11 @@ void QuestEventManager::OnGameEvent(GameEvents::GameEvent& e) {
         OnGameEvent(changed);
         return;
     }
+    const uint64_t eventBit = QuestCondition::EventBit(e.id);
     for (size_t i = 0; i < _events.size(); ++i) {
         QuestEvent& event = *_events[i];
         // Without a listener to tell, an event that need not ask its conditions is passed by.
-        if (_listener || (!event.IsComplete() && event.isActive() && event.MustAsk(e.id))) Offer(event, e);
+        if (_listener || (!event.IsComplete() && event.isActive() && event.MustAskAbout(eventBit))) Offer(event, e);
     }
     if (_eventsToRecheck.empty()) return;
     GameEvents::GameEvent empty(GameEventType::Empty);
