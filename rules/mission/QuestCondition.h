@@ -112,7 +112,8 @@ private:
             case Type::GlobalParametersCompare: return of(E::QuestGlobalParamChanged);
             case Type::UnitsInTriggerZone: return of(E::EnterTriggerZone) | of(E::UnitDied);
             case Type::UnitsOnLevelMoreOrEqual:
-            case Type::UnitsOnLevelLessOrEqual: return of(E::UnitDied) | of(E::UnitPreparedForTurn) | of(E::UnitCreated);
+            case Type::UnitsOnLevelLessOrEqual:
+                return of(E::UnitDied) | of(E::UnitPreparedForTurn) | of(E::UnitCreated);
             case Type::UnitHealthPercentLessOrEqual: return of(E::UnitTakeDamage) | of(E::UnitHealed);
             case Type::UnitUseCard: return of(E::UnitUseCard);
             // They look at the account or the board on every event.

@@ -34,7 +34,8 @@ std::unique_ptr<GE::GameEvent> EventOf(GameEventType id, KorvaneServer::ServerUn
         case GameEventType::UnitUseCard: return std::make_unique<GE::GameUnitUseCardEvent>(id, unit, 1, 0);
         case GameEventType::MissionWon: return std::make_unique<GE::GameEventWithValue>(id, 0);
         case GameEventType::ChallengeComplete:
-            return std::make_unique<GE::GameRewardEvent>(id, -1, 1, std::vector<KorvaneServer::GameData::RewardItemData>{});
+            return std::make_unique<GE::GameRewardEvent>(id, -1, 1,
+                                                         std::vector<KorvaneServer::GameData::RewardItemData>{});
         default: return std::make_unique<GE::GameEvent>(id);
     }
 }
