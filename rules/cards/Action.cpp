@@ -129,14 +129,6 @@ void Action::EndUse() {
 
 bool Action::IsAlive(const ServerUnit* unit) { return unit && !unit->IsDead(); }
 
-int32_t Action::Result(int32_t slot) const {
-    return slot >= 0 && static_cast<size_t>(slot) < _parameters.size() ? _parameters[static_cast<size_t>(slot)] : 0;
-}
-
-void Action::SetResult(int32_t slot, int32_t value) {
-    if (slot >= 0 && static_cast<size_t>(slot) < _parameters.size()) _parameters[static_cast<size_t>(slot)] = value;
-}
-
 std::vector<int32_t> Action::Results(int32_t first, int32_t count) const {
     std::vector<int32_t> out;
     for (int32_t k = 0; k < count && first + k < static_cast<int32_t>(_parameters.size()); ++k)

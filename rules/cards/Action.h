@@ -124,8 +124,12 @@ protected:
     // is SELF_TARGET_EFFECT_INITIALIZER_CARD_ID, else null.
     ServerUnit* FindTargetUnitOrSelf() const;
     // A computed int; 0 for a slot the array does not hold.
-    int32_t Result(int32_t slot) const;
-    void SetResult(int32_t slot, int32_t value);
+    int32_t Result(int32_t slot) const {
+        return slot >= 0 && static_cast<size_t>(slot) < _parameters.size() ? _parameters[static_cast<size_t>(slot)] : 0;
+    }
+    void SetResult(int32_t slot, int32_t value) {
+        if (slot >= 0 && static_cast<size_t>(slot) < _parameters.size()) _parameters[static_cast<size_t>(slot)] = value;
+    }
     // Up to count computed ints from the slot on, as many as the array holds.
     std::vector<int32_t> Results(int32_t first, int32_t count) const;
     // The same, named by a class's enumerations.

@@ -65,6 +65,7 @@ void QuestCondition::SetType(Type type) {
     parameters.Clear();
     for (const auto& [key, value] : DefaultsOf(type)) parameters.Add(key, value);
     _type = type;
+    if (_owner) _owner->ConditionTypeChanged();
 }
 
 void QuestCondition::Save(korv::BinaryWriter& writer) const {

@@ -8,6 +8,7 @@
 
 #include "core/Dictionary.h"
 #include "core/EnumNames.h"
+#include "rules/engine/GameEventType.h"
 
 namespace korv {
 class BinaryReader;
@@ -74,6 +75,21 @@ public:
     void Reset();
     // The types that are evaluated again once complete.
     bool NeedRecheckOnAnyEvent() const;
+    // The game events of the kinds a condition of this type looks at, one bit each (EventBit); one
+    // of any other kind changes nothing, and OnGameEvent answers QuietAnswer().
+    uint64_t NoticedEvents() const { return NoticedEvents(_type); }
+    bool Notices(GameEvents::GameEventType id) const { return (NoticedEvents() & EventBit(id)) != 0; }
+    // A kind's bit; every bit for a kind outside the list, which every condition notices.
+    static constexpr uint64_t EventBit(GameEvents::GameEventType id) {
+        const int32_t bit = static_cast<int32_t>(id) + 1;  // Empty (-1) is bit 0
+        return bit >= 0 && bit < 64 ? uint64_t{1} << bit : ~uint64_t{0};
+    }
+    // What OnGameEvent answers for an event the condition does not notice: the met flag of the
+    // types that are evaluated again once complete and answer it whatever the event.
+    bool QuietAnswer() const {
+        return _isComplete && (_type == Type::GlobalParameterCheck || _type == Type::GlobalParametersCompare ||
+                               _type == Type::UnitHealthPercentLessOrEqual);
+    }
 
     static bool CompareParameters(int32_t checkType, int32_t p0, int32_t p1);
     std::unique_ptr<QuestCondition> TemplateClone() const;
@@ -82,6 +98,30 @@ public:
     void ChechForPossibleErrors() const;
 
 private:
+    static constexpr uint64_t NoticedEvents(Type type) {
+        using E = GameEvents::GameEventType;
+        constexpr auto of = EventBit;
+        switch (type) {
+            case Type::KillUnit:
+            case Type::KillUnitWithQuestObjectId: return of(E::UnitDied);
+            case Type::MissionStart: return of(E::MissionStart);
+            case Type::EnterTriggerZone: return of(E::EnterTriggerZone);
+            case Type::WonMission: return of(E::MissionWon);
+            case Type::NewTurn: return of(E::NewTurn);
+            case Type::GlobalParameterCheck:
+            case Type::GlobalParametersCompare: return of(E::QuestGlobalParamChanged);
+            case Type::UnitsInTriggerZone: return of(E::EnterTriggerZone) | of(E::UnitDied);
+            case Type::UnitsOnLevelMoreOrEqual:
+            case Type::UnitsOnLevelLessOrEqual:
+                return of(E::UnitDied) | of(E::UnitPreparedForTurn) | of(E::UnitCreated);
+            case Type::UnitHealthPercentLessOrEqual: return of(E::UnitTakeDamage) | of(E::UnitHealed);
+            case Type::UnitUseCard: return of(E::UnitUseCard);
+            // They look at the account or the board on every event.
+            case Type::ChallengeComplete:
+            case Type::IsMainPlayerSpawner: return ~uint64_t{0};
+            default: return 0;  // a type outside the list looks at nothing
+        }
+    }
     GameData::LevelData* Level() const;
     bool EvaluateKill(GameEvents::GameEvent& e);
     bool EvaluateUnitsInZone(GameEvents::GameEvent& e);

@@ -110,9 +110,9 @@ bool QuestCondition::OnGameEvent(GameEvents::GameEvent& e) {
                 e.id != GameEventType::UnitCreated)
                 return false;
             int32_t n = 0;
+            const int32_t team = Param(KEY_TEAM);
             if (level)
-                for (const ServerUnit* unit : level->units)
-                    n += unit->team == Param(KEY_TEAM) && !unit->IsDead();
+                for (const ServerUnit* unit : level->units) n += unit->team == team && !unit->IsDead();
             _isComplete = _type == Type::UnitsOnLevelMoreOrEqual ? n >= Param(KEY_COUNT) : Param(KEY_COUNT) >= n;
             return _isComplete;
         }

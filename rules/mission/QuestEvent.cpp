@@ -59,6 +59,7 @@ void QuestEvent::Save(korv::BinaryWriter& writer) const {
 void QuestEvent::AddCondition(std::unique_ptr<QuestCondition> condition) {
     if (!condition) return;
     condition->SetOwner(this);
+    _noticedEvents |= condition->NoticedEvents();
     _conditions.push_back(std::move(condition));
 }
 
@@ -69,7 +70,14 @@ void QuestEvent::AddEffect(std::unique_ptr<QuestEffect> effect) {
 }
 
 void QuestEvent::RemoveCondition(size_t index) {
-    if (index < _conditions.size()) _conditions.erase(_conditions.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index >= _conditions.size()) return;
+    _conditions.erase(_conditions.begin() + static_cast<std::ptrdiff_t>(index));
+    ListNoticedEvents();
+}
+
+void QuestEvent::ListNoticedEvents() {
+    _noticedEvents = 0;
+    for (const auto& condition : _conditions) _noticedEvents |= condition->NoticedEvents();
 }
 
 void QuestEvent::RemoveEffect(size_t index) {
@@ -109,6 +117,7 @@ int32_t QuestEvent::GetRewardCardsNum() const {
 
 bool QuestEvent::OnGameEvent(GameEvents::GameEvent& e) {
     if (_isComplete || !_isActive) return false;
+    if (!MustAsk(e.id)) return QuietAnswer();
     bool changed = false;
     bool complete = true;
     for (const auto& condition : _conditions) {

@@ -57,11 +57,31 @@ public:
     int32_t GetRewardCardsNum() const;
     // Completed or changed.
     bool OnGameEvent(GameEvents::GameEvent& e);
+    // Whether OnGameEvent must ask the conditions about a game event of that kind: one of them
+    // notices the kind, or all of them are met (the event completes). Otherwise nothing changes
+    // and it answers QuietAnswer().
+    bool MustAsk(GameEvents::GameEventType id) const { return MustAskAbout(QuestCondition::EventBit(id)); }
+    // The same for the kind's QuestCondition::EventBit.
+    bool MustAskAbout(uint64_t eventBit) const {
+        if ((_noticedEvents & eventBit) != 0) return true;
+        for (const auto& condition : _conditions)
+            if (!condition->IsComplete()) return false;
+        return true;
+    }
+    bool QuietAnswer() const {
+        for (const auto& condition : _conditions)
+            if (condition->QuietAnswer()) return true;
+        return false;
+    }
+    // Run when a condition of the event changes its type.
+    void ConditionTypeChanged() { ListNoticedEvents(); }
     std::unique_ptr<QuestEvent> TemplateClone() const;
     // The manager of the event's board; null without one.
     QuestEventManager* Manager() const;
 
 private:
+    void ListNoticedEvents();
+
     int32_t _id = 0;
     std::vector<std::unique_ptr<QuestCondition>> _conditions;
     std::vector<std::unique_ptr<QuestEffect>> _effects;
@@ -69,6 +89,8 @@ private:
     std::string _textId;
     int32_t _activationTurn = 1;
     bool _isActive = false;
+    // The game events any condition looks at (QuestCondition::NoticedEvents), kept with the list.
+    uint64_t _noticedEvents = 0;
 };
 
 }  // namespace KorvaneServer::QuestEvents

@@ -150,7 +150,8 @@ void QuestEventManager::CheckForPossibleErrors() const {
 
 void QuestEventManager::Offer(QuestEvent& event, GameEvents::GameEvent& e) {
     if (event.IsComplete() || !event.isActive()) return;  // it takes no event, and nothing changes
-    if (event.OnGameEvent(e) && _listener) _listener->QuestChanged();
+    const bool changed = event.MustAsk(e.id) ? event.OnGameEvent(e) : _listener && event.QuietAnswer();
+    if (changed && _listener) _listener->QuestChanged();
 }
 
 void QuestEventManager::OnGameEvent(GameEvents::GameEvent& e) {
@@ -167,7 +168,12 @@ void QuestEventManager::OnGameEvent(GameEvents::GameEvent& e) {
         OnGameEvent(changed);
         return;
     }
-    for (size_t i = 0; i < _events.size(); ++i) Offer(*_events[i], e);
+    const uint64_t eventBit = QuestCondition::EventBit(e.id);
+    for (size_t i = 0; i < _events.size(); ++i) {
+        QuestEvent& event = *_events[i];
+        // Without a listener to tell, an event that need not ask its conditions is passed by.
+        if (_listener || (!event.IsComplete() && event.isActive() && event.MustAskAbout(eventBit))) Offer(event, e);
+    }
     if (_eventsToRecheck.empty()) return;
     GameEvents::GameEvent empty(GameEventType::Empty);
     for (size_t i = 0; i < _eventsToRecheck.size(); ++i) Offer(*_eventsToRecheck[i], empty);

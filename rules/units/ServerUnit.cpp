@@ -122,25 +122,6 @@ int32_t ServerUnit::healthPercent() const {
     return korv::ToInt32(static_cast<float>(health) / static_cast<float>(maxHealth) * 100.0f);
 }
 
-bool ServerUnit::IsMovable() const {
-    switch (_type) {
-        case UnitType::Unit:
-        case UnitType::Pet:
-        case UnitType::UnitWithAI:
-        case UnitType::UnitOneTurn:
-        case UnitType::Turret:
-        case UnitType::TurretAI:
-        case UnitType::Pet_2:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool ServerUnit::IsTargetable() const {
-    return IsMovable() || _type == UnitType::Barrel || _type == UnitType::StaticUnit || _type == UnitType::SemiStatic;
-}
-
 bool ServerUnit::IsNeverMissTarget() const {
     return !(_type == UnitType::Unit || _type == UnitType::Pet || _type == UnitType::UnitWithAI ||
              _type == UnitType::UnitOneTurn || _type == UnitType::Pet_2);

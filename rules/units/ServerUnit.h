@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "account/AccountData.h"
@@ -196,7 +197,7 @@ public:
     bool CanUseRage() const { return _rage >= MAX_RAGE && !HasSpecialBuff(Buff::SpecialType::CantUseRageQte); }
     float GetRagePercent() const { return _rage; }
     // Gives the flag and clears it: each filling of the bar is reported once.
-    bool IsEnraged();
+    bool IsEnraged() { return std::exchange(isEnraged, false); }
     void AddTotalDamage(int32_t damage) { _totalDamageThisAction = korv::AddWrapped(_totalDamageThisAction, damage); }
     int32_t GetTotalDamage() const { return _totalDamageThisAction; }
 
@@ -228,11 +229,25 @@ public:
 
     // ---- kinds ----
     UnitType GetUnitType() const { return _type; }
-    bool IsMovable() const;
+    bool IsMovable() const {
+        switch (_type) {
+            case UnitType::Unit:
+            case UnitType::Pet:
+            case UnitType::UnitWithAI:
+            case UnitType::UnitOneTurn:
+            case UnitType::Turret:
+            case UnitType::TurretAI:
+            case UnitType::Pet_2: return true;
+            default: return false;
+        }
+    }
     bool CanInteractWithAI() const { return IsMovable(); }
     bool CanInteractWithTriggerZone() const { return IsMovable(); }
     bool IsUsingWeapon() const { return IsMovable(); }
-    bool IsTargetable() const;
+    bool IsTargetable() const {
+        return IsMovable() || _type == UnitType::Barrel || _type == UnitType::StaticUnit ||
+               _type == UnitType::SemiStatic;
+    }
     bool IsNeverMissTarget() const;
     bool IsControllerByAi() const { return _type == UnitType::UnitWithAI || _type == UnitType::TurretAI; }
     bool CanHasOwner() const { return _type == UnitType::Mine || _type == UnitType::Grenade; }

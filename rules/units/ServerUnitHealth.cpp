@@ -123,10 +123,4 @@ void ServerUnit::ResetRage() {
     CheckAndApplyBuffs(Buff::EventType::RageChanged);
 }
 
-bool ServerUnit::IsEnraged() {
-    const bool enraged = isEnraged;
-    isEnraged = false;
-    return enraged;
-}
-
 }  // namespace KorvaneServer

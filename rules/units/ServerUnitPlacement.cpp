@@ -9,9 +9,18 @@ namespace KorvaneServer {
 
 using GameData::CellData;
 
+namespace {
+
+// The entry (di, dj) of a block at cell on the level (without a level, the cell itself is the block).
+inline CellData* BlockCellAt(const GameData::LevelData* level, const CellData* cell, int32_t di, int32_t dj) {
+    return level ? level->map.GetCellData(cell->i + di, cell->j + dj)
+                 : (di == 0 && dj == 0 ? const_cast<CellData*>(cell) : nullptr);
+}
+
+}  // namespace
+
 CellData* ServerUnit::OccupiedCellAt(const CellData* cell, int32_t di, int32_t dj) const {
-    return _levelData ? _levelData->map.GetCellData(cell->i + di, cell->j + dj)
-                      : (di == 0 && dj == 0 ? const_cast<CellData*>(cell) : nullptr);
+    return BlockCellAt(_levelData, cell, di, dj);
 }
 
 void ServerUnit::ListOccupiedCells(const CellData* cell, std::vector<CellData*>& cells) const {
