@@ -51,7 +51,9 @@ TEST(RunnerStateFolder, OnlyABattleThatSavesMakesATemporaryFolderAndItGoesAtTheE
         ASSERT_TRUE(folderWhileRunning.has_value()) << c.name;
         EXPECT_EQ(*folderWhileRunning, c.folderWhileRunning) << c.name;
         EXPECT_TRUE(fs::is_empty(temp.Path())) << c.name;
-        if (c.saveAtRound == 2) EXPECT_NE(run.out.find("#save,round=2,"), std::string::npos) << c.name;
+        if (c.saveAtRound == 2) {
+            EXPECT_NE(run.out.find("#save,round=2,"), std::string::npos) << c.name;
+        }
     }
 }
 
