@@ -48,6 +48,18 @@ namespace ops = KorvaneServer::Operations;
 using korv::test::HostedBattleTest;
 class OnlineBattleTest : public HostedBattleTest {
 protected:
+    // Signed in, mission 2 started and ready, six commands played, then every
+    // connection closed by the server: the battle is held.
+    void PlayThenClose(std::unique_ptr<WirePlayer>& player, uint64_t& connection) {
+        player = SignedIn(&connection);
+        ASSERT_EQ(ErrorOf(player->StartMission(2)), "");
+        ops::ClientReadyRequest clientReady;
+        ASSERT_TRUE(Answered(*player, clientReady));
+        ASSERT_EQ(PlayOn(*player, connection, 6), 6);
+        server->CloseAll();
+        ASSERT_TRUE(player->Until([&] { return player->Closed(); }));
+        ASSERT_TRUE(server->WaitUntil([&] { return server->OpenConnections() == 0; }, std::chrono::seconds(5)));
+    }
     // Tells the battle's server-side AI that the current unit's turn came, `turns` times:
     // it parks a command for each, run as the server's clock allows.
     void WakeTheAi(uint64_t connection, int turns) {
@@ -188,16 +200,11 @@ TEST_F(OnlineBattleTest, CommandsWithoutABattleAreUnscriptedAndTooManyDropIt) {
 // is dropped at 60 s.
 TEST_F(OnlineBattleTest, AClosedConnectionsBattleIsHeldForItsReconnection) {
     uint64_t connection = 0;
-    std::unique_ptr<WirePlayer> player = SignedIn(&connection);
-    ASSERT_EQ(ErrorOf(player->StartMission(2)), "");
-    ops::ClientReadyRequest clientReady;
-    ASSERT_TRUE(Answered(*player, clientReady));
-    ASSERT_EQ(PlayOn(*player, connection, 6), 6);
+    std::unique_ptr<WirePlayer> player;
+    PlayThenClose(player, connection);
+    if (HasFatalFailure()) return;
     int32_t turnIndex = 0;
-    host->WithBattle(connection, [&](ServerGameLogic& engine) { turnIndex = engine.UnitTurnIndex(); });
-    server->CloseAll();
-    ASSERT_TRUE(player->Until([&] { return player->Closed(); }));
-    ASSERT_TRUE(server->WaitUntil([&] { return server->OpenConnections() == 0; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(host->WithBattle(connection, [&](ServerGameLogic& engine) { turnIndex = engine.UnitTurnIndex(); }));
     server->TickNow();
     clock += BattleHost::kHoldMillis - 1;
     server->TickNow();
@@ -256,14 +263,9 @@ TEST_F(OnlineBattleTest, AClosedConnectionsBattleIsHeldForItsReconnection) {
 // without a ReconnectGame.
 TEST_F(OnlineBattleTest, AReconnectingAuthorizeCarriesTheHeldBattleOnOnItsNewConnection) {
     uint64_t connection = 0;
-    std::unique_ptr<WirePlayer> player = SignedIn(&connection);
-    ASSERT_EQ(ErrorOf(player->StartMission(2)), "");
-    ops::ClientReadyRequest clientReady;
-    ASSERT_TRUE(Answered(*player, clientReady));
-    ASSERT_EQ(PlayOn(*player, connection, 6), 6);
-    server->CloseAll();
-    ASSERT_TRUE(player->Until([&] { return player->Closed(); }));
-    ASSERT_TRUE(server->WaitUntil([&] { return server->OpenConnections() == 0; }, std::chrono::seconds(5)));
+    std::unique_ptr<WirePlayer> player;
+    PlayThenClose(player, connection);
+    if (HasFatalFailure()) return;
     // The server's AI plays on while the connection is closed: its events wait for the connection.
     WakeTheAi(connection, 1);
     clock += BattleHost::kAiIntervalMillis;
