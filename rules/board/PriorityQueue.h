@@ -70,8 +70,9 @@ using PriorityQueue = BasicPriorityQueue<CellPath::Ptr>;
 // value, so the entry holds the priority's bits above the step.
 class StepQueue {
 public:
-    // priority must be zero or more (not NaN), step zero or more; else throws.
-    void Enqueue(float priority, int32_t step) {
+    // priority must be zero or more (not NaN), step zero or more; else throws. (In line: the
+    // search enters a step for most cells it looks at.)
+    [[gnu::always_inline]] void Enqueue(float priority, int32_t step) {
         if (!(priority >= 0.0f)) ThrowNegativePriority(priority);
         if (step < 0) ThrowNegativeStep(step);
         const float level = priority + 0.0f;  // -0 as +0: they are one priority
@@ -79,7 +80,7 @@ public:
         std::push_heap(_heap.begin(), _heap.end(), std::greater<uint64_t>{});
     }
     // The next entry; the queue must not be empty.
-    int32_t Dequeue() {
+    [[gnu::always_inline]] int32_t Dequeue() {
         if (_heap.empty()) ThrowEmptyPriorityQueue();
         std::pop_heap(_heap.begin(), _heap.end(), std::greater<uint64_t>{});
         const auto step = static_cast<int32_t>(static_cast<uint32_t>(_heap.back()));
