@@ -159,18 +159,18 @@ CellPath::Ptr SearchSteps(const GameData::LevelData& level, const ServerUnit* un
     queue.Enqueue(0.0f, addStep(start, -1, 0));
     while (!queue.IsEmpty()) {
         const int32_t at = queue.Dequeue();
-        const Step p = steps[static_cast<size_t>(at)];
-        CellData* last = p.cell;
+        CellData* last = steps[static_cast<size_t>(at)].cell;
+        const int32_t lastCost = steps[static_cast<size_t>(at)].totalCost;
         int32_t* lastBest = best(last);
-        if (lastBest && *lastBest >= 0 && p.totalCost >= *lastBest) continue;
+        if (lastBest && *lastBest >= 0 && lastCost >= *lastBest) continue;
         if (last->i == destination->i && last->j == destination->j) return PathOf(steps, at, buffers.chain);
-        if (lastBest) *lastBest = p.totalCost;
+        if (lastBest) *lastBest = lastCost;
         for (CellData* n : last->neighbours) {
             // A path to a cell already reached at no greater cost would be skipped when it
-            // leaves the queue; it is not entered. This also skips the cells of p itself, in
-            // constant time: every cell of p was expanded at no more than its cost along p
+            // leaves the queue; it is not entered. This also skips the cells of the path to last, in
+            // constant time: every cell of that path was expanded at no more than its cost along it
             // (neighbours are always cells of the grid), and costs only grow along a path.
-            const int32_t cost = p.totalCost + PathFinder::Distance(last, n);
+            const int32_t cost = lastCost + PathFinder::Distance(last, n);
             if (!map.CountsChangesOf(n)) counted = false;
             const int32_t* reached = best(n);
             if (reached && *reached >= 0 && cost >= *reached) continue;
@@ -178,7 +178,7 @@ CellPath::Ptr SearchSteps(const GameData::LevelData& level, const ServerUnit* un
             float penalty = 0.0f;
             if (!isJump && !n->Equals(destination) && !GameData::CanOccupy(n, unit)) {
                 if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) continue;
-                penalty = 0.5f / static_cast<float>(p.totalCost + 1);
+                penalty = 0.5f / static_cast<float>(lastCost + 1);
             }
             const int32_t next = addStep(n, at, cost);
             float priority = penalty + (steps[static_cast<size_t>(next)].turns +

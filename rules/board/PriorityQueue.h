@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "rules/board/CellPath.h"
@@ -60,47 +61,38 @@ private:
 using PriorityQueue = BasicPriorityQueue<CellPath::Ptr>;
 
 [[noreturn]] void ThrowNegativePriority(float priority);
+[[noreturn]] void ThrowNegativeStep(int32_t step);
 
-// The path search's queue of step indices: the order of BasicPriorityQueue for
-// priorities of zero and up (a search's costs), each entry keyed by one integer.
-// The bits of a float of zero or more order as its value, so the key holds the
-// priority's bits above the order of entry.
+// The path search's queue of step indices: the lowest priority leaves first and, within
+// one priority, the lowest step. A search numbers its steps in the order it enters them,
+// so this is the order of BasicPriorityQueue for priorities of zero and up (a search's
+// costs). Each entry is one integer: the bits of a float of zero or more order as its
+// value, so the entry holds the priority's bits above the step.
 class StepQueue {
 public:
-    // priority must be zero or more (not NaN); else throws.
-    void Enqueue(float priority, int32_t step) {
+    // priority must be zero or more (not NaN), step zero or more; else throws. (In line: the
+    // search enters a step for most cells it looks at.)
+    [[gnu::always_inline]] void Enqueue(float priority, int32_t step) {
         if (!(priority >= 0.0f)) ThrowNegativePriority(priority);
+        if (step < 0) ThrowNegativeStep(step);
         const float level = priority + 0.0f;  // -0 as +0: they are one priority
-        const uint64_t key = static_cast<uint64_t>(std::bit_cast<uint32_t>(level)) << 32 | _entered++;
-        _heap.push_back({key, step});
-        std::push_heap(_heap.begin(), _heap.end(), LeavesAfter{});
+        _heap.push_back(static_cast<uint64_t>(std::bit_cast<uint32_t>(level)) << 32 | static_cast<uint32_t>(step));
+        std::push_heap(_heap.begin(), _heap.end(), std::greater<uint64_t>{});
     }
     // The next entry; the queue must not be empty.
-    int32_t Dequeue() {
+    [[gnu::always_inline]] int32_t Dequeue() {
         if (_heap.empty()) ThrowEmptyPriorityQueue();
-        std::pop_heap(_heap.begin(), _heap.end(), LeavesAfter{});
-        const int32_t step = _heap.back().step;
+        std::pop_heap(_heap.begin(), _heap.end(), std::greater<uint64_t>{});
+        const auto step = static_cast<int32_t>(static_cast<uint32_t>(_heap.back()));
         _heap.pop_back();
         return step;
     }
     bool IsEmpty() const { return _heap.empty(); }
     // Empties the queue, keeping its room for the next search.
-    void Clear() {
-        _heap.clear();
-        _entered = 0;
-    }
+    void Clear() { _heap.clear(); }
 
 private:
-    struct Entry {
-        uint64_t key;
-        int32_t step;
-    };
-    struct LeavesAfter {
-        bool operator()(const Entry& a, const Entry& b) const { return a.key > b.key; }
-    };
-
-    std::vector<Entry> _heap;
-    uint32_t _entered = 0;  // entries since the last Clear (a search enters far fewer than 2^32)
+    std::vector<uint64_t> _heap;
 };
 
 }  // namespace KorvaneServer::PathFind

@@ -147,7 +147,18 @@ TEST(StepQueueTest, LeavesInTheOrderOfTheGeneralQueue) {
     }
     KorvaneServer::PathFind::StepQueue steps;
     EXPECT_THROW(steps.Enqueue(-1.0f, 0), korv::ArgumentOutOfRangeException);
+    EXPECT_THROW(steps.Enqueue(1.0f, -1), korv::ArgumentOutOfRangeException);
     EXPECT_THROW(steps.Dequeue(), korv::InvalidOperationException);
+}
+
+// Within one priority the lowest step leaves first, whatever order the steps came in.
+TEST(StepQueueTest, WithinOnePriorityTheLowestStepLeavesFirst) {
+    KorvaneServer::PathFind::StepQueue steps;
+    for (int32_t step : {5, 2, 9, 7}) steps.Enqueue(3.0f, step);
+    steps.Enqueue(2.5f, 8);
+    std::vector<int32_t> left;
+    while (!steps.IsEmpty()) left.push_back(steps.Dequeue());
+    EXPECT_EQ(left, (std::vector<int32_t>{8, 2, 5, 7, 9}));
 }
 
 TEST(CellPathTest, StepsShareTheirStart) {
