@@ -828,7 +828,7 @@ std::vector<TableIndex::Room>& TableIndex::KeptRoom() {
 const TableIndex::Table* TableIndex::SearchTableAt(const uint8_t* count) const {
     if (count < input_.data() || count >= input_.data() + input_.size()) return nullptr;
     const auto at = static_cast<uint32_t>(count - input_.data());
-    if (next_ < tables_.size() && tables_[next_].at == at) return &tables_[next_++];
+    // TableAt has tried the table after the last one found.
     const auto found = std::lower_bound(tables_.begin(), tables_.end(), at,
                                         [](const Table& table, uint32_t offset) { return table.at < offset; });
     if (found == tables_.end() || found->at != at) return nullptr;
