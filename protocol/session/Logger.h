@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Stream.h"  // Bytes
@@ -20,7 +21,7 @@ public:
     // Empties the log; the on/off state stays.
     static void Clear() { _log.clear(); }
     // Appends the text while the log is on.
-    static void Add(const std::string& s) {
+    static void Add(std::string_view s) {
         if (_isActive) _log += s;
     }
     // Ends the record while the log is on.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <string_view>
 #include <utility>
 
 #include "battle/ClientBoard.h"
@@ -53,14 +54,9 @@ std::string Ids(const std::vector<int32_t>& ids) {
     return text;
 }
 
-void Record(const std::string& text) {
+void Record(std::string_view text) {
     Logger::Add(text);
     Logger::CR();
-}
-
-// A fixed record: no text is made while the play log is off.
-void Record(const char* text) {
-    if (Logger::IsActive()) Record(std::string(text));
 }
 
 // The shared generator when it keeps a state (a seeded one), else null.
@@ -427,7 +423,7 @@ bool BattleClient::PlayAi(ServerUnit& unit) {
             operation.reset();
         }
     }
-    if (Logger::IsActive()) Logger::Add("[UpdateWaitingForTurn],AI.Think,");
+    Logger::Add("[UpdateWaitingForTurn],AI.Think,");
     if (!operation) {
         _isAiTurn = false;
         Record("botAction=null");
@@ -525,7 +521,7 @@ void BattleClient::OnServerEvent(std::shared_ptr<Events::AbstractEvent> e) {
     // No logic plays here, so only the end-turn wait, the direction lock and
     // earlier held events hold an event back.
     if (!_isWaitingEndTurnResponse && !_eventsLock && _delayedEvents.empty()) {
-        if (Logger::IsActive()) Logger::CR();
+        Logger::CR();
         HandleServerEvent(*e);
         OnBoard([&](auto& board) { board.HandleServerEvent(*e); });
         return;
