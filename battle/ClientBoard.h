@@ -10,11 +10,11 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/Dictionary.h"
@@ -88,7 +88,7 @@ public:
     // Nothing of the battle is waiting to be played here: no spawn, summon or kill
     // held for its game event, no death card waiting for its unit.
     bool IsIdle() const {
-        return _work.empty() && _spawnedUnitsEvents.empty() && _spawnedUnits.empty() && _killedUnitsEvents.empty() &&
+        return _workNext == _work.size() && _spawnedUnitsEvents.empty() && _spawnedUnits.empty() && _killedUnitsEvents.empty() &&
                _unitsToRemove.empty();
     }
     // How this board differs from the battle's own board (unit ids, each unit's
@@ -104,8 +104,49 @@ public:
     void SkipAddCardsForTests(int32_t nth) { _skipAddCards = nth; }
 
 private:
-    // A logic's work: one replay or one call of the queue, played in order.
-    using Work = std::function<void()>;
+    // A logic's work, played in order: the replay of a card-used event, a step of
+    // this side's own use (its move, equip or reload, or use), a kill, a quest
+    // object's damage, or the spawns held for a game event. The events and
+    // processors pointed at are parts of the copies in _received.
+    struct ReplayWork {
+        KorvaneServer::Events::CardUsedEvent* used;
+    };
+    struct OwnMoveWork {
+        ServerUnit* unit;
+        const KorvaneServer::GameData::CardData* card;
+        int32_t targetI, targetJ;
+    };
+    struct OwnEquipWork {
+        ServerUnit* unit;
+        const KorvaneServer::GameData::CardData* card;
+        int32_t slot;
+        bool reload;
+    };
+    struct OwnUseWork {
+        ServerUnit* unit;
+        const KorvaneServer::GameData::CardData* card;
+        KorvaneServer::Utils::UseCardProcessor* processor;
+    };
+    struct KillWork {
+        const KorvaneServer::Events::KillUnitsEvent* kill;
+    };
+    struct DamageWork {
+        int32_t questObjectId;
+        int32_t damage;
+        // The units in the quest object's trigger zone, else the units of the quest object.
+        bool inTriggerZone;
+    };
+    struct SpawnWork {
+        std::vector<const KorvaneServer::Events::SpawnEvent*> held;
+    };
+    using Work = std::variant<ReplayWork, OwnMoveWork, OwnEquipWork, OwnUseWork, KillWork, DamageWork, SpawnWork>;
+    void Play(ReplayWork& work);
+    void Play(OwnMoveWork& work);
+    void Play(OwnEquipWork& work);
+    void Play(OwnUseWork& work);
+    void Play(KillWork& work);
+    void Play(DamageWork& work);
+    void Play(SpawnWork& work);
 
     void BindPlacedUnits();
     void UnitCreated(ServerUnit* unit);
@@ -119,8 +160,18 @@ private:
     void Drain();
     // Frees the copies of what was received once nothing points into them.
     void ReleaseUnusedCopies();
-    void Append(Work work) { _work.push_back(std::move(work)); }
-    void Prepend(Work work) { _work.push_front(std::move(work)); }
+    // The queue is _work from _workNext on; what is before it was played.
+    void Append(Work work) {
+        if (_workNext == _work.size()) {
+            _work.clear();
+            _workNext = 0;
+        }
+        _work.push_back(std::move(work));
+    }
+    void Prepend(Work work) {
+        if (_workNext > 0) _work[--_workNext] = std::move(work);
+        else _work.insert(_work.begin(), std::move(work));
+    }
 
     // ---- dispatch of server events ----
     void Dispatch(AbstractEvent& e);
@@ -175,7 +226,8 @@ private:
     bool _turnEnded = false;
     std::optional<OwnUse> _ownUse;
     std::optional<ServerUnit::Direction> _ownDirection;
-    std::deque<Work> _work;
+    std::vector<Work> _work;
+    size_t _workNext = 0;
     bool _draining = false;
     int32_t _skipAddCards = 0;
     // Held until their game events: summons by unit id, spawns, kills for a game event;

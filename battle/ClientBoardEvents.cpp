@@ -172,7 +172,7 @@ void ClientBoard::OnCardUsed(Events::CardUsedEvent& e) {
         if (e.cardIndex == -1) _currentUnit->AddEffort(card->effort);
         else _currentUnit->CardUsed(e.cardIndex, e.action);
     }
-    Append([this, &e] { Replay(e); });
+    Append(ReplayWork{&e});
     if (e.action != Codes::EMPTY_ACTION) _currentUnit->SendUnitUseCard(card->id, e.action);
 }
 
@@ -208,11 +208,13 @@ void ClientBoard::Drain() {
     _draining = true;
     try {
         for (;;) {
-            while (!_work.empty()) {
-                Work work = std::move(_work.front());
-                _work.pop_front();
-                work();
+            while (_workNext < _work.size()) {
+                // Taken out first: the work may queue more.
+                Work work = std::move(_work[_workNext++]);
+                std::visit([this](auto& step) { Play(step); }, work);
             }
+            _work.clear();
+            _workNext = 0;
             if (_unitsToRemove.empty()) break;
             // The dead leave the board once no replay runs.
             std::vector<ServerUnit*> dead = std::exchange(_unitsToRemove, {});
@@ -224,6 +226,39 @@ void ClientBoard::Drain() {
         throw;
     }
     _draining = false;
+}
+
+void ClientBoard::Play(ReplayWork& work) { Replay(*work.used); }
+
+void ClientBoard::Play(OwnMoveWork& work) { Move(work.unit, *work.card, work.targetI, work.targetJ); }
+
+void ClientBoard::Play(OwnEquipWork& work) { EquipOrReload(work.unit, *work.card, work.slot, work.reload); }
+
+void ClientBoard::Play(OwnUseWork& work) {
+    ResetRageOfRageAttack(work.unit, *work.card);
+    ApplyUse(work.processor);
+}
+
+void ClientBoard::Play(KillWork& work) { KillUnits(work.kill->unitIds); }
+
+void ClientBoard::Play(DamageWork& work) {
+    if (!work.inTriggerZone) {
+        const std::vector<ServerUnit*> units = _level->units;
+        for (ServerUnit* unit : units)
+            if (unit->questObjectId == work.questObjectId && !unit->IsDead())
+                unit->Damage(work.damage, nullptr, nullptr, -1);
+        return;
+    }
+    for (auto& zone : _level->triggerZones) {
+        if (zone.questObjectId != work.questObjectId) continue;
+        const std::vector<ServerUnit*> inZone = zone.GetUnitsInZone();
+        for (ServerUnit* unit : inZone) unit->Damage(work.damage, nullptr, nullptr, -1);
+        break;
+    }
+}
+
+void ClientBoard::Play(SpawnWork& work) {
+    for (const Events::SpawnEvent* s : work.held) OnSpawn(*s);
 }
 
 ClientBoard::LogicKind ClientBoard::KindOf(const CardData& card, int32_t action) {
@@ -282,19 +317,13 @@ void ClientBoard::ApplyOwnUse(AbstractResponse& received) {
     if (!complete) return;
     switch (KindOf(*card, use.action)) {
         case LogicKind::Move:
-            Prepend([this, unit, card, use] { Move(unit, *card, use.targetI, use.targetJ); });
+            Prepend(OwnMoveWork{unit, card, use.targetI, use.targetJ});
             break;
         case LogicKind::EquipOrReload:
-            Prepend([this, unit, card, use] {
-                EquipOrReload(unit, *card, use.slotIndex, use.action == Codes::ACTION_RELOAD);
-            });
+            Prepend(OwnEquipWork{unit, card, use.slotIndex, use.action == Codes::ACTION_RELOAD});
             break;
         case LogicKind::Use: {
-            KorvaneServer::Utils::UseCardProcessor* processor = answer->useCardProcessor.get();
-            Prepend([this, unit, card, processor] {
-                ResetRageOfRageAttack(unit, *card);
-                ApplyUse(processor);
-            });
+            Prepend(OwnUseWork{unit, card, answer->useCardProcessor.get()});
             break;
         }
     }
@@ -324,7 +353,7 @@ void ClientBoard::ParseTriggeredEvents(std::vector<std::unique_ptr<Events::Abstr
             }
             case EventId::CardUsed: {
                 auto* used = static_cast<Events::CardUsedEvent*>(e);
-                Append([this, used] { Replay(*used); });
+                Append(ReplayWork{used});
                 break;
             }
             case EventId::UnitDied: {
@@ -345,8 +374,8 @@ void ClientBoard::ParseTriggeredEvents(std::vector<std::unique_ptr<Events::Abstr
                     shot = o->cardUsedEvent.get(), slot = o->equipSlotIndex, ammo = o->currentAmmoCapacity;
                 }
                 if (!shot) break;
-                if (melee) Prepend([this, shot] { Replay(*shot); });
-                else Append([this, shot] { Replay(*shot); });
+                if (melee) Prepend(ReplayWork{shot});
+                else Append(ReplayWork{shot});
                 if (ServerUnit* shooter = GetUnitById(shot->unitId))
                     if (slot >= 0 && slot < ServerUnit::EQUIPMENT_SIZE)
                         shooter->GetEquipment()[static_cast<size_t>(slot)].ammoCapacity = ammo;
@@ -355,7 +384,7 @@ void ClientBoard::ParseTriggeredEvents(std::vector<std::unique_ptr<Events::Abstr
             case EventId::KillUnits: {
                 const auto* kill = static_cast<const Events::KillUnitsEvent*>(e);
                 if (kill->forGameEvent) _killedUnitsEvents.push_back(kill);
-                else Append([this, kill] { KillUnits(kill->unitIds); });
+                else Append(KillWork{kill});
                 break;
             }
             case EventId::UnitChangedDirection:
@@ -391,7 +420,7 @@ void ClientBoard::OnGameEvent(GameEvents::GameEvent& e) {
             if (found != _diedUnitsEvents.end()) {
                 Events::CardUsedEvent* death = found->second;
                 _diedUnitsEvents.erase(found);
-                Prepend([this, death] { Replay(*death); });
+                Prepend(ReplayWork{death});
             }
             break;
         }
@@ -415,26 +444,13 @@ void ClientBoard::OnGameEvent(GameEvents::GameEvent& e) {
             ProcessKillUnitsGameEvent(e);
             break;
         case GameEventType::DamageUnitsWithQuestObjectId: {
-            const int32_t questObjectId = static_cast<GameEvents::GameQuestObjectEvent&>(e).questObjectId;
-            const int32_t damage = static_cast<GameEvents::GameQuestObjectEvent&>(e).value;
-            Append([this, questObjectId, damage] {
-                const std::vector<ServerUnit*> units = _level->units;
-                for (ServerUnit* unit : units)
-                    if (unit->questObjectId == questObjectId && !unit->IsDead()) unit->Damage(damage, nullptr, nullptr, -1);
-            });
+            const auto& damage = static_cast<GameEvents::GameQuestObjectEvent&>(e);
+            Append(DamageWork{damage.questObjectId, damage.value, false});
             break;
         }
         case GameEventType::DamageUnitsInTriggerZone: {
-            const int32_t questObjectId = static_cast<GameEvents::GameQuestObjectEvent&>(e).questObjectId;
-            const int32_t damage = static_cast<GameEvents::GameQuestObjectEvent&>(e).value;
-            Append([this, questObjectId, damage] {
-                for (auto& zone : _level->triggerZones) {
-                    if (zone.questObjectId != questObjectId) continue;
-                    const std::vector<ServerUnit*> inZone = zone.GetUnitsInZone();
-                    for (ServerUnit* unit : inZone) unit->Damage(damage, nullptr, nullptr, -1);
-                    break;
-                }
-            });
+            const auto& damage = static_cast<GameEvents::GameQuestObjectEvent&>(e);
+            Append(DamageWork{damage.questObjectId, damage.value, true});
             break;
         }
         default:
@@ -450,7 +466,7 @@ void ClientBoard::ProcessKillUnitsGameEvent(GameEvents::GameEvent& e) {
     if (e.id == GameEventType::KillUnitsInTriggerZoneInstantly || e.id == GameEventType::KillUnitsWithQuestObjectIdInstantly)
         KillUnits(kill->unitIds);
     else
-        Append([this, kill] { KillUnits(kill->unitIds); });
+        Append(KillWork{kill});
 }
 
 void ClientBoard::SpawnHeldUnits(int32_t questObjectId) {
@@ -475,9 +491,7 @@ void ClientBoard::SpawnHeldUnits(int32_t questObjectId) {
                                                   " can't find spawned units");
         return;
     }
-    Append([this, held] {
-        for (const Events::SpawnEvent* s : held) OnSpawn(*s);
-    });
+    Append(SpawnWork{std::move(held)});
 }
 
 // ---- the logics' changes ----

@@ -80,6 +80,9 @@ struct Comparison {
     std::vector<const ServerUnit*> ours;
     std::vector<int32_t> ourIds, theirIds;
     SyncGameResponse::UnitInfo a, b;
+    // Where in the battle's list each of our units (by its place in our list) was
+    // found the last time: where it is looked for first. Only a guess, tested by id.
+    std::vector<uint32_t> foundAt;
 };
 
 // How one unit of ours differs from the battle's unit of its id: its synced
@@ -109,12 +112,14 @@ bool IdBefore(std::span<ServerUnit* const> clientUnits, size_t end, int32_t id) 
 // then have exactly those ids, each once). The pairs are compared in our order
 // and the first difference is the answer. False when that is not so, or not
 // shown cheaply: the caller then compares the id sets first.
-// The battle moves the unit whose turn it is to the end of its list, so its order
-// is mostly ours turned round: each unit is first looked for after the previous one's.
+// Both lists change little between two comparisons (a unit added or removed, the
+// battle's current unit moved to the end of its list): each unit is first looked
+// for where it was found the last time, then after the previous one's, then searched.
 bool ComparedInPairs(Comparison& c, std::span<ServerUnit* const> clientUnits, const ServerUnit* diedHero,
                      const KorvaneServer::GameData::LevelData& battle, std::optional<std::string>& difference) {
     const std::vector<ServerUnit*>& units = battle.units;
     const size_t count = units.size();
+    if (c.foundAt.size() < clientUnits.size()) c.foundAt.resize(clientUnits.size(), 0);
     size_t paired = 0;
     size_t next = 0;
     uint64_t idBits = 0;
@@ -123,16 +128,22 @@ bool ComparedInPairs(Comparison& c, std::span<ServerUnit* const> clientUnits, co
         if (mine == diedHero && !battle.GetUnitById(mine->id)) continue;
         if (paired == count) return false;
         // A repeated id fails here; so does an id of the left-out hero's, which the battle lacks.
-        const uint64_t bit = uint64_t{1} << (static_cast<uint32_t>(mine->id) & 63u);
-        if ((idBits & bit) != 0 && IdBefore(clientUnits, k, mine->id)) return false;
+        const int32_t id = mine->id;
+        const uint64_t bit = uint64_t{1} << (static_cast<uint32_t>(id) & 63u);
+        if ((idBits & bit) != 0 && IdBefore(clientUnits, k, id)) return false;
         idBits |= bit;
-        if (next >= count) next = 0;
-        if (units[next]->id != mine->id) {
-            next = 0;
-            while (next < count && units[next]->id != mine->id) ++next;
-            if (next == count) return false;
+        size_t at = c.foundAt[k];
+        if (at >= count || units[at]->id != id) {
+            at = next < count ? next : 0;
+            if (units[at]->id != id) {
+                at = 0;
+                while (at < count && units[at]->id != id) ++at;
+                if (at == count) return false;
+            }
+            c.foundAt[k] = static_cast<uint32_t>(at);
         }
-        const ServerUnit& other = *units[next++];
+        next = at + 1;
+        const ServerUnit& other = *units[at];
         ++paired;
         if (!difference && !(SameSyncedState(*mine, other) && SameStatusIds(*mine, other)))
             difference = PairDifference(c, *mine, other);
@@ -147,7 +158,9 @@ std::optional<std::string> UnitsDifference(std::span<ServerUnit* const> clientUn
     thread_local Comparison kept;
     std::optional<std::string> difference;
     if (ComparedInPairs(kept, clientUnits, diedHero, battle, difference)) return difference;
-    auto& [ours, ourIds, theirIds, a, b] = kept;
+    std::vector<const ServerUnit*>& ours = kept.ours;
+    std::vector<int32_t>& ourIds = kept.ourIds;
+    std::vector<int32_t>& theirIds = kept.theirIds;
     ours.clear();
     for (const ServerUnit* unit : clientUnits) {
         if (unit == diedHero && !battle.GetUnitById(unit->id)) continue;

@@ -661,8 +661,10 @@ void BattleClient::OnServerResponse(std::shared_ptr<KorvaneServer::Operations::A
     } else if (code == OperationCodes::DropCards) {
         const auto* drop = korv::ClassCast<KorvaneServer::Operations::DropCardsResponse>(response.get());
         if (drop) {
-            Record(korv::Format("cardsDrawed,uid={0},currUid={1},cards={2}", drop->unitId, CurrentId(),
-                                Ids(drop->cardsDrawed)));
+            RecordMade([&] {
+                return korv::Format("cardsDrawed,uid={0},currUid={1},cards={2}", drop->unitId, CurrentId(),
+                                    Ids(drop->cardsDrawed));
+            });
         }
     }
     if (response->triggeredEvents) {
