@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "battle/WorkQueue.h"
 #include "core/Dictionary.h"
 #include "rules/board/GameLogic.h"
 #include "rules/board/LevelData.h"
@@ -88,7 +89,7 @@ public:
     // Nothing of the battle is waiting to be played here: no spawn, summon or kill
     // held for its game event, no death card waiting for its unit.
     bool IsIdle() const {
-        return _workNext == _work.size() && _spawnedUnitsEvents.empty() && _spawnedUnits.empty() && _killedUnitsEvents.empty() &&
+        return _work.Empty() && _spawnedUnitsEvents.empty() && _spawnedUnits.empty() && _killedUnitsEvents.empty() &&
                _unitsToRemove.empty();
     }
     // How this board differs from the battle's own board (unit ids, each unit's
@@ -160,18 +161,8 @@ private:
     void Drain();
     // Frees the copies of what was received once nothing points into them.
     void ReleaseUnusedCopies();
-    // The queue is _work from _workNext on; what is before it was played.
-    void Append(Work work) {
-        if (_workNext == _work.size()) {
-            _work.clear();
-            _workNext = 0;
-        }
-        _work.push_back(std::move(work));
-    }
-    void Prepend(Work work) {
-        if (_workNext > 0) _work[--_workNext] = std::move(work);
-        else _work.insert(_work.begin(), std::move(work));
-    }
+    void Append(Work work) { _work.Append(std::move(work)); }
+    void Prepend(Work work) { _work.Prepend(std::move(work)); }
 
     // ---- dispatch of server events ----
     void Dispatch(AbstractEvent& e);
@@ -226,8 +217,7 @@ private:
     bool _turnEnded = false;
     std::optional<OwnUse> _ownUse;
     std::optional<ServerUnit::Direction> _ownDirection;
-    std::vector<Work> _work;
-    size_t _workNext = 0;
+    WorkQueue<Work> _work;
     bool _draining = false;
     int32_t _skipAddCards = 0;
     // Held until their game events: summons by unit id, spawns, kills for a game event;

@@ -208,13 +208,10 @@ void ClientBoard::Drain() {
     _draining = true;
     try {
         for (;;) {
-            while (_workNext < _work.size()) {
-                // Taken out first: the work may queue more.
-                Work work = std::move(_work[_workNext++]);
+            while (!_work.Empty()) {
+                Work work = _work.TakeFirst();
                 std::visit([this](auto& step) { Play(step); }, work);
             }
-            _work.clear();
-            _workNext = 0;
             if (_unitsToRemove.empty()) break;
             // The dead leave the board once no replay runs.
             std::vector<ServerUnit*> dead = std::exchange(_unitsToRemove, {});

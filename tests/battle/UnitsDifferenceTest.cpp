@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -131,6 +132,49 @@ TEST(UnitsDifferenceTest, PairsAreFoundInAnyOrderAndTheIdSetsComeFirst) {
         if (c.expected->rfind("units:", 0) == 0) EXPECT_EQ(*difference, *c.expected) << name;
         else EXPECT_EQ(difference->rfind(*c.expected, 0), 0u) << name << ": " << *difference;
     }
+}
+
+// One comparison after another on boards whose lists change between them (the
+// battle turns its list round, units leave and come): each unit is still paired
+// with the battle's unit of its id, wherever it was found before.
+TEST(UnitsDifferenceTest, UnitsAreStillPairedByIdAfterTheListsChanged) {
+    TwoBoards b;
+    std::vector<ServerUnit*> ours = b.Both({1, 2, 3, 4, 5});
+    std::vector<ServerUnit*>& theirs = b.battle->units;
+    auto hurtOnly = [&](int32_t id) -> std::optional<std::string> {
+        ServerUnit* mine = b.client->GetUnitById(id);
+        mine->health -= 1;
+        std::optional<std::string> difference = UnitsDifference(ours, nullptr, *b.battle);
+        mine->health += 1;
+        return difference;
+    };
+    auto named = [](const std::optional<std::string>& difference, int32_t id) {
+        return difference && difference->rfind("unit " + std::to_string(id) + ": client ", 0) == 0;
+    };
+    for (int32_t id : {1, 2, 3, 4, 5}) EXPECT_TRUE(named(hurtOnly(id), id)) << id;
+    // The battle's first unit goes to the end of its list.
+    std::rotate(theirs.begin(), theirs.begin() + 1, theirs.end());
+    EXPECT_EQ(UnitsDifference(ours, nullptr, *b.battle), std::nullopt);
+    for (int32_t id : {1, 3, 5}) EXPECT_TRUE(named(hurtOnly(id), id)) << "turned round, " << id;
+    // A unit in the middle leaves both boards.
+    std::erase(ours, b.client->GetUnitById(3));
+    b.client->RemoveUnit(3);
+    b.battle->RemoveUnit(3);
+    EXPECT_EQ(UnitsDifference(ours, nullptr, *b.battle), std::nullopt);
+    for (int32_t id : {1, 2, 4, 5}) EXPECT_TRUE(named(hurtOnly(id), id)) << "without 3, " << id;
+    // A unit comes: last of ours, first of the battle's; then the battle's list is reversed.
+    ours.push_back(TwoBoards::Add(*b.client, 6));
+    ServerUnit* sixth = TwoBoards::Add(*b.battle, 6);
+    sixth->SetTurnIndex(ours.back()->TurnIndex());
+    std::rotate(theirs.begin(), theirs.end() - 1, theirs.end());
+    EXPECT_EQ(UnitsDifference(ours, nullptr, *b.battle), std::nullopt);
+    for (int32_t id : {6, 1, 5}) EXPECT_TRUE(named(hurtOnly(id), id)) << "with 6, " << id;
+    std::reverse(theirs.begin(), theirs.end());
+    EXPECT_EQ(UnitsDifference(ours, nullptr, *b.battle), std::nullopt);
+    for (int32_t id : {1, 2, 4, 5, 6}) EXPECT_TRUE(named(hurtOnly(id), id)) << "reversed, " << id;
+    // A unit the battle lost while the client kept it is named in the id sets.
+    b.battle->RemoveUnit(4);
+    EXPECT_EQ(UnitsDifference(ours, nullptr, *b.battle), "units: client (1, 2, 4, 5, 6), battle (1, 2, 5, 6)");
 }
 
 // Every field a synchronisation compares, changed on the client's unit alone, is a
