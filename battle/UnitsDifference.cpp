@@ -24,7 +24,7 @@ std::string UnitStatusIds(const ServerUnit& unit) {
     return text + ")";
 }
 
-bool SameStatusIds(const ServerUnit& a, const ServerUnit& b) {
+[[gnu::always_inline]] inline bool SameStatusIds(const ServerUnit& a, const ServerUnit& b) {
     const auto& x = a.GetStatuses();
     const auto& y = b.GetStatuses();
     if (x.size() != y.size()) return false;
@@ -51,23 +51,27 @@ int32_t SlotAmmo(const ServerUnit::EquipmentSlot& slot) { return slot.card ? slo
 int32_t CellI(const ServerUnit& unit) { return unit.GetCell() ? unit.GetCell()->i : -1; }
 int32_t CellJ(const ServerUnit& unit) { return unit.GetCell() ? unit.GetCell()->j : -1; }
 
-bool SameHandIds(const ServerUnit& a, const ServerUnit& b) {
+[[gnu::always_inline]] inline bool SameHandIds(const ServerUnit& a, const ServerUnit& b) {
     const auto& x = a.GetHand();
     const auto& y = b.GetHand();
-    if (x.size() != y.size()) return false;
-    for (size_t n = 0; n < x.size(); ++n)
+    const size_t count = x.size();
+    if (count != y.size()) return false;
+    // Both boards hold the cards of the one table: mostly the very same pointers.
+    size_t n = 0;
+    while (n < count && x[n] == y[n]) ++n;
+    for (; n < count; ++n)
         if (!SameCardId(x[n], y[n])) return false;
     return true;
 }
 
-bool SameSlots(const ServerUnit& a, const ServerUnit& b) {
+[[gnu::always_inline]] inline bool SameSlots(const ServerUnit& a, const ServerUnit& b) {
     const auto& slotsA = a.GetEquipment();
     const auto& slotsB = b.GetEquipment();
     return SameCardId(slotsA[0].card, slotsB[0].card) && SlotAmmo(slotsA[0]) == SlotAmmo(slotsB[0]) &&
            SameCardId(slotsA[1].card, slotsB[1].card) && SlotAmmo(slotsA[1]) == SlotAmmo(slotsB[1]);
 }
 
-bool SameSyncedState(const ServerUnit& a, const ServerUnit& b) {
+[[gnu::always_inline]] inline bool SameSyncedState(const ServerUnit& a, const ServerUnit& b) {
     return a.id == b.id && a.GetUnitType() == b.GetUnitType() && a.health == b.health &&
            a.GetEffort() == b.GetEffort() && a.defencePoints == b.defencePoints && CellI(a) == CellI(b) &&
            CellJ(a) == CellJ(b) && a.direction == b.direction && SameSlots(a, b) && a.TurnIndex() == b.TurnIndex() &&
