@@ -108,6 +108,9 @@ public:
     }
     ServerUnit* unit() const { return _unit; }
     LevelData* level() const { return _level; }
+    // Lets the other behaviour use the shapes' offsets this one finds, and find them for both
+    // (they hang on the shapes alone); before the other has searched an area.
+    void ShareShapesWith(AbstractBehavior& other) const;
 
     static std::vector<ServerUnit*> GetEnemies(const ServerUnit* unit);
     // Appends GetEnemies(unit) to the list (the unit and its board checked by the caller).
@@ -375,8 +378,12 @@ private:
         int32_t maxRange;
         bool operator==(const ShapeKey&) const = default;
     };
-    // A behaviour meets a few shapes: looked up in the order first met.
-    mutable std::vector<std::pair<ShapeKey, std::unique_ptr<ShapeReach>>> _shapeReaches;
+    // A behaviour meets a few shapes: looked up in the order first met (the last one found first).
+    // The behaviours of one brain share them (ShareShapesWith).
+    using ShapeReaches = std::vector<std::pair<ShapeKey, std::unique_ptr<ShapeReach>>>;
+    std::shared_ptr<ShapeReaches> _shapeReaches = std::make_shared<ShapeReaches>();
+    mutable const ShapeReach* _lastReach = nullptr;
+    mutable ShapeKey _lastShape{};
     // What an area search of that shape from the cell finds while thinking: the findable units
     // within the facing's places, in the order of their places, appended to the lists (with
     // addOnce, those not listed yet); a line of fire from lineFrom when checkShootable.

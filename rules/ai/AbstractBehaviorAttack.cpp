@@ -328,8 +328,10 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
 const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area, CardData::AreaType type,
                                                               int32_t minRange, int32_t maxRange) const {
     const ShapeKey key{type, minRange, maxRange};
-    for (const auto& [known, reach] : _shapeReaches)
-        if (known == key) return *reach;
+    if (_lastReach && _lastShape == key) return *_lastReach;
+    _lastShape = key;
+    for (const auto& [known, reach] : *_shapeReaches)
+        if (known == key) return *(_lastReach = reach.get());
     constexpr OffsetBox NONE{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
                              std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
     auto reach = std::make_unique<ShapeReach>();
@@ -380,8 +382,14 @@ const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area,
             for (const auto& [i, j] : _shapeListings[static_cast<size_t>(facing)])
                 reach->heldInAnyFacing[static_cast<size_t>((i - any.minI) * columns + (j - any.minJ))] = 1;
     }
-    _shapeReaches.emplace_back(key, std::move(reach));
-    return *_shapeReaches.back().second;
+    _lastReach = reach.get();
+    _shapeReaches->emplace_back(key, std::move(reach));
+    return *_lastReach;
+}
+
+void AbstractBehavior::ShareShapesWith(AbstractBehavior& other) const {
+    other._shapeReaches = _shapeReaches;
+    other._lastReach = nullptr;
 }
 
 void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const CellData* cell,
