@@ -3,7 +3,6 @@
 // wound and the weight of an attack from a cell.
 
 #include <algorithm>
-#include <bit>
 #include <iterator>
 #include <limits>
 
@@ -397,13 +396,17 @@ void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const 
                                   std::vector<ServerUnit*>* allies, bool checkShootable, bool addOnce) const {
     const OffsetBox& box = reach.byFacing[facing];
     const std::vector<int32_t>& places = reach.places[facing];
-    const int32_t columns = box.maxJ - box.minJ + 1;
+    // An offset's row and column in the box (unsigned: one below the box wraps past its end).
+    const uint32_t lastRow = static_cast<uint32_t>(box.maxI) - static_cast<uint32_t>(box.minI);
+    const uint32_t lastColumn = static_cast<uint32_t>(box.maxJ) - static_cast<uint32_t>(box.minJ);
+    const uint32_t firstI = static_cast<uint32_t>(cell->i) + static_cast<uint32_t>(box.minI);
+    const uint32_t firstJ = static_cast<uint32_t>(cell->j) + static_cast<uint32_t>(box.minJ);
     std::vector<std::pair<int32_t, const Findable*>>& listed = _listedInArea;
     listed.clear();
     for (const Findable& f : _whileThinking.findable) {
-        const int32_t di = f.i - cell->i, dj = f.j - cell->j;
-        if (!box.Holds(di, dj) || !(f.occupant->team != _unit->team ? enemies : allies)) continue;
-        const int32_t place = places[static_cast<size_t>((di - box.minI) * columns + (dj - box.minJ))];
+        const uint32_t row = static_cast<uint32_t>(f.i) - firstI, column = static_cast<uint32_t>(f.j) - firstJ;
+        if (row > lastRow || column > lastColumn || !(f.occupant->team != _unit->team ? enemies : allies)) continue;
+        const int32_t place = places[static_cast<size_t>(row) * (size_t{lastColumn} + 1) + column];
         if (place < 0) continue;
         // Kept in the order of their places as they come (a few: each put in at its place).
         listed.emplace_back(place, &f);
@@ -487,6 +490,7 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
         // The enemies the card's search may find from the cell in some facing: within the
         // facing's area and, for a search that asks it, in a line of fire.
         uint64_t inReach = 0;
+        int32_t inReachCount = 0;
         float most = 0.0f, all = 0.0f;
         int32_t farthest = 0;
         bool everyCellKnown = true;
@@ -502,6 +506,7 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
                 if (!lines->Passes(place.i, place.j)) continue;
             }
             inReach |= bit;
+            ++inReachCount;
             const float w = card.wounds[place.enemy];
             most = std::max(most, w);
             all += std::max(w, 0.0f);
@@ -523,7 +528,7 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
                                        0.0f, 100.0f)
                 : 100.0f;
         const float ceiling = wound * _woundCoeff + *safety * _safetyCoeff + keepDistance * _distanceCoeff +
-                              static_cast<float>(std::popcount(inReach)) * _enemiesCoeff + card.equipped;
+                              static_cast<float>(inReachCount) * _enemiesCoeff + card.equipped;
         if (!(ceiling <= weight)) return false;
     }
     return true;
