@@ -18,6 +18,7 @@
 #include "rules/ai/Brain.h"
 #include "rules/board/Area.h"
 #include "rules/board/AreaShapes.h"
+#include "rules/board/FireLines.h"
 #include "rules/engine/AbstractGameOperation.h"
 #include "rules/units/ServerUnit.h"
 
@@ -209,6 +210,7 @@ public:
             // Whether some facing's area holds each offset of the reach (row by row, by di); null
             // when not known (the reach box alone bounds it).
             const uint8_t* held;
+            bool exact;  // held is the area in every facing
             std::vector<float> wounds;  // on each of the enemies
             bool all;
             bool shootable;  // its search asks the line of fire
@@ -219,12 +221,17 @@ public:
         bool _holds = false;
         float _woundCoeff, _safetyCoeff, _distanceCoeff, _enemiesCoeff;
         std::vector<Card> _cards;
-        // Each findable position of an enemy, and which enemy it holds.
-        struct EnemyPlace {
+        // Each findable position of an enemy (an ally), and which enemy (ally) it holds; no allies'
+        // places for more than 64 allies.
+        struct Place {
             int32_t i, j;
-            uint32_t enemy;
+            uint32_t unit;
         };
-        std::vector<EnemyPlace> _enemyPlaces;
+        std::vector<Place> _enemyPlaces;
+        std::vector<Place> _allyPlaces;
+        // The allies the card's search finds from the cell, for an exact card.
+        int32_t AlliesFound(const Card& card, const CellData* cell,
+                            std::optional<GameData::FireLines::From>& lines) const;
         // Each enemy's cell (the weighing's distances are to it).
         std::vector<const CellData*> _enemyCells;
     };

@@ -446,14 +446,16 @@ AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const
           enemiesInUseAreaWeightCoeff >= 0.0f) ||
         !ai._thinking || ai._unit->size != 1)
         return;
-    std::vector<const ServerUnit*> enemies;
+    std::vector<const ServerUnit*> enemies, allies;
     for (const Findable& f : ai._whileThinking.findable) {
-        if (f.occupant->team == ai._unit->team) continue;
-        const auto known = std::find(enemies.begin(), enemies.end(), f.occupant);
-        _enemyPlaces.push_back({f.i, f.j, static_cast<uint32_t>(known - enemies.begin())});
-        if (known == enemies.end()) enemies.push_back(f.occupant);
+        const bool enemy = f.occupant->team != ai._unit->team;
+        std::vector<const ServerUnit*>& side = enemy ? enemies : allies;
+        const auto known = std::find(side.begin(), side.end(), f.occupant);
+        (enemy ? _enemyPlaces : _allyPlaces).push_back({f.i, f.j, static_cast<uint32_t>(known - side.begin())});
+        if (known == side.end()) side.push_back(f.occupant);
     }
     if (enemies.size() > 64) return;  // one bit each in AtMost
+    if (allies.size() > 64) _allyPlaces.clear();
     for (const ServerUnit* enemy : enemies) _enemyCells.push_back(enemy->GetCell());
     const bool pvp = ai._level->IsPvp();
     constexpr static OffsetBox EVERYWHERE{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
@@ -465,6 +467,7 @@ AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const
                      static_cast<uint32_t>(reach.maxI) - static_cast<uint32_t>(reach.minI),
                      static_cast<uint32_t>(reach.maxJ) - static_cast<uint32_t>(reach.minJ),
                      shape && !shape->heldInAnyFacing.empty() ? shape->heldInAnyFacing.data() : nullptr,
+                     shape && !shape->heldInAnyFacing.empty() && Areas::AreaFactory::IgnoresDirection(card->areaType),
                      {},
                      card->AffectAllTargets(),
                      card->HasDamage(),
@@ -494,8 +497,8 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
         float most = 0.0f, all = 0.0f;
         int32_t farthest = 0;
         bool everyCellKnown = true;
-        for (const EnemyPlace& place : _enemyPlaces) {
-            const uint64_t bit = uint64_t{1} << place.enemy;
+        for (const Place& place : _enemyPlaces) {
+            const uint64_t bit = uint64_t{1} << place.unit;
             // The offset's row and column in the reach box (unsigned: below the box wraps past it).
             const uint32_t row = static_cast<uint32_t>(place.i - cellI) - static_cast<uint32_t>(card.reach.minI);
             const uint32_t column = static_cast<uint32_t>(place.j - cellJ) - static_cast<uint32_t>(card.reach.minJ);
@@ -507,16 +510,19 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
             }
             inReach |= bit;
             ++inReachCount;
-            const float w = card.wounds[place.enemy];
+            const float w = card.wounds[place.unit];
             most = std::max(most, w);
             all += std::max(w, 0.0f);
-            if (const CellData* at = _enemyCells[place.enemy])
+            if (const CellData* at = _enemyCells[place.unit])
                 farthest = std::max(farthest, AIUtils::Distance(cell, at));
             else
                 everyCellKnown = false;
         }
         // No enemy within reach: the card weighs nothing from there.
         if (!inReach) continue;
+        // An area the same in every facing finds exactly these enemies, and more allies than
+        // enemies make an attack that weighs nothing.
+        if (card.exact && AlliesFound(card, cell, lines) > inReachCount) continue;
         if (!safety) safety = _ai.CalculateCellSafety(cell);
         // A sum of fewer of the parts in another order may round up past this one: a margin. The
         // terms add in AttackWeighing::Weight's order, each no smaller, so each rounding keeps the
@@ -532,6 +538,26 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
         if (!(ceiling <= weight)) return false;
     }
     return true;
+}
+
+int32_t AbstractBehavior::AttackCeiling::AlliesFound(const Card& card, const CellData* cell,
+                                                     std::optional<GameData::FireLines::From>& lines) const {
+    uint64_t found = 0;
+    int32_t count = 0;
+    for (const Place& place : _allyPlaces) {
+        const uint64_t bit = uint64_t{1} << place.unit;
+        const uint32_t row = static_cast<uint32_t>(place.i - cell->i) - static_cast<uint32_t>(card.reach.minI);
+        const uint32_t column = static_cast<uint32_t>(place.j - cell->j) - static_cast<uint32_t>(card.reach.minJ);
+        if (row > card.rowSpan || column > card.columnSpan || (found & bit)) continue;
+        if (!card.held[static_cast<size_t>(row) * (size_t{card.columnSpan} + 1) + column]) continue;
+        if (card.shootable) {
+            if (!lines) lines.emplace(_ai._level->LinesOfFireFrom(cell->i, cell->j));
+            if (!lines->Passes(place.i, place.j)) continue;
+        }
+        found |= bit;
+        ++count;
+    }
+    return count;
 }
 
 std::vector<AbstractBehavior::ImmediateAttack> AbstractBehavior::WeighImmediateAttacks(float woundWeightCoeff) const {
