@@ -233,7 +233,7 @@ TEST_F(WeighingBoundsTest, AnAttackCeilingIsNeverBelowTheWeightAndLeavesOutWhatN
         const char* name;
         std::vector<std::pair<int32_t, int32_t>> walls;
         std::vector<Unit> units;  // the first is the AI's
-        // A cell with an enemy within the card's box of offsets that nothing reaches from there.
+        // A cell with an enemy within the card's box of offsets whose attack weighs nothing.
         std::pair<int32_t, int32_t> unreached;
     };
     const std::vector<Case> cases = {
@@ -243,6 +243,8 @@ TEST_F(WeighingBoundsTest, AnAttackCeilingIsNeverBelowTheWeightAndLeavesOutWhatN
          {{2, 6}},
          {{0, 0, 1, {BEAM, GUN}}, {2, 2, 0, {}}, {2, 7, 0, {}, 4}, {6, 2, 0, {}}, {7, 7, 0, {}, 20}},
          {4, 4}},
+        {"more allies than enemies in a round card's area", {}, {{0, 0, 1, {SPLASH}}, {5, 5, 0, {}}, {5, 6, 1, {}}, {6, 5, 1, {}}},
+         {5, 4}},
         {"round cards hitting one or all, an ally beside the enemies",
          {{5, 5}},
          {{1, 1, 1, {SPLASH, BLAST, BLAST}}, {4, 3, 0, {}}, {5, 3, 0, {}, 3}, {4, 4, 1, {}}, {8, 8, 0, {}}},
