@@ -520,9 +520,6 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
         }
         // No enemy within reach: the card weighs nothing from there.
         if (!inReach) continue;
-        // An area the same in every facing finds exactly these enemies, and more allies than
-        // enemies make an attack that weighs nothing.
-        if (card.exact && AlliesFound(card, cell, lines) > inReachCount) continue;
         if (!safety) safety = _ai.CalculateCellSafety(cell);
         // A sum of fewer of the parts in another order may round up past this one: a margin. The
         // terms add in AttackWeighing::Weight's order, each no smaller, so each rounding keeps the
@@ -535,7 +532,10 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
                 : 100.0f;
         const float ceiling = wound * _woundCoeff + *safety * _safetyCoeff + keepDistance * _distanceCoeff +
                               static_cast<float>(inReachCount) * _enemiesCoeff + card.equipped;
-        if (!(ceiling <= weight)) return false;
+        if (ceiling <= weight) continue;
+        // An area the same in every facing finds exactly these enemies, and more allies than
+        // enemies make an attack that weighs nothing.
+        if (!card.exact || AlliesFound(card, cell, lines) <= inReachCount) return false;
     }
     return true;
 }
