@@ -446,7 +446,13 @@ AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const
           enemiesInUseAreaWeightCoeff >= 0.0f) ||
         !ai._thinking || ai._unit->size != 1)
         return;
+    // Each list sized once (a few entries: the board's units).
+    const size_t findable = ai._whileThinking.findable.size();
     std::vector<const ServerUnit*> enemies, allies;
+    enemies.reserve(findable);
+    allies.reserve(findable);
+    _enemyPlaces.reserve(findable);
+    _allyPlaces.reserve(findable);
     for (const Findable& f : ai._whileThinking.findable) {
         const bool enemy = f.occupant->team != ai._unit->team;
         std::vector<const ServerUnit*>& side = enemy ? enemies : allies;
@@ -456,7 +462,9 @@ AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const
     }
     if (enemies.size() > 64) return;  // one bit each in AtMost
     if (allies.size() > 64) _allyPlaces.clear();
+    _enemyCells.reserve(enemies.size());
     for (const ServerUnit* enemy : enemies) _enemyCells.push_back(enemy->GetCell());
+    _cards.reserve(cards.size());
     const bool pvp = ai._level->IsPvp();
     constexpr static OffsetBox EVERYWHERE{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
                                           std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
@@ -473,6 +481,7 @@ AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const
                      card->HasDamage(),
                      card->MaxRange(),
                      card->IsActiveEquip() ? 1.0f : 0.0f};
+        weighed.wounds.reserve(enemies.size());
         for (const ServerUnit* enemy : enemies) {
             float w = ai.GetFatalWoundPercent(card, enemy);
             if (pvp && enemy->IsMainHero()) w *= MAIN_HERO_PVP_WEIGHT_INCREASE_COEFF;
