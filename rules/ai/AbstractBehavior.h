@@ -18,6 +18,7 @@
 #include "rules/ai/Brain.h"
 #include "rules/board/Area.h"
 #include "rules/board/AreaShapes.h"
+#include "rules/board/FireLines.h"
 #include "rules/engine/AbstractGameOperation.h"
 #include "rules/units/ServerUnit.h"
 
@@ -108,6 +109,9 @@ public:
     }
     ServerUnit* unit() const { return _unit; }
     LevelData* level() const { return _level; }
+    // Lets the other behaviour use the shapes' offsets this one finds, and find them for both
+    // (they hang on the shapes alone); before the other has searched an area.
+    void ShareShapesWith(AbstractBehavior& other) const;
 
     static std::vector<ServerUnit*> GetEnemies(const ServerUnit* unit);
     // Appends GetEnemies(unit) to the list (the unit and its board checked by the caller).
@@ -202,16 +206,34 @@ public:
     private:
         struct Card {
             OffsetBox reach;
+            uint32_t rowSpan, columnSpan;  // the reach's rows and columns less one
+            // Whether some facing's area holds each offset of the reach (row by row, by di); null
+            // when not known (the reach box alone bounds it).
+            const uint8_t* held;
+            bool exact;  // held is the area in every facing
             std::vector<float> wounds;  // on each of the enemies
             bool all;
+            bool shootable;  // its search asks the line of fire
+            int32_t maxRange;
             float equipped;
         };
         const AbstractBehavior& _ai;
         bool _holds = false;
         float _woundCoeff, _safetyCoeff, _distanceCoeff, _enemiesCoeff;
         std::vector<Card> _cards;
-        // Each findable position of an enemy, and which enemy it holds.
-        std::vector<std::pair<const Findable*, size_t>> _enemyPlaces;
+        // Each findable position of an enemy (an ally), and which enemy (ally) it holds; no allies'
+        // places for more than 64 allies.
+        struct Place {
+            int32_t i, j;
+            uint32_t unit;
+        };
+        std::vector<Place> _enemyPlaces;
+        std::vector<Place> _allyPlaces;
+        // The allies the card's search finds from the cell, for an exact card.
+        int32_t AlliesFound(const Card& card, const CellData* cell,
+                            std::optional<GameData::FireLines::From>& lines) const;
+        // Each enemy's cell (the weighing's distances are to it).
+        std::vector<const CellData*> _enemyCells;
     };
     Decisions RunSomewhereToAttack(float woundWeightCoeff, float cellSafetyWeightCoeff,
                                    float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
@@ -349,24 +371,34 @@ private:
         std::array<OffsetBox, 4> byFacing;  // by the facing's value
         OffsetBox anyFacing;
         std::array<std::vector<int32_t>, 4> places;  // by the facing's value
+        // Over the box of any facing, whether some facing holds each offset (row by row, by di);
+        // empty when a facing has no places.
+        std::vector<uint8_t> heldInAnyFacing;
     };
     static constexpr int64_t MAX_LISTED_OFFSETS = 4096;
     const ShapeReach& ReachOf(Areas::Area& area, CardData::AreaType type, int32_t minRange, int32_t maxRange) const;
-    const OffsetBox& CardReach(const CardData* card) const;
+    // The shape of the card's area with its ranges; null for a card of no area.
+    const ShapeReach* CardShape(const CardData* card) const;
     struct ShapeKey {
         CardData::AreaType type;
         int32_t minRange;
         int32_t maxRange;
         bool operator==(const ShapeKey&) const = default;
     };
-    // A behaviour meets a few shapes: looked up in the order first met.
-    mutable std::vector<std::pair<ShapeKey, std::unique_ptr<ShapeReach>>> _shapeReaches;
-    // What an area search of that shape from a one-cell unit's cell finds while thinking: the
-    // findable units within the facing's places, in the order of their places.
-    void FindInArea(const ShapeReach& reach, size_t facing, const CellData* cell, std::vector<ServerUnit*>* enemies,
-                    std::vector<ServerUnit*>* allies, bool checkShootable) const;
+    // A behaviour meets a few shapes: looked up in the order first met (the last one found first).
+    // The behaviours of one brain share them (ShareShapesWith).
+    using ShapeReaches = std::vector<std::pair<ShapeKey, std::unique_ptr<ShapeReach>>>;
+    std::shared_ptr<ShapeReaches> _shapeReaches = std::make_shared<ShapeReaches>();
+    mutable const ShapeReach* _lastReach = nullptr;
+    mutable ShapeKey _lastShape{};
+    // What an area search of that shape from the cell finds while thinking: the findable units
+    // within the facing's places, in the order of their places, appended to the lists (with
+    // addOnce, those not listed yet); a line of fire from lineFrom when checkShootable.
+    void FindInArea(const ShapeReach& reach, size_t facing, const CellData* cell, const CellData* lineFrom,
+                    std::vector<ServerUnit*>* enemies, std::vector<ServerUnit*>* allies, bool checkShootable,
+                    bool addOnce) const;
     mutable std::vector<std::pair<int32_t, const Findable*>> _listedInArea;
-    mutable std::vector<std::pair<int32_t, int32_t>> _shapeListing;  // ReachOf's scratch
+    mutable std::array<std::vector<std::pair<int32_t, int32_t>>, 4> _shapeListings;  // ReachOf's, by facing
     mutable std::vector<std::pair<Areas::Area::Place, const Findable*>> _placesInArea;
     mutable std::vector<ServerUnit*> _enemiesInArea;
     // The walks' buffers, kept between walks: LinkedSteps' steps and queue, GetReachableCells'

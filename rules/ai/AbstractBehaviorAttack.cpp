@@ -3,7 +3,6 @@
 // wound and the weight of an attack from a cell.
 
 #include <algorithm>
-#include <bit>
 #include <iterator>
 #include <limits>
 
@@ -68,16 +67,26 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
     if (!cell) return;
     Areas::Area* area = _areaShapes.Get(areaType);
     if (!area) return;
-    // A one-cell unit's search while thinking finds the units by their offsets from its cell (the
-    // shape's places); a shape too large for places is not set up without a unit it looks for
-    // within its offsets.
+    // A search while thinking finds the units by their offsets from its front cells (the shape's
+    // places), each line of fire from the cell; a one-cell unit's search of a shape too large for
+    // places is not set up without a unit it looks for within its offsets.
     const int32_t facing = static_cast<int32_t>(direction);
-    if (_thinking && _unit->size == 1 && 0 <= facing && facing < 4) {
+    if (_thinking && 0 <= facing && facing < 4) {
         const ShapeReach& reach = ReachOf(*area, areaType, minRange, maxRange);
         if (!reach.places[static_cast<size_t>(facing)].empty()) {
-            FindInArea(reach, static_cast<size_t>(facing), cell, enemies, allies, checkShootable);
+            if (_unit->size == 1) {
+                FindInArea(reach, static_cast<size_t>(facing), cell, cell, enemies, allies, checkShootable,
+                           !_whileThinking.onePlaceEach);
+                return;
+            }
+            // A unit found from one front may be found again from the next.
+            for (const CellData* front : _unit->GetFrontCells(cell))
+                if (front) FindInArea(reach, static_cast<size_t>(facing), front, cell, enemies, allies, checkShootable, true);
             return;
         }
+    }
+    if (_thinking && _unit->size == 1 && 0 <= facing && facing < 4) {
+        const ShapeReach& reach = ReachOf(*area, areaType, minRange, maxRange);
         const OffsetBox& box = reach.byFacing[static_cast<size_t>(facing)];
         const std::vector<Findable>& findable = _whileThinking.findable;
         if (std::none_of(findable.begin(), findable.end(), [&](const Findable& f) {
@@ -318,22 +327,25 @@ void AbstractBehavior::CalculateCellWeightForAttack(const CellData* cell, const 
 const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area, CardData::AreaType type,
                                                               int32_t minRange, int32_t maxRange) const {
     const ShapeKey key{type, minRange, maxRange};
-    for (const auto& [known, reach] : _shapeReaches)
-        if (known == key) return *reach;
+    if (_lastReach && _lastShape == key) return *_lastReach;
+    _lastShape = key;
+    for (const auto& [known, reach] : *_shapeReaches)
+        if (known == key) return *(_lastReach = reach.get());
     constexpr OffsetBox NONE{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
                              std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
     auto reach = std::make_unique<ShapeReach>();
     reach->byFacing = {NONE, NONE, NONE, NONE};
     reach->anyFacing = NONE;
-    std::vector<std::pair<int32_t, int32_t>>& listing = _shapeListing;
     // A shape the same for every facing lists the same positions in the same order in each.
     const bool sameForEveryFacing = Areas::AreaFactory::IgnoresDirection(type);
+    const int32_t facingsListed = sameForEveryFacing ? 1 : 4;
     for (int32_t facing = 0; facing < 4; ++facing) {
-        if (facing > 0 && sameForEveryFacing) {
+        if (facing >= facingsListed) {
             reach->byFacing[static_cast<size_t>(facing)] = reach->byFacing[0];
             reach->places[static_cast<size_t>(facing)] = reach->places[0];
             continue;
         }
+        std::vector<std::pair<int32_t, int32_t>>& listing = _shapeListings[static_cast<size_t>(facing)];
         listing.clear();
         area.Init(0, 0, static_cast<Direction>(facing), minRange, maxRange, false);
         area.ForEachPosition([&listing](int32_t i, int32_t j) { listing.emplace_back(i, j); });
@@ -356,47 +368,68 @@ const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area,
             places[static_cast<size_t>((listing[n].first - box.minI) * columns + (listing[n].second - box.minJ))] =
                 static_cast<int32_t>(n);
     }
-    _shapeReaches.emplace_back(key, std::move(reach));
-    return *_shapeReaches.back().second;
+    // Whether some facing holds an offset, over the box of any facing (as the facings' places, at
+    // most four times as many offsets).
+    const OffsetBox& any = reach->anyFacing;
+    const bool everyFacingPlaced = std::all_of(reach->places.begin(), reach->places.end(),
+                                               [](const std::vector<int32_t>& places) { return !places.empty(); });
+    if (everyFacingPlaced &&
+        (int64_t{any.maxI} - any.minI + 1) * (int64_t{any.maxJ} - any.minJ + 1) <= 4 * MAX_LISTED_OFFSETS) {
+        const int32_t columns = any.maxJ - any.minJ + 1;
+        reach->heldInAnyFacing.assign(static_cast<size_t>((any.maxI - any.minI + 1) * columns), 0);
+        for (int32_t facing = 0; facing < facingsListed; ++facing)
+            for (const auto& [i, j] : _shapeListings[static_cast<size_t>(facing)])
+                reach->heldInAnyFacing[static_cast<size_t>((i - any.minI) * columns + (j - any.minJ))] = 1;
+    }
+    _lastReach = reach.get();
+    _shapeReaches->emplace_back(key, std::move(reach));
+    return *_lastReach;
+}
+
+void AbstractBehavior::ShareShapesWith(AbstractBehavior& other) const {
+    other._shapeReaches = _shapeReaches;
+    other._lastReach = nullptr;
 }
 
 void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const CellData* cell,
-                                  std::vector<ServerUnit*>* enemies, std::vector<ServerUnit*>* allies,
-                                  bool checkShootable) const {
+                                  const CellData* lineFrom, std::vector<ServerUnit*>* enemies,
+                                  std::vector<ServerUnit*>* allies, bool checkShootable, bool addOnce) const {
     const OffsetBox& box = reach.byFacing[facing];
     const std::vector<int32_t>& places = reach.places[facing];
-    const int32_t columns = box.maxJ - box.minJ + 1;
+    // An offset's row and column in the box (unsigned: one below the box wraps past its end).
+    const uint32_t lastRow = static_cast<uint32_t>(box.maxI) - static_cast<uint32_t>(box.minI);
+    const uint32_t lastColumn = static_cast<uint32_t>(box.maxJ) - static_cast<uint32_t>(box.minJ);
+    const uint32_t firstI = static_cast<uint32_t>(cell->i) + static_cast<uint32_t>(box.minI);
+    const uint32_t firstJ = static_cast<uint32_t>(cell->j) + static_cast<uint32_t>(box.minJ);
     std::vector<std::pair<int32_t, const Findable*>>& listed = _listedInArea;
     listed.clear();
     for (const Findable& f : _whileThinking.findable) {
-        const int32_t di = f.i - cell->i, dj = f.j - cell->j;
-        if (!box.Holds(di, dj) || !(f.occupant->team != _unit->team ? enemies : allies)) continue;
-        const int32_t place = places[static_cast<size_t>((di - box.minI) * columns + (dj - box.minJ))];
+        const uint32_t row = static_cast<uint32_t>(f.i) - firstI, column = static_cast<uint32_t>(f.j) - firstJ;
+        if (row > lastRow || column > lastColumn || !(f.occupant->team != _unit->team ? enemies : allies)) continue;
+        const int32_t place = places[static_cast<size_t>(row) * (size_t{lastColumn} + 1) + column];
         if (place < 0) continue;
         // Kept in the order of their places as they come (a few: each put in at its place).
         listed.emplace_back(place, &f);
         for (size_t n = listed.size() - 1; n > 0 && listed[n - 1].first > place; --n)
             std::swap(listed[n - 1], listed[n]);
     }
-    std::optional<GameData::FireLines::From> lines;  // from the cell, found at the first line asked
+    std::optional<GameData::FireLines::From> lines;  // from lineFrom, found at the first line asked
     for (const auto& [place, f] : listed) {
         if (checkShootable) {
-            if (!lines) lines.emplace(_level->LinesOfFireFrom(cell->i, cell->j));
+            if (!lines) lines.emplace(_level->LinesOfFireFrom(lineFrom->i, lineFrom->j));
             if (!lines->Passes(f->i, f->j)) continue;
         }
         std::vector<ServerUnit*>* list = f->occupant->team != _unit->team ? enemies : allies;
-        if (_whileThinking.onePlaceEach)
-            list->push_back(f->occupant);
-        else
+        if (addOnce)
             AddOnce(list, f->occupant);
+        else
+            list->push_back(f->occupant);
     }
 }
 
-const AbstractBehavior::OffsetBox& AbstractBehavior::CardReach(const CardData* card) const {
-    constexpr static OffsetBox EVERYWHERE{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
-                                          std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+const AbstractBehavior::ShapeReach* AbstractBehavior::CardShape(const CardData* card) const {
     Areas::Area* area = _areaShapes.Get(card->areaType);
-    return area ? ReachOf(*area, card->areaType, card->MinRange(), card->MaxRange()).anyFacing : EVERYWHERE;
+    return area ? &ReachOf(*area, card->areaType, card->MinRange(), card->MaxRange()) : nullptr;
 }
 
 AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const CardsByIndex& cards,
@@ -413,17 +446,42 @@ AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const
           enemiesInUseAreaWeightCoeff >= 0.0f) ||
         !ai._thinking || ai._unit->size != 1)
         return;
-    std::vector<const ServerUnit*> enemies;
+    // Each list sized once (a few entries: the board's units).
+    const size_t findable = ai._whileThinking.findable.size();
+    std::vector<const ServerUnit*> enemies, allies;
+    enemies.reserve(findable);
+    allies.reserve(findable);
+    _enemyPlaces.reserve(findable);
+    _allyPlaces.reserve(findable);
     for (const Findable& f : ai._whileThinking.findable) {
-        if (f.occupant->team == ai._unit->team) continue;
-        const auto known = std::find(enemies.begin(), enemies.end(), f.occupant);
-        _enemyPlaces.emplace_back(&f, static_cast<size_t>(known - enemies.begin()));
-        if (known == enemies.end()) enemies.push_back(f.occupant);
+        const bool enemy = f.occupant->team != ai._unit->team;
+        std::vector<const ServerUnit*>& side = enemy ? enemies : allies;
+        const auto known = std::find(side.begin(), side.end(), f.occupant);
+        (enemy ? _enemyPlaces : _allyPlaces).push_back({f.i, f.j, static_cast<uint32_t>(known - side.begin())});
+        if (known == side.end()) side.push_back(f.occupant);
     }
     if (enemies.size() > 64) return;  // one bit each in AtMost
+    if (allies.size() > 64) _allyPlaces.clear();
+    _enemyCells.reserve(enemies.size());
+    for (const ServerUnit* enemy : enemies) _enemyCells.push_back(enemy->GetCell());
+    _cards.reserve(cards.size());
     const bool pvp = ai._level->IsPvp();
+    constexpr static OffsetBox EVERYWHERE{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+                                          std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
     for (const auto& [index, card] : cards) {
-        Card weighed{ai.CardReach(card), {}, card->AffectAllTargets(), card->IsActiveEquip() ? 1.0f : 0.0f};
+        const ShapeReach* shape = ai.CardShape(card);
+        const OffsetBox& reach = shape ? shape->anyFacing : EVERYWHERE;
+        Card weighed{reach,
+                     static_cast<uint32_t>(reach.maxI) - static_cast<uint32_t>(reach.minI),
+                     static_cast<uint32_t>(reach.maxJ) - static_cast<uint32_t>(reach.minJ),
+                     shape && !shape->heldInAnyFacing.empty() ? shape->heldInAnyFacing.data() : nullptr,
+                     shape && !shape->heldInAnyFacing.empty() && Areas::AreaFactory::IgnoresDirection(card->areaType),
+                     {},
+                     card->AffectAllTargets(),
+                     card->HasDamage(),
+                     card->MaxRange(),
+                     card->IsActiveEquip() ? 1.0f : 0.0f};
+        weighed.wounds.reserve(enemies.size());
         for (const ServerUnit* enemy : enemies) {
             float w = ai.GetFatalWoundPercent(card, enemy);
             if (pvp && enemy->IsMainHero()) w *= MAIN_HERO_PVP_WEIGHT_INCREASE_COEFF;
@@ -438,27 +496,77 @@ AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const
 
 bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight) const {
     std::optional<float> safety;
+    std::optional<GameData::FireLines::From> lines;  // from the cell, found at the first line asked
+    const int32_t cellI = cell->i, cellJ = cell->j;
     for (const Card& card : _cards) {
+        // The enemies the card's search may find from the cell in some facing: within the
+        // facing's area and, for a search that asks it, in a line of fire.
         uint64_t inReach = 0;
+        int32_t inReachCount = 0;
         float most = 0.0f, all = 0.0f;
-        for (const auto& [place, enemy] : _enemyPlaces) {
-            const uint64_t bit = uint64_t{1} << enemy;
-            if ((inReach & bit) || !card.reach.Holds(place->i - cell->i, place->j - cell->j)) continue;
+        int32_t farthest = 0;
+        bool everyCellKnown = true;
+        for (const Place& place : _enemyPlaces) {
+            const uint64_t bit = uint64_t{1} << place.unit;
+            // The offset's row and column in the reach box (unsigned: below the box wraps past it).
+            const uint32_t row = static_cast<uint32_t>(place.i - cellI) - static_cast<uint32_t>(card.reach.minI);
+            const uint32_t column = static_cast<uint32_t>(place.j - cellJ) - static_cast<uint32_t>(card.reach.minJ);
+            if (row > card.rowSpan || column > card.columnSpan || (inReach & bit)) continue;
+            if (card.held && !card.held[static_cast<size_t>(row) * (size_t{card.columnSpan} + 1) + column]) continue;
+            if (card.shootable) {
+                if (!lines) lines.emplace(_ai._level->LinesOfFireFrom(cellI, cellJ));
+                if (!lines->Passes(place.i, place.j)) continue;
+            }
             inReach |= bit;
-            most = std::max(most, card.wounds[enemy]);
-            all += std::max(card.wounds[enemy], 0.0f);
+            ++inReachCount;
+            const float w = card.wounds[place.unit];
+            most = std::max(most, w);
+            all += std::max(w, 0.0f);
+            if (const CellData* at = _enemyCells[place.unit])
+                farthest = std::max(farthest, AIUtils::Distance(cell, at));
+            else
+                everyCellKnown = false;
         }
         // No enemy within reach: the card weighs nothing from there.
         if (!inReach) continue;
         if (!safety) safety = _ai.CalculateCellSafety(cell);
         // A sum of fewer of the parts in another order may round up past this one: a margin. The
-        // terms add in AttackWeighing::Weight's order, each no smaller, so each rounding keeps the order.
+        // terms add in AttackWeighing::Weight's order, each no smaller, so each rounding keeps the
+        // order: the distance term is that of the nearest enemy found, at most that of the farthest.
         const float wound = card.all ? all * 1.001f : most;
-        const float ceiling = wound * _woundCoeff + *safety * _safetyCoeff + 100.0f * _distanceCoeff +
-                              static_cast<float>(std::popcount(inReach)) * _enemiesCoeff + card.equipped;
-        if (!(ceiling <= weight)) return false;
+        const float keepDistance =
+            card.maxRange > 0 && everyCellKnown
+                ? GameUtilsCore::Clamp(static_cast<float>(farthest) / static_cast<float>(card.maxRange) * 100.0f,
+                                       0.0f, 100.0f)
+                : 100.0f;
+        const float ceiling = wound * _woundCoeff + *safety * _safetyCoeff + keepDistance * _distanceCoeff +
+                              static_cast<float>(inReachCount) * _enemiesCoeff + card.equipped;
+        if (ceiling <= weight) continue;
+        // An area the same in every facing finds exactly these enemies, and more allies than
+        // enemies make an attack that weighs nothing.
+        if (!card.exact || AlliesFound(card, cell, lines) <= inReachCount) return false;
     }
     return true;
+}
+
+int32_t AbstractBehavior::AttackCeiling::AlliesFound(const Card& card, const CellData* cell,
+                                                     std::optional<GameData::FireLines::From>& lines) const {
+    uint64_t found = 0;
+    int32_t count = 0;
+    for (const Place& place : _allyPlaces) {
+        const uint64_t bit = uint64_t{1} << place.unit;
+        const uint32_t row = static_cast<uint32_t>(place.i - cell->i) - static_cast<uint32_t>(card.reach.minI);
+        const uint32_t column = static_cast<uint32_t>(place.j - cell->j) - static_cast<uint32_t>(card.reach.minJ);
+        if (row > card.rowSpan || column > card.columnSpan || (found & bit)) continue;
+        if (!card.held[static_cast<size_t>(row) * (size_t{card.columnSpan} + 1) + column]) continue;
+        if (card.shootable) {
+            if (!lines) lines.emplace(_ai._level->LinesOfFireFrom(cell->i, cell->j));
+            if (!lines->Passes(place.i, place.j)) continue;
+        }
+        found |= bit;
+        ++count;
+    }
+    return count;
 }
 
 std::vector<AbstractBehavior::ImmediateAttack> AbstractBehavior::WeighImmediateAttacks(float woundWeightCoeff) const {

@@ -22,6 +22,10 @@ Brain::Brain(GameData::LevelData* level) : _level(level) {
     _agressiveBehaviors.Add(AgressiveBehaviorType::MorrowinBison, std::make_unique<MorrowinBisonBehavior>());
     _agressiveBehaviors.Add(AgressiveBehaviorType::SorcererWithAOECard, std::make_unique<VirelakBehavior>(1239));
     _agressiveBehaviors.Add(AgressiveBehaviorType::VexiteLordGates, std::make_unique<VirelakBehavior>(500860));
+    AbstractBehavior& first = *_behaviors.At(BehaviorType::Standing);
+    for (auto& [type, behavior] : _behaviors)
+        if (behavior.get() != &first) first.ShareShapesWith(*behavior);
+    for (auto& [type, behavior] : _agressiveBehaviors) first.ShareShapesWith(*behavior);
 }
 
 Brain::~Brain() = default;

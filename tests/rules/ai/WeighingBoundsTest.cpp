@@ -4,6 +4,7 @@
 // twice. Every decision stays the one a full weighing gives.
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -161,6 +162,119 @@ TEST_F(WeighingBoundsTest, WhileThinkingAnAreaSearchFindsWhatAFullSearchFindsInI
     size_t most = 0;
     for (const auto& list : full) most = std::max(most, list.size());
     EXPECT_GE(most, 3u);
+}
+
+TEST_F(WeighingBoundsTest, WhileThinkingALargerUnitsAreaSearchFindsWhatAFullSearchFindsInItsOrder) {
+    // A two-cell unit searches from each of its front cells (facing each way in turn), each line of
+    // fire from its cell; a unit before two fronts is found once.
+    LoadWithWalls({{4, 7}, {6, 7}, {2, 5}, {3, 7}, {7, 3}, {6, 4}, {3, 2}});
+    ServerUnit& unit = Place(4, 4, 1, {WALK});
+    unit.size = 2;
+    unit.SetCell(board->GetCell(4, 4));
+    const std::vector<std::tuple<int32_t, int32_t, int32_t>> others = {
+        {4, 8, 0}, {5, 8, 1}, {2, 4, 0}, {7, 5, 0}, {3, 3, 1}, {6, 6, 0}, {4, 1, 0}, {8, 8, 0}, {1, 7, 1}, {5, 6, 0},
+        {7, 7, 0}, {2, 6, 0}, {8, 4, 0}, {1, 3, 0}, {3, 9, 0}, {7, 1, 1}, {2, 2, 0}, {9, 6, 0}};
+    for (auto [i, j, team] : others) Place(i, j, team);
+    for (Direction facing : AbstractBehavior::FACINGS) {
+        SCOPED_TRACE(static_cast<int32_t>(facing));
+        unit.direction = facing;
+        SearchingBehavior ai(unit);
+        const auto full = ai.SearchAll();
+        ai.Think();
+        EXPECT_EQ(ai.found, full);
+        size_t most = 0;
+        for (const auto& list : full) most = std::max(most, list.size());
+        EXPECT_GE(most, 3u);
+    }
+}
+
+// A behaviour that, while it thinks, weighs an attack from every cell of the board with the
+// unit's attack cards and sets the attack ceiling against each weight.
+class CeilingBehavior : public KorvaneServer::AI::New::AbstractBehavior {
+public:
+    explicit CeilingBehavior(KorvaneServer::ServerUnit& unit) { SetUnit(&unit); }
+    Decisions CalculateDecisions() override {
+        BuildDangerousAreas();
+        const CardsByIndex cards = GetCardsForImmediateAttack(unit());
+        const AttackCeiling ceiling(*this, cards, 1.0f, 1.0f, 0.1f, 1.0f);
+        holds = ceiling.Holds();
+        const auto& map = level()->map;
+        for (int32_t i = 0; i < map.cellNumI; ++i)
+            for (int32_t j = 0; j < map.cellNumJ; ++j) {
+                const CellData* cell = map.GetCellData(i, j);
+                if (!cell) continue;
+                float weight = 0.0f;
+                Direction facing = Direction::Down;
+                CalculateCellWeightForAttack(cell, cards, weight, facing, 1.0f, 1.0f, 0.1f, 1.0f);
+                // The ceiling of an attack that weighs something is at least its weight: not at most
+                // anything below it (a cell is taken only when heavier than the best so far, at first 0).
+                const bool below = weight > 0.0f && ceiling.AtMost(cell, std::nextafter(weight, -1000.0f));
+                weighed.push_back({cell->i, cell->j, weight, below, ceiling.AtMost(cell, 0.0f)});
+            }
+        return {};
+    }
+    struct Weighed {
+        int32_t i, j;
+        float weight;
+        bool ceilingBelowWeight;
+        bool ceilingAtMostNothing;
+    };
+    bool holds = false;
+    std::vector<Weighed> weighed;
+};
+
+TEST_F(WeighingBoundsTest, AnAttackCeilingIsNeverBelowTheWeightAndLeavesOutWhatNoAreaOrLineReaches) {
+    struct Unit {
+        int32_t i, j, team;
+        std::vector<int32_t> hand;
+        int32_t health = 10;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> walls;
+        std::vector<Unit> units;  // the first is the AI's
+        // A cell with an enemy within the card's box of offsets whose attack weighs nothing.
+        std::pair<int32_t, int32_t> unreached;
+    };
+    const std::vector<Case> cases = {
+        {"a round card: an enemy in the corner of its box", {}, {{0, 0, 1, {SPLASH}}, {5, 5, 0, {}}}, {3, 3}},
+        {"a wall in the only line of fire", {{5, 3}}, {{0, 0, 1, {SPLASH}}, {5, 5, 0, {}}}, {5, 2}},
+        {"lines each way: enemies near and far, one behind a wall",
+         {{2, 6}},
+         {{0, 0, 1, {BEAM, GUN}}, {2, 2, 0, {}}, {2, 7, 0, {}, 4}, {6, 2, 0, {}}, {7, 7, 0, {}, 20}},
+         {4, 4}},
+        {"more allies than enemies in a round card's area", {}, {{0, 0, 1, {SPLASH}}, {5, 5, 0, {}}, {5, 6, 1, {}}, {6, 5, 1, {}}},
+         {5, 4}},
+        {"round cards hitting one or all, an ally beside the enemies",
+         {{5, 5}},
+         {{1, 1, 1, {SPLASH, BLAST, BLAST}}, {4, 3, 0, {}}, {5, 3, 0, {}, 3}, {4, 4, 1, {}}, {8, 8, 0, {}}},
+         {6, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadWithWalls(c.walls);
+        std::vector<ServerUnit*> placed;
+        for (const Unit& u : c.units) {
+            ServerUnit& unit = Place(u.i, u.j, u.team, u.hand);
+            unit.health = u.health;
+            placed.push_back(&unit);
+        }
+        CeilingBehavior ai(*placed.front());
+        ai.Think();
+        ASSERT_TRUE(ai.holds);
+        ASSERT_FALSE(ai.weighed.empty());
+        size_t weighing = 0;
+        for (const auto& w : ai.weighed) {
+            SCOPED_TRACE(w.i * 10 + w.j);
+            EXPECT_FALSE(w.ceilingBelowWeight) << w.weight;
+            if (w.weight > 0.0f) ++weighing;
+            if (std::make_pair(w.i, w.j) == c.unreached) {
+                EXPECT_EQ(w.weight, 0.0f);
+                EXPECT_TRUE(w.ceilingAtMostNothing);
+            }
+        }
+        EXPECT_GT(weighing, 0u);
+    }
 }
 
 TEST_F(WeighingBoundsTest, ARunsBoundIsNeverBelowItsWeight) {
