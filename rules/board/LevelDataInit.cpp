@@ -91,13 +91,12 @@ void LevelData::Init(korv::Stream& stream, bool isSavedGame, std::vector<std::st
 void LevelData::ReadCells(korv::BinaryReader& reader, std::vector<std::string>* oddities) {
     const int32_t count = reader.ReadCount("cellCount");
     _cells.reserve(static_cast<size_t>(count));
-    for (int32_t n = 0; n < count; ++n) {
-        const int32_t i = reader.ReadByte();
-        const int32_t j = reader.ReadByte();
-        CellData* cell = &_cells.emplace_back(i, j);
-        cell->SetIsBusy(reader.ReadBoolean());
-        cell->SetIsShootable(reader.ReadBoolean());
-        cell->SetCanJumpOver(reader.ReadBoolean());
+    // A cell record is its position and three flags, a byte each; a cell is added once whole.
+    auto addCell = [&](int32_t n, const uint8_t* record) {
+        CellData* cell = &_cells.emplace_back(record[0], record[1]);
+        cell->SetIsBusy(record[2] != 0);
+        cell->SetIsShootable(record[3] != 0);
+        cell->SetCanJumpOver(record[4] != 0);
         if (oddities) {
             if (map.OutOfMap(cell->i, cell->j))
                 oddities->push_back("cell " + std::to_string(n) + " " + Position(cell->i, cell->j) +
@@ -107,6 +106,19 @@ void LevelData::ReadCells(korv::BinaryReader& reader, std::vector<std::string>* 
                                     " replaces an earlier cell at that position");
         }
         map.AddCellData(cell);
+    };
+    constexpr size_t RECORD = 5;
+    const size_t bytes = RECORD * static_cast<size_t>(count);
+    if (bytes <= reader.Remaining()) {
+        reader.ReadRun(bytes, [&](const uint8_t* at) {
+            for (int32_t n = 0; n < count; ++n, at += RECORD) addCell(n, at);
+        });
+    } else {  // a file cut inside its cells: read up to the end, for the end-of-stream error
+        for (int32_t n = 0; n < count; ++n) {
+            std::array<uint8_t, RECORD> record{};
+            for (uint8_t& byte : record) byte = reader.ReadByte();
+            addCell(n, record.data());
+        }
     }
 }
 

@@ -109,6 +109,8 @@ TEST(LevelFileTest, AFileCutInsideTheCellRecordsEndsTheStream) {
     LevelData board(nullptr, nullptr, nullptr, -1);
     korv::MemoryStream stream(bytes);
     EXPECT_THROW(board.Init(stream, true), korv::EndOfStreamException);
+    // Only whole cells were made.
+    EXPECT_EQ(board.FileCells().size(), 2u);
 }
 
 // Counts are checked before anything is allocated for them.
