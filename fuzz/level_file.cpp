@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         for (const auto& cell : board.FileCells())
-            for (const auto* n : cell->neighbours)
+            for (const auto* n : cell.neighbours)
                 korv::fuzz::Expect(n && board.GetCell(n->i, n->j) == n, "a neighbour is not a grid cell");
         for (const auto& spawner : board.spawners) {
             korv::fuzz::Expect(spawner.cells.size() == spawner.directions.size(), "spawn cells without facings");

@@ -128,7 +128,7 @@ void LevelData::SendGameEvent(GameEvent& e) {
     // By index: a listener added while the event is handed out is called from the next event on.
     const size_t count = _listeners.size();
     for (size_t i = 0; i < count && i < _listeners.size(); ++i) _listeners[i]->OnGameEvent(e);
-    CountRound(e);
+    if (e.id == GameEventType::UnitPreparedForTurn) CountRound(e);  // the only kind that counts
 }
 
 void LevelData::CountRound(const GameEvent& e) {

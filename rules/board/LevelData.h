@@ -103,7 +103,7 @@ public:
     void SetMainPlayerSpawnerQuestId(int32_t id) { _mainPlayerSpawnerQuestId = id; }
     int32_t creepsLevel() const { return _creepsLevel; }
     // The cells of the level file in file order, also those the grid does not hold.
-    const std::vector<std::unique_ptr<CellData>>& FileCells() const { return _cells; }
+    const std::vector<CellData>& FileCells() const { return _cells; }
     // The paths the board's searches found lately (PathFinder::FindPath keeps and reads them).
     PathFind::KeptPaths& PathsKept() const { return _keptPaths; }
 
@@ -266,7 +266,8 @@ private:
     const MissionData* _missionData;
     std::unique_ptr<QuestEvents::QuestEventManager> _questEventManager;
     ServerGameLogic* _serverLogic;
-    std::vector<std::unique_ptr<CellData>> _cells;
+    // Reserved to the file's count before the first is made: the grid and the units hold their addresses.
+    std::vector<CellData> _cells;
     std::vector<std::unique_ptr<ServerUnit>> _ownedUnits;
     // Units that react on their spawner's turn, in spawn order.
     std::vector<ServerUnit*> _grenades;

@@ -1,6 +1,10 @@
 // Reading the level file into the board.
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
@@ -23,19 +27,39 @@ int32_t ReadGridSize(korv::BinaryReader& reader, const char* field) {
     return size;
 }
 
-UnitDirection ReadDirection(korv::BinaryReader& reader, const std::string& record) {
+// record() names the record in the error; it is made only then.
+template <class Record>
+UnitDirection ReadDirection(korv::BinaryReader& reader, const Record& record) {
     const uint8_t value = reader.ReadByte();
     if (value > static_cast<uint8_t>(UnitDirection::Left))
-        throw korv::InvalidDataException("Level file: " + record + " has direction " + std::to_string(value) +
+        throw korv::InvalidDataException("Level file: " + record() + " has direction " + std::to_string(value) +
                                           ", not 0 to 3");
     return static_cast<UnitDirection>(value);
 }
 
-AI::Brain::BehaviorType ReadBehavior(korv::BinaryReader& reader, const std::string& record,
+// "<prefix><n><suffix>", the name of a numbered record's count, in place (no allocation: the
+// name is read only when the count is refused).
+class NumberedName {
+public:
+    NumberedName(std::string_view prefix, int32_t n, std::string_view suffix) {
+        std::copy(prefix.begin(), prefix.end(), _text.begin());
+        char* at = std::to_chars(_text.data() + prefix.size(), _text.data() + _text.size(), n).ptr;
+        _size = static_cast<size_t>(std::copy(suffix.begin(), suffix.end(), at) - _text.data());
+    }
+    std::string_view View() const { return {_text.data(), _size}; }
+
+private:
+    // The longest prefix and suffix used below, and the digits and sign of an int.
+    std::array<char, 48> _text{};
+    size_t _size = 0;
+};
+
+template <class Record>
+AI::Brain::BehaviorType ReadBehavior(korv::BinaryReader& reader, const Record& record,
                                      std::vector<std::string>* oddities) {
     const uint8_t value = reader.ReadByte();
     if (value > MAX_BEHAVIOR && oddities)
-        oddities->push_back(record + " has AI behaviour " + std::to_string(value) + ", not 0 to 2");
+        oddities->push_back(record() + " has AI behaviour " + std::to_string(value) + ", not 0 to 2");
     return static_cast<AI::Brain::BehaviorType>(value);
 }
 
@@ -44,6 +68,9 @@ AI::Brain::BehaviorType ReadBehavior(korv::BinaryReader& reader, const std::stri
 // Counts are checked against the bytes left before anything is allocated for
 // them; a file cut inside its records ends with the end-of-stream error.
 void LevelData::Init(korv::Stream& stream, bool isSavedGame, std::vector<std::string>* oddities) {
+    // The cells stay where they are made (room for the file's count is made first): a board reads
+    // one level, as more cells could move those already handed out.
+    if (!_cells.empty()) throw korv::InvalidOperationException("LevelData::Init: the board has read a level already");
     korv::BinaryReader reader(stream);
     const uint8_t version = reader.ReadByte();
     if (version != VERSION)
@@ -64,13 +91,12 @@ void LevelData::Init(korv::Stream& stream, bool isSavedGame, std::vector<std::st
 void LevelData::ReadCells(korv::BinaryReader& reader, std::vector<std::string>* oddities) {
     const int32_t count = reader.ReadCount("cellCount");
     _cells.reserve(static_cast<size_t>(count));
-    for (int32_t n = 0; n < count; ++n) {
-        const int32_t i = reader.ReadByte();
-        const int32_t j = reader.ReadByte();
-        auto cell = std::make_unique<CellData>(i, j);
-        cell->SetIsBusy(reader.ReadBoolean());
-        cell->SetIsShootable(reader.ReadBoolean());
-        cell->SetCanJumpOver(reader.ReadBoolean());
+    // A cell record is its position and three flags, a byte each; a cell is added once whole.
+    auto addCell = [&](int32_t n, const uint8_t* record) {
+        CellData* cell = &_cells.emplace_back(record[0], record[1]);
+        cell->SetIsBusy(record[2] != 0);
+        cell->SetIsShootable(record[3] != 0);
+        cell->SetCanJumpOver(record[4] != 0);
         if (oddities) {
             if (map.OutOfMap(cell->i, cell->j))
                 oddities->push_back("cell " + std::to_string(n) + " " + Position(cell->i, cell->j) +
@@ -79,8 +105,20 @@ void LevelData::ReadCells(korv::BinaryReader& reader, std::vector<std::string>* 
                 oddities->push_back("cell " + std::to_string(n) + " " + Position(cell->i, cell->j) +
                                     " replaces an earlier cell at that position");
         }
-        map.AddCellData(cell.get());
-        _cells.push_back(std::move(cell));
+        map.AddCellData(cell);
+    };
+    constexpr size_t RECORD = 5;
+    const size_t bytes = RECORD * static_cast<size_t>(count);
+    if (bytes <= reader.Remaining()) {
+        reader.ReadRun(bytes, [&](const uint8_t* at) {
+            for (int32_t n = 0; n < count; ++n, at += RECORD) addCell(n, at);
+        });
+    } else {  // a file cut inside its cells: read up to the end, for the end-of-stream error
+        for (int32_t n = 0; n < count; ++n) {
+            std::array<uint8_t, RECORD> record{};
+            for (uint8_t& byte : record) byte = reader.ReadByte();
+            addCell(n, record.data());
+        }
     }
 }
 
@@ -124,10 +162,10 @@ void LevelData::ReadLinks(korv::BinaryReader& reader) {
         linked[filled[slot(ends[k])]++] = ends[k + 1];
         linked[filled[slot(ends[k + 1])]++] = ends[k];
     }
-    for (const auto& cell : _cells)
-        if (!map.OutOfMap(cell.get())) {
-            const size_t p = slot(cell.get());
-            cell->neighbours.assign(linked.begin() + start[p], linked.begin() + start[p + 1]);
+    for (CellData& cell : _cells)
+        if (!map.OutOfMap(&cell)) {
+            const size_t p = slot(&cell);
+            cell.neighbours.assign(linked.begin() + start[p], linked.begin() + start[p + 1]);
         }
     map.CountGridChange();
 }
@@ -136,7 +174,8 @@ void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string
     const int32_t count = reader.ReadCount("spawnerCount");
     spawners.reserve(static_cast<size_t>(count));
     for (int32_t n = 0; n < count; ++n) {
-        const std::string record = "spawner " + std::to_string(n);
+        // The record's name goes into errors and oddities only, so it is made only for them.
+        auto record = [n] { return "spawner " + std::to_string(n); };
         SpawnerData spawner;
         spawner.id = n;
         spawner.questObjectId = reader.ReadInt32();
@@ -146,23 +185,28 @@ void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string
         spawner.spawnOnStart = reader.ReadBoolean();
         spawner.isPlayerSpawn = reader.ReadBoolean();
         spawner.aiBehavior = ReadBehavior(reader, record, oddities);
-        const int32_t cellCount = reader.ReadCount(record + " spawn cell count");
+        const int32_t cellCount = reader.ReadCount(NumberedName("spawner ", n, " spawn cell count").View());
+        // The count is checked against the bytes left, so the room is bounded by the file.
+        spawner.cells.reserve(static_cast<size_t>(cellCount));
+        spawner.directions.reserve(static_cast<size_t>(cellCount));
         for (int32_t c = 0; c < cellCount; ++c) {
             const int32_t i = reader.ReadByte(), j = reader.ReadByte();
-            const std::string cellRecord = record + " spawn cell " + std::to_string(c) + " " + Position(i, j);
+            auto cellRecord = [&] { return record() + " spawn cell " + std::to_string(c) + " " + Position(i, j); };
             CellData* cell = map.GetCellData(i, j);
             if (!cell)
-                throw korv::InvalidDataException("Level file: " + cellRecord + " names a position without a cell");
+                throw korv::InvalidDataException("Level file: " + cellRecord() + " names a position without a cell");
             spawner.cells.push_back(cell);
             spawner.directions.push_back(ReadDirection(reader, cellRecord));
         }
-        const int32_t unitCount = reader.ReadCount(record + " unit count");
-        for (auto* list : {&spawner.units, &spawner.unitsLevel, &spawner.unitsWeight})
+        const int32_t unitCount = reader.ReadCount(NumberedName("spawner ", n, " unit count").View());
+        for (auto* list : {&spawner.units, &spawner.unitsLevel, &spawner.unitsWeight}) {
+            list->reserve(static_cast<size_t>(unitCount));
             for (int32_t u = 0; u < unitCount; ++u) list->push_back(reader.ReadInt32());
+        }
         // The squad's hero takes a player spawner's first cell, and its first unit
         // when the spawner does not list the hero.
         if (spawner.isPlayerSpawn && (spawner.cells.empty() || spawner.units.empty()))
-            throw korv::InvalidDataException("Level file: " + record + " (questObjectId " +
+            throw korv::InvalidDataException("Level file: " + record() + " (questObjectId " +
                                               std::to_string(spawner.questObjectId) +
                                               ") is a player spawner without " +
                                               (spawner.cells.empty() ? "spawn cells" : "units"));
@@ -173,7 +217,7 @@ void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string
 void LevelData::ReadPlacedUnits(korv::BinaryReader& reader, bool isSavedGame, std::vector<std::string>* oddities) {
     const int32_t count = reader.ReadCount("unitCount");
     for (int32_t n = 0; n < count; ++n) {
-        const std::string record = "placed unit " + std::to_string(n);
+        auto record = [n] { return "placed unit " + std::to_string(n); };
         const int32_t questObjectId = reader.ReadInt32();
         const int32_t i = reader.ReadByte(), j = reader.ReadByte();
         const int32_t team = reader.ReadInt32();
@@ -182,7 +226,7 @@ void LevelData::ReadPlacedUnits(korv::BinaryReader& reader, bool isSavedGame, st
         const int32_t creepGroup = reader.ReadInt32();
         const AI::Brain::BehaviorType behavior = ReadBehavior(reader, record, oddities);
         CellData* cell = map.GetCellData(i, j);
-        if (!cell && oddities) oddities->push_back(record + " stands at " + Position(i, j) + ", where no cell is");
+        if (!cell && oddities) oddities->push_back(record() + " stands at " + Position(i, j) + ", where no cell is");
         if (isSavedGame) continue;
         ServerUnit* unit = CreateUnit(questObjectId, unitDataId, team, _creepsLevel);
         unit->creepGroup = creepGroup;
@@ -200,8 +244,8 @@ void LevelData::ReadTriggerZones(korv::BinaryReader& reader) {
         TriggerZoneData zone;
         zone.questObjectId = reader.ReadInt32();
         zone.reactOnLastStep = reader.ReadBoolean();
-        const int32_t cellCount =
-            reader.ReadCount("trigger zone " + std::to_string(n) + " cell count");
+        const int32_t cellCount = reader.ReadCount(NumberedName("trigger zone ", n, " cell count").View());
+        zone.cells.reserve(static_cast<size_t>(cellCount));
         for (int32_t c = 0; c < cellCount; ++c) {
             const int32_t i = reader.ReadByte(), j = reader.ReadByte();
             if (CellData* cell = map.GetCellData(i, j)) {

@@ -24,12 +24,15 @@ void Erase(std::vector<T*>& list, const T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-// The smallest Manhattan distance between two sets of cells; empty entries are skipped.
-int32_t Distance(const std::vector<CellData*>& first, const std::vector<CellData*>& second) {
+// The smallest Manhattan distance between the unit's block at the cell (looked at in place) and
+// the cells; empty entries are skipped.
+int32_t Distance(const ServerUnit& unit, const CellData* cell, const std::vector<CellData*>& cells) {
     int32_t best = INT32_MAX;
-    for (const CellData* a : first)
-        for (const CellData* b : second)
+    unit.EveryOccupiedCell(cell, [&](const CellData* a) {
+        for (const CellData* b : cells)
             if (a && b) best = std::min(best, std::abs(a->i - b->i) + std::abs(a->j - b->j));
+        return true;
+    });
     return best;
 }
 
@@ -114,13 +117,11 @@ void LevelData::VisitTriggers(ServerUnit* movedUnit, CellData* cell, bool isLast
     if (movedUnit->CanVisitTriggerZone())
         for (size_t n = 0; n < triggerZones.size(); ++n) triggerZones[n].Visit(movedUnit, cell, isLastStep);
     if (!movedUnit->CanInteractWithAI()) return;
-    std::vector<CellData*> movedCells;  // listed at the first unit that can see it
     for (size_t n = 0; n < units.size(); ++n) {
         ServerUnit* other = units[n];
         if (other == movedUnit || other->IsDead() || other->team == movedUnit->team || !other->CanInteractWithAI())
             continue;
-        if (movedCells.empty()) movedCells = movedUnit->GetOccupiedCells(cell);
-        const int32_t distance = Distance(movedCells, other->GetOccupiedCells());
+        const int32_t distance = Distance(*movedUnit, cell, other->GetOccupiedCells());
         if (!IsUnitAggred(other) && other->visibilityRange >= distance) Aggro(*other);
         if (!IsUnitAggred(movedUnit) && movedUnit->visibilityRange >= distance) Aggro(*movedUnit);
     }

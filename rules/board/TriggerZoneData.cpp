@@ -8,9 +8,12 @@ namespace KorvaneServer::GameData {
 
 bool TriggerZoneData::Visit(ServerUnit* unit, CellData* cell, bool isLastStep) {
     if (!unit || !cell || !unit->GetLevelData() || !unit->CanVisitTriggerZone()) return false;
-    bool inside = false;
-    for (const CellData* occupied : unit->GetOccupiedCells(cell))
-        if (occupied && std::find(cells.begin(), cells.end(), occupied) != cells.end()) inside = true;
+    // Whether a cell of the unit's block there lies in the zone; the block is looked at in place
+    // (a block of no cells lies nowhere).
+    const auto outside = [this](const CellData* occupied) {
+        return !occupied || std::find(cells.begin(), cells.end(), occupied) == cells.end();
+    };
+    const bool inside = unit->size >= 1 && !unit->EveryOccupiedCell(cell, outside);
     if (!inside) {
         RemoveUnit(unit);
         return false;

@@ -62,15 +62,34 @@ void Action::GrabParametersFromCard() {
     }
 }
 
-void Action::SetDataFromParameters(LevelData* level) {
+void Action::SetDataFromParameters(LevelData* level, BoundLookups& last) {
     // A received array shorter than its header can't be bound either.
     if (_parameters.size() < static_cast<size_t>(Param::MaxParam)) {
         Log::Error("Params not calculated!");
         return;
     }
-    _user = level ? level->GetUnitById(_parameters[static_cast<size_t>(Param::UserId)]) : nullptr;
+    const int32_t userId = _parameters[static_cast<size_t>(Param::UserId)];
+    if (!level) {
+        _user = nullptr;
+    } else if (last.hasUser && last.userId == userId) {
+        _user = last.user;
+    } else {
+        _user = level->GetUnitById(userId);
+        last.hasUser = true;
+        last.userId = userId;
+        last.user = _user;
+    }
     const int32_t cardId = _parameters[static_cast<size_t>(Param::CardId)];
-    _card = cardId == -1 ? nullptr : GameData::CardsDB::Get(cardId);
+    if (cardId == -1) {
+        _card = nullptr;
+    } else if (last.hasCard && last.cardId == cardId) {
+        _card = last.card;
+    } else {
+        _card = GameData::CardsDB::Get(cardId);  // an unknown id throws before anything is kept
+        last.hasCard = true;
+        last.cardId = cardId;
+        last.card = _card;
+    }
     _target = level ? level->map.GetCellData(_parameters[static_cast<size_t>(Param::TargetCellI)],
                                              _parameters[static_cast<size_t>(Param::TargetCellJ)])
                     : nullptr;

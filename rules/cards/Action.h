@@ -58,10 +58,26 @@ public:
     // Binds the action: clears the computed ints and copies the card's parameter
     // set of the data type. user, card and target may be null.
     void SetData(ServerUnit* user, const CardData* card, DataType dataType, CellData* target, int32_t qtePercent);
+    // The unit and card a received record's actions were bound to last. The actions of one
+    // record share them, and nothing changes the board's units or the card table while a
+    // record is bound, so each is looked up once for the record.
+    struct BoundLookups {
+        bool hasUser = false;
+        int32_t userId = 0;
+        ServerUnit* user = nullptr;
+        bool hasCard = false;
+        int32_t cardId = 0;
+        const CardData* card = nullptr;
+    };
     // Rebinds a received action from its header ints on this board; without ints it
     // logs "Params not calculated!" and stays unbound. An unknown card id throws
     // the card table's error.
-    void SetDataFromParameters(LevelData* level);
+    void SetDataFromParameters(LevelData* level) {
+        BoundLookups none;
+        SetDataFromParameters(level, none);
+    }
+    // The same for one of a record's actions, bound in turn on one board.
+    void SetDataFromParameters(LevelData* level, BoundLookups& last);
     // Attaches the target's working copy; a trigger action ignores it unless it is
     // a ModifyParam action. The caller keeps the copy alive while the action lives.
     void SetCardActionMutableData(CardActionMutableData* data);

@@ -2,8 +2,10 @@
 // The cells a card use affects while they are gathered: a set that lists its cells as
 // korv::HashSet does, in the order of their slots, a removed cell's slot taken by the next
 // cell added (the slot freed last first). It looks through its slots instead of hashing and
-// allocates once when room is made first: such a set holds a few dozen cells at most.
+// allocates once when room is made first: such a set holds a few dozen cells at most. A
+// 256-bit filter of the cells it has held spares the look for most cells it never held.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,6 +27,9 @@ public:
     // False for a cell the set holds; an empty cell is never held.
     bool Add(CellData* cell) {
         if (!cell || Find(cell) >= 0) return false;
+        size_t word = 0;
+        const uint64_t bit = FilterBit(cell, word);
+        _filter[word] |= bit;  // kept when the cell is removed: a set bit only means "look"
         if (_freeList >= 0) {
             Slot& slot = _slots[static_cast<size_t>(_freeList)];
             _freeList = slot.nextFree;
@@ -78,8 +83,18 @@ private:
         int32_t nextFree = -1;
     };
 
+    // The filter's bit of a cell: a cell whose bit is clear was never added.
+    static uint64_t FilterBit(const CellData* cell, size_t& word) {
+        const auto mixed = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(cell)) * 0x9E3779B97F4A7C15ull;
+        word = static_cast<size_t>(mixed >> 62);
+        return uint64_t{1} << ((mixed >> 56) & 63);
+    }
+
     int32_t Find(const CellData* cell) const {
         if (!cell) return -1;
+        size_t word = 0;
+        const uint64_t bit = FilterBit(cell, word);
+        if ((_filter[word] & bit) == 0) return -1;
         for (size_t at = 0; at < _slots.size(); ++at)
             if (_slots[at].cell == cell) return static_cast<int32_t>(at);
         return -1;
@@ -94,6 +109,7 @@ private:
     }
 
     std::vector<Slot> _slots;
+    std::array<uint64_t, 4> _filter{};
     int32_t _freeList = -1;
     size_t _count = 0;
 };

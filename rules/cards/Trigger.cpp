@@ -247,7 +247,8 @@ void Trigger::ApplyEffect(LevelData* level) {
 
 void Trigger::SetupFromData(LevelData* level) {
     _level = level;
-    for (auto& action : _actions) action->SetDataFromParameters(level);
+    Actions::Action::BoundLookups bound;  // the trigger's actions share their unit and card
+    for (auto& action : _actions) action->SetDataFromParameters(level, bound);
 }
 
 int32_t Trigger::GetDistance(const CellData* src, const CellData* dst) {

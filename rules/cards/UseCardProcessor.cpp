@@ -110,7 +110,8 @@ void UseCardProcessor::Use() {
 
 void UseCardProcessor::CreateAndPrepareAllActions(const std::vector<CellData*>& targets) {
     if (_calculated) {
-        for (auto& action : _actions) action->SetDataFromParameters(_level);
+        Action::BoundLookups bound;  // the record's actions share their unit and card
+        for (auto& action : _actions) action->SetDataFromParameters(_level, bound);
         return;
     }
     // Room for the main actions and the additional ones at once.

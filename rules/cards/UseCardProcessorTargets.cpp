@@ -126,9 +126,18 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
                         splash.push_back(cell);
                 }
 
-    result.RemoveIf([&](CellData* cell) { return !card->IsValidTarget<ServerUnit>(unit, cell); });
+    // Every splash cell is held here; the valid ones that this test takes out go back below.
+    std::vector<CellData*> takenOut;
+    result.RemoveIf([&](CellData* cell) {
+        if (card->IsValidTarget<ServerUnit>(unit, cell)) return false;
+        takenOut.push_back(cell);
+        return true;
+    });
     std::erase_if(splash, [&](CellData* cell) { return !card->IsValidRadiusTarget<ServerUnit>(unit, cell); });
-    for (CellData* cell : splash) result.Add(cell);
+    // Adding a splash cell still held changes nothing, so only those taken out are added again.
+    if (!takenOut.empty())
+        for (CellData* cell : splash)
+            if (std::find(takenOut.begin(), takenOut.end(), cell) != takenOut.end()) result.Add(cell);
 
     // A unit that covers several cells counts once, at its main cell.
     const auto counted = [](CellData* cell) {

@@ -194,14 +194,18 @@ bool ServerGameLogic::RunDelayedWork() {
 }
 
 void ServerGameLogic::JumpEnragedUnits() {
+    auto& units = _level->units;
+    // Most runs find no unit enraged: the marks are read first, and the walk that clears them
+    // starts at the first unit marked (those before it hold no mark to clear).
+    const auto first =
+        std::find_if(units.begin(), units.end(), [](const ServerUnit* unit) { return unit->isEnraged; });
+    if (first == units.end()) return;
     std::vector<ServerUnit*> enraged;
-    for (ServerUnit* unit : _level->units)
-        if (unit->IsEnraged()) {
+    for (auto at = first; at != units.end(); ++at)
+        if (ServerUnit* unit = *at; unit->IsEnraged()) {
             unit->DecreaseEffort(unit->GetEffort(), false);
             enraged.push_back(unit);
         }
-    if (enraged.empty()) return;
-    auto& units = _level->units;
     for (ServerUnit* unit : enraged) units.erase(std::find(units.begin(), units.end(), unit));
     units.insert(units.begin(), enraged.begin(), enraged.end());
     std::stable_sort(enraged.begin(), enraged.end(), [this](const ServerUnit* a, const ServerUnit* b) {

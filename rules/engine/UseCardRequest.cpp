@@ -29,6 +29,24 @@ std::string UnitText(const ServerUnit& unit) {
 
 bool IsMoveKind(const CardData& card) { return card.IsMove() || card.IsJump() || card.IsTeleport(); }
 
+// UseCard's work on a processor made by the caller (the answer's use is made shared at once).
+void RunUse(Utils::UseCardProcessor& processor, ServerUnit* unit, const CardData* card, int32_t cardIndex,
+            GameData::CellData* target, ServerGameLogic* serverLogic, int32_t qtePercent, bool use,
+            bool checkKilledUnits, bool isOverwatch, const std::vector<int32_t>* additionalParamenetrs) {
+    processor.Setup(unit, card, cardIndex, target, serverLogic->GetLevel(), qtePercent, true);
+    if (additionalParamenetrs && !additionalParamenetrs->empty())
+        processor.AddCustomModifierParameters(additionalParamenetrs);
+    if (!use) return;
+    processor.Use();
+    if (!checkKilledUnits) return;
+    serverLogic->RunDelayedWork();  // the events go with the next broadcast or answer
+    // A mine's or grenade's kills go to its living owner.
+    ServerUnit* credited = unit->owner && !unit->owner->IsDead() ? unit->owner : unit;
+    const std::vector<ServerUnit*> died = serverLogic->GetDiedUnits();
+    credited->CheckAndApplyKillUnitsBuffs(card, died, qtePercent != -1, isOverwatch);
+    if (qtePercent != -1) credited->CheckAndApplyBuffs(ServerUnit::Buff::EventType::RageAttack);
+}
+
 }  // namespace
 
 std::unique_ptr<Utils::UseCardProcessor> UseCardRequest::UseCard(ServerUnit* unit, const CardData* card,
@@ -37,18 +55,8 @@ std::unique_ptr<Utils::UseCardProcessor> UseCardRequest::UseCard(ServerUnit* uni
                                                                  bool use, bool checkKilledUnits, bool isOverwatch,
                                                                  const std::vector<int32_t>* additionalParamenetrs) {
     auto processor = std::make_unique<Utils::UseCardProcessor>();
-    processor->Setup(unit, card, cardIndex, target, serverLogic->GetLevel(), qtePercent, true);
-    if (additionalParamenetrs && !additionalParamenetrs->empty())
-        processor->AddCustomModifierParameters(additionalParamenetrs);
-    if (!use) return processor;
-    processor->Use();
-    if (!checkKilledUnits) return processor;
-    serverLogic->RunDelayedWork();  // the events go with the next broadcast or answer
-    // A mine's or grenade's kills go to its living owner.
-    ServerUnit* credited = unit->owner && !unit->owner->IsDead() ? unit->owner : unit;
-    const std::vector<ServerUnit*> died = serverLogic->GetDiedUnits();
-    credited->CheckAndApplyKillUnitsBuffs(card, died, qtePercent != -1, isOverwatch);
-    if (qtePercent != -1) credited->CheckAndApplyBuffs(ServerUnit::Buff::EventType::RageAttack);
+    RunUse(*processor, unit, card, cardIndex, target, serverLogic, qtePercent, use, checkKilledUnits, isOverwatch,
+           additionalParamenetrs);
     return processor;
 }
 
@@ -82,7 +90,8 @@ void UseCardRequest::ExecuteImpl() {
         serverLogic->CheckAndApplyMeleeOverwatch(unit))
         _isApplyMeleeOverwatch = true;
     if (!_isApplyMeleeOverwatch) unit->CardUsed(cardIndex, action);
-    std::unique_ptr<Utils::UseCardProcessor> processor;
+    // The answer and the event hold one record of the use: neither changes it once it is made.
+    std::shared_ptr<Utils::UseCardProcessor> processor;
     switch (action) {
         case Codes::ACTION_MOVE:
             Move(unit, card, target);
@@ -108,7 +117,6 @@ void UseCardRequest::ExecuteImpl() {
         delayed = CopyMessage(*this);
     }
     const bool interruptable = action == Codes::ACTION_MOVE && CheckActionIsInterruptable(*card);
-    // The answer and the event hold one record of the use: neither changes it once it is made.
     const std::shared_ptr<Utils::UseCardProcessor> recorded = std::move(processor);
     response = std::make_unique<Operations::UseCardResponse>(recorded, action, std::move(delayed), interruptable);
     const CellData* cell = target ? target : unit->GetCell();
@@ -264,7 +272,7 @@ void UseCardRequest::ChechMoveAdditionalEffects(ServerUnit* unit, const CardData
         unit->id, effect->id, target->i, target->j, std::move(processor), Codes::ACTION_USE, -1, -1, 0, true, false));
 }
 
-std::unique_ptr<Utils::UseCardProcessor> UseCardRequest::UseItem(ServerUnit* unit, const CardData* card,
+std::shared_ptr<Utils::UseCardProcessor> UseCardRequest::UseItem(ServerUnit* unit, const CardData* card,
                                                                  CellData* target) {
     int32_t percent = -1;
     if (qtePercent != -1) {
@@ -274,7 +282,9 @@ std::unique_ptr<Utils::UseCardProcessor> UseCardRequest::UseItem(ServerUnit* uni
         unit->ResetRage();
         percent = qtePercent;
     }
-    return UseCard(unit, card, cardIndex, target, serverLogic, percent, true, true, false, nullptr);
+    auto processor = std::make_shared<Utils::UseCardProcessor>();
+    RunUse(*processor, unit, card, cardIndex, target, serverLogic, percent, true, true, false, nullptr);
+    return processor;
 }
 
 void UseCardRequest::EquipItem(ServerUnit* unit, const CardData* card, bool reload) {

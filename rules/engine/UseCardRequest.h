@@ -81,7 +81,8 @@ protected:
 
 private:
     void Move(ServerUnit* unit, const CardData* card, CellData* target);
-    std::unique_ptr<UseCardProcessor> UseItem(ServerUnit* unit, const CardData* card, CellData* target);
+    // The use is made shared at once: the answer and the event hold it.
+    std::shared_ptr<UseCardProcessor> UseItem(ServerUnit* unit, const CardData* card, CellData* target);
     void EquipItem(ServerUnit* unit, const CardData* card, bool reload);
     void ChechMoveAdditionalEffects(ServerUnit* unit, const CardData* card, CellData* target);
 

@@ -150,6 +150,46 @@ TEST_F(LevelDataTest, MovingNearAnEnemyAggroesBothButNotTheDead) {
     EXPECT_TRUE(board->IsUnitAggred(&enemy));
 }
 
+// A unit of several cells is as near an enemy as the nearest cell of its block.
+TEST_F(LevelDataTest, ALargeUnitAggroesFromTheNearestCellOfItsBlock) {
+    struct Case {
+        const char* what;
+        int32_t size;
+        bool aggroed;
+    };
+    for (const Case& c : std::vector<Case>{{"the one cell is 5 away, beyond the sight of 3", 1, false},
+                                          {"the block's far corner is 3 away", 2, true}}) {
+        SetUp();
+        ServerUnit& hero = Unit(1);
+        hero.size = c.size;
+        board->VisitTriggers(&hero, board->GetCell(3, 2), true);
+        EXPECT_EQ(board->IsUnitAggred(&Unit(3)), c.aggroed) << c.what;
+    }
+}
+
+// A zone holds a unit when any cell of the unit's block lies in it; a block of no cells lies nowhere.
+TEST_F(LevelDataTest, AZoneHoldsAUnitByAnyCellOfItsBlock) {
+    struct Case {
+        const char* what;
+        int32_t size, i, j;
+        bool inside;
+    };
+    for (const Case& c : std::vector<Case>{{"one cell on the zone", 1, 1, 1, true},
+                                          {"one cell beside it", 1, 0, 0, false},
+                                          {"a 2 x 2 block whose last cell is on it", 2, 0, 0, true},
+                                          {"a 2 x 2 block past it", 2, 2, 2, false},
+                                          {"no block", 0, 1, 1, false}}) {
+        LevelBytes level = LevelBytes::OpenGrid(4, 4);
+        level.zones = {{42, false, {{1, 1}}}};
+        level.units = {{0, 3, 3, 0, 0, 1}};
+        auto zoneBoard = LoadBoard(level);
+        ServerUnit& unit = *zoneBoard->units[0];
+        unit.size = c.size;
+        zoneBoard->VisitTriggers(&unit, zoneBoard->GetCell(c.i, c.j), true);
+        EXPECT_EQ(zoneBoard->triggerZones[0].GetUnitsInZone().size(), c.inside ? 1u : 0u) << c.what;
+    }
+}
+
 TEST_F(LevelDataTest, TurnIndexes) {
     EXPECT_EQ(board->CurrentTurnIndex(), 5);  // one per created unit
     EXPECT_EQ(board->GetTurnIndexForBecomingCurrentUnit(), 0);

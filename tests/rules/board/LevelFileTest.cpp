@@ -109,6 +109,8 @@ TEST(LevelFileTest, AFileCutInsideTheCellRecordsEndsTheStream) {
     LevelData board(nullptr, nullptr, nullptr, -1);
     korv::MemoryStream stream(bytes);
     EXPECT_THROW(board.Init(stream, true), korv::EndOfStreamException);
+    // Only whole cells were made.
+    EXPECT_EQ(board.FileCells().size(), 2u);
 }
 
 // Counts are checked before anything is allocated for them.
@@ -131,6 +133,77 @@ TEST(LevelFileTest, ACountBelowZeroOrBeyondTheBytesLeftIsRefused) {
             EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
         }
     }
+}
+
+// The counts of numbered records are refused under the record's name. Each case gives the
+// offset of its count in SmallLevel's bytes: the length of a level that ends right after it
+// (its later records empty), less the bytes written after the count.
+struct NamedCountCase {
+    const char* name;
+    std::function<size_t()> offset;
+    const char* message;
+};
+
+class LevelFileNamedCountTest : public ::testing::TestWithParam<NamedCountCase> {};
+
+TEST_P(LevelFileNamedCountTest, ANegativeCountNamesItsRecord) {
+    korv::Bytes bytes = SmallLevel().Build();
+    const size_t at = GetParam().offset();
+    ASSERT_LE(at + 4, bytes.size());
+    const int32_t negative = -1;
+    std::memcpy(bytes.data() + at, &negative, sizeof negative);
+    LevelData board(nullptr, nullptr, nullptr, -1);
+    korv::MemoryStream stream(bytes);
+    try {
+        board.Init(stream, true);
+        FAIL() << "the level was read";
+    } catch (const korv::InvalidDataException& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelFileNamedCountTest,
+    ::testing::Values(
+        NamedCountCase{"spawn_cells",
+                       [] {
+                           LevelBytes level = SmallLevel();
+                           level.spawners[1].cells.clear();
+                           level.spawners[1].units.clear();
+                           level.units.clear();
+                           level.zones.clear();
+                           return level.Build().size() - 16;  // after it: unit count, units, zones
+                       },
+                       "Negative count -1 for spawner 1 spawn cell count"},
+        NamedCountCase{"spawner_units",
+                       [] {
+                           LevelBytes level = SmallLevel();
+                           level.spawners[1].units.clear();
+                           level.units.clear();
+                           level.zones.clear();
+                           return level.Build().size() - 12;  // after it: units, zones
+                       },
+                       "Negative count -1 for spawner 1 unit count"},
+        NamedCountCase{"zone_cells",
+                       [] {
+                           LevelBytes level = SmallLevel();
+                           return level.Build().size() - 4 - 2 * level.zones[0].cells.size();
+                       },
+                       "Negative count -1 for trigger zone 0 cell count"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The grid and the units hold the cells where they were made, so a board reads one level.
+TEST(LevelFileTest, ASecondReadOfOneBoardIsRefusedAndKeepsTheFirst) {
+    BoardUnits definitions;
+    auto board = LoadBoard(SmallLevel());
+    const CellData* corner = board->GetCell(0, 0);
+    korv::MemoryStream again(SmallLevel().Build());
+    EXPECT_THROW(board->Init(again, true), korv::InvalidOperationException);
+    EXPECT_EQ(board->GetCell(0, 0), corner);
+    EXPECT_EQ(board->FileCells().size(), SmallLevel().cells.size());
+    EXPECT_EQ(&board->FileCells().front(), corner);
+    ASSERT_EQ(corner->neighbours.size(), 2u);
+    EXPECT_EQ(corner->neighbours[0], board->GetCell(1, 0));
 }
 
 struct RefusedCase {

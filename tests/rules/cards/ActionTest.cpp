@@ -227,6 +227,47 @@ TEST_F(ActionTest, AReceivedActionKeepsItsClassAndReplaysWithoutDrawing) {
     EXPECT_EQ(replay->GetUnitById(target.id)->health, 6);
 }
 
+// A record's actions bound in turn share their lookups, and each still finds its own unit and card;
+// a card id the table does not know throws, and the next action binds as if alone.
+TEST_F(ActionTest, ARecordsActionsBoundInTurnFindTheirOwnUnitAndCard) {
+    ServerUnit& first = Place(0, 0);
+    ServerUnit& second = Place(1, 1);
+    const CardData* heal = Store(MakeCard(507, ActionType::Heal, {1, 0, 0}));
+    const CardData* other = Store(MakeCard(508, ActionType::Heal, {2, 0, 0}));
+    struct Case {
+        ServerUnit* user;
+        const CardData* card;
+    };
+    const std::vector<Case> cases = {{&first, heal}, {&first, heal}, {&second, heal}, {&second, other},
+                                     {&first, other}, {nullptr, heal}, {&first, nullptr}, {&first, heal}};
+    std::vector<std::unique_ptr<Action>> actions;
+    for (const Case& c : cases) {
+        actions.push_back(Bind(heal, c.user, 2, 2));
+        actions.back()->SetData(c.user, c.card, DataType::Normal, board->GetCell(2, 2), -1);
+        actions.back()->Calculate();  // the header ints name the case's unit and card
+    }
+    Action::BoundLookups bound;
+    for (size_t k = 0; k < cases.size(); ++k) {
+        actions[k]->SetDataFromParameters(board.get(), bound);
+        EXPECT_EQ(actions[k]->GetUser(), cases[k].user) << "action " << k;
+        EXPECT_EQ(actions[k]->GetCard(), cases[k].card) << "action " << k;
+        EXPECT_EQ(actions[k]->GetTarget(), board->GetCell(2, 2)) << "action " << k;
+    }
+    // An unknown card id throws; the next action with the card bound before still finds it.
+    auto unknown = Bind(heal, &first, 2, 2);
+    unknown->Calculate();
+    CardData gone = MakeCard(509, ActionType::Heal, {1, 0, 0});
+    auto lost = Bind(Store(gone), &second, 2, 2);
+    lost->Calculate();
+    KorvaneServer::GameData::CardsDB::SetItems({MakeCard(507, ActionType::Heal, {1, 0, 0})});
+    const CardData* reloaded = KorvaneServer::GameData::CardsDB::Get(507);
+    Action::BoundLookups fresh;
+    EXPECT_THROW(lost->SetDataFromParameters(board.get(), fresh), korv::Exception);
+    unknown->SetDataFromParameters(board.get(), fresh);
+    EXPECT_EQ(unknown->GetCard(), reloaded);
+    EXPECT_EQ(unknown->GetUser(), &first);
+}
+
 TEST_F(ActionTest, RebindingWithoutIntsLogsAndStaysUnbound) {
     CapturingLogSink sink;
     auto action = ActionFactory::Create(ActionType::Heal, nullptr);

@@ -75,4 +75,23 @@ TEST(CellSlotSetTest, RemovesPickedCellsInListingOrder) {
     EXPECT_FALSE(set.Contains(nullptr));
 }
 
+// The filter that spares the look through the slots fills up: with more cells than it has bits,
+// and cells removed and added again, every answer is still the ordered set's.
+TEST(CellSlotSetTest, AnswersAsTheOrderedSetWithMoreCellsThanItsFilterHasBits) {
+    std::vector<CellData> cells;
+    for (int32_t n = 0; n < 600; ++n) cells.emplace_back(n / 30, n % 30);
+    korv::HashSet<CellData*> expected;
+    CellSlotSet set;
+    for (size_t step = 0; step < 3000; ++step) {
+        CellData* cell = &cells[(step * 37) % cells.size()];
+        if (step % 3 == 2)
+            ASSERT_EQ(set.Remove(cell), expected.Remove(cell)) << "step " << step;
+        else
+            ASSERT_EQ(set.Add(cell), expected.Add(cell)) << "step " << step;
+    }
+    for (CellData& cell : cells) EXPECT_EQ(set.Contains(&cell), expected.Contains(&cell));
+    EXPECT_EQ(set.List(), std::vector<CellData*>(expected.begin(), expected.end()));
+    EXPECT_EQ(set.Count(), expected.Count());
+}
+
 }  // namespace korvane_cell_slot_set_test
