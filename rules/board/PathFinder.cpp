@@ -1,6 +1,7 @@
 #include "rules/board/PathFinder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -33,12 +34,14 @@ bool HoldsOneOf(const std::vector<const CellData*>& cells, const CellData* cell)
     return false;
 }
 
-// The memory of a found path's steps, one block for all of them: each step's
-// shared record is carved from it in turn, and the block goes with the last
-// step released (every record's allocator holds it).
+// The memory of a found path's steps, one block for all of them: each step's shared
+// record is carved from it in turn. The block counts who holds it (every record carved
+// from it, and the path's maker until the path is made) and goes with the last of them.
 class StepBlock {
 public:
     explicit StepBlock(size_t steps) : _steps(steps) {}
+    StepBlock(const StepBlock&) = delete;
+    StepBlock& operator=(const StepBlock&) = delete;
     void* Take(size_t bytes) {
         const size_t stride = (bytes + alignof(std::max_align_t) - 1) / alignof(std::max_align_t);
         if (!_storage) {
@@ -46,25 +49,34 @@ public:
             _storage = std::make_unique<std::max_align_t[]>(_stride * _steps);
         }
         if (stride != _stride || _taken == _steps) throw std::bad_alloc();  // more than the block was made for
+        _holders.fetch_add(1, std::memory_order_relaxed);
         return &_storage[_stride * _taken++];
+    }
+    // One holder fewer: the last frees the block.
+    void Release() {
+        if (_holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
     }
 
 private:
+    ~StepBlock() = default;
+
     size_t _steps;
     size_t _stride = 0;
     size_t _taken = 0;
+    std::atomic<size_t> _holders{1};  // the maker's hold first
     std::unique_ptr<std::max_align_t[]> _storage;
 };
 
+// Carves records from a block; each record gives its hold on the block back when freed.
 template <class T>
 class StepBlockAllocator {
 public:
     using value_type = T;
-    explicit StepBlockAllocator(std::shared_ptr<StepBlock> block) : _block(std::move(block)) {}
+    explicit StepBlockAllocator(StepBlock* block) : _block(block) {}
     template <class U>
     StepBlockAllocator(const StepBlockAllocator<U>& other) : _block(other._block) {}
     T* allocate(size_t n) { return static_cast<T*>(_block->Take(sizeof(T) * n)); }
-    void deallocate(T*, size_t) {}  // the block is freed as a whole
+    void deallocate(T*, size_t) { _block->Release(); }
     template <class U>
     bool operator==(const StepBlockAllocator<U>& other) const {
         return _block == other._block;
@@ -73,7 +85,20 @@ public:
 private:
     template <class U>
     friend class StepBlockAllocator;
-    std::shared_ptr<StepBlock> _block;
+    StepBlock* _block;
+};
+
+// The maker's hold on a block, given back when the path is made (or its making failed).
+class StepBlockHold {
+public:
+    explicit StepBlockHold(size_t steps) : _block(new StepBlock(steps)) {}
+    StepBlockHold(const StepBlockHold&) = delete;
+    StepBlockHold& operator=(const StepBlockHold&) = delete;
+    ~StepBlockHold() { _block->Release(); }
+    StepBlock* Block() const { return _block; }
+
+private:
+    StepBlock* _block;
 };
 
 // The CellPath of the steps ending at last, its steps in one block. chain is scratch room.
@@ -81,8 +106,9 @@ template <class Steps>
 CellPath::Ptr PathOf(const Steps& steps, int32_t last, std::vector<int32_t>& chain) {
     chain.clear();
     for (int32_t k = last; k >= 0; k = steps[static_cast<size_t>(k)].previous) chain.push_back(k);
-    const StepBlockAllocator<CellPath> allocator(std::make_shared<StepBlock>(chain.size()));
-    CellPath::Ptr path;
+    const StepBlockHold hold(chain.size());
+    const StepBlockAllocator<CellPath> allocator(hold.Block());
+    CellPath::Ptr path;  // released before the hold when the making fails
     for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
         const auto& step = steps[static_cast<size_t>(*k)];
         path = std::allocate_shared<const CellPath>(allocator, step.cell, std::move(path), step.totalCost);
