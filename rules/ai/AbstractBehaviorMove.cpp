@@ -200,10 +200,13 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
                                                                    float enemiesInUseAreaWeightCoeff) const {
     Decisions decisions;
     const CardsByIndex& moveCards = MoveCards();
-    const std::vector<CardsToMove> groups = SplitMoveCardsByCat(moveCards);
-    if (groups.empty()) return decisions;
+    UnitAndLevelNullCheck();
+    // Without a card to attack with no group of move cards is weighed: the groups are made
+    // only when there is one.
     const CardsByIndex attackCards = GetCardsForImmediateAttack(_unit);
     if (attackCards.empty()) return decisions;
+    const std::vector<CardsToMove> groups = SplitMoveCardsByCat(moveCards);
+    if (groups.empty()) return decisions;
     // A cell is taken only when it outweighs the best so far (at first nothing): a cell whose
     // ceiling does not is not weighed.
     const AttackCeiling ceiling(*this, attackCards, woundWeightCoeff, cellSafetyWeightCoeff,
