@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "data/tables/CardData.h"
 #include "rules/ai/AIUtils.h"
@@ -265,14 +266,26 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         weight = 0.0f;
         return nullptr;
     }
-    // Along the path a step costs the move points the battle counts: the distance of the cells a
-    // link joins (one for neighbours).
-    const std::vector<CellData*> all = path->Cells();
     if (path->TotalCost() >= minAttackRange && path->TotalCost() <= maxAttackRange) {
         reachAttackDistance = true;
         return nullptr;
     }
-    const std::vector<PathStep> steps = StepsWithinReach(all, fallback && !moveCard->IsJump(), reach);
+    // The path's cells from its start, each with the path's cost up to it: along the path a
+    // step costs the move points the battle counts, the distance of the cells a link joins (one
+    // for neighbours), which is what the search counted for the step.
+    size_t count = 0;
+    for (const PathFind::CellPath* p = path.get(); p; p = p->PreviousSteps().get()) ++count;
+    std::vector<PathStep> all(count);
+    for (const PathFind::CellPath* p = path.get(); p; p = p->PreviousSteps().get())
+        all[--count] = PathStep{p->LastStep(), p->TotalCost()};
+    // The steps within reach (StepsWithinReach): from the first step on, up to a cell the unit
+    // cannot stand on when cutAtBlocked, and up to the reach.
+    const bool cutAtBlocked = fallback && !moveCard->IsJump();
+    size_t within = 1;
+    while (within < all.size() && !(cutAtBlocked && !GameData::CanOccupy(all[within].cell, _unit)) &&
+           all[within].cost <= reach)
+        ++within;
+    const std::span<const PathStep> steps(all.data() + 1, within - 1);
     const bool knownWay = moveCard->IsJump() || !fallback;
 
     CellData* best = nullptr;
@@ -319,10 +332,9 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
             if (remaining <= enemy->movePoints || remaining <= _unit->movePoints) {
                 direction = GameUtils::GetDirection(best, destination);
             } else {
-                const std::vector<int32_t> costs = CostsAlong(all);
                 size_t next = 0;
-                while (next + 1 < all.size() && costs[next + 1] <= bestCost + _unit->movePoints) ++next;
-                direction = GameUtils::GetDirection(best, all[next]);
+                while (next + 1 < all.size() && all[next + 1].cost <= bestCost + _unit->movePoints) ++next;
+                direction = GameUtils::GetDirection(best, all[next].cell);
             }
         }
         break;
