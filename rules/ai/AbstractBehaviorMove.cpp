@@ -45,6 +45,24 @@ const std::vector<int32_t>& AbstractBehavior::LinkedSteps(int32_t reach, bool is
     at(start) = 0;
     std::vector<CellData*>& queue = _walkQueue;
     queue.assign(1, start);
+    const GameData::GridLinks& table = map.Links();
+    if (table.Usable() && map.GetCellData(start->i, start->j) == start) {
+        // The same walk along the grid's table of links: every link leads to a cell of the grid
+        // where it stands, with its cost and its place.
+        for (size_t head = 0; head < queue.size(); ++head) {
+            CellData* cell = queue[head];
+            if (head > 0 && !isJump && !GameData::CanOccupy(cell, _unit)) continue;
+            const int32_t here = at(cell);
+            if (here >= reach) continue;
+            for (const GameData::GridLink& link : table.Of(cell->i * map.cellNumJ + cell->j)) {
+                int32_t& there = steps[static_cast<size_t>(link.position)];
+                if (link.cost != 1 || there >= 0) continue;
+                there = here + 1;
+                queue.push_back(link.cell);
+            }
+        }
+        return steps;
+    }
     for (size_t head = 0; head < queue.size(); ++head) {
         CellData* cell = queue[head];
         // A walk goes on only from cells the unit can stand on (a cell held by another is an end).
