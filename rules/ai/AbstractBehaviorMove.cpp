@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "data/tables/CardData.h"
 #include "rules/ai/AIUtils.h"
@@ -44,6 +45,24 @@ const std::vector<int32_t>& AbstractBehavior::LinkedSteps(int32_t reach, bool is
     at(start) = 0;
     std::vector<CellData*>& queue = _walkQueue;
     queue.assign(1, start);
+    const GameData::GridLinks& table = map.Links();
+    if (table.Usable() && map.GetCellData(start->i, start->j) == start) {
+        // The same walk along the grid's table of links: every link leads to a cell of the grid
+        // where it stands, with its cost and its place.
+        for (size_t head = 0; head < queue.size(); ++head) {
+            CellData* cell = queue[head];
+            if (head > 0 && !isJump && !GameData::CanOccupy(cell, _unit)) continue;
+            const int32_t here = at(cell);
+            if (here >= reach) continue;
+            for (const GameData::GridLink& link : table.Of(cell->i * map.cellNumJ + cell->j)) {
+                int32_t& there = steps[static_cast<size_t>(link.position)];
+                if (link.cost != 1 || there >= 0) continue;
+                there = here + 1;
+                queue.push_back(link.cell);
+            }
+        }
+        return steps;
+    }
     for (size_t head = 0; head < queue.size(); ++head) {
         CellData* cell = queue[head];
         // A walk goes on only from cells the unit can stand on (a cell held by another is an end).
@@ -200,10 +219,13 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
                                                                    float enemiesInUseAreaWeightCoeff) const {
     Decisions decisions;
     const CardsByIndex& moveCards = MoveCards();
-    const std::vector<CardsToMove> groups = SplitMoveCardsByCat(moveCards);
-    if (groups.empty()) return decisions;
+    UnitAndLevelNullCheck();
+    // Without a card to attack with no group of move cards is weighed: the groups are made
+    // only when there is one.
     const CardsByIndex attackCards = GetCardsForImmediateAttack(_unit);
     if (attackCards.empty()) return decisions;
+    const std::vector<CardsToMove> groups = SplitMoveCardsByCat(moveCards);
+    if (groups.empty()) return decisions;
     // A cell is taken only when it outweighs the best so far (at first nothing): a cell whose
     // ceiling does not is not weighed.
     const AttackCeiling ceiling(*this, attackCards, woundWeightCoeff, cellSafetyWeightCoeff,
@@ -262,14 +284,26 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         weight = 0.0f;
         return nullptr;
     }
-    // Along the path a step costs the move points the battle counts: the distance of the cells a
-    // link joins (one for neighbours).
-    const std::vector<CellData*> all = path->Cells();
     if (path->TotalCost() >= minAttackRange && path->TotalCost() <= maxAttackRange) {
         reachAttackDistance = true;
         return nullptr;
     }
-    const std::vector<PathStep> steps = StepsWithinReach(all, fallback && !moveCard->IsJump(), reach);
+    // The path's cells from its start, each with the path's cost up to it: along the path a
+    // step costs the move points the battle counts, the distance of the cells a link joins (one
+    // for neighbours), which is what the search counted for the step.
+    size_t count = 0;
+    for (const PathFind::CellPath* p = path.get(); p; p = p->PreviousSteps().get()) ++count;
+    std::vector<PathStep> all(count);
+    for (const PathFind::CellPath* p = path.get(); p; p = p->PreviousSteps().get())
+        all[--count] = PathStep{p->LastStep(), p->TotalCost()};
+    // The steps within reach (StepsWithinReach): from the first step on, up to a cell the unit
+    // cannot stand on when cutAtBlocked, and up to the reach.
+    const bool cutAtBlocked = fallback && !moveCard->IsJump();
+    size_t within = 1;
+    while (within < all.size() && !(cutAtBlocked && !GameData::CanOccupy(all[within].cell, _unit)) &&
+           all[within].cost <= reach)
+        ++within;
+    const std::span<const PathStep> steps(all.data() + 1, within - 1);
     const bool knownWay = moveCard->IsJump() || !fallback;
 
     CellData* best = nullptr;
@@ -316,10 +350,9 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
             if (remaining <= enemy->movePoints || remaining <= _unit->movePoints) {
                 direction = GameUtils::GetDirection(best, destination);
             } else {
-                const std::vector<int32_t> costs = CostsAlong(all);
                 size_t next = 0;
-                while (next + 1 < all.size() && costs[next + 1] <= bestCost + _unit->movePoints) ++next;
-                direction = GameUtils::GetDirection(best, all[next]);
+                while (next + 1 < all.size() && all[next + 1].cost <= bestCost + _unit->movePoints) ++next;
+                direction = GameUtils::GetDirection(best, all[next].cell);
             }
         }
         break;

@@ -30,6 +30,7 @@ void CellData::CountChangesIn(std::shared_ptr<GridChanges> changes) {
     if (_changes && _changes != changes) {
         ++_changes->occupancy;
         ++_changes->shooting;
+        ++_changes->layout;
     }
     _changes = std::move(changes);
 }

@@ -20,6 +20,8 @@ struct GridChanges {
     uint64_t occupancy = 0;
     // Shootable flags, and the grid's cells themselves.
     uint64_t shooting = 0;
+    // The grid's cells themselves and their links.
+    uint64_t layout = 0;
 };
 
 class CellData {

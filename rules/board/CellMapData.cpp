@@ -14,6 +14,18 @@ void CellMapData::Build(int32_t numI, int32_t numJ) {
 void CellMapData::CountGridChange() {
     ++_changes->occupancy;
     ++_changes->shooting;
+    ++_changes->layout;
+}
+
+const GridLinks& CellMapData::Links() const {
+    if (!_linksMade || _linksLayout != _changes->layout || _linksI != cellNumI || _linksJ != cellNumJ) {
+        _links.Make(*this);
+        _linksMade = true;
+        _linksLayout = _changes->layout;
+        _linksI = cellNumI;
+        _linksJ = cellNumJ;
+    }
+    return _links;
 }
 
 void CellMapData::AddCellData(CellData* cell) {

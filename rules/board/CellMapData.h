@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/board/CellData.h"
+#include "rules/board/GridLinks.h"
 
 namespace KorvaneServer::GameData {
 
@@ -28,12 +29,19 @@ public:
     // A change the cells do not count themselves (their links): what was worked out from the
     // grid no longer holds.
     void CountGridChange();
+    // The cells' links by position, made afresh after the grid's cells, their links or its size
+    // changed (see GridLinks::Usable).
+    const GridLinks& Links() const;
 
     // Null outside the grid, before Build, or for a hole.
     CellData* GetCellData(int32_t i, int32_t j) const {
         if (OutOfMap(i, j)) return nullptr;
         return _map[static_cast<size_t>(i) * static_cast<size_t>(cellNumJ) + static_cast<size_t>(j)];
     }
+    // The cell at a position's index (i * cellNumJ + j, below Positions()); null for a hole.
+    CellData* CellAt(size_t position) const { return _map[position]; }
+    // The positions the grid was built with (0 before Build).
+    size_t Positions() const { return _map.size(); }
     bool OutOfMap(const CellData* cell) const { return !cell || OutOfMap(cell->i, cell->j); }
     bool OutOfMap(int32_t i, int32_t j) const {
         return i < 0 || j < 0 || !HasGrid() || i >= cellNumI || j >= cellNumJ;
@@ -52,6 +60,12 @@ public:
 private:
     std::vector<CellData*> _map;  // [i * cellNumJ + j]
     std::shared_ptr<GridChanges> _changes = std::make_shared<GridChanges>();
+    // Links() as made at a layout count and size.
+    mutable GridLinks _links;
+    mutable bool _linksMade = false;
+    mutable uint64_t _linksLayout = 0;
+    mutable int32_t _linksI = 0;
+    mutable int32_t _linksJ = 0;
 };
 
 }  // namespace KorvaneServer::GameData

@@ -1,6 +1,7 @@
 #include "rules/board/PathFinder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -33,12 +34,14 @@ bool HoldsOneOf(const std::vector<const CellData*>& cells, const CellData* cell)
     return false;
 }
 
-// The memory of a found path's steps, one block for all of them: each step's
-// shared record is carved from it in turn, and the block goes with the last
-// step released (every record's allocator holds it).
+// The memory of a found path's steps, one block for all of them: each step's shared
+// record is carved from it in turn. The block counts who holds it (every record carved
+// from it, and the path's maker until the path is made) and goes with the last of them.
 class StepBlock {
 public:
     explicit StepBlock(size_t steps) : _steps(steps) {}
+    StepBlock(const StepBlock&) = delete;
+    StepBlock& operator=(const StepBlock&) = delete;
     void* Take(size_t bytes) {
         const size_t stride = (bytes + alignof(std::max_align_t) - 1) / alignof(std::max_align_t);
         if (!_storage) {
@@ -46,25 +49,34 @@ public:
             _storage = std::make_unique<std::max_align_t[]>(_stride * _steps);
         }
         if (stride != _stride || _taken == _steps) throw std::bad_alloc();  // more than the block was made for
+        _holders.fetch_add(1, std::memory_order_relaxed);
         return &_storage[_stride * _taken++];
+    }
+    // One holder fewer: the last frees the block.
+    void Release() {
+        if (_holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
     }
 
 private:
+    ~StepBlock() = default;
+
     size_t _steps;
     size_t _stride = 0;
     size_t _taken = 0;
+    std::atomic<size_t> _holders{1};  // the maker's hold first
     std::unique_ptr<std::max_align_t[]> _storage;
 };
 
+// Carves records from a block; each record gives its hold on the block back when freed.
 template <class T>
 class StepBlockAllocator {
 public:
     using value_type = T;
-    explicit StepBlockAllocator(std::shared_ptr<StepBlock> block) : _block(std::move(block)) {}
+    explicit StepBlockAllocator(StepBlock* block) : _block(block) {}
     template <class U>
     StepBlockAllocator(const StepBlockAllocator<U>& other) : _block(other._block) {}
     T* allocate(size_t n) { return static_cast<T*>(_block->Take(sizeof(T) * n)); }
-    void deallocate(T*, size_t) {}  // the block is freed as a whole
+    void deallocate(T*, size_t) { _block->Release(); }
     template <class U>
     bool operator==(const StepBlockAllocator<U>& other) const {
         return _block == other._block;
@@ -73,7 +85,20 @@ public:
 private:
     template <class U>
     friend class StepBlockAllocator;
-    std::shared_ptr<StepBlock> _block;
+    StepBlock* _block;
+};
+
+// The maker's hold on a block, given back when the path is made (or its making failed).
+class StepBlockHold {
+public:
+    explicit StepBlockHold(size_t steps) : _block(new StepBlock(steps)) {}
+    StepBlockHold(const StepBlockHold&) = delete;
+    StepBlockHold& operator=(const StepBlockHold&) = delete;
+    ~StepBlockHold() { _block->Release(); }
+    StepBlock* Block() const { return _block; }
+
+private:
+    StepBlock* _block;
 };
 
 // The CellPath of the steps ending at last, its steps in one block. chain is scratch room.
@@ -81,8 +106,9 @@ template <class Steps>
 CellPath::Ptr PathOf(const Steps& steps, int32_t last, std::vector<int32_t>& chain) {
     chain.clear();
     for (int32_t k = last; k >= 0; k = steps[static_cast<size_t>(k)].previous) chain.push_back(k);
-    const StepBlockAllocator<CellPath> allocator(std::make_shared<StepBlock>(chain.size()));
-    CellPath::Ptr path;
+    const StepBlockHold hold(chain.size());
+    const StepBlockAllocator<CellPath> allocator(hold.Block());
+    CellPath::Ptr path;  // released before the hold when the making fails
     for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
         const auto& step = steps[static_cast<size_t>(*k)];
         path = std::allocate_shared<const CellPath>(allocator, step.cell, std::move(path), step.totalCost);
@@ -96,13 +122,17 @@ float PathFinder::GetTurnsCount(const CellPath& path) { return path.TurnsCount()
 
 namespace {
 
-// A step of a search: the cell, the step before it by index, the path's cost and
-// its turn count as a CellPath of the same steps would hold them.
+// A step of a search: the cell and its place (its position's index, -1 off the grid), the
+// step before it by index, the path's cost and its turn count as a CellPath of the same
+// steps would hold them.
 struct SearchStep {
     CellData* cell;
     int32_t previous;  // index of the step before, -1 for the start
     int32_t totalCost;
     float turns;       // CellPath::TurnsCount of the path ending here
+    int32_t position;
+    int32_t i;
+    int32_t j;
 };
 
 // The buffers of a search, kept for the next search on the same thread: a
@@ -120,74 +150,120 @@ SearchBuffers& Buffers() {
     return buffers;
 }
 
+// The grid's position index of (i, j), -1 off the grid (rows and columns 0 without one).
+int32_t PositionOf(int32_t i, int32_t j, uint32_t rows, uint32_t columns) {
+    if (static_cast<uint32_t>(i) >= rows || static_cast<uint32_t>(j) >= columns) return -1;
+    return static_cast<int32_t>(static_cast<uint32_t>(i) * columns + static_cast<uint32_t>(j));
+}
+
+// The links of a step's cell read from the cells themselves: their costs, their places and
+// whether each linked cell counts its changes in the grid's worked out at each look.
+struct CellsOwnLinks {
+    const GameData::CellMapData& map;
+    uint32_t rows;
+    uint32_t columns;
+    bool& counted;
+    template <class Look>
+    [[gnu::always_inline]] void ForEach(const SearchStep& from, Look look) const {
+        for (CellData* n : from.cell->neighbours) {
+            const int32_t cost = PathFinder::Distance(from.cell, n);
+            if (!map.CountsChangesOf(n)) counted = false;
+            look(GameData::GridLink{n, PositionOf(n->i, n->j, rows, columns), cost, n->i, n->j});
+        }
+    }
+};
+
+// The links of a step's cell from the grid's table (every step's cell is a cell of the grid).
+struct TableLinks {
+    const GameData::GridLinks& table;
+    template <class Look>
+    [[gnu::always_inline]] void ForEach(const SearchStep& from, Look look) const {
+        for (const GameData::GridLink& link : table.Of(from.position)) look(link);
+    }
+};
+
 // The search keeps its paths as steps that name the step before them by index;
-// only the path found becomes a CellPath. ownMines are the mover's step mines' cells;
-// counted tells whether every cell the search read counts its changes in the grid's.
-CellPath::Ptr SearchSteps(const GameData::LevelData& level, const ServerUnit* unit, CellData* start,
+// only the path found becomes a CellPath. ownMines are the mover's step mines' cells.
+// occupiedAtOwnCell: a cell's occupancy for the unit is the cell's own (a one-cell unit of
+// this board or of none, on the grid's own cells), else GameData::CanOccupy's.
+template <class Links>
+CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* destination, bool isJump,
+                          int32_t maxLength, bool ignoreOccupied, const std::vector<const CellData*>& ownMines,
+                          SearchBuffers& buffers, const Links& links, int32_t startPosition, size_t positions,
+                          bool occupiedAtOwnCell) {
+    std::vector<int32_t>& bestCost = buffers.bestCost;
+    bestCost.assign(positions, -1);
+    const int32_t goalI = destination->i;
+    const int32_t goalJ = destination->j;
+    using Step = SearchStep;
+    std::vector<Step>& steps = buffers.steps;
+    steps.clear();
+    StepQueue& queue = buffers.queue;
+    queue.Clear();
+    steps.push_back({start, -1, 0, 0.0f, startPosition, start->i, start->j});
+    queue.Enqueue(0.0f, 0);
+    while (!queue.IsEmpty()) {
+        const int32_t at = queue.Dequeue();
+        const Step from = steps[static_cast<size_t>(at)];
+        int32_t* lastBest = from.position >= 0 ? &bestCost[static_cast<size_t>(from.position)] : nullptr;
+        if (lastBest && *lastBest >= 0 && from.totalCost >= *lastBest) continue;
+        if (from.i == goalI && from.j == goalJ) return PathOf(steps, at, buffers.chain);
+        if (lastBest) *lastBest = from.totalCost;
+        // The turn a step to a cell adds: the step before from, when there is one, to compare with.
+        const bool turnable = from.previous >= 0;
+        const int32_t backI = turnable ? steps[static_cast<size_t>(from.previous)].i : 0;
+        const int32_t backJ = turnable ? steps[static_cast<size_t>(from.previous)].j : 0;
+        links.ForEach(from, [&](const GameData::GridLink& link) {
+            // A path to a cell already reached at no greater cost would be skipped when it
+            // leaves the queue; it is not entered. This also skips the cells of the path to from, in
+            // constant time: every cell of that path was expanded at no more than its cost along it
+            // (neighbours are always cells of the grid), and costs only grow along a path.
+            const int32_t cost = from.totalCost + link.cost;
+            const int32_t* reached = link.position >= 0 ? &bestCost[static_cast<size_t>(link.position)] : nullptr;
+            if (reached && *reached >= 0 && cost >= *reached) return;
+            if (maxLength != -1 && cost > maxLength) return;
+            CellData* n = link.cell;
+            float penalty = 0.0f;
+            if (!isJump && !(link.i == goalI && link.j == goalJ) &&
+                !(occupiedAtOwnCell ? GameData::IsFreeFor(n, unit) : GameData::CanOccupy(n, unit))) {
+                if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) return;
+                penalty = 0.5f / static_cast<float>(from.totalCost + 1);
+            }
+            float turns = from.turns;
+            if (turnable && link.i != backI && link.j != backJ) turns += 0.01f;
+            const auto next = static_cast<int32_t>(steps.size());
+            steps.push_back({n, at, cost, turns, link.position, link.i, link.j});
+            float priority = penalty + (turns + static_cast<float>(cost + std::abs(link.i - goalI) +
+                                                                   std::abs(link.j - goalJ)));
+            if (!ownMines.empty() && HoldsOneOf(ownMines, n)) priority += OWN_MINE_PENALTY;
+            queue.Enqueue(priority, next);
+        });
+    }
+    return nullptr;
+}
+
+// The search of SearchSteps over the grid's table of links when the start is a cell of the
+// grid and the table stands for the cells' links, else over the cells' own links. counted
+// tells whether every cell the search read counts its changes in the grid's.
+CellPath::Ptr SearchLinks(const GameData::LevelData& level, const ServerUnit* unit, CellData* start,
                           CellData* destination, bool isJump, int32_t maxLength, bool ignoreOccupied,
                           const std::vector<const CellData*>& ownMines, SearchBuffers& buffers, bool& counted) {
     const GameData::CellMapData& map = level.map;
     counted = map.CountsChangesOf(start) && map.CountsChangesOf(destination);
-    std::vector<int32_t>& bestCost = buffers.bestCost;
-    bestCost.assign(static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ), -1);
+    const size_t positions = static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ);
     // The grid's bounds, as OutOfMap tests them (none without a grid).
     const uint32_t rows = map.HasGrid() ? static_cast<uint32_t>(std::max(map.cellNumI, 0)) : 0;
     const uint32_t columns = map.HasGrid() ? static_cast<uint32_t>(std::max(map.cellNumJ, 0)) : 0;
-    auto best = [&](const CellData* cell) -> int32_t* {  // null off the grid
-        if (!cell || static_cast<uint32_t>(cell->i) >= rows || static_cast<uint32_t>(cell->j) >= columns)
-            return nullptr;
-        return &bestCost[static_cast<size_t>(cell->i) * columns + static_cast<size_t>(cell->j)];
-    };
-    using Step = SearchStep;
-    std::vector<Step>& steps = buffers.steps;
-    steps.clear();
-    auto addStep = [&steps](CellData* cell, int32_t previous, int32_t totalCost) {
-        float turns = 0.0f;
-        if (previous >= 0) {
-            const Step& before = steps[static_cast<size_t>(previous)];
-            turns = before.turns;
-            if (before.previous >= 0) {
-                const CellData* twoBack = steps[static_cast<size_t>(before.previous)].cell;
-                if (cell->i != twoBack->i && cell->j != twoBack->j) turns += 0.01f;
-            }
-        }
-        steps.push_back({cell, previous, totalCost, turns});
-        return static_cast<int32_t>(steps.size() - 1);
-    };
-    StepQueue& queue = buffers.queue;
-    queue.Clear();
-    queue.Enqueue(0.0f, addStep(start, -1, 0));
-    while (!queue.IsEmpty()) {
-        const int32_t at = queue.Dequeue();
-        CellData* last = steps[static_cast<size_t>(at)].cell;
-        const int32_t lastCost = steps[static_cast<size_t>(at)].totalCost;
-        int32_t* lastBest = best(last);
-        if (lastBest && *lastBest >= 0 && lastCost >= *lastBest) continue;
-        if (last->i == destination->i && last->j == destination->j) return PathOf(steps, at, buffers.chain);
-        if (lastBest) *lastBest = lastCost;
-        for (CellData* n : last->neighbours) {
-            // A path to a cell already reached at no greater cost would be skipped when it
-            // leaves the queue; it is not entered. This also skips the cells of the path to last, in
-            // constant time: every cell of that path was expanded at no more than its cost along it
-            // (neighbours are always cells of the grid), and costs only grow along a path.
-            const int32_t cost = lastCost + PathFinder::Distance(last, n);
-            if (!map.CountsChangesOf(n)) counted = false;
-            const int32_t* reached = best(n);
-            if (reached && *reached >= 0 && cost >= *reached) continue;
-            if (maxLength != -1 && cost > maxLength) continue;
-            float penalty = 0.0f;
-            if (!isJump && !n->Equals(destination) && !GameData::CanOccupy(n, unit)) {
-                if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) continue;
-                penalty = 0.5f / static_cast<float>(lastCost + 1);
-            }
-            const int32_t next = addStep(n, at, cost);
-            float priority = penalty + (steps[static_cast<size_t>(next)].turns +
-                                        static_cast<float>(cost + PathFinder::Distance(n, destination)));
-            if (!ownMines.empty() && HoldsOneOf(ownMines, n)) priority += OWN_MINE_PENALTY;
-            queue.Enqueue(priority, next);
-        }
+    const int32_t startPosition = PositionOf(start->i, start->j, rows, columns);
+    const GameData::GridLinks& table = map.Links();
+    if (table.Usable() && startPosition >= 0 && map.GetCellData(start->i, start->j) == start) {
+        const GameData::LevelData* board = unit ? unit->GetLevelData() : nullptr;
+        const bool ownCell = unit && unit->size == 1 && (!board || board == &level);
+        return SearchSteps(unit, start, destination, isJump, maxLength, ignoreOccupied, ownMines, buffers,
+                           TableLinks{table}, startPosition, positions, ownCell);
     }
-    return nullptr;
+    return SearchSteps(unit, start, destination, isJump, maxLength, ignoreOccupied, ownMines, buffers,
+                       CellsOwnLinks{map, rows, columns, counted}, startPosition, positions, false);
 }
 
 // A mover of another board reads that board's cells where it stands.
@@ -203,7 +279,7 @@ CellPath::Ptr PathFinder::SearchPath(const GameData::LevelData& level, const Ser
     SearchBuffers& buffers = Buffers();
     OwnStepMineCells(level, unit, buffers.ownMines);
     bool counted = false;
-    return SearchSteps(level, unit, start, destination, isJump, maxLength, ignoreOccupied, buffers.ownMines, buffers,
+    return SearchLinks(level, unit, start, destination, isJump, maxLength, ignoreOccupied, buffers.ownMines, buffers,
                        counted);
 }
 
@@ -222,7 +298,7 @@ CellPath::Ptr PathFinder::FindPath(const GameData::LevelData& level, const Serve
         if (const CellPath::Ptr* path = kept.Find(search, occupancy, mines)) return *path;
     bool counted = false;
     CellPath::Ptr path =
-        SearchSteps(level, unit, start, destination, isJump, maxLength, ignoreOccupied, mines, buffers, counted);
+        SearchLinks(level, unit, start, destination, isJump, maxLength, ignoreOccupied, mines, buffers, counted);
     if (keepable && counted) kept.Keep(search, occupancy, mines, path);
     return path;
 }

@@ -1,0 +1,46 @@
+#pragma once
+// The links of a grid's cells by position, as the path search follows them: for every link
+// the linked cell, its position's index, its place and the link's step cost. Made from the
+// cells' own links once a change of the grid's cells or links; a search then reads no cell
+// to find where a link leads or what it costs.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace KorvaneServer::GameData {
+
+class CellData;
+class CellMapData;
+
+struct GridLink {
+    CellData* cell;
+    int32_t position;  // i * cellNumJ + j
+    int32_t cost;      // the Manhattan distance of the linked cells
+    int32_t i;
+    int32_t j;
+};
+
+class GridLinks {
+public:
+    // The links of every cell of map; usable only when each link joins two cells the map
+    // holds at their positions, both counting their changes in the map's (else a search
+    // follows the cells' own links).
+    void Make(const CellMapData& map);
+    bool Usable() const { return _usable; }
+    // The links of the cell at position, in the cell's link order (usable tables only).
+    std::span<const GridLink> Of(int32_t position) const {
+        return {_links.get() + _first[static_cast<size_t>(position)],
+                _links.get() + _first[static_cast<size_t>(position) + 1]};
+    }
+
+private:
+    bool _usable = false;
+    std::vector<uint32_t> _first;  // position p's links are [_first[p], _first[p + 1])
+    std::unique_ptr<GridLink[]> _links;  // room for _room links, the first _first.back() made
+    size_t _room = 0;
+};
+
+}  // namespace KorvaneServer::GameData

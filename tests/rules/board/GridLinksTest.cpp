@@ -1,0 +1,117 @@
+// The grid's table of links stands for the cells' own links, and only while every link
+// joins two cells the grid holds where they stand.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules/board/GridLinks.h"
+#include "rules/board/LevelData.h"
+#include "rules/board/PathFinder.h"
+#include "support/BoardFixtures.h"
+#include "support/PathPositions.h"
+
+namespace korvane_grid_links_test {
+
+using korv::testing::LevelBytes;
+using korv::testing::LoadBoard;
+using KorvaneServer::GameData::CellData;
+using KorvaneServer::GameData::GridLink;
+using KorvaneServer::GameData::LevelData;
+using KorvaneServer::PathFind::PathFinder;
+
+// Every cell's links in the table: the same cells in the same order, each with its place and
+// its Manhattan cost.
+void ExpectTableOfCellsLinks(const LevelData& board) {
+    const auto& map = board.map;
+    ASSERT_TRUE(map.Links().Usable());
+    for (int32_t i = 0; i < map.cellNumI; ++i)
+        for (int32_t j = 0; j < map.cellNumJ; ++j) {
+            const CellData* cell = map.GetCellData(i, j);
+            const auto links = map.Links().Of(i * map.cellNumJ + j);
+            if (!cell) {
+                EXPECT_TRUE(links.empty());
+                continue;
+            }
+            ASSERT_EQ(links.size(), cell->neighbours.size()) << cell->ToString();
+            for (size_t k = 0; k < links.size(); ++k) {
+                const GridLink& link = links[k];
+                const CellData* n = cell->neighbours[k];
+                EXPECT_EQ(link.cell, n);
+                EXPECT_EQ(link.position, n->i * map.cellNumJ + n->j);
+                EXPECT_EQ(link.i, n->i);
+                EXPECT_EQ(link.j, n->j);
+                EXPECT_EQ(link.cost, PathFinder::Distance(cell, n));
+            }
+        }
+}
+
+TEST(GridLinksTest, TheTableHoldsEveryCellsLinksInOrderWithTheirCosts) {
+    LevelBytes level = LevelBytes::OpenGrid(6, 3);
+    level.Link(0, 0, 4, 0);
+    auto board = LoadBoard(level);
+    ExpectTableOfCellsLinks(*board);
+    // A link cut and counted is gone from the table.
+    CellData* a = board->GetCell(1, 1);
+    CellData* b = board->GetCell(2, 1);
+    std::erase(a->neighbours, b);
+    std::erase(b->neighbours, a);
+    board->map.CountGridChange();
+    ExpectTableOfCellsLinks(*board);
+    for (const GridLink& link : board->map.Links().Of(1 * 3 + 1)) EXPECT_NE(link.cell, b);
+}
+
+struct LinkChange {
+    std::string name;
+    std::function<void(LevelData&, std::vector<std::unique_ptr<CellData>>&)> change;
+    bool searchable = true;  // a null link is no board to search
+};
+
+// A link to a cell the grid does not hold where it stands leaves the table unusable (the
+// search then follows the cells' own links), and the search finds the way the links give.
+TEST(GridLinksTest, ALinkToACellTheGridDoesNotHoldLeavesTheTableUnusable) {
+    const std::vector<LinkChange> changes = {
+        {"a cell of no grid linked",
+         [](LevelData& board, std::vector<std::unique_ptr<CellData>>& kept) {
+             kept.push_back(std::make_unique<CellData>(9, 9));
+             board.GetCell(4, 2)->neighbours.push_back(kept.back().get());
+             kept.back()->neighbours.push_back(board.GetCell(4, 2));
+         }},
+        {"a cell replaced while still linked",
+         [](LevelData& board, std::vector<std::unique_ptr<CellData>>& kept) {
+             kept.push_back(std::make_unique<CellData>(2, 0));
+             board.map.AddCellData(kept.back().get());
+         }},
+        {"a null link",
+         [](LevelData& board, std::vector<std::unique_ptr<CellData>>&) {
+             board.GetCell(0, 2)->neighbours.push_back(nullptr);
+         },
+         false},
+    };
+    for (const LinkChange& c : changes) {
+        SCOPED_TRACE(c.name);
+        auto board = LoadBoard(LevelBytes::OpenGrid(5, 3));
+        ASSERT_TRUE(board->map.Links().Usable());
+        std::vector<std::unique_ptr<CellData>> kept;
+        c.change(*board, kept);
+        board->map.CountGridChange();
+        EXPECT_FALSE(board->map.Links().Usable());
+        if (!c.searchable) continue;
+        // The way along the row still leads from (0, 0) to (4, 0), now by the cells' links.
+        const auto path = PathFinder::SearchPath(*board, nullptr, board->GetCell(0, 0), board->GetCell(4, 0), true,
+                                                 -1, false);
+        ASSERT_NE(path, nullptr);
+        EXPECT_EQ(path->TotalCost(), 4);
+        board->map.GetCellData(0, 0)->neighbours.clear();
+        board->map.CountGridChange();
+        EXPECT_EQ(PathFinder::SearchPath(*board, nullptr, board->GetCell(0, 0), board->GetCell(4, 0), true, -1,
+                                         false),
+                  nullptr)
+            << "a cut counted is followed without the table too";
+    }
+}
+
+}  // namespace korvane_grid_links_test
