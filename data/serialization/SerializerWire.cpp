@@ -3,9 +3,12 @@
 // checks, errors and logs, without building its tables.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "core/ScratchBytes.h"
+#include "data/serialization/KeyedCopy.h"
 #include "data/serialization/Serializer.h"
 #include "data/serialization/SerializerProtocol.h"
 #include "data/serialization/TableIndex.h"
@@ -421,5 +424,190 @@ void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReade
     protocol::CheckHeldByValue(declared, table.Resolve(declared));
     KorvaneServer::Utils::Fill(table, target);
 }
+
+}  // namespace korv::serialization
+
+// ---- keyed copies (KeyedCopy.h) -------------------------------------------------
+// The reader's steps over a table of the source's fields, taken from the fields:
+// a field held as a row type (an int32 or an enumeration of int32, a string, a
+// bool, an int32 array, a float) is assigned, the form its wire bytes read back
+// to; any other field's value is written once as its entry's value and read
+// straight back, its tables found through the index its writing filled. The
+// check of the bytes, the table around the entries, its entry search and the
+// row types' bytes are left out. Every refusal comes before the target is set.
+
+namespace korv::serialization {
+using KorvaneServer::Utils::Serializer;
+namespace protocol = KorvaneServer::Utils::protocol;
+
+namespace {
+
+// Thrown where only the wire bytes give the outcome; the copy is dropped.
+struct KeyedCopyRefused {};
+[[noreturn, gnu::noinline, gnu::cold]] void RefuseKeyedCopy() { throw KeyedCopyRefused{}; }
+
+KeyedCopyWitness g_keyedWitness = nullptr;
+
+void WitnessKeyedCopy(const Serializable& source, const Serializable& copy, const ClassInfo* declared) {
+    if (g_keyedWitness) [[unlikely]]
+        g_keyedWitness(source, copy, declared);
+}
+
+// The depth of a table's entries, as the writer and the reader of a message give it.
+constexpr int kKeyedEntryDepth = 2;
+// The written values stay well inside an input's element budget: each element
+// takes a byte at least.
+constexpr size_t kKeyedMostBytes = wire::kDefaultMaxElements / 2;
+
+// How a field's value reaches the copy.
+enum class KeyedStep : uint8_t { Reset, Assign, Read };
+
+// Whether the field is held as a row type whose wire bytes read back to the same value.
+bool AssignsKeyed(const FieldInfo& field) {
+    return field.rowStorage && field.rowKind <= 4;  // int32, string, bool, int32 array, float
+}
+
+void AssignRowStorage(const FieldInfo& field, const Serializable& source, Serializable& target) {
+    // rowStorage gives the field's storage; the source's is only read.
+    const void* from = field.rowStorage(const_cast<Serializable&>(source));
+    void* to = field.rowStorage(target);
+    switch (field.rowKind) {
+        case 0: *static_cast<int32_t*>(to) = *static_cast<const int32_t*>(from); break;
+        case 1: *static_cast<std::string*>(to) = *static_cast<const std::string*>(from); break;
+        case 2: *static_cast<bool*>(to) = *static_cast<const bool*>(from); break;
+        case 3: *static_cast<std::vector<int32_t>*>(to) = *static_cast<const std::vector<int32_t>*>(from); break;
+        default: *static_cast<float*>(to) = *static_cast<const float*>(from); break;
+    }
+}
+
+// The keyed fields of source set into target, an object of the same class, as
+// the reader fills target from the table the writer makes of source (withId:
+// with its class id). Gives how many fields travel; when none does and there is
+// no class id, nothing is read and target is left as it is.
+size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Serializable& target, bool withId) {
+    static const Value kNull;
+    const size_t n = info.fields.size();
+    if (n > 255) RefuseKeyedCopy();
+    KeyedStep steps[256];
+    uint32_t offsets[256];
+    ScratchBytes scratch;
+    Bytes& values = *scratch;
+    wire::TableIndex index;
+    size_t sent = 0;
+    size_t elements = n;
+    {
+        // First every value is written and every refusal made, nothing set.
+        wire::TableWriting writing(index);
+        for (size_t i = 0; i < n; ++i) {
+            const FieldInfo& field = info.fields[i];
+            if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
+            if (field.isNull(source)) {
+                // Left out of the table: a required field is refused.
+                if (!field.isOptional) RefuseKeyedCopy();
+                steps[i] = KeyedStep::Reset;
+                continue;
+            }
+            ++sent;
+            if (AssignsKeyed(field)) {
+                steps[i] = KeyedStep::Assign;
+                const void* from = field.rowStorage(const_cast<Serializable&>(source));
+                // A string or an array too long to travel is the writer's to refuse.
+                const size_t length = field.rowKind == 1   ? static_cast<const std::string*>(from)->size()
+                                      : field.rowKind == 3 ? static_cast<const std::vector<int32_t>*>(from)->size()
+                                                           : 0;
+                if (length > static_cast<size_t>(INT32_MAX)) RefuseKeyedCopy();
+                if (field.rowKind == 3) elements += length;
+                continue;
+            }
+            const size_t at = values.size();
+            try {
+                field.toWire(source, values, kKeyedEntryDepth);
+            } catch (...) {
+                RefuseKeyedCopy();  // the writer takes the value-table path
+            }
+            if (values[at] == static_cast<uint8_t>(Kind::Null)) {
+                // A value sent as null reads as missing.
+                if (!field.isOptional) RefuseKeyedCopy();
+                steps[i] = KeyedStep::Reset;
+                continue;
+            }
+            steps[i] = KeyedStep::Read;
+            offsets[i] = static_cast<uint32_t>(at);
+        }
+        if (values.size() + elements > kKeyedMostBytes) RefuseKeyedCopy();
+        if (sent == 0 && !withId) return 0;
+        writing.Complete(values);
+    }
+    // Then the fields are set in field order, as the reader sets them.
+    const KorvaneServer::Utils::IndexInUse use(index, values);
+    for (size_t i = 0; i < n; ++i) {
+        const FieldInfo& field = info.fields[i];
+        switch (steps[i]) {
+            case KeyedStep::Reset:
+                // An optional field reads as null; one already null stays as it is.
+                if (!field.isNull(target)) field.fromValue(target, kNull);
+                break;
+            case KeyedStep::Assign: AssignRowStorage(field, source, target); break;
+            case KeyedStep::Read: {
+                BinaryReader reader(std::span<const uint8_t>(values).subspan(offsets[i]));
+                field.fromWire(target, reader, kKeyedEntryDepth);
+                break;
+            }
+        }
+    }
+    return sent;
+}
+
+// The class a received copy of the object is made of, as its value's reader
+// resolves it; refuses what the reader would log for or resolve otherwise.
+const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declared) {
+    const ClassInfo& info = source.GetClassInfo();
+    // The reader logs for a declared class without the marker, the writer for an
+    // object's class without it.
+    if (!info.wireDirect || !declared.IsSendable()) RefuseKeyedCopy();
+    if (info.marker == SendableMarker::Own) {
+        // Sent without a class id: read as the declared class.
+        if (&info != &declared) RefuseKeyedCopy();
+        return info;
+    }
+    if (info.marker != SendableMarker::Inherited) RefuseKeyedCopy();
+    // Sent with its class id: read as the class the id names.
+    const int id = Serializer::GetClassId(info);
+    if (id < 0 || &Serializer::GetClassTypeById(id) != &info || !info.IsSubclassOf(declared)) RefuseKeyedCopy();
+    return info;
+}
+
+}  // namespace
+
+bool CopyTableKeyed(const Serializable& source, Serializable& target) {
+    const ClassInfo& info = source.GetClassInfo();
+    if (!info.wireDirect || &target.GetClassInfo() != &info) return false;
+    try {
+        CopyKeyedEntries(info, source, target, false);  // a table without entries is not read
+    } catch (...) {
+        return false;
+    }
+    WitnessKeyedCopy(source, target, nullptr);
+    return true;
+}
+
+std::unique_ptr<Serializable> CopyValueKeyed(const Serializable& source, const ClassInfo& declared) {
+    std::unique_ptr<Serializable> made;
+    try {
+        const ClassInfo& info = KeyedClass(source, declared);
+        if (!info.create) return nullptr;
+        made = info.create();
+        if (&made->GetClassInfo() != &info) return nullptr;
+        // An object that sends no field and no class id travels as null.
+        const bool withId = info.marker == SendableMarker::Inherited;
+        if (CopyKeyedEntries(info, source, *made, withId) == 0 && !withId) return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+    WitnessKeyedCopy(source, *made, &declared);
+    return made;
+}
+
+void SetKeyedCopyWitnessForTests(KeyedCopyWitness witness) { g_keyedWitness = witness; }
 
 }  // namespace korv::serialization
