@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "core/ScratchBytes.h"
@@ -490,14 +491,14 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
     if (n > 255) RefuseKeyedCopy();
     KeyedStep steps[256];
     uint32_t offsets[256];
-    ScratchBytes scratch;
-    Bytes& values = *scratch;
-    wire::TableIndex index;
+    // The values written, and the index of their tables, once a field is read from bytes.
+    std::optional<ScratchBytes> scratch;
+    std::optional<wire::TableIndex> index;
     size_t sent = 0;
     size_t elements = n;
     {
         // First every value is written and every refusal made, nothing set.
-        wire::TableWriting writing(index);
+        std::optional<wire::TableWriting> writing;
         for (size_t i = 0; i < n; ++i) {
             const FieldInfo& field = info.fields[i];
             if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
@@ -519,6 +520,12 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
                 if (field.rowKind == 3) elements += length;
                 continue;
             }
+            if (!writing) {
+                scratch.emplace();
+                index.emplace();
+                writing.emplace(*index);
+            }
+            Bytes& values = **scratch;
             const size_t at = values.size();
             try {
                 field.toWire(source, values, kKeyedEntryDepth);
@@ -534,12 +541,13 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
             steps[i] = KeyedStep::Read;
             offsets[i] = static_cast<uint32_t>(at);
         }
-        if (values.size() + elements > kKeyedMostBytes) RefuseKeyedCopy();
+        if ((scratch ? (**scratch).size() : 0) + elements > kKeyedMostBytes) RefuseKeyedCopy();
         if (sent == 0 && !withId) return 0;
-        writing.Complete(values);
+        if (writing) writing->Complete(**scratch);
     }
     // Then the fields are set in field order, as the reader sets them.
-    const KorvaneServer::Utils::IndexInUse use(index, values);
+    std::optional<KorvaneServer::Utils::IndexInUse> use;
+    if (index) use.emplace(*index, **scratch);
     for (size_t i = 0; i < n; ++i) {
         const FieldInfo& field = info.fields[i];
         switch (steps[i]) {
@@ -549,7 +557,7 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
                 break;
             case KeyedStep::Assign: AssignRowStorage(field, source, target); break;
             case KeyedStep::Read: {
-                BinaryReader reader(std::span<const uint8_t>(values).subspan(offsets[i]));
+                BinaryReader reader(std::span<const uint8_t>(**scratch).subspan(offsets[i]));
                 field.fromWire(target, reader, kKeyedEntryDepth);
                 break;
             }
