@@ -432,10 +432,13 @@ void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReade
 // The reader's steps over a table of the source's fields, taken from the fields:
 // a field held as a row type (an int32 or an enumeration of int32, a string, a
 // bool, an int32 array, a float) is assigned, the form its wire bytes read back
-// to; any other field's value is written once as its entry's value and read
-// straight back, its tables found through the index its writing filled. The
-// check of the bytes, the table around the entries, its entry search and the
-// row types' bytes are left out. Every refusal comes before the target is set.
+// to; any other field is copied by its keyed copy (FieldInfo::copyKeyed, which
+// builds nested objects of the class the wire names); a field whose keyed copy
+// refuses has its value written once as its entry's value and read straight
+// back, its tables found through the index its writing filled. The check of
+// the bytes, the table around the entries and its entry search are left out.
+// Every refusal of the whole copy comes before a field is read from bytes (the
+// only step that may log).
 
 namespace korv::serialization {
 using KorvaneServer::Utils::Serializer;
@@ -443,9 +446,8 @@ namespace protocol = KorvaneServer::Utils::protocol;
 
 namespace {
 
-// Thrown where only the wire bytes give the outcome; the copy is dropped.
+// Thrown where only the wire bytes give the outcome.
 struct KeyedCopyRefused {};
-[[noreturn, gnu::noinline, gnu::cold]] void RefuseKeyedCopy() { throw KeyedCopyRefused{}; }
 
 KeyedCopyWitness g_keyedWitness = nullptr;
 
@@ -460,8 +462,8 @@ constexpr int kKeyedEntryDepth = 2;
 // takes a byte at least.
 constexpr size_t kKeyedMostBytes = wire::kDefaultMaxElements / 2;
 
-// How a field's value reaches the copy.
-enum class KeyedStep : uint8_t { Reset, Assign, Read };
+// How a field's value reaches the copy (Copied: already, by its keyed copy).
+enum class KeyedStep : uint8_t { Reset, Assign, Copied, Read };
 
 // Whether the field is held as a row type whose wire bytes read back to the same value.
 bool AssignsKeyed(const FieldInfo& field) {
@@ -487,6 +489,7 @@ void AssignRowStorage(const FieldInfo& field, const Serializable& source, Serial
 // no class id, nothing is read and target is left as it is.
 size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Serializable& target, bool withId) {
     static const Value kNull;
+    KeyedCopy state;
     const size_t n = info.fields.size();
     if (n > 255) RefuseKeyedCopy();
     KeyedStep steps[256];
@@ -520,6 +523,15 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
                 if (field.rowKind == 3) elements += length;
                 continue;
             }
+            if (field.copyKeyed) {
+                // Sets the field only when the whole value is copied.
+                try {
+                    field.copyKeyed(source, target, state);
+                    steps[i] = KeyedStep::Copied;
+                    continue;
+                } catch (const KeyedCopyRefused&) {
+                }
+            }
             if (!writing) {
                 scratch.emplace();
                 index.emplace();
@@ -541,7 +553,7 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
             steps[i] = KeyedStep::Read;
             offsets[i] = static_cast<uint32_t>(at);
         }
-        if ((scratch ? (**scratch).size() : 0) + elements > kKeyedMostBytes) RefuseKeyedCopy();
+        if ((scratch ? (**scratch).size() : 0) + elements + state.elements > kKeyedMostBytes) RefuseKeyedCopy();
         if (sent == 0 && !withId) return 0;
         if (writing) writing->Complete(**scratch);
     }
@@ -556,6 +568,7 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
                 if (!field.isNull(target)) field.fromValue(target, kNull);
                 break;
             case KeyedStep::Assign: AssignRowStorage(field, source, target); break;
+            case KeyedStep::Copied: break;
             case KeyedStep::Read: {
                 BinaryReader reader(std::span<const uint8_t>(**scratch).subspan(offsets[i]));
                 field.fromWire(target, reader, kKeyedEntryDepth);
@@ -566,9 +579,11 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
     return sent;
 }
 
-// The class a received copy of the object is made of, as its value's reader
-// resolves it; refuses what the reader would log for or resolve otherwise.
-const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declared) {
+}  // namespace
+
+void RefuseKeyedCopy() { throw KeyedCopyRefused{}; }
+
+const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declared, bool heldByValue, KeyedCopy&) {
     const ClassInfo& info = source.GetClassInfo();
     // The reader logs for a declared class without the marker, the writer for an
     // object's class without it.
@@ -579,13 +594,38 @@ const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declare
         return info;
     }
     if (info.marker != SendableMarker::Inherited) RefuseKeyedCopy();
-    // Sent with its class id: read as the class the id names.
+    // Sent with its class id: read as the class the id names; an object held by
+    // value is of the declared class.
     const int id = Serializer::GetClassId(info);
-    if (id < 0 || &Serializer::GetClassTypeById(id) != &info || !info.IsSubclassOf(declared)) RefuseKeyedCopy();
+    if (id < 0 || &Serializer::GetClassTypeById(id) != &info || !info.IsSubclassOf(declared) ||
+        (heldByValue && &info != &declared))
+        RefuseKeyedCopy();
     return info;
 }
 
-}  // namespace
+void CopyKeyedFields(const Serializable& source, Serializable& target, KeyedCopy& state) {
+    static const Value kNull;
+    const ClassInfo& info = source.GetClassInfo();
+    if (!info.keyedCopy || &target.GetClassInfo() != &info) RefuseKeyedCopy();
+    // The object's entries sit two levels inside the value around it.
+    const KeyedNesting nesting(state, 2);
+    state.Take(info.fields.size() + 1);
+    size_t sent = 0;
+    for (const FieldInfo& field : info.fields) {
+        if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
+        if (field.isNull(source)) {
+            // Left out of the table: a required field is refused; an optional one
+            // reads as null (one already null stays as it is).
+            if (!field.isOptional) RefuseKeyedCopy();
+            if (!field.isNull(target)) field.fromValue(target, kNull);
+            continue;
+        }
+        ++sent;
+        field.copyKeyed(source, target, state);
+    }
+    // An object that sends no field and no class id travels as null.
+    if (sent == 0 && info.marker != SendableMarker::Inherited) RefuseKeyedCopy();
+}
 
 bool CopyTableKeyed(const Serializable& source, Serializable& target) {
     const ClassInfo& info = source.GetClassInfo();
@@ -602,7 +642,8 @@ bool CopyTableKeyed(const Serializable& source, Serializable& target) {
 std::unique_ptr<Serializable> CopyValueKeyed(const Serializable& source, const ClassInfo& declared) {
     std::unique_ptr<Serializable> made;
     try {
-        const ClassInfo& info = KeyedClass(source, declared);
+        KeyedCopy state;
+        const ClassInfo& info = KeyedClass(source, declared, false, state);
         if (!info.create) return nullptr;
         made = info.create();
         if (&made->GetClassInfo() != &info) return nullptr;
