@@ -166,7 +166,9 @@ TEST_F(KeyedCopyTest, AValueCopyIsWhatItsWireBytesReadBackToOrIsRefused) {
         EXPECT_NE(copy.get(), source.get()) << c.name;
         const std::unique_ptr<Serializable> back = ValueRoundTrip(*source, c.declared);
         ASSERT_NE(back, nullptr) << c.name;
-        EXPECT_EQ(typeid(*copy), typeid(*back)) << c.name;
+        const Serializable& copied = *copy;
+        const Serializable& read = *back;
+        EXPECT_EQ(typeid(copied), typeid(read)) << c.name;
         EXPECT_EQ(ValueBytes(*copy), ValueBytes(*back)) << c.name;
         EXPECT_EQ(Serializer::SerializeValue(*copy).ToString(), Serializer::SerializeValue(*back).ToString()) << c.name;
     }

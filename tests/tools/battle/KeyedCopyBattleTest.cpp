@@ -83,7 +83,7 @@ void See(const Serializable& source, const Serializable& copy, const ClassInfo* 
     ++g_seen->copies[name];
     try {
         const std::unique_ptr<Serializable> back = RoundTrip(source, declared, copy);
-        if (!back || typeid(*back) != typeid(copy)) {
+        if (!back || typeid(static_cast<const Serializable&>(*back)) != typeid(copy)) {
             g_seen->faults.push_back(name + ": the wire form reads back as another class");
         } else if (declared ? ValueBytes(*back) != ValueBytes(copy) : TableBytes(*back) != TableBytes(copy)) {
             g_seen->faults.push_back(name + ": the bytes differ");
