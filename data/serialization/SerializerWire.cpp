@@ -430,12 +430,11 @@ void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReade
 
 // ---- keyed copies (KeyedCopy.h) -------------------------------------------------
 // The reader's steps over a table of the source's fields, taken from the fields:
-// a field held as a row type (an int32 or an enumeration of int32, a string, a
-// bool, an int32 array, a float) is assigned, the form its wire bytes read back
-// to; any other field is copied by its keyed copy (FieldInfo::copyKeyed, which
-// builds nested objects of the class the wire names); a field whose keyed copy
-// refuses has its value written once as its entry's value and read straight
-// back, its tables found through the index its writing filled. The check of
+// each field is copied by its keyed copy (FieldInfo::copyKeyed: the value its
+// wire bytes read back to, nested objects made of the class the wire names); a
+// field without one, or whose keyed copy refuses, has its value written once as
+// its entry's value and read straight back, its tables found through the index
+// its writing filled. The check of
 // the bytes, the table around the entries and its entry search are left out.
 // Every refusal of the whole copy comes before a field is read from bytes (the
 // only step that may log).
@@ -463,25 +462,7 @@ constexpr int kKeyedEntryDepth = 2;
 constexpr size_t kKeyedMostBytes = wire::kDefaultMaxElements / 2;
 
 // How a field's value reaches the copy (Copied: already, by its keyed copy).
-enum class KeyedStep : uint8_t { Reset, Assign, Copied, Read };
-
-// Whether the field is held as a row type whose wire bytes read back to the same value.
-bool AssignsKeyed(const FieldInfo& field) {
-    return field.rowStorage && field.rowKind <= 4;  // int32, string, bool, int32 array, float
-}
-
-void AssignRowStorage(const FieldInfo& field, const Serializable& source, Serializable& target) {
-    // rowStorage gives the field's storage; the source's is only read.
-    const void* from = field.rowStorage(const_cast<Serializable&>(source));
-    void* to = field.rowStorage(target);
-    switch (field.rowKind) {
-        case 0: *static_cast<int32_t*>(to) = *static_cast<const int32_t*>(from); break;
-        case 1: *static_cast<std::string*>(to) = *static_cast<const std::string*>(from); break;
-        case 2: *static_cast<bool*>(to) = *static_cast<const bool*>(from); break;
-        case 3: *static_cast<std::vector<int32_t>*>(to) = *static_cast<const std::vector<int32_t>*>(from); break;
-        default: *static_cast<float*>(to) = *static_cast<const float*>(from); break;
-    }
-}
+enum class KeyedStep : uint8_t { Reset, Copied, Read };
 
 // The keyed fields of source set into target, an object of the same class, as
 // the reader fills target from the table the writer makes of source (withId:
@@ -500,7 +481,8 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
     size_t sent = 0;
     size_t elements = n;
     {
-        // First every value is written and every refusal made, nothing set.
+        // First the keyed copies are made and every other value is written: every
+        // refusal of the whole copy comes here, before a value is read from bytes.
         std::optional<wire::TableWriting> writing;
         for (size_t i = 0; i < n; ++i) {
             const FieldInfo& field = info.fields[i];
@@ -512,17 +494,6 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
                 continue;
             }
             ++sent;
-            if (AssignsKeyed(field)) {
-                steps[i] = KeyedStep::Assign;
-                const void* from = field.rowStorage(const_cast<Serializable&>(source));
-                // A string or an array too long to travel is the writer's to refuse.
-                const size_t length = field.rowKind == 1   ? static_cast<const std::string*>(from)->size()
-                                      : field.rowKind == 3 ? static_cast<const std::vector<int32_t>*>(from)->size()
-                                                           : 0;
-                if (length > static_cast<size_t>(INT32_MAX)) RefuseKeyedCopy();
-                if (field.rowKind == 3) elements += length;
-                continue;
-            }
             if (field.copyKeyed) {
                 // Sets the field only when the whole value is copied.
                 try {
@@ -567,7 +538,6 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
                 // An optional field reads as null; one already null stays as it is.
                 if (!field.isNull(target)) field.fromValue(target, kNull);
                 break;
-            case KeyedStep::Assign: AssignRowStorage(field, source, target); break;
             case KeyedStep::Copied: break;
             case KeyedStep::Read: {
                 BinaryReader reader(std::span<const uint8_t>(**scratch).subspan(offsets[i]));
