@@ -434,10 +434,9 @@ void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReade
 // wire bytes read back to, nested objects made of the class the wire names); a
 // field without one, or whose keyed copy refuses, has its value written once as
 // its entry's value and read straight back, its tables found through the index
-// its writing filled. The check of
-// the bytes, the table around the entries and its entry search are left out.
-// Every refusal of the whole copy comes before a field is read from bytes (the
-// only step that may log).
+// its writing filled. The check of the bytes, the table around the entries and
+// its entry search are left out. Every refusal of the whole copy comes before a
+// field is read from bytes (the only step that may log).
 
 namespace korv::serialization {
 using KorvaneServer::Utils::Serializer;
