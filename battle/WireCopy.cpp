@@ -3,6 +3,7 @@
 #include "core/Exceptions.h"
 #include "core/ScratchBytes.h"
 #include "data/serialization/BinaryReader.h"
+#include "data/serialization/KeyedCopy.h"
 #include "data/serialization/Serializer.h"
 #include "data/serialization/TableIndex.h"
 #include "data/serialization/ValueWire.h"
@@ -12,7 +13,31 @@ namespace korv::client {
 
 using KorvaneServer::Utils::Serializer;
 
+namespace {
+// The answer of the code made from the answer's keyed fields, or null where
+// only its wire bytes give the copy.
+std::unique_ptr<KorvaneServer::Operations::AbstractResponse> KeyedAnswer(
+    const KorvaneServer::Operations::AbstractResponse& answer) {
+    if (!answer.GetClassInfo().wireDirect) return nullptr;
+    std::unique_ptr<KorvaneServer::Operations::AbstractResponse> received;
+    try {
+        received = KorvaneServer::Operations::ResponseFactory::CreateEmpty(answer.code());
+    } catch (...) {
+        return nullptr;  // refused as the bytes' way refuses it
+    }
+    if (!received || !korv::serialization::CopyTableKeyed(answer, *received)) return nullptr;
+    return received;
+}
+}  // namespace
+
 std::unique_ptr<KorvaneServer::Events::AbstractEvent> WireCopy(const KorvaneServer::Events::AbstractEvent& e) {
+    // Straight from the keyed fields where that gives what the bytes give.
+    if (std::unique_ptr<korv::Serializable> keyed =
+            korv::serialization::CopyValueKeyed(e, KorvaneServer::Events::AbstractEvent::StaticClassInfo()))
+        if (auto* event = korv::ClassCast<KorvaneServer::Events::AbstractEvent>(keyed.get())) {
+            keyed.release();
+            return std::unique_ptr<KorvaneServer::Events::AbstractEvent>(event);
+        }
     korv::ScratchBytes scratch;
     korv::Bytes& bytes = *scratch;
     if (!Serializer::WriteValueWire(bytes, e)) bytes = korv::wire::EncodeValue(Serializer::SerializeValue(e));
@@ -35,6 +60,7 @@ std::unique_ptr<KorvaneServer::Events::AbstractEvent> WireCopy(const KorvaneServ
 
 std::unique_ptr<KorvaneServer::Operations::AbstractResponse> WireCopy(
     const KorvaneServer::Operations::AbstractResponse& answer) {
+    if (std::unique_ptr<KorvaneServer::Operations::AbstractResponse> keyed = KeyedAnswer(answer)) return keyed;
     // The answer's table in its wire form, straight from its fields (the bytes of
     // its table, an answer without fields an empty one), checked as a peer checks
     // it and read straight into a fresh answer of its code.

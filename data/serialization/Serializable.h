@@ -74,6 +74,9 @@ public:
 
 class BinaryWriter;
 struct ClassInfo;
+namespace serialization {
+struct KeyedCopy;
+}
 
 class Serializable {
 public:
@@ -128,6 +131,11 @@ struct FieldInfo {
     void (*fromWire)(Serializable&, BinaryReader&, int depth) = nullptr;
     Value (*wireToValue)(const Serializable&) = nullptr;
     void (*wireFromValue)(Serializable&, const Value&) = nullptr;
+    // Protocol, object to object: sets the field of a fresh object to what the
+    // wire bytes of the source's field (not null) read back to, without the
+    // bytes; refuses (serialization::RefuseKeyedCopy) a value whose bytes alone
+    // give the outcome. Null for a field type that never copies so.
+    void (*copyKeyed)(const Serializable& source, Serializable& target, serialization::KeyedCopy& state) = nullptr;
 
     bool WritesWire() const { return toWire && toValue == wireToValue; }
     bool ReadsWire() const { return fromWire && fromValue == wireFromValue; }
@@ -148,6 +156,8 @@ struct ClassInfo {
     // Protocol: whether the fields' keys are distinct and none is the class-id
     // key, so that objects go straight to and from wire bytes in field order.
     bool wireDirect = false;
+    // Whether the class is wireDirect and every field has copyKeyed.
+    bool keyedCopy = false;
     // The C++ class the info was built for (ClassBuilder's C), or null; and
     // whether each info up the base chain was built for a public base of the
     // class before it, so that an object of exactly that class is an object of
@@ -886,6 +896,192 @@ struct WireCodec<Dictionary<K, V>> {
     }
 };
 
+// ---- keyed copies ----------------------------------------------------------------
+// KeyedCodec<T>::Copy sets a default T to what the wire bytes WireCodec<T> writes
+// for a value read back to with WireCodec<T>::Read, straight from the value. A
+// value whose bytes would go through a Value, read as null, or hit a limit of
+// the wire form is refused (RefuseKeyedCopy throws), for the copier to take the
+// bytes' way instead. kCopies is false for a type that is always refused.
+
+namespace serialization {
+[[noreturn]] void RefuseKeyedCopy();
+// A copy's nesting and elements, kept well inside what the wire form allows.
+struct KeyedCopy {
+    static constexpr int kMaxDepth = wire::kMaxValueDepth / 2;
+    static constexpr size_t kMaxElements = wire::kDefaultMaxElements / 2;
+    int depth = 0;
+    size_t elements = 0;
+    void Take(size_t count) {
+        elements += count;
+        if (elements > kMaxElements) [[unlikely]]
+            RefuseKeyedCopy();
+    }
+};
+// Levels of nesting around a copied value, while it lives.
+class KeyedNesting {
+public:
+    KeyedNesting(KeyedCopy& state, int levels) : state_(state), levels_(levels) {
+        state_.depth += levels;
+        if (state_.depth > KeyedCopy::kMaxDepth) [[unlikely]]
+            RefuseKeyedCopy();
+    }
+    ~KeyedNesting() { state_.depth -= levels_; }
+    KeyedNesting(const KeyedNesting&) = delete;
+    KeyedNesting& operator=(const KeyedNesting&) = delete;
+
+private:
+    KeyedCopy& state_;
+    int levels_;
+};
+// The class a received copy of the object is made of (its own, as the wire
+// names it); refuses any other outcome. heldByValue: the copy is the field's
+// own object of the declared class.
+const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declared, bool heldByValue, KeyedCopy& state);
+// Copies the keyed fields of a nested object into a fresh object of its class,
+// as the reader fills it from the object's table.
+void CopyKeyedFields(const Serializable& source, Serializable& target, KeyedCopy& state);
+}  // namespace serialization
+
+template <class T, class = void>
+struct KeyedCodec {
+    static constexpr bool kCopies = false;
+    static void Copy(const T&, T&, serialization::KeyedCopy&) { serialization::RefuseKeyedCopy(); }
+};
+
+template <class T>
+struct KeyedCodec<T, std::enable_if_t<detail::IsWireScalar<T>>> {
+    static constexpr bool kCopies = true;
+    static void Copy(const T& from, T& to, serialization::KeyedCopy&) { to = from; }
+};
+
+template <class T>
+struct KeyedCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static constexpr bool kCopies = true;
+    static void Copy(const T& from, T& to, serialization::KeyedCopy&) { to = static_cast<T>(static_cast<int32_t>(from)); }
+};
+
+template <>
+struct KeyedCodec<std::string> {
+    static constexpr bool kCopies = true;
+    static void Copy(const std::string& from, std::string& to, serialization::KeyedCopy&) {
+        if (from.size() > static_cast<size_t>(INT32_MAX)) serialization::RefuseKeyedCopy();
+        to = from;
+    }
+};
+
+// A Value field is refused only when it holds a value.
+template <>
+struct KeyedCodec<Value> {
+    static constexpr bool kCopies = true;
+    static void Copy(const Value&, Value&, serialization::KeyedCopy&) { serialization::RefuseKeyedCopy(); }
+};
+
+template <class T>
+struct KeyedCodec<T, std::enable_if_t<std::is_base_of_v<Serializable, T>>> {
+    static constexpr bool kCopies = true;
+    static void Copy(const T& from, T& to, serialization::KeyedCopy& state) {
+        serialization::KeyedClass(from, T::StaticClassInfo(), true, state);
+        serialization::CopyKeyedFields(from, to, state);
+    }
+};
+
+template <class T>
+struct KeyedCodec<std::unique_ptr<T>, std::enable_if_t<std::is_base_of_v<Serializable, T>>> {
+    static constexpr bool kCopies = true;
+    static void Copy(const std::unique_ptr<T>& from, std::unique_ptr<T>& to, serialization::KeyedCopy& state) {
+        if (from) CopyObject(*from, to, state);
+    }
+    static void CopyObject(const T& from, std::unique_ptr<T>& to, serialization::KeyedCopy& state) {
+        const ClassInfo& info = serialization::KeyedClass(from, T::StaticClassInfo(), false, state);
+        if (!info.create) serialization::RefuseKeyedCopy();
+        std::unique_ptr<Serializable> made = info.create();
+        serialization::CopyKeyedFields(from, *made, state);
+        T* typed = ClassCast<T>(made.get());
+        if (!typed) serialization::RefuseKeyedCopy();
+        made.release();
+        to.reset(typed);
+    }
+};
+
+template <class T>
+struct KeyedCodec<std::optional<T>> {
+    static constexpr bool kCopies = KeyedCodec<T>::kCopies;
+    static void Copy(const std::optional<T>& from, std::optional<T>& to, serialization::KeyedCopy& state) {
+        if (!from) return;
+        T value{};
+        KeyedCodec<T>::Copy(*from, value, state);
+        to = std::move(value);
+    }
+};
+
+namespace detail {
+// The elements of an array of values, each as its own wire value reads back.
+template <class T, class Items>
+void CopyKeyedItems(const Items& from, Items& to, serialization::KeyedCopy& state) {
+    state.Take(from.size());
+    const serialization::KeyedNesting nesting(state, 1);
+    to.reserve(from.size());
+    for (const T& item : from) {
+        T copy{};
+        KeyedCodec<T>::Copy(item, copy, state);
+        to.push_back(std::move(copy));
+    }
+}
+}  // namespace detail
+
+template <class T>
+struct KeyedCodec<std::vector<T>> {
+    // A bool array travels through its value.
+    static constexpr bool kCopies =
+        std::is_enum_v<T> || detail::IsWireArrayElement<T> || (!IsPrimitiveElement<T> && KeyedCodec<T>::kCopies);
+    static void Copy(const std::vector<T>& from, std::vector<T>& to, serialization::KeyedCopy& state) {
+        if constexpr (std::is_enum_v<T>) {
+            state.Take(from.size());
+            to.resize(from.size());
+            for (size_t i = 0; i < from.size(); ++i) to[i] = static_cast<T>(static_cast<int32_t>(from[i]));
+        } else if constexpr (detail::IsWireArrayElement<T>) {
+            state.Take(from.size());
+            to = from;
+        } else if constexpr (IsPrimitiveElement<T>) {
+            serialization::RefuseKeyedCopy();
+        } else {
+            detail::CopyKeyedItems<T>(from, to, state);
+        }
+    }
+};
+
+template <class T>
+struct KeyedCodec<List<T>> {
+    static constexpr bool kCopies = KeyedCodec<T>::kCopies;
+    static void Copy(const List<T>& from, List<T>& to, serialization::KeyedCopy& state) {
+        detail::CopyKeyedItems<T>(from, to, state);
+    }
+};
+
+template <class K, class V>
+struct KeyedCodec<Dictionary<K, V>> {
+    static constexpr bool kSimple = Codec<Dictionary<K, V>>::kSimple;
+    static constexpr bool kCopies =
+        WireCodec<Dictionary<K, V>>::kDirect && KeyedCodec<K>::kCopies && KeyedCodec<V>::kCopies;
+    static void Copy(const Dictionary<K, V>& from, Dictionary<K, V>& to, serialization::KeyedCopy& state) {
+        if constexpr (!kCopies) {
+            (void)from, (void)to, (void)state;
+            serialization::RefuseKeyedCopy();
+        } else {
+            state.Take(2 * from.Count());
+            const serialization::KeyedNesting nesting(state, kSimple ? 2 : 1);
+            if constexpr (kSimple) to.Reserve(from.Count());
+            for (const auto& [k, v] : from) {
+                K key{};
+                V value{};
+                KeyedCodec<K>::Copy(k, key, state);
+                KeyedCodec<V>::Copy(v, value, state);
+                to.Add(key, std::move(value));  // a repeated key throws
+            }
+        }
+    }
+};
+
 // ---- row-record side of a field -------------------------------------------------
 
 // The record's type byte of a row value type: its index in RowValue.
@@ -1017,6 +1213,11 @@ struct FieldOps {
         WireCodec<T>::Read(reader, depth, fresh);
         Ref(o) = std::move(fresh);
     }
+    static void CopyKeyed(const Serializable& from, Serializable& to, serialization::KeyedCopy& state) {
+        T fresh{};
+        KeyedCodec<T>::Copy(Get(from), fresh, state);
+        Ref(to) = std::move(fresh);
+    }
     static std::string Debug(const Serializable& o, int level) {
         if constexpr (std::is_same_v<T, DateTime>) return Get(o).ToString("yyyy-MM-dd HH:mm:ss");
         else return Codec<T>::Debug(Get(o), level);
@@ -1066,6 +1267,7 @@ public:
         if constexpr (!std::is_same_v<typename Ops::T, DateTime>) {
             f.toWire = &Ops::ToWire;
             f.fromWire = &Ops::FromWire;
+            if constexpr (KeyedCodec<typename Ops::T>::kCopies) f.copyKeyed = &Ops::CopyKeyed;
         }
         f.wireToValue = f.toValue;
         f.wireFromValue = f.fromValue;
@@ -1087,6 +1289,9 @@ public:
             if (f.code == 255 || keys.test(f.code)) info_.wireDirect = false;
             keys.set(f.code);
         }
+        info_.keyedCopy = info_.wireDirect;
+        for (const FieldInfo& f : info_.fields)
+            if (!f.copyKeyed) info_.keyedCopy = false;
         return std::move(info_);
     }
 

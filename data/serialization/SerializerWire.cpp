@@ -3,9 +3,13 @@
 // checks, errors and logs, without building its tables.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "core/ScratchBytes.h"
+#include "data/serialization/KeyedCopy.h"
 #include "data/serialization/Serializer.h"
 #include "data/serialization/SerializerProtocol.h"
 #include "data/serialization/TableIndex.h"
@@ -421,5 +425,207 @@ void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReade
     protocol::CheckHeldByValue(declared, table.Resolve(declared));
     KorvaneServer::Utils::Fill(table, target);
 }
+
+}  // namespace korv::serialization
+
+// ---- keyed copies (KeyedCopy.h) -------------------------------------------------
+// The reader's steps over a table of the source's fields, taken from the fields:
+// each field is copied by its keyed copy (FieldInfo::copyKeyed: the value its
+// wire bytes read back to, nested objects made of the class the wire names); a
+// field without one, or whose keyed copy refuses, has its value written once as
+// its entry's value and read straight back, its tables found through the index
+// its writing filled. The check of the bytes, the table around the entries and
+// its entry search are left out. Every refusal of the whole copy comes before a
+// field is read from bytes (the only step that may log).
+
+namespace korv::serialization {
+using KorvaneServer::Utils::Serializer;
+namespace protocol = KorvaneServer::Utils::protocol;
+
+namespace {
+
+// Thrown where only the wire bytes give the outcome.
+struct KeyedCopyRefused {};
+
+KeyedCopyWitness g_keyedWitness = nullptr;
+
+void WitnessKeyedCopy(const Serializable& source, const Serializable& copy, const ClassInfo* declared) {
+    if (g_keyedWitness) [[unlikely]]
+        g_keyedWitness(source, copy, declared);
+}
+
+// The depth of a table's entries, as the writer and the reader of a message give it.
+constexpr int kKeyedEntryDepth = 2;
+// The written values stay well inside an input's element budget: each element
+// takes a byte at least.
+constexpr size_t kKeyedMostBytes = wire::kDefaultMaxElements / 2;
+
+// How a field's value reaches the copy (Copied: already, by its keyed copy).
+enum class KeyedStep : uint8_t { Reset, Copied, Read };
+
+// The keyed fields of source set into target, an object of the same class, as
+// the reader fills target from the table the writer makes of source (withId:
+// with its class id). Gives how many fields travel; when none does and there is
+// no class id, nothing is read and target is left as it is.
+size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Serializable& target, bool withId) {
+    static const Value kNull;
+    KeyedCopy state;
+    const size_t n = info.fields.size();
+    if (n > 255) RefuseKeyedCopy();
+    KeyedStep steps[256];
+    uint32_t offsets[256];
+    // The values written, and the index of their tables, once a field is read from bytes.
+    std::optional<ScratchBytes> scratch;
+    std::optional<wire::TableIndex> index;
+    size_t sent = 0;
+    size_t elements = n;
+    {
+        // First the keyed copies are made and every other value is written: every
+        // refusal of the whole copy comes here, before a value is read from bytes.
+        std::optional<wire::TableWriting> writing;
+        for (size_t i = 0; i < n; ++i) {
+            const FieldInfo& field = info.fields[i];
+            if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
+            if (field.isNull(source)) {
+                // Left out of the table: a required field is refused.
+                if (!field.isOptional) RefuseKeyedCopy();
+                steps[i] = KeyedStep::Reset;
+                continue;
+            }
+            ++sent;
+            if (field.copyKeyed) {
+                // Sets the field only when the whole value is copied.
+                try {
+                    field.copyKeyed(source, target, state);
+                    steps[i] = KeyedStep::Copied;
+                    continue;
+                } catch (const KeyedCopyRefused&) {
+                }
+            }
+            if (!writing) {
+                scratch.emplace();
+                index.emplace();
+                writing.emplace(*index);
+            }
+            Bytes& values = **scratch;
+            const size_t at = values.size();
+            try {
+                field.toWire(source, values, kKeyedEntryDepth);
+            } catch (...) {
+                RefuseKeyedCopy();  // the writer takes the value-table path
+            }
+            if (values[at] == static_cast<uint8_t>(Kind::Null)) {
+                // A value sent as null reads as missing.
+                if (!field.isOptional) RefuseKeyedCopy();
+                steps[i] = KeyedStep::Reset;
+                continue;
+            }
+            steps[i] = KeyedStep::Read;
+            offsets[i] = static_cast<uint32_t>(at);
+        }
+        if ((scratch ? (**scratch).size() : 0) + elements + state.elements > kKeyedMostBytes) RefuseKeyedCopy();
+        if (sent == 0 && !withId) return 0;
+        if (writing) writing->Complete(**scratch);
+    }
+    // Then the fields are set in field order, as the reader sets them.
+    std::optional<KorvaneServer::Utils::IndexInUse> use;
+    if (index) use.emplace(*index, **scratch);
+    for (size_t i = 0; i < n; ++i) {
+        const FieldInfo& field = info.fields[i];
+        switch (steps[i]) {
+            case KeyedStep::Reset:
+                // An optional field reads as null; one already null stays as it is.
+                if (!field.isNull(target)) field.fromValue(target, kNull);
+                break;
+            case KeyedStep::Copied: break;
+            case KeyedStep::Read: {
+                BinaryReader reader(std::span<const uint8_t>(**scratch).subspan(offsets[i]));
+                field.fromWire(target, reader, kKeyedEntryDepth);
+                break;
+            }
+        }
+    }
+    return sent;
+}
+
+}  // namespace
+
+void RefuseKeyedCopy() { throw KeyedCopyRefused{}; }
+
+const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declared, bool heldByValue, KeyedCopy&) {
+    const ClassInfo& info = source.GetClassInfo();
+    // The reader logs for a declared class without the marker, the writer for an
+    // object's class without it.
+    if (!info.wireDirect || !declared.IsSendable()) RefuseKeyedCopy();
+    if (info.marker == SendableMarker::Own) {
+        // Sent without a class id: read as the declared class.
+        if (&info != &declared) RefuseKeyedCopy();
+        return info;
+    }
+    if (info.marker != SendableMarker::Inherited) RefuseKeyedCopy();
+    // Sent with its class id: read as the class the id names; an object held by
+    // value is of the declared class.
+    const int id = Serializer::GetClassId(info);
+    if (id < 0 || &Serializer::GetClassTypeById(id) != &info || !info.IsSubclassOf(declared) ||
+        (heldByValue && &info != &declared))
+        RefuseKeyedCopy();
+    return info;
+}
+
+void CopyKeyedFields(const Serializable& source, Serializable& target, KeyedCopy& state) {
+    static const Value kNull;
+    const ClassInfo& info = source.GetClassInfo();
+    if (!info.keyedCopy || &target.GetClassInfo() != &info) RefuseKeyedCopy();
+    // The object's entries sit two levels inside the value around it.
+    const KeyedNesting nesting(state, 2);
+    state.Take(info.fields.size() + 1);
+    size_t sent = 0;
+    for (const FieldInfo& field : info.fields) {
+        if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
+        if (field.isNull(source)) {
+            // Left out of the table: a required field is refused; an optional one
+            // reads as null (one already null stays as it is).
+            if (!field.isOptional) RefuseKeyedCopy();
+            if (!field.isNull(target)) field.fromValue(target, kNull);
+            continue;
+        }
+        ++sent;
+        field.copyKeyed(source, target, state);
+    }
+    // An object that sends no field and no class id travels as null.
+    if (sent == 0 && info.marker != SendableMarker::Inherited) RefuseKeyedCopy();
+}
+
+bool CopyTableKeyed(const Serializable& source, Serializable& target) {
+    const ClassInfo& info = source.GetClassInfo();
+    if (!info.wireDirect || &target.GetClassInfo() != &info) return false;
+    try {
+        CopyKeyedEntries(info, source, target, false);  // a table without entries is not read
+    } catch (...) {
+        return false;
+    }
+    WitnessKeyedCopy(source, target, nullptr);
+    return true;
+}
+
+std::unique_ptr<Serializable> CopyValueKeyed(const Serializable& source, const ClassInfo& declared) {
+    std::unique_ptr<Serializable> made;
+    try {
+        KeyedCopy state;
+        const ClassInfo& info = KeyedClass(source, declared, false, state);
+        if (!info.create) return nullptr;
+        made = info.create();
+        if (&made->GetClassInfo() != &info) return nullptr;
+        // An object that sends no field and no class id travels as null.
+        const bool withId = info.marker == SendableMarker::Inherited;
+        if (CopyKeyedEntries(info, source, *made, withId) == 0 && !withId) return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+    WitnessKeyedCopy(source, *made, &declared);
+    return made;
+}
+
+void SetKeyedCopyWitnessForTests(KeyedCopyWitness witness) { g_keyedWitness = witness; }
 
 }  // namespace korv::serialization

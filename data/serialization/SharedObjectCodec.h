@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "data/serialization/Serializable.h"
@@ -34,6 +35,29 @@ struct WireCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Serializ
         std::unique_ptr<T> made;
         WireCodec<std::unique_ptr<T>>::Read(reader, depth, made);
         out = std::move(made);
+    }
+};
+
+// A copy of the object shared by the source becomes a new shared object, made
+// with its share count in one allocation where it is of the declared class.
+template <class T>
+struct KeyedCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Serializable, T>>> {
+    static constexpr bool kCopies = true;
+    static void Copy(const std::shared_ptr<T>& from, std::shared_ptr<T>& to, serialization::KeyedCopy& state) {
+        if (!from) return;
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            const ClassInfo& declared = T::StaticClassInfo();
+            if (&from->GetClassInfo() == &declared && declared.type && *declared.type == typeid(T)) {
+                serialization::KeyedClass(*from, declared, false, state);
+                std::shared_ptr<T> made = std::make_shared<T>();
+                serialization::CopyKeyedFields(*from, *made, state);
+                to = std::move(made);
+                return;
+            }
+        }
+        std::unique_ptr<T> made;
+        KeyedCodec<std::unique_ptr<T>>::CopyObject(*from, made, state);
+        to = std::move(made);
     }
 };
 

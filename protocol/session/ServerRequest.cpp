@@ -6,6 +6,7 @@
 #include "core/ScratchBytes.h"
 #include "core/TextFormat.h"
 #include "data/serialization/BinaryReader.h"
+#include "data/serialization/KeyedCopy.h"
 #include "data/serialization/Serializer.h"
 #include "data/serialization/TableIndex.h"
 #include "data/serialization/ValueWire.h"
@@ -41,15 +42,20 @@ public:
 SessionLocalBattle g_localBattle;
 
 // A new object of the operation's class filled from its protocol table: what a
-// server would have received. The UID travels in the table. The table goes
-// through its wire bytes straight from and to the fields, checked as a server
-// checks a request's table.
+// server would have received. The UID travels in the table. The copy is made
+// straight from the keyed fields where that gives what the table's bytes give;
+// else the table goes through its wire bytes straight from and to the fields,
+// checked as a server checks a request's table.
 std::shared_ptr<Operations::AbstractOperation> CopyThroughWire(const Operations::AbstractOperation& operation) {
     const korv::ClassInfo& info = operation.GetClassInfo();
     if (!info.create)
         throw korv::InvalidOperationException(
             korv::Format("{0} has no parameterless constructor and cannot run in-process", info.name));
     std::unique_ptr<korv::Serializable> copy = info.create();
+    // Straight from the keyed fields where that gives what the bytes give.
+    if (korv::serialization::CopyTableKeyed(operation, *copy))
+        return std::shared_ptr<Operations::AbstractOperation>(static_cast<Operations::AbstractOperation*>(copy.release()));
+    copy = info.create();
     korv::ScratchBytes scratch;
     korv::Bytes& table = *scratch;
     Utils::Serializer::WriteWireTable(table, operation);

@@ -1,0 +1,254 @@
+// Keyed copies give the object the wire round trip gives: the same class, the
+// same bytes, a fresh object's value in every field without a key; and they
+// refuse every object whose round trip is more than a copy of its fields.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "core/Log.h"
+#include "data/serialization/KeyedCopy.h"
+#include "data/serialization/Serializer.h"
+#include "data/serialization/SerializerTestClasses.h"
+#include "data/serialization/TableIndex.h"
+#include "data/serialization/ValueWire.h"
+#include "support/ScopedClassBinding.h"
+
+namespace korvane_keyed_copy_test {
+
+using KorvaneServer::Utils::Serializer;
+using korv::Bytes;
+using korv::ClassInfo;
+using korv::Serializable;
+using korv::testing::ScopedClassBinding;
+using namespace sertest;
+
+// A field without a key, and an optional field whose fresh value is not null.
+struct Noted : korv::Serializable {
+    int32_t sent = 0;                // key 0
+    int32_t local = 11;              // no key
+    std::optional<int32_t> maybe = 5;  // key 1, optional
+    KORV_SERIALIZABLE(Noted)
+};
+const ClassInfo& Noted::StaticClassInfo() {
+    static const ClassInfo info = korv::ClassBuilder<Noted>("Noted", "Tests.Noted", korv::SendableMarker::Own)
+                                      .Field<&Noted::sent>("sent", 0)
+                                      .Optional<&Noted::maybe>("maybe", 1)
+                                      .Build();
+    return info;
+}
+
+constexpr int kCircleId = 1;
+constexpr int kPingId = 2;
+
+Bytes ValueBytes(const Serializable& object) {
+    Bytes bytes;
+    if (!Serializer::WriteValueWire(bytes, object)) bytes = korv::wire::EncodeValue(Serializer::SerializeValue(object));
+    return bytes;
+}
+Bytes TableBytes(const Serializable& object) {
+    Bytes bytes;
+    Serializer::WriteWireTable(bytes, object);
+    return bytes;
+}
+
+// The object the value's wire bytes, checked, read back to.
+std::unique_ptr<Serializable> ValueRoundTrip(const Serializable& source, const ClassInfo& declared) {
+    const Bytes bytes = ValueBytes(source);
+    korv::BinaryReader check{std::span<const uint8_t>(bytes)};
+    korv::wire::ElementBudget budget;
+    korv::wire::TableIndex index;
+    korv::wire::SkipValue(check, budget, index);
+    return korv::serialization::DeserializeValueWire(declared, bytes, index);
+}
+// The table's wire bytes, checked, read into target.
+void TableRoundTrip(const Serializable& source, Serializable& target) {
+    const Bytes table = TableBytes(source);
+    korv::BinaryReader check{std::span<const uint8_t>(table)};
+    korv::wire::ElementBudget budget;
+    korv::wire::TableIndex index;
+    korv::wire::SkipTableAt(check, budget, index);
+    if (table.front() != 0) korv::serialization::FromCheckedWireTable(table, target, index);
+}
+
+template <class T>
+std::function<std::unique_ptr<Serializable>()> Make(std::function<void(T&)> set) {
+    return [set] {
+        auto object = std::make_unique<T>();
+        set(*object);
+        return object;
+    };
+}
+
+std::unique_ptr<Chain> ChainOf(int links) {
+    std::unique_ptr<Chain> head;
+    for (int i = 0; i < links; ++i) {
+        auto link = std::make_unique<Chain>();
+        link->link = i;
+        link->next = std::move(head);
+        head = std::move(link);
+    }
+    return head;
+}
+
+class KeyedCopyTest : public ::testing::Test {
+protected:
+    CapturingLogSink log_;
+    ScopedClassBinding circle_{kCircleId, Circle::StaticClassInfo()};
+    ScopedClassBinding ping_{kPingId, PingSignal::StaticClassInfo()};
+};
+
+TEST_F(KeyedCopyTest, AValueCopyIsWhatItsWireBytesReadBackToOrIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Serializable>()> source;
+        const ClassInfo& declared;
+        bool keyed;
+    };
+    const std::vector<Case> cases = {
+        {"every kind of container", Make<WireMessage>([](WireMessage& m) {
+             m.list = {1, -2};
+             m.array = {3, 4, 5};
+             m.files.Add("a", {1, 2});
+             m.counts.Add(7, 8);
+             m.colors = {Color::Blue, Color::Green};
+             m.color = Color::Green;
+             m.text = "text";
+         }), WireMessage::StaticClassInfo(), true},
+        {"objects by pointer and by value, dictionaries", [] { return std::make_unique<Inbox>(FullInbox()); },
+         Inbox::StaticClassInfo(), true},
+        {"a subclass behind a base pointer", Make<ShapeHolder>([](ShapeHolder& h) {
+             auto circle = std::make_unique<Circle>();
+             circle->id = 3;
+             circle->radius = 1.5f;
+             h.shape = std::move(circle);
+             h.shapes.push_back(nullptr);
+             h.shapes.push_back(std::make_unique<Shape>());
+         }), ShapeHolder::StaticClassInfo(), true},
+        {"objects held by value as elements", Make<HeldByValue>([](HeldByValue& h) {
+             h.shapes.emplace_back().id = 4;
+             h.signals.emplace_back().turn = 2;
+             h.shapesById.Add(9, Shape{});
+         }), HeldByValue::StaticClassInfo(), true},
+        {"a subclass with nothing but its class id", [] { return std::make_unique<PingSignal>(); },
+         Signal::StaticClassInfo(), true},
+        {"a short chain", [] { return ChainOf(3); }, Chain::StaticClassInfo(), true},
+        {"an object with nothing to send travels as null", [] { return std::make_unique<Signal>(); },
+         Signal::StaticClassInfo(), false},
+        {"an element with nothing to send reads as an empty table",
+         Make<HeldByValue>([](HeldByValue& h) { h.signals.emplace_back(); }), HeldByValue::StaticClassInfo(), true},
+        {"a class without the marker", [] { return std::make_unique<Unmarked>(); }, Unmarked::StaticClassInfo(), false},
+        {"an object holding a class without the marker",
+         Make<UnmarkedHolder>([](UnmarkedHolder& h) { h.plain = std::make_unique<Unmarked>(); }),
+         UnmarkedHolder::StaticClassInfo(), false},
+        {"a field on the class-id key", [] { return std::make_unique<ReservedKeyShape>(); }, Shape::StaticClassInfo(),
+         false},
+        {"two fields on one key", [] { return std::make_unique<SharedKey>(); }, SharedKey::StaticClassInfo(), false},
+        {"a subclass without a class id", [] { return std::make_unique<Square>(); }, Shape::StaticClassInfo(), false},
+        {"a class that is not the declared one", [] { return std::make_unique<Stranger>(); }, Shape::StaticClassInfo(),
+         false},
+        {"a chain nested deeper than the wire form carries", [] { return ChainOf(40); }, Chain::StaticClassInfo(),
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<Serializable> source = c.source();
+        log_.Clear();
+        const std::unique_ptr<Serializable> copy = korv::serialization::CopyValueKeyed(*source, c.declared);
+        EXPECT_EQ(copy != nullptr, c.keyed) << c.name;
+        // A refused copy leaves no trace: the bytes' way logs what is to be logged.
+        EXPECT_TRUE(log_.Messages(LogLevel::Error).empty()) << c.name;
+        if (!copy) continue;
+        EXPECT_NE(copy.get(), source.get()) << c.name;
+        const std::unique_ptr<Serializable> back = ValueRoundTrip(*source, c.declared);
+        ASSERT_NE(back, nullptr) << c.name;
+        const Serializable& copied = *copy;
+        const Serializable& read = *back;
+        EXPECT_EQ(typeid(copied), typeid(read)) << c.name;
+        EXPECT_EQ(ValueBytes(*copy), ValueBytes(*back)) << c.name;
+        EXPECT_EQ(Serializer::SerializeValue(*copy).ToString(), Serializer::SerializeValue(*back).ToString()) << c.name;
+    }
+}
+
+TEST_F(KeyedCopyTest, ATableCopyIsWhatItsWireBytesReadBackTo) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Serializable>()> source;
+        std::function<std::unique_ptr<Serializable>()> fresh;
+        bool keyed;
+    };
+    const auto freshNoted = [] { return std::make_unique<Noted>(); };
+    const std::vector<Case> cases = {
+        {"required and optional fields", Make<Request>([](Request& r) {
+             r.count = 9;
+             r.required = 3;
+             r.note = "set";
+             r.flag = false;
+         }), [] { return std::make_unique<Request>(); }, true},
+        {"a null optional field reads as null", Make<Noted>([](Noted& n) {
+             n.sent = 4;
+             n.maybe.reset();
+         }), freshNoted, true},
+        {"a field without a key is not copied", Make<Noted>([](Noted& n) {
+             n.sent = 4;
+             n.local = 99;
+             n.maybe = 6;
+         }), freshNoted, true},
+        {"a table with nothing to send is not read", [] { return std::make_unique<Sparse>(); }, Make<Sparse>([](Sparse& s) {
+             s.amount = 3;
+         }), true},
+        {"one field set, the other reset", Make<Sparse>([](Sparse& s) { s.shape = std::make_unique<Shape>(); }),
+         Make<Sparse>([](Sparse& s) { s.amount = 3; }), true},
+        {"fields sharing a key", Make<SharedKey>([](SharedKey& k) { k.first = 1; }),
+         [] { return std::make_unique<SharedKey>(); }, false},
+        {"an object of another class", [] { return std::make_unique<Noted>(); }, Make<Sparse>([](Sparse&) {}), false},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<Serializable> source = c.source();
+        std::unique_ptr<Serializable> copy = c.fresh();
+        EXPECT_EQ(korv::serialization::CopyTableKeyed(*source, *copy), c.keyed) << c.name;
+        if (!c.keyed) continue;
+        std::unique_ptr<Serializable> back = c.fresh();
+        TableRoundTrip(*source, *back);
+        EXPECT_EQ(TableBytes(*copy), TableBytes(*back)) << c.name;
+        EXPECT_EQ(Serializer::SerializeValue(*copy).ToString(), Serializer::SerializeValue(*back).ToString()) << c.name;
+    }
+}
+
+TEST_F(KeyedCopyTest, TheCopyHoldsTheClassTheWireNamesTheFreshObjectsUnkeyedValuesAndReadNulls) {
+    ShapeHolder holder;
+    auto circle = std::make_unique<Circle>();
+    circle->id = 3;
+    circle->radius = 1.5f;
+    holder.shape = std::move(circle);
+    const std::unique_ptr<Serializable> copy = korv::serialization::CopyValueKeyed(holder, ShapeHolder::StaticClassInfo());
+    ASSERT_NE(copy, nullptr);
+    const auto& held = static_cast<const ShapeHolder&>(*copy);
+    const auto* back = dynamic_cast<const Circle*>(held.shape.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(back, holder.shape.get());
+    EXPECT_EQ(back->id, 3);
+    EXPECT_EQ(back->radius, 1.5f);
+
+    Noted noted;
+    noted.sent = 4;
+    noted.local = 99;
+    noted.maybe.reset();
+    Noted target;
+    ASSERT_TRUE(korv::serialization::CopyTableKeyed(noted, target));
+    EXPECT_EQ(target.sent, 4);
+    EXPECT_EQ(target.local, 11);  // the fresh object's
+    EXPECT_FALSE(target.maybe.has_value());  // left out of the table, read as null
+
+    Sparse empty;
+    Sparse untouched;
+    untouched.amount = 3;
+    ASSERT_TRUE(korv::serialization::CopyTableKeyed(empty, untouched));
+    EXPECT_EQ(untouched.amount, std::optional<int32_t>(3));  // a table without entries is not read
+}
+
+}  // namespace korvane_keyed_copy_test
