@@ -42,6 +42,9 @@ UnitDirection ReadDirection(korv::BinaryReader& reader, const Record& record) {
 class NumberedName {
 public:
     NumberedName(std::string_view prefix, int32_t n, std::string_view suffix) {
+        // An int takes at most 11 characters.
+        if (prefix.size() + 11 + suffix.size() > _text.size())
+            throw korv::InvalidOperationException("a record name longer than its room");
         std::copy(prefix.begin(), prefix.end(), _text.begin());
         char* at = std::to_chars(_text.data() + prefix.size(), _text.data() + _text.size(), n).ptr;
         _size = static_cast<size_t>(std::copy(suffix.begin(), suffix.end(), at) - _text.data());
