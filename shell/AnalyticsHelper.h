@@ -196,7 +196,12 @@ public:
         bool operator==(const IntroAction&) const = default;
     };
     void OnIntroAction(bool play, float percent, const std::optional<std::string>& error) override {
-        introActions.push_back({play, percent, error});
+        // Filled field by field: g++ 12 takes the aggregate copy of the optional text for a read of
+        // uninitialised memory.
+        IntroAction& action = introActions.emplace_back();
+        action.play = play;
+        action.percent = percent;
+        action.error = error;
     }
     void OnRateUs(korv::engine::MNDialogResult result) override { rateResults.push_back(result); }
     struct BundlesEvent {
