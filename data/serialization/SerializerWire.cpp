@@ -460,8 +460,9 @@ constexpr int kKeyedEntryDepth = 2;
 // takes a byte at least.
 constexpr size_t kKeyedMostBytes = wire::kDefaultMaxElements / 2;
 
-// How a field's value reaches the copy (Copied: already, by its keyed copy).
-enum class KeyedStep : uint8_t { Reset, Copied, Read };
+// How a field's value reaches the copy (Done: nothing is left to set, the value having
+// been copied already or an optional field being null in both objects).
+enum class KeyedStep : uint8_t { Reset, Done, Read };
 
 // The keyed fields of source set into target, an object of the same class, as
 // the reader fills target from the table the writer makes of source (withId:
@@ -479,6 +480,9 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
     std::optional<wire::TableIndex> index;
     size_t sent = 0;
     size_t elements = n;
+    // Whether a field is left for the second pass (a reset that changes the
+    // target, or a read from bytes); with none, the copy is complete after the first.
+    bool later = false;
     {
         // First the keyed copies are made and every other value is written: every
         // refusal of the whole copy comes here, before a value is read from bytes.
@@ -489,7 +493,10 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
             if (field.isNull(source)) {
                 // Left out of the table: a required field is refused.
                 if (!field.isOptional) RefuseKeyedCopy();
-                steps[i] = KeyedStep::Reset;
+                // It reads as null; one already null stays as it is.
+                const bool reset = !field.isNull(target);
+                steps[i] = reset ? KeyedStep::Reset : KeyedStep::Done;
+                later |= reset;
                 continue;
             }
             ++sent;
@@ -497,7 +504,7 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
                 // Sets the field only when the whole value is copied.
                 try {
                     field.copyKeyed(source, target, state);
-                    steps[i] = KeyedStep::Copied;
+                    steps[i] = KeyedStep::Done;
                     continue;
                 } catch (const KeyedCopyRefused&) {
                 }
@@ -518,8 +525,10 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
                 // A value sent as null reads as missing.
                 if (!field.isOptional) RefuseKeyedCopy();
                 steps[i] = KeyedStep::Reset;
+                later = true;
                 continue;
             }
+            later = true;
             steps[i] = KeyedStep::Read;
             offsets[i] = static_cast<uint32_t>(at);
         }
@@ -527,6 +536,7 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
         if (sent == 0 && !withId) return 0;
         if (writing) writing->Complete(**scratch);
     }
+    if (!later) return sent;
     // Then the fields are set in field order, as the reader sets them.
     std::optional<KorvaneServer::Utils::IndexInUse> use;
     if (index) use.emplace(*index, **scratch);
@@ -537,7 +547,7 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
                 // An optional field reads as null; one already null stays as it is.
                 if (!field.isNull(target)) field.fromValue(target, kNull);
                 break;
-            case KeyedStep::Copied: break;
+            case KeyedStep::Done: break;
             case KeyedStep::Read: {
                 BinaryReader reader(std::span<const uint8_t>(**scratch).subspan(offsets[i]));
                 field.fromWire(target, reader, kKeyedEntryDepth);
