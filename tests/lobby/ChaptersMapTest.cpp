@@ -30,6 +30,8 @@ namespace korvane_chapters_map_test {
 
 namespace engine = korv::engine;
 using namespace KorvaneCommon::UI;
+// The canvas button, also where the older toolkit's global one is declared.
+using KorvaneCommon::UI::GameButtonUI;
 using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::ChallengesDB;
 using KorvaneServer::GameData::MissionData;
