@@ -8,6 +8,7 @@ namespace KorvaneServer::GameData {
 
 void GridLinks::Make(const CellMapData& map) {
     _usable = false;
+    _stepsFollowGrid = false;
     if (!map.HasGrid()) return;
     const int32_t rows = map.cellNumI;
     const int32_t columns = map.cellNumJ;
@@ -24,11 +25,19 @@ void GridLinks::Make(const CellMapData& map) {
     GridLink* const links = _links.get();
     GridLink* link = links;
     size_t p = 0;
+    bool stepsFollowGrid = true;
     for (int32_t i = 0; i < rows; ++i)
         for (int32_t j = 0; j < columns; ++j, ++p) {
             _first[p] = static_cast<uint32_t>(link - links);
             const CellData* cell = map.CellAt(p);
             if (!cell) continue;
+            // The sides of (i, j) that hold a cell, one bit each (i + 1, i - 1, j + 1, j - 1), and
+            // the sides its links of cost one lead to.
+            const uint32_t beside = (i + 1 < rows && map.CellAt(p + columns) ? 1u : 0u) |
+                                    (i > 0 && map.CellAt(p - columns) ? 2u : 0u) |
+                                    (j + 1 < columns && map.CellAt(p + 1) ? 4u : 0u) |
+                                    (j > 0 && map.CellAt(p - 1) ? 8u : 0u);
+            uint32_t linked = 0;
             // Every cell the grid holds is where it stands and counts its changes in the grid's.
             if (cell->i != i || cell->j != j || !map.CountsChangesOf(cell)) return;
             for (CellData* n : cell->neighbours) {
@@ -42,11 +51,15 @@ void GridLinks::Make(const CellMapData& map) {
                     return;
                 const int32_t at = ni * columns + nj;
                 if (map.CellAt(static_cast<size_t>(at)) != n) return;
-                *link++ = {n, at, std::abs(i - ni) + std::abs(j - nj), ni, nj};
+                const int32_t cost = std::abs(i - ni) + std::abs(j - nj);
+                if (cost == 1) linked |= ni > i ? 1u : ni < i ? 2u : nj > j ? 4u : 8u;
+                *link++ = {n, at, cost, ni, nj};
             }
+            if (linked != beside) stepsFollowGrid = false;
         }
     _first[p] = static_cast<uint32_t>(link - links);
     _usable = true;
+    _stepsFollowGrid = stepsFollowGrid;
 }
 
 }  // namespace KorvaneServer::GameData
