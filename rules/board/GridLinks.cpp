@@ -6,6 +6,13 @@
 
 namespace KorvaneServer::GameData {
 
+namespace {
+
+// A bit for the side (di, dj) of a cell, each of -1, 0 and 1 (nine bits for the nine).
+constexpr uint32_t SideBit(int32_t di, int32_t dj) { return 1u << (((di + 1) * 3 + (dj + 1)) & 31); }
+
+}  // namespace
+
 void GridLinks::Make(const CellMapData& map) {
     _usable = false;
     _stepsFollowGrid = false;
@@ -31,12 +38,12 @@ void GridLinks::Make(const CellMapData& map) {
             _first[p] = static_cast<uint32_t>(link - links);
             const CellData* cell = map.CellAt(p);
             if (!cell) continue;
-            // The sides of (i, j) that hold a cell, one bit each (i + 1, i - 1, j + 1, j - 1), and
-            // the sides its links of cost one lead to.
-            const uint32_t beside = (i + 1 < rows && map.CellAt(p + columns) ? 1u : 0u) |
-                                    (i > 0 && map.CellAt(p - columns) ? 2u : 0u) |
-                                    (j + 1 < columns && map.CellAt(p + 1) ? 4u : 0u) |
-                                    (j > 0 && map.CellAt(p - 1) ? 8u : 0u);
+            // The sides of (i, j) that hold a cell and the sides its links of cost one lead to,
+            // a bit each: the side (di, dj) is bit SideBit(di, dj).
+            const uint32_t beside = (i + 1 < rows && map.CellAt(p + columns) ? SideBit(1, 0) : 0u) |
+                                    (i > 0 && map.CellAt(p - columns) ? SideBit(-1, 0) : 0u) |
+                                    (j + 1 < columns && map.CellAt(p + 1) ? SideBit(0, 1) : 0u) |
+                                    (j > 0 && map.CellAt(p - 1) ? SideBit(0, -1) : 0u);
             uint32_t linked = 0;
             // Every cell the grid holds is where it stands and counts its changes in the grid's.
             if (cell->i != i || cell->j != j || !map.CountsChangesOf(cell)) return;
@@ -52,7 +59,7 @@ void GridLinks::Make(const CellMapData& map) {
                 const int32_t at = ni * columns + nj;
                 if (map.CellAt(static_cast<size_t>(at)) != n) return;
                 const int32_t cost = std::abs(i - ni) + std::abs(j - nj);
-                if (cost == 1) linked |= ni > i ? 1u : ni < i ? 2u : nj > j ? 4u : 8u;
+                linked |= cost == 1 ? SideBit(ni - i, nj - j) : 0u;
                 *link++ = {n, at, cost, ni, nj};
             }
             if (linked != beside) stepsFollowGrid = false;
