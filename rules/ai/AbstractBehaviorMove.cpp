@@ -169,7 +169,7 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
     // there; the way along links between neighbours, when there is one, spares its path search.
     // When the steps of one between the cells are the grid's own, the walk over the grid below
     // finds each cell at the steps the walk along links would: that walk is not made.
-    const bool gridSteps = !card->IsJump() && map.Links().StepsFollowGrid() && !map.OutOfMap(start) &&
+    const bool gridSteps = !card->IsJump() && map.Links().StepsFollowGrid(map) && !map.OutOfMap(start) &&
                            map.GetCellData(start->i, start->j) == start;
     const std::vector<int32_t>* const linked = gridSteps ? nullptr : &LinkedSteps(reach, card->IsJump());
     auto takes = [&](CellData* cell, int32_t gridDistance) {

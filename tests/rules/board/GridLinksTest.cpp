@@ -146,7 +146,7 @@ TEST(GridLinksTest, TheStepsFollowTheGridOnlyWhileEveryCellLinksTheCellsBesideIt
         c.change(*board);
         board->map.CountGridChange();
         ASSERT_TRUE(board->map.Links().Usable());
-        EXPECT_EQ(board->map.Links().StepsFollowGrid(), c.follows);
+        EXPECT_EQ(board->map.Links().StepsFollowGrid(board->map), c.follows);
     }
 }
 
