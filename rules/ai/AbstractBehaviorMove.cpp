@@ -167,9 +167,15 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
     // The grid's steps need not be the level's links (a link may join cells farther apart, or
     // two neighbours may have none), so a cell is listed only when the battle takes the move
     // there; the way along links between neighbours, when there is one, spares its path search.
-    const std::vector<int32_t>& linked = LinkedSteps(reach, card->IsJump());
-    auto takes = [&](CellData* cell) {
-        const int32_t steps = map.OutOfMap(cell) ? -1 : linked[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
+    // When the steps of one between the cells are the grid's own, the walk over the grid below
+    // finds each cell at the steps the walk along links would: that walk is not made.
+    const bool gridSteps = !card->IsJump() && map.Links().StepsFollowGrid(map) && !map.OutOfMap(start) &&
+                           map.GetCellData(start->i, start->j) == start;
+    const std::vector<int32_t>* const linked = gridSteps ? nullptr : &LinkedSteps(reach, card->IsJump());
+    auto takes = [&](CellData* cell, int32_t gridDistance) {
+        const int32_t steps = gridSteps            ? gridDistance
+                              : map.OutOfMap(cell) ? -1
+                                                   : (*linked)[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
         return CanMoveTo(card, cell, steps >= 0 ? std::optional<int32_t>(steps) : std::nullopt);
     };
     if (card->IsJump()) {
@@ -181,7 +187,7 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
         while (area->GetNextCell(i, j)) {
             CellData* cell = map.GetCellData(i, j);
             // A cell to stand on, a clear jump line and a path within the jump's range.
-            if (cell && takes(cell)) result.push_back(cell);
+            if (cell && takes(cell, -1)) result.push_back(cell);
         }
         return result;
     }
@@ -200,7 +206,7 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
         auto [cell, distance] = queue[head];
         if (head > 0) {
             if (!GameData::CanOccupy(cell, _unit)) continue;
-            if (takes(cell)) result.push_back(cell);
+            if (takes(cell, distance)) result.push_back(cell);
         }
         if (distance >= reach) continue;
         const int32_t around[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};

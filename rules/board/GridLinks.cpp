@@ -6,8 +6,16 @@
 
 namespace KorvaneServer::GameData {
 
+namespace {
+
+// A bit for the side (di, dj) of a cell, each of -1, 0 and 1 (nine bits for the nine).
+constexpr uint32_t SideBit(int32_t di, int32_t dj) { return 1u << (((di + 1) * 3 + (dj + 1)) & 31); }
+
+}  // namespace
+
 void GridLinks::Make(const CellMapData& map) {
     _usable = false;
+    _stepsFollowGrid = -1;
     if (!map.HasGrid()) return;
     const int32_t rows = map.cellNumI;
     const int32_t columns = map.cellNumJ;
@@ -47,6 +55,31 @@ void GridLinks::Make(const CellMapData& map) {
         }
     _first[p] = static_cast<uint32_t>(link - links);
     _usable = true;
+}
+
+bool GridLinks::StepsFollowGrid(const CellMapData& map) const {
+    if (!_usable) return false;
+    if (_stepsFollowGrid >= 0) return _stepsFollowGrid != 0;
+    const int32_t rows = map.cellNumI;
+    const int32_t columns = map.cellNumJ;
+    bool follows = true;
+    size_t p = 0;
+    for (int32_t i = 0; i < rows && follows; ++i)
+        for (int32_t j = 0; j < columns; ++j, ++p) {
+            if (!map.CellAt(p)) continue;
+            // The sides of (i, j) that hold a cell and the sides its links of cost one lead to,
+            // a bit each: the side (di, dj) is bit SideBit(di, dj).
+            const uint32_t beside = (i + 1 < rows && map.CellAt(p + columns) ? SideBit(1, 0) : 0u) |
+                                    (i > 0 && map.CellAt(p - columns) ? SideBit(-1, 0) : 0u) |
+                                    (j + 1 < columns && map.CellAt(p + 1) ? SideBit(0, 1) : 0u) |
+                                    (j > 0 && map.CellAt(p - 1) ? SideBit(0, -1) : 0u);
+            uint32_t linked = 0;
+            for (const GridLink& link : Of(static_cast<int32_t>(p)))
+                linked |= link.cost == 1 ? SideBit(link.i - i, link.j - j) : 0u;
+            if (linked != beside) follows = false;
+        }
+    _stepsFollowGrid = follows ? 1 : 0;
+    return follows;
 }
 
 }  // namespace KorvaneServer::GameData

@@ -30,6 +30,12 @@ public:
     // follows the cells' own links).
     void Make(const CellMapData& map);
     bool Usable() const { return _usable; }
+    // Whether the steps of one between the cells are the grid's: in a usable table, every cell's
+    // links of cost one lead to exactly the cells the grid holds beside it (up, down, left and
+    // right), so a walk along them reaches the cells a walk over the grid does, at the same
+    // number of steps.
+    // map: the map the table was made from (worked out at the first look after Make).
+    bool StepsFollowGrid(const CellMapData& map) const;
     // The links of the cell at position, in the cell's link order (usable tables only).
     std::span<const GridLink> Of(int32_t position) const {
         return {_links.get() + _first[static_cast<size_t>(position)],
@@ -38,6 +44,7 @@ public:
 
 private:
     bool _usable = false;
+    mutable int8_t _stepsFollowGrid = -1;  // -1 until worked out
     std::vector<uint32_t> _first;  // position p's links are [_first[p], _first[p + 1])
     std::unique_ptr<GridLink[]> _links;  // room for _room links, the first _first.back() made
     size_t _room = 0;

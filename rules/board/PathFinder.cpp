@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
@@ -37,16 +38,24 @@ bool HoldsOneOf(const std::vector<const CellData*>& cells, const CellData* cell)
 // The memory of a found path's steps, one block for all of them: each step's shared
 // record is carved from it in turn. The block counts who holds it (every record carved
 // from it, and the path's maker until the path is made) and goes with the last of them.
+// The records' room follows the block's fields in one allocation when a record fits in
+// RECORD_ROOM bytes (a path's step does), else it is allocated apart.
 class StepBlock {
 public:
-    explicit StepBlock(size_t steps) : _steps(steps) {}
+    static constexpr size_t RECORD_ROOM = 4 * sizeof(std::max_align_t);
+
+    // A block with room for steps records.
+    static StepBlock* Make(size_t steps);
     StepBlock(const StepBlock&) = delete;
     StepBlock& operator=(const StepBlock&) = delete;
     void* Take(size_t bytes) {
         const size_t stride = (bytes + alignof(std::max_align_t) - 1) / alignof(std::max_align_t);
-        if (!_storage) {
+        if (_stride == 0) {
             _stride = stride;
-            _storage = std::make_unique<std::max_align_t[]>(_stride * _steps);
+            if (stride * sizeof(std::max_align_t) > RECORD_ROOM) {
+                _apart = std::make_unique<std::max_align_t[]>(_stride * _steps);
+                _storage = _apart.get();
+            }
         }
         if (stride != _stride || _taken == _steps) throw std::bad_alloc();  // more than the block was made for
         _holders.fetch_add(1, std::memory_order_relaxed);
@@ -54,18 +63,33 @@ public:
     }
     // One holder fewer: the last frees the block.
     void Release() {
-        if (_holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        if (_holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            this->~StepBlock();
+            ::operator delete(this);
+        }
     }
 
 private:
+    StepBlock(size_t steps, std::max_align_t* room) : _steps(steps), _storage(room) {}
     ~StepBlock() = default;
 
     size_t _steps;
     size_t _stride = 0;
     size_t _taken = 0;
     std::atomic<size_t> _holders{1};  // the maker's hold first
-    std::unique_ptr<std::max_align_t[]> _storage;
+    std::max_align_t* _storage;       // the room after the fields, or _apart's
+    std::unique_ptr<std::max_align_t[]> _apart;
 };
+
+// The block's fields, rounded up to the records' alignment.
+constexpr size_t STEP_BLOCK_FIELDS =
+    (sizeof(StepBlock) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+
+StepBlock* StepBlock::Make(size_t steps) {
+    void* memory = ::operator new(STEP_BLOCK_FIELDS + steps * RECORD_ROOM);
+    auto* room = reinterpret_cast<std::max_align_t*>(static_cast<std::byte*>(memory) + STEP_BLOCK_FIELDS);
+    return ::new (memory) StepBlock(steps, room);
+}
 
 // Carves records from a block; each record gives its hold on the block back when freed.
 template <class T>
@@ -91,7 +115,7 @@ private:
 // The maker's hold on a block, given back when the path is made (or its making failed).
 class StepBlockHold {
 public:
-    explicit StepBlockHold(size_t steps) : _block(new StepBlock(steps)) {}
+    explicit StepBlockHold(size_t steps) : _block(StepBlock::Make(steps)) {}
     StepBlockHold(const StepBlockHold&) = delete;
     StepBlockHold& operator=(const StepBlockHold&) = delete;
     ~StepBlockHold() { _block->Release(); }
@@ -137,8 +161,37 @@ struct SearchStep {
 
 // The buffers of a search, kept for the next search on the same thread: a
 // battle's AI searches many times a turn on one board.
+// The best cost a search expanded each grid position at. A position's entry holds the number
+// of the search that wrote it, so a new search starts with every position unreached without
+// writing them all.
+class BestCosts {
+public:
+    // Every position unreached, for a grid of positions.
+    void Start(size_t positions) {
+        if (_entries.size() != positions || _search == UINT32_MAX) {
+            _entries.assign(positions, Entry{0, -1});
+            _search = 0;
+        }
+        ++_search;
+    }
+    // The position's best cost this search, -1 for none yet.
+    int32_t At(size_t position) const {
+        const Entry& entry = _entries[position];
+        return entry.search == _search ? entry.cost : -1;
+    }
+    void Set(size_t position, int32_t cost) { _entries[position] = Entry{_search, cost}; }
+
+private:
+    struct Entry {
+        uint32_t search;
+        int32_t cost;
+    };
+    std::vector<Entry> _entries;
+    uint32_t _search = 0;
+};
+
 struct SearchBuffers {
-    std::vector<int32_t> bestCost;  // best cost per grid position; -1 for none yet
+    BestCosts bestCost;  // per grid position
     std::vector<SearchStep> steps;
     StepQueue queue;
     std::vector<const CellData*> ownMines;
@@ -191,8 +244,8 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
                           int32_t maxLength, bool ignoreOccupied, const std::vector<const CellData*>& ownMines,
                           SearchBuffers& buffers, const Links& links, int32_t startPosition, size_t positions,
                           bool occupiedAtOwnCell) {
-    std::vector<int32_t>& bestCost = buffers.bestCost;
-    bestCost.assign(positions, -1);
+    BestCosts& bestCost = buffers.bestCost;
+    bestCost.Start(positions);
     const int32_t goalI = destination->i;
     const int32_t goalJ = destination->j;
     using Step = SearchStep;
@@ -205,10 +258,11 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
     while (!queue.IsEmpty()) {
         const int32_t at = queue.Dequeue();
         const Step from = steps[static_cast<size_t>(at)];
-        int32_t* lastBest = from.position >= 0 ? &bestCost[static_cast<size_t>(from.position)] : nullptr;
-        if (lastBest && *lastBest >= 0 && from.totalCost >= *lastBest) continue;
+        const bool placed = from.position >= 0;
+        const int32_t lastBest = placed ? bestCost.At(static_cast<size_t>(from.position)) : -1;
+        if (lastBest >= 0 && from.totalCost >= lastBest) continue;
         if (from.i == goalI && from.j == goalJ) return PathOf(steps, at, buffers.chain);
-        if (lastBest) *lastBest = from.totalCost;
+        if (placed) bestCost.Set(static_cast<size_t>(from.position), from.totalCost);
         // The turn a step to a cell adds: the step before from, when there is one, to compare with.
         const bool turnable = from.previous >= 0;
         const int32_t backI = turnable ? steps[static_cast<size_t>(from.previous)].i : 0;
@@ -219,8 +273,8 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
             // constant time: every cell of that path was expanded at no more than its cost along it
             // (neighbours are always cells of the grid), and costs only grow along a path.
             const int32_t cost = from.totalCost + link.cost;
-            const int32_t* reached = link.position >= 0 ? &bestCost[static_cast<size_t>(link.position)] : nullptr;
-            if (reached && *reached >= 0 && cost >= *reached) return;
+            const int32_t reached = link.position >= 0 ? bestCost.At(static_cast<size_t>(link.position)) : -1;
+            if (reached >= 0 && cost >= reached) return;
             if (maxLength != -1 && cost > maxLength) return;
             CellData* n = link.cell;
             float penalty = 0.0f;

@@ -114,4 +114,40 @@ TEST(GridLinksTest, ALinkToACellTheGridDoesNotHoldLeavesTheTableUnusable) {
     }
 }
 
+struct StepsCase {
+    std::string name;
+    std::function<void(LevelData&)> change;
+    bool follows;
+};
+
+// The table says the steps of one between cells are the grid's only while every cell's links
+// of cost one lead to exactly the cells beside it.
+TEST(GridLinksTest, TheStepsFollowTheGridOnlyWhileEveryCellLinksTheCellsBesideIt) {
+    auto cut = [](LevelData& board, int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
+        std::erase(board.GetCell(i1, j1)->neighbours, board.GetCell(i2, j2));
+    };
+    const std::vector<StepsCase> cases = {
+        {"the open grid", [](LevelData&) {}, true},
+        {"a longer link besides", [](LevelData& board) {
+             board.GetCell(0, 0)->neighbours.push_back(board.GetCell(2, 1));
+         }, true},
+        {"a link cut one way", [&](LevelData& board) { cut(board, 1, 1, 1, 2); }, false},
+        {"a link cut both ways", [&](LevelData& board) {
+             cut(board, 3, 0, 4, 0);
+             cut(board, 4, 0, 3, 0);
+         }, false},
+        {"a link twice", [](LevelData& board) {
+             board.GetCell(2, 2)->neighbours.push_back(board.GetCell(2, 1));
+         }, true},
+    };
+    for (const StepsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto board = LoadBoard(LevelBytes::OpenGrid(5, 3));
+        c.change(*board);
+        board->map.CountGridChange();
+        ASSERT_TRUE(board->map.Links().Usable());
+        EXPECT_EQ(board->map.Links().StepsFollowGrid(board->map), c.follows);
+    }
+}
+
 }  // namespace korvane_grid_links_test

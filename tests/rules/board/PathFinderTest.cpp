@@ -70,6 +70,27 @@ TEST_F(PathFinderTest, AnEarlierStepOutlivesItsPath) {
     EXPECT_EQ(longer->TotalCost(), 2);
 }
 
+// Each search starts with no cell reached: the costs a search reached cells at leave no
+// trace in the next one, on the same board or on a board of another size.
+TEST_F(PathFinderTest, ASearchReadsNoCostOfTheSearchBefore) {
+    Load();
+    ASSERT_NE(PathFinder::SearchPath(*board, mover, board->GetCell(0, 0), board->GetCell(4, 2), false, -1, false),
+              nullptr);
+    // Back from the far corner every cell costs more than the search before reached it at.
+    const CellPath::Ptr back =
+        PathFinder::SearchPath(*board, mover, board->GetCell(4, 2), board->GetCell(0, 1), false, -1, false);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->TotalCost(), 5);
+    EXPECT_EQ(PathPositions(back).back(), (std::pair<int32_t, int32_t>{0, 1}));
+    LevelBytes wide = LevelBytes::OpenGrid(2, 6);
+    wide.units = {{0, 0, 0, 0, 0, 1}};
+    const std::unique_ptr<KorvaneServer::GameData::LevelData> other = LoadBoard(wide);
+    const CellPath::Ptr across = PathFinder::SearchPath(*other, other->units[0], other->GetCell(1, 5),
+                                                        other->GetCell(0, 0), false, -1, false);
+    ASSERT_NE(across, nullptr);
+    EXPECT_EQ(across->TotalCost(), 6);
+}
+
 TEST_F(PathFinderTest, FewerTurnsWinATie) {
     Load();
     // Every two-turn-free route to (2, 1) costs 3; the one with one turn wins.
