@@ -160,17 +160,20 @@ void QuestEventManager::OnGameEvent(GameEvents::GameEvent& e) {
         ChangeGlobalParameter(static_cast<GameEvents::GameQuestGlobalParameterEvent&>(e));
         return;
     }
-    if (_listener) {
-        for (size_t i = 0; i < _events.size(); ++i) Offer(*_events[i], e);
-    } else {
+    size_t i = 0;
+    if (!_listener) {
         // Without a listener to tell, an event that need not ask its conditions is passed by, and
-        // one that must ask is asked straight away (Offer's own tests have just passed).
+        // one that must ask is asked straight away (Offer's own tests have just passed). Only an
+        // event asked can set a listener; the events after it are then offered.
         const uint64_t eventBit = QuestCondition::EventBit(e.id);
-        for (size_t i = 0; i < _events.size(); ++i) {
-            QuestEvent& event = *_events[i];
+        while (i < _events.size() && !_listener) {
+            QuestEvent& event = *_events[i++];
             if (!event.IsComplete() && event.isActive() && event.MustAskAbout(eventBit)) event.OnGameEvent(e);
         }
     }
+    // With a listener every event is offered (one that does not ask may still answer it).
+    if (_listener)
+        for (; i < _events.size(); ++i) Offer(*_events[i], e);
     if (!_eventsToRecheck.empty()) RecheckActivatedEvents();
 }
 
