@@ -164,11 +164,14 @@ void QuestEventManager::OnGameEvent(GameEvents::GameEvent& e) {
     if (!_listener) {
         // Without a listener to tell, an event that need not ask its conditions is passed by, and
         // one that must ask is asked straight away (Offer's own tests have just passed). Only an
-        // event asked can set a listener; the events after it are then offered.
+        // event asked can set a listener: it is told of that event's change, and the events after
+        // it are offered.
         const uint64_t eventBit = QuestCondition::EventBit(e.id);
         while (i < _events.size() && !_listener) {
             QuestEvent& event = *_events[i++];
-            if (!event.IsComplete() && event.isActive() && event.MustAskAbout(eventBit)) event.OnGameEvent(e);
+            if (!event.IsComplete() && event.isActive() && event.MustAskAbout(eventBit) && event.OnGameEvent(e) &&
+                _listener)
+                _listener->QuestChanged();
         }
     }
     // With a listener every event is offered (one that does not ask may still answer it).
