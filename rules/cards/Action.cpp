@@ -9,19 +9,21 @@
 #include "core/Numbers.h"
 #include "data/tables/CardsDB.h"
 #include "rules/board/LevelData.h"
+#include "rules/cards/OutOfLineBuild.h"
 #include "rules/engine/GameEvents.h"
 #include "rules/units/ServerUnit.h"
 
 namespace KorvaneServer::Actions {
 
 const korv::ClassInfo& Action::StaticClassInfo() {
-    static const korv::ClassInfo info =
-        korv::ClassBuilder<Action>("Action", "KorvaneServer.Actions.Action", korv::SendableMarker::Own)
+    static const korv::ClassInfo info = BuildOutOfLine([] {
+        return korv::ClassBuilder<Action>("Action", "KorvaneServer.Actions.Action", korv::SendableMarker::Own)
             .Field<&Action::actionType>("actionType", 0)
             .Field<&Action::_parameters>("_parameters", 1)
             .Field<&Action::_paramsCalculated>("_paramsCalculated", 2)
             .Field<&Action::_dataType>("_dataType", 3)
             .Build();
+    });
     return info;
 }
 

@@ -22,6 +22,7 @@
 #include "rules/cards/KillUnitsOfTypeAction.h"
 #include "rules/cards/ModifyParamAction.h"
 #include "rules/cards/NoneAction.h"
+#include "rules/cards/OutOfLineBuild.h"
 #include "rules/cards/RewardAction.h"
 #include "rules/cards/SpawnUnitAction.h"
 #include "rules/cards/StatusAction.h"
@@ -33,8 +34,9 @@ namespace KorvaneServer::Actions {
 
 #define KORV_ACTION_CLASS(Class, Base)                                                                   \
     const korv::ClassInfo& Class::StaticClassInfo() {                                                    \
-        static const korv::ClassInfo info =                                                              \
-            korv::ClassBuilder<Class, Base>(#Class, "KorvaneServer.Actions." #Class).Build();            \
+        static const korv::ClassInfo info = BuildOutOfLine([] {                                          \
+            return korv::ClassBuilder<Class, Base>(#Class, "KorvaneServer.Actions." #Class).Build();     \
+        });                                                                                              \
         return info;                                                                                     \
     }
 

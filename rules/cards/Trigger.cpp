@@ -12,6 +12,7 @@
 #include "rules/board/LevelData.h"
 #include "rules/cards/Action.h"
 #include "rules/cards/ActionFactory.h"
+#include "rules/cards/OutOfLineBuild.h"
 #include "rules/units/ServerUnit.h"
 
 namespace KorvaneServer::Triggers {
@@ -23,12 +24,13 @@ Trigger::Trigger() = default;
 Trigger::~Trigger() = default;
 
 const korv::ClassInfo& Trigger::StaticClassInfo() {
-    static const korv::ClassInfo info =
-        korv::ClassBuilder<Trigger>("Trigger", "KorvaneServer.Triggers.Trigger", korv::SendableMarker::Own)
+    static const korv::ClassInfo info = BuildOutOfLine([] {
+        return korv::ClassBuilder<Trigger>("Trigger", "KorvaneServer.Triggers.Trigger", korv::SendableMarker::Own)
             .Field<&Trigger::_actions>("_actions", 0)
             .Field<&Trigger::_calculated>("_calculated", 1)
             .Field<&Trigger::_isAfterMainActionTrigger>("_isAfterMainActionTrigger", 2)
             .Build();
+    });
     return info;
 }
 

@@ -12,6 +12,7 @@
 #include "rules/board/LevelData.h"
 #include "rules/cards/Action.h"
 #include "rules/cards/ActionFactory.h"
+#include "rules/cards/OutOfLineBuild.h"
 #include "rules/units/ServerUnit.h"
 
 namespace KorvaneServer::Utils {
@@ -23,8 +24,8 @@ UseCardProcessor::UseCardProcessor() : _parameters(static_cast<size_t>(Param::Ma
 UseCardProcessor::~UseCardProcessor() = default;
 
 const korv::ClassInfo& UseCardProcessor::StaticClassInfo() {
-    static const korv::ClassInfo info =
-        korv::ClassBuilder<UseCardProcessor>("UseCardProcessor", "KorvaneServer.Utils.UseCardProcessor",
+    static const korv::ClassInfo info = BuildOutOfLine([] {
+        return korv::ClassBuilder<UseCardProcessor>("UseCardProcessor", "KorvaneServer.Utils.UseCardProcessor",
                                              korv::SendableMarker::Own)
             .Field<&UseCardProcessor::_actions>("_actions", 0)
             .Field<&UseCardProcessor::_parameters>("_parameters", 1)
@@ -33,6 +34,7 @@ const korv::ClassInfo& UseCardProcessor::StaticClassInfo() {
             .Field<&UseCardProcessor::_triggerCardsForDrop>("_triggerCardsForDrop", 4)
             .Field<&UseCardProcessor::_triggerCards>("_triggerCards", 5)
             .Build();
+    });
     return info;
 }
 

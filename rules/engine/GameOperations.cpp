@@ -7,6 +7,7 @@
 #include "protocol/messages/events/PlayerReservedQteTimeEvent.h"
 #include "protocol/messages/events/UnitChangedDirectionEvent.h"
 #include "protocol/messages/responses/DropCardsResponse.h"
+#include "rules/cards/OutOfLineBuild.h"
 #include "rules/engine/ServerGameLogic.h"
 
 namespace KorvaneServer::GameOperations {
@@ -58,47 +59,53 @@ void ReserveQteTimeRequest::ExecuteImpl() {
 
 const korv::ClassInfo& AbstractGameOperation::StaticClassInfo() {
     using O = AbstractGameOperation;
-    static const korv::ClassInfo info =
-        korv::ClassBuilder<O, Operations::AbstractOperation>("AbstractGameOperation",
-                                                             "KorvaneServer.GameOperations.AbstractGameOperation")
+    static const korv::ClassInfo info = BuildOutOfLine([] {
+        return korv::ClassBuilder<O, Operations::AbstractOperation>(
+                   "AbstractGameOperation", "KorvaneServer.GameOperations.AbstractGameOperation")
             .Optional<&O::unitTurnIndex>("unitTurnIndex", KEY_UNIT_TURN_INDEX)
             .Build();
+    });
     return info;
 }
 
 const korv::ClassInfo& ChangeUnitDirectionRequest::StaticClassInfo() {
     using O = ChangeUnitDirectionRequest;
-    static const korv::ClassInfo info =
-        korv::ClassBuilder<O, AbstractGameOperation>("ChangeUnitDirectionRequest",
-                                                     "KorvaneServer.GameOperations.ChangeUnitDirectionRequest")
+    static const korv::ClassInfo info = BuildOutOfLine([] {
+        return korv::ClassBuilder<O, AbstractGameOperation>("ChangeUnitDirectionRequest",
+                                                            "KorvaneServer.GameOperations.ChangeUnitDirectionRequest")
             .Field<&O::direction>("direction", 0)
             .Build();
+    });
     return info;
 }
 
 const korv::ClassInfo& DropCardsRequest::StaticClassInfo() {
     using O = DropCardsRequest;
-    static const korv::ClassInfo info =
-        korv::ClassBuilder<O, AbstractGameOperation>("DropCardsRequest", "KorvaneServer.GameOperations.DropCardsRequest")
+    static const korv::ClassInfo info = BuildOutOfLine([] {
+        return korv::ClassBuilder<O, AbstractGameOperation>("DropCardsRequest",
+                                                            "KorvaneServer.GameOperations.DropCardsRequest")
             .Field<&O::unitId>("unitId", 0)
             .Field<&O::cardsToDrop>("cardsToDrop", 1)
             .Build();
+    });
     return info;
 }
 
 const korv::ClassInfo& EndTurnRequest::StaticClassInfo() {
-    static const korv::ClassInfo info =
-        korv::ClassBuilder<EndTurnRequest, AbstractGameOperation>("EndTurnRequest",
-                                                                  "KorvaneServer.GameOperations.EndTurnRequest")
+    static const korv::ClassInfo info = BuildOutOfLine([] {
+        return korv::ClassBuilder<EndTurnRequest, AbstractGameOperation>("EndTurnRequest",
+                                                                         "KorvaneServer.GameOperations.EndTurnRequest")
             .Build();
+    });
     return info;
 }
 
 const korv::ClassInfo& ReserveQteTimeRequest::StaticClassInfo() {
-    static const korv::ClassInfo info =
-        korv::ClassBuilder<ReserveQteTimeRequest, AbstractGameOperation>(
-            "ReserveQteTimeRequest", "KorvaneServer.GameOperations.ReserveQteTimeRequest")
+    static const korv::ClassInfo info = BuildOutOfLine([] {
+        return korv::ClassBuilder<ReserveQteTimeRequest, AbstractGameOperation>(
+                   "ReserveQteTimeRequest", "KorvaneServer.GameOperations.ReserveQteTimeRequest")
             .Build();
+    });
     return info;
 }
 

@@ -11,6 +11,7 @@
 #include "rules/board/CellData.h"
 #include "rules/board/GameUtils.h"
 #include "rules/board/PathFinder.h"
+#include "rules/cards/OutOfLineBuild.h"
 #include "rules/cards/Status.h"
 #include "rules/cards/UseCardProcessor.h"
 #include "rules/engine/MessageCopy.h"
@@ -305,8 +306,9 @@ void UseCardRequest::EquipItem(ServerUnit* unit, const CardData* card, bool relo
 
 const korv::ClassInfo& UseCardRequest::StaticClassInfo() {
     using O = UseCardRequest;
-    static const korv::ClassInfo info =
-        korv::ClassBuilder<O, AbstractGameOperation>("UseCardRequest", "KorvaneServer.GameOperations.UseCardRequest")
+    static const korv::ClassInfo info = BuildOutOfLine([] {
+        return korv::ClassBuilder<O, AbstractGameOperation>("UseCardRequest",
+                                                            "KorvaneServer.GameOperations.UseCardRequest")
             .Field<&O::action>("action", 0)
             .Field<&O::cardIndex>("cardIndex", 1)
             .Optional<&O::equipSlot>("equipSlot", 2)
@@ -319,6 +321,7 @@ const korv::ClassInfo& UseCardRequest::StaticClassInfo() {
             .Optional<&O::cardsInHand>("cardsInHand", 9)
             .Optional<&O::isAutoRepeat>("isAutoRepeat", 10)
             .Build();
+    });
     return info;
 }
 

@@ -157,24 +157,41 @@ void QuestEventManager::Offer(QuestEvent& event, GameEvents::GameEvent& e) {
 void QuestEventManager::OnGameEvent(GameEvents::GameEvent& e) {
     if (!_level) return;
     if (e.id == GameEventType::ChangeQuestGlobalParam || e.id == GameEventType::ResetQuestGlobalParameter) {
-        const auto& change = static_cast<GameEvents::GameQuestGlobalParameterEvent&>(e);
-        if (change.paramIndex < 0 || change.paramIndex >= static_cast<int32_t>(_globalParameters.size())) return;
-        int32_t& value = _globalParameters[static_cast<size_t>(change.paramIndex)];
-        value = e.id == GameEventType::ResetQuestGlobalParameter ? 0 : value + change.val;
-        Log::Debug("Param: " + _globalParameterNames[static_cast<size_t>(change.paramIndex)] + " value " +
-                   std::to_string(value));
-        GameEvents::GameQuestGlobalParameterEvent changed(GameEventType::QuestGlobalParamChanged, change.paramIndex,
-                                                          value);
-        OnGameEvent(changed);
+        ChangeGlobalParameter(static_cast<GameEvents::GameQuestGlobalParameterEvent&>(e));
         return;
     }
-    const uint64_t eventBit = QuestCondition::EventBit(e.id);
-    for (size_t i = 0; i < _events.size(); ++i) {
-        QuestEvent& event = *_events[i];
-        // Without a listener to tell, an event that need not ask its conditions is passed by.
-        if (_listener || (!event.IsComplete() && event.isActive() && event.MustAskAbout(eventBit))) Offer(event, e);
+    size_t i = 0;
+    if (!_listener) {
+        // Without a listener to tell, an event that need not ask its conditions is passed by, and
+        // one that must ask is asked straight away (Offer's own tests have just passed). Only an
+        // event asked can set a listener: it is told of that event's change, and the events after
+        // it are offered.
+        const uint64_t eventBit = QuestCondition::EventBit(e.id);
+        while (i < _events.size() && !_listener) {
+            QuestEvent& event = *_events[i++];
+            if (!event.IsComplete() && event.isActive() && event.MustAskAbout(eventBit) && event.OnGameEvent(e) &&
+                _listener)
+                _listener->QuestChanged();
+        }
     }
-    if (_eventsToRecheck.empty()) return;
+    // With a listener every event is offered (one that does not ask may still answer it).
+    if (_listener)
+        for (; i < _events.size(); ++i) Offer(*_events[i], e);
+    if (!_eventsToRecheck.empty()) RecheckActivatedEvents();
+}
+
+void QuestEventManager::ChangeGlobalParameter(const GameEvents::GameQuestGlobalParameterEvent& change) {
+    if (change.paramIndex < 0 || change.paramIndex >= static_cast<int32_t>(_globalParameters.size())) return;
+    int32_t& value = _globalParameters[static_cast<size_t>(change.paramIndex)];
+    value = change.id == GameEventType::ResetQuestGlobalParameter ? 0 : value + change.val;
+    Log::Debug("Param: " + _globalParameterNames[static_cast<size_t>(change.paramIndex)] + " value " +
+               std::to_string(value));
+    GameEvents::GameQuestGlobalParameterEvent changed(GameEventType::QuestGlobalParamChanged, change.paramIndex,
+                                                      value);
+    OnGameEvent(changed);
+}
+
+void QuestEventManager::RecheckActivatedEvents() {
     GameEvents::GameEvent empty(GameEventType::Empty);
     for (size_t i = 0; i < _eventsToRecheck.size(); ++i) Offer(*_eventsToRecheck[i], empty);
     _eventsToRecheck.clear();

@@ -119,6 +119,10 @@ private:
     void ResolveSpecialGlobalParameters(const std::string& name, GameData::LevelData::SpecialParameters kind,
                                         int32_t index);
     void Offer(QuestEvent& event, GameEvents::GameEvent& e);
+    // A global parameter's change or reset, then the change's own event to the quest events.
+    void ChangeGlobalParameter(const GameEvents::GameQuestGlobalParameterEvent& change);
+    // The events activated since the last game event, each asked once with an empty event.
+    void RecheckActivatedEvents();
     void ReadRewards(korv::BinaryReader& reader, CalculatedRewardsType type);
     void WriteRewards(korv::BinaryWriter& writer, CalculatedRewardsType type) const;
 

@@ -117,5 +117,47 @@ TEST_F(MissionBoard, AnEventAsksAgainOnceAConditionsTypeOrListChanges) {
     EXPECT_FALSE(copy->MustAsk(GameEventType::UnitDied));
 }
 
+// Counts the quest changes it is told about.
+struct QuestChangeCount : KorvaneServer::QuestEvents::QuestEventManager::IQuestListener {
+    int changes = 0;
+    void QuestChanged() override { ++changes; }
+};
+
+// Sets the script's listener when a global parameter is changed.
+struct ListenerOnParameterChange : GE::IGameEventsListener {
+    KorvaneServer::QuestEvents::QuestEventManager* script = nullptr;
+    QuestChangeCount* listener = nullptr;
+    void OnGameEvent(GE::GameEvent& e) override {
+        if (e.id == GameEventType::ChangeQuestGlobalParam) script->SetListener(listener);
+    }
+};
+
+TEST_F(MissionBoard, AListenerSetWhileAnEventIsAskedHearsOfItAndOfTheEventsAfter) {
+    script->AddGlobalParameter("runs", 0);
+    QuestChangeCount count;
+    ListenerOnParameterChange setter;
+    setter.script = script;
+    setter.listener = &count;
+    board->AddGameEventsListener(&setter);
+    // Met on any event: its effect changes the parameter, and the change sets the listener.
+    QuestEvent& first = Add("first");
+    Cond(first, CT::KillUnit).inverse = true;
+    Eff(first, ET::AddToGlobalParameter, {{E::KEY_GLOBAL_PARAMETER_INDEX, 0}, {E::KEY_VALUE, 1}});
+    // Met by the change beside an unmet kill: asked about nothing else, its answer is quiet.
+    QuestEvent& after = Add("after");
+    Cond(after, CT::GlobalParameterCheck, {{C::KEY_GLOBAL_PARAMETER_INDEX, 0}, {C::KEY_VALUE, 1}});
+    Cond(after, CT::KillUnit);
+    Send(GameEventType::GameMessage);
+    EXPECT_TRUE(first.IsComplete());
+    EXPECT_EQ(Param(0), 1);
+    EXPECT_FALSE(after.IsComplete());
+    EXPECT_TRUE(after.GetConditions()[0]->IsComplete());
+    // Told of the first event's completion (the listener was set while it was asked) and of the
+    // second event's quiet answer.
+    EXPECT_EQ(count.changes, 2);
+    board->RemoveGameEventsListener(&setter);
+    script->SetListener(nullptr);
+}
+
 }  // namespace korvane_quest_notice_test
 }  // namespace korv::testing
