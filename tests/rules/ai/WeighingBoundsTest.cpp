@@ -42,6 +42,13 @@ public:
     std::vector<Described> listed;
 };
 
+// A unit a case places: its cell, team, hand and health.
+struct Unit {
+    int32_t i, j, team;
+    std::vector<int32_t> hand;
+    int32_t health = 10;
+};
+
 class WeighingBoundsTest : public AIBoard {
 protected:
     static constexpr int32_t SPLASH = 720;  // round, range 3, one target
@@ -67,11 +74,6 @@ protected:
 };
 
 TEST_F(WeighingBoundsTest, WhileThinkingTheDecisionsAreThoseOfAFullWeighing) {
-    struct Unit {
-        int32_t i, j, team;
-        std::vector<int32_t> hand;
-        int32_t health = 10;
-    };
     struct Case {
         const char* name;
         std::vector<std::pair<int32_t, int32_t>> walls;
@@ -224,11 +226,6 @@ public:
 };
 
 TEST_F(WeighingBoundsTest, AnAttackCeilingIsNeverBelowTheWeightAndLeavesOutWhatNoAreaOrLineReaches) {
-    struct Unit {
-        int32_t i, j, team;
-        std::vector<int32_t> hand;
-        int32_t health = 10;
-    };
     struct Case {
         const char* name;
         std::vector<std::pair<int32_t, int32_t>> walls;
