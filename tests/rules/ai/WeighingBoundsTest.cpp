@@ -71,6 +71,17 @@ protected:
                 }
         Load(level);
     }
+    // That grid with the units placed; gives the first, the AI's.
+    ServerUnit& LoadWithUnits(const std::vector<std::pair<int32_t, int32_t>>& walls, const std::vector<Unit>& units) {
+        LoadWithWalls(walls);
+        ServerUnit* first = nullptr;
+        for (const Unit& u : units) {
+            ServerUnit& unit = Place(u.i, u.j, u.team, u.hand);
+            unit.health = u.health;
+            if (!first) first = &unit;
+        }
+        return *first;
+    }
 };
 
 TEST_F(WeighingBoundsTest, WhileThinkingTheDecisionsAreThoseOfAFullWeighing) {
@@ -99,14 +110,7 @@ TEST_F(WeighingBoundsTest, WhileThinkingTheDecisionsAreThoseOfAFullWeighing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoadWithWalls(c.walls);
-        std::vector<ServerUnit*> placed;
-        for (const Unit& u : c.units) {
-            ServerUnit& unit = Place(u.i, u.j, u.team, u.hand);
-            unit.health = u.health;
-            placed.push_back(&unit);
-        }
-        RecordingBehavior ai(*placed.front());
+        RecordingBehavior ai(LoadWithUnits(c.walls, c.units));
         const auto full = Describe(ai.CalculateDecisions());  // outside a think: every search in full
         ASSERT_FALSE(full.empty());
         const auto command = ai.Think();
@@ -249,14 +253,7 @@ TEST_F(WeighingBoundsTest, AnAttackCeilingIsNeverBelowTheWeightAndLeavesOutWhatN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoadWithWalls(c.walls);
-        std::vector<ServerUnit*> placed;
-        for (const Unit& u : c.units) {
-            ServerUnit& unit = Place(u.i, u.j, u.team, u.hand);
-            unit.health = u.health;
-            placed.push_back(&unit);
-        }
-        CeilingBehavior ai(*placed.front());
+        CeilingBehavior ai(LoadWithUnits(c.walls, c.units));
         ai.Think();
         ASSERT_TRUE(ai.holds);
         ASSERT_FALSE(ai.weighed.empty());
