@@ -17,8 +17,7 @@ AbstractOperation::AbstractOperation(OperationCodes operationCode)
 AbstractOperation::~AbstractOperation() = default;
 
 int64_t AbstractOperation::GetNextUniqueRequestUID() {
-    std::lock_guard<std::mutex> lock(_gRequestCounterLock);
-    return ++_gRequestCounter;
+    return _gRequestCounter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void AbstractOperation::ReGenerateUID() { requestUID = GetNextUniqueRequestUID(); }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -75,8 +75,8 @@ protected:
 private:
     OperationCodes _operationCode;
 
-    static inline int64_t _gRequestCounter = 0;
-    static inline std::mutex _gRequestCounterLock;
+    // Request numbers are unique across threads; only their uniqueness matters, not an order with other memory.
+    static inline std::atomic<int64_t> _gRequestCounter{0};
 };
 
 }  // namespace KorvaneServer::Operations
