@@ -159,6 +159,8 @@ private:
 
     // Plays the queue to its end, removing the units that died between replays.
     void Drain();
+    // The copy of an answer to one of this side's own commands, applied.
+    void Apply(AbstractResponse& answer);
     // Frees the copies of what was received once nothing points into them.
     void ReleaseUnusedCopies();
     void Append(Work work) { _work.Append(std::move(work)); }

@@ -44,16 +44,54 @@ namespace GameEvents = KorvaneServer::GameEvents;
 
 // ---- entry points ----
 
+namespace {
+
+// Whether the controller's dispatch (Dispatch below, whose cases this follows) reads
+// more of the event than its id: an event taken by its id alone (a turn's pass) or
+// left alone is not copied.
+bool DispatchReadsEvent(EventId id) {
+    switch (id) {
+        case EventId::SpawnedUnit:
+        case EventId::Spawn:
+        case EventId::UnitTurn:
+        case EventId::UnitChangedDirection:
+        case EventId::CardUsed:
+        case EventId::CardsDropped:
+        case EventId::RemoveStatus:
+        case EventId::UnitsTurnQueueInitialization:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether the board reads the answer of the code (its own use, facing or drop); it is
+// copied only then.
+bool ReadsAnswer(OperationCodes code) {
+    return code == OperationCodes::UseCard || code == OperationCodes::ChangeUnitDirection ||
+           code == OperationCodes::DropCards;
+}
+
+}  // namespace
+
 void ClientBoard::HandleServerEvent(const AbstractEvent& received) {
-    _receivedEvents.push_back(WireCopy(received));
-    Dispatch(*_receivedEvents.back());
+    if (DispatchReadsEvent(received.id)) {
+        _receivedEvents.push_back(WireCopy(received));
+        Dispatch(*_receivedEvents.back());
+    } else if (received.id == EventId::UnitPassedTurn) {
+        EndCurrentTurn();
+    }
     Drain();
     ReleaseUnusedCopies();
 }
 
 void ClientBoard::OnServerResponse(const AbstractResponse& received) {
-    _receivedAnswers.push_back(WireCopy(received));
-    AbstractResponse& answer = *_receivedAnswers.back();
+    if (ReadsAnswer(received.code())) Apply(*_receivedAnswers.emplace_back(WireCopy(received)));
+    Drain();
+    ReleaseUnusedCopies();
+}
+
+void ClientBoard::Apply(AbstractResponse& answer) {
     switch (answer.code()) {
         case OperationCodes::UseCard:
             ApplyOwnUse(answer);
@@ -71,8 +109,6 @@ void ClientBoard::OnServerResponse(const AbstractResponse& received) {
         default:
             break;
     }
-    Drain();
-    ReleaseUnusedCopies();
 }
 
 void ClientBoard::ReleaseUnusedCopies() {
