@@ -290,8 +290,10 @@ void ClientBoard::Play(DamageWork& work) {
     }
 }
 
-void ClientBoard::Play(SpawnWork& work) {
-    for (const Events::SpawnEvent* s : work.held) OnSpawn(*s);
+void ClientBoard::Play(SpawnWork&) {
+    const std::vector<const Events::SpawnEvent*> held = std::move(_heldSpawnBatches.front());
+    _heldSpawnBatches.pop_front();
+    for (const Events::SpawnEvent* s : held) OnSpawn(*s);
 }
 
 ClientBoard::LogicKind ClientBoard::KindOf(const CardData& card, int32_t action) {
@@ -524,7 +526,8 @@ void ClientBoard::SpawnHeldUnits(int32_t questObjectId) {
                                                   " can't find spawned units");
         return;
     }
-    Append(SpawnWork{std::move(held)});
+    _heldSpawnBatches.push_back(std::move(held));
+    Append(SpawnWork{});
 }
 
 // ---- the logics' changes ----
