@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -137,10 +138,12 @@ private:
         // The units in the quest object's trigger zone, else the units of the quest object.
         bool inTriggerZone;
     };
-    struct SpawnWork {
-        std::vector<const KorvaneServer::Events::SpawnEvent*> held;
-    };
+    // Its spawns are the first of _heldSpawnBatches (the spawn steps are only ever
+    // appended, so they are played in the order their batches were held).
+    struct SpawnWork {};
+    // Every step is a few plain values: the queue moves them as bytes.
     using Work = std::variant<ReplayWork, OwnMoveWork, OwnEquipWork, OwnUseWork, KillWork, DamageWork, SpawnWork>;
+    static_assert(std::is_trivially_copyable_v<Work>);
     void Play(ReplayWork& work);
     void Play(OwnMoveWork& work);
     void Play(OwnEquipWork& work);
@@ -159,6 +162,8 @@ private:
 
     // Plays the queue to its end, removing the units that died between replays.
     void Drain();
+    // The copy of an answer to one of this side's own commands, applied.
+    void Apply(AbstractResponse& answer);
     // Frees the copies of what was received once nothing points into them.
     void ReleaseUnusedCopies();
     void Append(Work work) { _work.Append(std::move(work)); }
@@ -228,6 +233,8 @@ private:
     std::deque<const KorvaneServer::Events::KillUnitsEvent*> _killedUnitsEvents;
     std::map<int32_t, KorvaneServer::Events::CardUsedEvent*> _diedUnitsEvents;
     std::vector<ServerUnit*> _unitsToRemove;
+    // The spawns of each queued spawn step, in the steps' order.
+    std::deque<std::vector<const KorvaneServer::Events::SpawnEvent*>> _heldSpawnBatches;
     // The wire copies of what was received: the queue and the held events point into them
     // (kept until nothing waits any more).
     std::vector<std::unique_ptr<AbstractEvent>> _receivedEvents;

@@ -44,16 +44,54 @@ namespace GameEvents = KorvaneServer::GameEvents;
 
 // ---- entry points ----
 
+namespace {
+
+// Whether the controller's dispatch (Dispatch below, whose cases this follows) reads
+// more of the event than its id: an event taken by its id alone (a turn's pass) or
+// left alone is not copied.
+bool DispatchReadsEvent(EventId id) {
+    switch (id) {
+        case EventId::SpawnedUnit:
+        case EventId::Spawn:
+        case EventId::UnitTurn:
+        case EventId::UnitChangedDirection:
+        case EventId::CardUsed:
+        case EventId::CardsDropped:
+        case EventId::RemoveStatus:
+        case EventId::UnitsTurnQueueInitialization:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether the board reads the answer of the code (its own use, facing or drop); it is
+// copied only then.
+bool ReadsAnswer(OperationCodes code) {
+    return code == OperationCodes::UseCard || code == OperationCodes::ChangeUnitDirection ||
+           code == OperationCodes::DropCards;
+}
+
+}  // namespace
+
 void ClientBoard::HandleServerEvent(const AbstractEvent& received) {
-    _receivedEvents.push_back(WireCopy(received));
-    Dispatch(*_receivedEvents.back());
+    if (DispatchReadsEvent(received.id)) {
+        _receivedEvents.push_back(WireCopy(received));
+        Dispatch(*_receivedEvents.back());
+    } else if (received.id == EventId::UnitPassedTurn) {
+        EndCurrentTurn();
+    }
     Drain();
     ReleaseUnusedCopies();
 }
 
 void ClientBoard::OnServerResponse(const AbstractResponse& received) {
-    _receivedAnswers.push_back(WireCopy(received));
-    AbstractResponse& answer = *_receivedAnswers.back();
+    if (ReadsAnswer(received.code())) Apply(*_receivedAnswers.emplace_back(WireCopy(received)));
+    Drain();
+    ReleaseUnusedCopies();
+}
+
+void ClientBoard::Apply(AbstractResponse& answer) {
     switch (answer.code()) {
         case OperationCodes::UseCard:
             ApplyOwnUse(answer);
@@ -71,8 +109,6 @@ void ClientBoard::OnServerResponse(const AbstractResponse& received) {
         default:
             break;
     }
-    Drain();
-    ReleaseUnusedCopies();
 }
 
 void ClientBoard::ReleaseUnusedCopies() {
@@ -254,8 +290,10 @@ void ClientBoard::Play(DamageWork& work) {
     }
 }
 
-void ClientBoard::Play(SpawnWork& work) {
-    for (const Events::SpawnEvent* s : work.held) OnSpawn(*s);
+void ClientBoard::Play(SpawnWork&) {
+    const std::vector<const Events::SpawnEvent*> held = std::move(_heldSpawnBatches.front());
+    _heldSpawnBatches.pop_front();
+    for (const Events::SpawnEvent* s : held) OnSpawn(*s);
 }
 
 ClientBoard::LogicKind ClientBoard::KindOf(const CardData& card, int32_t action) {
@@ -488,7 +526,8 @@ void ClientBoard::SpawnHeldUnits(int32_t questObjectId) {
                                                   " can't find spawned units");
         return;
     }
-    Append(SpawnWork{std::move(held)});
+    _heldSpawnBatches.push_back(std::move(held));
+    Append(SpawnWork{});
 }
 
 // ---- the logics' changes ----

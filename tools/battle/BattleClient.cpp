@@ -243,6 +243,7 @@ int BattleClient::Play() {
     LogUnits();
     for (int32_t idleFrames = 0;; ++idleFrames) {
         if (StopRequested()) throw Stopped{};
+        idleFrames += PassTickingFrames();
         ServerRequest::LocalUpdate(FRAME_SECONDS);
         if (_isWaitingEndTurnResponse || UpdateDelayedEvents()) continue;
         if (!ServerRequest::DelayedRequests().empty() || _waitingAiTurnEnd) continue;
@@ -528,6 +529,18 @@ void BattleClient::OnServerEvent(std::shared_ptr<Events::AbstractEvent> e) {
     }
     _delayedEvents.push_back(std::move(e));
     Record(",delayed");
+}
+
+int32_t BattleClient::PassTickingFrames() {
+    // With no request parked and no end-turn answer awaited, a frame before the held
+    // events' release does nothing but advance their timer (as UpdateDelayedEvents does).
+    if (_isWaitingEndTurnResponse || _delayedEvents.empty() || !ServerRequest::DelayedRequests().empty()) return 0;
+    int32_t frames = 0;
+    for (float next = _delayedTimer + FRAME_SECONDS; next <= DELAY_TIME; next = _delayedTimer + FRAME_SECONDS) {
+        _delayedTimer = next;
+        ++frames;
+    }
+    return frames;
 }
 
 bool BattleClient::UpdateDelayedEvents() {

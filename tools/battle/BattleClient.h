@@ -102,6 +102,9 @@ private:
                           const KorvaneServer::GameOperations::AbstractGameOperation& operation);
     // The event gate's release, each frame: true when the rest of the frame waits.
     bool UpdateDelayedEvents();
+    // The frames from this one on in which only the held events' timer would run, run at
+    // once: their count (the frame of the release is left to play).
+    int32_t PassTickingFrames();
     // The held events in order, until one locks the gate again (a facing).
     void ReleaseDelayedEvents();
     // Plays the events an event triggered, in order, past the gate (a game event's;

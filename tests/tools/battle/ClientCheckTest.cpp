@@ -28,10 +28,13 @@ std::string DiffLine(const std::string& trace) {
 }
 
 TEST(ClientCheckTest, AnUntouchedBoardFollowsTheBattleToItsEnd) {
-    const Outcome o = Play(nullptr);
-    EXPECT_EQ(o.code, korv::battle::EXIT_ENDED) << o.err;
-    EXPECT_EQ(DiffLine(o.out), "");
-    EXPECT_NE(o.out.find("\n#result,winner="), std::string::npos);
+    // The third mission spawns units for a game event in the middle of the battle.
+    for (int32_t mission : {1, 2, 3}) {
+        const Outcome o = Play(nullptr, mission);
+        EXPECT_EQ(o.code, korv::battle::EXIT_ENDED) << "mission " << mission << "\n" << o.err;
+        EXPECT_EQ(DiffLine(o.out), "") << "mission " << mission;
+        EXPECT_NE(o.out.find("\n#result,winner="), std::string::npos) << "mission " << mission;
+    }
 }
 
 TEST(ClientCheckTest, ABoardThatLeavesOutOneAddingOfDrawnCardsDiffersInThatHand) {
