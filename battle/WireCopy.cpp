@@ -34,7 +34,8 @@ std::unique_ptr<KorvaneServer::Events::AbstractEvent> WireCopy(const KorvaneServ
     // Straight from the keyed fields where that gives what the bytes give.
     if (std::unique_ptr<korv::Serializable> keyed =
             korv::serialization::CopyValueKeyed(e, KorvaneServer::Events::AbstractEvent::StaticClassInfo()))
-        if (auto* event = korv::ClassCast<KorvaneServer::Events::AbstractEvent>(keyed.get())) {
+        if (auto* event = korv::ClassCastOfSubclass<KorvaneServer::Events::AbstractEvent>(keyed.get(),
+                                                                                         keyed->GetClassInfo())) {
             keyed.release();
             return std::unique_ptr<KorvaneServer::Events::AbstractEvent>(event);
         }

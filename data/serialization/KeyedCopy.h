@@ -23,7 +23,8 @@ namespace korv::serialization {
 bool CopyTableKeyed(const Serializable& source, Serializable& target);
 
 // The object DeserializeValueWire(declared, ...) reads from the source's
-// Serializer::WriteValueWire bytes; null where only the bytes give it.
+// Serializer::WriteValueWire bytes (of the declared class or one derived from
+// it); null where only the bytes give it.
 std::unique_ptr<Serializable> CopyValueKeyed(const Serializable& source, const ClassInfo& declared);
 
 // Tests: sees every keyed copy made, with its source; declared is the class a

@@ -131,11 +131,12 @@ struct FieldInfo {
     void (*fromWire)(Serializable&, BinaryReader&, int depth) = nullptr;
     Value (*wireToValue)(const Serializable&) = nullptr;
     void (*wireFromValue)(Serializable&, const Value&) = nullptr;
-    // Protocol, object to object: sets the field of a fresh object to what the
-    // wire bytes of the source's field (not null) read back to, without the
-    // bytes; refuses (serialization::RefuseKeyedCopy) a value whose bytes alone
-    // give the outcome. Null for a field type that never copies so.
-    void (*copyKeyed)(const Serializable& source, Serializable& target, serialization::KeyedCopy& state) = nullptr;
+    // Protocol, object to object: where the source's field is not null, sets the
+    // field of a fresh object to what its wire bytes read back to, without the
+    // bytes, and gives true; gives false, setting nothing, where it is null (as
+    // isNull tells). Refuses (serialization::RefuseKeyedCopy) a value whose bytes
+    // alone give the outcome. Null for a field type that never copies so.
+    bool (*copyKeyed)(const Serializable& source, Serializable& target, serialization::KeyedCopy& state) = nullptr;
 
     bool WritesWire() const { return toWire && toValue == wireToValue; }
     bool ReadsWire() const { return fromWire && fromValue == wireFromValue; }
@@ -293,6 +294,17 @@ T* ClassCast(Serializable* object) {
 template <class T>
 const T* ClassCast(const Serializable* object) {
     return ClassCast<T>(const_cast<Serializable*>(object));
+}
+// The same for an object whose class info is known to be info, a class that is
+// T's or derives from it (as a keyed copy's class is): the walk up info's bases
+// is left out.
+template <class T>
+T* ClassCastOfSubclass(Serializable* object, const ClassInfo& info) {
+    if (info.basesTyped && typeid(*object) == *info.type) {
+        const ClassInfo& wanted = T::StaticClassInfo();
+        if (wanted.type && *wanted.type == typeid(T)) return static_cast<T*>(object);
+    }
+    return dynamic_cast<T*>(object);
 }
 
 template <class T, class = void>
@@ -937,11 +949,23 @@ private:
 // names it); refuses any other outcome. heldByValue: the copy is the field's
 // own object of the declared class.
 const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declared, bool heldByValue, KeyedCopy& state);
-// Copies the keyed fields of a nested object into a fresh object of its class,
-// as the reader fills it from the object's table.
-void CopyKeyedFields(const Serializable& source, Serializable& target, KeyedCopy& state);
+// Copies the keyed fields of a nested object, source, of the class info (as
+// KeyedClass gives it), into a fresh object of that class, as the reader fills
+// it from the object's table.
+void CopyKeyedFieldsOf(const ClassInfo& info, const Serializable& source, Serializable& target, KeyedCopy& state);
+// A copy of an object held by pointer: a fresh object of the class KeyedClass
+// gives (info, a class that is the declared one or derives from it), its keyed
+// fields copied.
+struct KeyedObject {
+    std::unique_ptr<Serializable> object;
+    const ClassInfo* info = nullptr;
+};
+KeyedObject CopyKeyedObject(const Serializable& source, const ClassInfo& declared, KeyedCopy& state);
 }  // namespace serialization
 
+// kAssigns: Copy sets the whole of any T it is given, not only a default one,
+// and refuses before it changes it; the copy of a field then goes straight into
+// the target's field (keeping what the field holds, a vector's room).
 template <class T, class = void>
 struct KeyedCodec {
     static constexpr bool kCopies = false;
@@ -951,18 +975,21 @@ struct KeyedCodec {
 template <class T>
 struct KeyedCodec<T, std::enable_if_t<detail::IsWireScalar<T>>> {
     static constexpr bool kCopies = true;
+    static constexpr bool kAssigns = true;
     static void Copy(const T& from, T& to, serialization::KeyedCopy&) { to = from; }
 };
 
 template <class T>
 struct KeyedCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static constexpr bool kCopies = true;
+    static constexpr bool kAssigns = true;
     static void Copy(const T& from, T& to, serialization::KeyedCopy&) { to = static_cast<T>(static_cast<int32_t>(from)); }
 };
 
 template <>
 struct KeyedCodec<std::string> {
     static constexpr bool kCopies = true;
+    static constexpr bool kAssigns = true;
     static void Copy(const std::string& from, std::string& to, serialization::KeyedCopy&) {
         if (from.size() > static_cast<size_t>(INT32_MAX)) serialization::RefuseKeyedCopy();
         to = from;
@@ -980,8 +1007,8 @@ template <class T>
 struct KeyedCodec<T, std::enable_if_t<std::is_base_of_v<Serializable, T>>> {
     static constexpr bool kCopies = true;
     static void Copy(const T& from, T& to, serialization::KeyedCopy& state) {
-        serialization::KeyedClass(from, T::StaticClassInfo(), true, state);
-        serialization::CopyKeyedFields(from, to, state);
+        const ClassInfo& info = serialization::KeyedClass(from, T::StaticClassInfo(), true, state);
+        serialization::CopyKeyedFieldsOf(info, from, to, state);
     }
 };
 
@@ -992,13 +1019,10 @@ struct KeyedCodec<std::unique_ptr<T>, std::enable_if_t<std::is_base_of_v<Seriali
         if (from) CopyObject(*from, to, state);
     }
     static void CopyObject(const T& from, std::unique_ptr<T>& to, serialization::KeyedCopy& state) {
-        const ClassInfo& info = serialization::KeyedClass(from, T::StaticClassInfo(), false, state);
-        if (!info.create) serialization::RefuseKeyedCopy();
-        std::unique_ptr<Serializable> made = info.create();
-        serialization::CopyKeyedFields(from, *made, state);
-        T* typed = ClassCast<T>(made.get());
+        serialization::KeyedObject made = serialization::CopyKeyedObject(from, T::StaticClassInfo(), state);
+        T* typed = ClassCastOfSubclass<T>(made.object.get(), *made.info);
         if (!typed) serialization::RefuseKeyedCopy();
-        made.release();
+        made.object.release();
         to.reset(typed);
     }
 };
@@ -1034,6 +1058,7 @@ struct KeyedCodec<std::vector<T>> {
     // A bool array travels through its value.
     static constexpr bool kCopies =
         std::is_enum_v<T> || detail::IsWireArrayElement<T> || (!IsPrimitiveElement<T> && KeyedCodec<T>::kCopies);
+    static constexpr bool kAssigns = std::is_enum_v<T> || detail::IsWireArrayElement<T>;
     static void Copy(const std::vector<T>& from, std::vector<T>& to, serialization::KeyedCopy& state) {
         if constexpr (std::is_enum_v<T>) {
             state.Take(from.size());
@@ -1161,6 +1186,13 @@ bool IsNullField(const std::optional<T>& v) {
 }
 inline bool IsNullField(const Value& v) { return v.IsNull(); }
 
+// Whether KeyedCodec<T>::Copy sets the whole of the T it is given (its kAssigns).
+template <class T>
+constexpr bool KeyedAssigns() {
+    if constexpr (requires { KeyedCodec<T>::kAssigns; }) return KeyedCodec<T>::kAssigns;
+    else return false;
+}
+
 template <class Owner, auto Member>
 struct FieldOps {
     using T = typename MemberTraits<Member>::Type;
@@ -1213,10 +1245,17 @@ struct FieldOps {
         WireCodec<T>::Read(reader, depth, fresh);
         Ref(o) = std::move(fresh);
     }
-    static void CopyKeyed(const Serializable& from, Serializable& to, serialization::KeyedCopy& state) {
-        T fresh{};
-        KeyedCodec<T>::Copy(Get(from), fresh, state);
-        Ref(to) = std::move(fresh);
+    static bool CopyKeyed(const Serializable& from, Serializable& to, serialization::KeyedCopy& state) {
+        const T& value = Get(from);
+        if (IsNullField(value)) return false;
+        if constexpr (KeyedAssigns<T>()) {
+            KeyedCodec<T>::Copy(value, Ref(to), state);
+        } else {
+            T fresh{};
+            KeyedCodec<T>::Copy(value, fresh, state);
+            Ref(to) = std::move(fresh);
+        }
+        return true;
     }
     static std::string Debug(const Serializable& o, int level) {
         if constexpr (std::is_same_v<T, DateTime>) return Get(o).ToString("yyyy-MM-dd HH:mm:ss");

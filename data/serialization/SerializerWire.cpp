@@ -490,7 +490,23 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
         for (size_t i = 0; i < n; ++i) {
             const FieldInfo& field = info.fields[i];
             if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
-            if (field.isNull(source)) {
+            // The keyed copy, where the field has one, also tells whether it is null.
+            bool null = false;
+            if (field.copyKeyed) {
+                // Sets the field only when the whole value is copied.
+                try {
+                    if (field.copyKeyed(source, target, state)) {
+                        ++sent;
+                        steps[i] = KeyedStep::Done;
+                        continue;
+                    }
+                    null = true;
+                } catch (const KeyedCopyRefused&) {
+                }
+            } else {
+                null = field.isNull(source);
+            }
+            if (null) {
                 // Left out of the table: a required field is refused.
                 if (!field.isOptional) RefuseKeyedCopy();
                 // It reads as null; one already null stays as it is.
@@ -500,15 +516,6 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
                 continue;
             }
             ++sent;
-            if (field.copyKeyed) {
-                // Sets the field only when the whole value is copied.
-                try {
-                    field.copyKeyed(source, target, state);
-                    steps[i] = KeyedStep::Done;
-                    continue;
-                } catch (const KeyedCopyRefused&) {
-                }
-            }
             if (!writing) {
                 scratch.emplace();
                 index.emplace();
@@ -582,9 +589,8 @@ const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declare
     return info;
 }
 
-void CopyKeyedFields(const Serializable& source, Serializable& target, KeyedCopy& state) {
+void CopyKeyedFieldsOf(const ClassInfo& info, const Serializable& source, Serializable& target, KeyedCopy& state) {
     static const Value kNull;
-    const ClassInfo& info = source.GetClassInfo();
     if (!info.keyedCopy || &target.GetClassInfo() != &info) RefuseKeyedCopy();
     // The object's entries sit two levels inside the value around it.
     const KeyedNesting nesting(state, 2);
@@ -592,18 +598,25 @@ void CopyKeyedFields(const Serializable& source, Serializable& target, KeyedCopy
     size_t sent = 0;
     for (const FieldInfo& field : info.fields) {
         if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
-        if (field.isNull(source)) {
-            // Left out of the table: a required field is refused; an optional one
-            // reads as null (one already null stays as it is).
-            if (!field.isOptional) RefuseKeyedCopy();
-            if (!field.isNull(target)) field.fromValue(target, kNull);
+        if (field.copyKeyed(source, target, state)) {
+            ++sent;
             continue;
         }
-        ++sent;
-        field.copyKeyed(source, target, state);
+        // Left out of the table: a required field is refused; an optional one
+        // reads as null (one already null stays as it is).
+        if (!field.isOptional) RefuseKeyedCopy();
+        if (!field.isNull(target)) field.fromValue(target, kNull);
     }
     // An object that sends no field and no class id travels as null.
     if (sent == 0 && info.marker != SendableMarker::Inherited) RefuseKeyedCopy();
+}
+
+KeyedObject CopyKeyedObject(const Serializable& source, const ClassInfo& declared, KeyedCopy& state) {
+    const ClassInfo& info = KeyedClass(source, declared, false, state);
+    if (!info.create || !info.keyedCopy) RefuseKeyedCopy();
+    KeyedObject made{info.create(), &info};
+    CopyKeyedFieldsOf(info, source, *made.object, state);
+    return made;
 }
 
 bool CopyTableKeyed(const Serializable& source, Serializable& target) {

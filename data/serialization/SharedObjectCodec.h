@@ -47,10 +47,10 @@ struct KeyedCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Seriali
         if (!from) return;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             const ClassInfo& declared = T::StaticClassInfo();
-            if (&from->GetClassInfo() == &declared && declared.type && *declared.type == typeid(T)) {
-                serialization::KeyedClass(*from, declared, false, state);
+            const ClassInfo& info = serialization::KeyedClass(*from, declared, false, state);
+            if (&info == &declared && declared.type && *declared.type == typeid(T)) {
                 std::shared_ptr<T> made = std::make_shared<T>();
-                serialization::CopyKeyedFields(*from, *made, state);
+                serialization::CopyKeyedFieldsOf(info, *from, *made, state);
                 to = std::move(made);
                 return;
             }

@@ -21,7 +21,7 @@ namespace KorvaneServer {
 template <class T>
 std::unique_ptr<T> CopyMessage(const T& message) {
     if (std::unique_ptr<korv::Serializable> keyed = korv::serialization::CopyValueKeyed(message, T::StaticClassInfo()))
-        if (T* typed = korv::ClassCast<T>(keyed.get())) {
+        if (T* typed = korv::ClassCastOfSubclass<T>(keyed.get(), keyed->GetClassInfo())) {
             keyed.release();
             return std::unique_ptr<T>(typed);
         }

@@ -15,6 +15,7 @@
 #include "data/serialization/KeyedCopy.h"
 #include "data/serialization/Serializer.h"
 #include "data/serialization/SerializerTestClasses.h"
+#include "data/serialization/SharedObjectCodec.h"
 #include "data/serialization/TableIndex.h"
 #include "data/serialization/ValueWire.h"
 #include "support/ScopedClassBinding.h"
@@ -41,6 +42,41 @@ const ClassInfo& Noted::StaticClassInfo() {
                                       .Optional<&Noted::maybe>("maybe", 1)
                                       .Build();
     return info;
+}
+
+// Fields whose fresh values are not empty, which a copy sets whole; held by
+// pointers of both kinds.
+struct Prefilled : korv::Serializable {
+    std::vector<int32_t> ints = std::vector<int32_t>(4, 0);        // key 0
+    std::vector<Color> colors = {Color::Green, Color::Green};      // key 1
+    std::string text = "fresh";                                    // key 2
+    KORV_SERIALIZABLE(Prefilled)
+};
+const ClassInfo& Prefilled::StaticClassInfo() {
+    static const ClassInfo info = korv::ClassBuilder<Prefilled>("Prefilled", "Tests.Prefilled", korv::SendableMarker::Own)
+                                      .Field<&Prefilled::ints>("ints", 0)
+                                      .Field<&Prefilled::colors>("colors", 1)
+                                      .Field<&Prefilled::text>("text", 2)
+                                      .Build();
+    return info;
+}
+struct PrefilledHolder : korv::Serializable {
+    std::unique_ptr<Prefilled> owned;  // key 0
+    std::shared_ptr<Prefilled> shared;  // key 1
+    KORV_SERIALIZABLE(PrefilledHolder)
+};
+const ClassInfo& PrefilledHolder::StaticClassInfo() {
+    static const ClassInfo info =
+        korv::ClassBuilder<PrefilledHolder>("PrefilledHolder", "Tests.PrefilledHolder", korv::SendableMarker::Own)
+            .Optional<&PrefilledHolder::owned>("owned", 0)
+            .Optional<&PrefilledHolder::shared>("shared", 1)
+            .Build();
+    return info;
+}
+void Fill(Prefilled& p, std::vector<int32_t> ints, std::vector<Color> colors, std::string text) {
+    p.ints = std::move(ints);
+    p.colors = std::move(colors);
+    p.text = std::move(text);
 }
 
 constexpr int kCircleId = 1;
@@ -138,6 +174,19 @@ TEST_F(KeyedCopyTest, AValueCopyIsWhatItsWireBytesReadBackToOrIsRefused) {
         {"a subclass with nothing but its class id", [] { return std::make_unique<PingSignal>(); },
          Signal::StaticClassInfo(), true},
         {"a short chain", [] { return ChainOf(3); }, Chain::StaticClassInfo(), true},
+        {"fields shorter than their fresh values", Make<Prefilled>([](Prefilled& p) { Fill(p, {7}, {Color::Blue}, "a"); }),
+         Prefilled::StaticClassInfo(), true},
+        {"fields longer than their fresh values", Make<Prefilled>([](Prefilled& p) {
+             Fill(p, {1, 2, 3, 4, 5, 6}, {Color::Red, Color::Blue, Color::Red}, "a longer text than the fresh one");
+         }), Prefilled::StaticClassInfo(), true},
+        {"fields emptied", Make<Prefilled>([](Prefilled& p) { Fill(p, {}, {}, ""); }), Prefilled::StaticClassInfo(),
+         true},
+        {"such objects held by pointers", Make<PrefilledHolder>([](PrefilledHolder& h) {
+             h.owned = std::make_unique<Prefilled>();
+             Fill(*h.owned, {9}, {}, "");
+             h.shared = std::make_shared<Prefilled>();
+             Fill(*h.shared, {1, 2, 3, 4, 5}, {Color::Blue}, "b");
+         }), PrefilledHolder::StaticClassInfo(), true},
         {"an object with nothing to send travels as null", [] { return std::make_unique<Signal>(); },
          Signal::StaticClassInfo(), false},
         {"an element with nothing to send reads as an empty table",
