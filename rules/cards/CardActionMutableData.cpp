@@ -8,7 +8,7 @@ CardActionMutableData::CardActionMutableData(const CardData* card, CardData::Act
     accuracy = card->accuracy;
     initialAccuracy = card->accuracy;
     parameters.assign(actionParameters);
-    initialParameters = parameters;
+    initialParameters.assign(actionParameters);
 }
 
 }  // namespace KorvaneServer::Actions

@@ -26,9 +26,10 @@ public:
 
     // False for a cell the set holds; an empty cell is never held.
     bool Add(CellData* cell) {
-        if (!cell || Find(cell) >= 0) return false;
+        if (!cell) return false;
         size_t word = 0;
         const uint64_t bit = FilterBit(cell, word);
+        if ((_filter[word] & bit) != 0 && Look(cell) >= 0) return false;
         _filter[word] |= bit;  // kept when the cell is removed: a set bit only means "look"
         if (_freeList >= 0) {
             Slot& slot = _slots[static_cast<size_t>(_freeList)];
@@ -95,6 +96,11 @@ private:
         size_t word = 0;
         const uint64_t bit = FilterBit(cell, word);
         if ((_filter[word] & bit) == 0) return -1;
+        return Look(cell);
+    }
+
+    // The slot of the cell, looked for slot by slot; -1 for none.
+    int32_t Look(const CellData* cell) const {
         for (size_t at = 0; at < _slots.size(); ++at)
             if (_slots[at].cell == cell) return static_cast<int32_t>(at);
         return -1;

@@ -1,6 +1,7 @@
 #include "rules/cards/UseCardProcessor.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "rules/board/LevelData.h"
 #include "rules/cards/Action.h"
 #include "rules/cards/ActionFactory.h"
+#include "rules/cards/MissPruning.h"
 #include "rules/cards/OutOfLineBuild.h"
 #include "rules/units/ServerUnit.h"
 
@@ -188,19 +190,17 @@ void UseCardProcessor::UseActions(bool replaying) {
     apply(false, false);
     if (_actions.empty()) return;
     bool missed = false;
-    for (size_t k = 0; k < _actions.size(); ++k) {
-        _actions[k]->Use(_level);
-        if (replaying) continue;  // the record holds what remained after pruning
-        const CellData* missedCell = MissedTarget(*_actions[k]);
-        if (!missedCell) continue;
-        missed = true;
-        // The later actions of the second half on the missed cell go, the others keep their order.
-        const auto from = _actions.begin() + static_cast<std::ptrdiff_t>(std::max(_actions.size() / 2, k + 1));
-        _actions.erase(std::remove_if(from, _actions.end(),
-                                      [missedCell](const std::unique_ptr<Action>& later) {
-                                          return missedCell->Equals(later->GetTarget());
-                                      }),
-                       _actions.end());
+    {
+        std::optional<MissPruning> pruning;
+        for (size_t k = 0; k < _actions.size(); ++k) {
+            if (pruning && pruning->IsTaken(k)) continue;
+            _actions[k]->Use(_level);
+            if (replaying) continue;  // the record holds what remained after pruning
+            if (!MissedTarget(*_actions[k])) continue;
+            missed = true;
+            if (!pruning) pruning.emplace(_actions);
+            pruning->Miss(k);
+        }
     }
     apply(true, missed);
 }

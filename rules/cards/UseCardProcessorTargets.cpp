@@ -112,7 +112,7 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
     if (radius >= 0 && radius <= kReservedRadius) {
         const auto square = static_cast<size_t>(2 * radius + 1) * static_cast<size_t>(2 * radius + 1);
         result.Reserve(result.Count() + centres.size() * square);
-        splash.reserve(centres.size() * square);
+        if (radius > 0) splash.reserve(centres.size() * square);  // a square of one cell is a centre
     }
     for (const CellData* centre : centres)
         if (centre)

@@ -130,6 +130,9 @@ void UseCardProcessor::CheckTriggerCard(ServerUnit* unit, const CardData* card,
             isMainCardTriggered = true;
         }
     }
+    // Only a UseTriggerCard action leads on to another card, and so needs the chain.
+    if (card->actionType != ActionType::UseTriggerCard && card->additionalActionType != ActionType::UseTriggerCard)
+        return;
     _triggerChain.push_back(card);
     auto followInner = [&](ActionType type, const std::array<int32_t, 3>& parameters) {
         if (type != ActionType::UseTriggerCard) return;
