@@ -125,9 +125,20 @@ bool ServerGameLogic::HeadsTheQueue(const ServerUnit& unit) const {
 }
 
 void ServerGameLogic::BroadcastEvent(std::shared_ptr<Events::AbstractGameEvent> e, bool isFromCurrentUser) {
+    const auto receives = [&](int32_t team, const AbstractUser* user) {
+        return !(isFromCurrentUser && user == _currentUser) && IsHuman(team);
+    };
+    // The queued work runs either way; the events it queued are copied only for an event that
+    // reaches someone (an event no one receives is dropped here, its copies with it).
+    bool anyReceiver = false;
+    for (const auto& [team, user] : _users) anyReceiver = anyReceiver || receives(team, user.get());
+    if (!anyReceiver) {
+        RunDelayedWork();
+        return;
+    }
     e->triggeredEvents = ProcessDelayedEvents();
     for (const auto& [team, user] : _users)
-        if (!(isFromCurrentUser && user.get() == _currentUser)) SendEvent(team, e);
+        if (receives(team, user.get())) SendEvent(team, e);
 }
 
 void ServerGameLogic::BroadcastUserEvent(std::shared_ptr<Events::AbstractGameEvent> e) {
