@@ -131,12 +131,15 @@ void ServerGameLogic::BroadcastEvent(std::shared_ptr<Events::AbstractGameEvent> 
     };
     // The queued events are copied only for an event that reaches someone: one that reaches no
     // one is dropped here, and its copies with it.
-    const auto receiver = std::find_if(_users.begin(), _users.end(),
-                                       [&](const auto& entry) { return receives(entry.first, entry.second.get()); });
+    auto receiver = std::find_if(_users.begin(), _users.end(),
+                                 [&](const auto& entry) { return receives(entry.first, entry.second.get()); });
     if (receiver == _users.end()) return;
     e->triggeredEvents = ran ? CopyDelayedEvents() : std::nullopt;
-    for (const auto& [team, user] : _users)
-        if (receives(team, user.get())) SendEvent(team, e);
+    // The users before the first receiver receive nothing; each one after it is asked as its turn
+    // comes, after the sends before it. A receiver is a human team's user: what SendEvent checks.
+    receiver->second->SendServerEvent(e);
+    for (++receiver; receiver != _users.end(); ++receiver)
+        if (receives(receiver->first, receiver->second.get())) receiver->second->SendServerEvent(e);
 }
 
 void ServerGameLogic::BroadcastUserEvent(std::shared_ptr<Events::AbstractGameEvent> e) {
