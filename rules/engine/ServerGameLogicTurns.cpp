@@ -179,7 +179,8 @@ bool ServerGameLogic::HasDelayedWork() const {
     return !_delayedUseCardProcessors.empty() || !_delayedDiedUnits.empty() || !_delayedSpawnEvents.empty() ||
            !_delayedDamageUnitEvents.empty() || !_delayedInsertCardEvents.empty() ||
            (_isGameEnded && _needGenerateGameEndedEvent) ||
-           std::any_of(_level->units.begin(), _level->units.end(), [](const ServerUnit* unit) { return unit->isEnraged; });
+           std::any_of(_level->units.begin(), _level->units.end(),
+                       [](const ServerUnit* unit) { return unit->isEnraged; });
 }
 
 bool ServerGameLogic::RunDelayedWork() {
