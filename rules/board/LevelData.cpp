@@ -137,7 +137,10 @@ void LevelData::CountRound(const GameEvent& e) {
     if (!unit || !_unitTurnFlags.ContainsKey(unit->id)) return;
     bool roundEnds = true;
     for (const auto& [unitId, acted] : _unitTurnFlags)
-        if (!acted) roundEnds = false;
+        if (!acted) {
+            roundEnds = false;
+            break;
+        }
     if (roundEnds)
         for (auto& entry : _unitTurnFlags) entry.second = false;
     _unitTurnFlags.Set(unit->id, true);

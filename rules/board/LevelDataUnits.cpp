@@ -117,13 +117,24 @@ void LevelData::VisitTriggers(ServerUnit* movedUnit, CellData* cell, bool isLast
     if (movedUnit->CanVisitTriggerZone())
         for (size_t n = 0; n < triggerZones.size(); ++n) triggerZones[n].Visit(movedUnit, cell, isLastStep);
     if (!movedUnit->CanInteractWithAI()) return;
+    // Only an Aggro call below changes who is aggred: the moved unit's mark is read again after
+    // each. A pair already both aggred has nothing to notice, and its distance is not measured.
+    bool movedAggred = IsUnitAggred(movedUnit);
     for (size_t n = 0; n < units.size(); ++n) {
         ServerUnit* other = units[n];
         if (other == movedUnit || other->IsDead() || other->team == movedUnit->team || !other->CanInteractWithAI())
             continue;
+        const bool otherAggred = IsUnitAggred(other);
+        if (otherAggred && movedAggred) continue;
         const int32_t distance = Distance(*movedUnit, cell, other->GetOccupiedCells());
-        if (!IsUnitAggred(other) && other->visibilityRange >= distance) Aggro(*other);
-        if (!IsUnitAggred(movedUnit) && movedUnit->visibilityRange >= distance) Aggro(*movedUnit);
+        if (!otherAggred && other->visibilityRange >= distance) {
+            Aggro(*other);
+            movedAggred = IsUnitAggred(movedUnit);  // the same creep group
+        }
+        if (!movedAggred && movedUnit->visibilityRange >= distance) {
+            Aggro(*movedUnit);
+            movedAggred = true;
+        }
     }
 }
 

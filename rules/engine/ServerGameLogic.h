@@ -161,6 +161,11 @@ private:
     void OnInsertCardInHandUnitsInTriggerZone(const GameEvents::GameQuestObjectEvent& e);
     void OnInsertCardInHandUnitsWithQuestObjectId(const GameEvents::GameQuestObjectEvent& e);
     void JumpEnragedUnits();
+    // Whether RunDelayedWork has anything to do: queued uses, died units, quest orders, an
+    // enraged unit or a game end to announce.
+    bool HasDelayedWork() const;
+    // A copy of every event queued since the last clearing; none when none is queued.
+    EventList CopyDelayedEvents() const;
     // The unit's turn index is below every other unit's on the board.
     bool HeadsTheQueue(const ServerUnit& unit) const;
     std::string RecursionMessage() const;

@@ -125,9 +125,21 @@ bool ServerGameLogic::HeadsTheQueue(const ServerUnit& unit) const {
 }
 
 void ServerGameLogic::BroadcastEvent(std::shared_ptr<Events::AbstractGameEvent> e, bool isFromCurrentUser) {
-    e->triggeredEvents = ProcessDelayedEvents();
-    for (const auto& [team, user] : _users)
-        if (!(isFromCurrentUser && user.get() == _currentUser)) SendEvent(team, e);
+    const bool ran = RunDelayedWork();
+    const auto receives = [&](int32_t team, const AbstractUser* user) {
+        return !(isFromCurrentUser && user == _currentUser) && IsHuman(team);
+    };
+    // The queued events are copied only for an event that reaches someone: one that reaches no
+    // one is dropped here, and its copies with it.
+    auto receiver = std::find_if(_users.begin(), _users.end(),
+                                 [&](const auto& entry) { return receives(entry.first, entry.second.get()); });
+    if (receiver == _users.end()) return;
+    e->triggeredEvents = ran ? CopyDelayedEvents() : std::nullopt;
+    // The users before the first receiver receive nothing; each one after it is asked as its turn
+    // comes, after the sends before it. A receiver is a human team's user: what SendEvent checks.
+    receiver->second->SendServerEvent(e);
+    for (++receiver; receiver != _users.end(); ++receiver)
+        if (receives(receiver->first, receiver->second.get())) receiver->second->SendServerEvent(e);
 }
 
 void ServerGameLogic::BroadcastUserEvent(std::shared_ptr<Events::AbstractGameEvent> e) {
@@ -151,10 +163,24 @@ std::string ServerGameLogic::RecursionMessage() const {
 }
 
 ServerGameLogic::EventList ServerGameLogic::ProcessDelayedEvents() {
-    if (!RunDelayedWork() || _delayedEvents.empty()) return std::nullopt;
+    if (!RunDelayedWork()) return std::nullopt;
+    return CopyDelayedEvents();
+}
+
+ServerGameLogic::EventList ServerGameLogic::CopyDelayedEvents() const {
+    if (_delayedEvents.empty()) return std::nullopt;
     std::vector<std::unique_ptr<Events::AbstractGameEvent>> copies;
+    copies.reserve(_delayedEvents.size());
     for (const auto& e : _delayedEvents) copies.push_back(CopyMessage(*e));
     return copies;
+}
+
+bool ServerGameLogic::HasDelayedWork() const {
+    return !_delayedUseCardProcessors.empty() || !_delayedDiedUnits.empty() || !_delayedSpawnEvents.empty() ||
+           !_delayedDamageUnitEvents.empty() || !_delayedInsertCardEvents.empty() ||
+           (_isGameEnded && _needGenerateGameEndedEvent) ||
+           std::any_of(_level->units.begin(), _level->units.end(),
+                       [](const ServerUnit* unit) { return unit->isEnraged; });
 }
 
 bool ServerGameLogic::RunDelayedWork() {
@@ -163,6 +189,8 @@ bool ServerGameLogic::RunDelayedWork() {
         Log::Error(RecursionMessage());
         return false;
     }
+    // Most runs find nothing queued: each step below would do nothing, and the run ends here.
+    if (!HasDelayedWork()) return true;
     test.store(true);
     testThreadName = korv::CurrentThreadName();
     struct GuardRelease {

@@ -150,6 +150,22 @@ TEST_F(LevelDataTest, MovingNearAnEnemyAggroesBothButNotTheDead) {
     EXPECT_TRUE(board->IsUnitAggred(&enemy));
 }
 
+// A moved unit of the creep group that an enemy's aggro brings in is aggred through the group from
+// then on: it is not marked by itself as well.
+TEST_F(LevelDataTest, AMovedUnitAggredThroughTheEnemysGroupIsNotMarkedItself) {
+    ServerUnit& hero = Unit(1);
+    hero.creepGroup = 100003;  // the enemy's group
+    hero.visibilityRange = 3;  // it would see the enemy, 2 away
+    board->VisitTriggers(&hero, board->GetCell(4, 4), true);
+    EXPECT_TRUE(board->IsUnitAggred(&Unit(3)));
+    EXPECT_TRUE(board->IsUnitAggred(&hero));
+    hero.creepGroup = 0;
+    EXPECT_FALSE(board->IsUnitAggred(&hero));
+    // Out of the group it is marked by itself on its next move.
+    board->VisitTriggers(&hero, board->GetCell(4, 4), true);
+    EXPECT_TRUE(board->IsUnitAggred(&hero));
+}
+
 // A unit of several cells is as near an enemy as the nearest cell of its block.
 TEST_F(LevelDataTest, ALargeUnitAggroesFromTheNearestCellOfItsBlock) {
     struct Case {

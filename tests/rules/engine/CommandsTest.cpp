@@ -210,5 +210,42 @@ TEST_F(EngineTest, TheOtherSideIsToldOfAUseWithTheRecordItsAnswerHolds) {
     EXPECT_EQ(Serializer::SerializeValue(*received), Serializer::SerializeValue(*told));
 }
 
+// A use of the first team's human is not told to that team (its answer holds the results); the
+// other human side is told, with a copy of its own of each event the use queued.
+TEST_F(EngineTest, OnlyTheOtherHumanSideIsToldOfAUseWithTheEventsItQueued) {
+    CardData death = MakeHitCard();
+    death.id = 512;
+    death.actionType = CardData::ActionType::Heal;
+    death.actionParameters = {0, 0, 0};
+    death.targetType = CardData::TargetType::Everyone;
+    KorvaneServer::GameData::CardsDB::SetItems({MakeMoveCard(), MakeHitCard(), death});
+    team1 = std::make_shared<RecordingUser>();
+    StartBattle();
+    ServerUnit* enemy = engine->GetUnitById(1);
+    enemy->SetDeathCard(KorvaneServer::GameData::CardsDB::Get(512), 0);
+    enemy->SetStats(1, -1, -1, -1, -1, -1, -1, -1);
+    team0.events.clear();
+    team1->events.clear();
+    auto answer = Run(*Play(Current()->id, UseCardActionCodes::ACTION_USE, HIT_CARD, 3, 0));
+    for (const auto& e : team0.events) EXPECT_NE(e->id, KorvaneServer::Events::EventId::CardUsed);
+    const KorvaneServer::Events::CardUsedEvent* told = nullptr;
+    for (const auto& e : team1->events)
+        if (auto* u = dynamic_cast<const KorvaneServer::Events::CardUsedEvent*>(e.get())) told = u;
+    ASSERT_NE(told, nullptr);
+    ASSERT_TRUE(told->triggeredEvents.has_value());
+    ASSERT_TRUE(answer->triggeredEvents.has_value());
+    const auto died = [](const auto& events) -> const KorvaneServer::Events::UnitDiedEvent* {
+        for (const auto& e : events)
+            if (auto* d = dynamic_cast<const KorvaneServer::Events::UnitDiedEvent*>(e.get())) return d;
+        return nullptr;
+    };
+    const auto* toldDeath = died(*told->triggeredEvents);
+    const auto* answeredDeath = died(*answer->triggeredEvents);
+    ASSERT_NE(toldDeath, nullptr);
+    ASSERT_NE(answeredDeath, nullptr);
+    EXPECT_NE(toldDeath, answeredDeath);
+    EXPECT_EQ(Serializer::SerializeValue(*toldDeath), Serializer::SerializeValue(*answeredDeath));
+}
+
 }  // namespace
 }  // namespace korv::testing

@@ -1,5 +1,5 @@
-// Overwatch shots at moving units, spawner draws and busy spawn cells, and
-// the client's rebuilding of spawns.
+// Overwatch shots at moving units, spawner draws and busy spawn cells, the
+// client's rebuilding of spawns, and the script's orders on units.
 
 #include "EngineFixture.h"
 #include "data/tables/AmmoDB.h"
@@ -192,6 +192,44 @@ TEST_F(EngineTest, AStandingUnaggroedSpawnLooksNoControllerUp) {
     auto board = LoadBoard(SpawnLevel({1, 1, 1}));
     board->OnSpawnUnit(42, 0, 2, 0, 0, 2, nullptr, KorvaneServer::GameData::AccountData::ArmorType::PowerArmor, {}, nullptr, 79, 9, -1, -1);
     EXPECT_FALSE(log.Contains(LogLevel::Error, "Singleton"));
+}
+
+// An order of the mission script on the units of a quest object waits for the next processing of
+// the delayed work, though nothing else is queued.
+TEST_F(EngineTest, AScriptOrderOnUnitsWaitsForTheNextProcessing) {
+    using KorvaneServer::GameEvents::GameEventType;
+    using KorvaneServer::GameEvents::GameQuestObjectEvent;
+    struct Case {
+        const char* what;
+        GameEventType order;
+        int32_t value;
+    };
+    for (const Case& c : std::vector<Case>{{"damage", GameEventType::DamageUnitsWithQuestObjectId, 2},
+                                           {"a card", GameEventType::InsertCardInDeckWithObjectId, HIT_CARD}}) {
+        StartBattle();
+        engine->ClearDelayedEvents(false);
+        ServerUnit* enemy = engine->GetUnitById(1);
+        ASSERT_EQ(enemy->questObjectId, 77) << c.what;
+        const int32_t health = enemy->health;
+        const size_t deck = enemy->GetDeck().size();
+        GameQuestObjectEvent order(c.order, 77, c.value);
+        engine->OnGameEvent(order);
+        EXPECT_EQ(enemy->health, health) << c.what;
+        EXPECT_EQ(enemy->GetDeck().size(), deck) << c.what;
+        engine->ProcessDelayedEvents();
+        if (c.order == GameEventType::DamageUnitsWithQuestObjectId) {
+            EXPECT_LT(enemy->health, health) << c.what;
+        } else {
+            ASSERT_EQ(enemy->GetDeck().size(), deck + 1) << c.what;
+            EXPECT_EQ(enemy->GetDeck().front()->id, HIT_CARD) << c.what;
+        }
+        // Done once: the next processing finds nothing left to do.
+        const int32_t after = enemy->health;
+        engine->ProcessDelayedEvents();
+        EXPECT_EQ(enemy->health, after) << c.what;
+        EXPECT_EQ(enemy->GetDeck().size(), deck + (c.order == GameEventType::DamageUnitsWithQuestObjectId ? 0 : 1))
+            << c.what;
+    }
 }
 
 }  // namespace
