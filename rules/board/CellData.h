@@ -46,6 +46,9 @@ public:
 
     CellData() = default;
     CellData(int32_t i, int32_t j) : i(i), j(j) {}
+    // A cell as a level file makes it: its flags are set before any grid or listener counts them.
+    CellData(int32_t i, int32_t j, bool isBusy, bool isShootable, bool canJumpOver)
+        : i(i), j(j), _isBusy(isBusy), _isShootable(isShootable), _canJumpOver(canJumpOver) {}
 
     bool isBusy() const { return _isBusy; }
     // A request to clear the flag is ignored while alwaysBusy is set.

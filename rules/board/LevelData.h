@@ -252,6 +252,10 @@ public:
 private:
     void ReadCells(korv::BinaryReader& reader, std::vector<std::string>* oddities);
     void ReadLinks(korv::BinaryReader& reader);
+    // Refuses link record n when an end names a position without a cell.
+    void CheckLink(int32_t n, const uint8_t* record) const;
+    // Links the cells of count link records, in link order (each record is checked first).
+    void LinkCells(const uint8_t* records, int32_t count);
     void ReadSpawners(korv::BinaryReader& reader, std::vector<std::string>* oddities);
     void ReadPlacedUnits(korv::BinaryReader& reader, bool isSavedGame, std::vector<std::string>* oddities);
     void ReadTriggerZones(korv::BinaryReader& reader);

@@ -16,6 +16,8 @@ namespace KorvaneServer::GameData {
 namespace {
 
 constexpr uint8_t MAX_BEHAVIOR = static_cast<uint8_t>(AI::Brain::BehaviorType::Defensive);
+// A link record is the positions (i, j) of its two ends, a byte each.
+constexpr size_t LINK_RECORD = 4;
 
 std::string Position(int32_t i, int32_t j) { return "(" + std::to_string(i) + ", " + std::to_string(j) + ")"; }
 
@@ -57,6 +59,12 @@ private:
     size_t _size = 0;
 };
 
+// The error for link record n, one of whose ends names a position without a cell (made only then).
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void RefuseLink(int32_t n, const uint8_t* record) {
+    throw korv::InvalidDataException("Level file: link " + std::to_string(n) + " " + Position(record[0], record[1]) +
+                                      "-" + Position(record[2], record[3]) + " names a position without a cell");
+}
+
 template <class Record>
 AI::Brain::BehaviorType ReadBehavior(korv::BinaryReader& reader, const Record& record,
                                      std::vector<std::string>* oddities) {
@@ -96,10 +104,7 @@ void LevelData::ReadCells(korv::BinaryReader& reader, std::vector<std::string>* 
     _cells.reserve(static_cast<size_t>(count));
     // A cell record is its position and three flags, a byte each; a cell is added once whole.
     auto addCell = [&](int32_t n, const uint8_t* record) {
-        CellData* cell = &_cells.emplace_back(record[0], record[1]);
-        cell->SetIsBusy(record[2] != 0);
-        cell->SetIsShootable(record[3] != 0);
-        cell->SetCanJumpOver(record[4] != 0);
+        CellData* cell = &_cells.emplace_back(record[0], record[1], record[2] != 0, record[3] != 0, record[4] != 0);
         if (oddities) {
             if (map.OutOfMap(cell->i, cell->j))
                 oddities->push_back("cell " + std::to_string(n) + " " + Position(cell->i, cell->j) +
@@ -127,50 +132,52 @@ void LevelData::ReadCells(korv::BinaryReader& reader, std::vector<std::string>* 
 
 void LevelData::ReadLinks(korv::BinaryReader& reader) {
     const int32_t count = reader.ReadCount("linkCount");
-    // Both ends of every link, in link order; then each grid position's
-    // neighbours, in link order, as one run per position (offsets into one list).
-    std::vector<CellData*> ends;
-    ends.reserve(2 * static_cast<size_t>(count));
-    auto addLink = [&](int32_t n, int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
-        CellData* first = map.GetCellData(i1, j1);
-        CellData* second = map.GetCellData(i2, j2);
-        if (!first || !second)
-            throw korv::InvalidDataException("Level file: link " + std::to_string(n) + " " + Position(i1, j1) + "-" +
-                                              Position(i2, j2) + " names a position without a cell");
-        ends.push_back(first);
-        ends.push_back(second);
-    };
-    const size_t bytes = 4 * static_cast<size_t>(count);
+    const size_t bytes = LINK_RECORD * static_cast<size_t>(count);
     if (bytes <= reader.Remaining()) {
-        reader.ReadRun(bytes, [&](const uint8_t* at) {
-            for (int32_t n = 0; n < count; ++n, at += 4) addLink(n, at[0], at[1], at[2], at[3]);
-        });
+        reader.ReadRun(bytes, [&](const uint8_t* records) { LinkCells(records, count); });
     } else {  // a file cut inside its links: read up to the end, for the end-of-stream error
+        std::vector<uint8_t> records;
         for (int32_t n = 0; n < count; ++n) {
-            const int32_t i1 = reader.ReadByte(), j1 = reader.ReadByte();
-            const int32_t i2 = reader.ReadByte(), j2 = reader.ReadByte();
-            addLink(n, i1, j1, i2, j2);
+            std::array<uint8_t, LINK_RECORD> record{};
+            for (uint8_t& byte : record) byte = reader.ReadByte();
+            CheckLink(n, record.data());
+            records.insert(records.end(), record.begin(), record.end());
         }
+        LinkCells(records.data(), count);
     }
-    const size_t positions = static_cast<size_t>(map.cellNumI) * static_cast<size_t>(map.cellNumJ);
-    auto slot = [&](const CellData* cell) {
-        return static_cast<size_t>(cell->i) * static_cast<size_t>(map.cellNumJ) + static_cast<size_t>(cell->j);
-    };
-    std::vector<uint32_t> start(positions + 1, 0);  // start[p + 1] counts position p's neighbours first
-    for (const CellData* end : ends) ++start[slot(end) + 1];
-    for (size_t p = 0; p < positions; ++p) start[p + 1] += start[p];
-    std::vector<CellData*> linked(ends.size());
-    std::vector<uint32_t> filled(start.begin(), start.end() - 1);
-    for (size_t k = 0; k < ends.size(); k += 2) {
-        linked[filled[slot(ends[k])]++] = ends[k + 1];
-        linked[filled[slot(ends[k + 1])]++] = ends[k];
-    }
-    for (CellData& cell : _cells)
-        if (!map.OutOfMap(&cell)) {
-            const size_t p = slot(&cell);
-            cell.neighbours.assign(linked.begin() + start[p], linked.begin() + start[p + 1]);
-        }
     map.CountGridChange();
+}
+
+void LevelData::CheckLink(int32_t n, const uint8_t* record) const {
+    if (!map.GetCellData(record[0], record[1]) || !map.GetCellData(record[2], record[3])) RefuseLink(n, record);
+}
+
+void LevelData::LinkCells(const uint8_t* records, int32_t count) {
+    // Every link is checked first (the first one naming a position without a cell is refused),
+    // counting each position's links; each cell's list is then made at its size and filled in
+    // link order, both ends of a link in turn.
+    const size_t columns = static_cast<size_t>(map.cellNumJ);
+    auto slot = [columns](const uint8_t* end) { return end[0] * columns + end[1]; };
+    std::vector<uint32_t> degree(map.Positions(), 0);
+    const uint8_t* at = records;
+    for (int32_t n = 0; n < count; ++n, at += LINK_RECORD) {
+        CheckLink(n, at);
+        ++degree[slot(at)];
+        ++degree[slot(at + 2)];
+    }
+    for (size_t p = 0; p < degree.size(); ++p)
+        if (degree[p] > 0) map.CellAt(p)->neighbours.reserve(degree[p]);
+    at = records;
+    for (int32_t n = 0; n < count; ++n, at += LINK_RECORD) {
+        CellData* first = map.CellAt(slot(at));
+        CellData* second = map.CellAt(slot(at + 2));
+        first->neighbours.push_back(second);
+        second->neighbours.push_back(first);
+    }
+    // A cell a later one replaced at its position has the links of that position too.
+    for (CellData& cell : _cells)
+        if (!map.OutOfMap(&cell))
+            if (const CellData* held = map.GetCellData(cell.i, cell.j); held != &cell) cell.neighbours = held->neighbours;
 }
 
 void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string>* oddities) {

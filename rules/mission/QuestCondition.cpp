@@ -3,7 +3,7 @@
 
 #include "rules/mission/QuestCondition.h"
 
-#include <vector>
+#include <span>
 #include <utility>
 
 #include "core/Exceptions.h"
@@ -17,31 +17,67 @@ namespace KorvaneServer::QuestEvents {
 
 namespace {
 
-using Defaults = std::vector<std::pair<int32_t, int32_t>>;
+// A type's parameters and their first values, a table each (read once per process).
+using Default = std::pair<int32_t, int32_t>;
+using Defaults = std::span<const Default>;
 using C = QuestCondition;
 
 Defaults DefaultsOf(QuestCondition::Type type) {
     using T = QuestCondition::Type;
     switch (type) {
-        case T::KillUnit:
-            return {{C::KEY_UNIT, 0}, {C::KEY_COUNT, 1}, {C::KEY_CURRENT_COUNT, 0},
-                    {C::KEY_TEAM, -1}, {C::KEY_VALUE, -1}, {C::KEY_CHECK_TYPE, 0}};
-        case T::EnterTriggerZone: return {{C::KEY_QUEST_OBJECT_ID, 0}};
-        case T::KillUnitWithQuestObjectId:
-            return {{C::KEY_QUEST_OBJECT_ID, 0}, {C::KEY_COUNT, 1}, {C::KEY_CURRENT_COUNT, 0}, {C::KEY_TEAM, -1}};
-        case T::NewTurn: return {{C::KEY_TURN_DELAY, 0}};
+        case T::KillUnit: {
+            static constexpr Default table[] = {{C::KEY_UNIT, 0},  {C::KEY_COUNT, 1},  {C::KEY_CURRENT_COUNT, 0},
+                                                {C::KEY_TEAM, -1}, {C::KEY_VALUE, -1}, {C::KEY_CHECK_TYPE, 0}};
+            return table;
+        }
+        case T::EnterTriggerZone: {
+            static constexpr Default table[] = {{C::KEY_QUEST_OBJECT_ID, 0}};
+            return table;
+        }
+        case T::KillUnitWithQuestObjectId: {
+            static constexpr Default table[] = {
+                {C::KEY_QUEST_OBJECT_ID, 0}, {C::KEY_COUNT, 1}, {C::KEY_CURRENT_COUNT, 0}, {C::KEY_TEAM, -1}};
+            return table;
+        }
+        case T::NewTurn: {
+            static constexpr Default table[] = {{C::KEY_TURN_DELAY, 0}};
+            return table;
+        }
         case T::GlobalParameterCheck:
-        case T::GlobalParametersCompare:
-            return {{C::KEY_CHECK_TYPE, 0}, {C::KEY_GLOBAL_PARAMETER_INDEX, 0}, {C::KEY_VALUE, 0}};
-        case T::UnitsInTriggerZone:
-            return {{C::KEY_QUEST_OBJECT_ID, 0}, {C::KEY_TEAM, -1}, {C::KEY_CHECK_TYPE, 3},
-                    {C::KEY_UNIT, 0}, {C::KEY_COUNT, 0}};
+        case T::GlobalParametersCompare: {
+            static constexpr Default table[] = {
+                {C::KEY_CHECK_TYPE, 0}, {C::KEY_GLOBAL_PARAMETER_INDEX, 0}, {C::KEY_VALUE, 0}};
+            return table;
+        }
+        case T::UnitsInTriggerZone: {
+            static constexpr Default table[] = {{C::KEY_QUEST_OBJECT_ID, 0},
+                                                {C::KEY_TEAM, -1},
+                                                {C::KEY_CHECK_TYPE, 3},
+                                                {C::KEY_UNIT, 0},
+                                                {C::KEY_COUNT, 0}};
+            return table;
+        }
         case T::UnitsOnLevelMoreOrEqual:
-        case T::UnitsOnLevelLessOrEqual: return {{C::KEY_TEAM, -1}, {C::KEY_COUNT, 0}};
-        case T::UnitHealthPercentLessOrEqual: return {{C::KEY_QUEST_OBJECT_ID, 0}, {C::KEY_VALUE, 0}};
-        case T::ChallengeComplete: return {{C::KEY_VALUE, 0}};
-        case T::UnitUseCard: return {{C::KEY_QUEST_OBJECT_ID, 0}, {C::KEY_VALUE, -1}};
-        case T::IsMainPlayerSpawner: return {{C::KEY_QUEST_OBJECT_ID, 0}};
+        case T::UnitsOnLevelLessOrEqual: {
+            static constexpr Default table[] = {{C::KEY_TEAM, -1}, {C::KEY_COUNT, 0}};
+            return table;
+        }
+        case T::UnitHealthPercentLessOrEqual: {
+            static constexpr Default table[] = {{C::KEY_QUEST_OBJECT_ID, 0}, {C::KEY_VALUE, 0}};
+            return table;
+        }
+        case T::ChallengeComplete: {
+            static constexpr Default table[] = {{C::KEY_VALUE, 0}};
+            return table;
+        }
+        case T::UnitUseCard: {
+            static constexpr Default table[] = {{C::KEY_QUEST_OBJECT_ID, 0}, {C::KEY_VALUE, -1}};
+            return table;
+        }
+        case T::IsMainPlayerSpawner: {
+            static constexpr Default table[] = {{C::KEY_QUEST_OBJECT_ID, 0}};
+            return table;
+        }
         default: return {};
     }
 }

@@ -3,6 +3,7 @@
 
 #include "rules/mission/QuestEffect.h"
 
+#include <span>
 #include <vector>
 #include <utility>
 
@@ -20,26 +21,49 @@ namespace KorvaneServer::QuestEvents {
 namespace {
 
 using E = QuestEffect;
-using Defaults = std::vector<std::pair<int32_t, E::Value>>;
+// A type's parameters and their first values, a table each (made once per process).
+using Default = std::pair<int32_t, E::Value>;
+using Defaults = std::span<const Default>;
 
 Defaults DefaultsOf(QuestEffect::Type type) {
     using T = QuestEffect::Type;
     switch (type) {
         case T::WinMission:
         case T::PopupWaveCounter:
-        case T::AddSkulls: return {{E::KEY_VALUE, 0}};
+        case T::AddSkulls: {
+            static const Default table[] = {{E::KEY_VALUE, 0}};
+            return table;
+        }
         case T::ActivateQuestEvent:
-        case T::DeactivateQuestEvent: return {{E::KEY_EVENT_ID, -1}};
-        case T::GameMessage: return {{E::KEY_CHARACTER_ID, 0}, {E::KEY_STR_TEXT, std::string()}};
+        case T::DeactivateQuestEvent: {
+            static const Default table[] = {{E::KEY_EVENT_ID, -1}};
+            return table;
+        }
+        case T::GameMessage: {
+            static const Default table[] = {{E::KEY_CHARACTER_ID, 0}, {E::KEY_STR_TEXT, std::string()}};
+            return table;
+        }
         case T::ActivateQuestObject:
         case T::SpawnUnits:
         case T::AggressiveBehavior:
         case T::DeactivateQuestObject:
-        case T::MakeTriggerZonePassable: return {{E::KEY_QUEST_OBJECT_ID, 0}};
-        case T::Reward: return {{E::KEY_STR_REWARD_ID, std::string()}};
-        case T::AddToGlobalParameter: return {{E::KEY_GLOBAL_PARAMETER_INDEX, 0}, {E::KEY_VALUE, 0}};
-        case T::AddToGlobalParameterByMod:
-            return {{E::KEY_GLOBAL_PARAMETER_INDEX, 0}, {E::KEY_VALUE, 0}, {E::KEY_EVENT_ID, 1}};
+        case T::MakeTriggerZonePassable: {
+            static const Default table[] = {{E::KEY_QUEST_OBJECT_ID, 0}};
+            return table;
+        }
+        case T::Reward: {
+            static const Default table[] = {{E::KEY_STR_REWARD_ID, std::string()}};
+            return table;
+        }
+        case T::AddToGlobalParameter: {
+            static const Default table[] = {{E::KEY_GLOBAL_PARAMETER_INDEX, 0}, {E::KEY_VALUE, 0}};
+            return table;
+        }
+        case T::AddToGlobalParameterByMod: {
+            static const Default table[] = {
+                {E::KEY_GLOBAL_PARAMETER_INDEX, 0}, {E::KEY_VALUE, 0}, {E::KEY_EVENT_ID, 1}};
+            return table;
+        }
         case T::KillUnitsInTriggerZone:
         case T::KillUnitsWithQuestObjectId:
         case T::KillUnitsInTriggerZoneNoRevive:
@@ -47,19 +71,41 @@ Defaults DefaultsOf(QuestEffect::Type type) {
         case T::KillUnitsWithQuestObjectIdNoRevive:
         case T::DamageUnitsWithQuestObjectId:
         case T::DamageUnitsInTriggerZone:
-        case T::KillUnitsWithQuestObjectIdInstantly: return {{E::KEY_QUEST_OBJECT_ID, 0}, {E::KEY_VALUE, -1}};
-        case T::MakeTriggerZoneImpassable: return {{E::KEY_QUEST_OBJECT_ID, 0}, {E::KEY_VALUE, 1}, {E::KEY_HP, 1}};
-        case T::SetUnitStatsWithQuestObjectId:
-            return {{E::KEY_QUEST_OBJECT_ID, 0}, {E::KEY_HP, -1},         {E::KEY_EFFORT, -1},
-                    {E::KEY_DEFENCE, -1},        {E::KEY_RAGE, -1},       {E::KEY_VALUE, -1},
-                    {E::KEY_CREEP_GROUP, -1},    {E::KEY_VISIBILITY_RANGE, -1}, {E::KEY_DEATH_CARD_ID, -1}};
+        case T::KillUnitsWithQuestObjectIdInstantly: {
+            static const Default table[] = {{E::KEY_QUEST_OBJECT_ID, 0}, {E::KEY_VALUE, -1}};
+            return table;
+        }
+        case T::MakeTriggerZoneImpassable: {
+            static const Default table[] = {{E::KEY_QUEST_OBJECT_ID, 0}, {E::KEY_VALUE, 1}, {E::KEY_HP, 1}};
+            return table;
+        }
+        case T::SetUnitStatsWithQuestObjectId: {
+            static const Default table[] = {{E::KEY_QUEST_OBJECT_ID, 0}, {E::KEY_HP, -1},
+                                            {E::KEY_EFFORT, -1},         {E::KEY_DEFENCE, -1},
+                                            {E::KEY_RAGE, -1},           {E::KEY_VALUE, -1},
+                                            {E::KEY_CREEP_GROUP, -1},    {E::KEY_VISIBILITY_RANGE, -1},
+                                            {E::KEY_DEATH_CARD_ID, -1}};
+            return table;
+        }
         case T::PopupMessage:
-        case T::ClientLog: return {{E::KEY_STR_TEXT, std::string()}};
+        case T::ClientLog: {
+            static const Default table[] = {{E::KEY_STR_TEXT, std::string()}};
+            return table;
+        }
         case T::InsertCardInDeckInTriggerZone:
-        case T::InsertCardInDeckWithObjectId: return {{E::KEY_QUEST_OBJECT_ID, 0}, {E::KEY_VALUE, 0}};
-        case T::ChangeRatingById: return {{E::KEY_EVENT_ID, 0}, {E::KEY_VALUE, 0}};
+        case T::InsertCardInDeckWithObjectId: {
+            static const Default table[] = {{E::KEY_QUEST_OBJECT_ID, 0}, {E::KEY_VALUE, 0}};
+            return table;
+        }
+        case T::ChangeRatingById: {
+            static const Default table[] = {{E::KEY_EVENT_ID, 0}, {E::KEY_VALUE, 0}};
+            return table;
+        }
         case T::SetMovesGlobalParameter:
-        case T::ResetGlobalParameter: return {{E::KEY_GLOBAL_PARAMETER_INDEX, 0}};
+        case T::ResetGlobalParameter: {
+            static const Default table[] = {{E::KEY_GLOBAL_PARAMETER_INDEX, 0}};
+            return table;
+        }
         default: return {};
     }
 }

@@ -18,6 +18,16 @@ namespace KorvaneServer::QuestEvents {
 
 using GameEvents::GameEventType;
 
+namespace {
+
+// The numbered random parameters a script may hold, "Random_1" to "Random_15" (parameter n draws
+// the level's random number n).
+constexpr std::array<std::string_view, 15> NUMBERED_RANDOMS = {
+    "Random_1", "Random_2",  "Random_3",  "Random_4",  "Random_5",  "Random_6",  "Random_7", "Random_8",
+    "Random_9", "Random_10", "Random_11", "Random_12", "Random_13", "Random_14", "Random_15"};
+
+}  // namespace
+
 QuestEventManager::QuestEventManager(const GameData::AccountData* userAccount, GameData::LevelData* level)
     : _userAccount(userAccount), _level(level) {}
 
@@ -55,7 +65,8 @@ void QuestEventManager::Load(korv::Stream& stream) {
     if (_version >= 18) ReadRewards(reader, CalculatedRewardsType::CardAction);
     using K = GameData::LevelData::SpecialParameters;
     ResolveSpecialGlobalParameters("Random", K::Random, 0);
-    for (int32_t i = 1; i <= 15; ++i) ResolveSpecialGlobalParameters("Random_" + std::to_string(i), K::Random, i);
+    for (size_t i = 0; i < NUMBERED_RANDOMS.size(); ++i)
+        ResolveSpecialGlobalParameters(NUMBERED_RANDOMS[i], K::Random, static_cast<int32_t>(i) + 1);
     ResolveSpecialGlobalParameters("Random", K::Random, 0);
     ResolveSpecialGlobalParameters("Skulls_multiplier", K::SkullsMultiplier, 0);
     ResolveSpecialGlobalParameters("current_wave", K::SelectedWave, 0);
@@ -79,7 +90,7 @@ void QuestEventManager::ReplayPassability() {
         for (const auto& effect : event->GetEffects()) effect->ApplyAfterLoading(_level);
 }
 
-void QuestEventManager::ResolveSpecialGlobalParameters(const std::string& name,
+void QuestEventManager::ResolveSpecialGlobalParameters(std::string_view name,
                                                        GameData::LevelData::SpecialParameters kind, int32_t index) {
     if (!_level) return;
     const auto found = std::find(_globalParameterNames.begin(), _globalParameterNames.end(), name);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Dictionary.h"
@@ -116,7 +117,7 @@ private:
     static int32_t PlayerAccountId();
     void ReadEvents(korv::BinaryReader& reader);
     void ReplayPassability();
-    void ResolveSpecialGlobalParameters(const std::string& name, GameData::LevelData::SpecialParameters kind,
+    void ResolveSpecialGlobalParameters(std::string_view name, GameData::LevelData::SpecialParameters kind,
                                         int32_t index);
     void Offer(QuestEvent& event, GameEvents::GameEvent& e);
     // A global parameter's change or reset, then the change's own event to the quest events.

@@ -279,6 +279,49 @@ TEST(LevelFileTest, KeptOdditiesAreReported) {
     EXPECT_EQ(board.FileCells().size(), 8u);
 }
 
+// Each cell lists its links in link order, a link twice or to itself as often as the file has it;
+// a cell a later one replaced has the links of its position too.
+TEST(LevelFileTest, EveryCellOfAPositionListsItsLinksInLinkOrder) {
+    BoardUnits definitions;
+    LevelBytes level = SmallLevel();
+    level.Link(0, 0, 0, 0);
+    level.Link(1, 0, 0, 0);
+    level.cells.push_back({1, 1});  // replaces the cell at (1, 1)
+    auto board = LoadBoard(level, true);
+    auto at = [&](int32_t i, int32_t j) { return board->GetCell(i, j); };
+    EXPECT_EQ(at(0, 0)->neighbours, (std::vector<CellData*>{at(1, 0), at(0, 1), at(0, 0), at(0, 0), at(1, 0)}));
+    EXPECT_EQ(at(1, 0)->neighbours, (std::vector<CellData*>{at(0, 0), at(2, 0), at(1, 1), at(0, 0)}));
+    const std::vector<CellData*> middle{at(0, 1), at(1, 0), at(2, 1)};
+    EXPECT_EQ(at(1, 1)->neighbours, middle);
+    const CellData& replaced = board->FileCells()[3];
+    ASSERT_NE(&replaced, at(1, 1));
+    EXPECT_EQ(replaced.neighbours, middle);
+}
+
+// In a file cut inside its links, a link before the cut naming a hole is refused as such; else
+// the stream ends.
+TEST(LevelFileTest, AFileCutInsideTheLinksRefusesABadLinkBeforeTheEnd) {
+    constexpr size_t LINKS_OFFSET = 21 + 5 * 6 + 4;  // header and cell count, the cells, the link count
+    for (bool badLink : {false, true}) {
+        LevelBytes level = SmallLevel();
+        if (badLink) level.links[1] = {0, 0, 2, 7};
+        korv::Bytes bytes = level.Build();
+        bytes.resize(LINKS_OFFSET + 4 * 3 + 1);  // three links and part of the fourth
+        LevelData board(nullptr, nullptr, nullptr, -1);
+        korv::MemoryStream stream(bytes);
+        if (badLink) {
+            try {
+                board.Init(stream, true);
+                FAIL() << "the level was read";
+            } catch (const korv::InvalidDataException& e) {
+                EXPECT_EQ(std::string(e.what()), "Level file: link 1 (0, 0)-(2, 7) names a position without a cell");
+            }
+        } else {
+            EXPECT_THROW(board.Init(stream, true), korv::EndOfStreamException);
+        }
+    }
+}
+
 TEST(LevelFileTest, AZoneCellWithoutACellIsLoggedAndSkipped) {
     LevelBytes level = SmallLevel();
     level.zones[0].cells.push_back({2, 9});
