@@ -314,6 +314,10 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         ++within;
     const std::span<const PathStep> steps(all.data() + 1, within - 1);
     const bool knownWay = moveCard->IsJump() || !fallback;
+    // A walk along a path through free cells: the battle takes the move to any of its cells the
+    // unit can stand on (a walk clears no line, and the cost is within reach), which alone is
+    // tested, as TestMove tests it first.
+    const bool freeWalk = !moveCard->IsJump() && !fallback;
 
     CellData* best = nullptr;
     int32_t bestCost = 0;
@@ -325,7 +329,9 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         // run to (the run's destination is the target's own cell when every cell beside it is
         // taken), and a jump needs a clear line. The path up to the cell is a way there, unless
         // a walk found it through cells held by others.
-        if (!CanMoveTo(moveCard, cell, knownWay ? std::optional<int32_t>(steps[n].cost) : std::nullopt)) continue;
+        if (freeWalk ? !GameData::CanOccupy(cell, _unit)
+                     : !CanMoveTo(moveCard, cell, knownWay ? std::optional<int32_t>(steps[n].cost) : std::nullopt))
+            continue;
         const float safety = CalculateCellSafety(cell);
         if (countdown >= 0 && safety >= weight) {
             best = cell;
