@@ -477,6 +477,10 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
 AbstractBehavior::Decisions AbstractBehavior::RunToPowerUp(float weightCoeff, bool needToReachInOneTurn) const {
     UnitAndLevelNullCheck();
     Decisions decisions;
+    // Without a power-up on the board there is no run: no card is chosen for one.
+    const std::vector<ServerUnit*>& units = _level->units;
+    if (std::none_of(units.begin(), units.end(), [](const ServerUnit* unit) { return unit->IsPowerUp(); }))
+        return decisions;
     const CardsByIndex& moveCards = MoveCards();
     const CardData* card = ChooseBestCardForMove(moveCards);
     if (!card) return decisions;
