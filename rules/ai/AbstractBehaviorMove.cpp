@@ -168,14 +168,17 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
     // two neighbours may have none), so a cell is listed only when the battle takes the move
     // there; the way along links between neighbours, when there is one, spares its path search.
     // When the steps of one between the cells are the grid's own, the walk over the grid below
-    // finds each cell at the steps the walk along links would: that walk is not made.
+    // finds each cell at the steps the walk along links would, and the battle takes every walk
+    // it finds: the cell is one the unit can stand on (GameUtils::CanUnitOccupyCell, as
+    // CanOccupy tests it), a walk needs no line (a card that teleports jumps), and its cost, the
+    // grid distance, is within the card's reach. Neither that walk nor the battle is asked.
     const bool gridSteps = !card->IsJump() && map.Links().StepsFollowGrid(map) && !map.OutOfMap(start) &&
                            map.GetCellData(start->i, start->j) == start;
     const std::vector<int32_t>* const linked = gridSteps ? nullptr : &LinkedSteps(reach, card->IsJump());
-    auto takes = [&](CellData* cell, int32_t gridDistance) {
-        const int32_t steps = gridSteps            ? gridDistance
-                              : map.OutOfMap(cell) ? -1
-                                                   : (*linked)[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
+    auto takes = [&](CellData* cell) {
+        if (gridSteps) return true;
+        const int32_t steps =
+            map.OutOfMap(cell) ? -1 : (*linked)[static_cast<size_t>(cell->i) * map.cellNumJ + cell->j];
         return CanMoveTo(card, cell, steps >= 0 ? std::optional<int32_t>(steps) : std::nullopt);
     };
     if (card->IsJump()) {
@@ -187,7 +190,7 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
         while (area->GetNextCell(i, j)) {
             CellData* cell = map.GetCellData(i, j);
             // A cell to stand on, a clear jump line and a path within the jump's range.
-            if (cell && takes(cell, -1)) result.push_back(cell);
+            if (cell && takes(cell)) result.push_back(cell);
         }
         return result;
     }
@@ -206,7 +209,7 @@ std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardD
         auto [cell, distance] = queue[head];
         if (head > 0) {
             if (!GameData::CanOccupy(cell, _unit)) continue;
-            if (takes(cell, distance)) result.push_back(cell);
+            if (takes(cell)) result.push_back(cell);
         }
         if (distance >= reach) continue;
         const int32_t around[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -311,6 +314,10 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         ++within;
     const std::span<const PathStep> steps(all.data() + 1, within - 1);
     const bool knownWay = moveCard->IsJump() || !fallback;
+    // A walk along a path through free cells: the battle takes the move to any of its cells the
+    // unit can stand on (a walk clears no line, and the cost is within reach), which alone is
+    // tested, as TestMove tests it first.
+    const bool freeWalk = !moveCard->IsJump() && !fallback;
 
     CellData* best = nullptr;
     int32_t bestCost = 0;
@@ -322,7 +329,9 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         // run to (the run's destination is the target's own cell when every cell beside it is
         // taken), and a jump needs a clear line. The path up to the cell is a way there, unless
         // a walk found it through cells held by others.
-        if (!CanMoveTo(moveCard, cell, knownWay ? std::optional<int32_t>(steps[n].cost) : std::nullopt)) continue;
+        if (freeWalk ? !GameData::CanOccupy(cell, _unit)
+                     : !CanMoveTo(moveCard, cell, knownWay ? std::optional<int32_t>(steps[n].cost) : std::nullopt))
+            continue;
         const float safety = CalculateCellSafety(cell);
         if (countdown >= 0 && safety >= weight) {
             best = cell;
@@ -426,13 +435,19 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
     const int32_t index = GetBestMoveCardIndex(card, moveCards);
     std::vector<RunBound> bounds;
     std::vector<size_t> order;
+    bounds.reserve(enemies.size());
+    order.reserve(enemies.size());
+    // By bound, greatest first, ties in the enemies' order (a stable sort of the few enemies in
+    // place; a bound is never NaN: the wound is a maximum from zero and the turns are finite).
     for (size_t k = 0; k < enemies.size(); ++k) {
         bounds.push_back(BoundRunToEnemy(enemies[k], card, maxAttackDist));
+        size_t at = order.size();
         order.push_back(k);
+        for (; at > 0 && bounds[order[at - 1]].weight < bounds[k].weight; --at) order[at] = order[at - 1];
+        order[at] = k;
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&bounds](size_t a, size_t b) { return bounds[a].weight > bounds[b].weight; });
     std::vector<std::pair<size_t, Decision>> runs;
+    runs.reserve(enemies.size());
     const std::pair<size_t, Decision>* heaviest = nullptr;
     for (size_t k : order) {
         const RunBound& bound = bounds[k];
@@ -462,6 +477,10 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
 AbstractBehavior::Decisions AbstractBehavior::RunToPowerUp(float weightCoeff, bool needToReachInOneTurn) const {
     UnitAndLevelNullCheck();
     Decisions decisions;
+    // Without a power-up on the board there is no run: no card is chosen for one.
+    const std::vector<ServerUnit*>& units = _level->units;
+    if (std::none_of(units.begin(), units.end(), [](const ServerUnit* unit) { return unit->IsPowerUp(); }))
+        return decisions;
     const CardsByIndex& moveCards = MoveCards();
     const CardData* card = ChooseBestCardForMove(moveCards);
     if (!card) return decisions;

@@ -16,4 +16,24 @@ void ThrowNegativeStep(int32_t step) {
     throw korv::ArgumentOutOfRangeException("A step's index must not be below zero: " + std::to_string(step));
 }
 
+void ThrowStepNotRising(int32_t step) {
+    throw korv::ArgumentOutOfRangeException("A step must come after every step entered before it: " +
+                                            std::to_string(step));
+}
+
+int32_t StepRunQueue::StartRun(uint32_t level, int32_t step) {
+    if (!_heap.empty() && _runs[_heap.front().run].first == NONE) EndTopRun();
+    const auto index = static_cast<uint32_t>(_runs.size());
+    _runs.push_back(Run{level, step, step});
+    _heap.push_back(Waiting{KeyOf(level, step), index});
+    std::push_heap(_heap.begin(), _heap.end(), LeavesAfter{});
+    return static_cast<int32_t>(index);
+}
+
+void StepRunQueue::EndTopRun() {
+    _runs[_heap.front().run].last = NONE;
+    std::pop_heap(_heap.begin(), _heap.end(), LeavesAfter{});
+    _heap.pop_back();
+}
+
 }  // namespace KorvaneServer::PathFind

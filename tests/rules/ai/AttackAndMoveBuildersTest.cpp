@@ -135,6 +135,36 @@ TEST_F(AttackAndMoveBuildersTest, ABlockedNeighbourCutsTheWalk) {
     for (const CellData* cell : cells) EXPECT_LE(AIUtils::Distance(cell, unit.GetCell()), 2);
 }
 
+// On the grid's own steps a walk lists exactly the cells whose move the battle takes, for a
+// one-cell and a two-cell unit among units and a barrel.
+TEST_F(AttackAndMoveBuildersTest, AWalkListsTheCellsTheBattleTakesTheMoveTo) {
+    ServerUnit& unit = Place(3, 3, 1, {WALK});
+    for (auto [i, j, team] : {std::tuple{3, 4, 0}, {2, 2, 1}, {5, 3, 0}, {1, 4, 0}, {4, 1, 1}})
+        Place(i, j, team);
+    Place(4, 4, 0, {}, 0, 3);  // a barrel
+    const CardData* walk = CardsDB::Get(WALK);
+    for (int32_t size : {1, 2}) {
+        SCOPED_TRACE(size);
+        unit.size = size;
+        unit.SetCell(board->GetCell(3, 3));
+        BuilderBehavior ai(unit);
+        const auto cells = ai.GetReachableCells(walk);
+        ASSERT_FALSE(cells.empty());
+        EXPECT_EQ(cells.front(), unit.GetCell());
+        size_t taken = 0;
+        for (int32_t i = 0; i < 8; ++i)
+            for (int32_t j = 0; j < 8; ++j) {
+                CellData* cell = board->GetCell(i, j);
+                if (cell == unit.GetCell()) continue;
+                const bool takes = !UseCardRequest::CheckMove(&unit, walk, cell, *board, false).has_value();
+                EXPECT_EQ(Holds(cells, cell), takes) << i << " " << j;
+                taken += takes;
+            }
+        EXPECT_EQ(cells.size(), taken + 1);
+        EXPECT_GE(taken, 8u);
+    }
+}
+
 TEST_F(AttackAndMoveBuildersTest, AJumpReachesTheFreeCellsOfItsArea) {
     Store(Jump(713, 2));
     ServerUnit& unit = Place(2, 2, 1, {713});
