@@ -386,11 +386,14 @@ private:
         bool operator==(const ShapeKey&) const = default;
     };
     // A behaviour meets a few shapes: looked up in the order first met (the last one found first).
-    // The behaviours of one brain share them (ShareShapesWith).
-    using ShapeReaches = std::vector<std::pair<ShapeKey, std::unique_ptr<ShapeReach>>>;
+    // The behaviours of one brain share them (ShareShapesWith). Each is found once in the process
+    // (ReachOf keeps them, unchanged once found, for every board and behaviour).
+    using ShapeReaches = std::vector<std::pair<ShapeKey, const ShapeReach*>>;
     std::shared_ptr<ShapeReaches> _shapeReaches = std::make_shared<ShapeReaches>();
     mutable const ShapeReach* _lastReach = nullptr;
     mutable ShapeKey _lastShape{};
+    // The shape's offsets found from its listings (with the area as a buffer).
+    std::unique_ptr<ShapeReach> FindReach(Areas::Area& area, const ShapeKey& key) const;
     // What an area search of that shape from the cell finds while thinking: the findable units
     // within the facing's places, in the order of their places, appended to the lists (with
     // addOnce, those not listed yet); a line of fire from lineFrom when checkShootable.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <mutex>
 
 #include "core/Exceptions.h"
 #include "core/GameUtilsCore.h"
@@ -330,7 +331,25 @@ const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area,
     if (_lastReach && _lastShape == key) return *_lastReach;
     _lastShape = key;
     for (const auto& [known, reach] : *_shapeReaches)
-        if (known == key) return *(_lastReach = reach.get());
+        if (known == key) return *(_lastReach = reach);
+    // The offsets hang on the shape and its ranges alone, nothing of a board: each shape is found
+    // once in the process and kept as found for every behaviour after.
+    static std::mutex foundLock;
+    static std::vector<std::pair<ShapeKey, std::unique_ptr<const ShapeReach>>> found;
+    const std::lock_guard<std::mutex> hold(foundLock);
+    const auto known = std::find_if(found.begin(), found.end(), [&key](const auto& entry) { return entry.first == key; });
+    if (known != found.end()) {
+        _lastReach = known->second.get();
+    } else {
+        found.emplace_back(key, FindReach(area, key));
+        _lastReach = found.back().second.get();
+    }
+    _shapeReaches->emplace_back(key, _lastReach);
+    return *_lastReach;
+}
+
+std::unique_ptr<AbstractBehavior::ShapeReach> AbstractBehavior::FindReach(Areas::Area& area, const ShapeKey& key) const {
+    const auto [type, minRange, maxRange] = key;
     constexpr OffsetBox NONE{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
                              std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
     auto reach = std::make_unique<ShapeReach>();
@@ -381,9 +400,7 @@ const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area,
             for (const auto& [i, j] : _shapeListings[static_cast<size_t>(facing)])
                 reach->heldInAnyFacing[static_cast<size_t>((i - any.minI) * columns + (j - any.minJ))] = 1;
     }
-    _lastReach = reach.get();
-    _shapeReaches->emplace_back(key, std::move(reach));
-    return *_lastReach;
+    return reach;
 }
 
 void AbstractBehavior::ShareShapesWith(AbstractBehavior& other) const {
