@@ -328,8 +328,13 @@ private:
     static bool IsImmediateAttackSlotCard(const CardData* card);
     // Whether the enemy counts for the human-team radius rules of the skip tests.
     static bool CountsForSkip(const ServerUnit* unit, bool human, const ServerUnit* enemy);
-    // The card's area set up at the cell with that facing and the card's ranges.
-    static std::unique_ptr<Areas::Area> CardAreaAt(const CardData* card, const CellData* cell, Direction direction);
+    // Adds the danger area of that shape set up at the cell with that facing and ranges (none for a
+    // value without a shape): one the last danger areas left of the shape, else a new one.
+    void AddDangerousArea(CardData::AreaType type, const CellData* cell, Direction direction, int32_t minRange,
+                          int32_t maxRange);
+    // Each danger area's shape, and the areas the last ones left for the next to set up again.
+    std::vector<CardData::AreaType> _dangerousShapes;
+    std::vector<std::pair<CardData::AreaType, std::unique_ptr<Areas::Area>>> _spareAreas;
 
     // UnitAndLevelNullCheck's throw.
     [[noreturn]] void ThrowUnitOrLevelNull() const;

@@ -155,38 +155,48 @@ void AbstractBehavior::GetUnitsInCardUseArea(const CardData* card, std::vector<S
     GetUnitsInCardUseArea(card, _unit->GetCell(), _unit->direction, enemies, allies);
 }
 
-std::unique_ptr<Areas::Area> AbstractBehavior::CardAreaAt(const CardData* card, const CellData* cell,
-                                                          Direction direction) {
-    std::unique_ptr<Areas::Area> area = Areas::AreaFactory::Create(card->areaType);
-    if (area) area->Init(cell->i, cell->j, direction, card->MinRange(), card->MaxRange(), false);
-    return area;
+void AbstractBehavior::AddDangerousArea(CardData::AreaType type, const CellData* cell, Direction direction,
+                                        int32_t minRange, int32_t maxRange) {
+    // An area set up again is as a new one of its shape set up so.
+    std::unique_ptr<Areas::Area> area;
+    for (size_t n = _spareAreas.size(); n-- > 0 && !area;)
+        if (_spareAreas[n].first == type) {
+            area = std::move(_spareAreas[n].second);
+            _spareAreas.erase(_spareAreas.begin() + static_cast<std::ptrdiff_t>(n));
+            area->ResetListing();
+        }
+    if (!area) area = Areas::AreaFactory::Create(type);
+    if (!area) return;
+    area->Init(cell->i, cell->j, direction, minRange, maxRange, false);
+    _dangerousAreas.push_back(std::move(area));
+    _dangerousShapes.push_back(type);
 }
 
 void AbstractBehavior::BuildDangerousAreas() {
     UnitAndLevelNullCheck();
+    for (size_t n = 0; n < _dangerousAreas.size() && n < _dangerousShapes.size(); ++n)
+        _spareAreas.emplace_back(_dangerousShapes[n], std::move(_dangerousAreas[n]));
     _dangerousAreas.clear();
-    auto add = [this](std::unique_ptr<Areas::Area> area) {
-        if (area) _dangerousAreas.push_back(std::move(area));
+    _dangerousShapes.clear();
+    const auto addOfCard = [this](const CardData* card, const ServerUnit* at) {
+        AddDangerousArea(card->areaType, at->GetCell(), at->direction, card->MinRange(), card->MaxRange());
     };
     for (const ServerUnit* enemy : Enemies()) {
         const CardData* card = GetCardWithLargestAttackArea(enemy);
-        if (card && enemy->GetCell()) add(CardAreaAt(card, enemy->GetCell(), enemy->direction));
+        if (card && enemy->GetCell()) addOfCard(card, enemy);
     }
     const std::vector<ServerUnit*>& units = _level->units;
     for (const ServerUnit* grenade : units)
         if (grenade->IsGrenade() && grenade->team != _unit->team && grenade->deathCard &&
             grenade->deathCard->IsWeapon() && grenade->GetCell())
-            add(CardAreaAt(grenade->deathCard, grenade->GetCell(), grenade->direction));
+            addOfCard(grenade->deathCard, grenade);
     for (const ServerUnit* mine : units)
         if (mine->IsMine() && mine->team == _unit->team && mine->deathCard && mine->deathCard->IsWeapon() &&
             mine->GetCell())
-            add(CardAreaAt(mine->deathCard, mine->GetCell(), mine->direction));
-    for (const ServerUnit* ooze : units) {
-        if (!ooze->IsOoze() || !ooze->GetCell()) continue;
-        auto line = Areas::AreaFactory::Create(CardData::AreaType::Line);
-        line->Init(ooze->GetCell()->i, ooze->GetCell()->j, ooze->direction, 0, 1, false);
-        add(std::move(line));
-    }
+            addOfCard(mine->deathCard, mine);
+    for (const ServerUnit* ooze : units)
+        if (ooze->IsOoze() && ooze->GetCell())
+            AddDangerousArea(CardData::AreaType::Line, ooze->GetCell(), ooze->direction, 0, 1);
 }
 
 const GameData::CardData* AbstractBehavior::GetCardWithLargestAttackArea(const ServerUnit* unit) {
@@ -615,6 +625,9 @@ AbstractBehavior::Decisions AbstractBehavior::AttackSomeone(const std::vector<Im
                                                             float keepDistanceToEnemyWeightCoeff,
                                                             float enemiesInUseAreaWeightCoeff) const {
     Decisions decisions;
+    // One decision for each attack on an enemy: the list sized once.
+    decisions.reserve(static_cast<size_t>(std::count_if(
+        attacks.begin(), attacks.end(), [](const ImmediateAttack& attack) { return attack.weighing.bestEnemy; })));
     for (const ImmediateAttack& attack : attacks) {
         const ServerUnit* enemy = attack.weighing.bestEnemy;
         if (!enemy) continue;

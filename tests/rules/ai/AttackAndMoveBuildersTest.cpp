@@ -119,6 +119,39 @@ TEST_F(AttackAndMoveBuildersTest, CellSafetyFallsByAShareForEachDangerArea) {
     EXPECT_EQ(ai.CalculateCellSafety(board->GetCell(4, 4)), 100.0f);
 }
 
+TEST_F(AttackAndMoveBuildersTest, DangerAreasBuiltAgainAreThoseANewBehaviourBuilds) {
+    // The areas a build leaves are set up again by the next: after the enemies move, turn and
+    // are joined by others, every area holds the positions a new behaviour's area holds.
+    ServerUnit& unit = Place(4, 4, 1);
+    ServerUnit& splash = Place(1, 1, 0, {SPLASH});
+    ServerUnit& gun = Place(6, 2, 0, {GUN});
+    BuilderBehavior ai(unit);
+    const auto expectAsNew = [&] {
+        BuilderBehavior fresh(unit);
+        fresh.BuildDangerousAreas();
+        ai.BuildDangerousAreas();
+        ASSERT_EQ(ai.DangerousAreas().size(), fresh.DangerousAreas().size());
+        size_t inside = 0;
+        for (size_t n = 0; n < ai.DangerousAreas().size(); ++n)
+            for (int32_t i = -1; i <= 8; ++i)
+                for (int32_t j = -1; j <= 8; ++j) {
+                    const bool held = fresh.DangerousAreas()[n]->IsInside(i, j);
+                    EXPECT_EQ(ai.DangerousAreas()[n]->IsInside(i, j), held) << n << " " << i << " " << j;
+                    inside += held ? 1 : 0;
+                }
+        EXPECT_GT(inside, 0u);
+    };
+    expectAsNew();
+    splash.SetCell(board->GetCell(2, 6));
+    gun.direction = ServerUnit::Direction::Left;
+    Place(7, 7, 0, {GUN});
+    expectAsNew();
+    Place(0, 4, 0, {SPLASH});
+    gun.SetCell(board->GetCell(5, 0));
+    gun.direction = ServerUnit::Direction::Up;
+    expectAsNew();
+}
+
 TEST_F(AttackAndMoveBuildersTest, ABlockedNeighbourCutsTheWalk) {
     ServerUnit& unit = Place(2, 2, 1, {WALK});
     unit.movePoints = 2;
