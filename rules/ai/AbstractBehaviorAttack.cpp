@@ -156,7 +156,7 @@ void AbstractBehavior::GetUnitsInCardUseArea(const CardData* card, std::vector<S
 }
 
 void AbstractBehavior::AddDangerousArea(CardData::AreaType type, const CellData* cell, Direction direction,
-                                        int32_t minRange, int32_t maxRange) {
+                                        int32_t minRange, int32_t maxRange) const {
     // An area set up again is as a new one of its shape set up so.
     std::unique_ptr<Areas::Area> area;
     for (size_t n = _spareAreas.size(); n-- > 0 && !area;)
@@ -174,10 +174,21 @@ void AbstractBehavior::AddDangerousArea(CardData::AreaType type, const CellData*
 
 void AbstractBehavior::BuildDangerousAreas() {
     UnitAndLevelNullCheck();
+    // A think may weigh no cell's safety.
+    _dangerousAreasDue = _thinking;
+    if (!_thinking) SetUpDangerousAreas();
+}
+
+void AbstractBehavior::DropDangerousAreas() const {
+    _dangerousAreasDue = false;
     for (size_t n = 0; n < _dangerousAreas.size() && n < _dangerousShapes.size(); ++n)
         _spareAreas.emplace_back(_dangerousShapes[n], std::move(_dangerousAreas[n]));
     _dangerousAreas.clear();
     _dangerousShapes.clear();
+}
+
+void AbstractBehavior::SetUpDangerousAreas() const {
+    DropDangerousAreas();
     const auto addOfCard = [this](const CardData* card, const ServerUnit* at) {
         AddDangerousArea(card->areaType, at->GetCell(), at->direction, card->MinRange(), card->MaxRange());
     };
@@ -220,6 +231,7 @@ const GameData::CardData* AbstractBehavior::GetCardWithLargestAttackArea(const S
 }
 
 float AbstractBehavior::CalculateCellSafety(const CellData* cell) const {
+    if (_dangerousAreasDue) SetUpDangerousAreas();
     if (_dangerousAreas.empty()) return 100.0f;
     const float share = 100.0f / static_cast<float>(_dangerousAreas.size());
     float safety = 100.0f;

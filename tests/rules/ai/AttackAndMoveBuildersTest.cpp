@@ -152,6 +152,57 @@ TEST_F(AttackAndMoveBuildersTest, DangerAreasBuiltAgainAreThoseANewBehaviourBuil
     expectAsNew();
 }
 
+// A behaviour that asks for the danger areas as it thinks and, when told to, weighs the safety of
+// every cell of the board.
+class SafetyBehavior : public KorvaneServer::AI::New::AbstractBehavior {
+public:
+    explicit SafetyBehavior(KorvaneServer::ServerUnit& unit) { SetUnit(&unit); }
+    Decisions CalculateDecisions() override {
+        BuildDangerousAreas();
+        safeties.clear();
+        if (weigh) safeties = SafetyOfEveryCell();
+        return {};
+    }
+    std::vector<float> SafetyOfEveryCell() const {
+        std::vector<float> all;
+        const auto& map = level()->map;
+        for (int32_t i = 0; i < map.cellNumI; ++i)
+            for (int32_t j = 0; j < map.cellNumJ; ++j)
+                if (const CellData* cell = map.GetCellData(i, j)) all.push_back(CalculateCellSafety(cell));
+        return all;
+    }
+    bool weigh = true;
+    std::vector<float> safeties;
+};
+
+TEST_F(AttackAndMoveBuildersTest, WhileThinkingTheDangerAreasAreThoseOfTheBoardTheThinkStandsOn) {
+    ServerUnit& unit = Place(4, 4, 1);
+    Place(1, 1, 0, {SPLASH});
+    Place(6, 2, 0, {GUN});
+    SafetyBehavior ai(unit);
+    ai.BuildDangerousAreas();  // outside a think: set up at once
+    const std::vector<float> full = ai.SafetyOfEveryCell();
+    ASSERT_EQ(ai.DangerousAreas().size(), 2u);
+    EXPECT_NE(std::count(full.begin(), full.end(), 100.0f), static_cast<std::ptrdiff_t>(full.size()));
+    ai.Think();
+    EXPECT_EQ(ai.safeties, full);
+    // The board changes between thinks: the next think's areas are those of the board it stands on.
+    Place(7, 7, 0, {SPLASH});
+    SafetyBehavior fresh(unit);
+    fresh.BuildDangerousAreas();
+    const std::vector<float> joined = fresh.SafetyOfEveryCell();
+    EXPECT_NE(joined, full);
+    ai.Think();
+    EXPECT_EQ(ai.safeties, joined);
+    // A think that never reads them leaves none.
+    ai.weigh = false;
+    ai.Think();
+    EXPECT_TRUE(ai.DangerousAreas().empty());
+    ai.BuildDangerousAreas();
+    EXPECT_EQ(ai.DangerousAreas().size(), 3u);
+    EXPECT_EQ(ai.SafetyOfEveryCell(), joined);
+}
+
 TEST_F(AttackAndMoveBuildersTest, ABlockedNeighbourCutsTheWalk) {
     ServerUnit& unit = Place(2, 2, 1, {WALK});
     unit.movePoints = 2;
