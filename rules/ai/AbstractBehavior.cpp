@@ -22,9 +22,12 @@ std::unique_ptr<AbstractBehavior::Operation> AbstractBehavior::Think() {
         decisions = CalculateDecisions();
     } catch (...) {
         _thinking = false;
+        if (_dangerousAreasDue) DropDangerousAreas();
         throw;
     }
     _thinking = false;
+    // Danger areas asked for and never read are not set up once the board may change.
+    if (_dangerousAreasDue) DropDangerousAreas();
     Decision* taken = nullptr;
     for (Decision& decision : decisions)
         if (!taken || !taken->operation() || decision.weight() > taken->weight()) taken = &decision;

@@ -147,6 +147,9 @@ public:
                                std::vector<ServerUnit*>* enemies, std::vector<ServerUnit*>* allies) const;
     void GetUnitsInCardUseArea(const CardData* card, std::vector<ServerUnit*>* enemies,
                                std::vector<ServerUnit*>* allies) const;
+    // While thinking the areas are set up when first read (CalculateCellSafety, DangerousAreas), from
+    // the board that stands still while it thinks (a think that never reads them leaves none); else
+    // at once.
     void BuildDangerousAreas();
     static const CardData* GetCardWithLargestAttackArea(const ServerUnit* unit);
     float CalculateCellSafety(const CellData* cell) const;
@@ -263,7 +266,10 @@ public:
     std::unique_ptr<Decision> ReloadSomething(float weightCoeff) const;
     std::unique_ptr<Decision> UseSpecialCard(int32_t cardId) const;
 
-    const std::vector<std::unique_ptr<Areas::Area>>& DangerousAreas() const { return _dangerousAreas; }
+    const std::vector<std::unique_ptr<Areas::Area>>& DangerousAreas() const {
+        if (_dangerousAreasDue) SetUpDangerousAreas();
+        return _dangerousAreas;
+    }
 
 protected:
     // A use-card command of the unit from the constructor's values: the unit's id, its hand, the
@@ -312,7 +318,7 @@ protected:
 
     ServerUnit* _unit = nullptr;
     LevelData* _level = nullptr;
-    std::vector<std::unique_ptr<Areas::Area>> _dangerousAreas;
+    mutable std::vector<std::unique_ptr<Areas::Area>> _dangerousAreas;
 
 private:
     // The hand cards that pass handTest at their positions, then each loaded active equipment
@@ -328,8 +334,19 @@ private:
     static bool IsImmediateAttackSlotCard(const CardData* card);
     // Whether the enemy counts for the human-team radius rules of the skip tests.
     static bool CountsForSkip(const ServerUnit* unit, bool human, const ServerUnit* enemy);
-    // The card's area set up at the cell with that facing and the card's ranges.
-    static std::unique_ptr<Areas::Area> CardAreaAt(const CardData* card, const CellData* cell, Direction direction);
+    // Adds the danger area of that shape set up at the cell with that facing and ranges (none for a
+    // value without a shape): one the last danger areas left of the shape, else a new one.
+    void AddDangerousArea(CardData::AreaType type, const CellData* cell, Direction direction, int32_t minRange,
+                          int32_t maxRange) const;
+    // Each danger area's shape, and the areas the last ones left for the next to set up again.
+    mutable std::vector<CardData::AreaType> _dangerousShapes;
+    mutable std::vector<std::pair<CardData::AreaType, std::unique_ptr<Areas::Area>>> _spareAreas;
+    // The danger areas of the board as it stands (what BuildDangerousAreas asks for).
+    void SetUpDangerousAreas() const;
+    // No danger areas (theirs kept as spares) and none due.
+    void DropDangerousAreas() const;
+    // A build asked for while thinking and not made yet.
+    mutable bool _dangerousAreasDue = false;
 
     // UnitAndLevelNullCheck's throw.
     [[noreturn]] void ThrowUnitOrLevelNull() const;
@@ -386,11 +403,14 @@ private:
         bool operator==(const ShapeKey&) const = default;
     };
     // A behaviour meets a few shapes: looked up in the order first met (the last one found first).
-    // The behaviours of one brain share them (ShareShapesWith).
-    using ShapeReaches = std::vector<std::pair<ShapeKey, std::unique_ptr<ShapeReach>>>;
+    // The behaviours of one brain share them (ShareShapesWith). Each is found once in the process
+    // (ReachOf keeps them, unchanged once found, for every board and behaviour).
+    using ShapeReaches = std::vector<std::pair<ShapeKey, const ShapeReach*>>;
     std::shared_ptr<ShapeReaches> _shapeReaches = std::make_shared<ShapeReaches>();
     mutable const ShapeReach* _lastReach = nullptr;
     mutable ShapeKey _lastShape{};
+    // The shape's offsets found from its listings (with the area as a buffer).
+    std::unique_ptr<ShapeReach> FindReach(Areas::Area& area, const ShapeKey& key) const;
     // What an area search of that shape from the cell finds while thinking: the findable units
     // within the facing's places, in the order of their places, appended to the lists (with
     // addOnce, those not listed yet); a line of fire from lineFrom when checkShootable.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <mutex>
 
 #include "core/Exceptions.h"
 #include "core/GameUtilsCore.h"
@@ -154,38 +155,59 @@ void AbstractBehavior::GetUnitsInCardUseArea(const CardData* card, std::vector<S
     GetUnitsInCardUseArea(card, _unit->GetCell(), _unit->direction, enemies, allies);
 }
 
-std::unique_ptr<Areas::Area> AbstractBehavior::CardAreaAt(const CardData* card, const CellData* cell,
-                                                          Direction direction) {
-    std::unique_ptr<Areas::Area> area = Areas::AreaFactory::Create(card->areaType);
-    if (area) area->Init(cell->i, cell->j, direction, card->MinRange(), card->MaxRange(), false);
-    return area;
+void AbstractBehavior::AddDangerousArea(CardData::AreaType type, const CellData* cell, Direction direction,
+                                        int32_t minRange, int32_t maxRange) const {
+    // An area set up again is as a new one of its shape set up so.
+    std::unique_ptr<Areas::Area> area;
+    for (size_t n = _spareAreas.size(); n-- > 0 && !area;)
+        if (_spareAreas[n].first == type) {
+            area = std::move(_spareAreas[n].second);
+            _spareAreas.erase(_spareAreas.begin() + static_cast<std::ptrdiff_t>(n));
+            area->ResetListing();
+        }
+    if (!area) area = Areas::AreaFactory::Create(type);
+    if (!area) return;
+    area->Init(cell->i, cell->j, direction, minRange, maxRange, false);
+    _dangerousAreas.push_back(std::move(area));
+    _dangerousShapes.push_back(type);
 }
 
 void AbstractBehavior::BuildDangerousAreas() {
     UnitAndLevelNullCheck();
+    // A think may weigh no cell's safety.
+    _dangerousAreasDue = _thinking;
+    if (!_thinking) SetUpDangerousAreas();
+}
+
+void AbstractBehavior::DropDangerousAreas() const {
+    _dangerousAreasDue = false;
+    for (size_t n = 0; n < _dangerousAreas.size() && n < _dangerousShapes.size(); ++n)
+        _spareAreas.emplace_back(_dangerousShapes[n], std::move(_dangerousAreas[n]));
     _dangerousAreas.clear();
-    auto add = [this](std::unique_ptr<Areas::Area> area) {
-        if (area) _dangerousAreas.push_back(std::move(area));
+    _dangerousShapes.clear();
+}
+
+void AbstractBehavior::SetUpDangerousAreas() const {
+    DropDangerousAreas();
+    const auto addOfCard = [this](const CardData* card, const ServerUnit* at) {
+        AddDangerousArea(card->areaType, at->GetCell(), at->direction, card->MinRange(), card->MaxRange());
     };
     for (const ServerUnit* enemy : Enemies()) {
         const CardData* card = GetCardWithLargestAttackArea(enemy);
-        if (card && enemy->GetCell()) add(CardAreaAt(card, enemy->GetCell(), enemy->direction));
+        if (card && enemy->GetCell()) addOfCard(card, enemy);
     }
     const std::vector<ServerUnit*>& units = _level->units;
     for (const ServerUnit* grenade : units)
         if (grenade->IsGrenade() && grenade->team != _unit->team && grenade->deathCard &&
             grenade->deathCard->IsWeapon() && grenade->GetCell())
-            add(CardAreaAt(grenade->deathCard, grenade->GetCell(), grenade->direction));
+            addOfCard(grenade->deathCard, grenade);
     for (const ServerUnit* mine : units)
         if (mine->IsMine() && mine->team == _unit->team && mine->deathCard && mine->deathCard->IsWeapon() &&
             mine->GetCell())
-            add(CardAreaAt(mine->deathCard, mine->GetCell(), mine->direction));
-    for (const ServerUnit* ooze : units) {
-        if (!ooze->IsOoze() || !ooze->GetCell()) continue;
-        auto line = Areas::AreaFactory::Create(CardData::AreaType::Line);
-        line->Init(ooze->GetCell()->i, ooze->GetCell()->j, ooze->direction, 0, 1, false);
-        add(std::move(line));
-    }
+            addOfCard(mine->deathCard, mine);
+    for (const ServerUnit* ooze : units)
+        if (ooze->IsOoze() && ooze->GetCell())
+            AddDangerousArea(CardData::AreaType::Line, ooze->GetCell(), ooze->direction, 0, 1);
 }
 
 const GameData::CardData* AbstractBehavior::GetCardWithLargestAttackArea(const ServerUnit* unit) {
@@ -209,6 +231,7 @@ const GameData::CardData* AbstractBehavior::GetCardWithLargestAttackArea(const S
 }
 
 float AbstractBehavior::CalculateCellSafety(const CellData* cell) const {
+    if (_dangerousAreasDue) SetUpDangerousAreas();
     if (_dangerousAreas.empty()) return 100.0f;
     const float share = 100.0f / static_cast<float>(_dangerousAreas.size());
     float safety = 100.0f;
@@ -330,7 +353,25 @@ const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area,
     if (_lastReach && _lastShape == key) return *_lastReach;
     _lastShape = key;
     for (const auto& [known, reach] : *_shapeReaches)
-        if (known == key) return *(_lastReach = reach.get());
+        if (known == key) return *(_lastReach = reach);
+    // The offsets hang on the shape and its ranges alone, nothing of a board: each shape is found
+    // once in the process and kept as found for every behaviour after.
+    static std::mutex foundLock;
+    static std::vector<std::pair<ShapeKey, std::unique_ptr<const ShapeReach>>> found;
+    const std::lock_guard<std::mutex> hold(foundLock);
+    const auto known = std::find_if(found.begin(), found.end(), [&key](const auto& entry) { return entry.first == key; });
+    if (known != found.end()) {
+        _lastReach = known->second.get();
+    } else {
+        found.emplace_back(key, FindReach(area, key));
+        _lastReach = found.back().second.get();
+    }
+    _shapeReaches->emplace_back(key, _lastReach);
+    return *_lastReach;
+}
+
+std::unique_ptr<AbstractBehavior::ShapeReach> AbstractBehavior::FindReach(Areas::Area& area, const ShapeKey& key) const {
+    const auto [type, minRange, maxRange] = key;
     constexpr OffsetBox NONE{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
                              std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
     auto reach = std::make_unique<ShapeReach>();
@@ -381,9 +422,7 @@ const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area,
             for (const auto& [i, j] : _shapeListings[static_cast<size_t>(facing)])
                 reach->heldInAnyFacing[static_cast<size_t>((i - any.minI) * columns + (j - any.minJ))] = 1;
     }
-    _lastReach = reach.get();
-    _shapeReaches->emplace_back(key, std::move(reach));
-    return *_lastReach;
+    return reach;
 }
 
 void AbstractBehavior::ShareShapesWith(AbstractBehavior& other) const {
@@ -598,6 +637,9 @@ AbstractBehavior::Decisions AbstractBehavior::AttackSomeone(const std::vector<Im
                                                             float keepDistanceToEnemyWeightCoeff,
                                                             float enemiesInUseAreaWeightCoeff) const {
     Decisions decisions;
+    // One decision for each attack on an enemy: the list sized once.
+    decisions.reserve(static_cast<size_t>(std::count_if(
+        attacks.begin(), attacks.end(), [](const ImmediateAttack& attack) { return attack.weighing.bestEnemy; })));
     for (const ImmediateAttack& attack : attacks) {
         const ServerUnit* enemy = attack.weighing.bestEnemy;
         if (!enemy) continue;

@@ -119,6 +119,90 @@ TEST_F(AttackAndMoveBuildersTest, CellSafetyFallsByAShareForEachDangerArea) {
     EXPECT_EQ(ai.CalculateCellSafety(board->GetCell(4, 4)), 100.0f);
 }
 
+TEST_F(AttackAndMoveBuildersTest, DangerAreasBuiltAgainAreThoseANewBehaviourBuilds) {
+    // The areas a build leaves are set up again by the next: after the enemies move, turn and
+    // are joined by others, every area holds the positions a new behaviour's area holds.
+    ServerUnit& unit = Place(4, 4, 1);
+    ServerUnit& splash = Place(1, 1, 0, {SPLASH});
+    ServerUnit& gun = Place(6, 2, 0, {GUN});
+    BuilderBehavior ai(unit);
+    const auto expectAsNew = [&] {
+        BuilderBehavior fresh(unit);
+        fresh.BuildDangerousAreas();
+        ai.BuildDangerousAreas();
+        ASSERT_EQ(ai.DangerousAreas().size(), fresh.DangerousAreas().size());
+        size_t inside = 0;
+        for (size_t n = 0; n < ai.DangerousAreas().size(); ++n)
+            for (int32_t i = -1; i <= 8; ++i)
+                for (int32_t j = -1; j <= 8; ++j) {
+                    const bool held = fresh.DangerousAreas()[n]->IsInside(i, j);
+                    EXPECT_EQ(ai.DangerousAreas()[n]->IsInside(i, j), held) << n << " " << i << " " << j;
+                    inside += held ? 1 : 0;
+                }
+        EXPECT_GT(inside, 0u);
+    };
+    expectAsNew();
+    splash.SetCell(board->GetCell(2, 6));
+    gun.direction = ServerUnit::Direction::Left;
+    Place(7, 7, 0, {GUN});
+    expectAsNew();
+    Place(0, 4, 0, {SPLASH});
+    gun.SetCell(board->GetCell(5, 0));
+    gun.direction = ServerUnit::Direction::Up;
+    expectAsNew();
+}
+
+// A behaviour that asks for the danger areas as it thinks and, when told to, weighs the safety of
+// every cell of the board.
+class SafetyBehavior : public KorvaneServer::AI::New::AbstractBehavior {
+public:
+    explicit SafetyBehavior(KorvaneServer::ServerUnit& unit) { SetUnit(&unit); }
+    Decisions CalculateDecisions() override {
+        BuildDangerousAreas();
+        safeties.clear();
+        if (weigh) safeties = SafetyOfEveryCell();
+        return {};
+    }
+    std::vector<float> SafetyOfEveryCell() const {
+        std::vector<float> all;
+        const auto& map = level()->map;
+        for (int32_t i = 0; i < map.cellNumI; ++i)
+            for (int32_t j = 0; j < map.cellNumJ; ++j)
+                if (const CellData* cell = map.GetCellData(i, j)) all.push_back(CalculateCellSafety(cell));
+        return all;
+    }
+    bool weigh = true;
+    std::vector<float> safeties;
+};
+
+TEST_F(AttackAndMoveBuildersTest, WhileThinkingTheDangerAreasAreThoseOfTheBoardTheThinkStandsOn) {
+    ServerUnit& unit = Place(4, 4, 1);
+    Place(1, 1, 0, {SPLASH});
+    Place(6, 2, 0, {GUN});
+    SafetyBehavior ai(unit);
+    ai.BuildDangerousAreas();  // outside a think: set up at once
+    const std::vector<float> full = ai.SafetyOfEveryCell();
+    ASSERT_EQ(ai.DangerousAreas().size(), 2u);
+    EXPECT_NE(std::count(full.begin(), full.end(), 100.0f), static_cast<std::ptrdiff_t>(full.size()));
+    ai.Think();
+    EXPECT_EQ(ai.safeties, full);
+    // The board changes between thinks: the next think's areas are those of the board it stands on.
+    Place(7, 7, 0, {SPLASH});
+    SafetyBehavior fresh(unit);
+    fresh.BuildDangerousAreas();
+    const std::vector<float> joined = fresh.SafetyOfEveryCell();
+    EXPECT_NE(joined, full);
+    ai.Think();
+    EXPECT_EQ(ai.safeties, joined);
+    // A think that never reads them leaves none.
+    ai.weigh = false;
+    ai.Think();
+    EXPECT_TRUE(ai.DangerousAreas().empty());
+    ai.BuildDangerousAreas();
+    EXPECT_EQ(ai.DangerousAreas().size(), 3u);
+    EXPECT_EQ(ai.SafetyOfEveryCell(), joined);
+}
+
 TEST_F(AttackAndMoveBuildersTest, ABlockedNeighbourCutsTheWalk) {
     ServerUnit& unit = Place(2, 2, 1, {WALK});
     unit.movePoints = 2;

@@ -194,6 +194,34 @@ TEST_F(WeighingBoundsTest, WhileThinkingALargerUnitsAreaSearchFindsWhatAFullSear
     }
 }
 
+TEST_F(WeighingBoundsTest, AShapesOffsetsFoundOnOneBoardServeTheSearchesOfAnotherBoard) {
+    // The offsets are found once for every board: a behaviour of a grid of another size and
+    // another unit's place, thinking after the first, finds what its full searches find.
+    struct Board {
+        int32_t rows, columns;
+        std::pair<int32_t, int32_t> searcher;
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> others;
+    };
+    const std::vector<Board> boards = {
+        {10, 10, {4, 4}, {{4, 7, 0}, {2, 4, 0}, {6, 4, 1}, {5, 5, 0}, {3, 3, 0}, {7, 7, 0}}},
+        {6, 14, {1, 9}, {{1, 12, 0}, {0, 9, 0}, {3, 9, 1}, {2, 10, 0}, {4, 6, 0}, {1, 5, 0}, {5, 13, 0}}},
+        {15, 5, {12, 2}, {{9, 2, 0}, {12, 0, 0}, {14, 4, 1}, {11, 3, 0}, {13, 1, 0}, {8, 4, 0}}},
+    };
+    for (const Board& b : boards) {
+        SCOPED_TRACE(b.rows * 100 + b.columns);
+        Load(LevelBytes::OpenGrid(b.rows, b.columns));
+        ServerUnit& unit = Place(b.searcher.first, b.searcher.second, 1, {WALK});
+        for (auto [i, j, team] : b.others) Place(i, j, team);
+        SearchingBehavior ai(unit);
+        const auto full = ai.SearchAll();
+        ai.Think();
+        EXPECT_EQ(ai.found, full);
+        size_t most = 0;
+        for (const auto& list : full) most = std::max(most, list.size());
+        EXPECT_GE(most, 3u);
+    }
+}
+
 // A behaviour that, while it thinks, weighs an attack from every cell of the board with the
 // unit's attack cards and sets the attack ceiling against each weight.
 class CeilingBehavior : public KorvaneServer::AI::New::AbstractBehavior {
