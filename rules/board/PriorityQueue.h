@@ -160,6 +160,7 @@ public:
         _next.clear();
         _runs.clear();
         _heap.clear();
+        _free.clear();
         _recent.fill(NONE);
         _waiting = 0;
     }
@@ -187,11 +188,12 @@ private:
     }
     // A new run of the step alone (the empty run at the top leaves first); its index.
     int32_t StartRun(uint32_t level, int32_t step);
-    // The top run, empty, leaves the heap.
+    // The top run, empty, leaves the heap and its room is free.
     void EndTopRun();
 
     std::vector<int32_t> _next;    // by step: the next step of its run, NONE for a run's last
-    std::vector<Run> _runs;        // every run since the last Clear, in the heap or left
+    std::vector<Run> _runs;        // runs in the heap and runs left, whose room _free lists
+    std::vector<uint32_t> _free;
     std::vector<Waiting> _heap;
     std::array<int32_t, size_t{1} << RECENT_BITS> _recent;  // by the priority's hash: the run made last
     size_t _waiting = 0;  // steps entered and not yet left
