@@ -193,7 +193,7 @@ private:
 struct SearchBuffers {
     BestCosts bestCost;  // per grid position
     std::vector<SearchStep> steps;
-    StepRunQueue queue;
+    StepQueue queue;
     std::vector<const CellData*> ownMines;
     std::vector<int32_t> chain;
 };
@@ -251,7 +251,7 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
     using Step = SearchStep;
     std::vector<Step>& steps = buffers.steps;
     steps.clear();
-    StepRunQueue& queue = buffers.queue;
+    StepQueue& queue = buffers.queue;
     queue.Clear();
     steps.push_back({start, -1, 0, 0.0f, startPosition, start->i, start->j});
     queue.Enqueue(0.0f, 0);

@@ -6,7 +6,6 @@
 // priority.
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -94,109 +93,6 @@ public:
 
 private:
     std::vector<uint64_t> _heap;
-};
-
-[[noreturn]] void ThrowStepNotRising(int32_t step);
-
-// StepQueue's order for steps entered in rising order, as the path search enters them: the
-// lowest priority leaves first and, within one priority, the first entered. The steps of one
-// priority wait in runs, first in first out, each run threaded through the steps by their
-// numbers; only the runs are kept in a binary heap, by priority and then first step. A step
-// joins the newest run of its priority, found through a small table of the runs made last
-// (by a hash of the priority), and costs the heap nothing; a step whose priority has no run
-// there starts one. Two runs of one priority can wait at once (the table forgot the older):
-// every step of the older came before the newer's first, so the heap's order by first step
-// keeps them in entry order, and a run at the top stays at the top as its steps leave.
-// A run whose last step left stays at the top, empty, until the next step leaves or a run is
-// started: a search often enters a step of the priority that just ran out (the next step
-// straight on), which then refills it in place.
-class StepRunQueue {
-public:
-    StepRunQueue() { _recent.fill(NONE); }
-    // priority must be zero or more (not NaN), step above every step entered since the last
-    // Clear; else throws.
-    [[gnu::always_inline]] void Enqueue(float priority, int32_t step) {
-        if (!(priority >= 0.0f)) ThrowNegativePriority(priority);
-        if (step < 0 || static_cast<size_t>(step) < _next.size()) ThrowStepNotRising(step);
-        const uint32_t level = std::bit_cast<uint32_t>(priority + 0.0f);  // -0 as +0: they are one priority
-        if (static_cast<size_t>(step) == _next.size())
-            _next.push_back(NONE);
-        else
-            _next.resize(static_cast<size_t>(step) + 1, NONE);
-        ++_waiting;
-        int32_t& recent = _recent[(level * 0x9E3779B1u) >> (32 - RECENT_BITS)];
-        if (recent != NONE) {
-            Run& run = _runs[static_cast<size_t>(recent)];
-            if (run.level == level && run.last != NONE) {
-                if (run.first == NONE) {
-                    // The empty run at the top: every other run has a greater priority.
-                    run.first = step;
-                    _heap.front().key = KeyOf(level, step);
-                } else {
-                    _next[static_cast<size_t>(run.last)] = step;
-                }
-                run.last = step;
-                return;
-            }
-        }
-        recent = StartRun(level, step);
-    }
-    // The next entry; the queue must not be empty.
-    [[gnu::always_inline]] int32_t Dequeue() {
-        if (_waiting == 0) ThrowEmptyPriorityQueue();
-        --_waiting;
-        if (_runs[_heap.front().run].first == NONE) EndTopRun();
-        Waiting& top = _heap.front();
-        Run& run = _runs[top.run];
-        const int32_t step = run.first;
-        const int32_t next = _next[static_cast<size_t>(step)];
-        run.first = next;
-        if (next != NONE) top.key = KeyOf(run.level, next);
-        return step;
-    }
-    bool IsEmpty() const { return _waiting == 0; }
-    // Empties the queue, keeping its room for the next search.
-    void Clear() {
-        _next.clear();
-        _runs.clear();
-        _heap.clear();
-        _free.clear();
-        _recent.fill(NONE);
-        _waiting = 0;
-    }
-
-private:
-    static constexpr int32_t NONE = -1;
-    static constexpr int RECENT_BITS = 6;
-    // A run of steps of one priority: its first and last step; first NONE while it is empty at
-    // the top, last NONE once it has left the heap.
-    struct Run {
-        uint32_t level;
-        int32_t first;
-        int32_t last;
-    };
-    // A waiting run in the heap: its priority's bits above its first step, and the run.
-    struct Waiting {
-        uint64_t key;
-        uint32_t run;
-    };
-    struct LeavesAfter {
-        bool operator()(const Waiting& a, const Waiting& b) const { return a.key > b.key; }
-    };
-    static uint64_t KeyOf(uint32_t level, int32_t step) {
-        return static_cast<uint64_t>(level) << 32 | static_cast<uint32_t>(step);
-    }
-    // A new run of the step alone (the empty run at the top leaves first); its index.
-    int32_t StartRun(uint32_t level, int32_t step);
-    // The top run, empty, leaves the heap and its room is free.
-    void EndTopRun();
-
-    std::vector<int32_t> _next;    // by step: the next step of its run, NONE for a run's last
-    std::vector<Run> _runs;        // runs in the heap and runs left, whose room _free lists
-    std::vector<uint32_t> _free;
-    std::vector<Waiting> _heap;
-    std::array<int32_t, size_t{1} << RECENT_BITS> _recent;  // by the priority's hash: the run made last
-    size_t _waiting = 0;  // steps entered and not yet left
 };
 
 }  // namespace KorvaneServer::PathFind

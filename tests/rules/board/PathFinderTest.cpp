@@ -182,57 +182,6 @@ TEST(StepQueueTest, WithinOnePriorityTheLowestStepLeavesFirst) {
     EXPECT_EQ(left, (std::vector<int32_t>{8, 2, 5, 7, 9}));
 }
 
-// The runs' queue leaves in StepQueue's order for steps entered in rising order, entries and
-// departures interleaved: few priorities (long runs, a run emptied and refilled at the top) and
-// many (more than its table of runs holds, so that one priority has two runs waiting at once).
-TEST(StepRunQueueTest, LeavesInStepQueuesOrderForRisingSteps) {
-    struct Case {
-        uint32_t priorities;  // drawn from this many
-        uint32_t leaveOneIn;  // a departure after about one entry in this many
-    };
-    for (const Case c : {Case{1, 2}, Case{3, 2}, Case{5, 3}, Case{40, 2}, Case{300, 3}, Case{2000, 4}}) {
-        SCOPED_TRACE(c.priorities);
-        KorvaneServer::PathFind::StepQueue reference;
-        KorvaneServer::PathFind::StepRunQueue runs;
-        uint32_t draw = 12345;
-        auto next = [&draw] { return draw = draw * 1103515245u + 12345u, draw >> 8; };
-        std::vector<int32_t> fromReference, fromRuns;
-        for (int32_t step = 0; step < 5000; ++step) {
-            const float priority = step == 7 ? -0.0f : static_cast<float>(next() % c.priorities) * 0.01f;
-            reference.Enqueue(priority, step);
-            runs.Enqueue(priority, step);
-            while (!reference.IsEmpty() && next() % c.leaveOneIn == 0) {
-                ASSERT_FALSE(runs.IsEmpty());
-                fromReference.push_back(reference.Dequeue());
-                fromRuns.push_back(runs.Dequeue());
-            }
-        }
-        while (!reference.IsEmpty()) {
-            ASSERT_FALSE(runs.IsEmpty());
-            fromReference.push_back(reference.Dequeue());
-            fromRuns.push_back(runs.Dequeue());
-        }
-        EXPECT_TRUE(runs.IsEmpty());
-        EXPECT_EQ(fromRuns, fromReference);
-        EXPECT_EQ(fromRuns.size(), 5000u);
-        // Emptied, it starts again from step 0.
-        runs.Clear();
-        runs.Enqueue(2.0f, 0);
-        runs.Enqueue(1.0f, 3);
-        EXPECT_EQ(runs.Dequeue(), 3);
-        EXPECT_EQ(runs.Dequeue(), 0);
-    }
-    KorvaneServer::PathFind::StepRunQueue runs;
-    EXPECT_THROW(runs.Dequeue(), korv::InvalidOperationException);
-    EXPECT_THROW(runs.Enqueue(-1.0f, 0), korv::ArgumentOutOfRangeException);
-    EXPECT_THROW(runs.Enqueue(1.0f, -1), korv::ArgumentOutOfRangeException);
-    runs.Enqueue(1.0f, 4);
-    EXPECT_THROW(runs.Enqueue(1.0f, 4), korv::ArgumentOutOfRangeException);
-    EXPECT_THROW(runs.Enqueue(0.5f, 2), korv::ArgumentOutOfRangeException);
-    EXPECT_EQ(runs.Dequeue(), 4);
-    EXPECT_TRUE(runs.IsEmpty());
-}
-
 TEST(CellPathTest, StepsShareTheirStart) {
     CellData a(0, 0), b(0, 1), c(1, 1);
     const CellPath::Ptr start = std::make_shared<const CellPath>(&a);
