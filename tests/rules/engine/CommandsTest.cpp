@@ -160,13 +160,18 @@ TEST_F(EngineTest, AStaleEndOfTurnIsIgnoredOnlyInPvp) {
 namespace korv::testing {
 namespace {
 
-TEST_F(EngineTest, ADeathCardRunsAtTheNextProcessingAndTravelsCalculated) {
+// The move and hit cards, and card 512: a heal on everyone, to be a unit's death card.
+void LoadDeathCard() {
     CardData death = MakeHitCard();
     death.id = 512;
     death.actionType = CardData::ActionType::Heal;
     death.actionParameters = {0, 0, 0};
     death.targetType = CardData::TargetType::Everyone;
     KorvaneServer::GameData::CardsDB::SetItems({MakeMoveCard(), MakeHitCard(), death});
+}
+
+TEST_F(EngineTest, ADeathCardRunsAtTheNextProcessingAndTravelsCalculated) {
+    LoadDeathCard();
     StartBattle();
     ServerUnit* enemy = engine->GetUnitById(1);
     enemy->SetDeathCard(KorvaneServer::GameData::CardsDB::Get(512), 0);
@@ -213,12 +218,7 @@ TEST_F(EngineTest, TheOtherSideIsToldOfAUseWithTheRecordItsAnswerHolds) {
 // A use of the first team's human is not told to that team (its answer holds the results); the
 // other human side is told, with a copy of its own of each event the use queued.
 TEST_F(EngineTest, OnlyTheOtherHumanSideIsToldOfAUseWithTheEventsItQueued) {
-    CardData death = MakeHitCard();
-    death.id = 512;
-    death.actionType = CardData::ActionType::Heal;
-    death.actionParameters = {0, 0, 0};
-    death.targetType = CardData::TargetType::Everyone;
-    KorvaneServer::GameData::CardsDB::SetItems({MakeMoveCard(), MakeHitCard(), death});
+    LoadDeathCard();
     team1 = std::make_shared<RecordingUser>();
     StartBattle();
     ServerUnit* enemy = engine->GetUnitById(1);
