@@ -159,8 +159,6 @@ struct SearchStep {
     int32_t j;
 };
 
-// The buffers of a search, kept for the next search on the same thread: a
-// battle's AI searches many times a turn on one board.
 // The best cost a search expanded each grid position at. A position's entry holds the number
 // of the search that wrote it, so a new search starts with every position unreached without
 // writing them all.
@@ -190,6 +188,8 @@ private:
     uint32_t _search = 0;
 };
 
+// The buffers of a search, kept for the next search on the same thread: a
+// battle's AI searches many times a turn on one board.
 struct SearchBuffers {
     BestCosts bestCost;  // per grid position
     std::vector<SearchStep> steps;

@@ -153,6 +153,18 @@ public:
     std::vector<std::vector<KorvaneServer::ServerUnit*>> found;
 };
 
+// The unit's area searches while it thinks find what the same searches find outside a think
+// (every area listed in full), in the same order; and some search finds several units.
+void ExpectThinkingSearchesFindTheFullSearches(KorvaneServer::ServerUnit& unit) {
+    SearchingBehavior ai(unit);
+    const auto full = ai.SearchAll();
+    ai.Think();
+    EXPECT_EQ(ai.found, full);
+    size_t most = 0;
+    for (const auto& list : full) most = std::max(most, list.size());
+    EXPECT_GE(most, 3u);
+}
+
 TEST_F(WeighingBoundsTest, WhileThinkingAnAreaSearchFindsWhatAFullSearchFindsInItsOrder) {
     // Units all round the searcher, two behind a wall; every shape lists several of them.
     LoadWithWalls({{4, 6}});
@@ -160,14 +172,8 @@ TEST_F(WeighingBoundsTest, WhileThinkingAnAreaSearchFindsWhatAFullSearchFindsInI
     const std::vector<std::tuple<int32_t, int32_t, int32_t>> others = {
         {4, 7, 0}, {4, 8, 1}, {2, 4, 0}, {6, 4, 0}, {5, 5, 1}, {3, 3, 0}, {4, 1, 0}, {7, 7, 0}, {1, 7, 1}, {4, 5, 0}};
     for (auto [i, j, team] : others) Place(i, j, team);
-    SearchingBehavior ai(unit);
-    const auto full = ai.SearchAll();  // outside a think: every area listed in full
-    ai.Think();
-    EXPECT_EQ(ai.found, full);
     // The searches find several units in some order, and the wall hides some.
-    size_t most = 0;
-    for (const auto& list : full) most = std::max(most, list.size());
-    EXPECT_GE(most, 3u);
+    ExpectThinkingSearchesFindTheFullSearches(unit);
 }
 
 TEST_F(WeighingBoundsTest, WhileThinkingALargerUnitsAreaSearchFindsWhatAFullSearchFindsInItsOrder) {
@@ -184,13 +190,7 @@ TEST_F(WeighingBoundsTest, WhileThinkingALargerUnitsAreaSearchFindsWhatAFullSear
     for (Direction facing : AbstractBehavior::FACINGS) {
         SCOPED_TRACE(static_cast<int32_t>(facing));
         unit.direction = facing;
-        SearchingBehavior ai(unit);
-        const auto full = ai.SearchAll();
-        ai.Think();
-        EXPECT_EQ(ai.found, full);
-        size_t most = 0;
-        for (const auto& list : full) most = std::max(most, list.size());
-        EXPECT_GE(most, 3u);
+        ExpectThinkingSearchesFindTheFullSearches(unit);
     }
 }
 
@@ -212,13 +212,7 @@ TEST_F(WeighingBoundsTest, AShapesOffsetsFoundOnOneBoardServeTheSearchesOfAnothe
         Load(LevelBytes::OpenGrid(b.rows, b.columns));
         ServerUnit& unit = Place(b.searcher.first, b.searcher.second, 1, {WALK});
         for (auto [i, j, team] : b.others) Place(i, j, team);
-        SearchingBehavior ai(unit);
-        const auto full = ai.SearchAll();
-        ai.Think();
-        EXPECT_EQ(ai.found, full);
-        size_t most = 0;
-        for (const auto& list : full) most = std::max(most, list.size());
-        EXPECT_GE(most, 3u);
+        ExpectThinkingSearchesFindTheFullSearches(unit);
     }
 }
 
