@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "rules/board/CellPath.h"
@@ -67,7 +66,10 @@ using PriorityQueue = BasicPriorityQueue<CellPath::Ptr>;
 // one priority, the lowest step. A search numbers its steps in the order it enters them,
 // so this is the order of BasicPriorityQueue for priorities of zero and up (a search's
 // costs). Each entry is one integer: the bits of a float of zero or more order as its
-// value, so the entry holds the priority's bits above the step.
+// value, so the entry holds the priority's bits above the step. No two entries are equal
+// (a search enters each step once), so the order they leave in is the keys' order whatever
+// the heap's shape: a heap of four children a node, half the levels of a binary one, so
+// an entry climbs and sinks past fewer of them.
 class StepQueue {
 public:
     // priority must be zero or more (not NaN), step zero or more; else throws. (In line: the
@@ -76,22 +78,50 @@ public:
         if (!(priority >= 0.0f)) ThrowNegativePriority(priority);
         if (step < 0) ThrowNegativeStep(step);
         const float level = priority + 0.0f;  // -0 as +0: they are one priority
-        _heap.push_back(static_cast<uint64_t>(std::bit_cast<uint32_t>(level)) << 32 | static_cast<uint32_t>(step));
-        std::push_heap(_heap.begin(), _heap.end(), std::greater<uint64_t>{});
+        const uint64_t key = static_cast<uint64_t>(std::bit_cast<uint32_t>(level)) << 32 | static_cast<uint32_t>(step);
+        size_t hole = _heap.size();
+        _heap.push_back(key);
+        uint64_t* heap = _heap.data();
+        while (hole > 0) {
+            const size_t parent = (hole - 1) / ARITY;
+            if (heap[parent] <= key) break;
+            heap[hole] = heap[parent];
+            hole = parent;
+        }
+        heap[hole] = key;
     }
     // The next entry; the queue must not be empty.
     [[gnu::always_inline]] int32_t Dequeue() {
         if (_heap.empty()) ThrowEmptyPriorityQueue();
-        std::pop_heap(_heap.begin(), _heap.end(), std::greater<uint64_t>{});
-        const auto step = static_cast<int32_t>(static_cast<uint32_t>(_heap.back()));
+        uint64_t* heap = _heap.data();
+        const uint64_t top = heap[0];
+        const uint64_t last = _heap.back();
         _heap.pop_back();
-        return step;
+        const size_t size = _heap.size();
+        if (size > 0) {
+            // The last entry sinks from the top past every smaller child.
+            size_t hole = 0;
+            for (;;) {
+                const size_t first = hole * ARITY + 1;
+                if (first >= size) break;
+                const size_t end = std::min(first + ARITY, size);
+                size_t least = first;
+                for (size_t child = first + 1; child < end; ++child)
+                    if (heap[child] < heap[least]) least = child;
+                if (last <= heap[least]) break;
+                heap[hole] = heap[least];
+                hole = least;
+            }
+            heap[hole] = last;
+        }
+        return static_cast<int32_t>(static_cast<uint32_t>(top));
     }
     bool IsEmpty() const { return _heap.empty(); }
     // Empties the queue, keeping its room for the next search.
     void Clear() { _heap.clear(); }
 
 private:
+    static constexpr size_t ARITY = 4;
     std::vector<uint64_t> _heap;
 };
 

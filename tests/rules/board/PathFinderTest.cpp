@@ -172,6 +172,46 @@ TEST(StepQueueTest, LeavesInTheOrderOfTheGeneralQueue) {
     EXPECT_THROW(steps.Dequeue(), korv::InvalidOperationException);
 }
 
+// Entries coming and going in turn, as a search enters and expands steps, leave in the order
+// of the general queue however deep the queue grows: runs of a few priorities (many ties) and
+// of many, the steps entered in rising order as a search numbers them.
+TEST(StepQueueTest, EntriesComingAndGoingLeaveInTheOrderOfTheGeneralQueue) {
+    struct Case {
+        uint32_t seed;
+        int32_t entries;
+        uint32_t priorities;  // distinct priorities drawn from
+        uint32_t leaveOneIn;  // an entry leaves after every this many entered, on average
+    };
+    const std::vector<Case> cases = {
+        {1, 50, 3, 2}, {2, 400, 5, 3}, {3, 2000, 40, 2}, {4, 2000, 1000, 4}, {5, 3000, 2, 5},
+    };
+    for (const Case& c : cases) {
+        uint32_t state = c.seed;
+        const auto next = [&state](uint32_t below) {
+            state = state * 1664525u + 1013904223u;
+            return (state >> 8) % below;
+        };
+        KorvaneServer::PathFind::StepQueue steps;
+        KorvaneServer::PathFind::BasicPriorityQueue<int32_t> general;
+        size_t left = 0;
+        for (int32_t step = 0; step < c.entries; ++step) {
+            const float priority = static_cast<float>(next(c.priorities)) * 0.01f;
+            steps.Enqueue(priority, step);
+            general.Enqueue(priority, step);
+            if (next(c.leaveOneIn) != 0) continue;
+            ASSERT_EQ(steps.Dequeue(), general.Dequeue()) << "seed " << c.seed << " at step " << step;
+            ++left;
+        }
+        while (!general.IsEmpty()) {
+            ASSERT_FALSE(steps.IsEmpty()) << "seed " << c.seed;
+            ASSERT_EQ(steps.Dequeue(), general.Dequeue()) << "seed " << c.seed << " after " << left;
+            ++left;
+        }
+        EXPECT_TRUE(steps.IsEmpty());
+        EXPECT_EQ(left, static_cast<size_t>(c.entries));
+    }
+}
+
 // Within one priority the lowest step leaves first, whatever order the steps came in.
 TEST(StepQueueTest, WithinOnePriorityTheLowestStepLeavesFirst) {
     KorvaneServer::PathFind::StepQueue steps;
