@@ -428,6 +428,18 @@ private:
     mutable std::vector<uint8_t> _walkVisited;
     mutable std::vector<std::pair<CellData*, int32_t>> _reachQueue;
     mutable std::vector<ServerUnit*> _alliesInArea;
+    // The runs' buffers, kept between runs (each run sets them up afresh): RunToEnemy's and
+    // RunToPowerUp's list of enemies, RunToEnemy's bounds, their order and the runs weighed,
+    // CalculateWeightForRunToEnemy's steps along the path and the units in line from a step.
+    mutable std::vector<ServerUnit*> _runEnemies;
+    mutable std::vector<RunBound> _runBounds;
+    mutable std::vector<size_t> _runOrder;
+    mutable std::vector<std::pair<size_t, Decision>> _runsWeighed;
+    mutable std::vector<PathStep> _runSteps;
+    mutable std::vector<ServerUnit*> _unitsInLine;
+    // GetReachableCells' cells, in the list the behaviour keeps for them (valid until the next call).
+    const std::vector<CellData*>& ReachableCells(const CardData* card) const;
+    mutable std::vector<CellData*> _reachableCells;
 };
 
 template <class Visit>

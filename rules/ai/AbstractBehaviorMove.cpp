@@ -152,11 +152,19 @@ int32_t AbstractBehavior::GetBestMoveCardIndex(const CardData* bestMoveCard, con
 }
 
 std::vector<GameData::CellData*> AbstractBehavior::GetReachableCells(const CardData* card) const {
+    return ReachableCells(card);
+}
+
+const std::vector<GameData::CellData*>& AbstractBehavior::ReachableCells(const CardData* card) const {
     UnitAndLevelNullCheck();
     const int32_t reach = card->GetMovePointsOrJumpRange(*_unit);
     CellData* start = _unit->GetCell();
-    std::vector<CellData*> result;
-    if (!start) return {start};
+    std::vector<CellData*>& result = _reachableCells;
+    result.clear();
+    if (!start) {
+        result.push_back(start);
+        return result;
+    }
     const GameData::CellMapData& map = _level->map;
     // At most the positions within reach (and the start again for a jump).
     const size_t positions = static_cast<size_t>(std::max(map.cellNumI, 0)) * std::max(map.cellNumJ, 0);
@@ -243,7 +251,7 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
         const CellData* bestCell = nullptr;
         float bestWeight = 0.0f;
         Direction bestFacing = _unit->direction;
-        for (const CellData* cell : GetReachableCells(group.cards.front())) {
+        for (const CellData* cell : ReachableCells(group.cards.front())) {
             if (ceiling.Holds() && ceiling.AtMost(cell, bestWeight)) continue;
             float weight = 0.0f;
             Direction facing = Direction::Down;
@@ -302,7 +310,8 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
     // for neighbours), which is what the search counted for the step.
     size_t count = 0;
     for (const PathFind::CellPath* p = path.get(); p; p = p->PreviousSteps().get()) ++count;
-    std::vector<PathStep> all(count);
+    std::vector<PathStep>& all = _runSteps;
+    all.resize(count);
     for (const PathFind::CellPath* p = path.get(); p; p = p->PreviousSteps().get())
         all[--count] = PathStep{p->LastStep(), p->TotalCost()};
     // The steps within reach (StepsWithinReach): from the first step on, up to a cell the unit
@@ -321,7 +330,7 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
 
     CellData* best = nullptr;
     int32_t bestCost = 0;
-    std::vector<ServerUnit*> enemies;  // in line from a step's cell, one facing at a time
+    std::vector<ServerUnit*>& enemies = _unitsInLine;  // in line from a step's cell, one facing at a time
     for (size_t n = 0; n < steps.size(); ++n) {
         CellData* cell = steps[n].cell;
         const int32_t countdown = reach - steps[n].cost;
@@ -414,7 +423,7 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
     const CardData* card = ChooseBestCardForMove(moveCards);
     if (!card) return decisions;
     if (maxAttackDist > 0) {
-        std::vector<ServerUnit*> enemies;  // in line, one facing at a time
+        std::vector<ServerUnit*>& enemies = _unitsInLine;  // in line, one facing at a time
         for (Direction facing : FACINGS) {
             GetUnitsInUseArea(CardData::AreaType::RangedLine, minAttackDist, maxAttackDist, _unit->GetCell(), facing,
                               &enemies, nullptr, true);
@@ -431,12 +440,14 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
     // weighed already (and comes after it when equal) is never taken, so its path search is
     // spared. The runs are weighed from the greatest bound down, each enemy whose run may end
     // within attack distance always (such a run stops every run), and listed in the enemies' order.
-    const std::vector<ServerUnit*> enemies = Enemies();
+    const std::vector<ServerUnit*>& listed = Enemies();
+    std::vector<ServerUnit*>& enemies = _runEnemies;  // the list as it stands now (Enemies' may be read again)
+    enemies.assign(listed.begin(), listed.end());
     const int32_t index = GetBestMoveCardIndex(card, moveCards);
-    std::vector<RunBound> bounds;
-    std::vector<size_t> order;
-    bounds.reserve(enemies.size());
-    order.reserve(enemies.size());
+    std::vector<RunBound>& bounds = _runBounds;
+    std::vector<size_t>& order = _runOrder;
+    bounds.clear();
+    order.clear();
     // By bound, greatest first, ties in the enemies' order (a stable sort of the few enemies in
     // place; a bound is never NaN: the wound is a maximum from zero and the turns are finite).
     for (size_t k = 0; k < enemies.size(); ++k) {
@@ -446,8 +457,8 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
         for (; at > 0 && bounds[order[at - 1]].weight < bounds[k].weight; --at) order[at] = order[at - 1];
         order[at] = k;
     }
-    std::vector<std::pair<size_t, Decision>> runs;
-    runs.reserve(enemies.size());
+    std::vector<std::pair<size_t, Decision>>& runs = _runsWeighed;
+    runs.clear();
     const std::pair<size_t, Decision>* heaviest = nullptr;
     for (size_t k : order) {
         const RunBound& bound = bounds[k];
@@ -460,7 +471,10 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
         bool reached = false;
         CellData* cell = CalculateWeightForRunToEnemy(enemies[k], card, minAttackDist, maxAttackDist, weight,
                                                       direction, reached, false);
-        if (reached) return {};
+        if (reached) {
+            runs.clear();
+            return {};
+        }
         if (!cell || index < 0) continue;
         runs.emplace_back(k, CreateMoveToDecision(weight, index, cell, direction, card));
         heaviest = nullptr;  // the list may have moved
@@ -470,7 +484,9 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
                 heaviest = &run;
     }
     std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    decisions.reserve(runs.size());
     for (auto& run : runs) decisions.push_back(std::move(run.second));
+    runs.clear();
     return decisions;
 }
 
@@ -484,7 +500,9 @@ AbstractBehavior::Decisions AbstractBehavior::RunToPowerUp(float weightCoeff, bo
     const CardsByIndex& moveCards = MoveCards();
     const CardData* card = ChooseBestCardForMove(moveCards);
     if (!card) return decisions;
-    const std::vector<ServerUnit*> enemies = Enemies();
+    const std::vector<ServerUnit*>& listed = Enemies();
+    std::vector<ServerUnit*>& enemies = _runEnemies;  // the list as it stands now (Enemies' may be read again)
+    enemies.assign(listed.begin(), listed.end());
     for (const ServerUnit* powerUp : _level->units) {
         if (!powerUp->IsPowerUp()) continue;
         float weight = 0.0f;

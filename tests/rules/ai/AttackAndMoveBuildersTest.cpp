@@ -396,6 +396,45 @@ TEST_F(AttackAndMoveBuildersTest, ARunToAPowerUpFacesTheLastOfTheNearestEnemies)
     EXPECT_FLOAT_EQ(runs[0].weight(), 196.0f);
 }
 
+// A behaviour keeps the runs' and the reach's lists from one weighing to the next: weighed
+// again after each move of a table, on the board as it then stands, its runs and moves are
+// those a new behaviour weighs.
+TEST_F(AttackAndMoveBuildersTest, RunsWeighedAgainAreThoseANewBehaviourWeighs) {
+    ServerUnit& unit = Place(0, 0, 1, {WALK, GUN});
+    ServerUnit& near = Place(4, 4, 0);
+    ServerUnit& far = Place(6, 1, 0);
+    Place(0, 3, 0, {}, 0, 6);  // a power-up
+    BuilderBehavior kept(unit);
+    using Weighed = std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, float>>;
+    auto weighed = [](const AbstractBehavior::Decisions& decisions) {
+        Weighed list;
+        for (const auto& decision : decisions) {
+            const UseCardRequest& use = AsUse(decision);
+            list.emplace_back(use.cardId, use.targetCellI, use.targetCellJ, use.moveDirection, decision.weight());
+        }
+        return list;
+    };
+    struct Move {
+        ServerUnit* mover;
+        int32_t i, j;
+    };
+    const std::vector<Move> moves = {{&unit, 0, 0}, {&unit, 2, 1}, {&near, 3, 2}, {&far, 5, 5}, {&unit, 1, 4}};
+    size_t runsSeen = 0;
+    for (const Move& move : moves) {
+        move.mover->SetCell(board->GetCell(move.i, move.j));
+        BuilderBehavior fresh(unit);
+        const Weighed runs = weighed(kept.RunToEnemy(0, 1));
+        EXPECT_EQ(runs, weighed(fresh.RunToEnemy(0, 1))) << "after a move to " << move.i << ", " << move.j;
+        EXPECT_EQ(weighed(kept.RunToPowerUp(2.0f, false)), weighed(fresh.RunToPowerUp(2.0f, false)))
+            << "after a move to " << move.i << ", " << move.j;
+        EXPECT_EQ(weighed(kept.RunSomewhereToAttack(1, 0, 0, 0)), weighed(fresh.RunSomewhereToAttack(1, 0, 0, 0)))
+            << "after a move to " << move.i << ", " << move.j;
+        EXPECT_EQ(kept.GetReachableCells(CardsDB::Get(WALK)), fresh.GetReachableCells(CardsDB::Get(WALK)));
+        runsSeen += runs.size();
+    }
+    EXPECT_GT(runsSeen, 0u);  // the table weighs runs, not only empty lists
+}
+
 TEST_F(AttackAndMoveBuildersTest, BeyondSixHandCardsAnEquippedWeaponTakesTheSharedIndex) {
     CardData rifle = Weapon(717, 4, 5, CardData::AreaType::Line);
     rifle.type = CardData::Type::ActiveEquip;
