@@ -1,6 +1,7 @@
 #include "rules/ai/AbstractBehavior.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/Exceptions.h"
 #include "core/GameUtilsCore.h"
@@ -43,7 +44,7 @@ void AbstractBehavior::StartThinking() {
     board.onePlaceEach = FindableUnits(board.findable, ownBoard ? &board.enemies : nullptr);
     if (!ownBoard) AppendEnemies(_unit, board.enemies);
     board.handIds.reset();
-    board.moveCards.reset();
+    board.moveCardsKnown = false;
     _thinking = true;
 }
 
@@ -63,10 +64,20 @@ std::vector<int32_t> AbstractBehavior::HandIds() const {
 }
 
 const AbstractBehavior::CardsByIndex& AbstractBehavior::MoveCards() const {
-    if (!_thinking) return _moveCardsAfresh = GetCardsForMoveDictionary();
-    std::optional<CardsByIndex>& cards = _whileThinking.moveCards;
-    if (!cards) cards = GetCardsForMoveDictionary();
-    return *cards;
+    if (!_thinking) {
+        CollectMoveCards(_moveCardsAfresh);
+        return _moveCardsAfresh;
+    }
+    if (!_whileThinking.moveCardsKnown) {
+        CollectMoveCards(_whileThinking.moveCards);
+        _whileThinking.moveCardsKnown = true;
+    }
+    return _whileThinking.moveCards;
+}
+
+const AbstractBehavior::CardsByIndex& AbstractBehavior::AttackCards() const {
+    CollectCards(_attackCards, _unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard);
+    return _attackCards;
 }
 
 void AbstractBehavior::SetUnit(ServerUnit* unit) {
@@ -139,14 +150,27 @@ AbstractBehavior::CardsByIndex AbstractBehavior::CollectCards(const ServerUnit* 
                                                               bool (*handTest)(const CardData*),
                                                               bool (*slotTest)(const CardData*)) {
     CardsByIndex cards;
-    cards.Reserve(unit->GetHand().size() + unit->GetEquipment().size());
-    ForEachCollectedCard(unit, handTest, slotTest,
-                         [&cards](int32_t index, const CardData* card) { cards.Add(index, card); });
+    CollectCards(cards, unit, handTest, slotTest);
     return cards;
 }
 
+void AbstractBehavior::CollectCards(CardsByIndex& into, const ServerUnit* unit, bool (*handTest)(const CardData*),
+                                    bool (*slotTest)(const CardData*)) {
+    // A list emptied is as a new one, its room kept.
+    into.Clear();
+    into.Reserve(unit->GetHand().size() + unit->GetEquipment().size());
+    ForEachCollectedCard(unit, handTest, slotTest,
+                         [&into](int32_t index, const CardData* card) { into.Add(index, card); });
+}
+
 void AbstractBehavior::Append(Decisions& into, Decisions&& more) {
-    for (Decision& decision : more) into.push_back(std::move(decision));
+    if (more.empty()) return;
+    // Onto an empty list the decisions move with their list; else all at once.
+    if (into.empty()) {
+        into.swap(more);
+        return;
+    }
+    into.insert(into.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 void AbstractBehavior::Append(Decisions& into, std::unique_ptr<Decision> one) {

@@ -102,6 +102,8 @@ AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForMoveDictionary() con
     return CollectCards(_unit, IsMoveCard, IsMoveCard);
 }
 
+void AbstractBehavior::CollectMoveCards(CardsByIndex& into) const { CollectCards(into, _unit, IsMoveCard, IsMoveCard); }
+
 std::vector<AbstractBehavior::CardsToMove> AbstractBehavior::SplitMoveCardsByCat(const CardsByIndex& cards) const {
     UnitAndLevelNullCheck();
     std::vector<CardsToMove> groups;
@@ -231,7 +233,7 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
     UnitAndLevelNullCheck();
     // Without a card to attack with no group of move cards is weighed: the groups are made
     // only when there is one.
-    const CardsByIndex attackCards = GetCardsForImmediateAttack(_unit);
+    const CardsByIndex& attackCards = AttackCards();
     if (attackCards.empty()) return decisions;
     const std::vector<CardsToMove> groups = SplitMoveCardsByCat(moveCards);
     if (groups.empty()) return decisions;
