@@ -43,7 +43,7 @@ void AbstractBehavior::StartThinking() {
     const bool ownBoard = _unit->GetLevelData() == _level;
     board.onePlaceEach = FindableUnits(board.findable, ownBoard ? &board.enemies : nullptr);
     if (!ownBoard) AppendEnemies(_unit, board.enemies);
-    board.handIds.reset();
+    board.handIdsKnown = false;
     board.moveCardsKnown = false;
     _thinking = true;
 }
@@ -58,9 +58,20 @@ const std::vector<ServerUnit*>& AbstractBehavior::Enemies() const {
 
 std::vector<int32_t> AbstractBehavior::HandIds() const {
     if (!_thinking) return _unit->GetCardsIdsFromHand();
-    std::optional<std::vector<int32_t>>& ids = _whileThinking.handIds;
-    if (!ids) ids = _unit->GetCardsIdsFromHand();
-    return *ids;
+    std::vector<int32_t>& ids = _whileThinking.handIds;
+    if (!_whileThinking.handIdsKnown) {
+        // The ids listed in the kept list's room; a hand with a hole is GetCardsIdsFromHand's to refuse.
+        ids.clear();
+        for (const CardData* card : _unit->GetHand()) {
+            if (!card) {
+                ids = _unit->GetCardsIdsFromHand();
+                break;
+            }
+            ids.push_back(card->id);
+        }
+        _whileThinking.handIdsKnown = true;
+    }
+    return ids;
 }
 
 const AbstractBehavior::CardsByIndex& AbstractBehavior::MoveCards() const {

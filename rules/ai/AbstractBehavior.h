@@ -387,7 +387,8 @@ private:
         std::vector<Findable> findable;
         bool onePlaceEach = false;  // no unit found at two places (an area finds each once)
         std::vector<ServerUnit*> enemies;
-        std::optional<std::vector<int32_t>> handIds;
+        std::vector<int32_t> handIds;  // kept for its room: read when first asked for in a think
+        bool handIdsKnown = false;
         CardsByIndex moveCards;  // kept for its room: collected when first asked for in a think
         bool moveCardsKnown = false;
     };
