@@ -99,10 +99,14 @@ std::vector<AbstractBehavior::PathStep> AbstractBehavior::StepsWithinReach(const
 }
 
 AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForMoveDictionary() const {
-    return CollectCards(_unit, IsMoveCard, IsMoveCard);
+    CardsByIndex cards;
+    CollectMoveCards(cards);
+    return cards;
 }
 
-void AbstractBehavior::CollectMoveCards(CardsByIndex& into) const { CollectCards(into, _unit, IsMoveCard, IsMoveCard); }
+void AbstractBehavior::CollectMoveCards(CardsByIndex& into) const {
+    CollectCards(into, _unit, IsMoveCard, IsMoveCard);
+}
 
 std::vector<AbstractBehavior::CardsToMove> AbstractBehavior::SplitMoveCardsByCat(const CardsByIndex& cards) const {
     UnitAndLevelNullCheck();
