@@ -435,6 +435,8 @@ private:
     std::shared_ptr<ShapeReaches> _shapeReaches = std::make_shared<ShapeReaches>();
     mutable const ShapeReach* _lastReach = nullptr;
     mutable ShapeKey _lastShape{};
+    // ReachOf for a shape the behaviour meets for the first time (kept for the next).
+    const ShapeReach& ReachMetFirst(Areas::Area& area, const ShapeKey& key) const;
     // The shape's offsets found from its listings (with the area as a buffer).
     std::unique_ptr<ShapeReach> FindReach(Areas::Area& area, const ShapeKey& key) const;
     // What an area search of that shape from the cell finds while thinking: the findable units

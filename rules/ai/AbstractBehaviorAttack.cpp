@@ -354,6 +354,10 @@ const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area,
     _lastShape = key;
     for (const auto& [known, reach] : *_shapeReaches)
         if (known == key) return *(_lastReach = reach);
+    return ReachMetFirst(area, key);
+}
+
+const AbstractBehavior::ShapeReach& AbstractBehavior::ReachMetFirst(Areas::Area& area, const ShapeKey& key) const {
     // The offsets hang on the shape and its ranges alone, nothing of a board: each shape is found
     // once in the process and kept as found for every behaviour after.
     static std::mutex foundLock;
