@@ -10,8 +10,6 @@ namespace KorvaneServer::AI {
 
 using GameData::CellData;
 
-int32_t AIUtils::Distance(const CellData* a, const CellData* b) { return std::abs(b->i - a->i) + std::abs(b->j - a->j); }
-
 bool AIUtils::IsEnemyInRange(const ServerUnit* unit, const ServerUnit* enemy, int32_t range) {
     if (!unit || !enemy || !unit->GetCell() || !enemy->GetCell()) return false;
     return Distance(unit->GetCell(), enemy->GetCell()) <= range;

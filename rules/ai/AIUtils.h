@@ -2,21 +2,25 @@
 // Grid helpers of the AI.
 
 #include <cstdint>
+#include <cstdlib>
+
+#include "rules/board/CellData.h"
 
 namespace KorvaneServer {
 class ServerUnit;
 }
 namespace KorvaneServer::GameData {
 class CardData;
-class CellData;
-}  // namespace KorvaneServer::GameData
+}
 
 namespace KorvaneServer::AI {
 
 class AIUtils {
 public:
     // |b.i - a.i| + |b.j - a.j|.
-    static int32_t Distance(const GameData::CellData* a, const GameData::CellData* b);
+    static int32_t Distance(const GameData::CellData* a, const GameData::CellData* b) {
+        return std::abs(b->i - a->i) + std::abs(b->j - a->j);
+    }
     // Both units and their cells exist and the cells are at most range apart.
     static bool IsEnemyInRange(const ServerUnit* unit, const ServerUnit* enemy, int32_t range);
     // The card's damage; 0 for no card.

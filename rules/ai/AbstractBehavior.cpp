@@ -1,6 +1,7 @@
 #include "rules/ai/AbstractBehavior.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/Exceptions.h"
 #include "core/GameUtilsCore.h"
@@ -42,8 +43,8 @@ void AbstractBehavior::StartThinking() {
     const bool ownBoard = _unit->GetLevelData() == _level;
     board.onePlaceEach = FindableUnits(board.findable, ownBoard ? &board.enemies : nullptr);
     if (!ownBoard) AppendEnemies(_unit, board.enemies);
-    board.handIds.reset();
-    board.moveCards.reset();
+    board.handIdsKnown = false;
+    board.moveCardsKnown = false;
     _thinking = true;
 }
 
@@ -57,16 +58,37 @@ const std::vector<ServerUnit*>& AbstractBehavior::Enemies() const {
 
 std::vector<int32_t> AbstractBehavior::HandIds() const {
     if (!_thinking) return _unit->GetCardsIdsFromHand();
-    std::optional<std::vector<int32_t>>& ids = _whileThinking.handIds;
-    if (!ids) ids = _unit->GetCardsIdsFromHand();
-    return *ids;
+    std::vector<int32_t>& ids = _whileThinking.handIds;
+    if (!_whileThinking.handIdsKnown) {
+        // The ids listed in the kept list's room; a hand with a hole is GetCardsIdsFromHand's to refuse.
+        ids.clear();
+        for (const CardData* card : _unit->GetHand()) {
+            if (!card) {
+                ids = _unit->GetCardsIdsFromHand();
+                break;
+            }
+            ids.push_back(card->id);
+        }
+        _whileThinking.handIdsKnown = true;
+    }
+    return ids;
 }
 
 const AbstractBehavior::CardsByIndex& AbstractBehavior::MoveCards() const {
-    if (!_thinking) return _moveCardsAfresh = GetCardsForMoveDictionary();
-    std::optional<CardsByIndex>& cards = _whileThinking.moveCards;
-    if (!cards) cards = GetCardsForMoveDictionary();
-    return *cards;
+    if (!_thinking) {
+        CollectMoveCards(_moveCardsAfresh);
+        return _moveCardsAfresh;
+    }
+    if (!_whileThinking.moveCardsKnown) {
+        CollectMoveCards(_whileThinking.moveCards);
+        _whileThinking.moveCardsKnown = true;
+    }
+    return _whileThinking.moveCards;
+}
+
+const AbstractBehavior::CardsByIndex& AbstractBehavior::AttackCards() const {
+    CollectCards(_attackCards, _unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard);
+    return _attackCards;
 }
 
 void AbstractBehavior::SetUnit(ServerUnit* unit) {
@@ -139,14 +161,27 @@ AbstractBehavior::CardsByIndex AbstractBehavior::CollectCards(const ServerUnit* 
                                                               bool (*handTest)(const CardData*),
                                                               bool (*slotTest)(const CardData*)) {
     CardsByIndex cards;
-    cards.Reserve(unit->GetHand().size() + unit->GetEquipment().size());
-    ForEachCollectedCard(unit, handTest, slotTest,
-                         [&cards](int32_t index, const CardData* card) { cards.Add(index, card); });
+    CollectCards(cards, unit, handTest, slotTest);
     return cards;
 }
 
+void AbstractBehavior::CollectCards(CardsByIndex& into, const ServerUnit* unit, bool (*handTest)(const CardData*),
+                                    bool (*slotTest)(const CardData*)) {
+    // A list emptied is as a new one, its room kept.
+    into.Clear();
+    into.Reserve(unit->GetHand().size() + unit->GetEquipment().size());
+    ForEachCollectedCard(unit, handTest, slotTest,
+                         [&into](int32_t index, const CardData* card) { into.Add(index, card); });
+}
+
 void AbstractBehavior::Append(Decisions& into, Decisions&& more) {
-    for (Decision& decision : more) into.push_back(std::move(decision));
+    if (more.empty()) return;
+    // Onto an empty list the decisions move with their list; else all at once.
+    if (into.empty()) {
+        into.swap(more);
+        return;
+    }
+    into.insert(into.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 void AbstractBehavior::Append(Decisions& into, std::unique_ptr<Decision> one) {

@@ -179,13 +179,14 @@ public:
     };
     AttackWeighing WeighAttack(const CardData* card, const CellData* cell, Direction direction,
                                float woundWeightCoeff) const;
-    // Each card of GetCardsForImmediateAttack with its attack from the unit's cell and facing.
+    // Each card of GetCardsForImmediateAttack with its attack from the unit's cell and facing
+    // (valid until the next call).
     struct ImmediateAttack {
         int32_t index;
         const CardData* card;
         AttackWeighing weighing;
     };
-    std::vector<ImmediateAttack> WeighImmediateAttacks(float woundWeightCoeff) const;
+    const std::vector<ImmediateAttack>& WeighImmediateAttacks(float woundWeightCoeff) const;
     Decisions AttackSomeone(float woundWeightCoeff, float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
                             float enemiesInUseAreaWeightCoeff) const;
     // The same from attacks weighed already (the board unchanged since).
@@ -202,6 +203,10 @@ public:
         AttackCeiling(const AbstractBehavior& ai, const CardsByIndex& cards, float woundWeightCoeff,
                       float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
                       float enemiesInUseAreaWeightCoeff);
+        // Gives its lists' room back to the behaviour for the next ceiling.
+        ~AttackCeiling();
+        AttackCeiling(const AttackCeiling&) = delete;
+        AttackCeiling& operator=(const AttackCeiling&) = delete;
         bool Holds() const { return _holds; }
         // Whether an attack from the cell weighs at most `weight` (given Holds).
         bool AtMost(const CellData* cell, float weight) const;
@@ -214,29 +219,39 @@ public:
             // when not known (the reach box alone bounds it).
             const uint8_t* held;
             bool exact;  // held is the area in every facing
-            std::vector<float> wounds;  // on each of the enemies
+            size_t wounds;  // where its wounds on each of the enemies start in _room.wounds
             bool all;
             bool shootable;  // its search asks the line of fire
             int32_t maxRange;
             float equipped;
         };
-        const AbstractBehavior& _ai;
-        bool _holds = false;
-        float _woundCoeff, _safetyCoeff, _distanceCoeff, _enemiesCoeff;
-        std::vector<Card> _cards;
-        // Each findable position of an enemy (an ally), and which enemy (ally) it holds; no allies'
-        // places for more than 64 allies.
+        // Each findable position of an enemy (an ally), and which enemy (ally) it holds.
         struct Place {
             int32_t i, j;
             uint32_t unit;
         };
-        std::vector<Place> _enemyPlaces;
-        std::vector<Place> _allyPlaces;
+
+    public:
+        // The lists of a ceiling. A ceiling takes the behaviour's while it lasts, so that the
+        // ceilings of one think after another set theirs up in the same room.
+        struct Room {
+            std::vector<Card> cards;
+            std::vector<float> wounds;  // each card's on each enemy, card after card
+            // No allies' places for more than 64 allies.
+            std::vector<Place> enemyPlaces, allyPlaces;
+            // Each enemy's cell (the weighing's distances are to it).
+            std::vector<const CellData*> enemyCells;
+            std::vector<const ServerUnit*> enemies, allies;  // the units of the places
+        };
+
+    private:
+        const AbstractBehavior& _ai;
+        bool _holds = false;
+        float _woundCoeff, _safetyCoeff, _distanceCoeff, _enemiesCoeff;
+        Room _room;
         // The allies the card's search finds from the cell, for an exact card.
         int32_t AlliesFound(const Card& card, const CellData* cell,
                             std::optional<GameData::FireLines::From>& lines) const;
-        // Each enemy's cell (the weighing's distances are to it).
-        std::vector<const CellData*> _enemyCells;
     };
     Decisions RunSomewhereToAttack(float woundWeightCoeff, float cellSafetyWeightCoeff,
                                    float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
@@ -287,6 +302,11 @@ protected:
     // The unit's move cards, as GetCardsForMoveDictionary: while Think runs, collected once; else
     // afresh at each call (the list lasts until the next call).
     const CardsByIndex& MoveCards() const;
+    // The unit's attack cards, as GetCardsForImmediateAttack, collected afresh in a list of the
+    // behaviour (valid until the next call).
+    const CardsByIndex& AttackCards() const;
+    // Sets the list to GetCardsForMoveDictionary's cards, in its room.
+    void CollectMoveCards(CardsByIndex& into) const;
     // The battle takes a move of the unit with the card onto the cell: the move command's
     // own test, which every move the AI chooses passes (knownCost as UseCardRequest::CanMove takes it).
     bool CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost = std::nullopt) const;
@@ -325,6 +345,9 @@ private:
     // that passes slotTest at 6 + its slot (replacing a hand entry of that index in its place).
     static CardsByIndex CollectCards(const ServerUnit* unit, bool (*handTest)(const CardData*),
                                      bool (*slotTest)(const CardData*));
+    // The same into a list, in its room.
+    static void CollectCards(CardsByIndex& into, const ServerUnit* unit, bool (*handTest)(const CardData*),
+                             bool (*slotTest)(const CardData*));
     // Visits (index, card) for each entry of CollectCards(unit, handTest, slotTest), in its order,
     // without building the dictionary.
     template <class Visit>
@@ -364,8 +387,10 @@ private:
         std::vector<Findable> findable;
         bool onePlaceEach = false;  // no unit found at two places (an area finds each once)
         std::vector<ServerUnit*> enemies;
-        std::optional<std::vector<int32_t>> handIds;
-        std::optional<CardsByIndex> moveCards;
+        std::vector<int32_t> handIds;  // kept for its room: read when first asked for in a think
+        bool handIdsKnown = false;
+        CardsByIndex moveCards;  // kept for its room: collected when first asked for in a think
+        bool moveCardsKnown = false;
     };
     bool _thinking = false;
     mutable WhileThinking _whileThinking;
@@ -373,6 +398,7 @@ private:
     void StartThinking();
     mutable std::vector<ServerUnit*> _enemiesAfresh;
     mutable CardsByIndex _moveCardsAfresh;
+    mutable CardsByIndex _attackCards;  // AttackCards' list
     mutable std::vector<const CardData*> _cardValues;  // ChooseBestCardForMove's list of a dictionary's cards
     // Kept between searches so that weighing many cells and facings builds no area or list of
     // its own: each search sets them up afresh (an area search's shapes and the places of the
@@ -409,6 +435,8 @@ private:
     std::shared_ptr<ShapeReaches> _shapeReaches = std::make_shared<ShapeReaches>();
     mutable const ShapeReach* _lastReach = nullptr;
     mutable ShapeKey _lastShape{};
+    // ReachOf for a shape the behaviour meets for the first time (kept for the next).
+    const ShapeReach& ReachMetFirst(Areas::Area& area, const ShapeKey& key) const;
     // The shape's offsets found from its listings (with the area as a buffer).
     std::unique_ptr<ShapeReach> FindReach(Areas::Area& area, const ShapeKey& key) const;
     // What an area search of that shape from the cell finds while thinking: the findable units
@@ -440,6 +468,9 @@ private:
     // GetReachableCells' cells, in the list the behaviour keeps for them (valid until the next call).
     const std::vector<CellData*>& ReachableCells(const CardData* card) const;
     mutable std::vector<CellData*> _reachableCells;
+    // The room of the attack ceilings' lists, between ceilings.
+    mutable AttackCeiling::Room _ceilingRoom;
+    mutable std::vector<ImmediateAttack> _immediateAttacks;  // WeighImmediateAttacks' list
 };
 
 template <class Visit>

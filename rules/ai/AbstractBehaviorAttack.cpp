@@ -354,6 +354,10 @@ const AbstractBehavior::ShapeReach& AbstractBehavior::ReachOf(Areas::Area& area,
     _lastShape = key;
     for (const auto& [known, reach] : *_shapeReaches)
         if (known == key) return *(_lastReach = reach);
+    return ReachMetFirst(area, key);
+}
+
+const AbstractBehavior::ShapeReach& AbstractBehavior::ReachMetFirst(Areas::Area& area, const ShapeKey& key) const {
     // The offsets hang on the shape and its ranges alone, nothing of a board: each shape is found
     // once in the process and kept as found for every behaviour after.
     static std::mutex foundLock;
@@ -478,66 +482,71 @@ AbstractBehavior::AttackCeiling::AttackCeiling(const AbstractBehavior& ai, const
       _woundCoeff(woundWeightCoeff),
       _safetyCoeff(cellSafetyWeightCoeff),
       _distanceCoeff(keepDistanceToEnemyWeightCoeff),
-      _enemiesCoeff(enemiesInUseAreaWeightCoeff) {
+      _enemiesCoeff(enemiesInUseAreaWeightCoeff),
+      _room(std::move(ai._ceilingRoom)) {
+    // The room's lists as the last ceiling left them: emptied, their room kept.
+    _room.cards.clear();
+    _room.wounds.clear();
+    _room.enemyPlaces.clear();
+    _room.allyPlaces.clear();
+    _room.enemyCells.clear();
+    _room.enemies.clear();
+    _room.allies.clear();
     // Each term of the weight grows with its part only for coefficients of no sign; a larger
     // unit searches from its front cells, beside the cell.
     if (!(woundWeightCoeff >= 0.0f && cellSafetyWeightCoeff >= 0.0f && keepDistanceToEnemyWeightCoeff >= 0.0f &&
           enemiesInUseAreaWeightCoeff >= 0.0f) ||
         !ai._thinking || ai._unit->size != 1)
         return;
-    // Each list sized once (a few entries: the board's units).
-    const size_t findable = ai._whileThinking.findable.size();
-    std::vector<const ServerUnit*> enemies, allies;
-    enemies.reserve(findable);
-    allies.reserve(findable);
-    _enemyPlaces.reserve(findable);
-    _allyPlaces.reserve(findable);
+    std::vector<const ServerUnit*>& enemies = _room.enemies;
+    std::vector<const ServerUnit*>& allies = _room.allies;
     for (const Findable& f : ai._whileThinking.findable) {
         const bool enemy = f.occupant->team != ai._unit->team;
         std::vector<const ServerUnit*>& side = enemy ? enemies : allies;
         const auto known = std::find(side.begin(), side.end(), f.occupant);
-        (enemy ? _enemyPlaces : _allyPlaces).push_back({f.i, f.j, static_cast<uint32_t>(known - side.begin())});
+        (enemy ? _room.enemyPlaces : _room.allyPlaces)
+            .push_back({f.i, f.j, static_cast<uint32_t>(known - side.begin())});
         if (known == side.end()) side.push_back(f.occupant);
     }
     if (enemies.size() > 64) return;  // one bit each in AtMost
-    if (allies.size() > 64) _allyPlaces.clear();
-    _enemyCells.reserve(enemies.size());
-    for (const ServerUnit* enemy : enemies) _enemyCells.push_back(enemy->GetCell());
-    _cards.reserve(cards.size());
+    if (allies.size() > 64) _room.allyPlaces.clear();
+    for (const ServerUnit* enemy : enemies) _room.enemyCells.push_back(enemy->GetCell());
     const bool pvp = ai._level->IsPvp();
     constexpr static OffsetBox EVERYWHERE{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
                                           std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
     for (const auto& [index, card] : cards) {
         const ShapeReach* shape = ai.CardShape(card);
         const OffsetBox& reach = shape ? shape->anyFacing : EVERYWHERE;
-        Card weighed{reach,
-                     static_cast<uint32_t>(reach.maxI) - static_cast<uint32_t>(reach.minI),
-                     static_cast<uint32_t>(reach.maxJ) - static_cast<uint32_t>(reach.minJ),
-                     shape && !shape->heldInAnyFacing.empty() ? shape->heldInAnyFacing.data() : nullptr,
-                     shape && !shape->heldInAnyFacing.empty() && Areas::AreaFactory::IgnoresDirection(card->areaType),
-                     {},
-                     card->AffectAllTargets(),
-                     card->HasDamage(),
-                     card->MaxRange(),
-                     card->IsActiveEquip() ? 1.0f : 0.0f};
-        weighed.wounds.reserve(enemies.size());
+        const Card weighed{reach,
+                           static_cast<uint32_t>(reach.maxI) - static_cast<uint32_t>(reach.minI),
+                           static_cast<uint32_t>(reach.maxJ) - static_cast<uint32_t>(reach.minJ),
+                           shape && !shape->heldInAnyFacing.empty() ? shape->heldInAnyFacing.data() : nullptr,
+                           shape && !shape->heldInAnyFacing.empty() &&
+                               Areas::AreaFactory::IgnoresDirection(card->areaType),
+                           _room.wounds.size(),
+                           card->AffectAllTargets(),
+                           card->HasDamage(),
+                           card->MaxRange(),
+                           card->IsActiveEquip() ? 1.0f : 0.0f};
         for (const ServerUnit* enemy : enemies) {
             float w = ai.GetFatalWoundPercent(card, enemy);
             if (pvp && enemy->IsMainHero()) w *= MAIN_HERO_PVP_WEIGHT_INCREASE_COEFF;
             // A sum with a negative part may round past the sum of the others by more than the margin.
             if (weighed.all && w < 0.0f) return;
-            weighed.wounds.push_back(w);
+            _room.wounds.push_back(w);
         }
-        _cards.push_back(std::move(weighed));
+        _room.cards.push_back(weighed);
     }
     _holds = true;
 }
+
+AbstractBehavior::AttackCeiling::~AttackCeiling() { _ai._ceilingRoom = std::move(_room); }
 
 bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight) const {
     std::optional<float> safety;
     std::optional<GameData::FireLines::From> lines;  // from the cell, found at the first line asked
     const int32_t cellI = cell->i, cellJ = cell->j;
-    for (const Card& card : _cards) {
+    for (const Card& card : _room.cards) {
         // The enemies the card's search may find from the cell in some facing: within the
         // facing's area and, for a search that asks it, in a line of fire.
         uint64_t inReach = 0;
@@ -545,7 +554,7 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
         float most = 0.0f, all = 0.0f;
         int32_t farthest = 0;
         bool everyCellKnown = true;
-        for (const Place& place : _enemyPlaces) {
+        for (const Place& place : _room.enemyPlaces) {
             const uint64_t bit = uint64_t{1} << place.unit;
             // The offset's row and column in the reach box (unsigned: below the box wraps past it).
             const uint32_t row = static_cast<uint32_t>(place.i - cellI) - static_cast<uint32_t>(card.reach.minI);
@@ -558,10 +567,10 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
             }
             inReach |= bit;
             ++inReachCount;
-            const float w = card.wounds[place.unit];
+            const float w = _room.wounds[card.wounds + place.unit];
             most = std::max(most, w);
             all += std::max(w, 0.0f);
-            if (const CellData* at = _enemyCells[place.unit])
+            if (const CellData* at = _room.enemyCells[place.unit])
                 farthest = std::max(farthest, AIUtils::Distance(cell, at));
             else
                 everyCellKnown = false;
@@ -592,7 +601,7 @@ int32_t AbstractBehavior::AttackCeiling::AlliesFound(const Card& card, const Cel
                                                      std::optional<GameData::FireLines::From>& lines) const {
     uint64_t found = 0;
     int32_t count = 0;
-    for (const Place& place : _allyPlaces) {
+    for (const Place& place : _room.allyPlaces) {
         const uint64_t bit = uint64_t{1} << place.unit;
         const uint32_t row = static_cast<uint32_t>(place.i - cell->i) - static_cast<uint32_t>(card.reach.minI);
         const uint32_t column = static_cast<uint32_t>(place.j - cell->j) - static_cast<uint32_t>(card.reach.minJ);
@@ -608,8 +617,10 @@ int32_t AbstractBehavior::AttackCeiling::AlliesFound(const Card& card, const Cel
     return count;
 }
 
-std::vector<AbstractBehavior::ImmediateAttack> AbstractBehavior::WeighImmediateAttacks(float woundWeightCoeff) const {
-    std::vector<ImmediateAttack> attacks;
+const std::vector<AbstractBehavior::ImmediateAttack>& AbstractBehavior::WeighImmediateAttacks(
+    float woundWeightCoeff) const {
+    std::vector<ImmediateAttack>& attacks = _immediateAttacks;
+    attacks.clear();
     ForEachCollectedCard(_unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard,
                          [&](int32_t index, const CardData* card) {
                              // The same card again weighs the same.

@@ -2,6 +2,7 @@
 // early or lowering effort instead, defence, area buffs and debuffs, equipping,
 // reloading and a boss's special card.
 
+#include <algorithm>
 #include <limits>
 
 #include "core/GameUtilsCore.h"
@@ -20,6 +21,7 @@ using Operations::UseCardActionCodes;
 
 std::vector<float> AbstractBehavior::CalculateCardsDiscardWeight(const std::vector<const CardData*>& cards) {
     std::vector<float> weights;
+    weights.reserve(std::min(cards.size(), static_cast<size_t>(ServerUnit::HAND_SIZE)));
     for (const CardData* card : cards) {
         if (weights.size() == static_cast<size_t>(ServerUnit::HAND_SIZE)) break;
         if (card->IsMove() || card->IsJump())
@@ -37,6 +39,7 @@ std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::DiscardSomeCards(f
     if (!_unit->CanDropCards() || _unit->GetHand().size() <= 1) return nullptr;
     std::vector<float> weights = CalculateCardsDiscardWeight(_unit->GetHand());
     std::vector<int32_t> chosen;
+    chosen.reserve(2);
     for (int pass = 0; pass < 2; ++pass) {
         int32_t best = -1;
         for (size_t n = 0; n < weights.size(); ++n)
@@ -49,7 +52,7 @@ std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::DiscardSomeCards(f
     if (chosen.size() != 2) return nullptr;
     auto request = std::make_unique<GameOperations::DropCardsRequest>();
     request->unitId = _unit->id;
-    request->cardsToDrop = chosen;
+    request->cardsToDrop = std::move(chosen);
     return std::make_unique<Decision>(weightCoeff * 100.0f, std::move(request));
 }
 

@@ -99,7 +99,13 @@ std::vector<AbstractBehavior::PathStep> AbstractBehavior::StepsWithinReach(const
 }
 
 AbstractBehavior::CardsByIndex AbstractBehavior::GetCardsForMoveDictionary() const {
-    return CollectCards(_unit, IsMoveCard, IsMoveCard);
+    CardsByIndex cards;
+    CollectMoveCards(cards);
+    return cards;
+}
+
+void AbstractBehavior::CollectMoveCards(CardsByIndex& into) const {
+    CollectCards(into, _unit, IsMoveCard, IsMoveCard);
 }
 
 std::vector<AbstractBehavior::CardsToMove> AbstractBehavior::SplitMoveCardsByCat(const CardsByIndex& cards) const {
@@ -239,7 +245,7 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
     UnitAndLevelNullCheck();
     // Without a card to attack with no group of move cards is weighed: the groups are made
     // only when there is one.
-    const CardsByIndex attackCards = GetCardsForImmediateAttack(_unit);
+    const CardsByIndex& attackCards = AttackCards();
     if (attackCards.empty()) return decisions;
     const std::vector<CardsToMove> groups = SplitMoveCardsByCat(moveCards);
     if (groups.empty()) return decisions;

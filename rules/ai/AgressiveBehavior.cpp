@@ -38,7 +38,7 @@ AbstractBehavior::Decisions AgressiveBehavior::CalculateDecisions() {
     }
     const float woundCoeff = _unit->GetActionsCount() > 1 ? 1.5f : 1.0f;
     // The attacks from where the unit stands, weighed once for both looks at them.
-    const std::vector<ImmediateAttack> attacks = WeighImmediateAttacks(woundCoeff);
+    const std::vector<ImmediateAttack>& attacks = WeighImmediateAttacks(woundCoeff);
     // A kill: an attack weighing more than 80 on its wound alone. Without one the list of kills
     // is not made, only its draws (one for each attack, as AttackSomeone would list them), so
     // that the battle's random numbers stay as they were.

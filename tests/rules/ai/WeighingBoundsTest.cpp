@@ -293,6 +293,79 @@ TEST_F(WeighingBoundsTest, AnAttackCeilingIsNeverBelowTheWeightAndLeavesOutWhatN
     }
 }
 
+// A behaviour that, while it thinks, sets up one ceiling after another, each with the unit's attack
+// cards from a given one on, and notes each one's answers for every cell at a few weights.
+class CeilingsInTurnBehavior : public KorvaneServer::AI::New::AbstractBehavior {
+public:
+    CeilingsInTurnBehavior(KorvaneServer::ServerUnit& unit, std::vector<size_t> firstCards)
+        : firstCards(std::move(firstCards)) {
+        SetUnit(&unit);
+    }
+    Decisions CalculateDecisions() override {
+        BuildDangerousAreas();
+        const CardsByIndex all = GetCardsForImmediateAttack(unit());
+        answers.clear();
+        for (size_t first : firstCards) {
+            CardsByIndex cards;
+            size_t n = 0;
+            for (const auto& [index, card] : all)
+                if (n++ >= first) cards.Add(index, card);
+            const AttackCeiling ceiling(*this, cards, 1.0f, 1.0f, 0.1f, 1.0f);
+            std::vector<bool> atMost;
+            const auto& map = level()->map;
+            for (int32_t i = 0; i < map.cellNumI; ++i)
+                for (int32_t j = 0; j < map.cellNumJ; ++j)
+                    for (float weight : {0.0f, 60.0f, 120.0f, 180.0f})
+                        atMost.push_back(ceiling.Holds() && ceiling.AtMost(map.GetCellData(i, j), weight));
+            answers.push_back(std::move(atMost));
+        }
+        return {};
+    }
+    std::vector<size_t> firstCards;
+    std::vector<std::vector<bool>> answers;  // by ceiling: by cell, then by weight
+};
+
+TEST_F(WeighingBoundsTest, ACeilingSetUpAfterOthersAnswersAsTheFirstOfANewBehaviour) {
+    // Ceilings one after another, in one think and in the next after the board changed, each with
+    // fewer cards, enemies or allies than the one before: each gives what a new behaviour's gives.
+    struct Case {
+        const char* name;
+        std::vector<Unit> units;  // the first is the AI's, the second moves away between thinks
+        std::vector<size_t> firstCards;
+    };
+    const std::vector<Case> cases = {
+        {"every card, then the last ones",
+         {{0, 0, 1, {SPLASH, BLAST, BEAM, GUN}}, {5, 5, 0, {}}, {2, 7, 0, {}, 4}, {6, 2, 0, {}}, {4, 4, 1, {}}},
+         {0, 2, 3, 1}},
+        {"one card, then every card",
+         {{3, 3, 1, {BEAM, SPLASH}}, {3, 6, 0, {}}, {6, 3, 0, {}, 30}, {1, 1, 1, {}}, {8, 8, 0, {}}},
+         {1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerUnit& unit = LoadWithUnits({}, c.units);
+        ServerUnit* moving = board->GetCell(c.units[1].i, c.units[1].j)->occupant();
+        ASSERT_NE(moving, nullptr);
+        CeilingsInTurnBehavior kept(unit, c.firstCards);
+        for (int think = 0; think < 2; ++think) {
+            SCOPED_TRACE(think);
+            if (think == 1) moving->SetCell(board->GetCell(9, 0));
+            kept.Think();
+            ASSERT_EQ(kept.answers.size(), c.firstCards.size());
+            for (size_t k = 0; k < c.firstCards.size(); ++k) {
+                SCOPED_TRACE(k);
+                CeilingsInTurnBehavior fresh(unit, {c.firstCards[k]});
+                fresh.Think();
+                ASSERT_EQ(fresh.answers.size(), 1u);
+                // Some cells' attacks may outweigh some of the weights, some none.
+                EXPECT_NE(std::count(fresh.answers[0].begin(), fresh.answers[0].end(), false), 0);
+                EXPECT_NE(std::count(fresh.answers[0].begin(), fresh.answers[0].end(), true), 0);
+                EXPECT_EQ(kept.answers[k], fresh.answers[0]);
+            }
+        }
+    }
+}
+
 TEST_F(WeighingBoundsTest, ARunsBoundIsNeverBelowItsWeight) {
     // Enemies at several distances, one behind a wall the path goes round, one sturdier.
     LoadWithWalls({{3, 1}, {3, 2}, {3, 3}});
