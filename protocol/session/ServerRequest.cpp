@@ -46,7 +46,7 @@ SessionLocalBattle g_localBattle;
 // straight from the keyed fields where that gives what the table's bytes give;
 // else the table goes through its wire bytes straight from and to the fields,
 // checked as a server checks a request's table.
-std::shared_ptr<Operations::AbstractOperation> CopyThroughWire(const Operations::AbstractOperation& operation) {
+std::unique_ptr<Operations::AbstractOperation> CopyThroughWire(const Operations::AbstractOperation& operation) {
     const korv::ClassInfo& info = operation.GetClassInfo();
     if (!info.create)
         throw korv::InvalidOperationException(
@@ -54,7 +54,7 @@ std::shared_ptr<Operations::AbstractOperation> CopyThroughWire(const Operations:
     std::unique_ptr<korv::Serializable> copy = info.create();
     // Straight from the keyed fields where that gives what the bytes give.
     if (korv::serialization::CopyTableKeyed(operation, *copy))
-        return std::shared_ptr<Operations::AbstractOperation>(static_cast<Operations::AbstractOperation*>(copy.release()));
+        return std::unique_ptr<Operations::AbstractOperation>(static_cast<Operations::AbstractOperation*>(copy.release()));
     copy = info.create();
     korv::ScratchBytes scratch;
     korv::Bytes& table = *scratch;
@@ -64,7 +64,7 @@ std::shared_ptr<Operations::AbstractOperation> CopyThroughWire(const Operations:
     korv::wire::TableIndex index;
     korv::wire::SkipTableAt(check, budget, index);
     if (table.front() != 0) korv::serialization::FromCheckedWireTable(table, *copy, index);  // a count of 0 is one byte 0
-    return std::shared_ptr<Operations::AbstractOperation>(static_cast<Operations::AbstractOperation*>(copy.release()));
+    return std::unique_ptr<Operations::AbstractOperation>(static_cast<Operations::AbstractOperation*>(copy.release()));
 }
 
 }  // namespace
@@ -151,7 +151,8 @@ void ServerRequest::LocalUpdate(float frameSeconds) {
         }
         std::shared_ptr<AbstractOperation> parked = std::move(entry.request);
         _delayedRequests.erase(_delayedRequests.begin() + static_cast<std::ptrdiff_t>(i));
-        std::shared_ptr<AbstractOperation> copy = CopyThroughWire(*parked);
+        // Owned here alone: the copy lives until its answer has been handled.
+        const std::unique_ptr<AbstractOperation> copy = CopyThroughWire(*parked);
         std::shared_ptr<AbstractResponse> response;
         auto* command = korv::ClassCast<GameOperations::AbstractGameOperation>(copy.get());
         if (command && _serverGameLogic) {
