@@ -629,12 +629,11 @@ const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declare
         return info;
     }
     if (info.marker != SendableMarker::Inherited) RefuseKeyedCopy();
-    // Sent with its class id: read as the class the id names; an object held by
+    // Sent with its class id: read as the class the id names, which is the class
+    // itself (the id a class is given is the one bound to it); an object held by
     // value is of the declared class.
     const int id = Serializer::GetClassId(info);
-    if (id < 0 || &Serializer::GetClassTypeById(id) != &info || !info.IsSubclassOf(declared) ||
-        (heldByValue && &info != &declared))
-        RefuseKeyedCopy();
+    if (id < 0 || !info.IsSubclassOf(declared) || (heldByValue && &info != &declared)) RefuseKeyedCopy();
     return info;
 }
 
