@@ -464,22 +464,26 @@ constexpr size_t kKeyedMostBytes = wire::kDefaultMaxElements / 2;
 // been copied already or an optional field being null in both objects).
 enum class KeyedStep : uint8_t { Reset, Done, Read };
 
-// The keyed fields of source set into target, an object of the same class, as
-// the reader fills target from the table the writer makes of source (withId:
-// with its class id). Gives how many fields travel; when none does and there is
-// no class id, nothing is read and target is left as it is.
-size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Serializable& target, bool withId) {
+// Where the run of fields copied by their keyed copies stopped, and why: at a
+// field without a keyed copy (Taken: the field is taken from the start), whose
+// keyed copy refused (Refused: its value goes through bytes), or null in the
+// source but not in the target (Reset: it reads as null).
+enum class KeyedStop : uint8_t { Taken, Refused, Reset };
+
+// The rest of CopyKeyedEntries, from the field at which its run of keyed copies
+// stopped (the fields before it copied, sent of them travelling, and nothing
+// left to set in them): what stopped the run is taken as that field's first
+// step, and every later field is taken as it comes.
+size_t CopyKeyedEntriesFrom(const ClassInfo& info, const Serializable& source, Serializable& target, bool withId,
+                            KeyedCopy& state, size_t sent, size_t first, KeyedStop stop) {
     static const Value kNull;
-    KeyedCopy state;
     const size_t n = info.fields.size();
-    if (n > 255) RefuseKeyedCopy();
     KeyedStep steps[256];
     uint32_t offsets[256];
     // The values written, and the index of their tables, once a field is read from bytes.
     std::optional<ScratchBytes> scratch;
     std::optional<wire::TableIndex> index;
-    size_t sent = 0;
-    size_t elements = n;
+    const size_t elements = n;
     // Whether a field is left for the second pass (a reset that changes the
     // target, or a read from bytes); with none, the copy is complete after the first.
     bool later = false;
@@ -487,24 +491,33 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
         // First the keyed copies are made and every other value is written: every
         // refusal of the whole copy comes here, before a value is read from bytes.
         std::optional<wire::TableWriting> writing;
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = first; i < n; ++i) {
             const FieldInfo& field = info.fields[i];
-            if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
-            // The keyed copy, where the field has one, also tells whether it is null.
             bool null = false;
-            if (field.copyKeyed) {
-                // Sets the field only when the whole value is copied.
-                try {
-                    if (field.copyKeyed(source, target, state)) {
-                        ++sent;
-                        steps[i] = KeyedStep::Done;
-                        continue;
-                    }
-                    null = true;
-                } catch (const KeyedCopyRefused&) {
+            if (i == first && stop != KeyedStop::Taken) {
+                // The run's checks and keyed copy have been made for this field.
+                if (stop == KeyedStop::Reset) {
+                    steps[i] = KeyedStep::Reset;
+                    later = true;
+                    continue;
                 }
             } else {
-                null = field.isNull(source);
+                if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
+                // The keyed copy, where the field has one, also tells whether it is null.
+                if (field.copyKeyed) {
+                    // Sets the field only when the whole value is copied.
+                    try {
+                        if (field.copyKeyed(source, target, state)) {
+                            ++sent;
+                            steps[i] = KeyedStep::Done;
+                            continue;
+                        }
+                        null = true;
+                    } catch (const KeyedCopyRefused&) {
+                    }
+                } else {
+                    null = field.isNull(source);
+                }
             }
             if (null) {
                 // Left out of the table: a required field is refused.
@@ -547,7 +560,7 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
     // Then the fields are set in field order, as the reader sets them.
     std::optional<KorvaneServer::Utils::IndexInUse> use;
     if (index) use.emplace(*index, **scratch);
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = first; i < n; ++i) {
         const FieldInfo& field = info.fields[i];
         switch (steps[i]) {
             case KeyedStep::Reset:
@@ -562,6 +575,42 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
             }
         }
     }
+    return sent;
+}
+
+// The keyed fields of source set into target, an object of the same class, as
+// the reader fills target from the table the writer makes of source (withId:
+// with its class id). Gives how many fields travel; when none does and there is
+// no class id, nothing is read and target is left as it is. The fields are
+// taken in a run of keyed copies for as long as each copies its value or is null
+// in both objects (nothing is then left for a second pass); the first field
+// that needs more hands the rest to CopyKeyedEntriesFrom.
+size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Serializable& target, bool withId) {
+    KeyedCopy state;
+    const FieldInfo* const fields = info.fields.data();
+    const size_t n = info.fields.size();
+    if (n > 255) RefuseKeyedCopy();
+    size_t sent = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const FieldInfo& field = fields[i];
+        if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
+        if (!field.copyKeyed) return CopyKeyedEntriesFrom(info, source, target, withId, state, sent, i, KeyedStop::Taken);
+        try {
+            if (field.copyKeyed(source, target, state)) {
+                ++sent;
+                continue;
+            }
+        } catch (const KeyedCopyRefused&) {
+            return CopyKeyedEntriesFrom(info, source, target, withId, state, sent, i, KeyedStop::Refused);
+        }
+        // Null in the source: left out of the table, which refuses a required
+        // field; it reads as null, and one already null stays as it is.
+        if (!field.isOptional) RefuseKeyedCopy();
+        if (!field.isNull(target))
+            return CopyKeyedEntriesFrom(info, source, target, withId, state, sent, i, KeyedStop::Reset);
+    }
+    if (n + state.elements > kKeyedMostBytes) RefuseKeyedCopy();
+    if (sent == 0 && !withId) return 0;
     return sent;
 }
 
@@ -580,12 +629,11 @@ const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declare
         return info;
     }
     if (info.marker != SendableMarker::Inherited) RefuseKeyedCopy();
-    // Sent with its class id: read as the class the id names; an object held by
+    // Sent with its class id: read as the class the id names, which is the class
+    // itself (the id a class is given is the one bound to it); an object held by
     // value is of the declared class.
     const int id = Serializer::GetClassId(info);
-    if (id < 0 || &Serializer::GetClassTypeById(id) != &info || !info.IsSubclassOf(declared) ||
-        (heldByValue && &info != &declared))
-        RefuseKeyedCopy();
+    if (id < 0 || !info.IsSubclassOf(declared) || (heldByValue && &info != &declared)) RefuseKeyedCopy();
     return info;
 }
 

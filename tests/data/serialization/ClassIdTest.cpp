@@ -237,6 +237,38 @@ TEST(ClassRegistry, RebindingMovesTheClassId) {
     EXPECT_EQ(Serializer::GetClassId(Circle::StaticClassInfo()), -1);
 }
 
+// The id a class is given names that class, whatever was bound and rebound
+// before: a keyed copy reads an object back as its own class on that alone.
+TEST(ClassRegistry, TheIdOfAClassNamesItAfterEveryBinding) {
+    const ClassInfo& circle = Circle::StaticClassInfo();
+    const ClassInfo& square = Square::StaticClassInfo();
+    const auto check = [&](const char* step) {
+        for (const ClassInfo* type : {&circle, &square}) {
+            const int id = Serializer::GetClassId(*type);
+            if (id >= 0) {
+                EXPECT_EQ(&Serializer::GetClassTypeById(id), type) << step << ": " << type->name;
+            }
+        }
+    };
+    ScopedClassBinding first(kCircleId, circle);
+    check("bound once");
+    {
+        ScopedClassBinding second(kSquareId, circle);
+        check("bound to two ids");
+        EXPECT_EQ(Serializer::GetClassId(circle), kSquareId);
+        {
+            ScopedClassBinding over(kSquareId, square);
+            check("its latest id bound to another class");
+            EXPECT_EQ(Serializer::GetClassId(square), kSquareId);
+            ScopedClassBinding cleared(kCircleId, square);
+            check("its first id bound to another class as well");
+            EXPECT_EQ(Serializer::GetClassId(circle), -1);
+        }
+        check("the bindings undone");
+    }
+    check("back to one binding");
+}
+
 // A subclass with no class info of its own: its objects give their base's info.
 struct CircleWithoutInfo : Circle {};
 

@@ -73,6 +73,39 @@ const ClassInfo& PrefilledHolder::StaticClassInfo() {
             .Build();
     return info;
 }
+// Between keyed fields, a field whose keyed copy refuses a value it holds (any),
+// an optional one whose fresh value is not null (maybe), and one without a keyed
+// copy (flags): each may be the first of the fields that need more than a keyed copy.
+struct Mixed : korv::Serializable {
+    int32_t first = 0;                 // key 0
+    korv::Value any;                   // key 1, optional
+    std::optional<int32_t> maybe = 5;  // key 2, optional
+    std::vector<bool> flags;           // key 3
+    int32_t last = 0;                  // key 4
+    KORV_SERIALIZABLE(Mixed)
+};
+const ClassInfo& Mixed::StaticClassInfo() {
+    static const ClassInfo info = korv::ClassBuilder<Mixed>("Mixed", "Tests.Mixed", korv::SendableMarker::Own)
+                                      .Field<&Mixed::first>("first", 0)
+                                      .Optional<&Mixed::any>("any", 1)
+                                      .Optional<&Mixed::maybe>("maybe", 2)
+                                      .Field<&Mixed::flags>("flags", 3)
+                                      .Field<&Mixed::last>("last", 4)
+                                      .Build();
+    return info;
+}
+std::function<std::unique_ptr<Serializable>()> MixedOf(korv::Value any, std::optional<int32_t> maybe) {
+    return [any, maybe] {
+        auto m = std::make_unique<Mixed>();
+        m->first = 1;
+        m->any = any;
+        m->maybe = maybe;
+        m->flags = {true, false};
+        m->last = 9;
+        return m;
+    };
+}
+
 void Fill(Prefilled& p, std::vector<int32_t> ints, std::vector<Color> colors, std::string text) {
     p.ints = std::move(ints);
     p.colors = std::move(colors);
@@ -171,6 +204,11 @@ TEST_F(KeyedCopyTest, AValueCopyIsWhatItsWireBytesReadBackToOrIsRefused) {
              h.signals.emplace_back().turn = 2;
              h.shapesById.Add(9, Shape{});
          }), HeldByValue::StaticClassInfo(), true},
+        {"a refused value, then a reset and a field without a keyed copy", MixedOf(korv::Value(int32_t{3}), std::nullopt),
+         Mixed::StaticClassInfo(), true},
+        {"a reset, then a field without a keyed copy", MixedOf(korv::Value(), std::nullopt), Mixed::StaticClassInfo(),
+         true},
+        {"a field without a keyed copy after keyed ones", MixedOf(korv::Value(), 6), Mixed::StaticClassInfo(), true},
         {"a subclass with nothing but its class id", [] { return std::make_unique<PingSignal>(); },
          Signal::StaticClassInfo(), true},
         {"a short chain", [] { return ChainOf(3); }, Chain::StaticClassInfo(), true},
@@ -252,6 +290,12 @@ TEST_F(KeyedCopyTest, ATableCopyIsWhatItsWireBytesReadBackTo) {
          }), true},
         {"one field set, the other reset", Make<Sparse>([](Sparse& s) { s.shape = std::make_unique<Shape>(); }),
          Make<Sparse>([](Sparse& s) { s.amount = 3; }), true},
+        {"a refused value, then a reset and a field without a keyed copy",
+         MixedOf(korv::Value(std::string("any")), std::nullopt), [] { return std::make_unique<Mixed>(); }, true},
+        {"a reset, then a field without a keyed copy", MixedOf(korv::Value(), std::nullopt),
+         [] { return std::make_unique<Mixed>(); }, true},
+        {"a field without a keyed copy after keyed ones", MixedOf(korv::Value(), 6),
+         [] { return std::make_unique<Mixed>(); }, true},
         {"fields sharing a key", Make<SharedKey>([](SharedKey& k) { k.first = 1; }),
          [] { return std::make_unique<SharedKey>(); }, false},
         {"an object of another class", [] { return std::make_unique<Noted>(); }, Make<Sparse>([](Sparse&) {}), false},
