@@ -15,6 +15,7 @@
 #include "core/Event.h"
 #include "core/Stream.h"
 #include "protocol/messages/events/SpawnEvent.h"
+#include "rules/board/AreaShapes.h"
 #include "rules/board/CellMapData.h"
 #include "rules/board/FireLines.h"
 #include "rules/board/KeptPaths.h"
@@ -106,6 +107,9 @@ public:
     const std::vector<CellData>& FileCells() const { return _cells; }
     // The paths the board's searches found lately (PathFinder::FindPath keeps and reads them).
     PathFind::KeptPaths& PathsKept() const { return _keptPaths; }
+    // One area per shape for the card uses on this board: a use sets up the area of its card's
+    // shape, looks through it and is done with it before the next use asks for one.
+    Areas::AreaShapes& UseAreas() const { return _useAreas; }
 
     // ---- queries ----
     CellData* GetCell(int32_t i, int32_t j) const { return map.GetCellData(i, j); }
@@ -289,6 +293,7 @@ private:
     int64_t _currentTurnIndex = 0;
     mutable PathFind::KeptPaths _keptPaths;
     mutable FireLines _fireLines;
+    mutable Areas::AreaShapes _useAreas;
 };
 
 }  // namespace KorvaneServer::GameData

@@ -1,13 +1,16 @@
 #pragma once
 // The cells a card use affects while they are gathered: a set that lists its cells as
 // korv::HashSet does, in the order of their slots, a removed cell's slot taken by the next
-// cell added (the slot freed last first). It looks through its slots instead of hashing and
-// allocates once when room is made first: such a set holds a few dozen cells at most. A
-// 256-bit filter of the cells it has held spares the look for most cells it never held.
+// cell added (the slot freed last first). It looks through its slots instead of hashing:
+// such a set holds a few dozen cells at most. The slots are the cells themselves (an empty
+// one is free), so that the set, once gathered, can hand them over as its list; the freed
+// slots wait on a stack of their own, made at the first removal. A 256-bit filter of the
+// cells it has held spares the look for most cells it never held.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace KorvaneServer::GameData {
@@ -31,12 +34,11 @@ public:
         const uint64_t bit = FilterBit(cell, word);
         if ((_filter[word] & bit) != 0 && Look(cell) >= 0) return false;
         _filter[word] |= bit;  // kept when the cell is removed: a set bit only means "look"
-        if (_freeList >= 0) {
-            Slot& slot = _slots[static_cast<size_t>(_freeList)];
-            _freeList = slot.nextFree;
-            slot = Slot{cell, -1};
+        if (!_freed.empty()) {
+            _slots[static_cast<size_t>(_freed.back())] = cell;
+            _freed.pop_back();
         } else {
-            _slots.push_back(Slot{cell, -1});
+            _slots.push_back(cell);
         }
         ++_count;
         return true;
@@ -53,13 +55,13 @@ public:
     template <class Test>
     void RemoveIf(Test picked) {
         for (size_t at = 0; at < _slots.size(); ++at)
-            if (_slots[at].cell && picked(_slots[at].cell)) Free(static_cast<int32_t>(at));
+            if (_slots[at] && picked(_slots[at])) Free(static_cast<int32_t>(at));
     }
 
     template <class Test>
     bool AllOf(Test test) const {
-        for (const Slot& slot : _slots)
-            if (slot.cell && !test(slot.cell)) return false;
+        for (CellData* cell : _slots)
+            if (cell && !test(cell)) return false;
         return true;
     }
 
@@ -67,23 +69,24 @@ public:
     std::vector<CellData*> List() const {
         std::vector<CellData*> cells;
         cells.reserve(_count);
-        for (const Slot& slot : _slots)
-            if (slot.cell) cells.push_back(slot.cell);
+        for (CellData* cell : _slots)
+            if (cell) cells.push_back(cell);
         return cells;
+    }
+
+    // The same list, made of the slots themselves: the set is spent.
+    std::vector<CellData*> TakeList() && {
+        if (_count != _slots.size()) std::erase(_slots, nullptr);
+        return std::move(_slots);
     }
 
     template <class Visit>
     void ForEach(Visit visit) const {
-        for (const Slot& slot : _slots)
-            if (slot.cell) visit(slot.cell);
+        for (CellData* cell : _slots)
+            if (cell) visit(cell);
     }
 
 private:
-    struct Slot {
-        CellData* cell = nullptr;  // null: a free slot
-        int32_t nextFree = -1;
-    };
-
     // The filter's bit of a cell: a cell whose bit is clear was never added.
     static uint64_t FilterBit(const CellData* cell, size_t& word) {
         const auto mixed = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(cell)) * 0x9E3779B97F4A7C15ull;
@@ -102,21 +105,21 @@ private:
     // The slot of the cell, looked for slot by slot; -1 for none.
     int32_t Look(const CellData* cell) const {
         for (size_t at = 0; at < _slots.size(); ++at)
-            if (_slots[at].cell == cell) return static_cast<int32_t>(at);
+            if (_slots[at] == cell) return static_cast<int32_t>(at);
         return -1;
     }
 
     void Free(int32_t at) {
-        Slot& slot = _slots[static_cast<size_t>(at)];
-        slot.cell = nullptr;
-        slot.nextFree = _freeList;
-        _freeList = at;
+        _slots[static_cast<size_t>(at)] = nullptr;
+        _freed.push_back(at);
         --_count;
     }
 
-    std::vector<Slot> _slots;
+    // A held cell, or null for a free slot.
+    std::vector<CellData*> _slots;
+    // The free slots, the one freed last on top.
+    std::vector<int32_t> _freed;
     std::array<uint64_t, 4> _filter{};
-    int32_t _freeList = -1;
     size_t _count = 0;
 };
 

@@ -125,13 +125,14 @@ void UseCardProcessor::CreateAndPrepareAllActions(const std::vector<CellData*>& 
     const size_t additional =
         _card->HasAdditionalAction() ? (onTargets ? targets.size() : 0) + (onSelf ? 1 : 0) : 0;
     _actions.reserve(_actions.size() + targets.size() + additional);
-    if (!_mutableData.empty()) _earlierMutableData.push_back(std::exchange(_mutableData, {}));
-    _mutableData.reserve(targets.size());
+    const bool inPlace = !_firstMutableData && _mutableDataLists.empty() && targets.size() == 1;
+    if (!inPlace && !targets.empty()) _mutableDataLists.emplace_back().reserve(targets.size());
     for (CellData* cell : targets) {
         std::unique_ptr<Action> action = Actions::ActionFactory::Create(_card->actionType, _level);
         if (!action) continue;  // a jump has no action (nor working copy)
-        CardActionMutableData& data =
-            _mutableData.emplace_back(_card, _card->actionType, std::span<const int32_t>(_card->actionParameters));
+        const std::span<const int32_t> parameters(_card->actionParameters);
+        CardActionMutableData& data = inPlace ? _firstMutableData.emplace(_card, _card->actionType, parameters)
+                                              : _mutableDataLists.back().emplace_back(_card, _card->actionType, parameters);
         action->SetData(_unit, _card, Action::DataType::Normal, cell, _qtePercent);
         action->SetCardActionMutableData(&data);
         if (_actionsPower != 0) action->SetPower(_actionsPower);
@@ -150,11 +151,15 @@ void UseCardProcessor::CreateAndPrepareAllActions(const std::vector<CellData*>& 
 }
 
 UseCardProcessor::CardActionMutableData* UseCardProcessor::MainMutableData(size_t k) {
-    for (std::vector<CardActionMutableData>& earlier : _earlierMutableData) {
-        if (k < earlier.size()) return &earlier[k];
-        k -= earlier.size();
+    if (_firstMutableData) {
+        if (k == 0) return &*_firstMutableData;
+        --k;
     }
-    return k < _mutableData.size() ? &_mutableData[k] : nullptr;
+    for (std::vector<CardActionMutableData>& list : _mutableDataLists) {
+        if (k < list.size()) return &list[k];
+        k -= list.size();
+    }
+    return nullptr;
 }
 
 void UseCardProcessor::ApplyCustomModifierActions(const std::vector<CellData*>& targets) {

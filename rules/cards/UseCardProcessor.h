@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -129,11 +130,12 @@ private:
     std::vector<std::vector<int32_t>> _customModifierParameters;
     bool _shouldCheckTriggerCards = true;
     int32_t _actionsPower = 0;
-    // The main actions' working copies, one per target, in target order. Room for all of them is
-    // made before the first is added, so that the addresses the actions hold stay valid; the copies
-    // of a calculation that threw and is tried again are kept aside, in order, for the same reason.
-    std::vector<CardActionMutableData> _mutableData;
-    std::vector<std::vector<CardActionMutableData>> _earlierMutableData;
+    // The main actions' working copies, one per target, in target order, over every calculation
+    // tried (one that threw and is tried again keeps its copies). The actions hold their addresses,
+    // so none ever moves: the only copy of a first calculation on one target (the usual use) stands
+    // in place, and the copies of any other calculation in a list whose room is made at once.
+    std::optional<CardActionMutableData> _firstMutableData;
+    std::vector<std::vector<CardActionMutableData>> _mutableDataLists;
     // The cards of the UseTriggerCard chain being followed, outermost first.
     std::vector<const CardData*> _triggerChain;
 };

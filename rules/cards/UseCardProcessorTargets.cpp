@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Exceptions.h"
 #include "core/Numbers.h"
-#include "rules/board/AreaFactory.h"
+#include "rules/board/AreaShapes.h"
 #include "rules/board/BulletTracer.h"
 #include "rules/board/CellData.h"
 #include "rules/board/LevelData.h"
@@ -66,7 +67,7 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
         throw korv::ArgumentException("Wrong parameters !unit: " + MissingText(!unit) + " card: " +
                                       MissingText(!card) + " target: " + MissingText(!target) +
                                       " level: " + MissingText(!level));
-    std::unique_ptr<Areas::Area> area = Areas::AreaFactory::Create(card->areaType);
+    Areas::Area* area = level->UseAreas().Get(card->areaType);
     CellSlotSet result;
     bool inRange = false;
     // A unit of one cell fronts from its cell: its list of front cells is that cell alone.
@@ -145,11 +146,11 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
         return occupant && occupant->GetOccupiedCells().size() > 1 && occupant->GetCell() ? occupant->GetCell() : cell;
     };
     if (result.AllOf([&](CellData* cell) { return counted(cell) == cell; }))
-        return result.List();  // nothing to merge: the same list
+        return std::move(result).TakeList();  // nothing to merge: the same list
     CellSlotSet collapsed;
     collapsed.Reserve(result.Count());
     result.ForEach([&](CellData* cell) { collapsed.Add(counted(cell)); });
-    return collapsed.List();
+    return std::move(collapsed).TakeList();
 }
 
 bool UseCardProcessor::TargetsValidationIsRequired(const CardData* card) {

@@ -69,6 +69,10 @@ void ServerUnit::AddCards(const std::vector<int32_t>& cardIds) {
 
 void ServerUnit::SetHand(const std::vector<int32_t>* cardIds) {
     if (!cardIds) return;
+    // Every card a unit holds is the card table's card of its id, so a hand that already holds
+    // cards of these ids in this order is the hand the ids make (a request names the hand as it is).
+    const auto held = [](const CardData* card, int32_t cardId) { return card && cardId != 0 && card->id == cardId; };
+    if (std::equal(_hand.begin(), _hand.end(), cardIds->begin(), cardIds->end(), held)) return;
     _hand.clear();
     for (int32_t cardId : *cardIds) _hand.push_back(GameData::CardsDB::Get(cardId));
 }

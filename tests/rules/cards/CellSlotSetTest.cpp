@@ -1,9 +1,10 @@
 // The card use's gathering set of cells lists its cells as the ordered set does, removals and
-// the reuse of freed slots included.
+// the reuse of freed slots included, also when it hands its slots over as the list.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Dictionary.h"
@@ -46,6 +47,8 @@ TEST(CellSlotSetTest, ListsItsCellsAsTheOrderedSet) {
         }
         EXPECT_EQ(set.List(), std::vector<CellData*>(expected.begin(), expected.end())) << c.what;
         EXPECT_EQ(set.Count(), expected.Count()) << c.what;
+        // Handed over, the slots are the same list.
+        EXPECT_EQ(std::move(set).TakeList(), std::vector<CellData*>(expected.begin(), expected.end())) << c.what;
     }
 }
 
@@ -73,6 +76,10 @@ TEST(CellSlotSetTest, RemovesPickedCellsInListingOrder) {
     EXPECT_EQ(set.List(), std::vector<CellData*>(expected.begin(), expected.end()));
     EXPECT_FALSE(set.Add(nullptr));
     EXPECT_FALSE(set.Contains(nullptr));
+    // Freed slots still free when the set hands its slots over are left out.
+    set.RemoveIf([](const CellData* cell) { return cell->i == 5; });
+    for (CellData& cell : extra) expected.Remove(&cell);
+    EXPECT_EQ(std::move(set).TakeList(), std::vector<CellData*>(expected.begin(), expected.end()));
 }
 
 // The filter that spares the look through the slots fills up: with more cells than it has bits,

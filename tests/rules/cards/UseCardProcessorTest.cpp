@@ -249,6 +249,42 @@ TEST_F(UseCardProcessorTest, ModifiersChangeEachMainActionBeforeItCalculates) {
     EXPECT_EQ(enemy.health, 3);
 }
 
+// The working copies stand in place for a use on one cell and in a list for a use on several:
+// a modifier reaches every main action either way.
+TEST_F(UseCardProcessorTest, ModifiersReachTheMainActionOfEveryTargetCell) {
+    ServerUnit& user = a.Place(1, 0, 3, 0);
+    ServerUnit& near = a.Place(1, 1, 5, 3);
+    ServerUnit& beside = a.Place(1, 1, 5, 4);
+    CardData single = MakeCard(1, ActionType::Damage, {4, 0, 0});
+    CardData area = MakeCard(2, ActionType::Damage, {4, 0, 0});
+    area.selectionType = CardData::SelectionType::Cell;
+    area.radius = 1;
+    CardsDB::SetItems({single, area});
+
+    struct Case {
+        const char* what;
+        int32_t card;
+        size_t actions;
+        int32_t nearHealth, besideHealth;
+    };
+    const std::vector<Case> cases = {
+        {"one target cell", 1, 1, near.health - 7, beside.health},
+        {"the nine cells of an area", 2, 9, near.health - 14, beside.health - 7},
+    };
+    for (const Case& c : cases) {
+        for (int32_t n = 0; n < 4; ++n) draws.Enqueue(0);
+        UseCardProcessor use;
+        use.Setup(&user, CardsDB::Get(c.card), -1, a.Cell(5, 3), a.board.get(), -1, true);
+        const std::vector<int32_t> replace{1, 4, 7};  // Param1, Replace, 7
+        use.AddCustomModifierParameters(&replace);
+        use.Use();
+        EXPECT_EQ(use.GetActions().size(), c.actions) << c.what;
+        EXPECT_EQ(near.health, c.nearHealth) << c.what;
+        EXPECT_EQ(beside.health, c.besideHealth) << c.what;
+        while (draws.Remaining() > 0) draws.Next(100);
+    }
+}
+
 TEST_F(UseCardProcessorTest, ATriggerCardChainThatComesBackStopsWithAnError) {
     ServerUnit& user = a.Place(1, 0, 3, 0);
     a.Place(1, 1, 3, 3);

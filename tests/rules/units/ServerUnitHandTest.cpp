@@ -78,6 +78,37 @@ TEST_F(ServerUnitHandTest, RefillsDrawSixFirstThenOneOrTwo) {
     }
 }
 
+// A request names the hand by ids: the hand becomes the table's cards of those ids, in order,
+// also when it already holds them.
+TEST_F(ServerUnitHandTest, ANamedHandHoldsTheTablesCardsOfItsIdsInOrder) {
+    GiveDeck(12);
+    unit->FillHand();
+    const std::vector<int32_t> drawn = Ids(unit->GetHand());
+    ASSERT_EQ(drawn.size(), 6u);
+    struct Case {
+        const char* what;
+        std::vector<int32_t> ids;
+    };
+    const std::vector<Case> cases = {
+        {"the hand as it is", drawn},
+        {"the same cards in another order", {drawn[5], drawn[4], drawn[3], drawn[2], drawn[1], drawn[0]}},
+        {"fewer cards", {drawn[0], drawn[1]}},
+        {"other cards", {111, 112, 120}},
+        {"a card twice", {111, 111}},
+        {"no card", {}},
+    };
+    for (const Case& c : cases) {
+        unit->SetHand(&c.ids);
+        EXPECT_EQ(Ids(unit->GetHand()), c.ids) << c.what;
+        for (size_t k = 0; k < HandSize(); ++k)
+            EXPECT_EQ(unit->GetHand()[k], CardsDB::Get(c.ids[k])) << c.what << " at " << k;
+    }
+    unit->SetHand(nullptr);
+    EXPECT_EQ(HandSize(), 0u);
+    const std::vector<int32_t> unknown{111, 999};
+    EXPECT_THROW(unit->SetHand(&unknown), korv::KeyNotFoundException);
+}
+
 TEST_F(ServerUnitHandTest, AnEmptyDeckTakesTheDiscardPileBack) {
     GiveDeck(3);
     const std::vector<int32_t> first = unit->FillHand();
