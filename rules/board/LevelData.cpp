@@ -134,7 +134,9 @@ void LevelData::SendGameEvent(GameEvent& e) {
 void LevelData::CountRound(const GameEvent& e) {
     if (e.id != GameEventType::UnitPreparedForTurn) return;
     const ServerUnit* unit = static_cast<const GameUnitEvent&>(e).unit;
-    if (!unit || !_unitTurnFlags.ContainsKey(unit->id)) return;
+    // The unit's own flag, found once: the walks below change values only, and it stays in place.
+    bool* unitActed = unit ? _unitTurnFlags.Find(unit->id) : nullptr;
+    if (!unitActed) return;
     bool roundEnds = true;
     for (const auto& [unitId, acted] : _unitTurnFlags)
         if (!acted) {
@@ -143,7 +145,7 @@ void LevelData::CountRound(const GameEvent& e) {
         }
     if (roundEnds)
         for (auto& entry : _unitTurnFlags) entry.second = false;
-    _unitTurnFlags.Set(unit->id, true);
+    *unitActed = true;
     if (!roundEnds) return;
     ++_currentTurn;
     GameTurnEvent newTurn(GameEventType::NewTurn, _currentTurn);

@@ -180,6 +180,8 @@ public:
     // The mines (reactOnLastStep false) or power-ups (true) on the cells the unit would occupy at the cell
     // interact with it; gives whether any did.
     bool InteractWithReactOnStepUnits(ServerUnit* movedUnit, CellData* cell, bool reactOnLastStep);
+    // Whether InteractWithReactOnStepUnits would find a unit to interact with; changes nothing.
+    bool AnyReactsOnStep(const ServerUnit* movedUnit, const CellData* cell, bool reactOnLastStep) const;
     // Every movable unit gets the step reactions of its own cell.
     void CheckMines();
     // Each grenade of that unit, or whose owner left the board, goes off on the unit.

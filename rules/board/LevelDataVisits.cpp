@@ -7,20 +7,31 @@
 
 namespace KorvaneServer::GameData {
 
-bool LevelData::InteractWithReactOnStepUnits(ServerUnit* movedUnit, CellData* cell, bool reactOnLastStep) {
+namespace {
+
+// The mine (or power-up) of that kind reacts to the unit's block at the cell.
+bool ReactsOnStep(const ServerUnit* mine, const ServerUnit* movedUnit, const CellData* cell, bool reactOnLastStep) {
+    if (mine == movedUnit || mine->IsReactOnLastStep() != reactOnLastStep) return false;
+    const CellData* mineCell = mine->GetCell();
+    return mineCell && !movedUnit->EveryOccupiedCell(cell, [mineCell](const CellData* c) { return !mineCell->Equals(c); });
+}
+
+}  // namespace
+
+bool LevelData::AnyReactsOnStep(const ServerUnit* movedUnit, const CellData* cell, bool reactOnLastStep) const {
     if (landMines.empty() || !cell || movedUnit->size <= 0) return false;  // no mine, or no block to step on
-    const auto reacts = [&](const ServerUnit* mine) {
-        if (mine == movedUnit || mine->IsReactOnLastStep() != reactOnLastStep) return false;
-        const CellData* mineCell = mine->GetCell();
-        return mineCell &&
-               !movedUnit->EveryOccupiedCell(cell, [mineCell](const CellData* c) { return !mineCell->Equals(c); });
-    };
+    return std::any_of(landMines.begin(), landMines.end(), [&](const ServerUnit* mine) {
+        return ReactsOnStep(mine, movedUnit, cell, reactOnLastStep);
+    });
+}
+
+bool LevelData::InteractWithReactOnStepUnits(ServerUnit* movedUnit, CellData* cell, bool reactOnLastStep) {
     // Most steps meet no mine: the list is copied (a reaction may change it) only when one is met.
-    if (std::none_of(landMines.begin(), landMines.end(), reacts)) return false;
+    if (!AnyReactsOnStep(movedUnit, cell, reactOnLastStep)) return false;
     bool reacted = false;
     const std::vector<ServerUnit*> mines = landMines;
     for (ServerUnit* mine : mines) {
-        if (!reacts(mine)) continue;
+        if (!ReactsOnStep(mine, movedUnit, cell, reactOnLastStep)) continue;
         mine->Interact(movedUnit);
         reacted = true;
     }
@@ -48,9 +59,17 @@ bool LevelData::VisitCell(ServerUnit* movedUnit, CellData* cell, bool isLastStep
 
 void LevelData::CheckMines() {
     if (landMines.empty()) return;  // only a mine's reaction could add one
-    const std::vector<ServerUnit*> walkers = units;
-    for (ServerUnit* unit : walkers)
-        if (unit->IsMovable()) InteractWithReactOnStepUnits(unit, unit->GetCell(), false);
+    // The units are walked as they were at the start, a reaction may change the list. Until the
+    // first unit a mine reacts to nothing changes: the walk reads the list in place, and copies
+    // what is left of it from that unit on.
+    for (size_t n = 0; n < units.size(); ++n) {
+        ServerUnit* unit = units[n];
+        if (!unit->IsMovable() || !AnyReactsOnStep(unit, unit->GetCell(), false)) continue;
+        const std::vector<ServerUnit*> walkers(units.begin() + static_cast<std::ptrdiff_t>(n), units.end());
+        for (ServerUnit* walker : walkers)
+            if (walker->IsMovable()) InteractWithReactOnStepUnits(walker, walker->GetCell(), false);
+        return;
+    }
 }
 
 void LevelData::CheckGrenades(ServerUnit* unit) {

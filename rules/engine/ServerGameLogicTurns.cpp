@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "account/AccountUtils.h"
 #include "core/Exceptions.h"
@@ -62,9 +63,11 @@ void ServerGameLogic::PassTurn(bool isInternalCall) {
     }
     std::vector<ServerUnit*> candidates;
     candidates.reserve(_level->units.size());
+    // A unit that is not standing takes turns whether aggred or not: its behaviour is read before
+    // the board's lookups.
     for (ServerUnit* unit : _level->units)
         if (unit->IsMovable() && !unit->IsBlind() &&
-            (_level->IsUnitAggred(unit) || unit->aiBehavior != AI::Brain::BehaviorType::Standing ||
+            (unit->aiBehavior != AI::Brain::BehaviorType::Standing || _level->IsUnitAggred(unit) ||
              _level->IsHuman(unit->team)))
             candidates.push_back(unit);
     // A previous unit still enraged keeps the turn for its rage attack. The enraged mark that put
@@ -77,11 +80,15 @@ void ServerGameLogic::PassTurn(bool isInternalCall) {
                               HeadsTheQueue(*previous);
     if (stillEnraged) previous->DecreaseEffort(previous->GetEffort(), false);
     int32_t minEffort = INT32_MAX;
+    // Units of a team come in runs: a team found with a player is not looked up again for the next unit.
+    std::optional<int32_t> teamWithPlayer;
     for (ServerUnit* unit : candidates) {
         minEffort = std::min(minEffort, unit->GetEffort());
+        if (unit->team == teamWithPlayer) continue;
         if (!_users.ContainsKey(unit->team))
             throw korv::InvalidOperationException("No player for team " + std::to_string(unit->team) +
                                                   ", unitId=" + std::to_string(unit->id));
+        teamWithPlayer = unit->team;
     }
     if (candidates.empty())
         throw korv::InvalidOperationException("PassTurn: no unit on the board can take the turn");

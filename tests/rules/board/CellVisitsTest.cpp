@@ -71,6 +71,23 @@ TEST_F(CellVisitsTest, ASpawnSetsOffOnlyLastStepReactions) {
     EXPECT_TRUE(mine.IsDead());
 }
 
+TEST_F(CellVisitsTest, CheckMinesSetsOffEveryMineAWalkerStandsOn) {
+    // Walkers in board order, row by row; true: a mine lies under that walker.
+    const std::vector<std::vector<bool>> cases = {
+        {false, false, false}, {true, false, false}, {false, false, true}, {false, true, true}, {true, true, true}};
+    for (const std::vector<bool>& onMine : cases) {
+        SetUp();
+        std::vector<ServerUnit*> mines;
+        for (int32_t row = 0; row < static_cast<int32_t>(onMine.size()); ++row)
+            mines.push_back(&Place(Mine, 1, row, 0));
+        for (int32_t row = 0; row < static_cast<int32_t>(onMine.size()); ++row)
+            Place(Walker, 0, row, onMine[static_cast<size_t>(row)] ? 0 : 2);
+        board->CheckMines();
+        for (size_t row = 0; row < onMine.size(); ++row)
+            EXPECT_EQ(mines[row]->IsDead(), onMine[row]) << "case " << &onMine - cases.data() << ", row " << row;
+    }
+}
+
 TEST_F(CellVisitsTest, OnlyAHumanUnitOpensAChestBesideIt) {
     ServerUnit& chest = Place(Chest, 1, 1, 1);
     ServerUnit& enemy = Place(Walker, 1, 0, 0);
