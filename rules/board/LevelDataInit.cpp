@@ -156,12 +156,16 @@ void LevelData::LinkCells(const uint8_t* records, int32_t count) {
     // Every link is checked first (the first one naming a position without a cell is refused),
     // counting each position's links; each cell's list is then made at its size and filled in
     // link order, both ends of a link in turn.
-    const size_t columns = static_cast<size_t>(map.cellNumJ);
+    // An end names a cell when its position lies inside the grid (none before Build) and holds
+    // one: what CheckLink asks, on the grid's sizes read once.
+    const size_t rows = map.HasGrid() ? static_cast<size_t>(map.cellNumI) : 0;
+    const size_t columns = map.HasGrid() ? static_cast<size_t>(map.cellNumJ) : 0;
     auto slot = [columns](const uint8_t* end) { return end[0] * columns + end[1]; };
+    auto named = [&](const uint8_t* end) { return end[0] < rows && end[1] < columns && map.CellAt(slot(end)); };
     std::vector<uint32_t> degree(map.Positions(), 0);
     const uint8_t* at = records;
     for (int32_t n = 0; n < count; ++n, at += LINK_RECORD) {
-        CheckLink(n, at);
+        if (!named(at) || !named(at + 2)) RefuseLink(n, at);
         ++degree[slot(at)];
         ++degree[slot(at + 2)];
     }

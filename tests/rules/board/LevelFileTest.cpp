@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
@@ -232,6 +233,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"height", [](LevelBytes& l) { l.cellNumJ = 1000000; }, "Level file: cellNumJ 1000000 is above 256"},
         RefusedCase{"link_to_a_hole", [](LevelBytes& l) { l.Link(0, 0, 2, 7); },
                     "Level file: link 7 (0, 0)-(2, 7) names a position without a cell"},
+        // A column past the grid's is refused, though its place in the rows holds a cell ((1, 0)).
+        RefusedCase{"link_past_the_columns", [](LevelBytes& l) { l.Link(0, 0, 0, 2); },
+                    "Level file: link 7 (0, 0)-(0, 2) names a position without a cell"},
+        RefusedCase{"link_past_the_rows", [](LevelBytes& l) { l.Link(3, 0, 0, 0); },
+                    "Level file: link 7 (3, 0)-(0, 0) names a position without a cell"},
+        RefusedCase{"link_to_a_hole_inside_the_grid",
+                    [](LevelBytes& l) {
+                        std::erase_if(l.cells, [](const LevelBytes::Cell& c) { return c.i == 2 && c.j == 1; });
+                        std::erase_if(l.links, [](const std::vector<uint8_t>& k) { return k[2] == 2 && k[3] == 1; });
+                        l.spawners[1].cells.pop_back();
+                        l.Link(1, 0, 2, 1);
+                    },
+                    "Level file: link 5 (1, 0)-(2, 1) names a position without a cell"},
         RefusedCase{"spawn_cell_on_a_hole", [](LevelBytes& l) { l.spawners[1].cells.push_back({5, 5, 0}); },
                     "Level file: spawner 1 spawn cell 2 (5, 5) names a position without a cell"},
         RefusedCase{"spawn_direction", [](LevelBytes& l) { l.spawners[1].cells[0].direction = 4; },
