@@ -4,8 +4,10 @@
 // for them, so that it can report its allocations per iteration beside a peer's,
 // and measures the peak of the heap while a benchmark asks for it. The heap's
 // entry points (the programs' heap, mimalloc, or else the C library's) are
-// reached through forwarding definitions that count. While no counter and no peak measure lives, an allocation costs what the
-// heap's own costs: the benchmarks that count nothing run at full speed.
+// reached through forwarding definitions that count, linked only into the
+// benchmarks that watch the heap (korvane_heap_bench): even idle, they cost each
+// allocation a check and a call, which the timed benchmarks do without. While no
+// counter and no peak measure lives, nothing is counted.
 
 #include <cstdint>
 

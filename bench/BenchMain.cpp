@@ -30,8 +30,26 @@ struct Goal {
     double limit;
 };
 
-// The goals, subject first and its peer second.
+// The goals of this program's benchmarks, subject first and its peer second.
 const std::vector<Goal> kGoals = {
+#if KORVANE_HEAP_WATCHED
+    {"protocol round trip vs msgpack-c map form", "BM_ProtocolRoundTrip", "BM_MsgpackMapRoundTrip", Measure::Time, 1.0},
+    {"protocol round trip vs msgpack-c array form", "BM_ProtocolRoundTrip", "BM_MsgpackArrayRoundTrip", Measure::Time,
+     2.0},
+    {"protocol round trip allocations (peer: msgpack-c map form)", "BM_ProtocolRoundTrip", "BM_MsgpackMapRoundTrip",
+     Measure::Allocations, 40.0},
+    {"wire round trip (object, bytes, object) vs msgpack-c map form", "BM_WireRoundTrip", "BM_MsgpackMapRoundTrip",
+     Measure::Time, 1.0},
+    {"wire round trip vs msgpack-c array form", "BM_WireRoundTrip", "BM_MsgpackArrayRoundTrip", Measure::Time, 2.0},
+    {"wire round trip allocations (peer: msgpack-c map form)", "BM_WireRoundTrip", "BM_MsgpackMapRoundTrip",
+     Measure::Allocations, 40.0},
+    {"account record write+read vs memcpy of its bytes", "BM_AccountRecordWriteRead", "BM_AccountRecordMemcpy",
+     Measure::Time, 20.0},
+    {"effect scripts frame (200 running: shots, flip-books, fields, beams): 2% of 16.7 ms",
+     "BM_EffectScripts200Running/4", nullptr, Measure::Seconds, 0.02 * 0.0167},
+    {"effect scripts frame allocations once running (no peer)", "BM_EffectScripts200Running/4", nullptr,
+     Measure::Allocations, 1.0},
+#else
     {"a lobby frame handling a deferred reply vs the loaded lobby's headless frame", "BM_LobbyDeferredReplyFrame",
      "BM_ClientLobbyFrame", Measure::Time, 1.1},
     {"a frame of a lobby screen switch vs the loaded lobby's headless frame", "BM_LobbySwitchFrame/manual_time",
@@ -52,23 +70,11 @@ const std::vector<Goal> kGoals = {
      "BM_HostedBattleOverTheWire", "BM_HostedBattleInProcess", Measure::Time, 1.25},
     {"client's mission 1 by --autoplay, --pace off, against the hosting server vs offline (0.8x the battles per second)",
      "BM_ClientBattleOnline/iterations:1/real_time", "BM_ClientBattleOffline/iterations:1/real_time", Measure::Time, 1.25},
-    {"protocol round trip vs msgpack-c map form", "BM_ProtocolRoundTrip", "BM_MsgpackMapRoundTrip", Measure::Time, 1.0},
-    {"protocol round trip vs msgpack-c array form", "BM_ProtocolRoundTrip", "BM_MsgpackArrayRoundTrip", Measure::Time,
-     2.0},
-    {"protocol round trip allocations (peer: msgpack-c map form)", "BM_ProtocolRoundTrip", "BM_MsgpackMapRoundTrip",
-     Measure::Allocations, 40.0},
-    {"wire round trip (object, bytes, object) vs msgpack-c map form", "BM_WireRoundTrip", "BM_MsgpackMapRoundTrip",
-     Measure::Time, 1.0},
-    {"wire round trip vs msgpack-c array form", "BM_WireRoundTrip", "BM_MsgpackArrayRoundTrip", Measure::Time, 2.0},
-    {"wire round trip allocations (peer: msgpack-c map form)", "BM_WireRoundTrip", "BM_MsgpackMapRoundTrip",
-     Measure::Allocations, 40.0},
     {"200,000-row table decoding vs read() of its file", "BM_DecodeLargeTable", "BM_ReadLargeTableFile", Measure::Time,
      4.0},
     {"sample folder load vs reading its files", "BM_LoadSampleFolder", "BM_ReadSampleFolderFiles", Measure::Time, 1.5},
     {"sample folder load and its digests vs reading its files", "BM_LoadSampleFolderAndDigests",
      "BM_ReadSampleFolderFiles", Measure::Time, 1.5},
-    {"account record write+read vs memcpy of its bytes", "BM_AccountRecordWriteRead", "BM_AccountRecordMemcpy",
-     Measure::Time, 20.0},
     {"card catalogue build, chains of 500 vs chains of 5 (5,000 cards)", "BM_CardCacheBuild/500", "BM_CardCacheBuild/5",
      Measure::Time, 1.5},
     {"card chain check, chains of 500 vs chains of 5 (5,000 cards)", "BM_CardChainCheck/500", "BM_CardChainCheck/5",
@@ -127,10 +133,7 @@ const std::vector<Goal> kGoals = {
      Measure::Seconds, 0.005 * 0.0167},
     {"move logic walk (8 waypoints, 10 non-main replays beside): 1% of 16.7 ms", "BM_MoveLogicWalkFrame",
      nullptr, Measure::Seconds, 0.01 * 0.0167},
-    {"effect scripts frame (200 running: shots, flip-books, fields, beams): 2% of 16.7 ms",
-     "BM_EffectScripts200Running/4", nullptr, Measure::Seconds, 0.02 * 0.0167},
-    {"effect scripts frame allocations once running (no peer)", "BM_EffectScripts200Running/4", nullptr,
-     Measure::Allocations, 1.0},
+#endif
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {
