@@ -26,7 +26,8 @@ UseCardProcessor::UseCardProcessor() : _parameters(static_cast<size_t>(Param::Ma
 UseCardProcessor::~UseCardProcessor() = default;
 
 const korv::ClassInfo& UseCardProcessor::StaticClassInfo() {
-    static const korv::ClassInfo info = BuildOutOfLine([] {
+    static constinit MadeOnce<korv::ClassInfo> table;
+    return table.Get([] {
         return korv::ClassBuilder<UseCardProcessor>("UseCardProcessor", "KorvaneServer.Utils.UseCardProcessor",
                                              korv::SendableMarker::Own)
             .Field<&UseCardProcessor::_actions>("_actions", 0)
@@ -37,7 +38,6 @@ const korv::ClassInfo& UseCardProcessor::StaticClassInfo() {
             .Field<&UseCardProcessor::_triggerCards>("_triggerCards", 5)
             .Build();
     });
-    return info;
 }
 
 void UseCardProcessor::Setup(ServerUnit* unit, const CardData* card, int32_t cardIndex, CellData* target,
