@@ -16,7 +16,8 @@
 namespace KorvaneServer::Actions {
 
 const korv::ClassInfo& Action::StaticClassInfo() {
-    static const korv::ClassInfo info = BuildOutOfLine([] {
+    static constinit MadeOnce<korv::ClassInfo> table;
+    return table.Get([] {
         return korv::ClassBuilder<Action>("Action", "KorvaneServer.Actions.Action", korv::SendableMarker::Own)
             .Field<&Action::actionType>("actionType", 0)
             .Field<&Action::_parameters>("_parameters", 1)
@@ -24,7 +25,6 @@ const korv::ClassInfo& Action::StaticClassInfo() {
             .Field<&Action::_dataType>("_dataType", 3)
             .Build();
     });
-    return info;
 }
 
 std::string Action::ToString() const {

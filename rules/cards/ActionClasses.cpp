@@ -34,10 +34,10 @@ namespace KorvaneServer::Actions {
 
 #define KORV_ACTION_CLASS(Class, Base)                                                                   \
     const korv::ClassInfo& Class::StaticClassInfo() {                                                    \
-        static const korv::ClassInfo info = BuildOutOfLine([] {                                          \
+        static constinit MadeOnce<korv::ClassInfo> table;                                               \
+        return table.Get([] {                                                                            \
             return korv::ClassBuilder<Class, Base>(#Class, "KorvaneServer.Actions." #Class).Build();     \
         });                                                                                              \
-        return info;                                                                                     \
     }
 
 KORV_ACTION_CLASS(NoneAction, Action)

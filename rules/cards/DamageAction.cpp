@@ -93,10 +93,16 @@ void DamageAction::OnUse() {
     ServerUnit* unit = FindTargetUnit();
     if (!IsAlive(unit) || !unit->IsTargetable() || !CanDamage(*unit)) return;
     if (Result(kRemoved) > 0) unit->DecreaseDefence(Result(kRemoved), true);
+    // The computed ints stay as they are while the hits land, so the pass that lands them also
+    // finds whether any of them deals damage.
     const int32_t hits = StoredHits();
-    for (int32_t k = 0; k < hits; ++k)
-        unit->Damage(Result(kFirstHit + 2 * k), _user, _card, Result(kFirstHit + 2 * k + 1));
-    if (IsDealAtLeastOneDamage()) {
+    bool dealt = false;
+    for (int32_t k = 0; k < hits; ++k) {
+        const int32_t damage = Result(kFirstHit + 2 * k);
+        dealt = dealt || damage > 0;
+        unit->Damage(damage, _user, _card, Result(kFirstHit + 2 * k + 1));
+    }
+    if (dealt) {
         if (_user && _user->team != unit->team) _user->CheckAndApplyBuffs(ServerUnit::Buff::EventType::DealDamageToEnemy);
         unit->CheckAndApplyBuffs(ServerUnit::Buff::EventType::TakeDamage);
         if (!unit->IsDead()) SendUnitEvent(GameEvents::GameEventType::UnitTakeDamage, unit);

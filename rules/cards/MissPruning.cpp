@@ -1,6 +1,9 @@
 #include "rules/cards/MissPruning.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
+#include <vector>
 
 #include "rules/board/CellData.h"
 
@@ -19,11 +22,19 @@ void MissPruning::CloseUp() {
 
 void MissPruning::Link() {
     const size_t count = _actions.size();
-    _next.assign(count, -1);
-    _taken.assign((count + 63) / 64, 0);
+    std::fill(_next, _next + count, -1);
+    std::fill(_taken, _taken + (count + 63) / 64, 0);
     size_t capacity = 1;
     while (capacity < 2 * count) capacity *= 2;
-    std::vector<int32_t> lastOn(capacity, -1);  // open addressing by place
+    // Open addressing by place, in place for the usual few actions.
+    std::array<int32_t, 2 * IN_PLACE> lastOnInPlace;
+    std::vector<int32_t> lastOnListed;
+    int32_t* lastOn = lastOnInPlace.data();
+    if (capacity > lastOnInPlace.size()) {
+        lastOnListed.resize(capacity);
+        lastOn = lastOnListed.data();
+    }
+    std::fill(lastOn, lastOn + capacity, -1);
     for (size_t k = count; k-- > 0;) {
         const GameData::CellData* cell = _actions[k]->GetTarget();
         if (!cell) continue;

@@ -2,6 +2,7 @@
 // The pruning of a card use's actions after misses. A miss takes away the later actions on
 // its cell that stand in the second half of the list as it stands at that miss.
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +23,16 @@ public:
     using ActionList = korv::List<std::unique_ptr<Actions::Action>>;
 
     // Made at the first miss of a use, over its actions.
-    explicit MissPruning(ActionList& actions) : _actions(actions), _live(actions.size()) { Link(); }
+    explicit MissPruning(ActionList& actions) : _actions(actions), _live(actions.size()) {
+        const size_t count = actions.size();
+        if (count > IN_PLACE) {
+            _nextListed.resize(count);
+            _takenListed.resize((count + 63) / 64);
+            _next = _nextListed.data();
+            _taken = _takenListed.data();
+        }
+        Link();
+    }
     MissPruning(const MissPruning&) = delete;
     MissPruning& operator=(const MissPruning&) = delete;
     ~MissPruning() { CloseUp(); }
@@ -54,10 +64,17 @@ private:
         return k - before - static_cast<size_t>(std::popcount(_taken[k / 64] & below));
     }
 
+    // The links and marks of the usual few actions stand in place; a longer list's are listed.
+    static constexpr size_t IN_PLACE = 32;
+
     ActionList& _actions;
     size_t _live;
-    std::vector<int32_t> _next;
-    std::vector<uint64_t> _taken;
+    std::array<int32_t, IN_PLACE> _nextInPlace;
+    std::array<uint64_t, 1> _takenInPlace;
+    std::vector<int32_t> _nextListed;
+    std::vector<uint64_t> _takenListed;
+    int32_t* _next = _nextInPlace.data();
+    uint64_t* _taken = _takenInPlace.data();
 };
 
 }  // namespace KorvaneServer::Utils

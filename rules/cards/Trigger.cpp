@@ -24,14 +24,14 @@ Trigger::Trigger() = default;
 Trigger::~Trigger() = default;
 
 const korv::ClassInfo& Trigger::StaticClassInfo() {
-    static const korv::ClassInfo info = BuildOutOfLine([] {
+    static constinit MadeOnce<korv::ClassInfo> table;
+    return table.Get([] {
         return korv::ClassBuilder<Trigger>("Trigger", "KorvaneServer.Triggers.Trigger", korv::SendableMarker::Own)
             .Field<&Trigger::_actions>("_actions", 0)
             .Field<&Trigger::_calculated>("_calculated", 1)
             .Field<&Trigger::_isAfterMainActionTrigger>("_isAfterMainActionTrigger", 2)
             .Build();
     });
-    return info;
 }
 
 void Trigger::Setup(ServerUnit* cardOwner, const CardData* card, ServerUnit* user, const CardData* userCard,

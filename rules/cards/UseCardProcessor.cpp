@@ -26,7 +26,8 @@ UseCardProcessor::UseCardProcessor() : _parameters(static_cast<size_t>(Param::Ma
 UseCardProcessor::~UseCardProcessor() = default;
 
 const korv::ClassInfo& UseCardProcessor::StaticClassInfo() {
-    static const korv::ClassInfo info = BuildOutOfLine([] {
+    static constinit MadeOnce<korv::ClassInfo> table;
+    return table.Get([] {
         return korv::ClassBuilder<UseCardProcessor>("UseCardProcessor", "KorvaneServer.Utils.UseCardProcessor",
                                              korv::SendableMarker::Own)
             .Field<&UseCardProcessor::_actions>("_actions", 0)
@@ -37,7 +38,6 @@ const korv::ClassInfo& UseCardProcessor::StaticClassInfo() {
             .Field<&UseCardProcessor::_triggerCards>("_triggerCards", 5)
             .Build();
     });
-    return info;
 }
 
 void UseCardProcessor::Setup(ServerUnit* unit, const CardData* card, int32_t cardIndex, CellData* target,
@@ -195,19 +195,26 @@ void UseCardProcessor::UseActions(bool replaying) {
     apply(false, false);
     if (_actions.empty()) return;
     bool missed = false;
-    {
-        std::optional<MissPruning> pruning;
-        for (size_t k = 0; k < _actions.size(); ++k) {
-            if (pruning && pruning->IsTaken(k)) continue;
-            _actions[k]->Use(_level);
-            if (replaying) continue;  // the record holds what remained after pruning
-            if (!MissedTarget(*_actions[k])) continue;
-            missed = true;
-            if (!pruning) pruning.emplace(_actions);
-            pruning->Miss(k);
-        }
+    for (size_t k = 0; k < _actions.size(); ++k) {
+        _actions[k]->Use(_level);
+        if (replaying) continue;  // the record holds what remained after pruning
+        if (!MissedTarget(*_actions[k])) continue;
+        missed = true;
+        UseActionsAfterMiss(k);
+        break;
     }
     apply(true, missed);
+}
+
+void UseCardProcessor::UseActionsAfterMiss(size_t missedAt) {
+    // The list closes up when the pruning goes, also when an action throws.
+    MissPruning pruning(_actions);
+    pruning.Miss(missedAt);
+    for (size_t k = missedAt + 1; k < _actions.size(); ++k) {
+        if (pruning.IsTaken(k)) continue;
+        _actions[k]->Use(_level);
+        if (MissedTarget(*_actions[k])) pruning.Miss(k);
+    }
 }
 
 bool UseCardProcessor::TargetWillDie() const {

@@ -109,6 +109,9 @@ private:
     void DropTriggerCards();
     void ApplyCustomModifierActions(const std::vector<CellData*>& targets);
     void UseActions(bool replaying);
+    // The actions after the first miss, at missedAt, of a calculating use: each miss takes
+    // actions away as the pruning says.
+    void UseActionsAfterMiss(size_t missedAt);
     // The working copy of main action k (counted over every calculation tried), or null.
     CardActionMutableData* MainMutableData(size_t k);
 

@@ -306,7 +306,8 @@ void UseCardRequest::EquipItem(ServerUnit* unit, const CardData* card, bool relo
 
 const korv::ClassInfo& UseCardRequest::StaticClassInfo() {
     using O = UseCardRequest;
-    static const korv::ClassInfo info = BuildOutOfLine([] {
+    static constinit MadeOnce<korv::ClassInfo> table;
+    return table.Get([] {
         return korv::ClassBuilder<O, AbstractGameOperation>("UseCardRequest",
                                                             "KorvaneServer.GameOperations.UseCardRequest")
             .Field<&O::action>("action", 0)
@@ -322,7 +323,6 @@ const korv::ClassInfo& UseCardRequest::StaticClassInfo() {
             .Optional<&O::isAutoRepeat>("isAutoRepeat", 10)
             .Build();
     });
-    return info;
 }
 
 }  // namespace KorvaneServer::GameOperations

@@ -91,6 +91,8 @@ TEST(MissPruningTest, LeavesTheListThatOneMissAtATimeLeaves) {
         {"an area's main and additional actions", 20, 10, 60},
         {"every action misses", 30, 7, 100},
         {"no action misses", 30, 7, 0},
+        {"as many actions as the links kept in place", 32, 9, 50},
+        {"one action more than the links kept in place", 33, 9, 50},
         {"cells that come back often", 40, 3, 40},
         {"a list longer than one word of marks", 150, 40, 50},
         {"a long list with few repeats", 130, 120, 70},
