@@ -1,5 +1,7 @@
 #include "protocol/session/ServerRequest.h"
 
+#include <atomic>
+
 #include "core/Clock.h"
 #include "core/Exceptions.h"
 #include "core/FrameTime.h"
@@ -40,6 +42,12 @@ public:
 };
 
 SessionLocalBattle g_localBattle;
+
+// How many entries the table of one-time listeners holds: set with every change of the
+// table, under its lock, and read without it, so that an answer nobody waits for (every
+// answer of the local battle) passes by the lock. An entry is added before its request is
+// sent, so its answer always finds the count raised.
+std::atomic<size_t> g_listenerEntries{0};
 
 // A new object of the operation's class filled from its protocol table: what a
 // server would have received. The UID travels in the table. The copy is made
@@ -101,11 +109,12 @@ void ServerRequest::HandleServerResponse(std::shared_ptr<AbstractResponse> respo
     if (response->code() == Operations::OperationCodes::LogEvent) return;
     StopWaitingFor(response->code());
     ResponseListener callback;
-    {
+    if (g_listenerEntries.load(std::memory_order_acquire) != 0) {
         std::lock_guard lock(_requestsMapLock);
         if (RequestResponse* entry = _requestsMap.Find(response->requestUID)) {
             callback = std::move(entry->callback);
             _requestsMap.Remove(response->requestUID);
+            g_listenerEntries.store(_requestsMap.Count(), std::memory_order_release);
         }
     }
     if (callback) callback(response);
@@ -120,11 +129,13 @@ void ServerRequest::LocalSetOneTimeResponseListener(ResponseListener callback, i
     RequestResponse entry{std::move(request), std::move(callback), 0};
     entry.ResetTimer();
     _requestsMap.Add(requestUID, std::move(entry));
+    g_listenerEntries.store(_requestsMap.Count(), std::memory_order_release);
 }
 
 void ServerRequest::ClearOneTimeResponseListener() {
     std::lock_guard lock(_requestsMapLock);
     _requestsMap.Clear();
+    g_listenerEntries.store(0, std::memory_order_release);
 }
 
 size_t ServerRequest::PendingRequestsCount() {

@@ -153,6 +153,47 @@ TEST_F(ServerRequestOnlineTest, AnAnswerOfAnUnknownUidRunsNoCallbackButReachesTh
     EXPECT_EQ(ServerRequest::PendingRequestsCount(), 1u);
 }
 
+TEST_F(ServerRequestOnlineTest, EveryPendingRequestIsCalledBackOnceWhateverOrderTheAnswersComeIn) {
+    // Answers by place among three pending requests; a place answered twice finds its entry gone.
+    const std::vector<std::vector<size_t>> orders = {{0, 1, 2}, {2, 1, 0}, {1, 1, 0, 2}, {2, 0, 0, 1}};
+    for (const std::vector<size_t>& order : orders) {
+        std::vector<std::shared_ptr<Operations::ClientIsAFKRequest>> requests;
+        std::vector<int> callbacks(3, 0);
+        for (size_t n = 0; n < 3; ++n) {
+            requests.push_back(std::make_shared<Operations::ClientIsAFKRequest>());
+            ServerRequest::Execute(requests.back(),
+                                   [&callbacks, n](std::shared_ptr<AbstractResponse>) { ++callbacks[n]; });
+        }
+        std::vector<bool> answered(3, false);
+        for (size_t place : order) {
+            Answer(requests[place]->requestUID);
+            host.Frame();
+            answered[place] = true;
+            for (size_t n = 0; n < 3; ++n) {
+                EXPECT_EQ(callbacks[n], answered[n] ? 1 : 0) << "request " << n;
+                EXPECT_EQ(ServerRequest::IsPending(requests[n]->requestUID), !answered[n]) << "request " << n;
+            }
+        }
+        EXPECT_EQ(ServerRequest::PendingRequestsCount(), 0u);
+    }
+}
+
+TEST_F(ServerRequestOnlineTest, ARequestRegisteredAfterTheTableWasClearedIsCalledBack) {
+    int dropped = 0, kept = 0;
+    auto first = std::make_shared<Operations::ClientIsAFKRequest>();
+    ServerRequest::Execute(first, [&](std::shared_ptr<AbstractResponse>) { ++dropped; });
+    ServerRequest::ClearOneTimeResponseListener();
+    Answer(first->requestUID);
+    host.Frame();
+    auto second = std::make_shared<Operations::ClientIsAFKRequest>();
+    ServerRequest::Execute(second, [&](std::shared_ptr<AbstractResponse>) { ++kept; });
+    Answer(second->requestUID);
+    host.Frame();
+    EXPECT_EQ(dropped, 0);
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(ServerRequest::PendingRequestsCount(), 0u);
+}
+
 TEST_F(ServerRequestOnlineTest, AnAnswerWithoutTheServerTimeLeavesTheClockAlone) {
     korv::Clock::SetServerTimeMillis(4'000'000);
     auto response = std::make_shared<AbstractResponse>(OperationCodes::ClientIsAFK, 0);
