@@ -116,6 +116,10 @@ public:
     void AddDelayedUseCardProcessor(std::unique_ptr<Utils::UseCardProcessor> processor);
     // Runs the queued work and gives a copy of every event queued since the last clearing.
     EventList ProcessDelayedEvents();
+    // What a command's answer carries: runs the queued work, hands over the events queued since
+    // the last clearing (none when none is queued) and clears the queue (ClearDelayedEvents(true)).
+    // The events themselves are handed over: the cleared queue never reads them again.
+    EventList AnswerDelayedEvents();
     // Runs the queued work only, for a caller that does not send the events yet;
     // false when it did not run (no board, or a run already under way).
     bool RunDelayedWork();
@@ -166,6 +170,13 @@ private:
     bool HasDelayedWork() const;
     // A copy of every event queued since the last clearing; none when none is queued.
     EventList CopyDelayedEvents() const;
+    // The events queued since the last clearing themselves, the queue left empty; none when none
+    // is queued. Only for a caller that clears the queue next, with no read of it in between.
+    EventList TakeDelayedEvents();
+    // How a broadcast's event gets the queued events: copied, or handed over (the queue is cleared
+    // right after the broadcast, with no read of it in between).
+    enum class QueuedEvents { Copied, HandedOver };
+    void Broadcast(const std::shared_ptr<Events::AbstractGameEvent>& e, bool isFromCurrentUser, QueuedEvents queued);
     // The unit's turn index is below every other unit's on the board.
     bool HeadsTheQueue(const ServerUnit& unit) const;
     std::string RecursionMessage() const;

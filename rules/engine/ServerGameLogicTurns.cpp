@@ -121,7 +121,8 @@ void ServerGameLogic::PassTurn(bool isInternalCall) {
     turn->effortChange = minEffort;
     turn->isAFK = isAFK;
     turn->unitTurnIndex = _unitTurnIndex;
-    BroadcastEvent(turn, false);
+    // The queue is cleared right after this broadcast: the turn's event takes the queued events.
+    Broadcast(turn, false, QueuedEvents::HandedOver);
     ClearDelayedEvents(false);
 }
 
@@ -132,6 +133,11 @@ bool ServerGameLogic::HeadsTheQueue(const ServerUnit& unit) const {
 }
 
 void ServerGameLogic::BroadcastEvent(std::shared_ptr<Events::AbstractGameEvent> e, bool isFromCurrentUser) {
+    Broadcast(e, isFromCurrentUser, QueuedEvents::Copied);
+}
+
+void ServerGameLogic::Broadcast(const std::shared_ptr<Events::AbstractGameEvent>& e, bool isFromCurrentUser,
+                                QueuedEvents queued) {
     const bool ran = RunDelayedWork();
     const auto receives = [&](int32_t team, const AbstractUser* user) {
         return !(isFromCurrentUser && user == _currentUser) && IsHuman(team);
@@ -141,7 +147,10 @@ void ServerGameLogic::BroadcastEvent(std::shared_ptr<Events::AbstractGameEvent> 
     auto receiver = std::find_if(_users.begin(), _users.end(),
                                  [&](const auto& entry) { return receives(entry.first, entry.second.get()); });
     if (receiver == _users.end()) return;
-    e->triggeredEvents = ran ? CopyDelayedEvents() : std::nullopt;
+    if (!ran)
+        e->triggeredEvents = std::nullopt;
+    else
+        e->triggeredEvents = queued == QueuedEvents::HandedOver ? TakeDelayedEvents() : CopyDelayedEvents();
     // The users before the first receiver receive nothing; each one after it is asked as its turn
     // comes, after the sends before it. A receiver is a human team's user: what SendEvent checks.
     receiver->second->SendServerEvent(e);
@@ -172,6 +181,17 @@ std::string ServerGameLogic::RecursionMessage() const {
 ServerGameLogic::EventList ServerGameLogic::ProcessDelayedEvents() {
     if (!RunDelayedWork()) return std::nullopt;
     return CopyDelayedEvents();
+}
+
+ServerGameLogic::EventList ServerGameLogic::AnswerDelayedEvents() {
+    EventList events = RunDelayedWork() ? TakeDelayedEvents() : std::nullopt;
+    ClearDelayedEvents(true);
+    return events;
+}
+
+ServerGameLogic::EventList ServerGameLogic::TakeDelayedEvents() {
+    if (_delayedEvents.empty()) return std::nullopt;
+    return std::exchange(_delayedEvents, {});
 }
 
 ServerGameLogic::EventList ServerGameLogic::CopyDelayedEvents() const {
