@@ -196,6 +196,9 @@ private:
     std::vector<std::unique_ptr<Utils::UseCardProcessor>> _heldUseCardProcessors;
     std::vector<std::unique_ptr<Events::AbstractGameEvent>> _delayedEvents;
     std::vector<ServerUnit*> _delayedDiedUnits;
+    // The units that may take the next turn, as PassTurn lists them; kept between turns for its
+    // room only, each turn lists them anew.
+    std::vector<ServerUnit*> _turnCandidates;
     std::vector<GameEvents::GameQuestObjectEvent> _delayedSpawnEvents;
     std::vector<GameEvents::GameQuestObjectEvent> _delayedDamageUnitEvents;
     std::vector<GameEvents::GameQuestObjectEvent> _delayedInsertCardEvents;

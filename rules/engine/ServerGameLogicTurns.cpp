@@ -61,8 +61,9 @@ void ServerGameLogic::PassTurn(bool isInternalCall) {
         _currentUser = nullptr;
         if (_isGameEnded) return;
     }
-    std::vector<ServerUnit*> candidates;
-    candidates.reserve(_level->units.size());
+    // Listed anew in the engine's kept list: nothing below calls out until the list is done with.
+    std::vector<ServerUnit*>& candidates = _turnCandidates;
+    candidates.clear();
     // A unit that is not standing takes turns whether aggred or not: its behaviour is read before
     // the board's lookups.
     for (ServerUnit* unit : _level->units)
