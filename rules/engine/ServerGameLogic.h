@@ -168,6 +168,8 @@ private:
     // Whether RunDelayedWork has anything to do: queued uses, died units, quest orders, an
     // enraged unit or a game end to announce.
     bool HasDelayedWork() const;
+    // RunDelayedWork's steps once HasDelayedWork finds something to do, under the recursion guard.
+    [[gnu::noinline]] void RunQueuedWork();
     // A copy of every event queued since the last clearing; none when none is queued.
     EventList CopyDelayedEvents() const;
     // The events queued since the last clearing themselves, the queue left empty; none when none

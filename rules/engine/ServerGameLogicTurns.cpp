@@ -217,8 +217,13 @@ bool ServerGameLogic::RunDelayedWork() {
         Log::Error(RecursionMessage());
         return false;
     }
-    // Most runs find nothing queued: each step below would do nothing, and the run ends here.
-    if (!HasDelayedWork()) return true;
+    // Most runs find nothing queued and end here; the steps are out of line, so that this path
+    // needs no stack frame of theirs.
+    if (HasDelayedWork()) RunQueuedWork();
+    return true;
+}
+
+void ServerGameLogic::RunQueuedWork() {
     test.store(true);
     testThreadName = korv::CurrentThreadName();
     struct GuardRelease {
@@ -246,7 +251,6 @@ bool ServerGameLogic::RunDelayedWork() {
         GameEndedGenerateEvent();
         _needGenerateGameEndedEvent = false;
     }
-    return true;
 }
 
 void ServerGameLogic::JumpEnragedUnits() {
