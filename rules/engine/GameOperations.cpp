@@ -16,10 +16,7 @@ std::unique_ptr<Operations::AbstractResponse> AbstractGameOperation::Execute(Ser
     serverLogic = &engine;
     std::unique_ptr<Operations::AbstractResponse> answer = Execute();
     // An abort has dropped the engine: its queue is not read.
-    if (!IsAbort()) {
-        answer->triggeredEvents = engine.ProcessDelayedEvents();
-        engine.ClearDelayedEvents(true);
-    }
+    if (!IsAbort()) answer->triggeredEvents = engine.AnswerDelayedEvents();
     return answer;
 }
 

@@ -116,6 +116,10 @@ public:
     void AddDelayedUseCardProcessor(std::unique_ptr<Utils::UseCardProcessor> processor);
     // Runs the queued work and gives a copy of every event queued since the last clearing.
     EventList ProcessDelayedEvents();
+    // What a command's answer carries: runs the queued work, hands over the events queued since
+    // the last clearing (none when none is queued) and clears the queue (ClearDelayedEvents(true)).
+    // The events themselves are handed over: the cleared queue never reads them again.
+    EventList AnswerDelayedEvents();
     // Runs the queued work only, for a caller that does not send the events yet;
     // false when it did not run (no board, or a run already under way).
     bool RunDelayedWork();
@@ -164,8 +168,17 @@ private:
     // Whether RunDelayedWork has anything to do: queued uses, died units, quest orders, an
     // enraged unit or a game end to announce.
     bool HasDelayedWork() const;
+    // RunDelayedWork's steps once HasDelayedWork finds something to do, under the recursion guard.
+    [[gnu::noinline]] void RunQueuedWork();
     // A copy of every event queued since the last clearing; none when none is queued.
     EventList CopyDelayedEvents() const;
+    // The events queued since the last clearing themselves, the queue left empty; none when none
+    // is queued. Only for a caller that clears the queue next, with no read of it in between.
+    EventList TakeDelayedEvents();
+    // How a broadcast's event gets the queued events: copied, or handed over (the queue is cleared
+    // right after the broadcast, with no read of it in between).
+    enum class QueuedEvents { Copied, HandedOver };
+    void Broadcast(const std::shared_ptr<Events::AbstractGameEvent>& e, bool isFromCurrentUser, QueuedEvents queued);
     // The unit's turn index is below every other unit's on the board.
     bool HeadsTheQueue(const ServerUnit& unit) const;
     std::string RecursionMessage() const;
@@ -185,6 +198,9 @@ private:
     std::vector<std::unique_ptr<Utils::UseCardProcessor>> _heldUseCardProcessors;
     std::vector<std::unique_ptr<Events::AbstractGameEvent>> _delayedEvents;
     std::vector<ServerUnit*> _delayedDiedUnits;
+    // The units that may take the next turn, as PassTurn lists them; kept between turns for its
+    // room only, each turn lists them anew.
+    std::vector<ServerUnit*> _turnCandidates;
     std::vector<GameEvents::GameQuestObjectEvent> _delayedSpawnEvents;
     std::vector<GameEvents::GameQuestObjectEvent> _delayedDamageUnitEvents;
     std::vector<GameEvents::GameQuestObjectEvent> _delayedInsertCardEvents;

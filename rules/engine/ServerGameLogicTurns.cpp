@@ -61,8 +61,9 @@ void ServerGameLogic::PassTurn(bool isInternalCall) {
         _currentUser = nullptr;
         if (_isGameEnded) return;
     }
-    std::vector<ServerUnit*> candidates;
-    candidates.reserve(_level->units.size());
+    // Listed anew in the engine's kept list: nothing below calls out until the list is done with.
+    std::vector<ServerUnit*>& candidates = _turnCandidates;
+    candidates.clear();
     // A unit that is not standing takes turns whether aggred or not: its behaviour is read before
     // the board's lookups.
     for (ServerUnit* unit : _level->units)
@@ -121,7 +122,8 @@ void ServerGameLogic::PassTurn(bool isInternalCall) {
     turn->effortChange = minEffort;
     turn->isAFK = isAFK;
     turn->unitTurnIndex = _unitTurnIndex;
-    BroadcastEvent(turn, false);
+    // The queue is cleared right after this broadcast: the turn's event takes the queued events.
+    Broadcast(turn, false, QueuedEvents::HandedOver);
     ClearDelayedEvents(false);
 }
 
@@ -132,6 +134,11 @@ bool ServerGameLogic::HeadsTheQueue(const ServerUnit& unit) const {
 }
 
 void ServerGameLogic::BroadcastEvent(std::shared_ptr<Events::AbstractGameEvent> e, bool isFromCurrentUser) {
+    Broadcast(e, isFromCurrentUser, QueuedEvents::Copied);
+}
+
+void ServerGameLogic::Broadcast(const std::shared_ptr<Events::AbstractGameEvent>& e, bool isFromCurrentUser,
+                                QueuedEvents queued) {
     const bool ran = RunDelayedWork();
     const auto receives = [&](int32_t team, const AbstractUser* user) {
         return !(isFromCurrentUser && user == _currentUser) && IsHuman(team);
@@ -141,7 +148,10 @@ void ServerGameLogic::BroadcastEvent(std::shared_ptr<Events::AbstractGameEvent> 
     auto receiver = std::find_if(_users.begin(), _users.end(),
                                  [&](const auto& entry) { return receives(entry.first, entry.second.get()); });
     if (receiver == _users.end()) return;
-    e->triggeredEvents = ran ? CopyDelayedEvents() : std::nullopt;
+    if (!ran)
+        e->triggeredEvents = std::nullopt;
+    else
+        e->triggeredEvents = queued == QueuedEvents::HandedOver ? TakeDelayedEvents() : CopyDelayedEvents();
     // The users before the first receiver receive nothing; each one after it is asked as its turn
     // comes, after the sends before it. A receiver is a human team's user: what SendEvent checks.
     receiver->second->SendServerEvent(e);
@@ -174,6 +184,17 @@ ServerGameLogic::EventList ServerGameLogic::ProcessDelayedEvents() {
     return CopyDelayedEvents();
 }
 
+ServerGameLogic::EventList ServerGameLogic::AnswerDelayedEvents() {
+    EventList events = RunDelayedWork() ? TakeDelayedEvents() : std::nullopt;
+    ClearDelayedEvents(true);
+    return events;
+}
+
+ServerGameLogic::EventList ServerGameLogic::TakeDelayedEvents() {
+    if (_delayedEvents.empty()) return std::nullopt;
+    return std::exchange(_delayedEvents, {});
+}
+
 ServerGameLogic::EventList ServerGameLogic::CopyDelayedEvents() const {
     if (_delayedEvents.empty()) return std::nullopt;
     std::vector<std::unique_ptr<Events::AbstractGameEvent>> copies;
@@ -196,8 +217,13 @@ bool ServerGameLogic::RunDelayedWork() {
         Log::Error(RecursionMessage());
         return false;
     }
-    // Most runs find nothing queued: each step below would do nothing, and the run ends here.
-    if (!HasDelayedWork()) return true;
+    // Most runs find nothing queued and end here; the steps are out of line, so that this path
+    // needs no stack frame of theirs.
+    if (HasDelayedWork()) RunQueuedWork();
+    return true;
+}
+
+void ServerGameLogic::RunQueuedWork() {
     test.store(true);
     testThreadName = korv::CurrentThreadName();
     struct GuardRelease {
@@ -225,7 +251,6 @@ bool ServerGameLogic::RunDelayedWork() {
         GameEndedGenerateEvent();
         _needGenerateGameEndedEvent = false;
     }
-    return true;
 }
 
 void ServerGameLogic::JumpEnragedUnits() {

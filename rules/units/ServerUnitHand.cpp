@@ -53,6 +53,7 @@ std::vector<int32_t> ServerUnit::FillHand() {
     int32_t toDraw = _firstFill || missing == 1 || missing == 2 ? missing : MAX_CARDS_FROM_DECK;
     toDraw = static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(toDraw), _deck.size() + _usedCards.size()));
     std::vector<int32_t> drawn;
+    drawn.reserve(static_cast<size_t>(toDraw));
     for (int32_t n = 0; n < toDraw; ++n) {
         const int32_t cardId = GrabCardFromDeck();
         if (cardId != 0) drawn.push_back(cardId);

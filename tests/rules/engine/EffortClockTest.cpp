@@ -5,12 +5,15 @@
 #include "EngineFixture.h"
 #include "core/ThreadName.h"
 #include "protocol/messages/events/TurnTimeEndedEvent.h"
+#include "protocol/messages/events/UnitChangedDirectionEvent.h"
+#include "protocol/messages/events/UnitTurnEvent.h"
 #include "rules/board/CellData.h"
 
 namespace korv::testing {
 namespace {
 
 using KorvaneServer::Events::EventId;
+using KorvaneServer::UnitDirection;
 
 TEST_F(EngineTest, StartPlacesHeroMateAndEnemiesInIndexOrderAndGivesTheHeroTheTurn) {
     StartBattle();
@@ -225,6 +228,72 @@ TEST_F(EngineTest, OnlyClearingEmptiesTheQueuedEvents) {
     EXPECT_EQ(first->size(), 1u);
     EXPECT_EQ(second->size(), 1u);
     engine->ClearDelayedEvents(true);
+    EXPECT_FALSE(engine->ProcessDelayedEvents().has_value());
+}
+
+// The serialized form of each event of a list, in order.
+std::vector<std::string> Forms(const std::vector<std::unique_ptr<KorvaneServer::Events::AbstractGameEvent>>& events) {
+    std::vector<std::string> forms;
+    for (const auto& e : events) forms.push_back(Serializer::SerializableObjectToString(e.get(), 0));
+    return forms;
+}
+
+// A command's answer takes the queued events themselves, which then leave the queue: the same
+// events a copy gives, for none to one to three queued.
+TEST_F(EngineTest, AnAnswerTakesTheQueuedEventsAsACopyGivesThem) {
+    using KorvaneServer::Events::AbstractGameEvent;
+    using KorvaneServer::Events::UnitChangedDirectionEvent;
+    const std::vector<std::vector<UnitDirection>> cases = {
+        {}, {UnitDirection::Up}, {UnitDirection::Left, UnitDirection::Down, UnitDirection::Right}};
+    for (const auto& directions : cases) {
+        StartBattle();
+        engine->ClearDelayedEvents(false);
+        std::vector<const AbstractGameEvent*> queued;
+        for (UnitDirection direction : directions)
+            queued.push_back(engine->AddTriggeredEvent(std::make_unique<UnitChangedDirectionEvent>(direction)));
+        const auto copies = engine->ProcessDelayedEvents();
+        const auto answered = engine->AnswerDelayedEvents();
+        ASSERT_EQ(answered.has_value(), !directions.empty());
+        ASSERT_EQ(copies.has_value(), !directions.empty());
+        if (answered) {
+            ASSERT_EQ(answered->size(), queued.size());
+            for (size_t n = 0; n < queued.size(); ++n) EXPECT_EQ((*answered)[n].get(), queued[n]);
+            EXPECT_EQ(Forms(*answered), Forms(*copies));
+        }
+        EXPECT_FALSE(engine->ProcessDelayedEvents().has_value());
+        EXPECT_FALSE(engine->AnswerDelayedEvents().has_value());
+    }
+}
+
+// The passed turn's event holds copies of the queued events, the next turn's event the queued
+// events themselves (the queue is cleared after it); both hold the same events.
+TEST_F(EngineTest, TheNextTurnsEventTakesTheQueuedEventsThePassedTurnsEventCopiesThem) {
+    using KorvaneServer::Events::UnitChangedDirectionEvent;
+    team1 = std::make_shared<RecordingUser>();
+    StartBattle();
+    engine->ClearDelayedEvents(false);
+    team1->events.clear();
+    const auto* first = engine->AddTriggeredEvent(std::make_unique<UnitChangedDirectionEvent>(UnitDirection::Up));
+    const auto* second = engine->AddTriggeredEvent(std::make_unique<UnitChangedDirectionEvent>(UnitDirection::Down));
+    engine->PassTurn(false);
+    const KorvaneServer::Events::AbstractGameEvent* passed = nullptr;
+    const KorvaneServer::Events::AbstractGameEvent* turn = nullptr;
+    for (const auto& e : team1->events) {
+        const auto* game = static_cast<const KorvaneServer::Events::AbstractGameEvent*>(e.get());
+        if (e->id == EventId::UnitPassedTurn) passed = game;
+        if (e->id == EventId::UnitTurn) turn = game;
+    }
+    ASSERT_NE(passed, nullptr);
+    ASSERT_NE(turn, nullptr);
+    ASSERT_TRUE(passed->triggeredEvents.has_value());
+    ASSERT_TRUE(turn->triggeredEvents.has_value());
+    ASSERT_GE(turn->triggeredEvents->size(), 2u);
+    EXPECT_EQ((*turn->triggeredEvents)[0].get(), first);
+    EXPECT_EQ((*turn->triggeredEvents)[1].get(), second);
+    ASSERT_EQ(passed->triggeredEvents->size(), 2u);
+    EXPECT_NE((*passed->triggeredEvents)[0].get(), first);
+    const std::vector<std::string> turnForms = Forms(*turn->triggeredEvents);
+    EXPECT_EQ(Forms(*passed->triggeredEvents), std::vector<std::string>(turnForms.begin(), turnForms.begin() + 2));
     EXPECT_FALSE(engine->ProcessDelayedEvents().has_value());
 }
 
