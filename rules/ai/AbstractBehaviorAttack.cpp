@@ -256,7 +256,8 @@ float AbstractBehavior::AttackWeighing::Weight(float cellSafetyWeightCoeff, floa
 }
 
 AbstractBehavior::AttackWeighing AbstractBehavior::WeighAttack(const CardData* card, const CellData* cell,
-                                                               Direction direction, float woundWeightCoeff) const {
+                                                               Direction direction, float woundWeightCoeff,
+                                                               bool weighSafety) const {
     AttackWeighing weighing;
     if (!card->IsWeapon()) throw korv::InvalidOperationException("Card " + card->ToString() + " not for attack!");
     std::vector<ServerUnit*>& enemies = _enemiesInArea;
@@ -282,7 +283,8 @@ AbstractBehavior::AttackWeighing AbstractBehavior::WeighAttack(const CardData* c
     if (woundWeight == 0.0f || !bestEnemy) return weighing;
     weighing.bestEnemy = bestEnemy;
     weighing.woundWeight = woundWeight;
-    weighing.safety = CalculateCellSafety(cell);
+    // The danger areas are set up only for a weight with a safety term.
+    if (weighSafety) weighing.safety = CalculateCellSafety(cell);
     weighing.keepDistance = 100.0f;
     if (card->MaxRange() != 0) {
         int32_t nearest = std::numeric_limits<int32_t>::max();
@@ -300,7 +302,8 @@ float AbstractBehavior::CalculateCellWeightForAttack(const CardData* card, const
                                                      float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
                                                      float enemiesInUseAreaWeightCoeff) const {
     bestEnemy = nullptr;
-    const AttackWeighing weighing = WeighAttack(card, cell, direction, woundWeightCoeff);
+    const AttackWeighing weighing =
+        WeighAttack(card, cell, direction, woundWeightCoeff, cellSafetyWeightCoeff != 0.0f);
     bestEnemy = weighing.bestEnemy;
     return weighing.Weight(cellSafetyWeightCoeff, keepDistanceToEnemyWeightCoeff, enemiesInUseAreaWeightCoeff);
 }
@@ -577,7 +580,8 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
         }
         // No enemy within reach: the card weighs nothing from there.
         if (!inReach) continue;
-        if (!safety) safety = _ai.CalculateCellSafety(cell);
+        // No safety term for a coefficient of zero (its term is a zero whatever the safety).
+        if (!safety) safety = _safetyCoeff != 0.0f ? _ai.CalculateCellSafety(cell) : 0.0f;
         // A sum of fewer of the parts in another order may round up past this one: a margin. The
         // terms add in AttackWeighing::Weight's order, each no smaller, so each rounding keeps the
         // order: the distance term is that of the nearest enemy found, at most that of the farthest.
@@ -618,7 +622,7 @@ int32_t AbstractBehavior::AttackCeiling::AlliesFound(const Card& card, const Cel
 }
 
 const std::vector<AbstractBehavior::ImmediateAttack>& AbstractBehavior::WeighImmediateAttacks(
-    float woundWeightCoeff) const {
+    float woundWeightCoeff, bool weighSafety) const {
     std::vector<ImmediateAttack>& attacks = _immediateAttacks;
     attacks.clear();
     ForEachCollectedCard(_unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard,
@@ -631,7 +635,7 @@ const std::vector<AbstractBehavior::ImmediateAttack>& AbstractBehavior::WeighImm
                                                 same != attacks.end()
                                                     ? same->weighing
                                                     : WeighAttack(card, _unit->GetCell(), _unit->direction,
-                                                                  woundWeightCoeff)});
+                                                                  woundWeightCoeff, weighSafety)});
                          });
     return attacks;
 }
