@@ -466,9 +466,7 @@ void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const 
             if (!lines->Passes(f->i, f->j)) continue;
         }
         std::vector<ServerUnit*>* list = f->occupant->team != _unit->team ? enemies : allies;
-        if (addOnce)
-            AddOnce(list, f->occupant);
-        else
+        if (!addOnce || std::find(list->begin(), list->end(), f->occupant) == list->end())
             list->push_back(f->occupant);
     }
 }
