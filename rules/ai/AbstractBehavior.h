@@ -474,6 +474,7 @@ private:
     // The room of the attack ceilings' lists, between ceilings.
     mutable AttackCeiling::Room _ceilingRoom;
     mutable std::vector<ImmediateAttack> _immediateAttacks;  // WeighImmediateAttacks' list
+    mutable std::vector<CellData*> _frontCells;  // a larger unit's front cells an area search goes from
 };
 
 template <class Visit>

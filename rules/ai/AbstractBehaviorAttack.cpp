@@ -81,7 +81,8 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
                 return;
             }
             // A unit found from one front may be found again from the next.
-            for (const CellData* front : _unit->GetFrontCells(cell))
+            _unit->GetFrontCells(cell, _frontCells);
+            for (const CellData* front : _frontCells)
                 if (front) FindInArea(reach, static_cast<size_t>(facing), front, cell, enemies, allies, checkShootable, true);
             return;
         }
