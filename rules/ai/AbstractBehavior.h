@@ -167,6 +167,8 @@ public:
     // The parts an attack's weight is made of, found once for any set of the other coefficients:
     // the weight is woundWeight + safety × the safety coefficient + keepDistance × the distance
     // coefficient + enemies × the area coefficient + equipped, or 0 when the attack weighs nothing.
+    // A weighing without the safety (0 there) weighs the same for a safety coefficient of zero:
+    // a cell's safety is finite and never negative, so its term is a zero of the coefficient's sign.
     struct AttackWeighing {
         ServerUnit* bestEnemy = nullptr;  // none when the attack weighs nothing
         float woundWeight = 0.0f;
@@ -178,15 +180,16 @@ public:
                      float enemiesInUseAreaWeightCoeff) const;
     };
     AttackWeighing WeighAttack(const CardData* card, const CellData* cell, Direction direction,
-                               float woundWeightCoeff) const;
+                               float woundWeightCoeff, bool weighSafety = true) const;
     // Each card of GetCardsForImmediateAttack with its attack from the unit's cell and facing
-    // (valid until the next call).
+    // (valid until the next call); without weighSafety, for weights of no safety term only.
     struct ImmediateAttack {
         int32_t index;
         const CardData* card;
         AttackWeighing weighing;
     };
-    const std::vector<ImmediateAttack>& WeighImmediateAttacks(float woundWeightCoeff) const;
+    const std::vector<ImmediateAttack>& WeighImmediateAttacks(float woundWeightCoeff,
+                                                              bool weighSafety = true) const;
     Decisions AttackSomeone(float woundWeightCoeff, float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
                             float enemiesInUseAreaWeightCoeff) const;
     // The same from attacks weighed already (the board unchanged since).
@@ -471,6 +474,7 @@ private:
     // The room of the attack ceilings' lists, between ceilings.
     mutable AttackCeiling::Room _ceilingRoom;
     mutable std::vector<ImmediateAttack> _immediateAttacks;  // WeighImmediateAttacks' list
+    mutable std::vector<CellData*> _frontCells;  // a larger unit's front cells an area search goes from
 };
 
 template <class Visit>

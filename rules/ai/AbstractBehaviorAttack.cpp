@@ -81,7 +81,8 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
                 return;
             }
             // A unit found from one front may be found again from the next.
-            for (const CellData* front : _unit->GetFrontCells(cell))
+            _unit->GetFrontCells(cell, _frontCells);
+            for (const CellData* front : _frontCells)
                 if (front) FindInArea(reach, static_cast<size_t>(facing), front, cell, enemies, allies, checkShootable, true);
             return;
         }
@@ -256,7 +257,8 @@ float AbstractBehavior::AttackWeighing::Weight(float cellSafetyWeightCoeff, floa
 }
 
 AbstractBehavior::AttackWeighing AbstractBehavior::WeighAttack(const CardData* card, const CellData* cell,
-                                                               Direction direction, float woundWeightCoeff) const {
+                                                               Direction direction, float woundWeightCoeff,
+                                                               bool weighSafety) const {
     AttackWeighing weighing;
     if (!card->IsWeapon()) throw korv::InvalidOperationException("Card " + card->ToString() + " not for attack!");
     std::vector<ServerUnit*>& enemies = _enemiesInArea;
@@ -282,7 +284,8 @@ AbstractBehavior::AttackWeighing AbstractBehavior::WeighAttack(const CardData* c
     if (woundWeight == 0.0f || !bestEnemy) return weighing;
     weighing.bestEnemy = bestEnemy;
     weighing.woundWeight = woundWeight;
-    weighing.safety = CalculateCellSafety(cell);
+    // The danger areas are set up only for a weight with a safety term.
+    if (weighSafety) weighing.safety = CalculateCellSafety(cell);
     weighing.keepDistance = 100.0f;
     if (card->MaxRange() != 0) {
         int32_t nearest = std::numeric_limits<int32_t>::max();
@@ -300,7 +303,8 @@ float AbstractBehavior::CalculateCellWeightForAttack(const CardData* card, const
                                                      float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
                                                      float enemiesInUseAreaWeightCoeff) const {
     bestEnemy = nullptr;
-    const AttackWeighing weighing = WeighAttack(card, cell, direction, woundWeightCoeff);
+    const AttackWeighing weighing =
+        WeighAttack(card, cell, direction, woundWeightCoeff, cellSafetyWeightCoeff != 0.0f);
     bestEnemy = weighing.bestEnemy;
     return weighing.Weight(cellSafetyWeightCoeff, keepDistanceToEnemyWeightCoeff, enemiesInUseAreaWeightCoeff);
 }
@@ -463,9 +467,7 @@ void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const 
             if (!lines->Passes(f->i, f->j)) continue;
         }
         std::vector<ServerUnit*>* list = f->occupant->team != _unit->team ? enemies : allies;
-        if (addOnce)
-            AddOnce(list, f->occupant);
-        else
+        if (!addOnce || std::find(list->begin(), list->end(), f->occupant) == list->end())
             list->push_back(f->occupant);
     }
 }
@@ -577,7 +579,8 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
         }
         // No enemy within reach: the card weighs nothing from there.
         if (!inReach) continue;
-        if (!safety) safety = _ai.CalculateCellSafety(cell);
+        // No safety term for a coefficient of zero (its term is a zero whatever the safety).
+        if (!safety) safety = _safetyCoeff != 0.0f ? _ai.CalculateCellSafety(cell) : 0.0f;
         // A sum of fewer of the parts in another order may round up past this one: a margin. The
         // terms add in AttackWeighing::Weight's order, each no smaller, so each rounding keeps the
         // order: the distance term is that of the nearest enemy found, at most that of the farthest.
@@ -618,7 +621,7 @@ int32_t AbstractBehavior::AttackCeiling::AlliesFound(const Card& card, const Cel
 }
 
 const std::vector<AbstractBehavior::ImmediateAttack>& AbstractBehavior::WeighImmediateAttacks(
-    float woundWeightCoeff) const {
+    float woundWeightCoeff, bool weighSafety) const {
     std::vector<ImmediateAttack>& attacks = _immediateAttacks;
     attacks.clear();
     ForEachCollectedCard(_unit, IsImmediateAttackHandCard, IsImmediateAttackSlotCard,
@@ -631,7 +634,7 @@ const std::vector<AbstractBehavior::ImmediateAttack>& AbstractBehavior::WeighImm
                                                 same != attacks.end()
                                                     ? same->weighing
                                                     : WeighAttack(card, _unit->GetCell(), _unit->direction,
-                                                                  woundWeightCoeff)});
+                                                                  woundWeightCoeff, weighSafety)});
                          });
     return attacks;
 }

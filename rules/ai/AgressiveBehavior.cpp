@@ -37,8 +37,10 @@ AbstractBehavior::Decisions AgressiveBehavior::CalculateDecisions() {
         }
     }
     const float woundCoeff = _unit->GetActionsCount() > 1 ? 1.5f : 1.0f;
+    // A simple play weighs no cell's safety.
+    const float safety = simple ? 0.0f : 1.0f;
     // The attacks from where the unit stands, weighed once for both looks at them.
-    const std::vector<ImmediateAttack>& attacks = WeighImmediateAttacks(woundCoeff);
+    const std::vector<ImmediateAttack>& attacks = WeighImmediateAttacks(woundCoeff, safety != 0.0f);
     // A kill: an attack weighing more than 80 on its wound alone. Without one the list of kills
     // is not made, only its draws (one for each attack, as AttackSomeone would list them), so
     // that the battle's random numbers stay as they were.
@@ -51,7 +53,6 @@ AbstractBehavior::Decisions AgressiveBehavior::CalculateDecisions() {
 
     Decisions decisions;
     const float keepDistance = human ? 0.1f : (GameUtilsCore::Random(100) >= 50 ? 0.1f : 0.0f);
-    const float safety = simple ? 0.0f : 1.0f;
     Append(decisions, AttackSomeone(attacks, safety, keepDistance, 1.0f));
     if (simple && !decisions.empty()) return decisions;
     if (_unit->GetActionsCount() > 1 || decisions.empty())

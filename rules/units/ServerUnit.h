@@ -225,6 +225,8 @@ public:
     CellData* GetCellForTrigger() const { return _cell ? _cell : _prevCell; }
     std::vector<CellData*> GetFrontCells() const { return GetFrontCells(_cell); }
     std::vector<CellData*> GetFrontCells(const CellData* cell) const;
+    // The same cells in `into` (emptied first, its room kept).
+    void GetFrontCells(const CellData* cell, std::vector<CellData*>& into) const;
     GameData::LevelData* GetLevelData() const { return _levelData; }
 
     // ---- kinds ----

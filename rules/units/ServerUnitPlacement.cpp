@@ -60,8 +60,17 @@ void ServerUnit::RestoreCell() {
 }
 
 std::vector<CellData*> ServerUnit::GetFrontCells(const CellData* cell) const {
-    if (size == 1 || !cell) return {const_cast<CellData*>(cell)};
     std::vector<CellData*> front;
+    GetFrontCells(cell, front);
+    return front;
+}
+
+void ServerUnit::GetFrontCells(const CellData* cell, std::vector<CellData*>& front) const {
+    front.clear();
+    if (size == 1 || !cell) {
+        front.push_back(const_cast<CellData*>(cell));
+        return;
+    }
     front.reserve(static_cast<size_t>(size));
     const int32_t i = cell->i, j = cell->j, last = size - 1;
     auto at = [&](int32_t ci, int32_t cj) { return _levelData ? _levelData->map.GetCellData(ci, cj) : nullptr; };
@@ -73,7 +82,6 @@ std::vector<CellData*> ServerUnit::GetFrontCells(const CellData* cell) const {
             case Direction::Left: front.push_back(at(i, j + k)); break;
         }
     }
-    return front;
 }
 
 }  // namespace KorvaneServer

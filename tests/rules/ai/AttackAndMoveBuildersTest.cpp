@@ -96,6 +96,66 @@ TEST_F(AttackAndMoveBuildersTest, AttacksWeighedOnceWeighAsFreshLooksForEveryCoe
     }
 }
 
+// Attacks weighed without the cell's safety weigh, for a safety coefficient of zero (of either
+// sign), exactly as attacks weighed with it, where enemies' danger areas cover the cell.
+TEST_F(AttackAndMoveBuildersTest, AttacksWeighedWithoutTheSafetyWeighAsWithItForNoSafetyTerm) {
+    ServerUnit& unit = Place(2, 2, 1, {SPLASH, BLAST, GUN});
+    Place(1, 2, 0, {GUN}).health = 15;
+    Place(3, 2, 0, {SPLASH});
+    Place(2, 5, 0, {GUN});
+    BuilderBehavior ai(unit);
+    ai.BuildDangerousAreas();
+    ASSERT_LT(ai.CalculateCellSafety(unit.GetCell()), 100.0f);
+    const auto with = ai.WeighImmediateAttacks(1.5f, true);
+    const auto without = ai.WeighImmediateAttacks(1.5f, false);
+    ASSERT_EQ(with.size(), 3u);
+    ASSERT_EQ(without.size(), with.size());
+    for (size_t n = 0; n < with.size(); ++n) {
+        ASSERT_NE(with[n].weighing.bestEnemy, nullptr);
+        EXPECT_EQ(with[n].weighing.safety, ai.CalculateCellSafety(unit.GetCell()));
+        EXPECT_EQ(without[n].weighing.safety, 0.0f);
+        EXPECT_EQ(without[n].weighing.bestEnemy, with[n].weighing.bestEnemy);
+    }
+    for (auto [safety, distance, area] :
+         {std::tuple{0.0f, 0.0f, 0.0f}, {0.0f, 0.1f, 1.0f}, {-0.0f, 0.1f, 1.0f}, {-0.0f, 0.0f, 2.5f}}) {
+        SCOPED_TRACE(korv::Format("{0} {1} {2} {3}", std::signbit(safety) ? "-" : "+", safety, distance, area));
+        for (size_t n = 0; n < with.size(); ++n) {
+            const float expected = with[n].weighing.Weight(safety, distance, area);
+            const float weighed = without[n].weighing.Weight(safety, distance, area);
+            EXPECT_EQ(weighed, expected) << n;
+            EXPECT_EQ(std::signbit(weighed), std::signbit(expected)) << n;
+        }
+        const auto fresh = ai.AttackSomeone(1.5f, safety, distance, area);
+        const auto reused = ai.AttackSomeone(without, safety, distance, area);
+        ASSERT_EQ(reused.size(), fresh.size());
+        for (size_t n = 0; n < fresh.size(); ++n) {
+            EXPECT_EQ(reused[n].weight(), fresh[n].weight());
+            EXPECT_EQ(AsUse(reused[n]).cardId, AsUse(fresh[n]).cardId);
+        }
+    }
+    // A cell's weighing for a card and facing weighs as the weighing with the safety, leaving it
+    // out for a zero coefficient only: for a positive one a safety above zero counts.
+    const CellData* cell = board->GetCell(2, 3);
+    size_t safetyCounted = 0;
+    for (auto [safety, distance, area] : {std::tuple{0.0f, 0.1f, 1.0f}, {-0.0f, 0.0f, 1.0f}, {1.0f, 0.1f, 1.0f},
+                                          {0.5f, 0.0f, 0.0f}}) {
+        SCOPED_TRACE(korv::Format("{0} {1} {2}", safety, distance, area));
+        for (const auto& attack : with)
+            for (auto facing : KorvaneServer::AI::New::AbstractBehavior::FACINGS) {
+                ServerUnit* best = nullptr;
+                const float weight =
+                    ai.CalculateCellWeightForAttack(attack.card, cell, facing, best, 1.0f, safety, distance, area);
+                const auto full = ai.WeighAttack(attack.card, cell, facing, 1.0f, true);
+                EXPECT_EQ(weight, full.Weight(safety, distance, area));
+                EXPECT_EQ(best, full.bestEnemy);
+                if (full.bestEnemy && full.safety > 0.0f && safety > 0.0f &&
+                    weight > ai.WeighAttack(attack.card, cell, facing, 1.0f, false).Weight(safety, distance, area))
+                    ++safetyCounted;
+            }
+    }
+    EXPECT_GT(safetyCounted, 0u);
+}
+
 TEST_F(AttackAndMoveBuildersTest, AMainHeroCountsOneAndAHalfTimesInPvp) {
     ServerUnit& unit = Place(2, 2, 1, {SPLASH});
     Place(1, 2, 0, {}, 2, HERO);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/TextFormat.h"
 #include "support/AIBoard.h"
 
 namespace korv::testing {
@@ -34,12 +35,13 @@ public:
     explicit RecordingBehavior(KorvaneServer::ServerUnit& unit) { SetUnit(&unit); }
     Decisions CalculateDecisions() override {
         BuildDangerousAreas();
-        Decisions decisions = RunSomewhereToAttack(1.0f, 1.0f, 0.1f, 1.0f);
+        Decisions decisions = RunSomewhereToAttack(1.0f, safetyCoeff, 0.1f, 1.0f);
         Append(decisions, RunToEnemy(0, 1));
         listed = Describe(decisions);
         return decisions;
     }
     std::vector<Described> listed;
+    float safetyCoeff = 1.0f;  // a simple play's is zero
 };
 
 // A unit a case places: its cell, team, hand and health.
@@ -109,21 +111,24 @@ TEST_F(WeighingBoundsTest, WhileThinkingTheDecisionsAreThoseOfAFullWeighing) {
         {"nothing within any reach", {}, {{0, 0, 1, {WALK, BLAST}}, {9, 9, 0, {}}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingBehavior ai(LoadWithUnits(c.walls, c.units));
-        const auto full = Describe(ai.CalculateDecisions());  // outside a think: every search in full
-        ASSERT_FALSE(full.empty());
-        const auto command = ai.Think();
-        EXPECT_EQ(ai.listed, full);
-        // The command is the first of the heaviest.
-        size_t heaviest = 0;
-        for (size_t n = 1; n < full.size(); ++n)
-            if (std::get<0>(full[n]) > std::get<0>(full[heaviest])) heaviest = n;
-        ASSERT_NE(command, nullptr);
-        const auto& use = dynamic_cast<const UseCardRequest&>(*command);
-        EXPECT_EQ(std::make_tuple(use.cardId, use.targetCellI, use.targetCellJ, use.moveDirection),
-                  std::make_tuple(std::get<1>(full[heaviest]), std::get<2>(full[heaviest]), std::get<3>(full[heaviest]),
-                                  std::get<4>(full[heaviest])));
+        for (const float safety : {1.0f, 0.0f}) {
+            SCOPED_TRACE(korv::Format("{0}, safety coefficient {1}", c.name, safety));
+            RecordingBehavior ai(LoadWithUnits(c.walls, c.units));
+            ai.safetyCoeff = safety;
+            const auto full = Describe(ai.CalculateDecisions());  // outside a think: every search in full
+            ASSERT_FALSE(full.empty());
+            const auto command = ai.Think();
+            EXPECT_EQ(ai.listed, full);
+            // The command is the first of the heaviest.
+            size_t heaviest = 0;
+            for (size_t n = 1; n < full.size(); ++n)
+                if (std::get<0>(full[n]) > std::get<0>(full[heaviest])) heaviest = n;
+            ASSERT_NE(command, nullptr);
+            const auto& use = dynamic_cast<const UseCardRequest&>(*command);
+            EXPECT_EQ(std::make_tuple(use.cardId, use.targetCellI, use.targetCellJ, use.moveDirection),
+                      std::make_tuple(std::get<1>(full[heaviest]), std::get<2>(full[heaviest]),
+                                      std::get<3>(full[heaviest]), std::get<4>(full[heaviest])));
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "core/TextFormat.h"
 #include "support/BoardFixtures.h"
 #include "rules/units/UnitEventsListener.h"
 #include "support/UnitViews.h"
@@ -120,6 +121,33 @@ TEST_F(ServerUnitTest, ABigUnitOccupiesItsBlockAndFacesWithOneSide) {
     // At the map's edge the missing cells are empty entries.
     EXPECT_EQ(big.GetOccupiedCells(board->GetCell(7, 7)),
               (std::vector<CellData*>{board->GetCell(7, 7), nullptr, nullptr, nullptr}));
+}
+
+// The front cells filled into a list kept from call to call are those a new list gets, for a
+// one-cell and a larger unit, in every facing, inside the map, at its edge and with no cell.
+TEST_F(ServerUnitTest, FrontCellsFilledIntoAKeptListAreThoseOfANewList) {
+    ServerUnit& big = Make(MakeUnitData(6, Type::Unit, 2));
+    big.SetCell(board->GetCell(3, 4));
+    ServerUnit& small = Make(MakeUnitData(7, Type::Unit));
+    small.SetCell(board->GetCell(1, 1));
+    std::vector<CellData*> kept{board->GetCell(0, 0), board->GetCell(0, 1), board->GetCell(0, 2)};
+    size_t entries = 0;
+    constexpr UnitDirection FACINGS[] = {UnitDirection::Up, UnitDirection::Down, UnitDirection::Right,
+                                         UnitDirection::Left};
+    for (ServerUnit* unit : {&big, &small})
+        for (UnitDirection facing : FACINGS) {
+            unit->SetDirection(facing);
+            for (const CellData* cell : {board->GetCell(3, 4), board->GetCell(7, 7), board->GetCell(0, 6),
+                                         static_cast<CellData*>(nullptr)}) {
+                SCOPED_TRACE(korv::Format("unit {0} facing {1} cell {2}", unit->id, static_cast<int32_t>(facing),
+                                          cell ? cell->i * 10 + cell->j : -1));
+                const std::vector<CellData*> fresh = unit->GetFrontCells(cell);
+                unit->GetFrontCells(cell, kept);
+                EXPECT_EQ(kept, fresh);
+                entries += fresh.size();
+            }
+        }
+    EXPECT_GT(entries, 32u);  // the larger unit's fronts have two entries
 }
 
 TEST_F(ServerUnitTest, SetStatsLeavesOutOfRangeArgumentsAlone) {
