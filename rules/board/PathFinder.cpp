@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -281,6 +282,10 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
     queue.Clear();
     steps.push_back({start, -1, 0, 0.0f, startPosition, start->i, start->j});
     queue.Enqueue(0.0f, 0);
+    // The priority of the entry for the goal entered last (each one leaves before the one before
+    // it), none yet: infinity. An entry for the goal is never skipped (the goal's best cost is never
+    // set), so the search ends when it leaves, if not before.
+    float goalPriority = std::numeric_limits<float>::infinity();
     while (!queue.IsEmpty()) {
         const int32_t at = queue.Dequeue();
         const Step from = steps[static_cast<size_t>(at)];
@@ -314,6 +319,9 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
             float priority = penalty + (turns + static_cast<float>(cost + std::abs(link.i - goalI) +
                                                                    std::abs(link.j - goalJ)));
             if (!ownMines.empty() && HoldsOneOf(ownMines, n)) priority += OWN_MINE_PENALTY;
+            // An entry that would leave after an entry for the goal (on a tie it would, as a later
+            // step) never leaves: the search ends first. It is not entered.
+            if (priority >= goalPriority) return;
             // An entry for the cell entered before at no greater cost and priority leaves the queue
             // first (on a tie by its earlier step): it is expanded, or skipped for a cost no greater
             // than its own, or ends the search, and in each case this one would be skipped or never
@@ -326,6 +334,7 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
             const auto next = static_cast<int32_t>(steps.size());
             steps.push_back({n, at, cost, turns, link.position, link.i, link.j});
             queue.Enqueue(priority, next);
+            if (link.i == goalI && link.j == goalJ) goalPriority = priority;
         });
     }
     return nullptr;
