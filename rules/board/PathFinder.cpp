@@ -286,6 +286,7 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
     // it), none yet: infinity. An entry for the goal is never skipped (the goal's best cost is never
     // set), so the search ends when it leaves, if not before.
     float goalPriority = std::numeric_limits<float>::infinity();
+    const int32_t costLimit = maxLength == -1 ? std::numeric_limits<int32_t>::max() : maxLength;
     while (!queue.IsEmpty()) {
         const int32_t at = queue.Dequeue();
         const Step from = steps[static_cast<size_t>(at)];
@@ -306,10 +307,11 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
             const int32_t cost = from.totalCost + link.cost;
             const int32_t reached = link.position >= 0 ? bestCost.At(static_cast<size_t>(link.position)) : -1;
             if (reached >= 0 && cost >= reached) return;
-            if (maxLength != -1 && cost > maxLength) return;
+            if (cost > costLimit) return;
             CellData* n = link.cell;
+            const bool toGoal = link.i == goalI && link.j == goalJ;
             float penalty = 0.0f;
-            if (!isJump && !(link.i == goalI && link.j == goalJ) &&
+            if (!isJump && !toGoal &&
                 !(occupiedAtOwnCell ? GameData::IsFreeFor(n, unit) : GameData::CanOccupy(n, unit))) {
                 if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) return;
                 penalty = 0.5f / static_cast<float>(from.totalCost + 1);
@@ -334,7 +336,7 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
             const auto next = static_cast<int32_t>(steps.size());
             steps.push_back({n, at, cost, turns, link.position, link.i, link.j});
             queue.Enqueue(priority, next);
-            if (link.i == goalI && link.j == goalJ) goalPriority = priority;
+            if (toGoal) goalPriority = priority;
         });
     }
     return nullptr;
