@@ -266,11 +266,10 @@ struct TableLinks {
 // only the path found becomes a CellPath. ownMines are the mover's step mines' cells.
 // occupiedAtOwnCell: a cell's occupancy for the unit is the cell's own (a one-cell unit of
 // this board or of none, on the grid's own cells), else GameData::CanOccupy's.
-template <class Links>
+template <bool occupiedAtOwnCell, class Links>
 CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* destination, bool isJump,
                           int32_t maxLength, bool ignoreOccupied, const std::vector<const CellData*>& ownMines,
-                          SearchBuffers& buffers, const Links& links, int32_t startPosition, size_t positions,
-                          bool occupiedAtOwnCell) {
+                          SearchBuffers& buffers, const Links& links, int32_t startPosition, size_t positions) {
     BestCosts& bestCost = buffers.bestCost;
     bestCost.Start(positions);
     const int32_t goalI = destination->i;
@@ -359,11 +358,14 @@ CellPath::Ptr SearchLinks(const GameData::LevelData& level, const ServerUnit* un
     if (table.Usable() && startPosition >= 0 && map.GetCellData(start->i, start->j) == start) {
         const GameData::LevelData* board = unit ? unit->GetLevelData() : nullptr;
         const bool ownCell = unit && unit->size == 1 && (!board || board == &level);
-        return SearchSteps(unit, start, destination, isJump, maxLength, ignoreOccupied, ownMines, buffers,
-                           TableLinks{table}, startPosition, positions, ownCell);
+        if (ownCell)
+            return SearchSteps<true>(unit, start, destination, isJump, maxLength, ignoreOccupied, ownMines, buffers,
+                                     TableLinks{table}, startPosition, positions);
+        return SearchSteps<false>(unit, start, destination, isJump, maxLength, ignoreOccupied, ownMines, buffers,
+                                  TableLinks{table}, startPosition, positions);
     }
-    return SearchSteps(unit, start, destination, isJump, maxLength, ignoreOccupied, ownMines, buffers,
-                       CellsOwnLinks{map, rows, columns, counted}, startPosition, positions, false);
+    return SearchSteps<false>(unit, start, destination, isJump, maxLength, ignoreOccupied, ownMines, buffers,
+                              CellsOwnLinks{map, rows, columns, counted}, startPosition, positions);
 }
 
 // A mover of another board reads that board's cells where it stands.
