@@ -286,6 +286,7 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
     // set), so the search ends when it leaves, if not before.
     float goalPriority = std::numeric_limits<float>::infinity();
     const int32_t costLimit = maxLength == -1 ? std::numeric_limits<int32_t>::max() : maxLength;
+    const bool mined = !ownMines.empty();
     while (!queue.IsEmpty()) {
         const int32_t at = queue.Dequeue();
         const Step from = steps[static_cast<size_t>(at)];
@@ -319,7 +320,7 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
             if (turnable && link.i != backI && link.j != backJ) turns += 0.01f;
             float priority = penalty + (turns + static_cast<float>(cost + std::abs(link.i - goalI) +
                                                                    std::abs(link.j - goalJ)));
-            if (!ownMines.empty() && HoldsOneOf(ownMines, n)) priority += OWN_MINE_PENALTY;
+            if (mined && HoldsOneOf(ownMines, n)) priority += OWN_MINE_PENALTY;
             // An entry that would leave after an entry for the goal (on a tie it would, as a later
             // step) never leaves: the search ends first. It is not entered.
             if (priority >= goalPriority) return;
