@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -475,6 +476,11 @@ private:
     mutable AttackCeiling::Room _ceilingRoom;
     mutable std::vector<ImmediateAttack> _immediateAttacks;  // WeighImmediateAttacks' list
     mutable std::vector<CellData*> _frontCells;  // a larger unit's front cells an area search goes from
+    // SplitMoveCardsByCat's groups in the list the behaviour keeps for them: the first of them,
+    // as many as the span holds (valid until the next call). The groups' own lists keep their
+    // room from call to call.
+    std::span<const CardsToMove> MoveGroups(const CardsByIndex& cards) const;
+    mutable std::vector<CardsToMove> _moveGroups;
 };
 
 template <class Visit>

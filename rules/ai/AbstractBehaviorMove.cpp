@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <span>
 
@@ -109,25 +110,35 @@ void AbstractBehavior::CollectMoveCards(CardsByIndex& into) const {
 }
 
 std::vector<AbstractBehavior::CardsToMove> AbstractBehavior::SplitMoveCardsByCat(const CardsByIndex& cards) const {
+    const std::span<const CardsToMove> groups = MoveGroups(cards);
+    return {groups.begin(), groups.end()};
+}
+
+std::span<const AbstractBehavior::CardsToMove> AbstractBehavior::MoveGroups(const CardsByIndex& cards) const {
     UnitAndLevelNullCheck();
-    std::vector<CardsToMove> groups;
-    groups.reserve(cards.size());
+    std::vector<CardsToMove>& groups = _moveGroups;
+    size_t used = 0;
     for (const auto& entry : cards) {
         const CardData* card = entry.second;
         if (!IsMoveCard(card)) continue;
         const int32_t reach = card->GetMovePointsOrJumpRange(*_unit);
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const CardsToMove& g) {
+        const auto end = groups.begin() + static_cast<std::ptrdiff_t>(used);
+        auto group = std::find_if(groups.begin(), end, [&](const CardsToMove& g) {
             return g.movePoints == reach && g.isJump == card->IsJump();
         });
-        if (group == groups.end()) {
-            groups.push_back(CardsToMove{reach, card->IsJump(), {card}});
+        if (group == end) {
+            if (used == groups.size()) groups.emplace_back();
+            CardsToMove& made = groups[used++];
+            made.movePoints = reach;
+            made.isJump = card->IsJump();
+            made.cards.assign(1, card);
             continue;
         }
         const bool present = std::any_of(group->cards.begin(), group->cards.end(),
                                          [&](const CardData* c) { return c->id == card->id; });
         if (!present) group->cards.push_back(card);
     }
-    return groups;
+    return {groups.data(), used};
 }
 
 const GameData::CardData* AbstractBehavior::ChooseBestCardForMove(const std::vector<const CardData*>& cards) const {
@@ -247,7 +258,7 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
     // only when there is one.
     const CardsByIndex& attackCards = AttackCards();
     if (attackCards.empty()) return decisions;
-    const std::vector<CardsToMove> groups = SplitMoveCardsByCat(moveCards);
+    const std::span<const CardsToMove> groups = MoveGroups(moveCards);
     if (groups.empty()) return decisions;
     // A cell is taken only when it outweighs the best so far (at first nothing): a cell whose
     // ceiling does not is not weighed.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -159,15 +160,16 @@ struct SearchStep {
     int32_t j;
 };
 
-// The best cost a search expanded each grid position at. A position's entry holds the number
-// of the search that wrote it, so a new search starts with every position unreached without
-// writing them all.
+// What a search knows of each grid position: the best cost it expanded the position at, and
+// one entry it entered for the position (its cost and priority). A position's record holds the
+// number of the search that wrote it, so a new search starts with every position unreached
+// and nothing entered without writing them all.
 class BestCosts {
 public:
     // Every position unreached, for a grid of positions.
     void Start(size_t positions) {
         if (_entries.size() != positions || _search == UINT32_MAX) {
-            _entries.assign(positions, Entry{0, -1});
+            _entries.assign(positions, Entry{0, -1, -1, 0.0f});
             _search = 0;
         }
         ++_search;
@@ -177,13 +179,38 @@ public:
         const Entry& entry = _entries[position];
         return entry.search == _search ? entry.cost : -1;
     }
-    void Set(size_t position, int32_t cost) { _entries[position] = Entry{_search, cost}; }
+    void Set(size_t position, int32_t cost) { Mine(position).cost = cost; }
+    // Whether an entry entered for the position this search costs at most cost at a priority of
+    // at most priority.
+    bool EnteredWithin(size_t position, int32_t cost, float priority) const {
+        const Entry& entry = _entries[position];
+        return entry.search == _search && entry.enteredCost >= 0 && entry.enteredCost <= cost &&
+               entry.enteredPriority <= priority;
+    }
+    // An entry entered for the position: it stands for the position when it costs less than the
+    // one standing (or as much at a lower priority), or when none does.
+    void Entered(size_t position, int32_t cost, float priority) {
+        Entry& entry = Mine(position);
+        if (entry.enteredCost < 0 || cost < entry.enteredCost ||
+            (cost == entry.enteredCost && priority < entry.enteredPriority)) {
+            entry.enteredCost = cost;
+            entry.enteredPriority = priority;
+        }
+    }
 
 private:
     struct Entry {
         uint32_t search;
-        int32_t cost;
+        int32_t cost;         // -1: not expanded
+        int32_t enteredCost;  // -1: nothing entered
+        float enteredPriority;
     };
+    // The position's record for this search, cleared when another search wrote it.
+    Entry& Mine(size_t position) {
+        Entry& entry = _entries[position];
+        if (entry.search != _search) entry = Entry{_search, -1, -1, 0.0f};
+        return entry;
+    }
     std::vector<Entry> _entries;
     uint32_t _search = 0;
 };
@@ -239,11 +266,10 @@ struct TableLinks {
 // only the path found becomes a CellPath. ownMines are the mover's step mines' cells.
 // occupiedAtOwnCell: a cell's occupancy for the unit is the cell's own (a one-cell unit of
 // this board or of none, on the grid's own cells), else GameData::CanOccupy's.
-template <class Links>
+template <bool occupiedAtOwnCell, class Links>
 CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* destination, bool isJump,
                           int32_t maxLength, bool ignoreOccupied, const std::vector<const CellData*>& ownMines,
-                          SearchBuffers& buffers, const Links& links, int32_t startPosition, size_t positions,
-                          bool occupiedAtOwnCell) {
+                          SearchBuffers& buffers, const Links& links, int32_t startPosition, size_t positions) {
     BestCosts& bestCost = buffers.bestCost;
     bestCost.Start(positions);
     const int32_t goalI = destination->i;
@@ -255,6 +281,12 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
     queue.Clear();
     steps.push_back({start, -1, 0, 0.0f, startPosition, start->i, start->j});
     queue.Enqueue(0.0f, 0);
+    // The priority of the entry for the goal entered last (each one leaves before the one before
+    // it), none yet: infinity. An entry for the goal is never skipped (the goal's best cost is never
+    // set), so the search ends when it leaves, if not before.
+    float goalPriority = std::numeric_limits<float>::infinity();
+    const int32_t costLimit = maxLength == -1 ? std::numeric_limits<int32_t>::max() : maxLength;
+    const bool mined = !ownMines.empty();
     while (!queue.IsEmpty()) {
         const int32_t at = queue.Dequeue();
         const Step from = steps[static_cast<size_t>(at)];
@@ -275,22 +307,36 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
             const int32_t cost = from.totalCost + link.cost;
             const int32_t reached = link.position >= 0 ? bestCost.At(static_cast<size_t>(link.position)) : -1;
             if (reached >= 0 && cost >= reached) return;
-            if (maxLength != -1 && cost > maxLength) return;
+            if (cost > costLimit) return;
             CellData* n = link.cell;
+            const bool toGoal = link.i == goalI && link.j == goalJ;
             float penalty = 0.0f;
-            if (!isJump && !(link.i == goalI && link.j == goalJ) &&
+            if (!isJump && !toGoal &&
                 !(occupiedAtOwnCell ? GameData::IsFreeFor(n, unit) : GameData::CanOccupy(n, unit))) {
                 if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) return;
                 penalty = 0.5f / static_cast<float>(from.totalCost + 1);
             }
             float turns = from.turns;
             if (turnable && link.i != backI && link.j != backJ) turns += 0.01f;
-            const auto next = static_cast<int32_t>(steps.size());
-            steps.push_back({n, at, cost, turns, link.position, link.i, link.j});
             float priority = penalty + (turns + static_cast<float>(cost + std::abs(link.i - goalI) +
                                                                    std::abs(link.j - goalJ)));
-            if (!ownMines.empty() && HoldsOneOf(ownMines, n)) priority += OWN_MINE_PENALTY;
+            if (mined && HoldsOneOf(ownMines, n)) priority += OWN_MINE_PENALTY;
+            // An entry that would leave after an entry for the goal (on a tie it would, as a later
+            // step) never leaves: the search ends first. It is not entered.
+            if (priority >= goalPriority) return;
+            // An entry for the cell entered before at no greater cost and priority leaves the queue
+            // first (on a tie by its earlier step): it is expanded, or skipped for a cost no greater
+            // than its own, or ends the search, and in each case this one would be skipped or never
+            // leave. It is not entered: the steps after it keep their order.
+            if (link.position >= 0) {
+                const auto position = static_cast<size_t>(link.position);
+                if (bestCost.EnteredWithin(position, cost, priority)) return;
+                bestCost.Entered(position, cost, priority);
+            }
+            const auto next = static_cast<int32_t>(steps.size());
+            steps.push_back({n, at, cost, turns, link.position, link.i, link.j});
             queue.Enqueue(priority, next);
+            if (toGoal) goalPriority = priority;
         });
     }
     return nullptr;
@@ -313,11 +359,14 @@ CellPath::Ptr SearchLinks(const GameData::LevelData& level, const ServerUnit* un
     if (table.Usable() && startPosition >= 0 && map.GetCellData(start->i, start->j) == start) {
         const GameData::LevelData* board = unit ? unit->GetLevelData() : nullptr;
         const bool ownCell = unit && unit->size == 1 && (!board || board == &level);
-        return SearchSteps(unit, start, destination, isJump, maxLength, ignoreOccupied, ownMines, buffers,
-                           TableLinks{table}, startPosition, positions, ownCell);
+        if (ownCell)
+            return SearchSteps<true>(unit, start, destination, isJump, maxLength, ignoreOccupied, ownMines, buffers,
+                                     TableLinks{table}, startPosition, positions);
+        return SearchSteps<false>(unit, start, destination, isJump, maxLength, ignoreOccupied, ownMines, buffers,
+                                  TableLinks{table}, startPosition, positions);
     }
-    return SearchSteps(unit, start, destination, isJump, maxLength, ignoreOccupied, ownMines, buffers,
-                       CellsOwnLinks{map, rows, columns, counted}, startPosition, positions, false);
+    return SearchSteps<false>(unit, start, destination, isJump, maxLength, ignoreOccupied, ownMines, buffers,
+                              CellsOwnLinks{map, rows, columns, counted}, startPosition, positions);
 }
 
 // A mover of another board reads that board's cells where it stands.

@@ -104,10 +104,16 @@ public:
             for (;;) {
                 const size_t first = hole * ARITY + 1;
                 if (first >= size) break;
-                const size_t end = std::min(first + ARITY, size);
                 size_t least = first;
-                for (size_t child = first + 1; child < end; ++child)
-                    if (heap[child] < heap[least]) least = child;
+                if (first + ARITY <= size) {
+                    // All four children: the least of the lesser of each pair (no two keys are equal).
+                    const size_t left = heap[first + 1] < heap[first] ? first + 1 : first;
+                    const size_t right = heap[first + 3] < heap[first + 2] ? first + 3 : first + 2;
+                    least = heap[right] < heap[left] ? right : left;
+                } else {
+                    for (size_t child = first + 1; child < size; ++child)
+                        if (heap[child] < heap[least]) least = child;
+                }
                 if (last <= heap[least]) break;
                 heap[hole] = heap[least];
                 hole = least;
@@ -121,7 +127,7 @@ public:
     void Clear() { _heap.clear(); }
 
 private:
-    static constexpr size_t ARITY = 4;
+    static constexpr size_t ARITY = 4;  // Dequeue compares four children in pairs
     std::vector<uint64_t> _heap;
 };
 

@@ -351,6 +351,23 @@ TEST_F(AttackAndMoveBuildersTest, ChoosingAMoveCard) {
     EXPECT_FALSE(groups[0].isJump);
     EXPECT_EQ(groups[0].cards.size(), 3u);  // WALK, 714, GUN
     EXPECT_TRUE(groups[1].isJump);
+    // The groups of another hand are that hand's alone, whatever groups the hand before made;
+    // the first hand again groups as it did.
+    const std::vector<int32_t> jumpOnly{JUMP};
+    unit.SetHand(&jumpOnly);
+    const auto fewer = ai.SplitMoveCardsByCat(ai.GetCardsForMoveDictionary());
+    ASSERT_EQ(fewer.size(), 1u);
+    EXPECT_TRUE(fewer[0].isJump);
+    ASSERT_EQ(fewer[0].cards.size(), 1u);
+    EXPECT_EQ(fewer[0].cards[0]->id, JUMP);
+    unit.SetHand(&hand);
+    const auto again = ai.SplitMoveCardsByCat(ai.GetCardsForMoveDictionary());
+    ASSERT_EQ(again.size(), groups.size());
+    for (size_t k = 0; k < groups.size(); ++k) {
+        EXPECT_EQ(again[k].movePoints, groups[k].movePoints) << "group " << k;
+        EXPECT_EQ(again[k].isJump, groups[k].isJump) << "group " << k;
+        EXPECT_EQ(again[k].cards, groups[k].cards) << "group " << k;
+    }
 }
 
 TEST_F(AttackAndMoveBuildersTest, RunToEnemyTurnsOnTheSpotOrGivesWay) {

@@ -1,9 +1,14 @@
 // Path search along the board's links.
 
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/Exceptions.h"
 
+#include "rules/board/CellOccupancy.h"
+#include "rules/board/GameUtils.h"
 #include "rules/board/PathFinder.h"
 #include "rules/board/PriorityQueue.h"
 #include "support/BoardFixtures.h"
@@ -116,6 +121,106 @@ TEST_F(PathFinderTest, AnOwnMineIsCrossedOnlyWithoutAnotherWay) {
     EXPECT_EQ(PathPositions(Find(2, 0)), (Cells{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}}));
     EXPECT_EQ(PathPositions(Find(4, 1)), (Cells{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}));
     EXPECT_EQ(PathPositions(Find(1, 0, 1)), (Cells{{0, 0}, {1, 0}}));
+}
+
+// The search written plainly: every path a CellPath in the general queue, each cell expanded at
+// most once at its best cost, nothing skipped before it leaves the queue.
+CellPath::Ptr PlainSearch(const KorvaneServer::GameData::LevelData& level, const KorvaneServer::ServerUnit* unit,
+                          CellData* start, CellData* goal, bool isJump, int32_t maxLength, bool ignoreOccupied) {
+    std::vector<const CellData*> mines;
+    for (const KorvaneServer::ServerUnit* mine : level.landMines)
+        if (mine->IsReactsOnStep() && mine->team == unit->team) mines.push_back(mine->GetCell());
+    std::vector<std::pair<const CellData*, int32_t>> best;
+    const auto bestOf = [&best](const CellData* cell) -> int32_t* {
+        for (auto& [c, cost] : best)
+            if (c == cell) return &cost;
+        return nullptr;
+    };
+    PriorityQueue queue;
+    queue.Enqueue(0.0f, std::make_shared<const CellPath>(start));
+    while (!queue.IsEmpty()) {
+        const CellPath::Ptr path = queue.Dequeue();
+        CellData* cell = path->LastStep();
+        if (const int32_t* known = bestOf(cell); known && path->TotalCost() >= *known) continue;
+        if (cell->i == goal->i && cell->j == goal->j) return path;
+        if (int32_t* known = bestOf(cell))
+            *known = path->TotalCost();
+        else
+            best.push_back({cell, path->TotalCost()});
+        for (CellData* n : cell->neighbours) {
+            const int32_t step = PathFinder::Distance(cell, n);
+            if (maxLength != -1 && path->TotalCost() + step > maxLength) continue;
+            float penalty = 0.0f;
+            if (!isJump && !(n->i == goal->i && n->j == goal->j) && !KorvaneServer::GameData::CanOccupy(n, unit)) {
+                if (!ignoreOccupied || !GameUtils::CanUnitOccupyCellIgnoreUnits(n, unit)) continue;
+                penalty = 0.5f / static_cast<float>(path->TotalCost() + 1);
+            }
+            const CellPath::Ptr next = CellPath::AddStep(path, n, step);
+            float priority =
+                penalty + (next->TurnsCount() + static_cast<float>(next->TotalCost() + PathFinder::Distance(n, goal)));
+            if (std::find(mines.begin(), mines.end(), n) != mines.end()) priority += 10000.0f;
+            queue.Enqueue(priority, next);
+        }
+    }
+    return nullptr;
+}
+
+// On boards strewn with soldiers, busy cells, own and other mines and long links, the search
+// finds from every start to every goal the very path the plain search finds: the same cells,
+// cost and turns, for a walk and a jump, passing held cells or not, with and without a limit.
+TEST(PathSearchTest, FindsThePathsOfThePlainSearch) {
+    struct Case {
+        uint32_t seed;
+        int32_t numI, numJ;
+        uint32_t heldOneIn;  // a cell is held (by a soldier, a busy cell or a mine) one time in this many
+        int32_t longLinks;
+    };
+    const std::vector<Case> cases = {{1, 6, 5, 4, 0}, {2, 7, 7, 3, 2}, {3, 5, 8, 5, 3}, {4, 8, 6, 2, 1}};
+    BoardUnits definitions;
+    for (const Case& c : cases) {
+        uint32_t state = c.seed;
+        const auto draw = [&state](uint32_t below) {
+            state = state * 1664525u + 1013904223u;
+            return (state >> 8) % below;
+        };
+        LevelBytes level = LevelBytes::OpenGrid(c.numI, c.numJ);
+        level.units = {{0, 0, 0, 0, 0, 1}};  // the mover, of team 0
+        for (LevelBytes::Cell& cell : level.cells) {
+            if ((cell.i == 0 && cell.j == 0) || draw(c.heldOneIn) != 0) continue;
+            switch (draw(4)) {
+                case 0: cell.isBusy = true; break;
+                case 1: level.units.push_back({0, cell.i, cell.j, 1, 0, 1}); break;
+                case 2: level.units.push_back({0, cell.i, cell.j, 0, 0, 4}); break;
+                default: level.units.push_back({0, cell.i, cell.j, 1, 0, 4}); break;
+            }
+        }
+        for (int32_t k = 0; k < c.longLinks; ++k)
+            level.Link(static_cast<int32_t>(draw(static_cast<uint32_t>(c.numI))), 0,
+                       static_cast<int32_t>(draw(static_cast<uint32_t>(c.numI))), c.numJ - 1);
+        const auto board = LoadBoard(level);
+        KorvaneServer::ServerUnit* mover = board->units[0];
+        size_t found = 0;
+        for (int32_t gi = 0; gi < c.numI; ++gi)
+            for (int32_t gj = 0; gj < c.numJ; ++gj)
+                for (const int32_t limit : {-1, 3})
+                    for (const bool ignoreOccupied : {false, true})
+                        for (const bool isJump : {false, true}) {
+                            CellData* goal = board->GetCell(gi, gj);
+                            const CellPath::Ptr path = PathFinder::SearchPath(*board, mover, mover->GetCell(), goal,
+                                                                              isJump, limit, ignoreOccupied);
+                            const CellPath::Ptr plain =
+                                PlainSearch(*board, mover, mover->GetCell(), goal, isJump, limit, ignoreOccupied);
+                            const std::string what = "seed " + std::to_string(c.seed) + " to " + std::to_string(gi) +
+                                                     "," + std::to_string(gj) + " limit " + std::to_string(limit) +
+                                                     (ignoreOccupied ? " passing" : "") + (isJump ? " jump" : "");
+                            ASSERT_EQ(PathPositions(path), PathPositions(plain)) << what;
+                            if (!plain) continue;
+                            ++found;
+                            EXPECT_EQ(path->TotalCost(), plain->TotalCost()) << what;
+                            EXPECT_EQ(path->TurnsCount(), plain->TurnsCount()) << what;
+                        }
+        EXPECT_GT(found, static_cast<size_t>(c.numI * c.numJ)) << "seed " << c.seed;
+    }
 }
 
 TEST(PathLinksTest, ALongLinkCostsItsManhattanDistance) {
