@@ -39,6 +39,7 @@
 // Row records take int32 and enumerations, std::string, bool, std::vector<int32_t>,
 // float and korv::DateTime only.
 
+#include <atomic>
 #include <bitset>
 #include <cstdint>
 #include <cstring>
@@ -142,6 +143,35 @@ struct FieldInfo {
     bool ReadsWire() const { return fromWire && fromValue == wireFromValue; }
 };
 
+namespace detail {
+// A yes or no worked out from an object on the first ask and kept for the later
+// ones. A copy starts unasked: the object it belongs to is free to change until
+// it is first asked, and never after (it is const from then on).
+class KeptAnswer {
+public:
+    KeptAnswer() = default;
+    KeptAnswer(const KeptAnswer&) noexcept {}
+    KeptAnswer& operator=(const KeptAnswer&) noexcept {
+        state_.store(kUnasked, std::memory_order_relaxed);
+        return *this;
+    }
+    template <class WorkOut>
+    bool Get(WorkOut&& workOut) const {
+        uint8_t state = state_.load(std::memory_order_relaxed);
+        if (state == kUnasked) [[unlikely]] {
+            // Two first asks work out the same answer from the same const object.
+            state = workOut() ? kYes : kNo;
+            state_.store(state, std::memory_order_relaxed);
+        }
+        return state == kYes;
+    }
+
+private:
+    static constexpr uint8_t kUnasked = 0, kYes = 1, kNo = 2;
+    mutable std::atomic<uint8_t> state_{kUnasked};
+};
+}  // namespace detail
+
 struct ClassInfo {
     std::string name;      // class name without namespace
     std::string fullName;  // namespace and name, dotted
@@ -176,6 +206,20 @@ struct ClassInfo {
     }
     // Whether the class (or a base) carries the marker.
     bool IsSendable() const { return marker != SendableMarker::None; }
+    // Whether every field goes to and from wire bytes through the conversions its
+    // table set (FieldInfo::WritesWire and ReadsWire), none of them replaced.
+    // Worked out from the fields on the first ask and kept: a class's table is
+    // const once made (a copied table, whose fields may still change, starts unasked).
+    bool FieldsConvertOwnWay() const {
+        return fieldsConvertOwnWay_.Get([this] {
+            for (const FieldInfo& f : fields)
+                if (!f.WritesWire() || !f.ReadsWire()) return false;
+            return true;
+        });
+    }
+
+private:
+    detail::KeptAnswer fieldsConvertOwnWay_;
 };
 
 // Declares the class-info members in a class body.
@@ -923,6 +967,12 @@ struct KeyedCopy {
     static constexpr size_t kMaxElements = wire::kDefaultMaxElements / 2;
     int depth = 0;
     size_t elements = 0;
+    // The last class KeyedClass let through, for the declared class and way of
+    // holding it asked then: a copy binds no class id, so the answer holds for
+    // the rest of the copy.
+    const ClassInfo* passedClass = nullptr;
+    const ClassInfo* passedDeclared = nullptr;
+    bool passedHeldByValue = false;
     void Take(size_t count) {
         elements += count;
         if (elements > kMaxElements) [[unlikely]]
@@ -1044,11 +1094,16 @@ template <class T, class Items>
 void CopyKeyedItems(const Items& from, Items& to, serialization::KeyedCopy& state) {
     state.Take(from.size());
     const serialization::KeyedNesting nesting(state, 1);
-    to.reserve(from.size());
-    for (const T& item : from) {
-        T copy{};
-        KeyedCodec<T>::Copy(item, copy, state);
-        to.push_back(std::move(copy));
+    if constexpr (IsWireScalar<T>) {
+        // Each scalar reads back as it is.
+        to.insert(to.end(), from.begin(), from.end());
+    } else {
+        to.reserve(from.size());
+        for (const T& item : from) {
+            T copy{};
+            KeyedCodec<T>::Copy(item, copy, state);
+            to.push_back(std::move(copy));
+        }
     }
 }
 }  // namespace detail

@@ -502,7 +502,6 @@ size_t CopyKeyedEntriesFrom(const ClassInfo& info, const Serializable& source, S
                     continue;
                 }
             } else {
-                if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
                 // The keyed copy, where the field has one, also tells whether it is null.
                 if (field.copyKeyed) {
                     // Sets the field only when the whole value is copied.
@@ -589,11 +588,11 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
     KeyedCopy state;
     const FieldInfo* const fields = info.fields.data();
     const size_t n = info.fields.size();
-    if (n > 255) RefuseKeyedCopy();
+    // A field whose conversions the table replaced goes through the value tables.
+    if (n > 255 || !info.FieldsConvertOwnWay()) RefuseKeyedCopy();
     size_t sent = 0;
     for (size_t i = 0; i < n; ++i) {
         const FieldInfo& field = fields[i];
-        if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
         if (!field.copyKeyed) return CopyKeyedEntriesFrom(info, source, target, withId, state, sent, i, KeyedStop::Taken);
         try {
             if (field.copyKeyed(source, target, state)) {
@@ -618,8 +617,11 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
 
 void RefuseKeyedCopy() { throw KeyedCopyRefused{}; }
 
-const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declared, bool heldByValue, KeyedCopy&) {
+const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declared, bool heldByValue, KeyedCopy& state) {
     const ClassInfo& info = source.GetClassInfo();
+    // The elements of a list are mostly of one class: asked again, the answer is the one given.
+    if (&info == state.passedClass && &declared == state.passedDeclared && heldByValue == state.passedHeldByValue)
+        return info;
     // The reader logs for a declared class without the marker, the writer for an
     // object's class without it.
     if (!info.wireDirect || !declared.IsSendable()) RefuseKeyedCopy();
@@ -634,18 +636,20 @@ const ClassInfo& KeyedClass(const Serializable& source, const ClassInfo& declare
     // value is of the declared class.
     const int id = Serializer::GetClassId(info);
     if (id < 0 || !info.IsSubclassOf(declared) || (heldByValue && &info != &declared)) RefuseKeyedCopy();
+    state.passedClass = &info;
+    state.passedDeclared = &declared;
+    state.passedHeldByValue = heldByValue;
     return info;
 }
 
 void CopyKeyedFieldsOf(const ClassInfo& info, const Serializable& source, Serializable& target, KeyedCopy& state) {
     static const Value kNull;
-    if (!info.keyedCopy || &target.GetClassInfo() != &info) RefuseKeyedCopy();
+    if (!info.keyedCopy || !info.FieldsConvertOwnWay() || &target.GetClassInfo() != &info) RefuseKeyedCopy();
     // The object's entries sit two levels inside the value around it.
     const KeyedNesting nesting(state, 2);
     state.Take(info.fields.size() + 1);
     size_t sent = 0;
     for (const FieldInfo& field : info.fields) {
-        if (!field.WritesWire() || !field.ReadsWire()) RefuseKeyedCopy();
         if (field.copyKeyed(source, target, state)) {
             ++sent;
             continue;

@@ -94,6 +94,44 @@ const ClassInfo& Mixed::StaticClassInfo() {
                                       .Build();
     return info;
 }
+// A table that replaces a field's conversion from a received value after its
+// making (as a table checks what it receives): only the value path reads it.
+struct Rechecked : korv::Serializable {
+    int32_t amount = 0;  // key 0; received as sent plus kRecheckedShift
+    KORV_SERIALIZABLE(Rechecked)
+};
+constexpr int32_t kRecheckedShift = 1000;
+void ShiftedFromValue(Serializable& target, const korv::Value& value) {
+    int32_t amount = 0;
+    korv::Codec<int32_t>::FromValue(value, amount);
+    static_cast<Rechecked&>(target).amount = amount + kRecheckedShift;
+}
+const ClassInfo& Rechecked::StaticClassInfo() {
+    static const ClassInfo info = [] {
+        ClassInfo built = korv::ClassBuilder<Rechecked>("Rechecked", "Tests.Rechecked", korv::SendableMarker::Own)
+                              .Field<&Rechecked::amount>("amount", 0)
+                              .Build();
+        built.fields[0].fromValue = &ShiftedFromValue;
+        return built;
+    }();
+    return info;
+}
+struct RecheckedHolder : korv::Serializable {
+    int32_t before = 0;                 // key 0
+    std::unique_ptr<Rechecked> held;    // key 1, optional
+    int32_t after = 0;                  // key 2
+    KORV_SERIALIZABLE(RecheckedHolder)
+};
+const ClassInfo& RecheckedHolder::StaticClassInfo() {
+    static const ClassInfo info =
+        korv::ClassBuilder<RecheckedHolder>("RecheckedHolder", "Tests.RecheckedHolder", korv::SendableMarker::Own)
+            .Field<&RecheckedHolder::before>("before", 0)
+            .Optional<&RecheckedHolder::held>("held", 1)
+            .Field<&RecheckedHolder::after>("after", 2)
+            .Build();
+    return info;
+}
+
 std::function<std::unique_ptr<Serializable>()> MixedOf(korv::Value any, std::optional<int32_t> maybe) {
     return [any, maybe] {
         auto m = std::make_unique<Mixed>();
@@ -199,6 +237,28 @@ TEST_F(KeyedCopyTest, AValueCopyIsWhatItsWireBytesReadBackToOrIsRefused) {
              h.shapes.push_back(nullptr);
              h.shapes.push_back(std::make_unique<Shape>());
          }), ShapeHolder::StaticClassInfo(), true},
+        {"a list of one subclass, of the base and of the subclass again", Make<ShapeHolder>([](ShapeHolder& h) {
+             for (int i = 0; i < 3; ++i) {
+                 auto circle = std::make_unique<Circle>();
+                 circle->id = i;
+                 h.shapes.push_back(std::move(circle));
+             }
+             h.shapes.insert(h.shapes.begin() + 1, std::make_unique<Shape>());
+         }), ShapeHolder::StaticClassInfo(), true},
+        {"a list whose last element's class has no class id", Make<ShapeHolder>([](ShapeHolder& h) {
+             h.shapes.push_back(std::make_unique<Circle>());
+             h.shapes.push_back(std::make_unique<Circle>());
+             h.shapes.push_back(std::make_unique<Square>());
+         }), ShapeHolder::StaticClassInfo(), false},
+        {"a held object whose table replaced a conversion, between keyed fields",
+         Make<RecheckedHolder>([](RecheckedHolder& h) {
+             h.before = 1;
+             h.held = std::make_unique<Rechecked>();
+             h.held->amount = 7;
+             h.after = 2;
+         }), RecheckedHolder::StaticClassInfo(), true},
+        {"a table that replaced a conversion", Make<Rechecked>([](Rechecked& r) { r.amount = 7; }),
+         Rechecked::StaticClassInfo(), false},
         {"objects held by value as elements", Make<HeldByValue>([](HeldByValue& h) {
              h.shapes.emplace_back().id = 4;
              h.signals.emplace_back().turn = 2;
@@ -298,6 +358,8 @@ TEST_F(KeyedCopyTest, ATableCopyIsWhatItsWireBytesReadBackTo) {
          [] { return std::make_unique<Mixed>(); }, true},
         {"fields sharing a key", Make<SharedKey>([](SharedKey& k) { k.first = 1; }),
          [] { return std::make_unique<SharedKey>(); }, false},
+        {"a field whose conversion the table replaced", Make<Rechecked>([](Rechecked& r) { r.amount = 7; }),
+         [] { return std::make_unique<Rechecked>(); }, false},
         {"an object of another class", [] { return std::make_unique<Noted>(); }, Make<Sparse>([](Sparse&) {}), false},
     };
     for (const Case& c : cases) {
@@ -342,6 +404,54 @@ TEST_F(KeyedCopyTest, TheCopyHoldsTheClassTheWireNamesTheFreshObjectsUnkeyedValu
     untouched.amount = 3;
     ASSERT_TRUE(korv::serialization::CopyTableKeyed(empty, untouched));
     EXPECT_EQ(untouched.amount, std::optional<int32_t>(3));  // a table without entries is not read
+}
+
+TEST_F(KeyedCopyTest, AReplacedConversionIsReadAsTheTableSaysWhereverTheObjectIsHeld) {
+    RecheckedHolder holder;
+    holder.before = 1;
+    holder.held = std::make_unique<Rechecked>();
+    holder.held->amount = 7;
+    holder.after = 2;
+    const std::unique_ptr<Serializable> copy = korv::serialization::CopyValueKeyed(holder, RecheckedHolder::StaticClassInfo());
+    ASSERT_NE(copy, nullptr);
+    const std::unique_ptr<Serializable> back = ValueRoundTrip(holder, RecheckedHolder::StaticClassInfo());
+    ASSERT_NE(back, nullptr);
+    const auto& copied = static_cast<const RecheckedHolder&>(*copy);
+    const auto& read = static_cast<const RecheckedHolder&>(*back);
+    ASSERT_NE(copied.held, nullptr);
+    ASSERT_NE(read.held, nullptr);
+    EXPECT_EQ(copied.held->amount, read.held->amount);
+    EXPECT_NE(copied.held->amount, holder.held->amount);  // the table's own conversion ran
+    EXPECT_EQ(copied.before, holder.before);
+    EXPECT_EQ(copied.after, holder.after);
+}
+
+TEST_F(KeyedCopyTest, ACopiedTableWorksOutItsOwnConversionsAfterItsFieldsChange) {
+    const ClassInfo& table = Circle::StaticClassInfo();
+    ASSERT_TRUE(table.FieldsConvertOwnWay());
+    struct Case {
+        const char* name;
+        std::function<void(korv::FieldInfo&)> change;
+        bool own;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [](korv::FieldInfo&) {}, true},
+        {"a conversion from a value replaced", [](korv::FieldInfo& f) { f.fromValue = &ShiftedFromValue; }, false},
+        {"a conversion to a value replaced", [](korv::FieldInfo& f) { f.toValue = nullptr; }, false},
+        {"no wire reader", [](korv::FieldInfo& f) { f.fromWire = nullptr; }, false},
+        {"no wire writer", [](korv::FieldInfo& f) { f.toWire = nullptr; }, false},
+    };
+    for (const Case& c : cases)
+        for (size_t at = 0; at < table.fields.size(); ++at) {
+            ClassInfo copied = table;
+            c.change(copied.fields[at]);
+            EXPECT_EQ(copied.FieldsConvertOwnWay(), c.own) << c.name << ", field " << at;
+            ClassInfo assigned;
+            ASSERT_TRUE(assigned.FieldsConvertOwnWay());  // no fields
+            assigned = copied;
+            EXPECT_EQ(assigned.FieldsConvertOwnWay(), c.own) << c.name << ", field " << at << ", assigned";
+        }
+    EXPECT_TRUE(table.FieldsConvertOwnWay());
 }
 
 }  // namespace korvane_keyed_copy_test
