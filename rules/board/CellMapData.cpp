@@ -1,5 +1,7 @@
 #include "rules/board/CellMapData.h"
 
+#include <utility>
+
 namespace KorvaneServer::GameData {
 
 void CellMapData::Build(int32_t numI, int32_t numJ) {
@@ -26,6 +28,15 @@ const GridLinks& CellMapData::Links() const {
         _linksJ = cellNumJ;
     }
     return _links;
+}
+
+void CellMapData::KeepLinks(GridLinks links) {
+    if (!links.Usable()) return;
+    _links = std::move(links);
+    _linksMade = true;
+    _linksLayout = _changes->layout;
+    _linksI = cellNumI;
+    _linksJ = cellNumJ;
 }
 
 void CellMapData::AddCellData(CellData* cell) {

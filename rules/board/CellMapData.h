@@ -32,6 +32,9 @@ public:
     // The cells' links by position, made afresh after the grid's cells, their links or its size
     // changed (see GridLinks::Usable).
     const GridLinks& Links() const;
+    // Keeps links, a usable table made for the cells' links as they stand, as Links() from now
+    // until the grid's next change of layout or size (an unusable one is left to be made).
+    void KeepLinks(GridLinks links);
 
     // Null outside the grid, before Build, or for a hole.
     CellData* GetCellData(int32_t i, int32_t j) const {

@@ -1,6 +1,7 @@
 #include "rules/board/GridLinks.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "rules/board/CellMapData.h"
 
@@ -55,6 +56,19 @@ void GridLinks::Make(const CellMapData& map) {
         }
     _first[p] = static_cast<uint32_t>(link - links);
     _usable = true;
+}
+
+void GridLinks::Start(std::vector<uint32_t> counts) {
+    _usable = false;
+    _stepsFollowGrid = -1;
+    // The counts become the starts, one place on: _first[p + 1] is where p's links start.
+    _first = std::move(counts);
+    uint32_t start = 0;
+    for (size_t p = 1; p < _first.size(); ++p) start += std::exchange(_first[p], start);
+    if (_room < start) {
+        _links = std::make_unique_for_overwrite<GridLink[]>(start);
+        _room = start;
+    }
 }
 
 bool GridLinks::StepsFollowGrid(const CellMapData& map) const {

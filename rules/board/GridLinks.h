@@ -29,6 +29,14 @@ public:
     // holds at their positions, both counting their changes in the map's (else a search
     // follows the cells' own links).
     void Make(const CellMapData& map);
+    // A table filled link by link instead, as a level's link records make the cells' links:
+    // Start with every position's count of links (position p's at counts[p + 1], counts[0] 0),
+    // Add each position's links in its cell's link order, then Finish. It is the table Make
+    // gives for those cells' links when every link so added is what Make makes of the cell's
+    // link at that place.
+    void Start(std::vector<uint32_t> counts);
+    void Add(int32_t from, const GridLink& link) { _links[_first[static_cast<size_t>(from) + 1]++] = link; }
+    void Finish() { _usable = true; }
     bool Usable() const { return _usable; }
     // Whether the steps of one between the cells are the grid's: in a usable table, every cell's
     // links of cost one lead to exactly the cells the grid holds beside it (up, down, left and
@@ -45,7 +53,9 @@ public:
 private:
     bool _usable = false;
     mutable int8_t _stepsFollowGrid = -1;  // -1 until worked out
-    std::vector<uint32_t> _first;  // position p's links are [_first[p], _first[p + 1])
+    // Position p's links are [_first[p], _first[p + 1]); while filling, _first[p + 1] is where
+    // p's next link goes.
+    std::vector<uint32_t> _first;
     std::unique_ptr<GridLink[]> _links;  // room for _room links, the first _first.back() made
     size_t _room = 0;
 };

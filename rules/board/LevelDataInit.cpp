@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
@@ -145,7 +147,6 @@ void LevelData::ReadLinks(korv::BinaryReader& reader) {
         }
         LinkCells(records.data(), count);
     }
-    map.CountGridChange();
 }
 
 void LevelData::CheckLink(int32_t n, const uint8_t* record) const {
@@ -155,33 +156,51 @@ void LevelData::CheckLink(int32_t n, const uint8_t* record) const {
 void LevelData::LinkCells(const uint8_t* records, int32_t count) {
     // Every link is checked first (the first one naming a position without a cell is refused),
     // counting each position's links; each cell's list is then made at its size and filled in
-    // link order, both ends of a link in turn.
+    // link order, both ends of a link in turn, and the grid's table of links with it, kept from
+    // the count of the links' change on (so the grid's first search need not make it again).
     // An end names a cell when its position lies inside the grid (none before Build) and holds
     // one: what CheckLink asks, on the grid's sizes read once.
     const size_t rows = map.HasGrid() ? static_cast<size_t>(map.cellNumI) : 0;
     const size_t columns = map.HasGrid() ? static_cast<size_t>(map.cellNumJ) : 0;
     auto slot = [columns](const uint8_t* end) { return end[0] * columns + end[1]; };
     auto named = [&](const uint8_t* end) { return end[0] < rows && end[1] < columns && map.CellAt(slot(end)); };
-    std::vector<uint32_t> degree(map.Positions(), 0);
+    // Position p's count of links at [p + 1], as the table starts from.
+    std::vector<uint32_t> degree(map.Positions() + 1, 0);
     const uint8_t* at = records;
     for (int32_t n = 0; n < count; ++n, at += LINK_RECORD) {
         if (!named(at) || !named(at + 2)) RefuseLink(n, at);
-        ++degree[slot(at)];
-        ++degree[slot(at + 2)];
+        ++degree[slot(at) + 1];
+        ++degree[slot(at + 2) + 1];
     }
-    for (size_t p = 0; p < degree.size(); ++p)
-        if (degree[p] > 0) map.CellAt(p)->neighbours.reserve(degree[p]);
+    if (!map.HasGrid()) {  // no link is named without a grid
+        map.CountGridChange();
+        return;
+    }
+    for (size_t p = 0; p < map.Positions(); ++p)
+        if (degree[p + 1] > 0) map.CellAt(p)->neighbours.reserve(degree[p + 1]);
+    GridLinks table;
+    table.Start(std::move(degree));
+    // Each cell the grid holds stands at its position and counts its changes in the grid's, and
+    // each link leads to such a cell: the table is what GridLinks::Make makes of these links.
     at = records;
     for (int32_t n = 0; n < count; ++n, at += LINK_RECORD) {
-        CellData* first = map.CellAt(slot(at));
-        CellData* second = map.CellAt(slot(at + 2));
+        const int32_t firstAt = static_cast<int32_t>(slot(at));
+        const int32_t secondAt = static_cast<int32_t>(slot(at + 2));
+        CellData* first = map.CellAt(static_cast<size_t>(firstAt));
+        CellData* second = map.CellAt(static_cast<size_t>(secondAt));
+        const int32_t cost = std::abs(at[0] - at[2]) + std::abs(at[1] - at[3]);
         first->neighbours.push_back(second);
+        table.Add(firstAt, {second, secondAt, cost, at[2], at[3]});
         second->neighbours.push_back(first);
+        table.Add(secondAt, {first, firstAt, cost, at[0], at[1]});
     }
+    table.Finish();
     // A cell a later one replaced at its position has the links of that position too.
     for (CellData& cell : _cells)
         if (!map.OutOfMap(&cell))
             if (const CellData* held = map.GetCellData(cell.i, cell.j); held != &cell) cell.neighbours = held->neighbours;
+    map.CountGridChange();
+    map.KeepLinks(std::move(table));
 }
 
 void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string>* oddities) {

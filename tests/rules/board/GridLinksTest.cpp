@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/board/GridLinks.h"
@@ -147,6 +149,73 @@ TEST(GridLinksTest, TheStepsFollowTheGridOnlyWhileEveryCellLinksTheCellsBesideIt
         board->map.CountGridChange();
         ASSERT_TRUE(board->map.Links().Usable());
         EXPECT_EQ(board->map.Links().StepsFollowGrid(board->map), c.follows);
+    }
+}
+
+struct ReadCase {
+    std::string name;
+    std::function<void(LevelBytes&)> change;
+};
+
+// The grid without the cell at (i, j) and the links that name it.
+void Hole(LevelBytes& level, uint8_t i, uint8_t j) {
+    std::erase_if(level.cells, [&](const LevelBytes::Cell& c) { return c.i == i && c.j == j; });
+    std::erase_if(level.links, [&](const std::vector<uint8_t>& l) {
+        return (l[0] == i && l[1] == j) || (l[2] == i && l[3] == j);
+    });
+}
+
+// The table a board makes as it reads its links is the one made afresh from the cells' links:
+// the same links in the same order, as usable, with the same answer on the grid's steps.
+TEST(GridLinksTest, TheTableMadeWhileReadingIsTheOneMadeFromTheCellsLinks) {
+    const std::vector<ReadCase> cases = {
+        {"an open grid", [](LevelBytes&) {}},
+        {"a longer link", [](LevelBytes& level) { level.Link(0, 0, 4, 2); }},
+        {"a link to itself and a link twice",
+         [](LevelBytes& level) {
+             level.Link(1, 1, 1, 1);
+             level.Link(0, 0, 1, 0);
+         }},
+        {"holes",
+         [](LevelBytes& level) {
+             Hole(level, 2, 1);
+             Hole(level, 4, 0);
+         }},
+        {"a cell replaced at its position", [](LevelBytes& level) { level.cells.push_back({2, 2}); }},
+        {"a cell outside the grid", [](LevelBytes& level) { level.cells.push_back({9, 0}); }},
+        {"links given backwards",
+         [](LevelBytes& level) {
+             for (auto& link : level.links) {
+                 std::swap(link[0], link[2]);
+                 std::swap(link[1], link[3]);
+             }
+             std::reverse(level.links.begin(), level.links.end());
+         }},
+        {"no links", [](LevelBytes& level) { level.links.clear(); }},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelBytes level = LevelBytes::OpenGrid(5, 3);
+        c.change(level);
+        auto board = LoadBoard(level);
+        const auto& map = board->map;
+        ExpectTableOfCellsLinks(*board);
+        KorvaneServer::GameData::GridLinks made;
+        made.Make(map);
+        ASSERT_TRUE(made.Usable());
+        for (int32_t p = 0; p < map.cellNumI * map.cellNumJ; ++p) {
+            const auto read = map.Links().Of(p);
+            const auto fresh = made.Of(p);
+            ASSERT_EQ(read.size(), fresh.size()) << "position " << p;
+            for (size_t k = 0; k < read.size(); ++k) {
+                EXPECT_EQ(read[k].cell, fresh[k].cell);
+                EXPECT_EQ(read[k].position, fresh[k].position);
+                EXPECT_EQ(read[k].cost, fresh[k].cost);
+                EXPECT_EQ(read[k].i, fresh[k].i);
+                EXPECT_EQ(read[k].j, fresh[k].j);
+            }
+        }
+        EXPECT_EQ(map.Links().StepsFollowGrid(map), made.StepsFollowGrid(map));
     }
 }
 
