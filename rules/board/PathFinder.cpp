@@ -160,16 +160,15 @@ struct SearchStep {
     int32_t j;
 };
 
-// What a search knows of each grid position: the best cost it expanded the position at, and
-// one entry it entered for the position (its cost and priority). A position's record holds the
-// number of the search that wrote it, so a new search starts with every position unreached
-// and nothing entered without writing them all.
+// The best cost a search expanded each grid position at. A position's entry holds the number
+// of the search that wrote it, so a new search starts with every position unreached without
+// writing them all.
 class BestCosts {
 public:
     // Every position unreached, for a grid of positions.
     void Start(size_t positions) {
         if (_entries.size() != positions || _search == UINT32_MAX) {
-            _entries.assign(positions, Entry{0, -1, -1, 0.0f});
+            _entries.assign(positions, Entry{0, -1});
             _search = 0;
         }
         ++_search;
@@ -179,38 +178,13 @@ public:
         const Entry& entry = _entries[position];
         return entry.search == _search ? entry.cost : -1;
     }
-    void Set(size_t position, int32_t cost) { Mine(position).cost = cost; }
-    // Whether an entry entered for the position this search costs at most cost at a priority of
-    // at most priority.
-    bool EnteredWithin(size_t position, int32_t cost, float priority) const {
-        const Entry& entry = _entries[position];
-        return entry.search == _search && entry.enteredCost >= 0 && entry.enteredCost <= cost &&
-               entry.enteredPriority <= priority;
-    }
-    // An entry entered for the position: it stands for the position when it costs less than the
-    // one standing (or as much at a lower priority), or when none does.
-    void Entered(size_t position, int32_t cost, float priority) {
-        Entry& entry = Mine(position);
-        if (entry.enteredCost < 0 || cost < entry.enteredCost ||
-            (cost == entry.enteredCost && priority < entry.enteredPriority)) {
-            entry.enteredCost = cost;
-            entry.enteredPriority = priority;
-        }
-    }
+    void Set(size_t position, int32_t cost) { _entries[position] = Entry{_search, cost}; }
 
 private:
     struct Entry {
         uint32_t search;
-        int32_t cost;         // -1: not expanded
-        int32_t enteredCost;  // -1: nothing entered
-        float enteredPriority;
+        int32_t cost;
     };
-    // The position's record for this search, cleared when another search wrote it.
-    Entry& Mine(size_t position) {
-        Entry& entry = _entries[position];
-        if (entry.search != _search) entry = Entry{_search, -1, -1, 0.0f};
-        return entry;
-    }
     std::vector<Entry> _entries;
     uint32_t _search = 0;
 };
@@ -324,15 +298,6 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
             // An entry that would leave after an entry for the goal (on a tie it would, as a later
             // step) never leaves: the search ends first. It is not entered.
             if (priority >= goalPriority) return;
-            // An entry for the cell entered before at no greater cost and priority leaves the queue
-            // first (on a tie by its earlier step): it is expanded, or skipped for a cost no greater
-            // than its own, or ends the search, and in each case this one would be skipped or never
-            // leave. It is not entered: the steps after it keep their order.
-            if (link.position >= 0) {
-                const auto position = static_cast<size_t>(link.position);
-                if (bestCost.EnteredWithin(position, cost, priority)) return;
-                bestCost.Entered(position, cost, priority);
-            }
             const auto next = static_cast<int32_t>(steps.size());
             steps.push_back({n, at, cost, turns, link.position, link.i, link.j});
             queue.Enqueue(priority, next);
