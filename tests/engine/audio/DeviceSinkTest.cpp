@@ -76,8 +76,9 @@ TEST(SdlDeviceSink, PlaysTheBlocksFromTheFirstSampleWithNothingBetweenThem) {
     const std::vector<float> played = ReadFloats(disk.file);
     ASSERT_GE(played.size(), given.size());
     EXPECT_TRUE(std::equal(given.begin(), given.end(), played.begin()));
-    // Only the rest of the device's last buffer (1024 frames) follows, silent.
-    EXPECT_LT(played.size() - given.size(), 1024u * 2);
+    // Only silence follows. How much depends on the threads' turns, not on the sink: the disk
+    // driver, paced at no delay, writes a silent buffer each time its thread runs between the
+    // close's start and the device's end (a dozen on a loaded machine, one when idle).
     for (size_t i = given.size(); i < played.size(); ++i) ASSERT_EQ(played[i], 0.0f) << i;
 }
 
