@@ -19,7 +19,9 @@
 #include "app/ClientProcess.h"
 #include "battle/GameLogic.h"
 #include "battle/units/Unit.h"
+#include "core/Files.h"
 #include "core/GameUtilsCore.h"
+#include "core/Preferences.h"
 #include "core/RandomSource.h"
 #include "core/Stream.h"
 #include "engine/GameObject.h"
@@ -121,6 +123,7 @@ protected:
     void Open(const std::vector<std::string>& extra) {
         setenv("KORVANE_DATA", dir.File("data").c_str(), 1);
         setenv("KORVANE_DEVICE_ID", app_test::kDeviceId, 1);
+        ForgetTheDataFolder();
         std::vector<std::string> args = {"--headless", "--offline", "--mission", "1", "--autoplay",
                                          "--bundles", Bundles(), "--frames", "100000"};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -135,6 +138,13 @@ protected:
         host.reset();
         unsetenv("KORVANE_DATA");
         unsetenv("KORVANE_DEVICE_ID");
+        ForgetTheDataFolder();
+    }
+    // The folder and the preferences store opened in it belong to this test's folder: the next test, in
+    // this process or not, opens its own, and nothing writes into this one once it is gone.
+    static void ForgetTheDataFolder() {
+        korv::Preferences::ResetForTests();
+        korv::Files::ResetForTests();
     }
     // Frames until the local player's unit may act; false when it never does.
     bool UntilOwnTurn(int most) {
