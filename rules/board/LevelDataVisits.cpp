@@ -20,9 +20,10 @@ bool ReactsOnStep(const ServerUnit* mine, const ServerUnit* movedUnit, const Cel
 
 bool LevelData::AnyReactsOnStep(const ServerUnit* movedUnit, const CellData* cell, bool reactOnLastStep) const {
     if (landMines.empty() || !cell || movedUnit->size <= 0) return false;  // no mine, or no block to step on
-    return std::any_of(landMines.begin(), landMines.end(), [&](const ServerUnit* mine) {
-        return ReactsOnStep(mine, movedUnit, cell, reactOnLastStep);
-    });
+    // A board holds a mine or two: a plain walk, not the four-at-a-time one of std::any_of.
+    for (const ServerUnit* mine : landMines)
+        if (ReactsOnStep(mine, movedUnit, cell, reactOnLastStep)) return true;
+    return false;
 }
 
 bool LevelData::InteractWithReactOnStepUnits(ServerUnit* movedUnit, CellData* cell, bool reactOnLastStep) {
