@@ -177,12 +177,17 @@ void QuestEventManager::OnGameEvent(GameEvents::GameEvent& e) {
         // one that must ask is asked straight away (Offer's own tests have just passed). Only an
         // event asked can set a listener: it is told of that event's change, and the events after
         // it are offered.
+        // The list is read again only after an event is asked: passing one by changes nothing.
         const uint64_t eventBit = QuestCondition::EventBit(e.id);
-        while (i < _events.size() && !_listener) {
-            QuestEvent& event = *_events[i++];
-            if (!event.IsComplete() && event.isActive() && event.MustAskAbout(eventBit) && event.OnGameEvent(e) &&
-                _listener)
-                _listener->QuestChanged();
+        const std::unique_ptr<QuestEvent>* events = _events.data();
+        size_t count = _events.size();
+        while (i < count) {
+            QuestEvent& event = *events[i++];
+            if (event.IsComplete() || !event.isActive() || !event.MustAskAbout(eventBit)) continue;
+            if (event.OnGameEvent(e) && _listener) _listener->QuestChanged();
+            if (_listener) break;
+            events = _events.data();
+            count = _events.size();
         }
     }
     // With a listener every event is offered (one that does not ask may still answer it).
