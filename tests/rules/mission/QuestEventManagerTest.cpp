@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "account/AccountData.h"
 #include "data/tables/CardsDB.h"
 #include "protocol/messages/BattleSession.h"
@@ -38,6 +43,44 @@ TEST_F(MissionBoard, ALaterActivatedEventSeesTheCurrentEventAnEarlierOneOnlyTheR
     EXPECT_EQ(Param(0), 0);
     EXPECT_EQ(Param(1), 1);
     EXPECT_EQ(script->GetOrderedCompletedEvents(), (std::vector<QuestEvent*>{&trigger, &later}));
+}
+
+// Adds events met on any game event (an inverted kill, each adding 1 to parameter 0) when a
+// challenge is reported, once.
+struct EventsAddedOnChallenge : KorvaneServer::GameEvents::IGameEventsListener {
+    std::function<void()> add;
+    void OnGameEvent(KorvaneServer::GameEvents::GameEvent& e) override {
+        if (e.id == KorvaneServer::GameEvents::GameEventType::ChallengeComplete && add) std::exchange(add, {})();
+    }
+};
+
+TEST_F(MissionBoard, EventsAddedWhileAnEventIsAskedAreOfferedTheSameGameEvent) {
+    script->AddGlobalParameter("added", 0);
+    // Completing the challenge reports it to the board's listeners, one of which adds the events:
+    // enough of them that the list moves in memory.
+    QuestEvent& challenge = Add("challenge");
+    challenge.challengeId = 7;
+    Cond(challenge, CT::KillUnit).inverse = true;
+    constexpr int added = 40;
+    std::vector<QuestEvent*> later;
+    EventsAddedOnChallenge adder;
+    adder.add = [&] {
+        for (int n = 0; n < added; ++n) {
+            QuestEvent& event = Add("added " + std::to_string(n));
+            Cond(event, CT::KillUnit).inverse = true;
+            Eff(event, ET::AddToGlobalParameter,
+                {{QuestEffect::KEY_GLOBAL_PARAMETER_INDEX, 0}, {QuestEffect::KEY_VALUE, 1}});
+            later.push_back(&event);
+        }
+    };
+    board->AddGameEventsListener(&adder);
+    Send(GameEventType::GameMessage);
+    board->RemoveGameEventsListener(&adder);
+    EXPECT_TRUE(challenge.IsComplete());
+    ASSERT_EQ(later.size(), static_cast<size_t>(added));
+    for (const QuestEvent* event : later) EXPECT_TRUE(event->IsComplete()) << event->name;
+    EXPECT_EQ(Param(0), added);
+    EXPECT_EQ(script->GetOrderedCompletedEvents().size(), static_cast<size_t>(added + 1));
 }
 
 TEST_F(MissionBoard, AnInfiniteEventRunsEachTimeAndMovesToTheEndOfTheCompletionOrder) {
