@@ -2,6 +2,7 @@
 // beside it; and the grenades that go off on their owner's turn.
 
 #include <algorithm>
+#include <vector>
 
 #include "rules/board/LevelData.h"
 
@@ -16,14 +17,20 @@ bool ReactsOnStep(const ServerUnit* mine, const ServerUnit* movedUnit, const Cel
     return mineCell && !movedUnit->EveryOccupiedCell(cell, [mineCell](const CellData* c) { return !mineCell->Equals(c); });
 }
 
+// Whether a mine of the list reacts to the unit's block at the cell. A board holds a mine or two:
+// a plain walk, not the four-at-a-time one of std::any_of.
+inline bool AnyMineReacts(const std::vector<ServerUnit*>& mines, const ServerUnit* movedUnit, const CellData* cell,
+                          bool reactOnLastStep) {
+    if (mines.empty() || !cell || movedUnit->size <= 0) return false;  // no mine, or no block to step on
+    for (const ServerUnit* mine : mines)
+        if (ReactsOnStep(mine, movedUnit, cell, reactOnLastStep)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool LevelData::AnyReactsOnStep(const ServerUnit* movedUnit, const CellData* cell, bool reactOnLastStep) const {
-    if (landMines.empty() || !cell || movedUnit->size <= 0) return false;  // no mine, or no block to step on
-    // A board holds a mine or two: a plain walk, not the four-at-a-time one of std::any_of.
-    for (const ServerUnit* mine : landMines)
-        if (ReactsOnStep(mine, movedUnit, cell, reactOnLastStep)) return true;
-    return false;
+    return AnyMineReacts(landMines, movedUnit, cell, reactOnLastStep);
 }
 
 bool LevelData::InteractWithReactOnStepUnits(ServerUnit* movedUnit, CellData* cell, bool reactOnLastStep) {
@@ -65,7 +72,7 @@ void LevelData::CheckMines() {
     // what is left of it from that unit on.
     for (size_t n = 0; n < units.size(); ++n) {
         ServerUnit* unit = units[n];
-        if (!unit->IsMovable() || !AnyReactsOnStep(unit, unit->GetCell(), false)) continue;
+        if (!unit->IsMovable() || !AnyMineReacts(landMines, unit, unit->GetCell(), false)) continue;
         const std::vector<ServerUnit*> walkers(units.begin() + static_cast<std::ptrdiff_t>(n), units.end());
         for (ServerUnit* walker : walkers)
             if (walker->IsMovable()) InteractWithReactOnStepUnits(walker, walker->GetCell(), false);
