@@ -203,7 +203,8 @@ ServerGameLogic::EventList ServerGameLogic::CopyDelayedEvents() const {
     return copies;
 }
 
-bool ServerGameLogic::HasDelayedWork() const {
+// Inline: RunDelayedWork, its one caller, runs it on every broadcast and answer.
+inline bool ServerGameLogic::HasDelayedWork() const {
     return !_delayedUseCardProcessors.empty() || !_delayedDiedUnits.empty() || !_delayedSpawnEvents.empty() ||
            !_delayedDamageUnitEvents.empty() || !_delayedInsertCardEvents.empty() ||
            (_isGameEnded && _needGenerateGameEndedEvent) ||
