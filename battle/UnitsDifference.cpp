@@ -48,34 +48,49 @@ bool SameCardId(const KorvaneServer::GameData::CardData* x, const KorvaneServer:
     return x == y || (x ? x->id : 0) == (y ? y->id : 0);
 }
 int32_t SlotAmmo(const ServerUnit::EquipmentSlot& slot) { return slot.card ? slot.ammoCapacity : 0; }
-int32_t CellI(const ServerUnit& unit) { return unit.GetCell() ? unit.GetCell()->i : -1; }
-int32_t CellJ(const ServerUnit& unit) { return unit.GetCell() ? unit.GetCell()->j : -1; }
+// A cell by its place (no cell, off the board, is none): two boards' cells are never the same object.
+[[gnu::always_inline]] inline bool SameCellPlace(const KorvaneServer::GameData::CellData* x,
+                                                 const KorvaneServer::GameData::CellData* y) {
+    if (!x || !y) return x == y;
+    return x->i == y->i && x->j == y->j;
+}
+// Equal rages, or within the synchronisation's tolerance.
+[[gnu::always_inline]] inline bool SameRage(float x, float y) {
+    return x == y || static_cast<double>(std::fabs(x - y)) <= 0.00001;
+}
 
 [[gnu::always_inline]] inline bool SameHandIds(const ServerUnit& a, const ServerUnit& b) {
     const auto& x = a.GetHand();
     const auto& y = b.GetHand();
     const size_t count = x.size();
     if (count != y.size()) return false;
-    // Both boards hold the cards of the one table: mostly the very same pointers.
+    // Both boards hold the cards of the one table: mostly the very same pointers, two at a time.
     size_t n = 0;
-    while (n < count && x[n] == y[n]) ++n;
+    while (n + 1 < count && x[n] == y[n] && x[n + 1] == y[n + 1]) n += 2;
     for (; n < count; ++n)
         if (!SameCardId(x[n], y[n])) return false;
     return true;
 }
 
+// A slot's card by its id, and its ammunition while it holds one.
+[[gnu::always_inline]] inline bool SameSlot(const ServerUnit::EquipmentSlot& x, const ServerUnit::EquipmentSlot& y) {
+    if (x.card == y.card) return !x.card || x.ammoCapacity == y.ammoCapacity;
+    return SameCardId(x.card, y.card) && SlotAmmo(x) == SlotAmmo(y);
+}
+
 [[gnu::always_inline]] inline bool SameSlots(const ServerUnit& a, const ServerUnit& b) {
     const auto& slotsA = a.GetEquipment();
     const auto& slotsB = b.GetEquipment();
-    return SameCardId(slotsA[0].card, slotsB[0].card) && SlotAmmo(slotsA[0]) == SlotAmmo(slotsB[0]) &&
-           SameCardId(slotsA[1].card, slotsB[1].card) && SlotAmmo(slotsA[1]) == SlotAmmo(slotsB[1]);
+    return SameSlot(slotsA[0], slotsB[0]) && SameSlot(slotsA[1], slotsB[1]);
 }
 
+// The fields in the order the unit keeps them. A unit off the board passes here only beside
+// another one off the board (the infos name no cell as -1, -1, and their verdict stands).
 [[gnu::always_inline]] inline bool SameSyncedState(const ServerUnit& a, const ServerUnit& b) {
-    return a.id == b.id && a.GetUnitType() == b.GetUnitType() && a.health == b.health &&
-           a.GetEffort() == b.GetEffort() && a.defencePoints == b.defencePoints && CellI(a) == CellI(b) &&
-           CellJ(a) == CellJ(b) && a.direction == b.direction && SameSlots(a, b) && a.TurnIndex() == b.TurnIndex() &&
-           static_cast<double>(std::fabs(a.rage() - b.rage())) <= 0.00001 && SameHandIds(a, b);
+    return a.id == b.id && a.health == b.health && a.defencePoints == b.defencePoints && a.direction == b.direction &&
+           a.GetUnitType() == b.GetUnitType() && a.GetEffort() == b.GetEffort() &&
+           SameCellPlace(a.GetCell(), b.GetCell()) && SameRage(a.rage(), b.rage()) && SameHandIds(a, b) &&
+           SameSlots(a, b) && a.TurnIndex() == b.TurnIndex();
 }
 
 // What one comparison fills, kept with its room for the thread's next one: a
@@ -118,7 +133,9 @@ bool IdBefore(std::span<ServerUnit* const> clientUnits, size_t end, int32_t id) 
 // shown cheaply: the caller then compares the id sets first.
 // Both lists change little between two comparisons (a unit added or removed, the
 // battle's current unit moved to the end of its list): each unit is first looked
-// for where it was found the last time, then after the previous one's, then searched.
+// for where it was found the last time, then one place before (a unit before it
+// left or went to the end), at the end (it went there itself), after the previous
+// one's, and only then searched.
 bool ComparedInPairs(Comparison& c, std::span<ServerUnit* const> clientUnits, const ServerUnit* diedHero,
                      const KorvaneServer::GameData::LevelData& battle, std::optional<std::string>& difference) {
     const std::vector<ServerUnit*>& units = battle.units;
@@ -136,10 +153,13 @@ bool ComparedInPairs(Comparison& c, std::span<ServerUnit* const> clientUnits, co
         const uint64_t bit = uint64_t{1} << (static_cast<uint32_t>(id) & 63u);
         if ((idBits & bit) != 0 && IdBefore(clientUnits, k, id)) return false;
         idBits |= bit;
+        const auto holds = [&](size_t n) { return n < count && units[n]->id == id; };
         size_t at = c.foundAt[k];
-        if (at >= count || units[at]->id != id) {
-            at = next < count ? next : 0;
-            if (units[at]->id != id) {
+        if (!holds(at)) {
+            if (holds(at - 1)) at = at - 1;  // (0 - 1 is past the end)
+            else if (holds(count - 1)) at = count - 1;
+            else if (holds(next)) at = next;
+            else {
                 at = 0;
                 while (at < count && units[at]->id != id) ++at;
                 if (at == count) return false;

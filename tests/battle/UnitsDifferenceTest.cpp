@@ -172,6 +172,14 @@ TEST(UnitsDifferenceTest, UnitsAreStillPairedByIdAfterTheListsChanged) {
     std::reverse(theirs.begin(), theirs.end());
     EXPECT_EQ(UnitsDifference(ours, nullptr, *b.battle), std::nullopt);
     for (int32_t id : {1, 2, 4, 5, 6}) EXPECT_TRUE(named(hurtOnly(id), id)) << "reversed, " << id;
+    // A unit from the middle of the battle's list goes to its end, as a unit whose turn
+    // came; then the one now first does; then the new last one leaves the battle's list.
+    for (size_t from : {size_t{2}, size_t{0}}) {
+        std::rotate(theirs.begin() + static_cast<std::ptrdiff_t>(from),
+                    theirs.begin() + static_cast<std::ptrdiff_t>(from) + 1, theirs.end());
+        EXPECT_EQ(UnitsDifference(ours, nullptr, *b.battle), std::nullopt) << "moved from " << from;
+        for (int32_t id : {1, 2, 4, 5, 6}) EXPECT_TRUE(named(hurtOnly(id), id)) << "moved from " << from << ", " << id;
+    }
     // A unit the battle lost while the client kept it is named in the id sets.
     b.battle->RemoveUnit(4);
     EXPECT_EQ(UnitsDifference(ours, nullptr, *b.battle), "units: client (1, 2, 4, 5, 6), battle (1, 2, 5, 6)");
@@ -199,6 +207,8 @@ TEST(UnitsDifferenceTest, EveryComparedFieldChangedAloneIsADifference) {
         {"off the board", [](ServerUnit& u, auto&) { u.SetCell(nullptr); }, true},
         {"direction", [](ServerUnit& u, auto&) { u.SetDirection(ServerUnit::Direction::Left); }, true},
         {"turn index", [](ServerUnit& u, auto&) { u.SetTurnIndex(u.TurnIndex() + 1); }, true},
+        {"rage", [](ServerUnit& u, auto&) { u.SetStats(-1, -1, -1, static_cast<int32_t>(u.rage()) + 1, -1, -1, -1, -1); },
+         true},
         {"hand", [](ServerUnit& u, auto&) { u.AddCards({7}); }, true},
         {"first slot", [](ServerUnit& u, auto&) { u.GetEquipment()[0].card = CardsDB::Get(8); }, true},
         {"second slot", [](ServerUnit& u, auto&) { u.GetEquipment()[1].card = CardsDB::Get(8); }, true},
@@ -230,6 +240,16 @@ TEST(UnitsDifferenceTest, EveryComparedFieldChangedAloneIsADifference) {
     ours[0]->GetEquipment()[0].ammoCapacity = 2;
     EXPECT_TRUE(UnitsDifference(ours, nullptr, *b.battle).has_value()) << "ammo";
     ours[0]->GetEquipment()[0].ammoCapacity = 0;
+    // The same card in both slots: its ammunition counts in each.
+    ours[0]->GetEquipment()[1].card = theirs.GetEquipment()[1].card = CardsDB::Get(8);
+    EXPECT_EQ(UnitsDifference(ours, nullptr, *b.battle), std::nullopt) << "second slot";
+    theirs.GetEquipment()[1].ammoCapacity = 1;
+    EXPECT_TRUE(UnitsDifference(ours, nullptr, *b.battle).has_value()) << "ammo of the second slot";
+    theirs.GetEquipment()[1].ammoCapacity = 0;
+    // Longer hands, the same and then one card apart.
+    ours[0]->AddCards({7, 8, 8});
+    theirs.AddCards({7, 8, 8});
+    EXPECT_EQ(UnitsDifference(ours, nullptr, *b.battle), std::nullopt) << "five cards";
     ours[0]->AddCards({8});
     theirs.AddCards({7});
     EXPECT_TRUE(UnitsDifference(ours, nullptr, *b.battle).has_value()) << "hand order";
