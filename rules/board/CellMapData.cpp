@@ -46,6 +46,17 @@ void CellMapData::AddCellData(CellData* cell) {
     _map[static_cast<size_t>(cell->i) * static_cast<size_t>(cellNumJ) + static_cast<size_t>(cell->j)] = cell;
 }
 
+void CellMapData::AddCells(std::span<CellData> cells) {
+    bool added = false;
+    for (CellData& cell : cells) {
+        if (OutOfMap(cell.i, cell.j)) continue;
+        cell.CountChangesIn(_changes);
+        _map[static_cast<size_t>(cell.i) * static_cast<size_t>(cellNumJ) + static_cast<size_t>(cell.j)] = &cell;
+        added = true;
+    }
+    if (added) CountGridChange();
+}
+
 bool CellMapData::IsExist(int32_t i, int32_t j) const { return OutOfMap(i, j) || GetCellData(i, j) != nullptr; }
 
 bool CellMapData::IsExistAndCanJumpOver(int32_t i, int32_t j) const {
