@@ -47,11 +47,17 @@ void CellMapData::AddCellData(CellData* cell) {
 }
 
 void CellMapData::AddCells(std::span<CellData> cells) {
+    if (!HasGrid()) return;
+    // OutOfMap on the sizes read once: a negative coordinate is past them as unsigned.
+    const auto rows = static_cast<uint32_t>(cellNumI);
+    const auto columns = static_cast<uint32_t>(cellNumJ);
     bool added = false;
     for (CellData& cell : cells) {
-        if (OutOfMap(cell.i, cell.j)) continue;
+        const auto i = static_cast<uint32_t>(cell.i);
+        const auto j = static_cast<uint32_t>(cell.j);
+        if (i >= rows || j >= columns) continue;
         cell.CountChangesIn(_changes);
-        _map[static_cast<size_t>(cell.i) * static_cast<size_t>(cellNumJ) + static_cast<size_t>(cell.j)] = &cell;
+        _map[static_cast<size_t>(i) * columns + j] = &cell;
         added = true;
     }
     if (added) CountGridChange();
