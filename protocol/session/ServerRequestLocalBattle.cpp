@@ -22,7 +22,7 @@ void ServerRequest::CheckLocalGameCreated(const MissionParams& params) {
     if (!isOfflinePlay) return;
     InstallLocalBattleHooks();
     const std::string sceneName = LoadedScene::Name();
-    SavedGameFileName(sceneName);  // refuses a scene name that is no plain file name
+    const std::string savedName = SavedGameFileName(sceneName);  // refuses a scene name that is no plain file name
     if (!missionData) {
         auto mission = std::make_shared<GameData::MissionData>();
         mission->sceneName = sceneName;
@@ -46,7 +46,7 @@ void ServerRequest::CheckLocalGameCreated(const MissionParams& params) {
     std::unique_ptr<korv::Stream> level = LocalBattleFiles::OpenLevel(sceneName);
     if (!level) throw korv::IOException("No level data found at /Export/" + sceneName);
     std::unique_ptr<korv::Stream> script = LocalBattleFiles::OpenScript(sceneName);
-    std::unique_ptr<korv::Stream> saved = UtilitesFiles::OpenPersistentFileInput(SavedGameFileName(sceneName));
+    std::unique_ptr<korv::Stream> saved = UtilitesFiles::OpenPersistentFileInput(savedName);
     // Both sides are this process's: the scene plays the opponent itself.
     _serverGameLogic = BuildMissionBattle(
         missionData.get(), -1, std::make_shared<LocalUser>(),

@@ -46,6 +46,23 @@ void CellMapData::AddCellData(CellData* cell) {
     _map[static_cast<size_t>(cell->i) * static_cast<size_t>(cellNumJ) + static_cast<size_t>(cell->j)] = cell;
 }
 
+void CellMapData::AddCells(std::span<CellData> cells) {
+    if (!HasGrid()) return;
+    // OutOfMap on the sizes read once: a negative coordinate is past them as unsigned.
+    const auto rows = static_cast<uint32_t>(cellNumI);
+    const auto columns = static_cast<uint32_t>(cellNumJ);
+    bool added = false;
+    for (CellData& cell : cells) {
+        const auto i = static_cast<uint32_t>(cell.i);
+        const auto j = static_cast<uint32_t>(cell.j);
+        if (i >= rows || j >= columns) continue;
+        cell.CountChangesIn(_changes);
+        _map[static_cast<size_t>(i) * columns + j] = &cell;
+        added = true;
+    }
+    if (added) CountGridChange();
+}
+
 bool CellMapData::IsExist(int32_t i, int32_t j) const { return OutOfMap(i, j) || GetCellData(i, j) != nullptr; }
 
 bool CellMapData::IsExistAndCanJumpOver(int32_t i, int32_t j) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "rules/board/CellData.h"
@@ -22,6 +23,9 @@ public:
     // before Build and outside the size; a later cell replaces one at the same position.
     // The cell's changes count in this grid's from then on.
     void AddCellData(CellData* cell);
+    // AddCellData of each cell in turn, the grid's change counted once for them all (when any
+    // is put in place).
+    void AddCells(std::span<CellData> cells);
     // Every change to the grid's cells (and to the grid) counts here.
     const GridChanges& Changes() const { return *_changes; }
     // Whether the cell's changes count in this grid's.

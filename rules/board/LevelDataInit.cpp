@@ -119,7 +119,14 @@ void LevelData::ReadCells(korv::BinaryReader& reader, std::vector<std::string>* 
     };
     constexpr size_t RECORD = 5;
     const size_t bytes = RECORD * static_cast<size_t>(count);
-    if (bytes <= reader.Remaining()) {
+    if (bytes <= reader.Remaining() && !oddities) {
+        // Nothing asks the grid between the cells: they are made, then put on the grid at once.
+        reader.ReadRun(bytes, [&](const uint8_t* at) {
+            for (int32_t n = 0; n < count; ++n, at += RECORD)
+                _cells.emplace_back(at[0], at[1], at[2] != 0, at[3] != 0, at[4] != 0);
+        });
+        map.AddCells(_cells);
+    } else if (bytes <= reader.Remaining()) {
         reader.ReadRun(bytes, [&](const uint8_t* at) {
             for (int32_t n = 0; n < count; ++n, at += RECORD) addCell(n, at);
         });

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/board/CellMapData.h"
@@ -56,6 +59,51 @@ TEST(CellMapDataTest, AnAlwaysBusyCellStaysBusyAndTellsItsView) {
     cell.SetCanJumpOver(false);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"busy 1", "shootable 1", "jump 0"}));
     EXPECT_EQ(cell.ToString(), "(3 , 4)");
+}
+
+// Cells put on the grid at once stand where they stand put on one by one: a later cell at a
+// position replaces an earlier one, a cell outside the grid is left off and counts nothing, and
+// the grid's change is counted when any cell is put in place.
+TEST(CellMapDataTest, CellsPutOnAtOnceStandAsPutOnOneByOne) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> cells;
+        bool counted;
+    };
+    for (const Case& c : std::vector<Case>{{"none", {}, false},
+                                           {"all inside", {{0, 0}, {0, 2}, {1, 1}}, true},
+                                           {"a later cell at a position", {{1, 2}, {0, 0}, {1, 2}}, true},
+                                           {"outside and negative", {{2, 0}, {0, 3}, {-1, 1}, {1, -1}}, false},
+                                           {"inside and outside", {{5, 5}, {1, 0}, {0, -2}}, true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<CellData> one, all;
+        for (const auto& [i, j] : c.cells) {
+            one.emplace_back(i, j);
+            all.emplace_back(i, j);
+        }
+        CellMapData byOne, atOnce;
+        byOne.Build(2, 3);
+        atOnce.Build(2, 3);
+        for (CellData& cell : one) byOne.AddCellData(&cell);
+        const uint64_t layout = atOnce.Changes().layout;
+        const uint64_t occupancy = atOnce.Changes().occupancy;
+        const uint64_t shooting = atOnce.Changes().shooting;
+        atOnce.AddCells(all);
+        EXPECT_EQ(atOnce.Changes().layout != layout, c.counted);
+        EXPECT_EQ(atOnce.Changes().occupancy != occupancy, c.counted);
+        EXPECT_EQ(atOnce.Changes().shooting != shooting, c.counted);
+        for (int32_t i = 0; i < 2; ++i)
+            for (int32_t j = 0; j < 3; ++j) {
+                const CellData* placed = byOne.GetCellData(i, j);
+                const CellData* held = atOnce.GetCellData(i, j);
+                ASSERT_EQ(placed == nullptr, held == nullptr) << i << "," << j;
+                if (placed) EXPECT_EQ(held, &all[static_cast<size_t>(placed - one.data())]) << i << "," << j;
+            }
+        for (size_t k = 0; k < all.size(); ++k) {
+            EXPECT_EQ(byOne.CountsChangesOf(&one[k]), atOnce.CountsChangesOf(&all[k])) << k;
+            EXPECT_EQ(one[k].Changes() == nullptr, all[k].Changes() == nullptr) << k;
+        }
+    }
 }
 
 }  // namespace
