@@ -142,9 +142,12 @@ UseCardRequest::MoveRefusal UseCardRequest::TestMove(ServerUnit* unit, const Car
     const GameData::CellMapData& map = level.map;
     if (isJump || isTeleport) {
         // The jump line's trace (TraceNullAndJumpOver's) with the test called directly: the AI
-        // tests every cell a jump reaches.
-        const auto exists = [&map](int32_t i, int32_t j) { return map.IsExist(i, j); };
-        const auto jumpsOver = [&map](int32_t i, int32_t j) { return map.IsExistAndCanJumpOver(i, j); };
+        // tests every cell a jump reaches. The tests are the map's IsExist and IsExistAndCanJumpOver.
+        const auto exists = [&map](int32_t i, int32_t j) { return map.GetCellData(i, j) || map.OutOfMap(i, j); };
+        const auto jumpsOver = [&map](int32_t i, int32_t j) {
+            const CellData* cell = map.GetCellData(i, j);
+            return cell && cell->canJumpOver();
+        };
         const bool clear = isTeleport ? BulletTracer::TraceWith(start->i, start->j, target->i, target->j, exists)
                                       : BulletTracer::TraceWith(start->i, start->j, target->i, target->j, jumpsOver);
         if (!clear) return MoveRefusal::NoJumpLine;
