@@ -1,6 +1,7 @@
 // The cells a card use affects.
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <utility>
@@ -65,10 +66,23 @@ CellData* CountedCell(CellData* cell) {
     return occupant && occupant->GetOccupiedCells().size() > 1 && occupant->GetCell() ? occupant->GetCell() : cell;
 }
 
+// Up to this many cells merge in place, each looked for among those kept before it.
+constexpr size_t kMergedInPlace = 16;
+
 // Each cell counted at its counted cell, once, in order of first insertion.
 void CountOnce(std::vector<CellData*>& cells) {
     if (std::all_of(cells.begin(), cells.end(), [](CellData* cell) { return CountedCell(cell) == cell; }))
         return;  // nothing to merge: the same list
+    if (cells.size() <= kMergedInPlace) {
+        size_t kept = 0;
+        for (CellData* cell : cells) {
+            CellData* counted = CountedCell(cell);
+            const auto end = cells.begin() + static_cast<std::ptrdiff_t>(kept);
+            if (std::find(cells.begin(), end, counted) == end) cells[kept++] = counted;
+        }
+        cells.resize(kept);
+        return;
+    }
     CellSlotSet collapsed;
     collapsed.Reserve(cells.size());
     for (CellData* cell : cells) collapsed.Add(CountedCell(cell));
