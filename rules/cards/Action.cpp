@@ -157,14 +157,6 @@ std::vector<int32_t> Action::Results(int32_t first, int32_t count) const {
     return out;
 }
 
-int32_t Action::GetParameter(int32_t index) const {
-    if (_cardActionParameters.empty() || index < 0) return 0;
-    const auto at = static_cast<size_t>(index);
-    if (actionType != ActionType::ModifyParam && _cardMutableData)
-        return at < _cardMutableData->parameters.size() ? _cardMutableData->parameters[at] : 0;
-    return at < _cardActionParameters.size() ? _cardActionParameters[at] : 0;
-}
-
 void Action::ModifyParameter(int32_t index, ModifierType modifyType, int32_t value) {
     if (index < 0 || static_cast<size_t>(index) >= _cardActionParameters.size()) return;
     int32_t& current = _cardActionParameters[static_cast<size_t>(index)];

@@ -91,7 +91,13 @@ public:
 
     // The card parameter at the index: from the working copy when one is attached
     // (not for ModifyParam), else from the action's own copy; 0 without a copy.
-    int32_t GetParameter(int32_t index) const;
+    int32_t GetParameter(int32_t index) const {
+        if (_cardActionParameters.empty() || index < 0) return 0;
+        const auto at = static_cast<size_t>(index);
+        if (actionType != ActionType::ModifyParam && _cardMutableData)
+            return at < _cardMutableData->parameters.size() ? _cardMutableData->parameters[at] : 0;
+        return at < _cardActionParameters.size() ? _cardActionParameters[at] : 0;
+    }
     // Changes the action's own copy of a card parameter.
     void ModifyParameter(int32_t index, ModifierType modifyType, int32_t value);
     // One hit's accuracy test: true when the hit misses. Draws from the shared

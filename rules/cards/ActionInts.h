@@ -21,7 +21,13 @@ public:
         _size = values.size();
         if (_size <= IN_PLACE) {
             _heap.clear();
-            std::copy(values.begin(), values.end(), _inPlace.begin());
+            // Set by hand: a copy of a size known only here would call out to copy a few bytes.
+            switch (_size) {
+                case 3: _inPlace[2] = values[2]; [[fallthrough]];
+                case 2: _inPlace[1] = values[1]; [[fallthrough]];
+                case 1: _inPlace[0] = values[0]; [[fallthrough]];
+                default: break;
+            }
         } else {
             _heap.assign(values.begin(), values.end());
         }

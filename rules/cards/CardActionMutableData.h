@@ -24,8 +24,15 @@ public:
     // Copies the card's accuracy and the given parameters into both the current
     // and the initial values; all stays empty without a card or parameters. The
     // action type is not used.
-    CardActionMutableData(const CardData* card, CardData::ActionType actionType,
-                          std::span<const int32_t> actionParameters);
+    // Made where a use makes its working copies, so that the card's parameter count is known there.
+    CardActionMutableData(const CardData* card, CardData::ActionType,
+                          std::span<const int32_t> actionParameters) {
+        if (!card || actionParameters.empty()) return;
+        accuracy = card->accuracy;
+        initialAccuracy = card->accuracy;
+        parameters.assign(actionParameters);
+        initialParameters.assign(actionParameters);
+    }
 };
 
 }  // namespace KorvaneServer::Actions

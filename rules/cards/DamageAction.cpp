@@ -38,11 +38,6 @@ int32_t DamageAction::GetMaxParameter() const {
     return korv::WrapToInt32(2 * static_cast<int64_t>(std::max(GetDamagePerTarget(), 0)) + kOwnSlots);
 }
 
-int32_t DamageAction::StoredHits() const {
-    const int32_t room = (static_cast<int32_t>(_parameters.size()) - kFirstHit) / 2;
-    return std::clamp(Result(kHits), 0, std::max(room, 0));
-}
-
 void DamageAction::OnCalculate() {
     ServerUnit* unit = FindTargetUnit();
     if (unit && !CanDamage(*unit)) return;

@@ -3,6 +3,8 @@
 // tests each hit's accuracy, lets defence reduce the damage, and foresees
 // whether the target dies. Subclasses attack only under a condition.
 
+#include <algorithm>
+
 #include "rules/cards/Action.h"
 
 namespace KorvaneServer::Actions {
@@ -43,7 +45,11 @@ protected:
     // The calculation of an attack that happens.
     void CalculateHits(ServerUnit* unit);
     // The number of stored hits that the array holds.
-    int32_t StoredHits() const;
+    int32_t StoredHits() const {
+        constexpr auto first = static_cast<int32_t>(DamageParam::Damage);
+        const int32_t room = (static_cast<int32_t>(_parameters.size()) - first) / 2;
+        return std::clamp(Result(DamageParam::DamagePerTarget), 0, std::max(room, 0));
+    }
 };
 
 // Attacks only a unit that used no card in its last turn.

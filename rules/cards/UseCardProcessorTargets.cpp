@@ -1,6 +1,7 @@
 // The cells a card use affects.
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <utility>
@@ -59,6 +60,51 @@ void AddAllAreaCells(Areas::Area& area, ServerUnit* unit, const GameData::CardDa
     }
 }
 
+// A unit that covers several cells counts once, at its main cell.
+CellData* CountedCell(CellData* cell) {
+    const ServerUnit* occupant = cell->occupant();
+    return occupant && occupant->GetOccupiedCells().size() > 1 && occupant->GetCell() ? occupant->GetCell() : cell;
+}
+
+// Up to this many cells merge in place, each looked for among those kept before it.
+constexpr size_t kMergedInPlace = 16;
+
+// Each cell counted at its counted cell, once, in order of first insertion.
+void CountOnce(std::vector<CellData*>& cells) {
+    if (std::all_of(cells.begin(), cells.end(), [](CellData* cell) { return CountedCell(cell) == cell; }))
+        return;  // nothing to merge: the same list
+    if (cells.size() <= kMergedInPlace) {
+        size_t kept = 0;
+        for (CellData* cell : cells) {
+            CellData* counted = CountedCell(cell);
+            const auto end = cells.begin() + static_cast<std::ptrdiff_t>(kept);
+            if (std::find(cells.begin(), end, counted) == end) cells[kept++] = counted;
+        }
+        cells.resize(kept);
+        return;
+    }
+    CellSlotSet collapsed;
+    collapsed.Reserve(cells.size());
+    for (CellData* cell : cells) collapsed.Add(CountedCell(cell));
+    cells = std::move(collapsed).TakeList();
+}
+
+// The targets of a card without splash on the centres, when nothing else was gathered: the
+// centres themselves, each once, the valid ones. False when a centre is not the grid's cell at
+// its position (the gathering's general way then decides).
+bool GatherCentresOnly(std::span<CellData* const> centres, ServerUnit* unit, const GameData::CardData* card,
+                       const GameData::LevelData& level, std::vector<CellData*>& cells) {
+    cells.reserve(centres.size());
+    for (CellData* centre : centres) {
+        if (!centre) continue;
+        if (level.map.GetCellData(centre->i, centre->j) != centre) return false;
+        if (std::find(cells.begin(), cells.end(), centre) == cells.end()) cells.push_back(centre);
+    }
+    std::erase_if(cells, [&](CellData* cell) { return !card->IsValidTarget<ServerUnit>(unit, cell); });
+    CountOnce(cells);
+    return true;
+}
+
 }  // namespace
 
 std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const CardData* card, CellData* target,
@@ -102,6 +148,13 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
                                                   "No unit in cell for unit-targeted card.");
         centres = occupant->GetOccupiedCells();
     }
+    const int32_t radius = card->radius;
+    // Without splash and area cells each centre is its own square's one cell: the set below would
+    // gather the centres once each and take out the invalid ones.
+    if (radius == 0 && result.Count() == 0) {
+        std::vector<CellData*> cells;
+        if (GatherCentresOnly(centres, unit, card, *level, cells)) return cells;
+    }
     // The centres are a unit's few cells at most: a look through them is the membership test.
     const auto isCentre = [&centres](const CellData* cell) {
         return std::find(centres.begin(), centres.end(), cell) != centres.end();
@@ -109,7 +162,6 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
     // The splash cells in the order first met, each once: one centre's square holds each cell once, the
     // squares of a large unit's cells overlap.
     std::vector<CellData*> splash;
-    const int32_t radius = card->radius;
     if (radius >= 0 && radius <= kReservedRadius) {
         const auto square = static_cast<size_t>(2 * radius + 1) * static_cast<size_t>(2 * radius + 1);
         result.Reserve(result.Count() + centres.size() * square);
@@ -140,17 +192,9 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
         for (CellData* cell : splash)
             if (std::find(takenOut.begin(), takenOut.end(), cell) != takenOut.end()) result.Add(cell);
 
-    // A unit that covers several cells counts once, at its main cell.
-    const auto counted = [](CellData* cell) {
-        const ServerUnit* occupant = cell->occupant();
-        return occupant && occupant->GetOccupiedCells().size() > 1 && occupant->GetCell() ? occupant->GetCell() : cell;
-    };
-    if (result.AllOf([&](CellData* cell) { return counted(cell) == cell; }))
-        return std::move(result).TakeList();  // nothing to merge: the same list
-    CellSlotSet collapsed;
-    collapsed.Reserve(result.Count());
-    result.ForEach([&](CellData* cell) { collapsed.Add(counted(cell)); });
-    return std::move(collapsed).TakeList();
+    std::vector<CellData*> cells = std::move(result).TakeList();
+    CountOnce(cells);
+    return cells;
 }
 
 bool UseCardProcessor::TargetsValidationIsRequired(const CardData* card) {

@@ -21,6 +21,11 @@ using ActionType = GameData::CardData::ActionType;
 namespace {
 bool CannotFireFromHand(const GameData::CardData& card) { return !card.TriggerCanBeUsedFromHand(); }
 bool CannotFireFromEquipment(const GameData::CardData& card) { return !card.TriggerCanBeUsedFromEquipment(); }
+// Whether CheckTriggerCard can do anything with the card: fire it, or follow it on to another.
+bool MayTrigger(const GameData::CardData& card) {
+    return card.isTrigger || card.actionType == ActionType::UseTriggerCard ||
+           card.additionalActionType == ActionType::UseTriggerCard;
+}
 }  // namespace
 
 void UseCardProcessor::CreateAndPrepareTriggers(const std::vector<CellData*>& targets) {
@@ -77,7 +82,7 @@ void UseCardProcessor::CheckTriggerCards(ServerUnit* unit, std::span<CellData* c
             CheckTriggerCard(unit, improvement, targets, actions, nullptr, false, 0, nullptr, false);
     for (size_t slot = 0; slot < equipment.size(); ++slot) {
         const CardData* card = equipment[slot].card;
-        if (!card || (unitIsUser && static_cast<int32_t>(slot) == _equipmentSlot)) continue;
+        if (!card || (unitIsUser && static_cast<int32_t>(slot) == _equipmentSlot) || !MayTrigger(*card)) continue;
         CheckTriggerCard(unit, card, targets, actions, &CannotFireFromEquipment, card->IsOnlyEquip(), 0, nullptr,
                          false);
     }

@@ -141,11 +141,15 @@ UseCardRequest::MoveRefusal UseCardRequest::TestMove(ServerUnit* unit, const Car
     CellData* start = unit->GetCell();
     const GameData::CellMapData& map = level.map;
     if (isJump || isTeleport) {
-        const bool clear = BulletTracer::TraceNullAndJumpOver(start->i, start->j, target->i, target->j,
-                                                              [&](int32_t i, int32_t j) {
-                                                                  return isTeleport ? map.IsExist(i, j)
-                                                                                    : map.IsExistAndCanJumpOver(i, j);
-                                                              });
+        // The jump line's trace (TraceNullAndJumpOver's) with the test called directly: the AI
+        // tests every cell a jump reaches. The tests are the map's IsExist and IsExistAndCanJumpOver.
+        const auto exists = [&map](int32_t i, int32_t j) { return map.GetCellData(i, j) || map.OutOfMap(i, j); };
+        const auto jumpsOver = [&map](int32_t i, int32_t j) {
+            const CellData* cell = map.GetCellData(i, j);
+            return cell && cell->canJumpOver();
+        };
+        const bool clear = isTeleport ? BulletTracer::TraceWith(start->i, start->j, target->i, target->j, exists)
+                                      : BulletTracer::TraceWith(start->i, start->j, target->i, target->j, jumpsOver);
         if (!clear) return MoveRefusal::NoJumpLine;
     }
     if (knownCost && *knownCost <= maxLength) return MoveRefusal::None;

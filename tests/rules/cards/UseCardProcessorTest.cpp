@@ -29,6 +29,7 @@ TEST_F(UseCardProcessorTest, TheAffectedCellsOfAnArea) {
     a.Place(6, 1, 3, 3);  // 2 x 2: cells 33, 34, 43, 44
     a.Place(1, 1, 6, 3);
     a.Place(1, 0, 6, 4);  // an ally beside that enemy
+    a.Place(1, 0, 3, 1);  // an ally beside the user
 
     CardData unitCard = MakeCard(1, ActionType::Damage, {4, 0, 0});
     CardData area = MakeCard(2, ActionType::Damage, {4, 0, 0});
@@ -40,7 +41,12 @@ TEST_F(UseCardProcessorTest, TheAffectedCellsOfAnArea) {
     healSplash.radius = 1;
     CardData allTargets = MakeCard(5, ActionType::Damage, {4, 0, 0});
     allTargets.targetsNum = CardData::TargetsNum::All;
-    CardsDB::SetItems({unitCard, area, splash, healSplash, allTargets});
+    CardData cellCard = MakeCard(6, ActionType::Damage, {4, 0, 0});
+    cellCard.selectionType = CardData::SelectionType::Cell;
+    CardData emptyCellCard = MakeCard(7, ActionType::Damage, {4, 0, 0});
+    emptyCellCard.selectionType = CardData::SelectionType::Cell;
+    emptyCellCard.targetType = CardData::TargetType::EmptyCell;
+    CardsDB::SetItems({unitCard, area, splash, healSplash, allTargets, cellCard, emptyCellCard});
 
     struct Case {
         const char* what;
@@ -54,6 +60,12 @@ TEST_F(UseCardProcessorTest, TheAffectedCellsOfAnArea) {
         {"the overlapping splash of a 2 x 2 enemy's cells lists it once", 3, 4, 4, {33}},
         {"the splash of a card without damage only keeps valid targets", 4, 6, 3, {63}},
         {"a card on all targets takes every enemy cell of its area once", 5, 6, 3, {33, 63}},
+        {"a unit-targeted card on a one-cell enemy lists its cell", 1, 6, 3, {63}},
+        {"a unit-targeted card on an ally lists nothing", 1, 3, 1, {}},
+        {"a cell card without splash on a 2 x 2 enemy's cell lists it at its main cell", 6, 4, 4, {33}},
+        {"a cell card without splash on an empty cell lists that cell", 6, 4, 1, {41}},
+        {"an empty-cell card on a unit lists nothing", 7, 6, 3, {}},
+        {"an empty-cell card on an empty cell lists that cell", 7, 4, 1, {41}},
     };
     for (const Case& c : cases) {
         const auto cells = UseCardProcessor::GetTargets(&user, CardsDB::Get(c.card), a.Cell(c.i, c.j), a.board.get());
