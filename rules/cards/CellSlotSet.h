@@ -58,13 +58,6 @@ public:
             if (_slots[at] && picked(_slots[at])) Free(static_cast<int32_t>(at));
     }
 
-    template <class Test>
-    bool AllOf(Test test) const {
-        for (CellData* cell : _slots)
-            if (cell && !test(cell)) return false;
-        return true;
-    }
-
     // The cells in listing order.
     std::vector<CellData*> List() const {
         std::vector<CellData*> cells;
@@ -78,12 +71,6 @@ public:
     std::vector<CellData*> TakeList() && {
         if (_count != _slots.size()) std::erase(_slots, nullptr);
         return std::move(_slots);
-    }
-
-    template <class Visit>
-    void ForEach(Visit visit) const {
-        for (CellData* cell : _slots)
-            if (cell) visit(cell);
     }
 
 private:
