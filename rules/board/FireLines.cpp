@@ -11,6 +11,16 @@ bool FireLines::Trace(const CellMapData& map, int32_t fromI, int32_t fromJ, int3
                                    [&map](int32_t i, int32_t j) { return map.IsShootable(i, j); });
 }
 
+bool FireLines::TraceInGrid(const CellMapData& map, int32_t fromI, int32_t fromJ, int32_t toI, int32_t toJ) {
+    // Both ends on the grid: so is every position the tracer looks at (the box between them),
+    // and each is read straight from its place.
+    const size_t columns = static_cast<size_t>(map.cellNumJ);
+    return BulletTracer::TraceWith(fromI, fromJ, toI, toJ, [&map, columns](int32_t i, int32_t j) {
+        const CellData* cell = map.CellAt(static_cast<size_t>(i) * columns + static_cast<size_t>(j));
+        return !cell || cell->isShootable();
+    });
+}
+
 void FireLines::Hold(const CellMapData& map) {
     _changes = &map.Changes();
     _shooting = _changes->shooting;

@@ -21,7 +21,7 @@ public:
         bool Passes(int32_t toI, int32_t toJ) const {
             if (!_row || _map->OutOfMap(toI, toJ)) return Trace(*_map, _fromI, _fromJ, toI, toJ);
             int8_t& known = _row[static_cast<size_t>(toI) * _columns + static_cast<size_t>(toJ)];
-            if (known < 0) known = Trace(*_map, _fromI, _fromJ, toI, toJ) ? 1 : 0;
+            if (known < 0) known = TraceInGrid(*_map, _fromI, _fromJ, toI, toJ) ? 1 : 0;
             return known != 0;
         }
 
@@ -61,6 +61,8 @@ public:
 
 private:
     static bool Trace(const CellMapData& map, int32_t fromI, int32_t fromJ, int32_t toI, int32_t toJ);
+    // Trace for two positions on the grid.
+    static bool TraceInGrid(const CellMapData& map, int32_t fromI, int32_t fromJ, int32_t toI, int32_t toJ);
     // Drops the lines kept: they held for another grid, or before a flag changed.
     void Hold(const CellMapData& map);
     // A row of untraced lines for the start position.

@@ -77,7 +77,8 @@ int32_t LevelData::GetHumanTeam() const {
 }
 
 bool LevelData::IsUnitAggred(const ServerUnit* unit) const {
-    return _aggredUnits.Contains(unit->id) || (unit->creepGroup != 0 && _aggredGroups.Contains(unit->creepGroup));
+    // A group holds several units: the fewer groups are looked through first.
+    return (unit->creepGroup != 0 && _aggredGroups.Contains(unit->creepGroup)) || _aggredUnits.Contains(unit->id);
 }
 
 bool LevelData::IsPvp() const { return BattleSession::IsPvp(); }

@@ -64,6 +64,17 @@ TEST(FireLinesTest, EveryLineIsTheFreshTraceAfterEachChange) {
                      b.map.AddCellData(cells.back().get());
                  }
          }},
+        {"the grid built again with a hole beside a wall",
+         [](LevelData& b, auto& cells) {
+             b.map.Build(5, 4);
+             for (int32_t i = 0; i < 5; ++i)
+                 for (int32_t j = 0; j < 4; ++j) {
+                     if (i == 2 && j == 1) continue;
+                     cells.push_back(std::make_unique<CellData>(i, j));
+                     cells.back()->SetIsShootable(i != 3 || j != 2);
+                     b.map.AddCellData(cells.back().get());
+                 }
+         }},
     };
     ASSERT_EQ(LinesOtherThanTraced(*board), 0);
     for (const FlagChange& change : changes) {
