@@ -32,8 +32,9 @@ OperationRequest AbstractOperation::ToClientRequest() const {
 }
 
 std::unique_ptr<AbstractResponse> AbstractOperation::Execute() {
-    response = std::make_unique<AbstractResponse>(_operationCode, requestUID);
+    response.reset();
     ExecuteImpl();
+    if (!response) response = std::make_unique<AbstractResponse>(_operationCode, requestUID);
     response->requestUID = requestUID;
     return std::move(response);
 }

@@ -59,9 +59,9 @@ public:
     // keyed field that holds a value.
     OperationRequest ToClientRequest() const;
 
-    // Local execution: prepares a plain answer with the operation's code and UID,
-    // runs ExecuteImpl (which may replace it), stamps the UID on the final answer
-    // and hands it over.
+    // Local execution: runs ExecuteImpl, which may set an answer of its own; one
+    // that sets none answers with a plain answer of the operation's code. Stamps
+    // the UID on the answer and hands it over.
     virtual std::unique_ptr<AbstractResponse> Execute();
     std::unique_ptr<AbstractResponse> ExecuteLocal() { return Execute(); }
 
@@ -69,7 +69,7 @@ protected:
     // The answer of a class with a local meaning; nothing here.
     virtual void ExecuteImpl() {}
 
-    // The answer being prepared by Execute.
+    // The answer ExecuteImpl sets, if any: empty while it runs.
     std::unique_ptr<AbstractResponse> response;
 
 private:
