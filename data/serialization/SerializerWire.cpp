@@ -583,30 +583,42 @@ size_t CopyKeyedEntriesFrom(const ClassInfo& info, const Serializable& source, S
 // no class id, nothing is read and target is left as it is. The fields are
 // taken in a run of keyed copies for as long as each copies its value or is null
 // in both objects (nothing is then left for a second pass); the first field
-// that needs more hands the rest to CopyKeyedEntriesFrom.
+// that needs more hands the rest to CopyKeyedEntriesFrom. The run carries only
+// the field it is at: every field it passes travels but the null ones, which
+// it counts aside, so that a copied field costs its copy and a step.
 size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Serializable& target, bool withId) {
     KeyedCopy state;
     const FieldInfo* const fields = info.fields.data();
     const size_t n = info.fields.size();
     // A field whose conversions the table replaced goes through the value tables.
     if (n > 255 || !info.FieldsConvertOwnWay()) RefuseKeyedCopy();
-    size_t sent = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const FieldInfo& field = fields[i];
-        if (!field.copyKeyed) return CopyKeyedEntriesFrom(info, source, target, withId, state, sent, i, KeyedStop::Taken);
-        try {
-            if (field.copyKeyed(source, target, state)) {
-                ++sent;
+    const FieldInfo* const end = fields + n;
+    const FieldInfo* field = fields;
+    size_t nulls = 0;
+    KeyedStop stop = KeyedStop::Taken;
+    try {
+        for (; field != end; ++field) {
+            if (!field->copyKeyed) break;
+            if (field->copyKeyed(source, target, state)) [[likely]]
                 continue;
+            // Null in the source: left out of the table, which refuses a required
+            // field (below, outside the run); it reads as null, and one already
+            // null stays as it is.
+            if (!field->isOptional) break;
+            if (!field->isNull(target)) {
+                stop = KeyedStop::Reset;
+                break;
             }
-        } catch (const KeyedCopyRefused&) {
-            return CopyKeyedEntriesFrom(info, source, target, withId, state, sent, i, KeyedStop::Refused);
+            ++nulls;
         }
-        // Null in the source: left out of the table, which refuses a required
-        // field; it reads as null, and one already null stays as it is.
-        if (!field.isOptional) RefuseKeyedCopy();
-        if (!field.isNull(target))
-            return CopyKeyedEntriesFrom(info, source, target, withId, state, sent, i, KeyedStop::Reset);
+    } catch (const KeyedCopyRefused&) {
+        stop = KeyedStop::Refused;
+    }
+    const size_t at = static_cast<size_t>(field - fields);
+    const size_t sent = at - nulls;
+    if (field != end) {
+        if (stop == KeyedStop::Taken && field->copyKeyed) RefuseKeyedCopy();  // a required field left out
+        return CopyKeyedEntriesFrom(info, source, target, withId, state, sent, at, stop);
     }
     if (n + state.elements > kKeyedMostBytes) RefuseKeyedCopy();
     if (sent == 0 && !withId) return 0;
@@ -648,19 +660,19 @@ void CopyKeyedFieldsOf(const ClassInfo& info, const Serializable& source, Serial
     // The object's entries sit two levels inside the value around it.
     const KeyedNesting nesting(state, 2);
     state.Take(info.fields.size() + 1);
-    size_t sent = 0;
+    // The fields that do not travel are counted, the rare ones.
+    size_t nulls = 0;
     for (const FieldInfo& field : info.fields) {
-        if (field.copyKeyed(source, target, state)) {
-            ++sent;
+        if (field.copyKeyed(source, target, state)) [[likely]]
             continue;
-        }
         // Left out of the table: a required field is refused; an optional one
         // reads as null (one already null stays as it is).
         if (!field.isOptional) RefuseKeyedCopy();
         if (!field.isNull(target)) field.fromValue(target, kNull);
+        ++nulls;
     }
     // An object that sends no field and no class id travels as null.
-    if (sent == 0 && info.marker != SendableMarker::Inherited) RefuseKeyedCopy();
+    if (nulls == info.fields.size() && info.marker != SendableMarker::Inherited) RefuseKeyedCopy();
 }
 
 KeyedObject CopyKeyedObject(const Serializable& source, const ClassInfo& declared, KeyedCopy& state) {

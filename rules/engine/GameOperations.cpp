@@ -56,13 +56,13 @@ void ReserveQteTimeRequest::ExecuteImpl() {
 
 const korv::ClassInfo& AbstractGameOperation::StaticClassInfo() {
     using O = AbstractGameOperation;
-    static const korv::ClassInfo info = BuildOutOfLine([] {
+    static constinit MadeOnce<korv::ClassInfo> table;
+    return table.Get([] {
         return korv::ClassBuilder<O, Operations::AbstractOperation>(
                    "AbstractGameOperation", "KorvaneServer.GameOperations.AbstractGameOperation")
             .Optional<&O::unitTurnIndex>("unitTurnIndex", KEY_UNIT_TURN_INDEX)
             .Build();
     });
-    return info;
 }
 
 const korv::ClassInfo& ChangeUnitDirectionRequest::StaticClassInfo() {
@@ -89,12 +89,12 @@ const korv::ClassInfo& DropCardsRequest::StaticClassInfo() {
 }
 
 const korv::ClassInfo& EndTurnRequest::StaticClassInfo() {
-    static const korv::ClassInfo info = BuildOutOfLine([] {
+    static constinit MadeOnce<korv::ClassInfo> table;
+    return table.Get([] {
         return korv::ClassBuilder<EndTurnRequest, AbstractGameOperation>("EndTurnRequest",
                                                                          "KorvaneServer.GameOperations.EndTurnRequest")
             .Build();
     });
-    return info;
 }
 
 const korv::ClassInfo& ReserveQteTimeRequest::StaticClassInfo() {

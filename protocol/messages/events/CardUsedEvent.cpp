@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/serialization/SharedObjectCodec.h"
+#include "rules/cards/OutOfLineBuild.h"
 
 namespace KorvaneServer::Events {
 
@@ -25,8 +26,9 @@ CardUsedEvent::CardUsedEvent(int32_t unitId, int32_t cardId, int32_t targetI, in
 
 const korv::ClassInfo& CardUsedEvent::StaticClassInfo() {
     using E = CardUsedEvent;
-    static const korv::ClassInfo info =
-        korv::ClassBuilder<E, AbstractGameEvent>("CardUsedEvent", "KorvaneServer.Events.CardUsedEvent")
+    static constinit MadeOnce<korv::ClassInfo> table;
+    return table.Get([] {
+        return korv::ClassBuilder<E, AbstractGameEvent>("CardUsedEvent", "KorvaneServer.Events.CardUsedEvent")
             .Field<&E::unitId>("unitId", 0)
             .Field<&E::cardId>("cardId", 1)
             .Field<&E::targetI>("targetI", 2)
@@ -39,7 +41,7 @@ const korv::ClassInfo& CardUsedEvent::StaticClassInfo() {
             .Optional<&E::isInterruptor>("isInterruptor", 9)
             .Optional<&E::isIterruptable>("isIterruptable", 10)
             .Build();
-    return info;
+    });
 }
 
 }  // namespace KorvaneServer::Events

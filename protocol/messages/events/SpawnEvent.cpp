@@ -1,11 +1,14 @@
 #include "protocol/messages/events/SpawnEvent.h"
 
+#include "rules/cards/OutOfLineBuild.h"
+
 namespace KorvaneServer::Events {
 
 const korv::ClassInfo& SpawnEvent::StaticClassInfo() {
     using E = SpawnEvent;
-    static const korv::ClassInfo info =
-        korv::ClassBuilder<E, AbstractGameEvent>("SpawnEvent", "KorvaneServer.Events.SpawnEvent")
+    static constinit MadeOnce<korv::ClassInfo> table;
+    return table.Get([] {
+        return korv::ClassBuilder<E, AbstractGameEvent>("SpawnEvent", "KorvaneServer.Events.SpawnEvent")
             .Field<&E::unitId>("unitId", 0)
             .Field<&E::unitLevel>("unitLevel", 1)
             .Field<&E::deckId>("deckId", 2)
@@ -16,7 +19,7 @@ const korv::ClassInfo& SpawnEvent::StaticClassInfo() {
             .Field<&E::cellJ>("cellJ", 7)
             .Field<&E::turnIndex>("turnIndex", 8)
             .Build();
-    return info;
+    });
 }
 
 }  // namespace KorvaneServer::Events

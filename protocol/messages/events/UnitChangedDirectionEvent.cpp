@@ -1,15 +1,18 @@
 #include "protocol/messages/events/UnitChangedDirectionEvent.h"
 
+#include "rules/cards/OutOfLineBuild.h"
+
 namespace KorvaneServer::Events {
 
 const korv::ClassInfo& UnitChangedDirectionEvent::StaticClassInfo() {
     using E = UnitChangedDirectionEvent;
-    static const korv::ClassInfo info =
-        korv::ClassBuilder<E, AbstractGameEvent>("UnitChangedDirectionEvent",
-                                                 "KorvaneServer.Events.UnitChangedDirectionEvent")
+    static constinit MadeOnce<korv::ClassInfo> table;
+    return table.Get([] {
+        return korv::ClassBuilder<E, AbstractGameEvent>("UnitChangedDirectionEvent",
+                                                        "KorvaneServer.Events.UnitChangedDirectionEvent")
             .Field<&E::direction>("direction", 0)
             .Build();
-    return info;
+    });
 }
 
 }  // namespace KorvaneServer::Events

@@ -44,6 +44,36 @@ const ClassInfo& Noted::StaticClassInfo() {
     return info;
 }
 
+// A required field that may be null, after an optional one whose fresh value is
+// null: a null optional field stays out of the table and the copy goes on; a
+// null required field stays out too, and the reader refuses the table.
+struct Demanding : korv::Serializable {
+    int32_t first = 0;             // key 0
+    std::optional<int32_t> maybe;  // key 1, optional
+    std::unique_ptr<Shape> shape;  // key 2, required
+    int32_t last = 0;              // key 3
+    KORV_SERIALIZABLE(Demanding)
+};
+const ClassInfo& Demanding::StaticClassInfo() {
+    static const ClassInfo info = korv::ClassBuilder<Demanding>("Demanding", "Tests.Demanding", korv::SendableMarker::Own)
+                                      .Field<&Demanding::first>("first", 0)
+                                      .Optional<&Demanding::maybe>("maybe", 1)
+                                      .Field<&Demanding::shape>("shape", 2)
+                                      .Field<&Demanding::last>("last", 3)
+                                      .Build();
+    return info;
+}
+std::function<std::unique_ptr<Serializable>()> DemandingOf(bool withShape, std::optional<int32_t> maybe) {
+    return [withShape, maybe] {
+        auto d = std::make_unique<Demanding>();
+        d->first = 4;
+        d->maybe = maybe;
+        if (withShape) d->shape = std::make_unique<Shape>();
+        d->last = 6;
+        return d;
+    };
+}
+
 // Fields whose fresh values are not empty, which a copy sets whole; held by
 // pointers of both kinds.
 struct Prefilled : korv::Serializable {
@@ -301,6 +331,11 @@ TEST_F(KeyedCopyTest, AValueCopyIsWhatItsWireBytesReadBackToOrIsRefused) {
          false},
         {"a chain nested deeper than the wire form carries", [] { return ChainOf(40); }, Chain::StaticClassInfo(),
          false},
+        {"a null optional field before a required one", DemandingOf(true, std::nullopt), Demanding::StaticClassInfo(),
+         true},
+        {"a required field left null", DemandingOf(false, 5), Demanding::StaticClassInfo(), false},
+        {"a required field left null after a null optional one", DemandingOf(false, std::nullopt),
+         Demanding::StaticClassInfo(), false},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<Serializable> source = c.source();
@@ -361,6 +396,11 @@ TEST_F(KeyedCopyTest, ATableCopyIsWhatItsWireBytesReadBackTo) {
         {"a field whose conversion the table replaced", Make<Rechecked>([](Rechecked& r) { r.amount = 7; }),
          [] { return std::make_unique<Rechecked>(); }, false},
         {"an object of another class", [] { return std::make_unique<Noted>(); }, Make<Sparse>([](Sparse&) {}), false},
+        {"a null optional field before a required one", DemandingOf(true, std::nullopt),
+         [] { return std::make_unique<Demanding>(); }, true},
+        {"a required field left null", DemandingOf(false, 5), [] { return std::make_unique<Demanding>(); }, false},
+        {"a required field left null after a null optional one", DemandingOf(false, std::nullopt),
+         [] { return std::make_unique<Demanding>(); }, false},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<Serializable> source = c.source();
