@@ -326,10 +326,10 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
     // step costs the move points the battle counts, the distance of the cells a link joins (one
     // for neighbours), which is what the search counted for the step.
     size_t count = 0;
-    for (const PathFind::CellPath* p = path.get(); p; p = p->PreviousSteps().get()) ++count;
+    for (const PathFind::CellPath* p = path.get(); p; p = p->Previous()) ++count;
     std::vector<PathStep>& all = _runSteps;
     all.resize(count);
-    for (const PathFind::CellPath* p = path.get(); p; p = p->PreviousSteps().get())
+    for (const PathFind::CellPath* p = path.get(); p; p = p->Previous())
         all[--count] = PathStep{p->LastStep(), p->TotalCost()};
     // The steps within reach (StepsWithinReach): from the first step on, up to a cell the unit
     // cannot stand on when cutAtBlocked, and up to the reach.

@@ -1,7 +1,9 @@
 // Path search along the board's links.
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -336,6 +338,54 @@ TEST(CellPathTest, StepsShareTheirStart) {
     CellData twin(0, 0);
     EXPECT_FALSE(two->Contains(&twin));
     EXPECT_EQ(two->PreviousSteps()->PreviousSteps(), start);
+}
+
+// A path made at once holds what the same steps added one at a time hold: cells, costs and
+// turns at every step, for paths of one to five steps.
+TEST(CellPathTest, StepsMadeAtOnceMatchStepsAddedOneAtATime) {
+    CellData a(0, 0), b(0, 1), c(1, 1), d(1, 2), e(3, 2);
+    const std::vector<CellPath::Step> all{{&a, 0}, {&b, 1}, {&c, 2}, {&d, 3}, {&e, 5}};
+    for (size_t count = 1; count <= all.size(); ++count) {
+        const std::span<const CellPath::Step> steps(all.data(), count);
+        CellPath::Ptr added = std::make_shared<const CellPath>(steps[0].cell);
+        for (size_t k = 1; k < count; ++k)
+            added = CellPath::AddStep(added, steps[k].cell, steps[k].totalCost - steps[k - 1].totalCost);
+        const CellPath::Ptr made = CellPath::FromSteps(steps);
+        ASSERT_NE(made, nullptr) << count;
+        EXPECT_EQ(made->Cells(), added->Cells()) << count;
+        const CellPath* m = made.get();
+        for (const CellPath* p = added.get(); p; p = p->Previous(), m = m->Previous()) {
+            ASSERT_NE(m, nullptr) << count;
+            EXPECT_EQ(m->LastStep(), p->LastStep()) << count;
+            EXPECT_EQ(m->TotalCost(), p->TotalCost()) << count;
+            EXPECT_EQ(m->TurnsCount(), p->TurnsCount()) << count;
+        }
+        EXPECT_EQ(m, nullptr) << count;
+        EXPECT_EQ(made->PreviousSteps() == nullptr, count == 1) << count;
+    }
+    EXPECT_EQ(CellPath::FromSteps({}), nullptr);
+}
+
+// An earlier step of a path made at once, kept alone, keeps its steps after the path is gone,
+// and its own earlier steps are handed out as held paths too.
+TEST(CellPathTest, AStepMadeAtOnceOutlivesItsPath) {
+    CellData a(0, 0), b(0, 1), c(1, 1), d(2, 1);
+    CellPath::Ptr earlier;
+    {
+        const std::vector<CellPath::Step> steps{{&a, 0}, {&b, 1}, {&c, 2}, {&d, 3}};
+        const CellPath::Ptr path = CellPath::FromSteps(steps);
+        earlier = path->PreviousSteps();
+        EXPECT_EQ(earlier.get(), path->Previous());
+    }
+    ASSERT_NE(earlier, nullptr);
+    EXPECT_EQ(earlier->LastStep(), &c);
+    const CellPath::Ptr first = earlier->PreviousSteps()->PreviousSteps();
+    earlier.reset();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->LastStep(), &a);
+    EXPECT_EQ(first->PreviousSteps(), nullptr);
+    const CellPath::Ptr longer = CellPath::AddStep(first, &b, 1);
+    EXPECT_EQ(longer->Cells(), (std::vector<CellData*>{&a, &b}));
 }
 
 }  // namespace
