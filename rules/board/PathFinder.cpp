@@ -206,7 +206,7 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
             if (priority >= goalPriority) return;
             const auto next = static_cast<int32_t>(steps.size());
             steps.push_back({n, at, cost, turns, link.position, link.i, link.j});
-            queue.Enqueue(priority, next);
+            queue.EnqueueSum(priority, next);  // the terms above are +0 or more
             if (toGoal) goalPriority = priority;
         });
     }

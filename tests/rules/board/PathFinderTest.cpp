@@ -329,6 +329,23 @@ TEST(StepQueueTest, WithinOnePriorityTheLowestStepLeavesFirst) {
     EXPECT_EQ(left, (std::vector<int32_t>{8, 2, 5, 7, 9}));
 }
 
+// A search's entries, entered without the checks, leave in the order the checked entries do:
+// by priority, then by step, for +0, whole and fractional priorities entered in any order.
+TEST(StepQueueTest, SummedEntriesLeaveInTheOrderOfCheckedOnes) {
+    const std::vector<std::pair<float, int32_t>> entries{{3.0f, 4}, {0.0f, 7}, {2.5f, 1}, {3.0f, 2}, {0.01f, 9},
+                                                         {2.5f, 0}, {0.0f, 3}, {7.02f, 5}, {3.01f, 6}, {2.5f, 8}};
+    KorvaneServer::PathFind::StepQueue checked, summed;
+    for (const auto& [priority, step] : entries) {
+        checked.Enqueue(priority, step);
+        summed.EnqueueSum(priority, step);
+    }
+    std::vector<int32_t> checkedOrder, summedOrder;
+    while (!checked.IsEmpty()) checkedOrder.push_back(checked.Dequeue());
+    while (!summed.IsEmpty()) summedOrder.push_back(summed.Dequeue());
+    EXPECT_EQ(checkedOrder, (std::vector<int32_t>{3, 7, 9, 0, 1, 8, 2, 4, 6, 5}));
+    EXPECT_EQ(summedOrder, checkedOrder);
+}
+
 TEST(CellPathTest, StepsShareTheirStart) {
     CellData a(0, 0), b(0, 1), c(1, 1);
     const CellPath::Ptr start = std::make_shared<const CellPath>(&a);
