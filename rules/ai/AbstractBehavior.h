@@ -268,8 +268,18 @@ public:
     struct RunBound {
         float weight;
         bool mayReachAttackDistance;
+        // What the bound found as the weighing finds it: the run's destination (null for none)
+        // and, when it was worked out, the best wound from the hand on the enemy.
+        CellData* destination = nullptr;
+        std::optional<float> wound;
     };
     RunBound BoundRunToEnemy(const ServerUnit* enemy, const CardData* moveCard, int32_t maxAttackRange) const;
+    // CalculateWeightForRunToEnemy for a run whose bound (BoundRunToEnemy's, or the destination
+    // alone) is known: what the bound found is not looked for again.
+    CellData* CalculateWeightForBoundRun(const ServerUnit* enemy, const RunBound& bound, const CardData* moveCard,
+                                         int32_t minAttackRange, int32_t maxAttackRange, float& weight,
+                                         Direction& direction, bool& reachAttackDistance,
+                                         bool needToReachInOneTurn) const;
     // The runs towards enemies Think may take: a run that weighs no more than one listed (and
     // comes after it when equal) is left out, as the first of the heaviest is taken.
     Decisions RunToEnemy(int32_t minAttackDist, int32_t maxAttackDist) const;

@@ -291,16 +291,35 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
     return decisions;
 }
 
+namespace {
+
+// The cell a run towards the unit heads for: the nearest free cell beside it, else its own.
+GameData::CellData* RunDestination(const ServerUnit* unit, const ServerUnit* enemy) {
+    GameData::CellData* destination = AIUtils::GetNearestFreeCell(unit, enemy);
+    return destination ? destination : enemy->GetCell();
+}
+
+}  // namespace
+
 GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerUnit* enemy, const CardData* moveCard,
                                                                    int32_t minAttackRange, int32_t maxAttackRange,
                                                                    float& weight, Direction& direction,
                                                                    bool& reachAttackDistance,
                                                                    bool needToReachInOneTurn) const {
+    const RunBound destinationOnly{0.0f, false, RunDestination(_unit, enemy), std::nullopt};
+    return CalculateWeightForBoundRun(enemy, destinationOnly, moveCard, minAttackRange, maxAttackRange, weight,
+                                      direction, reachAttackDistance, needToReachInOneTurn);
+}
+
+GameData::CellData* AbstractBehavior::CalculateWeightForBoundRun(const ServerUnit* enemy, const RunBound& bound,
+                                                                 const CardData* moveCard, int32_t minAttackRange,
+                                                                 int32_t maxAttackRange, float& weight,
+                                                                 Direction& direction, bool& reachAttackDistance,
+                                                                 bool needToReachInOneTurn) const {
     weight = 0.0f;
     direction = Direction::Down;
     reachAttackDistance = false;
-    CellData* destination = AIUtils::GetNearestFreeCell(_unit, enemy);
-    if (!destination) destination = enemy->GetCell();
+    CellData* destination = bound.destination;
     // Without move points the turns a run needs have no meaning: no run.
     if (!destination || !_unit->GetCell() || _unit->movePoints == 0) return nullptr;
     PathFind::CellPath::Ptr path =
@@ -326,10 +345,10 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
     // step costs the move points the battle counts, the distance of the cells a link joins (one
     // for neighbours), which is what the search counted for the step.
     size_t count = 0;
-    for (const PathFind::CellPath* p = path.get(); p; p = p->PreviousSteps().get()) ++count;
+    for (const PathFind::CellPath* p = path.get(); p; p = p->Previous()) ++count;
     std::vector<PathStep>& all = _runSteps;
     all.resize(count);
-    for (const PathFind::CellPath* p = path.get(); p; p = p->PreviousSteps().get())
+    for (const PathFind::CellPath* p = path.get(); p; p = p->Previous())
         all[--count] = PathStep{p->LastStep(), p->TotalCost()};
     // The steps within reach (StepsWithinReach): from the first step on, up to a cell the unit
     // cannot stand on when cutAtBlocked, and up to the reach.
@@ -399,7 +418,7 @@ GameData::CellData* AbstractBehavior::CalculateWeightForRunToEnemy(const ServerU
         break;
     }
     if (!best) return nullptr;
-    weight += BestWoundFromHand(enemy);
+    weight += bound.wound ? *bound.wound : BestWoundFromHand(enemy);
     weight -= turns * CARD_TO_MOVE_PENALTY;
     return best;
 }
@@ -418,20 +437,21 @@ float AbstractBehavior::TurnsToRun(int32_t pathCost, int32_t reach) const {
 AbstractBehavior::RunBound AbstractBehavior::BoundRunToEnemy(const ServerUnit* enemy, const CardData* moveCard,
                                                              int32_t maxAttackRange) const {
     constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
-    CellData* destination = AIUtils::GetNearestFreeCell(_unit, enemy);
-    if (!destination) destination = enemy->GetCell();
+    CellData* destination = RunDestination(_unit, enemy);
     // No run at all (the weighing returns before its path search).
-    if (!destination || !_unit->GetCell() || _unit->movePoints == 0) return RunBound{-UNBOUNDED, false};
+    if (!destination || !_unit->GetCell() || _unit->movePoints == 0)
+        return RunBound{-UNBOUNDED, false, destination, std::nullopt};
     // The turns fall with the path's cost only for a positive number of move points a turn.
-    if (_unit->movePoints < 0) return RunBound{UNBOUNDED, true};
+    if (_unit->movePoints < 0) return RunBound{UNBOUNDED, true, destination, std::nullopt};
     // A path's cost sums the grid distances of the cells its steps join: at least the grid
     // distance between its ends. The turns grow with the cost, and a weighed cell is at most
     // fully safe (100); the same float steps as the weighing, each rounding the same way.
     const int32_t shortest = AIUtils::Distance(_unit->GetCell(), destination);
+    const float wound = BestWoundFromHand(enemy);
     float weight = 100.0f;
-    weight += BestWoundFromHand(enemy);
+    weight += wound;
     weight -= TurnsToRun(shortest, moveCard->GetMovePointsOrJumpRange(*_unit)) * CARD_TO_MOVE_PENALTY;
-    return RunBound{weight, shortest <= maxAttackRange};
+    return RunBound{weight, shortest <= maxAttackRange, destination, wound};
 }
 
 AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, int32_t maxAttackDist) const {
@@ -486,8 +506,8 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
         float weight = 0.0f;
         Direction direction = Direction::Down;
         bool reached = false;
-        CellData* cell = CalculateWeightForRunToEnemy(enemies[k], card, minAttackDist, maxAttackDist, weight,
-                                                      direction, reached, false);
+        CellData* cell = CalculateWeightForBoundRun(enemies[k], bound, card, minAttackDist, maxAttackDist, weight,
+                                                    direction, reached, false);
         if (reached) {
             runs.clear();
             return {};

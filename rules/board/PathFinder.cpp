@@ -1,12 +1,10 @@
 #include "rules/board/PathFinder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "rules/board/CellOccupancy.h"
@@ -36,109 +34,17 @@ bool HoldsOneOf(const std::vector<const CellData*>& cells, const CellData* cell)
     return false;
 }
 
-// The memory of a found path's steps, one block for all of them: each step's shared
-// record is carved from it in turn. The block counts who holds it (every record carved
-// from it, and the path's maker until the path is made) and goes with the last of them.
-// The records' room follows the block's fields in one allocation when a record fits in
-// RECORD_ROOM bytes (a path's step does), else it is allocated apart.
-class StepBlock {
-public:
-    static constexpr size_t RECORD_ROOM = 4 * sizeof(std::max_align_t);
-
-    // A block with room for steps records.
-    static StepBlock* Make(size_t steps);
-    StepBlock(const StepBlock&) = delete;
-    StepBlock& operator=(const StepBlock&) = delete;
-    void* Take(size_t bytes) {
-        const size_t stride = (bytes + alignof(std::max_align_t) - 1) / alignof(std::max_align_t);
-        if (_stride == 0) {
-            _stride = stride;
-            if (stride * sizeof(std::max_align_t) > RECORD_ROOM) {
-                _apart = std::make_unique<std::max_align_t[]>(_stride * _steps);
-                _storage = _apart.get();
-            }
-        }
-        if (stride != _stride || _taken == _steps) throw std::bad_alloc();  // more than the block was made for
-        _holders.fetch_add(1, std::memory_order_relaxed);
-        return &_storage[_stride * _taken++];
-    }
-    // One holder fewer: the last frees the block.
-    void Release() {
-        if (_holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            this->~StepBlock();
-            ::operator delete(this);
-        }
-    }
-
-private:
-    StepBlock(size_t steps, std::max_align_t* room) : _steps(steps), _storage(room) {}
-    ~StepBlock() = default;
-
-    size_t _steps;
-    size_t _stride = 0;
-    size_t _taken = 0;
-    std::atomic<size_t> _holders{1};  // the maker's hold first
-    std::max_align_t* _storage;       // the room after the fields, or _apart's
-    std::unique_ptr<std::max_align_t[]> _apart;
-};
-
-// The block's fields, rounded up to the records' alignment.
-constexpr size_t STEP_BLOCK_FIELDS =
-    (sizeof(StepBlock) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
-
-StepBlock* StepBlock::Make(size_t steps) {
-    void* memory = ::operator new(STEP_BLOCK_FIELDS + steps * RECORD_ROOM);
-    auto* room = reinterpret_cast<std::max_align_t*>(static_cast<std::byte*>(memory) + STEP_BLOCK_FIELDS);
-    return ::new (memory) StepBlock(steps, room);
-}
-
-// Carves records from a block; each record gives its hold on the block back when freed.
-template <class T>
-class StepBlockAllocator {
-public:
-    using value_type = T;
-    explicit StepBlockAllocator(StepBlock* block) : _block(block) {}
-    template <class U>
-    StepBlockAllocator(const StepBlockAllocator<U>& other) : _block(other._block) {}
-    T* allocate(size_t n) { return static_cast<T*>(_block->Take(sizeof(T) * n)); }
-    void deallocate(T*, size_t) { _block->Release(); }
-    template <class U>
-    bool operator==(const StepBlockAllocator<U>& other) const {
-        return _block == other._block;
-    }
-
-private:
-    template <class U>
-    friend class StepBlockAllocator;
-    StepBlock* _block;
-};
-
-// The maker's hold on a block, given back when the path is made (or its making failed).
-class StepBlockHold {
-public:
-    explicit StepBlockHold(size_t steps) : _block(StepBlock::Make(steps)) {}
-    StepBlockHold(const StepBlockHold&) = delete;
-    StepBlockHold& operator=(const StepBlockHold&) = delete;
-    ~StepBlockHold() { _block->Release(); }
-    StepBlock* Block() const { return _block; }
-
-private:
-    StepBlock* _block;
-};
-
-// The CellPath of the steps ending at last, its steps in one block. chain is scratch room.
+// The CellPath of the steps ending at last, made at once. chain is scratch room.
 template <class Steps>
-CellPath::Ptr PathOf(const Steps& steps, int32_t last, std::vector<int32_t>& chain) {
-    chain.clear();
-    for (int32_t k = last; k >= 0; k = steps[static_cast<size_t>(k)].previous) chain.push_back(k);
-    const StepBlockHold hold(chain.size());
-    const StepBlockAllocator<CellPath> allocator(hold.Block());
-    CellPath::Ptr path;  // released before the hold when the making fails
-    for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
-        const auto& step = steps[static_cast<size_t>(*k)];
-        path = std::allocate_shared<const CellPath>(allocator, step.cell, std::move(path), step.totalCost);
+CellPath::Ptr PathOf(const Steps& steps, int32_t last, std::vector<CellPath::Step>& chain) {
+    size_t count = 0;
+    for (int32_t k = last; k >= 0; k = steps[static_cast<size_t>(k)].previous) ++count;
+    chain.resize(count);
+    for (int32_t k = last; k >= 0; k = steps[static_cast<size_t>(k)].previous) {
+        const auto& step = steps[static_cast<size_t>(k)];
+        chain[--count] = CellPath::Step{step.cell, step.totalCost};
     }
-    return path;
+    return CellPath::FromSteps(chain);
 }
 
 }  // namespace
@@ -196,7 +102,7 @@ struct SearchBuffers {
     std::vector<SearchStep> steps;
     StepQueue queue;
     std::vector<const CellData*> ownMines;
-    std::vector<int32_t> chain;
+    std::vector<CellPath::Step> chain;
 };
 
 SearchBuffers& Buffers() {
@@ -300,7 +206,7 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
             if (priority >= goalPriority) return;
             const auto next = static_cast<int32_t>(steps.size());
             steps.push_back({n, at, cost, turns, link.position, link.i, link.j});
-            queue.Enqueue(priority, next);
+            queue.EnqueueSum(priority, next);  // the terms above are +0 or more
             if (toGoal) goalPriority = priority;
         });
     }

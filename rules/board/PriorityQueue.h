@@ -77,8 +77,13 @@ public:
     [[gnu::always_inline]] void Enqueue(float priority, int32_t step) {
         if (!(priority >= 0.0f)) ThrowNegativePriority(priority);
         if (step < 0) ThrowNegativeStep(step);
-        const float level = priority + 0.0f;  // -0 as +0: they are one priority
-        const uint64_t key = static_cast<uint64_t>(std::bit_cast<uint32_t>(level)) << 32 | static_cast<uint32_t>(step);
+        EnqueueSum(priority + 0.0f, step);  // -0 as +0: they are one priority
+    }
+    // Enqueue for a priority summed from finite terms, each +0 or more (so is the sum: never -0
+    // or NaN), and a step of zero or more, as the search's are: nothing to check or to turn.
+    [[gnu::always_inline]] void EnqueueSum(float priority, int32_t step) {
+        const uint64_t key =
+            static_cast<uint64_t>(std::bit_cast<uint32_t>(priority)) << 32 | static_cast<uint32_t>(step);
         size_t hole = _heap.size();
         _heap.push_back(key);
         uint64_t* heap = _heap.data();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -402,6 +403,43 @@ TEST_F(WeighingBoundsTest, ARunsBoundIsNeverBelowItsWeight) {
     // Without move points no run weighs anything.
     unit.movePoints = 0;
     EXPECT_FALSE(ai.BoundRunToEnemy(enemies.front(), CardsDB::Get(WALK), 5).mayReachAttackDistance);
+}
+
+// A run weighed with what its bound found weighs as the run weighed afresh: the same cell,
+// weight, facing and reach of attack distance, for enemies near, far, behind a wall and sturdier,
+// within several attack distances, with and without move points.
+TEST_F(WeighingBoundsTest, ARunWeighedFromItsBoundWeighsAsOneWeighedAfresh) {
+    LoadWithWalls({{3, 1}, {3, 2}, {3, 3}});
+    ServerUnit& unit = Place(1, 2, 1, {WALK, GUN});
+    std::vector<ServerUnit*> enemies = {&Place(5, 2, 0), &Place(8, 8, 0), &Place(1, 9, 0), &Place(6, 0, 0)};
+    enemies.back()->health = 30;
+    BuilderBehavior ai(unit);
+    size_t runs = 0;
+    for (int32_t movePoints : {unit.movePoints, 0}) {
+        unit.movePoints = movePoints;
+        for (ServerUnit* enemy : enemies) {
+            for (int32_t maxRange : {0, 1, 5}) {
+                SCOPED_TRACE(std::to_string(enemy->GetCell()->i * 10 + enemy->GetCell()->j) + " range " +
+                             std::to_string(maxRange) + " move points " + std::to_string(movePoints));
+                float weight = -1.0f, boundWeight = -2.0f;
+                Direction direction = Direction::Up, boundDirection = Direction::Left;
+                bool reached = false, boundReached = true;
+                const CellData* cell = ai.CalculateWeightForRunToEnemy(enemy, CardsDB::Get(WALK), 0, maxRange, weight,
+                                                                       direction, reached, false);
+                const auto bound = ai.BoundRunToEnemy(enemy, CardsDB::Get(WALK), maxRange);
+                const CellData* boundCell = ai.CalculateWeightForBoundRun(
+                    enemy, bound, CardsDB::Get(WALK), 0, maxRange, boundWeight, boundDirection, boundReached, false);
+                EXPECT_EQ(boundCell, cell);
+                EXPECT_EQ(boundWeight, weight);
+                EXPECT_EQ(boundReached, reached);
+                if (cell) {
+                    EXPECT_EQ(boundDirection, direction);
+                    ++runs;
+                }
+            }
+        }
+    }
+    EXPECT_NE(runs, 0u);
 }
 
 TEST_F(WeighingBoundsTest, RunToEnemyListsOnlyTheRunsThatMayBeTheHeaviestAndKeepsTheFirstOfEqualOnes) {

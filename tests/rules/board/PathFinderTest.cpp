@@ -1,7 +1,9 @@
 // Path search along the board's links.
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +329,23 @@ TEST(StepQueueTest, WithinOnePriorityTheLowestStepLeavesFirst) {
     EXPECT_EQ(left, (std::vector<int32_t>{8, 2, 5, 7, 9}));
 }
 
+// A search's entries, entered without the checks, leave in the order the checked entries do:
+// by priority, then by step, for +0, whole and fractional priorities entered in any order.
+TEST(StepQueueTest, SummedEntriesLeaveInTheOrderOfCheckedOnes) {
+    const std::vector<std::pair<float, int32_t>> entries{{3.0f, 4}, {0.0f, 7}, {2.5f, 1}, {3.0f, 2}, {0.01f, 9},
+                                                         {2.5f, 0}, {0.0f, 3}, {7.02f, 5}, {3.01f, 6}, {2.5f, 8}};
+    KorvaneServer::PathFind::StepQueue checked, summed;
+    for (const auto& [priority, step] : entries) {
+        checked.Enqueue(priority, step);
+        summed.EnqueueSum(priority, step);
+    }
+    std::vector<int32_t> checkedOrder, summedOrder;
+    while (!checked.IsEmpty()) checkedOrder.push_back(checked.Dequeue());
+    while (!summed.IsEmpty()) summedOrder.push_back(summed.Dequeue());
+    EXPECT_EQ(checkedOrder, (std::vector<int32_t>{3, 7, 9, 0, 1, 8, 2, 4, 6, 5}));
+    EXPECT_EQ(summedOrder, checkedOrder);
+}
+
 TEST(CellPathTest, StepsShareTheirStart) {
     CellData a(0, 0), b(0, 1), c(1, 1);
     const CellPath::Ptr start = std::make_shared<const CellPath>(&a);
@@ -336,6 +355,54 @@ TEST(CellPathTest, StepsShareTheirStart) {
     CellData twin(0, 0);
     EXPECT_FALSE(two->Contains(&twin));
     EXPECT_EQ(two->PreviousSteps()->PreviousSteps(), start);
+}
+
+// A path made at once holds what the same steps added one at a time hold: cells, costs and
+// turns at every step, for paths of one to five steps.
+TEST(CellPathTest, StepsMadeAtOnceMatchStepsAddedOneAtATime) {
+    CellData a(0, 0), b(0, 1), c(1, 1), d(1, 2), e(3, 2);
+    const std::vector<CellPath::Step> all{{&a, 0}, {&b, 1}, {&c, 2}, {&d, 3}, {&e, 5}};
+    for (size_t count = 1; count <= all.size(); ++count) {
+        const std::span<const CellPath::Step> steps(all.data(), count);
+        CellPath::Ptr added = std::make_shared<const CellPath>(steps[0].cell);
+        for (size_t k = 1; k < count; ++k)
+            added = CellPath::AddStep(added, steps[k].cell, steps[k].totalCost - steps[k - 1].totalCost);
+        const CellPath::Ptr made = CellPath::FromSteps(steps);
+        ASSERT_NE(made, nullptr) << count;
+        EXPECT_EQ(made->Cells(), added->Cells()) << count;
+        const CellPath* m = made.get();
+        for (const CellPath* p = added.get(); p; p = p->Previous(), m = m->Previous()) {
+            ASSERT_NE(m, nullptr) << count;
+            EXPECT_EQ(m->LastStep(), p->LastStep()) << count;
+            EXPECT_EQ(m->TotalCost(), p->TotalCost()) << count;
+            EXPECT_EQ(m->TurnsCount(), p->TurnsCount()) << count;
+        }
+        EXPECT_EQ(m, nullptr) << count;
+        EXPECT_EQ(made->PreviousSteps() == nullptr, count == 1) << count;
+    }
+    EXPECT_EQ(CellPath::FromSteps({}), nullptr);
+}
+
+// An earlier step of a path made at once, kept alone, keeps its steps after the path is gone,
+// and its own earlier steps are handed out as held paths too.
+TEST(CellPathTest, AStepMadeAtOnceOutlivesItsPath) {
+    CellData a(0, 0), b(0, 1), c(1, 1), d(2, 1);
+    CellPath::Ptr earlier;
+    {
+        const std::vector<CellPath::Step> steps{{&a, 0}, {&b, 1}, {&c, 2}, {&d, 3}};
+        const CellPath::Ptr path = CellPath::FromSteps(steps);
+        earlier = path->PreviousSteps();
+        EXPECT_EQ(earlier.get(), path->Previous());
+    }
+    ASSERT_NE(earlier, nullptr);
+    EXPECT_EQ(earlier->LastStep(), &c);
+    const CellPath::Ptr first = earlier->PreviousSteps()->PreviousSteps();
+    earlier.reset();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->LastStep(), &a);
+    EXPECT_EQ(first->PreviousSteps(), nullptr);
+    const CellPath::Ptr longer = CellPath::AddStep(first, &b, 1);
+    EXPECT_EQ(longer->Cells(), (std::vector<CellData*>{&a, &b}));
 }
 
 }  // namespace
