@@ -22,6 +22,7 @@ public:
         if (_size <= IN_PLACE) {
             _heap.clear();
             // Set by hand: a copy of a size known only here would call out to copy a few bytes.
+            static_assert(IN_PLACE == 3, "one case for each size kept in place");
             switch (_size) {
                 case 3: _inPlace[2] = values[2]; [[fallthrough]];
                 case 2: _inPlace[1] = values[1]; [[fallthrough]];
