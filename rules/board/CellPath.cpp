@@ -1,6 +1,7 @@
 #include "rules/board/CellPath.h"
 
 #include <cstddef>
+#include <memory>
 #include <new>
 
 namespace KorvaneServer::PathFind {
@@ -46,11 +47,13 @@ private:
         RoomAllocator(const RoomAllocator<U>& other) : _room(other._room), _where(other._where) {}
         T* allocate(size_t n) {
             const size_t head = Head(n);
-            auto* memory = static_cast<std::byte*>(::operator new(head + _room));
+            std::byte* memory = std::allocator<std::byte>().allocate(head + _room);
             *_where = memory + head;
             return reinterpret_cast<T*>(memory);
         }
-        void deallocate(T* memory, size_t n) { ::operator delete(memory, Head(n) + _room); }
+        void deallocate(T* memory, size_t n) {
+            std::allocator<std::byte>().deallocate(reinterpret_cast<std::byte*>(memory), Head(n) + _room);
+        }
         template <class U>
         bool operator==(const RoomAllocator<U>& other) const {
             return _room == other._room;
