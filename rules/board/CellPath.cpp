@@ -21,9 +21,9 @@ float TurnsAfter(const CellPath* previous, const GameData::CellData* last) {
 }  // namespace
 
 // The steps of a path made at once: they follow the block in its own allocation, which also
-// holds the one count of holders for all of them (a kept step holds the block). The block
-// knows itself weakly, so that a step can hand out the steps before it.
-class CellPath::Block {
+// holds the one count of holders for all of them (a kept step holds the block). A step hands
+// out the steps before it as a path sharing the block's count.
+class CellPath::Block : public std::enable_shared_from_this<CellPath::Block> {
 public:
     Block() = default;
     Block(const Block&) = delete;
@@ -33,7 +33,7 @@ public:
     // The path of steps (at least one) in a block.
     static Ptr Make(std::span<const Step> steps);
     // A hold on the block (it is held: a step of it is read).
-    std::shared_ptr<const Block> Holder() const { return _self.lock(); }
+    std::shared_ptr<const Block> Holder() const { return shared_from_this(); }
 
 private:
     // Allocates the block's control block with room for the steps after it, and tells where
@@ -69,7 +69,6 @@ private:
         void** _where;  // where allocate tells the room's address (read once, at the making)
     };
 
-    std::weak_ptr<const Block> _self;
     CellPath* _steps = nullptr;
     size_t _count = 0;
 };
@@ -78,7 +77,6 @@ CellPath::Ptr CellPath::Block::Make(std::span<const Step> steps) {
     void* room = nullptr;
     std::shared_ptr<Block> block =
         std::allocate_shared<Block>(RoomAllocator<Block>(steps.size() * sizeof(CellPath), &room));
-    block->_self = block;
     auto* const made = static_cast<CellPath*>(room);
     const CellPath* previous = nullptr;
     for (const Step& step : steps) {
