@@ -140,6 +140,12 @@ void ServerUnit::CheckAndApplyStatuses(uint8_t statusKind) {
     ServerGameLogic* engine = _levelData ? _levelData->GetServerLogic() : nullptr;
     if (!engine || IsDead()) return;
     _currentStatus = nullptr;
+    // Most units hold no status: with nothing to walk, nothing queued inside and nothing to remove,
+    // the walk below would only set its flag and clear the current status, as here.
+    if (_statuses.empty() && _insideStatuses.empty() && _statusesToRemove.empty()) {
+        _statusesListIsUsed = false;
+        return;
+    }
     std::vector<std::unique_ptr<Events::AbstractGameEvent>> events;
     auto queuedForRemoval = [this](int32_t statusId) {
         return std::find(_statusesToRemove.begin(), _statusesToRemove.end(), statusId) != _statusesToRemove.end();
