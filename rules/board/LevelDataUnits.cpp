@@ -119,11 +119,12 @@ void LevelData::VisitTriggers(ServerUnit* movedUnit, CellData* cell, bool isLast
     if (!movedUnit->CanInteractWithAI()) return;
     // Only an Aggro call below changes who is aggred: the moved unit's mark is read again after
     // each. A pair already both aggred has nothing to notice, and its distance is not measured.
+    // Nothing below changes the list or a unit (Aggro only marks): the walk reads both in place.
+    // The moved unit is of its own team, so the team test passes it by too.
     bool movedAggred = IsUnitAggred(movedUnit);
-    for (size_t n = 0; n < units.size(); ++n) {
-        ServerUnit* other = units[n];
-        if (other == movedUnit || other->IsDead() || other->team == movedUnit->team || !other->CanInteractWithAI())
-            continue;
+    const int32_t movedTeam = movedUnit->team;
+    for (ServerUnit* other : units) {
+        if (other->team == movedTeam || other->IsDead() || !other->CanInteractWithAI()) continue;
         const bool otherAggred = IsUnitAggred(other);
         if (otherAggred && movedAggred) continue;
         const int32_t distance = Distance(*movedUnit, cell, other->GetOccupiedCells());
