@@ -150,6 +150,22 @@ TEST_F(LevelDataTest, MovingNearAnEnemyAggroesBothButNotTheDead) {
     EXPECT_TRUE(board->IsUnitAggred(&enemy));
 }
 
+// A unit of the moved unit's own team is no enemy: however near, neither notices the other.
+TEST_F(LevelDataTest, MovingBesideATeammateAggroesNeither) {
+    ServerUnit& hero = Unit(1);
+    ServerUnit& mate = Unit(2);
+    mate.visibilityRange = 3;  // it would see the hero, 1 away
+    hero.visibilityRange = 3;
+    board->VisitTriggers(&hero, board->GetCell(1, 1), true);
+    EXPECT_FALSE(board->IsUnitAggred(&mate));
+    EXPECT_FALSE(board->IsUnitAggred(&hero));
+    // An enemy as near is noticed.
+    mate.team = 1;
+    board->VisitTriggers(&hero, board->GetCell(1, 1), true);
+    EXPECT_TRUE(board->IsUnitAggred(&mate));
+    EXPECT_TRUE(board->IsUnitAggred(&hero));
+}
+
 // A moved unit of the creep group that an enemy's aggro brings in is aggred through the group from
 // then on: it is not marked by itself as well.
 TEST_F(LevelDataTest, AMovedUnitAggredThroughTheEnemysGroupIsNotMarkedItself) {

@@ -80,6 +80,37 @@ TEST_F(EngineTest, AnEndedStatusLeavesWithItsEvent) {
     EXPECT_EQ(removed.unitId, hero->id);
 }
 
+// A walk over no status queues nothing and leaves the list open: a status added after it goes
+// straight into the list (not aside, as during a walk) and the next walk applies it.
+TEST_F(EngineTest, AWalkOverNoStatusQueuesNothingAndLeavesTheListOpen) {
+    KorvaneServer::GameData::CardsDB::SetItems(
+        {MakeMoveCard(), MakeHitCard(), StatusCard(HEALING_STATUS, CardData::ActionType::Heal, {1, 0, 0})});
+    for (const bool hadOne : {false, true}) {
+        SCOPED_TRACE(hadOne);
+        StartBattle();
+        ServerUnit* hero = Current();
+        hero->SetStats(5, -1, -1, -1, -1, -1, -1, -1);
+        if (hadOne) {  // one that has ended, so that the first walk removes it
+            hero->AddStatus(MakeStatus(*hero, HEALING_STATUS, 1));
+            hero->GetStatuses()[0]->DecreaseDuration();
+            engine->CheckAndApplyStatuses(START, hero);
+            ASSERT_TRUE(hero->GetStatuses().empty());
+        }
+        engine->ClearDelayedEvents(false);
+        engine->CheckAndApplyStatuses(START, hero);
+        EXPECT_FALSE(engine->ProcessDelayedEvents().has_value());
+        EXPECT_EQ(hero->health, 5);
+        hero->AddStatus(MakeStatus(*hero, HEALING_STATUS, 3));
+        ASSERT_EQ(hero->GetStatuses().size(), 1u);
+        engine->CheckAndApplyStatuses(START, hero);
+        EXPECT_EQ(hero->health, 6);
+        const auto events = engine->ProcessDelayedEvents();
+        ASSERT_TRUE(events.has_value());
+        ASSERT_EQ(events->size(), 1u);
+        EXPECT_EQ(static_cast<KorvaneServer::Events::CardUsedEvent&>(*(*events)[0]).cardId, HEALING_STATUS);
+    }
+}
+
 TEST_F(EngineTest, ABurningDeathCountsForTheTeamOfTheStatusesUser) {
     CardData burning = StatusCard(BURNING_STATUS, CardData::ActionType::Damage, {1, 0, 0});
     burning._customTags = static_cast<int32_t>(CardData::CustomTag::BurningStatus);
