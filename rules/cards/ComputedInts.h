@@ -41,8 +41,8 @@ public:
 
     size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
-    int32_t* data() { return _size > IN_PLACE ? _heap.data() : _inPlace; }
-    const int32_t* data() const { return _size > IN_PLACE ? _heap.data() : _inPlace; }
+    int32_t* data() { return _data; }
+    const int32_t* data() const { return _data; }
     int32_t& operator[](size_t k) { return data()[k]; }
     const int32_t& operator[](size_t k) const { return data()[k]; }
     int32_t& at(size_t k) { return k < _size ? data()[k] : OutOfRange(); }
@@ -55,6 +55,7 @@ public:
     void clear() {
         _size = 0;
         _heap.clear();
+        Settle();
     }
     // count ints of the value.
     void assign(size_t count, int32_t value) {
@@ -66,10 +67,12 @@ public:
         if (count > IN_PLACE) {
             _heap.assign(first, last);
             _size = count;
+            Settle();
             return;
         }
         _heap.clear();
         _size = count;
+        Settle();
         std::copy(first, last, _inPlace);
     }
     template <class It>
@@ -93,6 +96,7 @@ public:
             if (count > before) std::fill(_inPlace + before, _inPlace + count, 0);
         }
         _size = count;
+        Settle();
     }
     void push_back(int32_t value) {
         if (_size < IN_PLACE) {
@@ -102,6 +106,7 @@ public:
         if (_size == IN_PLACE) _heap.assign(_inPlace, _inPlace + IN_PLACE);
         _heap.push_back(value);
         ++_size;
+        Settle();
     }
 
     std::vector<int32_t> ToVector() const { return std::vector<int32_t>(begin(), end()); }
@@ -122,6 +127,7 @@ private:
         else
             _heap.clear();
         _size = count;
+        Settle();
     }
     void TakeFrom(ComputedInts& other) {
         _size = other._size;
@@ -133,11 +139,16 @@ private:
         }
         other._size = 0;
         other._heap.clear();
+        Settle();
+        other.Settle();
     }
+    // Points the ints' address at where they stand now.
+    void Settle() { _data = _size > IN_PLACE ? _heap.data() : _inPlace; }
     [[noreturn]] static int32_t& OutOfRange() { throw std::out_of_range("ComputedInts: index out of range"); }
 
     // Only the first _size are set while the ints stand in place.
     int32_t _inPlace[IN_PLACE];
+    int32_t* _data = _inPlace;  // _inPlace, or the heap's ints beyond IN_PLACE
     size_t _size = 0;
     std::vector<int32_t> _heap;
 };

@@ -70,6 +70,17 @@ TEST(ComputedIntsTest, HoldsEveryArrayItIsSetTo) {
         moveAssigned = std::move(moved);
         EXPECT_EQ(Held(moveAssigned), want);
         EXPECT_TRUE(moved.empty());
+        // Each holds ints of its own: a change to one leaves the others.
+        if (length > 0) {
+            ComputedInts changed(ints);
+            changed[length - 1] += 1;
+            moveAssigned[0] += 2;
+            EXPECT_EQ(Held(ints), want);
+            EXPECT_EQ(changed[length - 1], want[length - 1] + 1);
+            EXPECT_EQ(moveAssigned[0], want[0] + 2);
+            moved.push_back(5);
+            EXPECT_EQ(Held(moved), std::vector<int32_t>{5});
+        }
     }
     ints.assign(size_t{3}, 0);
     ints[1] = 20;
