@@ -29,7 +29,7 @@ const korv::ClassInfo& Action::StaticClassInfo() {
 
 std::string Action::ToString() const {
     return std::string("(") + "type: " + korv::EnumToString(actionType) + ";" + " data_type: " +
-           korv::EnumToString(_dataType) + ";" + " params: " + ArrayUtils::ToString(_parameters) + ";" +
+           korv::EnumToString(_dataType) + ";" + " params: " + ArrayUtils::ToString(_parameters.ToVector()) + ";" +
            " p_calculated: " + korv::BoolToString(_paramsCalculated) + ";" + ")";
 }
 

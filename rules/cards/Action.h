@@ -12,6 +12,7 @@
 #include "data/serialization/Serializable.h"
 #include "data/tables/CardData.h"
 #include "rules/cards/CardActionMutableData.h"
+#include "rules/cards/ComputedInts.h"
 #include "rules/cards/ModifyParamEnums.h"
 #include "rules/engine/GameEventType.h"
 
@@ -119,7 +120,7 @@ public:
     int32_t GetPower() const { return _power; }
     int32_t GetQtePercent() const { return _qtePercent; }
     CardActionMutableData* GetCardMutableData() const { return _cardMutableData; }
-    const std::vector<int32_t>& GetParameters() const { return _parameters; }
+    const ComputedInts& GetParameters() const { return _parameters; }
     std::span<const int32_t> GetCardActionParameters() const {
         return {_cardActionParameters.data(), _cardActionParameters.size()};
     }
@@ -169,7 +170,7 @@ protected:
     CardActionMutableData* _cardMutableData = nullptr;
     ServerUnit* _user = nullptr;
     CellData* _target = nullptr;
-    std::vector<int32_t> _parameters;
+    ComputedInts _parameters;
     LevelData* _level = nullptr;
     int32_t _qtePercent = -1;
     bool _paramsCalculated = false;

@@ -107,17 +107,21 @@ void DamageAction::OnUse() {
 
 bool DamageAction::TargetWillDie() const { return Result(kWillDie) == 1; }
 
+// The stored hits' pairs lie inside the array (StoredHits counts only those it holds), so they
+// are read without a test of each slot.
 bool DamageAction::IsDealAtLeastOneDamage() const {
     const int32_t hits = StoredHits();
+    const int32_t* ints = _parameters.data();
     for (int32_t k = 0; k < hits; ++k)
-        if (Result(kFirstHit + 2 * k) > 0) return true;
+        if (ints[kFirstHit + 2 * k] > 0) return true;
     return false;
 }
 
 bool DamageAction::IsDealFullDamage() const {
     const int32_t hits = StoredHits();
+    const int32_t* ints = _parameters.data();
     for (int32_t k = 0; k < hits; ++k)
-        if (Result(kFirstHit + 2 * k + 1) < 0) return true;
+        if (ints[kFirstHit + 2 * k + 1] < 0) return true;
     return false;
 }
 

@@ -22,7 +22,7 @@ namespace KorvaneServer::Utils {
 using ActionType = GameData::CardData::ActionType;
 using TargetKind = GameData::CardData::AdditionActionTargetType;
 
-UseCardProcessor::UseCardProcessor() : _parameters(static_cast<size_t>(Param::MaxParam), 0) {}
+UseCardProcessor::UseCardProcessor() { _parameters.assign(static_cast<size_t>(Param::MaxParam), 0); }
 UseCardProcessor::~UseCardProcessor() = default;
 
 const korv::ClassInfo& UseCardProcessor::StaticClassInfo() {
@@ -238,7 +238,7 @@ std::string UseCardProcessor::ToString() const {
         for (const auto& action : _actions) text += action->ToString() + "; ";
         text += "];";
     }
-    text += " params: " + ArrayUtils::ToString(_parameters) + ";";
+    text += " params: " + ArrayUtils::ToString(_parameters.ToVector()) + ";";
     text += std::string(" calculated: ") + korv::BoolToString(_calculated) + ";";
     if (!_triggers.empty()) {
         text += " Triggers[";

@@ -19,6 +19,7 @@
 #include "data/serialization/Serializable.h"
 #include "data/tables/CardData.h"
 #include "rules/cards/CardActionMutableData.h"
+#include "rules/cards/ComputedInts.h"
 #include "rules/cards/Trigger.h"
 
 namespace KorvaneServer {
@@ -73,7 +74,7 @@ public:
     const korv::List<int32_t>& GetTriggerCardsForDrop() const { return _triggerCardsForDrop; }
     const korv::List<std::unique_ptr<Action>>& GetActions() const { return _actions; }
     const korv::List<std::unique_ptr<Trigger>>& GetTriggers() const { return _triggers; }
-    const std::vector<int32_t>& GetParameters() const { return _parameters; }
+    const Actions::ComputedInts& GetParameters() const { return _parameters; }
     bool IsCalculated() const { return _calculated; }
     ServerUnit* GetUnit() const { return _unit; }
     const CardData* GetCard() const { return _card; }
@@ -122,7 +123,7 @@ private:
     LevelData* _level = nullptr;
     int32_t _qtePercent = -1;
     korv::List<std::unique_ptr<Action>> _actions;
-    std::vector<int32_t> _parameters;
+    Actions::ComputedInts _parameters;
     bool _calculated = false;
     korv::List<std::unique_ptr<Trigger>> _triggers;
     korv::List<int32_t> _triggerCardsForDrop;

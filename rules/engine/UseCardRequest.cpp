@@ -1,5 +1,9 @@
 #include "rules/engine/UseCardRequest.h"
 
+#include <array>
+#include <span>
+#include <vector>
+
 #include "core/Exceptions.h"
 #include "core/TextFormat.h"
 #include "data/tables/CardsDB.h"
@@ -29,6 +33,39 @@ std::string UnitText(const ServerUnit& unit) {
 }
 
 bool IsMoveKind(const CardData& card) { return card.IsMove() || card.IsJump() || card.IsTeleport(); }
+
+// The cells a move goes over, its start first: the path's cells, or without a path the start
+// and the target. A walk's few cells stand in place, a longer one's on the heap.
+class WalkedCells {
+public:
+    WalkedCells(const PathFind::CellPath* path, GameData::CellData* start, GameData::CellData* target) {
+        if (!path) {
+            _inPlace[0] = start;
+            _inPlace[1] = target;
+            _cells = std::span<GameData::CellData* const>(_inPlace.data(), 2);
+            return;
+        }
+        size_t count = 0;
+        for (const PathFind::CellPath* step = path; step; step = step->Previous()) ++count;
+        GameData::CellData** cells = _inPlace.data();
+        if (count > _inPlace.size()) {
+            _heap.resize(count);
+            cells = _heap.data();
+        }
+        size_t at = count;
+        for (const PathFind::CellPath* step = path; step; step = step->Previous()) cells[--at] = step->LastStep();
+        _cells = std::span<GameData::CellData* const>(cells, count);
+    }
+    WalkedCells(const WalkedCells&) = delete;
+    WalkedCells& operator=(const WalkedCells&) = delete;
+
+    std::span<GameData::CellData* const> Cells() const { return _cells; }
+
+private:
+    std::array<GameData::CellData*, 16> _inPlace{};
+    std::vector<GameData::CellData*> _heap;
+    std::span<GameData::CellData* const> _cells;
+};
 
 // UseCard's work on a processor made by the caller (the answer's use is made shared at once).
 void RunUse(Utils::UseCardProcessor& processor, ServerUnit* unit, const CardData* card, int32_t cardIndex,
@@ -220,7 +257,8 @@ void UseCardRequest::Move(ServerUnit* unit, const CardData* card, CellData* targ
         const bool isJump = card->IsJump();
         CellData* start = unit->GetCell();
         GameData::LevelData* level = serverLogic->GetLevel();
-        std::vector<CellData*> cells = path ? path->Cells() : std::vector<CellData*>{start, target};
+        const WalkedCells walked(path.get(), start, target);
+        const std::span<CellData* const> cells = walked.Cells();
         CellData* endCell = target;
         if (_isApplyMeleeOverwatch) {
             if (!unit->IsDead()) {
