@@ -113,7 +113,9 @@ void ClientBoard::Apply(AbstractResponse& answer) {
 
 void ClientBoard::ReleaseUnusedCopies() {
     // Once nothing waits here (no queued work, no held event, no death card), no
-    // part of the copies is pointed at any more.
+    // part of the copies is pointed at any more. With no copy kept (an answer or
+    // event that needed none) there is nothing to free.
+    if (_receivedEvents.empty() && _receivedAnswers.empty()) return;
     if (_draining || !IsIdle() || !_diedUnitsEvents.empty()) return;
     _receivedEvents.clear();
     _receivedAnswers.clear();

@@ -81,10 +81,15 @@ void ServerRequest::InstallLocalBattleHooks() { LocalBattle::Set(&g_localBattle)
 
 void ServerRequest::Execute(std::shared_ptr<AbstractOperation> operation, ResponseListener listener) {
     if (!operation) throw korv::ArgumentNullException("Execute: the operation is null");
+    Dispatch(std::move(operation), std::move(listener), false);
+}
+
+void ServerRequest::Dispatch(std::shared_ptr<AbstractOperation> operation, ResponseListener listener,
+                             bool isGameOperation) {
     if (isOfflinePlay) {
         // Offline only the scene listener sees the answer.
         InstallLocalBattleHooks();
-        _delayedRequests.push_back({LOCAL_REQUEST_DELAY, std::move(operation), _parkedCount++});
+        _delayedRequests.push_back({LOCAL_REQUEST_DELAY, std::move(operation), _parkedCount++, isGameOperation});
         return;
     }
     PhotonClient* transport = Transport();
@@ -99,7 +104,7 @@ void ServerRequest::Execute(std::shared_ptr<AbstractOperation> operation, Respon
 void ServerRequest::ExecuteGameOperation(std::shared_ptr<GameOperations::AbstractGameOperation> request) {
     if (!request) throw korv::ArgumentNullException("ExecuteGameOperation: the request is null");
     request->unitTurnIndex = unitTurnIndex;
-    Execute(std::move(request));
+    Dispatch(std::move(request), {}, true);
 }
 
 void ServerRequest::HandleServerResponse(std::shared_ptr<AbstractResponse> response) {
@@ -161,11 +166,15 @@ void ServerRequest::LocalUpdate(float frameSeconds) {
             continue;
         }
         std::shared_ptr<AbstractOperation> parked = std::move(entry.request);
+        const bool isGameOperation = entry.isGameOperation;
         _delayedRequests.erase(_delayedRequests.begin() + static_cast<std::ptrdiff_t>(i));
         // Owned here alone: the copy lives until its answer has been handled.
         const std::unique_ptr<AbstractOperation> copy = CopyThroughWire(*parked);
         std::shared_ptr<AbstractResponse> response;
-        auto* command = korv::ClassCast<GameOperations::AbstractGameOperation>(copy.get());
+        // The copy is made by the class info of the parked operation: of its class, or of the
+        // nearest base with an info of its own, which for a battle command is a battle command too.
+        auto* command = isGameOperation ? static_cast<GameOperations::AbstractGameOperation*>(copy.get())
+                                        : korv::ClassCast<GameOperations::AbstractGameOperation>(copy.get());
         if (command && _serverGameLogic) {
             std::shared_ptr<ServerGameLogic> engine = _serverGameLogic;  // an abort drops the session's hold
             response = command->Execute(*engine);

@@ -67,6 +67,9 @@ public:
         float time = 0;
         std::shared_ptr<AbstractOperation> request;
         uint64_t order = 0;  // parking order; a walk runs only what was parked before it began
+        // Parked as a battle command (ExecuteGameOperation): its copy is one too, told
+        // without a cast.
+        bool isGameOperation = false;
     };
 
     // One request waiting for its answer, re-sent every serverRequestRepeatPeriod
@@ -428,6 +431,8 @@ public:
 
 private:
     static void InstallLocalBattleHooks();
+    // Offline: the operation waits for LocalUpdate; otherwise it goes out (Execute's paths).
+    static void Dispatch(std::shared_ptr<AbstractOperation> operation, ResponseListener listener, bool isGameOperation);
     static void ResetOnlineForTests();
     static void DropLocalGame();
 

@@ -327,6 +327,43 @@ TEST_F(ServerRequestLocalTest, TheBattleRequestsCallTheirHooksOnTheLocalBattle) 
     EXPECT_EQ(loader.loadedScenes, std::vector<std::string>{"SampleChapter1_Mission1"});
 }
 
+TEST_F(ServerRequestLocalTest, ABattleCommandRunsAgainstTheLocalBattleWhicheverWayItWasParked) {
+    StartSampleBattle();
+    ServerRequest::SendGameReady();
+    ServerRequest::LocalUpdate(0.05f);
+    ASSERT_TRUE(ServerRequest::LocalGame()->IsStarted());
+    listener.answers.clear();
+    // Only a command parked by ExecuteGameOperation is marked as one; one handed to Execute
+    // is told by its class when it runs, and any other operation runs on its own.
+    struct Case {
+        std::shared_ptr<KorvaneServer::Operations::AbstractOperation> operation;
+        bool asGameOperation;
+        OperationCodes answer;
+    };
+    const std::vector<Case> cases = {
+        {std::make_shared<KorvaneServer::Operations::PlayerReadyForTurn>(), true, OperationCodes::PlayerReadyForTurn},
+        {std::make_shared<KorvaneServer::Operations::PlayerReadyForTurn>(), false, OperationCodes::PlayerReadyForTurn},
+        {std::make_shared<KorvaneServer::Operations::ReconnectGameRequest>(), true, OperationCodes::ReconnectGame},
+        {std::make_shared<KorvaneServer::Operations::ClientIsAFKRequest>(), false, OperationCodes::ClientIsAFK},
+    };
+    for (const Case& c : cases) {
+        if (c.asGameOperation)
+            ServerRequest::ExecuteGameOperation(
+                std::static_pointer_cast<KorvaneServer::GameOperations::AbstractGameOperation>(c.operation));
+        else
+            ServerRequest::Execute(c.operation);
+    }
+    const auto& parked = ServerRequest::DelayedRequests();
+    ASSERT_EQ(parked.size(), cases.size());
+    for (size_t n = 0; n < cases.size(); ++n) EXPECT_EQ(parked[n].isGameOperation, cases[n].asGameOperation) << n;
+    ServerRequest::LocalUpdate(0.05f);
+    ASSERT_EQ(listener.answers.size(), cases.size());
+    for (size_t n = 0; n < cases.size(); ++n) {
+        EXPECT_EQ(listener.answers[n].code, cases[n].answer) << n;
+        EXPECT_EQ(listener.answers[n].requestUID, cases[n].operation->requestUID) << n;
+    }
+}
+
 TEST_F(ServerRequestLocalTest, HeroRevivalNeedsALocalBattle) {
     Send<KorvaneServer::Operations::ReviveMainHeroRequest>();
     EXPECT_THROW(ServerRequest::LocalUpdate(0.05f), korv::InvalidOperationException);
