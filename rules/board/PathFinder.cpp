@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "rules/board/CellOccupancy.h"
@@ -70,36 +71,69 @@ struct SearchStep {
 // of the search that wrote it, so a new search starts with every position unreached without
 // writing them all.
 class BestCosts {
+    struct Entry {
+        uint32_t search;
+        int32_t cost;
+    };
+
 public:
+    // The entries of one search, read and written through what it holds in hand.
+    class OfSearch {
+    public:
+        OfSearch(Entry* entries, uint32_t search) : _entries(entries), _search(search) {}
+        // The position's best cost this search, -1 for none yet.
+        int32_t At(size_t position) const {
+            const Entry& entry = _entries[position];
+            return entry.search == _search ? entry.cost : -1;
+        }
+        void Set(size_t position, int32_t cost) const { _entries[position] = Entry{_search, cost}; }
+
+    private:
+        Entry* _entries;
+        uint32_t _search;
+    };
+
     // Every position unreached, for a grid of positions.
-    void Start(size_t positions) {
+    OfSearch Start(size_t positions) {
         if (_entries.size() != positions || _search == UINT32_MAX) {
             _entries.assign(positions, Entry{0, -1});
             _search = 0;
         }
         ++_search;
+        return OfSearch(_entries.data(), _search);
     }
-    // The position's best cost this search, -1 for none yet.
-    int32_t At(size_t position) const {
-        const Entry& entry = _entries[position];
-        return entry.search == _search ? entry.cost : -1;
-    }
-    void Set(size_t position, int32_t cost) { _entries[position] = Entry{_search, cost}; }
 
 private:
-    struct Entry {
-        uint32_t search;
-        int32_t cost;
-    };
     std::vector<Entry> _entries;
     uint32_t _search = 0;
+};
+
+// Room for a search's steps, kept for the next search. The search writes its steps through
+// the pointer it holds, making sure of room for all of a step's links before it looks at them.
+class StepRoom {
+public:
+    SearchStep* Data() const { return _steps.get(); }
+    size_t Room() const { return _size; }
+    // Room for at least `needed` steps, the first `kept` of them kept; the steps may move.
+    [[gnu::noinline]] SearchStep* Grow(size_t needed, size_t kept) {
+        const size_t size = std::max(needed, 2 * _size);
+        std::unique_ptr<SearchStep[]> grown = std::make_unique_for_overwrite<SearchStep[]>(size);
+        std::copy_n(_steps.get(), kept, grown.get());
+        _steps = std::move(grown);
+        _size = size;
+        return _steps.get();
+    }
+
+private:
+    std::unique_ptr<SearchStep[]> _steps;
+    size_t _size = 0;
 };
 
 // The buffers of a search, kept for the next search on the same thread: a
 // battle's AI searches many times a turn on one board.
 struct SearchBuffers {
     BestCosts bestCost;  // per grid position
-    std::vector<SearchStep> steps;
+    StepRoom steps;
     StepQueue queue;
     std::vector<const CellData*> ownMines;
     std::vector<CellPath::Step> chain;
@@ -123,8 +157,9 @@ struct CellsOwnLinks {
     uint32_t rows;
     uint32_t columns;
     bool& counted;
-    template <class Look>
-    [[gnu::always_inline]] void ForEach(const SearchStep& from, Look look) const {
+    template <class Ready, class Look>
+    [[gnu::always_inline]] void ForEach(const SearchStep& from, Ready ready, Look look) const {
+        ready(from.cell->neighbours.size());
         for (CellData* n : from.cell->neighbours) {
             const int32_t cost = PathFinder::Distance(from.cell, n);
             if (!map.CountsChangesOf(n)) counted = false;
@@ -136,9 +171,11 @@ struct CellsOwnLinks {
 // The links of a step's cell from the grid's table (every step's cell is a cell of the grid).
 struct TableLinks {
     const GameData::GridLinks& table;
-    template <class Look>
-    [[gnu::always_inline]] void ForEach(const SearchStep& from, Look look) const {
-        for (const GameData::GridLink& link : table.Of(from.position)) look(link);
+    template <class Ready, class Look>
+    [[gnu::always_inline]] void ForEach(const SearchStep& from, Ready ready, Look look) const {
+        const std::span<const GameData::GridLink> links = table.Of(from.position);
+        ready(links.size());
+        for (const GameData::GridLink& link : links) look(link);
     }
 };
 
@@ -150,17 +187,21 @@ template <bool occupiedAtOwnCell, class Links>
 CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* destination, bool isJump,
                           int32_t maxLength, bool ignoreOccupied, const std::vector<const CellData*>& ownMines,
                           SearchBuffers& buffers, const Links& links, int32_t startPosition, size_t positions) {
-    BestCosts& bestCost = buffers.bestCost;
-    bestCost.Start(positions);
+    const BestCosts::OfSearch bestCost = buffers.bestCost.Start(positions);
     const int32_t goalI = destination->i;
     const int32_t goalJ = destination->j;
     using Step = SearchStep;
-    std::vector<Step>& steps = buffers.steps;
-    steps.clear();
-    StepQueue& queue = buffers.queue;
-    queue.Clear();
-    steps.push_back({start, -1, 0, 0.0f, startPosition, start->i, start->j});
-    queue.Enqueue(0.0f, 0);
+    // The steps entered so far, count of them, in room for `room`.
+    Step* steps = buffers.steps.Data();
+    size_t room = buffers.steps.Room();
+    if (room == 0) {
+        steps = buffers.steps.Grow(1, 0);
+        room = buffers.steps.Room();
+    }
+    size_t count = 0;
+    StepQueue::Held queue = buffers.queue.Hold();
+    steps[count++] = {start, -1, 0, 0.0f, startPosition, start->i, start->j};
+    queue.EnqueueSum(0.0f, 0);
     // The priority of the entry for the goal entered last (each one leaves before the one before
     // it), none yet: infinity. An entry for the goal is never skipped (the goal's best cost is never
     // set), so the search ends when it leaves, if not before.
@@ -179,7 +220,13 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
         const bool turnable = from.previous >= 0;
         const int32_t backI = turnable ? steps[static_cast<size_t>(from.previous)].i : 0;
         const int32_t backJ = turnable ? steps[static_cast<size_t>(from.previous)].j : 0;
-        links.ForEach(from, [&](const GameData::GridLink& link) {
+        // Room for a step to each linked cell, made before the links are looked at.
+        const auto ready = [&](size_t linked) {
+            if (count + linked <= room) return;
+            steps = buffers.steps.Grow(count + linked, count);
+            room = buffers.steps.Room();
+        };
+        links.ForEach(from, ready, [&](const GameData::GridLink& link) {
             // A path to a cell already reached at no greater cost would be skipped when it
             // leaves the queue; it is not entered. This also skips the cells of the path to from, in
             // constant time: every cell of that path was expanded at no more than its cost along it
@@ -204,8 +251,8 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
             // An entry that would leave after an entry for the goal (on a tie it would, as a later
             // step) never leaves: the search ends first. It is not entered.
             if (priority >= goalPriority) return;
-            const auto next = static_cast<int32_t>(steps.size());
-            steps.push_back({n, at, cost, turns, link.position, link.i, link.j});
+            const auto next = static_cast<int32_t>(count);
+            steps[count++] = {n, at, cost, turns, link.position, link.i, link.j};
             queue.EnqueueSum(priority, next);  // the terms above are +0 or more
             if (toGoal) goalPriority = priority;
         });

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "rules/board/CellPath.h"
@@ -72,68 +74,113 @@ using PriorityQueue = BasicPriorityQueue<CellPath::Ptr>;
 // an entry climbs and sinks past fewer of them.
 class StepQueue {
 public:
-    // priority must be zero or more (not NaN), step zero or more; else throws. (In line: the
-    // search enters a step for most cells it looks at.)
-    [[gnu::always_inline]] void Enqueue(float priority, int32_t step) {
+    // The queue as one search enters and takes its entries: the count of entries and where the
+    // room is are the holder's own (a search keeps them in its variables), the room is the
+    // queue's. Hold empties the queue, which is not used otherwise while it is held.
+    class Held {
+    public:
+        // Enqueue for a priority summed from finite terms, each +0 or more (so is the sum: never
+        // -0 or NaN), and a step of zero or more, as the search's are: nothing to check or to turn.
+        [[gnu::always_inline]] void EnqueueSum(float priority, int32_t step) {
+            const uint64_t key =
+                static_cast<uint64_t>(std::bit_cast<uint32_t>(priority)) << 32 | static_cast<uint32_t>(step);
+            size_t hole = _size;
+            if (hole == _room) Grow();
+            uint64_t* heap = _keys;
+            _size = hole + 1;
+            while (hole > 0) {
+                const size_t parent = (hole - 1) / ARITY;
+                if (heap[parent] <= key) break;
+                heap[hole] = heap[parent];
+                hole = parent;
+            }
+            heap[hole] = key;
+        }
+        // The next entry; the queue must not be empty.
+        [[gnu::always_inline]] int32_t Dequeue() {
+            if (_size == 0) ThrowEmptyPriorityQueue();
+            uint64_t* heap = _keys;
+            const uint64_t top = heap[0];
+            const size_t size = --_size;
+            const uint64_t last = heap[size];
+            if (size > 0) {
+                // The last entry sinks from the top past every smaller child.
+                size_t hole = 0;
+                for (;;) {
+                    const size_t first = hole * ARITY + 1;
+                    if (first >= size) break;
+                    size_t least = first;
+                    if (first + ARITY <= size) {
+                        // All four children: the least of the lesser of each pair (no two keys are equal).
+                        const size_t left = heap[first + 1] < heap[first] ? first + 1 : first;
+                        const size_t right = heap[first + 3] < heap[first + 2] ? first + 3 : first + 2;
+                        least = heap[right] < heap[left] ? right : left;
+                    } else {
+                        for (size_t child = first + 1; child < size; ++child)
+                            if (heap[child] < heap[least]) least = child;
+                    }
+                    if (last <= heap[least]) break;
+                    heap[hole] = heap[least];
+                    hole = least;
+                }
+                heap[hole] = last;
+            }
+            return static_cast<int32_t>(static_cast<uint32_t>(top));
+        }
+        bool IsEmpty() const { return _size == 0; }
+
+    private:
+        friend class StepQueue;
+        Held(StepQueue& queue, size_t size) : _queue(&queue), _keys(queue._keys.get()), _size(size), _room(queue._room) {}
+        // Room for more entries, those held kept.
+        void Grow() {
+            _keys = _queue->Grow(_size);
+            _room = _queue->_room;
+        }
+
+        StepQueue* _queue;
+        uint64_t* _keys;  // the queue's room: the first _size keys are the heap
+        size_t _size;
+        size_t _room;
+    };
+
+    // The queue, emptied, in hand.
+    Held Hold() {
+        _size = 0;
+        return Held(*this, 0);
+    }
+
+    // priority must be zero or more (not NaN), step zero or more; else throws.
+    void Enqueue(float priority, int32_t step) {
         if (!(priority >= 0.0f)) ThrowNegativePriority(priority);
         if (step < 0) ThrowNegativeStep(step);
         EnqueueSum(priority + 0.0f, step);  // -0 as +0: they are one priority
     }
-    // Enqueue for a priority summed from finite terms, each +0 or more (so is the sum: never -0
-    // or NaN), and a step of zero or more, as the search's are: nothing to check or to turn.
-    [[gnu::always_inline]] void EnqueueSum(float priority, int32_t step) {
-        const uint64_t key =
-            static_cast<uint64_t>(std::bit_cast<uint32_t>(priority)) << 32 | static_cast<uint32_t>(step);
-        size_t hole = _heap.size();
-        _heap.push_back(key);
-        uint64_t* heap = _heap.data();
-        while (hole > 0) {
-            const size_t parent = (hole - 1) / ARITY;
-            if (heap[parent] <= key) break;
-            heap[hole] = heap[parent];
-            hole = parent;
-        }
-        heap[hole] = key;
+    // Held::EnqueueSum on the queue itself.
+    void EnqueueSum(float priority, int32_t step) {
+        Held held(*this, _size);
+        held.EnqueueSum(priority, step);
+        _size = held._size;
     }
     // The next entry; the queue must not be empty.
-    [[gnu::always_inline]] int32_t Dequeue() {
-        if (_heap.empty()) ThrowEmptyPriorityQueue();
-        uint64_t* heap = _heap.data();
-        const uint64_t top = heap[0];
-        const uint64_t last = _heap.back();
-        _heap.pop_back();
-        const size_t size = _heap.size();
-        if (size > 0) {
-            // The last entry sinks from the top past every smaller child.
-            size_t hole = 0;
-            for (;;) {
-                const size_t first = hole * ARITY + 1;
-                if (first >= size) break;
-                size_t least = first;
-                if (first + ARITY <= size) {
-                    // All four children: the least of the lesser of each pair (no two keys are equal).
-                    const size_t left = heap[first + 1] < heap[first] ? first + 1 : first;
-                    const size_t right = heap[first + 3] < heap[first + 2] ? first + 3 : first + 2;
-                    least = heap[right] < heap[left] ? right : left;
-                } else {
-                    for (size_t child = first + 1; child < size; ++child)
-                        if (heap[child] < heap[least]) least = child;
-                }
-                if (last <= heap[least]) break;
-                heap[hole] = heap[least];
-                hole = least;
-            }
-            heap[hole] = last;
-        }
-        return static_cast<int32_t>(static_cast<uint32_t>(top));
+    int32_t Dequeue() {
+        Held held(*this, _size);
+        const int32_t step = held.Dequeue();
+        _size = held._size;
+        return step;
     }
-    bool IsEmpty() const { return _heap.empty(); }
+    bool IsEmpty() const { return _size == 0; }
     // Empties the queue, keeping its room for the next search.
-    void Clear() { _heap.clear(); }
+    void Clear() { _size = 0; }
 
 private:
     static constexpr size_t ARITY = 4;  // Dequeue compares four children in pairs
-    std::vector<uint64_t> _heap;
+    // Twice the room (at least a few entries), the first `kept` keys kept; the new room.
+    uint64_t* Grow(size_t kept);
+
+    std::unique_ptr<uint64_t[]> _keys;  // the heap: room for _room keys, the first _size held
+    size_t _size = 0;
+    size_t _room = 0;
 };
 
 }  // namespace KorvaneServer::PathFind

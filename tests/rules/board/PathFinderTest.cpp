@@ -225,6 +225,35 @@ TEST(PathSearchTest, FindsThePathsOfThePlainSearch) {
     }
 }
 
+// A search keeps its steps and its queue in room kept from the searches before it, growing it
+// while it runs: on boards growing from one search to the next, each needing more room than
+// any before, the search still finds the very path the plain search finds.
+TEST(PathSearchTest, ASearchOutgrowingItsRoomFindsThePathOfThePlainSearch) {
+    BoardUnits definitions;
+    for (const int32_t side : {6, 12, 24, 48}) {
+        LevelBytes level = LevelBytes::OpenGrid(side, side);
+        level.units = {{0, 0, 0, 0, 0, 1}};
+        // Busy cells in broken walls across the board: the way to the far corner winds, and
+        // the search floods most of the board before it gets there.
+        for (LevelBytes::Cell& cell : level.cells)
+            if (cell.i % 4 == 2 && (cell.j + cell.i) % (side / 2) != 0) cell.isBusy = true;
+        const auto board = LoadBoard(level);
+        KorvaneServer::ServerUnit* mover = board->units[0];
+        for (const bool ignoreOccupied : {false, true}) {
+            CellData* goal = board->GetCell(side - 1, side - 1);
+            const CellPath::Ptr path =
+                PathFinder::SearchPath(*board, mover, mover->GetCell(), goal, false, -1, ignoreOccupied);
+            const CellPath::Ptr plain = PlainSearch(*board, mover, mover->GetCell(), goal, false, -1, ignoreOccupied);
+            const std::string what = "side " + std::to_string(side) + (ignoreOccupied ? " passing" : "");
+            ASSERT_NE(plain, nullptr) << what;
+            ASSERT_EQ(PathPositions(path), PathPositions(plain)) << what;
+            EXPECT_EQ(path->TotalCost(), plain->TotalCost()) << what;
+            EXPECT_EQ(path->TurnsCount(), plain->TurnsCount()) << what;
+            EXPECT_GE(path->TotalCost(), 2 * (side - 1)) << what;
+        }
+    }
+}
+
 TEST(PathLinksTest, ALongLinkCostsItsManhattanDistance) {
     LevelBytes level = LevelBytes::OpenGrid(6, 1);
     level.Link(0, 0, 4, 0);
