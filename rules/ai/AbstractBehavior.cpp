@@ -31,7 +31,7 @@ std::unique_ptr<AbstractBehavior::Operation> AbstractBehavior::Think() {
     if (_dangerousAreasDue) DropDangerousAreas();
     Decision* taken = nullptr;
     for (Decision& decision : decisions)
-        if (!taken || !taken->operation() || decision.weight() > taken->weight()) taken = &decision;
+        if (!taken || !taken->HasOperation() || decision.weight() > taken->weight()) taken = &decision;
     return taken ? taken->TakeOperation() : nullptr;
 }
 
@@ -43,7 +43,7 @@ void AbstractBehavior::StartThinking() {
     const bool ownBoard = _unit->GetLevelData() == _level;
     board.onePlaceEach = FindableUnits(board.findable, ownBoard ? &board.enemies : nullptr);
     if (!ownBoard) AppendEnemies(_unit, board.enemies);
-    board.handIdsKnown = false;
+    board.handChecked = false;
     board.moveCardsKnown = false;
     _thinking = true;
 }
@@ -56,22 +56,10 @@ const std::vector<ServerUnit*>& AbstractBehavior::Enemies() const {
     return _enemiesAfresh;
 }
 
-std::vector<int32_t> AbstractBehavior::HandIds() const {
-    if (!_thinking) return _unit->GetCardsIdsFromHand();
-    std::vector<int32_t>& ids = _whileThinking.handIds;
-    if (!_whileThinking.handIdsKnown) {
-        // The ids listed in the kept list's room; a hand with a hole is GetCardsIdsFromHand's to refuse.
-        ids.clear();
-        for (const CardData* card : _unit->GetHand()) {
-            if (!card) {
-                ids = _unit->GetCardsIdsFromHand();
-                break;
-            }
-            ids.push_back(card->id);
-        }
-        _whileThinking.handIdsKnown = true;
-    }
-    return ids;
+void AbstractBehavior::CheckHandNow() const {
+    for (const CardData* card : _unit->GetHand())
+        if (!card) _unit->GetCardsIdsFromHand();  // refuses the hand
+    _whileThinking.handChecked = _thinking;
 }
 
 const AbstractBehavior::CardsByIndex& AbstractBehavior::MoveCards() const {
@@ -122,24 +110,45 @@ bool AbstractBehavior::IsHuman(const ServerUnit* unit) {
     return unit && unit->GetLevelData() && unit->GetLevelData()->IsHuman(unit->team);
 }
 
-std::unique_ptr<UseCardRequest> AbstractBehavior::NewUseCardRequest(int32_t action, int32_t cardIndex,
-                                                                   int32_t cardId) const {
+const AbstractBehavior::Operation* AbstractBehavior::Decision::operation() const {
+    MakeOrdered();
+    return _operation.get();
+}
+
+std::unique_ptr<AbstractBehavior::Operation> AbstractBehavior::Decision::TakeOperation() {
+    MakeOrdered();
+    return std::move(_operation);
+}
+
+void AbstractBehavior::Decision::MakeOrdered() const {
+    if (!_user) return;
     auto request = std::make_unique<UseCardRequest>();
-    request->unitId = _unit->id;
-    request->cardsInHand = HandIds();
-    request->action = static_cast<uint8_t>(action);
-    request->cardIndex = cardIndex;
-    request->cardId = cardId;
-    return request;
+    request->unitId = _user->id;
+    request->cardsInHand = _user->GetCardsIdsFromHand();
+    request->action = _order.action;
+    request->cardIndex = _order.cardIndex;
+    request->cardId = _order.cardId;
+    request->equipSlot = _order.equipSlot;
+    request->targetCellI = _order.targetCellI;
+    request->targetCellJ = _order.targetCellJ;
+    request->qtePercent = _order.qtePercent;
+    request->moveDirection = _order.moveDirection;
+    _operation = std::move(request);
+    _user = nullptr;
 }
 
 AbstractBehavior::Decision AbstractBehavior::CreateUseDecision(float weight, int32_t cardIndex, int32_t cardId,
                                                                const CellData* targetCell) const {
-    auto request = NewUseCardRequest(UseCardActionCodes::ACTION_USE, cardIndex, cardId);
-    request->targetCellI = targetCell->i;
-    request->targetCellJ = targetCell->j;
-    request->qtePercent = DrawQtePercent(cardIndex);
-    return Decision(weight, std::move(request));
+    // A hand with a hole is refused first, as the command would be.
+    CheckHand();
+    UseCardOrder order;
+    order.action = static_cast<uint8_t>(UseCardActionCodes::ACTION_USE);
+    order.cardIndex = cardIndex;
+    order.cardId = cardId;
+    order.targetCellI = targetCell->i;
+    order.targetCellJ = targetCell->j;
+    order.qtePercent = DrawQtePercent(cardIndex);
+    return Decision(weight, _unit, order);
 }
 
 int32_t AbstractBehavior::DrawQtePercent(int32_t cardIndex) const {
@@ -150,11 +159,15 @@ int32_t AbstractBehavior::DrawQtePercent(int32_t cardIndex) const {
 AbstractBehavior::Decision AbstractBehavior::CreateMoveToDecision(float weight, int32_t cardIndex,
                                                                   const CellData* targetCell, Direction direction,
                                                                   const CardData* card) const {
-    auto request = NewUseCardRequest(UseCardActionCodes::ACTION_MOVE, cardIndex, card->id);
-    request->targetCellI = targetCell->i;
-    request->targetCellJ = targetCell->j;
-    request->moveDirection = static_cast<int32_t>(direction);
-    return Decision(weight, std::move(request));
+    CheckHand();
+    UseCardOrder order;
+    order.action = static_cast<uint8_t>(UseCardActionCodes::ACTION_MOVE);
+    order.cardIndex = cardIndex;
+    order.cardId = card->id;
+    order.targetCellI = targetCell->i;
+    order.targetCellJ = targetCell->j;
+    order.moveDirection = static_cast<int32_t>(direction);
+    return Decision(weight, _unit, order);
 }
 
 AbstractBehavior::CardsByIndex AbstractBehavior::CollectCards(const ServerUnit* unit,

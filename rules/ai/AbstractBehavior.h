@@ -65,18 +65,41 @@ public:
         bool Holds(int32_t di, int32_t dj) const { return minI <= di && di <= maxI && minJ <= dj && dj <= maxJ; }
     };
 
+    // What a use-card command of a unit holds but the unit's id and its hand's ids (the
+    // command's own defaults where a builder sets nothing).
+    struct UseCardOrder {
+        uint8_t action = 0;
+        int32_t cardIndex = 0;
+        int32_t cardId = -1;
+        int32_t equipSlot = 0;
+        int32_t targetCellI = 0;
+        int32_t targetCellJ = 0;
+        int32_t qtePercent = -1;
+        int32_t moveDirection = -1;
+    };
+
     // A candidate command; a higher weight is better (weights may be negative).
     class Decision {
     public:
         Decision(float weight, std::unique_ptr<Operation> operation)
             : _weight(weight), _operation(std::move(operation)) {}
+        // A use-card command of the unit, made when first asked for (most decisions are never
+        // taken): with the unit's hand's ids as they are then, which is as they were weighed while
+        // the board stands still (Think takes its decision before anything moves).
+        Decision(float weight, const ServerUnit* unit, const UseCardOrder& order)
+            : _weight(weight), _user(unit), _order(order) {}
         float weight() const { return _weight; }
-        const Operation* operation() const { return _operation.get(); }
-        std::unique_ptr<Operation> TakeOperation() { return std::move(_operation); }
+        const Operation* operation() const;
+        bool HasOperation() const { return _operation || _user; }
+        std::unique_ptr<Operation> TakeOperation();
 
     private:
+        // Makes the use-card command of the order, if not made yet.
+        void MakeOrdered() const;
         float _weight;
-        std::unique_ptr<Operation> _operation;
+        mutable std::unique_ptr<Operation> _operation;
+        mutable const ServerUnit* _user = nullptr;  // the unit of an order not made yet
+        UseCardOrder _order{};
     };
     using Decisions = std::vector<Decision>;
 
@@ -301,18 +324,17 @@ public:
     }
 
 protected:
-    // A use-card command of the unit from the constructor's values: the unit's id, its hand, the
-    // action, the card index and id.
-    std::unique_ptr<GameOperations::UseCardRequest> NewUseCardRequest(int32_t action, int32_t cardIndex,
-                                                                      int32_t cardId) const;
     // Moves every decision of the list onto the end of `into`.
     static void Append(Decisions& into, Decisions&& more);
     static void Append(Decisions& into, std::unique_ptr<Decision> one);
     // The enemies of the unit, as GetEnemies(_unit): while Think runs, read once; else afresh
     // at each call (the list lasts until the next call).
     const std::vector<ServerUnit*>& Enemies() const;
-    // The ids of the unit's hand cards, as ServerUnit::GetCardsIdsFromHand (read once while Think runs).
-    std::vector<int32_t> HandIds() const;
+    // Refuses a hand with a hole as ServerUnit::GetCardsIdsFromHand does (once while Think runs): a
+    // decision of an order checks it first, as its command reads the hand's ids when made.
+    void CheckHand() const {
+        if (!_thinking || !_whileThinking.handChecked) CheckHandNow();
+    }
     // The unit's move cards, as GetCardsForMoveDictionary: while Think runs, collected once; else
     // afresh at each call (the list lasts until the next call).
     const CardsByIndex& MoveCards() const;
@@ -401,13 +423,14 @@ private:
         std::vector<Findable> findable;
         bool onePlaceEach = false;  // no unit found at two places (an area finds each once)
         std::vector<ServerUnit*> enemies;
-        std::vector<int32_t> handIds;  // kept for its room: read when first asked for in a think
-        bool handIdsKnown = false;
+        bool handChecked = false;  // CheckHand found no hole in the hand
         CardsByIndex moveCards;  // kept for its room: collected when first asked for in a think
         bool moveCardsKnown = false;
     };
     bool _thinking = false;
     mutable WhileThinking _whileThinking;
+    // CheckHand's walk over the hand.
+    void CheckHandNow() const;
     // Sets up _whileThinking for a think on the board as it stands.
     void StartThinking();
     mutable std::vector<ServerUnit*> _enemiesAfresh;

@@ -8,16 +8,29 @@
 #include "core/GameUtilsCore.h"
 #include "core/Numbers.h"
 #include "data/tables/CardData.h"
+#include "protocol/messages/operations/UseCardActionCodes.h"
 #include "rules/ai/AIUtils.h"
 #include "rules/ai/AbstractBehavior.h"
 #include "rules/board/LevelData.h"
 #include "rules/engine/GameOperations.h"
-#include "rules/engine/UseCardRequest.h"
 
 namespace KorvaneServer::AI::New {
 
-using GameOperations::UseCardRequest;
 using Operations::UseCardActionCodes;
+
+namespace {
+
+// An order to play the hand card at that index onto the equipment slot (to equip or reload).
+AbstractBehavior::UseCardOrder SlotOrder(int32_t action, int32_t cardIndex, int32_t cardId, size_t slot) {
+    AbstractBehavior::UseCardOrder order;
+    order.action = static_cast<uint8_t>(action);
+    order.cardIndex = cardIndex;
+    order.cardId = cardId;
+    order.equipSlot = static_cast<int32_t>(slot);
+    return order;
+}
+
+}  // namespace
 
 std::vector<float> AbstractBehavior::CalculateCardsDiscardWeight(const std::vector<const CardData*>& cards) {
     std::vector<float> weights;
@@ -162,9 +175,10 @@ std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::EquipSomething(flo
     if (best < 0) return nullptr;
     for (size_t k = 0; k < equipment.size(); ++k)
         if (!equipment[k].HasCard()) {
-            auto request = NewUseCardRequest(UseCardActionCodes::ACTION_EQUIP, best, hand[static_cast<size_t>(best)]->id);
-            request->equipSlot = static_cast<int32_t>(k);
-            return std::make_unique<Decision>(weightCoeff * 100.0f, std::move(request));
+            CheckHand();
+            return std::make_unique<Decision>(
+                weightCoeff * 100.0f, _unit,
+                SlotOrder(UseCardActionCodes::ACTION_EQUIP, best, hand[static_cast<size_t>(best)]->id, k));
         }
     return nullptr;
 }
@@ -193,10 +207,10 @@ std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::ReloadSomething(fl
             }
         }
         if (best >= 0) {
-            auto request =
-                NewUseCardRequest(UseCardActionCodes::ACTION_RELOAD, best, hand[static_cast<size_t>(best)]->id);
-            request->equipSlot = static_cast<int32_t>(k);
-            return std::make_unique<Decision>(weightCoeff * 100.0f, std::move(request));
+            CheckHand();
+            return std::make_unique<Decision>(
+                weightCoeff * 100.0f, _unit,
+                SlotOrder(UseCardActionCodes::ACTION_RELOAD, best, hand[static_cast<size_t>(best)]->id, k));
         }
     }
     return nullptr;

@@ -33,7 +33,7 @@ Brain::~Brain() = default;
 void Brain::SetUnit(ServerUnit* unit) {
     AbstractBehavior* behavior = _behaviors.At(unit->aiBehavior).get();
     GameData::LevelData* board = unit->GetLevelData();
-    if ((board && board->IsUnitAggred(unit)) || unit->aiBehavior != BehaviorType::Standing)
+    if (unit->aiBehavior != BehaviorType::Standing || (board && board->IsUnitAggred(unit)))
         behavior = _agressiveBehaviors.At(unit->aiAgressiveBehavior).get();
     _behavior = behavior;
     _unit = unit;

@@ -168,6 +168,84 @@ TEST_F(BrainTest, ThinkTakesTheFirstOfTheHeaviestDecisions) {
     }
 }
 
+// Gives use orders of the hand's cards (or drop commands, which carry the list position as unit id).
+class OrderBehavior : public KorvaneServer::AI::New::AbstractBehavior {
+public:
+    struct Item {
+        float weight;
+        int32_t cardIndex;  // -1: a drop command
+    };
+    std::vector<Item> items;
+    Decisions CalculateDecisions() override {
+        Decisions decisions;
+        for (size_t n = 0; n < items.size(); ++n) {
+            const int32_t index = items[n].cardIndex;
+            if (index < 0) {
+                auto command = std::make_unique<DropCardsRequest>();
+                command->unitId = static_cast<int32_t>(n);
+                decisions.emplace_back(items[n].weight, std::move(command));
+            } else if (index % 2 == 0) {
+                decisions.push_back(CreateMoveToDecision(items[n].weight, index, unit()->GetCell(), Direction::Left,
+                                                         unit()->GetHand()[static_cast<size_t>(index)]));
+            } else {
+                decisions.push_back(CreateUseDecision(items[n].weight, index,
+                                                      unit()->GetHand()[static_cast<size_t>(index)]->id,
+                                                      unit()->GetCell()));
+            }
+        }
+        return decisions;
+    }
+};
+
+TEST_F(BrainTest, ThinkMakesTheCommandOfTheUseOrderItTakesFromTheHandAsItWasWeighed) {
+    Store(Base(703, CardData::Type::Use));
+    struct Case {
+        std::vector<OrderBehavior::Item> items;
+        int32_t drop;       // the unit id of the drop command taken, or -1
+        int32_t cardIndex;  // the card of the use command taken, or -1
+    };
+    const Case cases[] = {
+        {{{2, 1}, {5, 0}, {5, 2}}, -1, 0},
+        {{{7, -1}, {7, 1}}, 0, -1},
+        {{{1, -1}, {3, 1}, {2, -1}}, -1, 1},
+        {{{-4, 2}, {-2, 1}, {-2, -1}}, -1, 1},
+    };
+    ServerUnit& hero = Place(2, 2, 0, {WALK, GUN, 703}, 2, HERO);
+    for (const Case& c : cases) {
+        OrderBehavior behavior;
+        behavior.SetUnit(&hero);
+        behavior.items = c.items;
+        const std::unique_ptr<AbstractBehavior::Operation> command = behavior.Think();
+        ASSERT_NE(command, nullptr);
+        if (c.drop >= 0) {
+            EXPECT_EQ(dynamic_cast<const DropCardsRequest&>(*command).unitId, c.drop);
+        } else {
+            const auto& use = dynamic_cast<const UseCardRequest&>(*command);
+            EXPECT_EQ(use.unitId, hero.id);
+            EXPECT_EQ(use.cardIndex, c.cardIndex);
+            EXPECT_EQ(use.cardId, hero.GetHand()[static_cast<size_t>(c.cardIndex)]->id);
+            EXPECT_EQ(use.cardsInHand, (std::vector<int32_t>{WALK, GUN, 703}));
+            EXPECT_EQ(use.action, c.cardIndex % 2 == 0 ? KorvaneServer::Operations::UseCardActionCodes::ACTION_MOVE
+                                                       : KorvaneServer::Operations::UseCardActionCodes::ACTION_USE);
+        }
+    }
+}
+
+TEST_F(BrainTest, AUseOrdersCommandIsMadeOnceAndTakenOnce) {
+    ServerUnit& hero = Place(2, 2, 0, {WALK, GUN}, 2, HERO);
+    BuilderBehavior behavior(hero);
+    auto decision = behavior.CreateUseDecision(3, 1, GUN, board->GetCell(2, 5));
+    ASSERT_TRUE(decision.HasOperation());
+    const AbstractBehavior::Operation* seen = decision.operation();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(decision.operation(), seen);
+    const std::unique_ptr<AbstractBehavior::Operation> taken = decision.TakeOperation();
+    EXPECT_EQ(taken.get(), seen);
+    EXPECT_FALSE(decision.HasOperation());
+    EXPECT_EQ(decision.operation(), nullptr);
+    EXPECT_EQ(decision.TakeOperation(), nullptr);
+}
+
 TEST_F(BrainTest, NullChecksNameWhatIsMissing) {
     ListBehavior behavior;
     try {
