@@ -49,8 +49,9 @@ TEST(CellLinksTest, AListInGivenRoomStaysInItUntilItOutgrowsIt) {
         EXPECT_EQ(b.list, expected);
         EXPECT_EQ(b.list.size(), c.links);
         EXPECT_EQ(b.list.HasOwnRoom(), c.ownRoom);
-        if (!c.ownRoom)
+        if (!c.ownRoom) {
             for (size_t k = 0; k < c.links; ++k) EXPECT_EQ(b.room[k], expected[k]) << k;
+        }
         // The list beside it in the block is never written over.
         EXPECT_EQ(b.other, (std::vector<CellData*>{b.At(3), b.At(2)}));
         EXPECT_EQ(b.room[4], b.At(3));
