@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/board/CellLinks.h"
+
 namespace KorvaneServer {
 class ServerUnit;
 }
@@ -41,7 +43,7 @@ public:
     bool alwaysBusy = false;
     // The linked cells in link order; movement goes only along these. Links changed once the
     // board is in play are counted with the grid's CountGridChange.
-    std::vector<CellData*> neighbours;
+    CellLinks neighbours;
     IListener* listener = nullptr;
 
     CellData() = default;

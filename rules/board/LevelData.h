@@ -276,6 +276,9 @@ private:
     const MissionData* _missionData;
     std::unique_ptr<QuestEvents::QuestEventManager> _questEventManager;
     ServerGameLogic* _serverLogic;
+    // The level file's links of every cell, one block: each cell's list of links is kept in it
+    // (made before the cells, so it outlasts them).
+    std::unique_ptr<CellData*[]> _linkRoom;
     // Reserved to the file's count before the first is made: the grid and the units hold their addresses.
     std::vector<CellData> _cells;
     std::vector<std::unique_ptr<ServerUnit>> _ownedUnits;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -183,8 +184,14 @@ void LevelData::LinkCells(const uint8_t* records, int32_t count) {
         map.CountGridChange();
         return;
     }
+    // Each cell's list of links is kept in the board's block, at the room of its count.
+    _linkRoom = std::make_unique_for_overwrite<CellData*[]>(2 * static_cast<size_t>(count));
+    CellData** room = _linkRoom.get();
     for (size_t p = 0; p < map.Positions(); ++p)
-        if (degree[p + 1] > 0) map.CellAt(p)->neighbours.reserve(degree[p + 1]);
+        if (const uint32_t links = degree[p + 1]; links > 0) {
+            map.CellAt(p)->neighbours.KeepIn(room, links);
+            room += links;
+        }
     GridLinks table;
     table.Start(std::move(degree));
     // Each cell the grid holds stands at its position and counts its changes in the grid's, and

@@ -59,8 +59,8 @@ TEST(GridLinksTest, TheTableHoldsEveryCellsLinksInOrderWithTheirCosts) {
     // A link cut and counted is gone from the table.
     CellData* a = board->GetCell(1, 1);
     CellData* b = board->GetCell(2, 1);
-    std::erase(a->neighbours, b);
-    std::erase(b->neighbours, a);
+    a->neighbours.Remove(b);
+    b->neighbours.Remove(a);
     board->map.CountGridChange();
     ExpectTableOfCellsLinks(*board);
     for (const GridLink& link : board->map.Links().Of(1 * 3 + 1)) EXPECT_NE(link.cell, b);
@@ -126,7 +126,7 @@ struct StepsCase {
 // of cost one lead to exactly the cells beside it.
 TEST(GridLinksTest, TheStepsFollowTheGridOnlyWhileEveryCellLinksTheCellsBesideIt) {
     auto cut = [](LevelData& board, int32_t i1, int32_t j1, int32_t i2, int32_t j2) {
-        std::erase(board.GetCell(i1, j1)->neighbours, board.GetCell(i2, j2));
+        board.GetCell(i1, j1)->neighbours.Remove(board.GetCell(i2, j2));
     };
     const std::vector<StepsCase> cases = {
         {"the open grid", [](LevelData&) {}, true},

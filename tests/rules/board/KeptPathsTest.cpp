@@ -44,8 +44,8 @@ public:
     }
     CellData* At(int32_t i, int32_t j) const { return board->GetCell(i, j); }
     void Unlink(CellData* a, CellData* b) {
-        std::erase(a->neighbours, b);
-        std::erase(b->neighbours, a);
+        a->neighbours.Remove(b);
+        b->neighbours.Remove(a);
         board->map.CountGridChange();
     }
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/Exceptions.h"
@@ -310,6 +311,36 @@ TEST(LevelFileTest, EveryCellOfAPositionListsItsLinksInLinkOrder) {
     const CellData& replaced = board->FileCells()[3];
     ASSERT_NE(&replaced, at(1, 1));
     EXPECT_EQ(replaced.neighbours, middle);
+}
+
+// The file's links of all cells are kept in one block of the board, a cell's list at the room of
+// its count: a list the board's play or a test grows past it moves to its own room and leaves
+// the lists beside it as they were; a replaced cell's list is a copy with its own room.
+TEST(LevelFileTest, TheCellsListsOfLinksShareTheBoardsBlockWithoutOverlapping) {
+    BoardUnits definitions;
+    LevelBytes level = SmallLevel();
+    level.Link(0, 0, 0, 0);
+    level.cells.push_back({1, 1});  // replaces the cell at (1, 1)
+    auto board = LoadBoard(level, true);
+    std::vector<std::pair<CellData*, std::vector<CellData*>>> lists;
+    for (int32_t i = 0; i < board->map.cellNumI; ++i)
+        for (int32_t j = 0; j < board->map.cellNumJ; ++j) {
+            CellData* cell = board->GetCell(i, j);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_FALSE(cell->neighbours.HasOwnRoom()) << cell->ToString();
+            lists.emplace_back(cell, std::vector<CellData*>(cell->neighbours.begin(), cell->neighbours.end()));
+        }
+    // Consecutive lists follow each other in the block.
+    for (size_t k = 1; k < lists.size(); ++k)
+        EXPECT_EQ(lists[k - 1].first->neighbours.end(), lists[k].first->neighbours.begin()) << k;
+    EXPECT_TRUE(board->FileCells()[3].neighbours.HasOwnRoom());
+    for (auto& [cell, links] : lists) {
+        SCOPED_TRACE(cell->ToString());
+        cell->neighbours.push_back(cell);
+        links.push_back(cell);
+        EXPECT_TRUE(cell->neighbours.HasOwnRoom());
+        for (const auto& [other, otherLinks] : lists) EXPECT_EQ(other->neighbours, otherLinks) << other->ToString();
+    }
 }
 
 // In a file cut inside its links, a link before the cut naming a hole is refused as such; else
