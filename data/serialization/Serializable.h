@@ -138,10 +138,26 @@ struct FieldInfo {
     // isNull tells). Refuses (serialization::RefuseKeyedCopy) a value whose bytes
     // alone give the outcome. Null for a field type that never copies so.
     bool (*copyKeyed)(const Serializable& source, Serializable& target, serialization::KeyedCopy& state) = nullptr;
+    // Protocol, object to object, for a field of a plain type (a number or bool that
+    // travels as it is, an enumeration of at most 32 bits): its storage in an object
+    // and its size. Its keyed copy (plainCopy, the one its table set) copies just
+    // those bytes and is never refused, so a copy may take them with the object's
+    // other plain bytes instead (CopiesPlainBytes); null and 0 for any other field.
+    const void* (*plainAt)(const Serializable&) = nullptr;
+    bool (*plainCopy)(const Serializable& source, Serializable& target, serialization::KeyedCopy& state) = nullptr;
+    uint8_t plainSize = 0;
 
     bool WritesWire() const { return toWire && toValue == wireToValue; }
     bool ReadsWire() const { return fromWire && fromValue == wireFromValue; }
+    // Whether the field's keyed copy is the copy of its plain bytes the table set.
+    bool CopiesPlainBytes() const { return plainAt && copyKeyed && copyKeyed == plainCopy; }
 };
+
+namespace serialization {
+// How a keyed copy takes an object's fields (SerializerWire.cpp): its plain bytes
+// at once, then the other fields one by one.
+struct KeyedPlan;
+}
 
 namespace detail {
 // A yes or no worked out from an object on the first ask and kept for the later
@@ -169,6 +185,26 @@ public:
 private:
     static constexpr uint8_t kUnasked = 0, kYes = 1, kNo = 2;
     mutable std::atomic<uint8_t> state_{kUnasked};
+};
+
+// A class's keyed-copy plan, made from its fields on the first copy and kept for
+// the later ones; a copy starts without one, as a KeptAnswer starts unasked.
+class KeptKeyedPlan {
+public:
+    KeptKeyedPlan() = default;
+    KeptKeyedPlan(const KeptKeyedPlan&) noexcept {}
+    KeptKeyedPlan& operator=(const KeptKeyedPlan&) noexcept {
+        Drop();
+        return *this;
+    }
+    ~KeptKeyedPlan() { Drop(); }
+    const serialization::KeyedPlan* Get() const { return plan_.load(std::memory_order_acquire); }
+    // Keeps made unless another first copy kept its own (the same plan) first; gives the one kept.
+    const serialization::KeyedPlan& Keep(const serialization::KeyedPlan* made) const;
+
+private:
+    void Drop() noexcept;
+    mutable std::atomic<const serialization::KeyedPlan*> plan_{nullptr};
 };
 }  // namespace detail
 
@@ -218,8 +254,19 @@ struct ClassInfo {
         });
     }
 
+    // The plan of a keyed copy of an object of the class (serialization::KeyedPlan),
+    // made on the first ask from object, any object of the class: where a field sits
+    // in an object is fixed by the class, and the table is const once made.
+    const serialization::KeyedPlan& KeyedPlanOf(const Serializable& object) const {
+        if (const serialization::KeyedPlan* plan = keyedPlan_.Get()) [[likely]]
+            return *plan;
+        return MakeKeyedPlan(object);
+    }
+
 private:
+    const serialization::KeyedPlan& MakeKeyedPlan(const Serializable& object) const;
     detail::KeptAnswer fieldsConvertOwnWay_;
+    detail::KeptKeyedPlan keyedPlan_;
 };
 
 // Declares the class-info members in a class body.
@@ -1300,6 +1347,10 @@ struct FieldOps {
         WireCodec<T>::Read(reader, depth, fresh);
         Ref(o) = std::move(fresh);
     }
+    // A field whose keyed copy is a copy of its bytes: a wire scalar (copied as it
+    // is) or an enumeration that its int32 value gives back whole.
+    static constexpr bool kPlain = IsWireScalar<T> || (std::is_enum_v<T> && sizeof(T) <= sizeof(int32_t));
+    static const void* PlainAt(const Serializable& o) { return &Get(o); }
     static bool CopyKeyed(const Serializable& from, Serializable& to, serialization::KeyedCopy& state) {
         const T& value = Get(from);
         if (IsNullField(value)) return false;
@@ -1362,6 +1413,12 @@ public:
             f.toWire = &Ops::ToWire;
             f.fromWire = &Ops::FromWire;
             if constexpr (KeyedCodec<typename Ops::T>::kCopies) f.copyKeyed = &Ops::CopyKeyed;
+            if constexpr (Ops::kPlain) {
+                static_assert(std::is_trivially_copyable_v<typename Ops::T> && sizeof(typename Ops::T) <= 8);
+                f.plainAt = &Ops::PlainAt;
+                f.plainCopy = &Ops::CopyKeyed;
+                f.plainSize = sizeof(typename Ops::T);
+            }
         }
         f.wireToValue = f.toValue;
         f.wireFromValue = f.fromValue;

@@ -3,9 +3,13 @@
 // checks, errors and logs, without building its tables.
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/ScratchBytes.h"
@@ -442,6 +446,80 @@ namespace korv::serialization {
 using KorvaneServer::Utils::Serializer;
 namespace protocol = KorvaneServer::Utils::protocol;
 
+// A class's fields as a keyed copy takes them: the bytes of the fields that copy
+// their plain bytes (FieldInfo::CopiesPlainBytes), as pieces of 8, 4, 2 and 1 bytes
+// at offsets from an object's Serializable (where a field sits there is fixed by
+// the class that declares it), then every other field, in field order.
+struct KeyedPlan {
+    std::vector<std::ptrdiff_t> pieces;  // the 8-byte pieces first, then the 4-, 2- and 1-byte ones
+    size_t piecesEnd[4] = {0, 0, 0, 0};  // where each size's pieces end
+    std::vector<uint32_t> others;        // the other fields' indexes
+
+    void CopyPlain(const Serializable& source, Serializable& target) const {
+        const auto* from = reinterpret_cast<const unsigned char*>(&source);
+        auto* to = reinterpret_cast<unsigned char*>(&target);
+        const std::ptrdiff_t* at = pieces.data();
+        for (const std::ptrdiff_t* end = pieces.data() + piecesEnd[0]; at != end; ++at) std::memcpy(to + *at, from + *at, 8);
+        for (const std::ptrdiff_t* end = pieces.data() + piecesEnd[1]; at != end; ++at) std::memcpy(to + *at, from + *at, 4);
+        for (const std::ptrdiff_t* end = pieces.data() + piecesEnd[2]; at != end; ++at) std::memcpy(to + *at, from + *at, 2);
+        for (const std::ptrdiff_t* end = pieces.data() + piecesEnd[3]; at != end; ++at) to[*at] = from[*at];
+    }
+};
+
+}  // namespace korv::serialization
+
+namespace korv {
+
+const serialization::KeyedPlan& ClassInfo::MakeKeyedPlan(const Serializable& object) const {
+    auto plan = std::make_unique<serialization::KeyedPlan>();
+    // The plain fields' byte ranges, sorted and joined where they touch or overlap
+    // (two fields of one member).
+    std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> ranges;
+    const auto base = reinterpret_cast<std::uintptr_t>(&object);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FieldInfo& field = fields[i];
+        if (field.CopiesPlainBytes()) {
+            const auto at = static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(field.plainAt(object)) - base);
+            ranges.emplace_back(at, at + field.plainSize);
+        } else {
+            plan->others.push_back(static_cast<uint32_t>(i));
+        }
+    }
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> joined;
+    for (const auto& range : ranges) {
+        if (!joined.empty() && range.first <= joined.back().second) joined.back().second = std::max(joined.back().second, range.second);
+        else joined.push_back(range);
+    }
+    // Each run of bytes as pieces, the largest that fit first.
+    constexpr std::ptrdiff_t kSizes[4] = {8, 4, 2, 1};
+    std::vector<std::ptrdiff_t> bySize[4];
+    for (const auto& [from, to] : joined) {
+        std::ptrdiff_t at = from;
+        for (size_t k = 0; k < 4; ++k)
+            for (; to - at >= kSizes[k]; at += kSizes[k]) bySize[k].push_back(at);
+    }
+    for (size_t k = 0; k < 4; ++k) {
+        plan->pieces.insert(plan->pieces.end(), bySize[k].begin(), bySize[k].end());
+        plan->piecesEnd[k] = plan->pieces.size();
+    }
+    return keyedPlan_.Keep(plan.release());
+}
+
+namespace detail {
+const serialization::KeyedPlan& KeptKeyedPlan::Keep(const serialization::KeyedPlan* made) const {
+    const serialization::KeyedPlan* kept = nullptr;
+    if (plan_.compare_exchange_strong(kept, made, std::memory_order_acq_rel, std::memory_order_acquire)) return *made;
+    delete made;  // another first copy kept the same plan first
+    return *kept;
+}
+void KeptKeyedPlan::Drop() noexcept { delete plan_.exchange(nullptr, std::memory_order_acq_rel); }
+}  // namespace detail
+
+}  // namespace korv
+
+namespace korv::serialization {
+
 namespace {
 
 // Thrown where only the wire bytes give the outcome.
@@ -592,12 +670,18 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
     const size_t n = info.fields.size();
     // A field whose conversions the table replaced goes through the value tables.
     if (n > 255 || !info.FieldsConvertOwnWay()) RefuseKeyedCopy();
-    const FieldInfo* const end = fields + n;
-    const FieldInfo* field = fields;
+    // The plain fields first, all at once: each travels and is copied whole
+    // whatever the other fields give (a field the run below hands on with is
+    // copied again, to the same bytes).
+    const KeyedPlan& plan = info.KeyedPlanOf(source);
+    plan.CopyPlain(source, target);
+    const uint32_t* other = plan.others.data();
+    const uint32_t* const end = other + plan.others.size();
     size_t nulls = 0;
     KeyedStop stop = KeyedStop::Taken;
     try {
-        for (; field != end; ++field) {
+        for (; other != end; ++other) {
+            const FieldInfo* const field = fields + *other;
             if (!field->copyKeyed) break;
             if (field->copyKeyed(source, target, state)) [[likely]]
                 continue;
@@ -614,12 +698,14 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
     } catch (const KeyedCopyRefused&) {
         stop = KeyedStop::Refused;
     }
-    const size_t at = static_cast<size_t>(field - fields);
-    const size_t sent = at - nulls;
-    if (field != end) {
+    if (other != end) {
+        // Every field before this one travels but the null ones.
+        const size_t at = *other;
+        const FieldInfo* const field = fields + at;
         if (stop == KeyedStop::Taken && field->copyKeyed) RefuseKeyedCopy();  // a required field left out
-        return CopyKeyedEntriesFrom(info, source, target, withId, state, sent, at, stop);
+        return CopyKeyedEntriesFrom(info, source, target, withId, state, at - nulls, at, stop);
     }
+    const size_t sent = n - nulls;
     if (n + state.elements > kKeyedMostBytes) RefuseKeyedCopy();
     if (sent == 0 && !withId) return 0;
     return sent;
@@ -660,9 +746,14 @@ void CopyKeyedFieldsOf(const ClassInfo& info, const Serializable& source, Serial
     // The object's entries sit two levels inside the value around it.
     const KeyedNesting nesting(state, 2);
     state.Take(info.fields.size() + 1);
+    // The plain fields at once (each travels), then the others one by one.
+    const KeyedPlan& plan = info.KeyedPlanOf(source);
+    plan.CopyPlain(source, target);
+    const FieldInfo* const fields = info.fields.data();
     // The fields that do not travel are counted, the rare ones.
     size_t nulls = 0;
-    for (const FieldInfo& field : info.fields) {
+    for (const uint32_t i : plan.others) {
+        const FieldInfo& field = fields[i];
         if (field.copyKeyed(source, target, state)) [[likely]]
             continue;
         // Left out of the table: a required field is refused; an optional one

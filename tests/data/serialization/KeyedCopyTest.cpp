@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -160,6 +161,86 @@ const ClassInfo& RecheckedHolder::StaticClassInfo() {
             .Field<&RecheckedHolder::after>("after", 2)
             .Build();
     return info;
+}
+
+// Plain fields (numbers, bools, enumerations of every width) packed around
+// fields without a key, in a class whose Serializable is not the object's first
+// base, with fields of its base, of its other base (before the Serializable in
+// the object) and one member under two keys.
+enum class Narrow : uint8_t { Low = 1, High = 200 };
+enum class Short : int16_t { Low = -300, High = 300 };
+enum class Long : int64_t { Low = -1, High = int64_t{1} << 40 };  // travels as its int32 value
+struct Ahead {
+    virtual ~Ahead() = default;
+    int32_t ahead = 0;  // key 14
+};
+struct PackedBase : korv::Serializable {
+    int32_t baseFirst = 0;   // key 10
+    int32_t baseLocal = 21;  // no key
+    bool baseFlag = false;   // key 11
+    KORV_SERIALIZABLE(PackedBase)
+};
+const ClassInfo& PackedBase::StaticClassInfo() {
+    static const ClassInfo info = korv::ClassBuilder<PackedBase>("PackedBase", "Tests.PackedBase")
+                                      .Field<&PackedBase::baseFirst>("baseFirst", 10)
+                                      .Field<&PackedBase::baseFlag>("baseFlag", 11)
+                                      .Build();
+    return info;
+}
+struct Packed : Ahead, PackedBase {
+    int32_t a = 0;               // key 0
+    int32_t local = 31;          // no key, between keyed neighbours
+    int32_t b = 0;               // keys 1 and 2
+    std::string text;            // key 3
+    Narrow narrow = Narrow::Low;  // key 4
+    uint8_t localByte = 41;      // no key
+    Short shortEnum = Short::Low;  // key 5
+    Long longEnum = Long::Low;   // key 6
+    double d = 0;                // key 7
+    float f = 0;                 // key 8
+    int64_t l = 0;               // key 9
+    int16_t s = 0;               // key 12
+    uint8_t u = 0;               // key 13
+    KORV_SERIALIZABLE(Packed)
+};
+const ClassInfo& Packed::StaticClassInfo() {
+    static const ClassInfo info =
+        korv::ClassBuilder<Packed, PackedBase>("Packed", "Tests.Packed", korv::SendableMarker::Own)
+            .Field<&Packed::u>("u", 13)
+            .Field<&Packed::a>("a", 0)
+            .Field<&Packed::b>("b", 1)
+            .Field<&Packed::text>("text", 3)
+            .Field<&Packed::b>("bAgain", 2)
+            .Field<&Packed::narrow>("narrow", 4)
+            .Field<&Packed::shortEnum>("shortEnum", 5)
+            .Field<&Packed::longEnum>("longEnum", 6)
+            .Field<&Packed::d>("d", 7)
+            .Field<&Packed::f>("f", 8)
+            .Field<&Packed::l>("l", 9)
+            .Field<&Packed::s>("s", 12)
+            .Field<&Packed::ahead>("ahead", 14)
+            .Build();
+    return info;
+}
+struct PackedHolder : korv::Serializable {
+    std::unique_ptr<Packed> owned;  // key 0
+    korv::List<Packed> values;      // key 1
+    KORV_SERIALIZABLE(PackedHolder)
+};
+const ClassInfo& PackedHolder::StaticClassInfo() {
+    static const ClassInfo info =
+        korv::ClassBuilder<PackedHolder>("PackedHolder", "Tests.PackedHolder", korv::SendableMarker::Own)
+            .Optional<&PackedHolder::owned>("owned", 0)
+            .Field<&PackedHolder::values>("values", 1)
+            .Build();
+    return info;
+}
+// The fields without a key, which every copy leaves as a fresh object holds them.
+void ExpectFreshUnkeyed(const Packed& p, const std::string& name) {
+    const Packed fresh;
+    EXPECT_EQ(p.local, fresh.local) << name;
+    EXPECT_EQ(p.localByte, fresh.localByte) << name;
+    EXPECT_EQ(p.baseLocal, fresh.baseLocal) << name;
 }
 
 std::function<std::unique_ptr<Serializable>()> MixedOf(korv::Value any, std::optional<int32_t> maybe) {
@@ -492,6 +573,97 @@ TEST_F(KeyedCopyTest, ACopiedTableWorksOutItsOwnConversionsAfterItsFieldsChange)
             EXPECT_EQ(assigned.FieldsConvertOwnWay(), c.own) << c.name << ", field " << at << ", assigned";
         }
     EXPECT_TRUE(table.FieldsConvertOwnWay());
+}
+
+TEST_F(KeyedCopyTest, PlainFieldsAreCopiedWholeAndTheFieldsBetweenThemWithoutAKeyKeepTheirFreshValues) {
+    struct Case {
+        const char* name;
+        std::function<void(Packed&)> set;
+    };
+    const std::vector<Case> cases = {
+        {"fresh values", [](Packed&) {}},
+        {"every field set, those without a key too", [](Packed& p) {
+             p.ahead = -5;
+             p.baseFirst = 12;
+             p.baseLocal = 99;
+             p.baseFlag = true;
+             p.a = 1;
+             p.local = 98;
+             p.b = -2;
+             p.text = "between";
+             p.narrow = Narrow::High;
+             p.localByte = 97;
+             p.shortEnum = Short::High;
+             p.longEnum = Long::High;
+             p.d = -0.0;
+             p.f = 1.5f;
+             p.l = INT64_MIN;
+             p.s = -1;
+             p.u = 255;
+         }},
+        {"values outside the enumerations and odd numbers", [](Packed& p) {
+             p.narrow = static_cast<Narrow>(77);
+             p.shortEnum = static_cast<Short>(-32768);
+             p.longEnum = static_cast<Long>((int64_t{1} << 33) + 5);
+             p.d = std::numeric_limits<double>::quiet_NaN();
+             p.f = -std::numeric_limits<float>::infinity();
+             p.l = INT64_MAX;
+             p.u = 128;
+         }},
+    };
+    for (const Case& c : cases) {
+        Packed source;
+        c.set(source);
+        // As a value.
+        const std::unique_ptr<Serializable> copy = korv::serialization::CopyValueKeyed(source, Packed::StaticClassInfo());
+        ASSERT_NE(copy, nullptr) << c.name;
+        const std::unique_ptr<Serializable> back = ValueRoundTrip(source, Packed::StaticClassInfo());
+        ASSERT_NE(back, nullptr) << c.name;
+        EXPECT_EQ(ValueBytes(*copy), ValueBytes(*back)) << c.name;
+        EXPECT_EQ(ValueBytes(*copy), ValueBytes(source)) << c.name;
+        ExpectFreshUnkeyed(static_cast<const Packed&>(*copy), std::string(c.name) + ", value");
+        EXPECT_EQ(static_cast<const Packed&>(*copy).longEnum, static_cast<const Packed&>(*back).longEnum) << c.name;
+        // As a table, into a fresh object.
+        Packed table;
+        ASSERT_TRUE(korv::serialization::CopyTableKeyed(source, table)) << c.name;
+        Packed tableBack;
+        TableRoundTrip(source, tableBack);
+        EXPECT_EQ(TableBytes(table), TableBytes(tableBack)) << c.name;
+        ExpectFreshUnkeyed(table, std::string(c.name) + ", table");
+        // Held by pointer and by value, nested in another object.
+        PackedHolder holder;
+        holder.owned = std::make_unique<Packed>(source);
+        holder.values.push_back(source);
+        holder.values.emplace_back();
+        const std::unique_ptr<Serializable> held =
+            korv::serialization::CopyValueKeyed(holder, PackedHolder::StaticClassInfo());
+        ASSERT_NE(held, nullptr) << c.name;
+        const std::unique_ptr<Serializable> heldBack = ValueRoundTrip(holder, PackedHolder::StaticClassInfo());
+        ASSERT_NE(heldBack, nullptr) << c.name;
+        EXPECT_EQ(ValueBytes(*held), ValueBytes(*heldBack)) << c.name;
+        const auto& copied = static_cast<const PackedHolder&>(*held);
+        ASSERT_NE(copied.owned, nullptr) << c.name;
+        ExpectFreshUnkeyed(*copied.owned, std::string(c.name) + ", by pointer");
+        ASSERT_EQ(copied.values.size(), 2u) << c.name;
+        for (const Packed& value : copied.values) ExpectFreshUnkeyed(value, std::string(c.name) + ", by value");
+    }
+}
+
+TEST_F(KeyedCopyTest, OnlyAFieldWhoseKeyedCopyIsTheTablesOwnCopiesItsPlainBytes) {
+    const ClassInfo& table = Packed::StaticClassInfo();
+    size_t plain = 0;
+    for (const korv::FieldInfo& f : table.fields) {
+        const bool expected = f.name != "text" && f.name != "longEnum";
+        EXPECT_EQ(f.CopiesPlainBytes(), expected) << f.name;
+        plain += f.CopiesPlainBytes();
+        ClassInfo copied = table;
+        korv::FieldInfo& changed = copied.fields[static_cast<size_t>(&f - table.fields.data())];
+        changed.copyKeyed = copied.fields[3].copyKeyed;  // the text field's copy
+        EXPECT_FALSE(changed.CopiesPlainBytes()) << f.name;
+        changed.copyKeyed = nullptr;
+        EXPECT_FALSE(changed.CopiesPlainBytes()) << f.name;
+    }
+    EXPECT_EQ(plain, table.fields.size() - 2);
 }
 
 }  // namespace korvane_keyed_copy_test
