@@ -8,8 +8,15 @@ add_compile_options(-Wall -Wextra -ffp-contract=off)
 # for a header and warns of a file-local type used by another type in it, an
 # ODR hazard only when a header is shared by several files, which a batched
 # source never is.
+#
+# GCC caps the growth that inlining may add to a translation unit once the unit
+# is large (large-unit-insns, 10,000 instructions): a source compiled alone is
+# rarely that large, a batch of them nearly always is, and its small functions
+# (container pushes, lookups) were then left as calls that the same sources
+# compiled one by one inline. The cap is set past any batch, so a batch
+# inlines as its sources would alone.
 if(KORVANE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_compile_options(-Wno-subobject-linkage)
+  add_compile_options(-Wno-subobject-linkage --param=large-unit-insns=1000000)
 endif()
 
 # Test failures print file and line from GoogleTest's own macros; a debugger
