@@ -14,9 +14,11 @@ add_compile_options(-Wall -Wextra -ffp-contract=off)
 # rarely that large, a batch of them nearly always is, and its small functions
 # (container pushes, lookups) were then left as calls that the same sources
 # compiled one by one inline. The cap is set past any batch, so a batch
-# inlines as its sources would alone.
+# inlines as its sources would alone (not in the tests: tests/CMakeLists.txt).
+set(KORVANE_BATCH_INLINING "")
 if(KORVANE_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_compile_options(-Wno-subobject-linkage --param=large-unit-insns=1000000)
+  set(KORVANE_BATCH_INLINING --param=large-unit-insns=1000000)
+  add_compile_options(-Wno-subobject-linkage ${KORVANE_BATCH_INLINING})
 endif()
 
 # Test failures print file and line from GoogleTest's own macros; a debugger

@@ -97,7 +97,9 @@ TEST(CellMapDataTest, CellsPutOnAtOnceStandAsPutOnOneByOne) {
                 const CellData* placed = byOne.GetCellData(i, j);
                 const CellData* held = atOnce.GetCellData(i, j);
                 ASSERT_EQ(placed == nullptr, held == nullptr) << i << "," << j;
-                if (placed) EXPECT_EQ(held, &all[static_cast<size_t>(placed - one.data())]) << i << "," << j;
+                if (placed) {
+                    EXPECT_EQ(held, &all[static_cast<size_t>(placed - one.data())]) << i << "," << j;
+                }
             }
         for (size_t k = 0; k < all.size(); ++k) {
             EXPECT_EQ(byOne.CountsChangesOf(&one[k]), atOnce.CountsChangesOf(&all[k])) << k;
