@@ -84,11 +84,9 @@ public:
     // Grows or shrinks to count, new ints zero.
     void resize(size_t count) {
         const size_t before = _size;
-        const std::vector<int32_t> kept = count > IN_PLACE && before <= IN_PLACE
-                                              ? std::vector<int32_t>(begin(), end())
-                                              : std::vector<int32_t>();
         if (count > IN_PLACE) {
-            if (before <= IN_PLACE) _heap = kept;
+            // Growing out of the room in place: the ints kept there go to the heap first.
+            if (before <= IN_PLACE) _heap.assign(_inPlace, _inPlace + before);
             _heap.resize(count, 0);
         } else {
             if (before > IN_PLACE) std::copy_n(_heap.begin(), count, _inPlace);

@@ -99,11 +99,12 @@ void UseCardProcessor::SetActionsPower(int32_t power) {
 
 void UseCardProcessor::Use() {
     const bool replaying = _calculated;
-    std::vector<CellData*> targets;
+    AffectedCells affected;
     if (!replaying) {
-        targets = GetTargets(_unit, _card, _target, _level);
-        if (TargetsValidationIsRequired(_card)) ValidateTargets(targets);
+        GetTargets(_unit, _card, _target, _level, affected);
+        if (TargetsValidationIsRequired(_card)) ValidateTargets(affected.Cells());
     }
+    const std::span<CellData* const> targets = affected.Cells();
     CreateAndPrepareAllActions(targets);
     CreateAndPrepareTriggers(targets);
     DropTriggerCards();
@@ -112,7 +113,7 @@ void UseCardProcessor::Use() {
     _calculated = true;
 }
 
-void UseCardProcessor::CreateAndPrepareAllActions(const std::vector<CellData*>& targets) {
+void UseCardProcessor::CreateAndPrepareAllActions(std::span<CellData* const> targets) {
     if (_calculated) {
         Action::BoundLookups bound;  // the record's actions share their unit and card
         for (auto& action : _actions) action->SetDataFromParameters(_level, bound);
@@ -162,7 +163,7 @@ UseCardProcessor::CardActionMutableData* UseCardProcessor::MainMutableData(size_
     return nullptr;
 }
 
-void UseCardProcessor::ApplyCustomModifierActions(const std::vector<CellData*>& targets) {
+void UseCardProcessor::ApplyCustomModifierActions(std::span<CellData* const> targets) {
     if (_calculated) return;
     if (!_customModifierParameters.empty()) {
         std::unique_ptr<Action> modifier = Actions::ActionFactory::Create(ActionType::ModifyParam, nullptr);

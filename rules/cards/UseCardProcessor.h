@@ -8,6 +8,8 @@
 // own board with Setup(level) and calls Use again: every effect repeats from
 // the computed ints, without random draws or condition checks.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -81,12 +83,37 @@ public:
     CellData* GetTarget() const { return _target; }
     std::string ToString() const;
 
+    // The affected cells of a use: the few of a target without splash (its cell, or a large
+    // unit's cells) stand in place, any other list on the heap.
+    class AffectedCells {
+    public:
+        static constexpr size_t IN_PLACE = 4;
+        AffectedCells() = default;
+        AffectedCells(const AffectedCells&) = delete;
+        AffectedCells& operator=(const AffectedCells&) = delete;
+
+        std::span<CellData* const> Cells() const { return _cells; }
+        // Room for up to IN_PLACE cells; Keep then names how many were set.
+        std::span<CellData*, IN_PLACE> Room() { return _inPlace; }
+        void Keep(size_t count) { _cells = std::span<CellData* const>(_inPlace.data(), count); }
+        void Keep(std::vector<CellData*>&& cells) {
+            _heap = std::move(cells);
+            _cells = _heap;
+        }
+
+    private:
+        std::array<CellData*, IN_PLACE> _inPlace;
+        std::vector<CellData*> _heap;
+        std::span<CellData* const> _cells;
+    };
     // The affected cells, each once, in order of first insertion.
     static std::vector<CellData*> GetTargets(ServerUnit* unit, const CardData* card, CellData* target,
                                              LevelData* level);
+    static void GetTargets(ServerUnit* unit, const CardData* card, CellData* target, LevelData* level,
+                           AffectedCells& cells);
     // False when the card's weapon carries the PowerJump tag.
     static bool TargetsValidationIsRequired(const CardData* card);
-    void ValidateTargets(const std::vector<CellData*>& targets) const;
+    void ValidateTargets(std::span<CellData* const> targets) const;
     // The target of a calculated Damage action all of whose hits missed; else null.
     static CellData* MissedTarget(const Action& action);
     static bool CheckUsingTriggerPosibility(const CardData* card, Trigger::TriggerSourceType sourceType);
@@ -97,8 +124,8 @@ private:
     // A filter that keeps a trigger card from firing from some source; null lets every card through.
     using StopFilter = bool (*)(const CardData&);
 
-    void CreateAndPrepareAllActions(const std::vector<CellData*>& targets);
-    void CreateAndPrepareTriggers(const std::vector<CellData*>& targets);
+    void CreateAndPrepareAllActions(std::span<CellData* const> targets);
+    void CreateAndPrepareTriggers(std::span<CellData* const> targets);
     void CheckTriggerCards(ServerUnit* unit, std::span<CellData* const> targets,
                            std::span<Action* const> actions, bool unitIsUser);
     void CheckTriggerCard(ServerUnit* unit, const CardData* card, std::span<CellData* const> targets,
@@ -108,7 +135,7 @@ private:
                            std::span<CellData* const> targets, std::span<Action* const> actions,
                            StopFilter stop, bool drop, const CardData* mainCard, bool isMainCardTriggered);
     void DropTriggerCards();
-    void ApplyCustomModifierActions(const std::vector<CellData*>& targets);
+    void ApplyCustomModifierActions(std::span<CellData* const> targets);
     void UseActions(bool replaying);
     // The actions after the first miss, at missedAt, of a calculating use: each miss takes
     // actions away as the pruning says.

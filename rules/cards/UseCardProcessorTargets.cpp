@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -69,20 +70,26 @@ CellData* CountedCell(CellData* cell) {
 // Up to this many cells merge in place, each looked for among those kept before it.
 constexpr size_t kMergedInPlace = 16;
 
+// The same for a few cells (up to kMergedInPlace) where they stand: how many are kept in front.
+size_t CountOnceInPlace(CellData** cells, size_t count) {
+    if (std::all_of(cells, cells + count, [](CellData* cell) { return CountedCell(cell) == cell; }))
+        return count;  // nothing to merge: the same list
+    size_t kept = 0;
+    for (size_t k = 0; k < count; ++k) {
+        CellData* counted = CountedCell(cells[k]);
+        if (std::find(cells, cells + kept, counted) == cells + kept) cells[kept++] = counted;
+    }
+    return kept;
+}
+
 // Each cell counted at its counted cell, once, in order of first insertion.
 void CountOnce(std::vector<CellData*>& cells) {
-    if (std::all_of(cells.begin(), cells.end(), [](CellData* cell) { return CountedCell(cell) == cell; }))
-        return;  // nothing to merge: the same list
     if (cells.size() <= kMergedInPlace) {
-        size_t kept = 0;
-        for (CellData* cell : cells) {
-            CellData* counted = CountedCell(cell);
-            const auto end = cells.begin() + static_cast<std::ptrdiff_t>(kept);
-            if (std::find(cells.begin(), end, counted) == end) cells[kept++] = counted;
-        }
-        cells.resize(kept);
+        cells.resize(CountOnceInPlace(cells.data(), cells.size()));
         return;
     }
+    if (std::all_of(cells.begin(), cells.end(), [](CellData* cell) { return CountedCell(cell) == cell; }))
+        return;  // nothing to merge: the same list
     CellSlotSet collapsed;
     collapsed.Reserve(cells.size());
     for (CellData* cell : cells) collapsed.Add(CountedCell(cell));
@@ -93,15 +100,31 @@ void CountOnce(std::vector<CellData*>& cells) {
 // centres themselves, each once, the valid ones. False when a centre is not the grid's cell at
 // its position (the gathering's general way then decides).
 bool GatherCentresOnly(std::span<CellData* const> centres, ServerUnit* unit, const GameData::CardData* card,
-                       const GameData::LevelData& level, std::vector<CellData*>& cells) {
-    cells.reserve(centres.size());
-    for (CellData* centre : centres) {
-        if (!centre) continue;
-        if (level.map.GetCellData(centre->i, centre->j) != centre) return false;
-        if (std::find(cells.begin(), cells.end(), centre) == cells.end()) cells.push_back(centre);
+                       const GameData::LevelData& level, UseCardProcessor::AffectedCells& affected) {
+    const auto gather = [&](CellData** cells) -> std::optional<size_t> {
+        size_t count = 0;
+        for (CellData* centre : centres) {
+            if (!centre) continue;
+            if (level.map.GetCellData(centre->i, centre->j) != centre) return std::nullopt;
+            if (std::find(cells, cells + count, centre) == cells + count) cells[count++] = centre;
+        }
+        const auto invalid = [&](CellData* cell) { return !card->IsValidTarget<ServerUnit>(unit, cell); };
+        return static_cast<size_t>(std::remove_if(cells, cells + count, invalid) - cells);
+    };
+    // The centres are the target or the few cells of the unit on it: the usual few stand in place.
+    if (centres.size() <= UseCardProcessor::AffectedCells::IN_PLACE) {
+        const std::span<CellData*, UseCardProcessor::AffectedCells::IN_PLACE> room = affected.Room();
+        const std::optional<size_t> count = gather(room.data());
+        if (!count) return false;
+        affected.Keep(CountOnceInPlace(room.data(), *count));
+        return true;
     }
-    std::erase_if(cells, [&](CellData* cell) { return !card->IsValidTarget<ServerUnit>(unit, cell); });
+    std::vector<CellData*> cells(centres.size());
+    const std::optional<size_t> count = gather(cells.data());
+    if (!count) return false;
+    cells.resize(*count);
     CountOnce(cells);
+    affected.Keep(std::move(cells));
     return true;
 }
 
@@ -109,6 +132,14 @@ bool GatherCentresOnly(std::span<CellData* const> centres, ServerUnit* unit, con
 
 std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const CardData* card, CellData* target,
                                                     LevelData* level) {
+    AffectedCells affected;
+    GetTargets(unit, card, target, level, affected);
+    const std::span<CellData* const> cells = affected.Cells();
+    return std::vector<CellData*>(cells.begin(), cells.end());
+}
+
+void UseCardProcessor::GetTargets(ServerUnit* unit, const CardData* card, CellData* target, LevelData* level,
+                                  AffectedCells& affected) {
     if (!unit || !card || !target || !level)
         throw korv::ArgumentException("Wrong parameters !unit: " + MissingText(!unit) + " card: " +
                                       MissingText(!card) + " target: " + MissingText(!target) +
@@ -151,10 +182,7 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
     const int32_t radius = card->radius;
     // Without splash and area cells each centre is its own square's one cell: the set below would
     // gather the centres once each and take out the invalid ones.
-    if (radius == 0 && result.Count() == 0) {
-        std::vector<CellData*> cells;
-        if (GatherCentresOnly(centres, unit, card, *level, cells)) return cells;
-    }
+    if (radius == 0 && result.Count() == 0 && GatherCentresOnly(centres, unit, card, *level, affected)) return;
     // The centres are a unit's few cells at most: a look through them is the membership test.
     const auto isCentre = [&centres](const CellData* cell) {
         return std::find(centres.begin(), centres.end(), cell) != centres.end();
@@ -194,14 +222,14 @@ std::vector<CellData*> UseCardProcessor::GetTargets(ServerUnit* unit, const Card
 
     std::vector<CellData*> cells = std::move(result).TakeList();
     CountOnce(cells);
-    return cells;
+    affected.Keep(std::move(cells));
 }
 
 bool UseCardProcessor::TargetsValidationIsRequired(const CardData* card) {
     return !(card && card->weapon && card->weapon->HasTag(GameData::WeaponData::Tags::PowerJump));
 }
 
-void UseCardProcessor::ValidateTargets(const std::vector<CellData*>& targets) const {
+void UseCardProcessor::ValidateTargets(std::span<CellData* const> targets) const {
     if (!_card || !_card->IsUnitTargeted()) return;
     for (const CellData* cell : targets)
         if (cell && cell->occupant()) return;

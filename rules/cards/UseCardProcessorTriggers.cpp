@@ -28,7 +28,7 @@ bool MayTrigger(const GameData::CardData& card) {
 }
 }  // namespace
 
-void UseCardProcessor::CreateAndPrepareTriggers(const std::vector<CellData*>& targets) {
+void UseCardProcessor::CreateAndPrepareTriggers(std::span<CellData* const> targets) {
     if (!_shouldCheckTriggerCards) return;
     if (_calculated) {
         for (auto& trigger : _triggers) trigger->SetupFromData(_level);
@@ -36,7 +36,7 @@ void UseCardProcessor::CreateAndPrepareTriggers(const std::vector<CellData*>& ta
     }
     // The actions as plain pointers: in place for the usual few, else in a list.
     constexpr size_t kActionsInPlace = 16;
-    std::array<Action*, kActionsInPlace> inPlace{};
+    std::array<Action*, kActionsInPlace> inPlace;  // the first _actions.size() are set
     std::vector<Action*> listed;
     std::span<Action* const> all;
     if (_actions.size() <= kActionsInPlace) {
