@@ -1,7 +1,7 @@
 #pragma once
 // Unit definitions and boards for the rules tests: a soldier (id 1), an AI
-// soldier (2), a barrel (3), a mine (4), a static wreck (5) and a soldier of
-// size 2 (6), all of health 10 at every level.
+// soldier (2), a barrel (3), a mine (4), a static wreck (5) and soldiers of
+// size 2 (6) and 3 (7), all of health 10 at every level.
 
 #include <memory>
 #include <vector>
@@ -34,7 +34,8 @@ public:
         using T = KorvaneServer::ServerUnit::UnitType;
         KorvaneServer::GameData::UnitsDB::SetItems({MakeUnitData(1, T::Unit), MakeUnitData(2, T::UnitWithAI),
                                                     MakeUnitData(3, T::Barrel), MakeUnitData(4, T::Mine),
-                                                    MakeUnitData(5, T::StaticUnit), MakeUnitData(6, T::Unit, 2)});
+                                                    MakeUnitData(5, T::StaticUnit), MakeUnitData(6, T::Unit, 2),
+                                                    MakeUnitData(7, T::Unit, 3)});
     }
     ~BoardUnits() { KorvaneServer::GameData::UnitsDB::SetItems({}); }
 };

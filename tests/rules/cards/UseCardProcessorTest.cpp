@@ -73,6 +73,35 @@ TEST_F(UseCardProcessorTest, TheAffectedCellsOfAnArea) {
     }
 }
 
+TEST_F(UseCardProcessorTest, AUnitOfNineCellsCountsOnceAtItsMainCell) {
+    ServerUnit& user = a.Place(1, 0, 3, 0);
+    ServerUnit& enemy = a.Place(7, 1, 3, 3);  // 3 x 3: cells 33 to 55
+    ASSERT_EQ(enemy.GetOccupiedCells().size(), 9u);
+
+    CardData unitCard = MakeCard(1, ActionType::Damage, {1, 0, 0});
+    CardData cellCard = MakeCard(2, ActionType::Damage, {1, 0, 0});
+    cellCard.selectionType = CardData::SelectionType::Cell;
+    CardsDB::SetItems({unitCard, cellCard});
+
+    struct Case {
+        const char* what;
+        int32_t card, i, j;
+    };
+    const std::vector<Case> cases = {
+        {"a unit-targeted card on its middle cell", 1, 4, 4},
+        {"a unit-targeted card on its far corner", 1, 5, 5},
+        {"a cell card without splash on one of its cells", 2, 5, 4},
+    };
+    for (const Case& c : cases) {
+        const auto cells = UseCardProcessor::GetTargets(&user, CardsDB::Get(c.card), a.Cell(c.i, c.j), a.board.get());
+        EXPECT_EQ(CellsOf(cells), (std::vector<int32_t>{33})) << c.what;
+        draws.Enqueue(0);  // the hit lands
+        const auto use = a.Use(user, c.card, c.i, c.j);
+        EXPECT_EQ(TargetsOf(*use), (std::vector<int32_t>{33})) << c.what << ": one action";
+    }
+    EXPECT_EQ(enemy.health, 10 - 3);  // each use hit it once
+}
+
 TEST_F(UseCardProcessorTest, ATargetOutOfRangeThrowsItsTextAndChangesNothing) {
     ServerUnit& user = a.Place(1, 0, 0, 0);
     ServerUnit& enemy = a.Place(1, 1, 7, 7);
