@@ -132,7 +132,10 @@ QuestEffect::QuestEffect(korv::BinaryReader& reader, uint8_t version) {
 void QuestEffect::SetType(Type type) {
     if (type == _type) return;
     parameters.Clear();
-    for (const auto& [key, value] : DefaultsOf(type)) parameters.Add(key, value);
+    // The type's parameters take their room at once.
+    const Defaults defaults = DefaultsOf(type);
+    parameters.Reserve(defaults.size());
+    for (const auto& [key, value] : defaults) parameters.Add(key, value);
     _type = type;
 }
 

@@ -26,9 +26,12 @@ QuestEvent::QuestEvent(korv::BinaryReader& reader, uint8_t version, GameData::Le
     _id = reader.ReadInt32();
     if (version >= 2) SetActive(reader.ReadBoolean());
     if (version >= 8) isInfinite = reader.ReadBoolean();
+    // The counts are checked against the bytes left, so the room is bounded by the file.
     const int32_t conditions = reader.ReadCount("quest event conditions", 5);
+    _conditions.reserve(static_cast<size_t>(conditions));
     for (int32_t i = 0; i < conditions; ++i) AddCondition(std::make_unique<QuestCondition>(reader, version));
     const int32_t effects = reader.ReadCount("quest event effects", 5);
+    _effects.reserve(static_cast<size_t>(effects));
     for (int32_t i = 0; i < effects; ++i) AddEffect(std::make_unique<QuestEffect>(reader, version));
     if (version >= 4) _textId = reader.ReadString();
     if (version >= 12) _isComplete = reader.ReadBoolean();

@@ -74,6 +74,7 @@ void QuestEventManager::Load(korv::Stream& stream) {
 
 void QuestEventManager::ReadEvents(korv::BinaryReader& reader) {
     const int32_t count = reader.ReadCount("quest events", 14);
+    _events.reserve(_events.size() + static_cast<size_t>(count));  // the count is bounded by the bytes left
     for (int32_t i = 0; i < count; ++i) {
         auto event = std::make_unique<QuestEvent>(reader, _version, _level);
         if (_userAccount) {
