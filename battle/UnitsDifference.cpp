@@ -138,9 +138,11 @@ bool IdBefore(std::span<ServerUnit* const> clientUnits, size_t end, int32_t id) 
 // one's, and only then searched.
 bool ComparedInPairs(Comparison& c, std::span<ServerUnit* const> clientUnits, const ServerUnit* diedHero,
                      const KorvaneServer::GameData::LevelData& battle, std::optional<std::string>& difference) {
-    const std::vector<ServerUnit*>& units = battle.units;
-    const size_t count = units.size();
+    // Nothing here changes the battle's list: it is read in place.
+    ServerUnit* const* const units = battle.units.data();
+    const size_t count = battle.units.size();
     if (c.foundAt.size() < clientUnits.size()) c.foundAt.resize(clientUnits.size(), 0);
+    uint32_t* const foundAt = c.foundAt.data();  // its size stays as it is below
     size_t paired = 0;
     size_t next = 0;
     uint64_t idBits = 0;
@@ -154,7 +156,7 @@ bool ComparedInPairs(Comparison& c, std::span<ServerUnit* const> clientUnits, co
         if ((idBits & bit) != 0 && IdBefore(clientUnits, k, id)) return false;
         idBits |= bit;
         const auto holds = [&](size_t n) { return n < count && units[n]->id == id; };
-        size_t at = c.foundAt[k];
+        size_t at = foundAt[k];
         if (!holds(at)) {
             if (holds(at - 1)) at = at - 1;  // (0 - 1 is past the end)
             else if (holds(count - 1)) at = count - 1;
@@ -164,7 +166,7 @@ bool ComparedInPairs(Comparison& c, std::span<ServerUnit* const> clientUnits, co
                 while (at < count && units[at]->id != id) ++at;
                 if (at == count) return false;
             }
-            c.foundAt[k] = static_cast<uint32_t>(at);
+            foundAt[k] = static_cast<uint32_t>(at);
         }
         next = at + 1;
         const ServerUnit& other = *units[at];
