@@ -114,6 +114,9 @@ TEST(FireLinesTest, LinesAcrossAWideGridAreTheFreshTrace) {
     LevelBytes level = LevelBytes::OpenGrid(ROWS, COLUMNS);
     for (const Wall& wall : walls) level.cells[static_cast<size_t>(wall.i * COLUMNS + wall.j)].isShootable = false;
     level.cells.erase(level.cells.begin() + (2 * COLUMNS + 63));
+    std::erase_if(level.links, [](const std::vector<uint8_t>& link) {
+        return (link[0] == 2 && link[1] == 63) || (link[2] == 2 && link[3] == 63);
+    });
     auto board = LoadBoard(level);
     ASSERT_EQ(board->GetCell(2, 63), nullptr);
     for (const Wall& wall : walls) {
