@@ -66,14 +66,22 @@ void AbstractBehavior::GetUnitsInUseArea(CardData::AreaType areaType, int32_t mi
     if (enemies) enemies->clear();
     if (allies) allies->clear();
     if (!cell) return;
-    Areas::Area* area = _areaShapes.Get(areaType);
-    if (!area) return;
     // A search while thinking finds the units by their offsets from its front cells (the shape's
     // places), each line of fire from the cell; a one-cell unit's search of a shape too large for
     // places is not set up without a unit it looks for within its offsets.
     const int32_t facing = static_cast<int32_t>(direction);
-    if (_thinking && 0 <= facing && facing < 4) {
-        const ShapeReach& reach = ReachOf(*area, areaType, minRange, maxRange);
+    const bool byPlaces = _thinking && 0 <= facing && facing < 4;
+    // The offsets of the shape met last are known without its area: a search by their places
+    // sets up none (the area is read only when a shape is met for the first time).
+    const ShapeReach* known =
+        byPlaces && _lastReach && _lastShape == ShapeKey{areaType, minRange, maxRange} ? _lastReach : nullptr;
+    Areas::Area* area = nullptr;
+    if (!known || known->places[static_cast<size_t>(facing)].empty()) {
+        area = _areaShapes.Get(areaType);
+        if (!area) return;
+    }
+    if (byPlaces) {
+        const ShapeReach& reach = known ? *known : ReachOf(*area, areaType, minRange, maxRange);
         if (!reach.places[static_cast<size_t>(facing)].empty()) {
             if (_unit->size == 1) {
                 FindInArea(reach, static_cast<size_t>(facing), cell, cell, enemies, allies, checkShootable,

@@ -24,6 +24,19 @@ public:
     // traces many lines a decision.
     template <class Test>
     static bool TraceWith(int32_t startI, int32_t startJ, int32_t endI, int32_t endJ, const Test& isShootable);
+    // A segment between two cell centres met by the refused positions of the box between
+    // them, given one by one: the line is stopped by one whose inner square the segment meets
+    // or by a second whose full square it grazes, so the positions may come in any order.
+    class Segment {
+    public:
+        Segment(int32_t startI, int32_t startJ, int32_t endI, int32_t endJ);
+        // Takes a refused position of the box; true once the segment is stopped.
+        bool StoppedBy(int32_t i, int32_t j);
+
+    private:
+        float _sx, _sz, _ex, _ez;
+        bool _grazedOne = false;
+    };
     // Trace for jumps and teleports.
     static bool TraceNullAndJumpOver(int32_t startI, int32_t startJ, int32_t endI, int32_t endJ,
                                      const CellTest& IsExistAndCanJumpOver);
@@ -40,25 +53,30 @@ public:
     static void Swap(float& a, float& b);
 };
 
-template <class Test>
-bool BulletTracer::TraceWith(int32_t startI, int32_t startJ, int32_t endI, int32_t endJ, const Test& isShootable) {
+inline BulletTracer::Segment::Segment(int32_t startI, int32_t startJ, int32_t endI, int32_t endJ)
+    : _sx(::BulletTracer::Centre(startI)),
+      _sz(::BulletTracer::Centre(startJ)),
+      _ex(::BulletTracer::Centre(endI)),
+      _ez(::BulletTracer::Centre(endJ)) {}
+
+inline bool BulletTracer::Segment::StoppedBy(int32_t i, int32_t j) {
     using Common = ::BulletTracer;
     constexpr float FULL_SQUARE = 1.0f;
+    const float cx = Common::Centre(i), cz = Common::Centre(j);
+    if (Common::IsCollide(cx, cz, Common::INNER_SQUARE, _sx, _sz, _ex, _ez)) return true;
+    if (!Common::IsCollide(cx, cz, FULL_SQUARE, _sx, _sz, _ex, _ez)) return false;
+    if (_grazedOne) return true;
+    _grazedOne = true;
+    return false;
+}
+
+template <class Test>
+bool BulletTracer::TraceWith(int32_t startI, int32_t startJ, int32_t endI, int32_t endJ, const Test& isShootable) {
     if (!isShootable(endI, endJ)) return false;
-    const float sx = Common::Centre(startI), sz = Common::Centre(startJ);
-    const float ex = Common::Centre(endI), ez = Common::Centre(endJ);
-    bool grazedOne = false;
-    for (int32_t i = std::min(startI, endI); i <= std::max(startI, endI); ++i) {
-        for (int32_t j = std::min(startJ, endJ); j <= std::max(startJ, endJ); ++j) {
-            if (isShootable(i, j)) continue;
-            const float cx = Common::Centre(i), cz = Common::Centre(j);
-            if (Common::IsCollide(cx, cz, Common::INNER_SQUARE, sx, sz, ex, ez)) return false;
-            if (Common::IsCollide(cx, cz, FULL_SQUARE, sx, sz, ex, ez)) {
-                if (grazedOne) return false;
-                grazedOne = true;
-            }
-        }
-    }
+    Segment segment(startI, startJ, endI, endJ);
+    for (int32_t i = std::min(startI, endI); i <= std::max(startI, endI); ++i)
+        for (int32_t j = std::min(startJ, endJ); j <= std::max(startJ, endJ); ++j)
+            if (!isShootable(i, j) && segment.StoppedBy(i, j)) return false;
     return true;
 }
 

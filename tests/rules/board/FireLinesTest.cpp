@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "rules/board/BulletTracer.h"
 #include "support/BoardFixtures.h"
@@ -95,6 +97,36 @@ TEST(FireLinesTest, EveryLineIsTheFreshTraceAfterEachChange) {
         EXPECT_NE(passing, before) << "the change must matter to the lines from (0, 0)";
         EXPECT_EQ(LinesOtherThanTraced(*board), 0);
     }
+}
+
+TEST(FireLinesTest, LinesAcrossAWideGridAreTheFreshTrace) {
+    // Rows longer than one word of the refused positions, with walls on either side of the
+    // words' edges and at the rows' ends, and a hole (which lets a line pass) beside them.
+    constexpr int32_t ROWS = 3, COLUMNS = 70;
+    struct Wall {
+        int32_t i, j;
+        int32_t fromI, fromJ, toI, toJ;  // a line the wall alone stops
+    };
+    const std::vector<Wall> walls = {
+        {0, 0, 0, 5, 0, 0},      {1, 63, 0, 63, 2, 63},  {1, 64, 0, 64, 2, 64},
+        {0, 65, 0, 60, 0, 69},  {2, 62, 2, 58, 2, 66},  {2, 69, 2, 64, 2, 69},
+    };
+    LevelBytes level = LevelBytes::OpenGrid(ROWS, COLUMNS);
+    for (const Wall& wall : walls) level.cells[static_cast<size_t>(wall.i * COLUMNS + wall.j)].isShootable = false;
+    level.cells.erase(level.cells.begin() + (2 * COLUMNS + 63));
+    std::erase_if(level.links, [](const std::vector<uint8_t>& link) {
+        return (link[0] == 2 && link[1] == 63) || (link[2] == 2 && link[3] == 63);
+    });
+    auto board = LoadBoard(level);
+    ASSERT_EQ(board->GetCell(2, 63), nullptr);
+    for (const Wall& wall : walls) {
+        SCOPED_TRACE("the wall at (" + std::to_string(wall.i) + ", " + std::to_string(wall.j) + ")");
+        EXPECT_FALSE(board->LineOfFirePasses(wall.fromI, wall.fromJ, wall.toI, wall.toJ));
+        board->GetCell(wall.i, wall.j)->SetIsShootable(true);
+        EXPECT_TRUE(board->LineOfFirePasses(wall.fromI, wall.fromJ, wall.toI, wall.toJ));
+        board->GetCell(wall.i, wall.j)->SetIsShootable(false);
+    }
+    EXPECT_EQ(LinesOtherThanTraced(*board), 0);
 }
 
 }  // namespace korvane_fire_lines_test
