@@ -32,6 +32,8 @@ public:
 
     // The path of steps (at least one) in a block.
     static Ptr Make(std::span<const Step> steps);
+    // A block of count steps (at least one), each made blank, for the maker to set up; where they are.
+    static std::shared_ptr<Block> MakeBlank(size_t count, CellPath*& steps);
     // A hold on the block (it is held: a step of it is read).
     std::shared_ptr<const Block> Holder() const { return shared_from_this(); }
 
@@ -91,6 +93,23 @@ CellPath::Ptr CellPath::Block::Make(std::span<const Step> steps) {
     }
     block->_steps = made;
     return Ptr(std::move(block), previous);
+}
+
+std::shared_ptr<CellPath::Block> CellPath::Block::MakeBlank(size_t count, CellPath*& steps) {
+    void* room = nullptr;
+    std::shared_ptr<Block> block =
+        std::allocate_shared<Block>(RoomAllocator<Block>(count * sizeof(CellPath), &room));
+    auto* const made = static_cast<CellPath*>(room);
+    for (; block->_count < count; ++block->_count) ::new (static_cast<void*>(made + block->_count)) CellPath();
+    block->_steps = made;
+    steps = made;
+    return block;
+}
+
+CellPath::FromLast::FromLast(size_t count) : _count(count) {
+    std::shared_ptr<Block> block = Block::MakeBlank(count, _steps);
+    _block = block.get();
+    _holder = std::move(block);
 }
 
 CellPath::CellPath(CellData* lastStep, Ptr previousSteps, int32_t totalCost)

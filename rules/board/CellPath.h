@@ -12,6 +12,8 @@
 namespace KorvaneServer::PathFind {
 
 class CellPath {
+    class Block;
+
 public:
     using CellData = GameData::CellData;
     using Ptr = std::shared_ptr<const CellPath>;
@@ -47,13 +49,40 @@ public:
     // once in one block of memory with one count of holders for all of them: a path kept of
     // any of them keeps the block.
     static Ptr FromSteps(std::span<const Step> steps);
+    // A path made at once from its last step back to its start, for a maker that reads its steps
+    // that way (a search's chain of steps): Back(k) sets the step k places before the last.
+    class FromLast {
+    public:
+        // Room for a path of count steps (at least one).
+        explicit FromLast(size_t count);
+        FromLast(const FromLast&) = delete;
+        FromLast& operator=(const FromLast&) = delete;
+        // The step `back` places before the last: its cell, the path's cost up to it and the turn
+        // count of the path up to it (TurnsCount: the same float sum from the start).
+        void Back(size_t back, CellData* cell, int32_t totalCost, float turnsCount) {
+            CellPath& step = _steps[_count - 1 - back];
+            step._lastStep = cell;
+            step._previous = back + 1 < _count ? &step - 1 : nullptr;
+            step._block = _block;
+            step._totalCost = totalCost;
+            step._turnsCount = turnsCount;
+        }
+        // The path, every step set.
+        Ptr Made() { return Ptr(std::move(_holder), &_steps[_count - 1]); }
+
+    private:
+        std::shared_ptr<const void> _holder;  // the block's one count of holders
+        const Block* _block = nullptr;
+        CellPath* _steps = nullptr;
+        size_t _count = 0;
+    };
+
     // Whether that very cell object is one of the path's cells.
     bool Contains(const CellData* n) const;
     // The cells from the start to LastStep.
     std::vector<CellData*> Cells() const;
 
 private:
-    class Block;
     CellPath() = default;  // a step of a block, set up by FromSteps
     void CountTurns();
 

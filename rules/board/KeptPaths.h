@@ -37,6 +37,8 @@ public:
 
     // The path kept for the search while the occupancy count is `occupancy` and the mover's
     // own step mines stand on `mines`; null when none is kept (a kept "no path" is a null Ptr).
+    // A search with a limit is also answered by the same search kept with none or a higher
+    // one whose path is within the limit: the limited search finds that very path.
     const CellPath::Ptr* Find(const Search& search, uint64_t occupancy,
                               const std::vector<const CellData*>& mines) const;
     // Keeps what the search found at that count; the paths kept at another count are dropped.

@@ -35,17 +35,19 @@ bool HoldsOneOf(const std::vector<const CellData*>& cells, const CellData* cell)
     return false;
 }
 
-// The CellPath of the steps ending at last, made at once. chain is scratch room.
+// The CellPath of the steps ending at last, made at once from the steps themselves: each
+// holds its cell, its cost and its turn count as the path's step holds them.
 template <class Steps>
-CellPath::Ptr PathOf(const Steps& steps, int32_t last, std::vector<CellPath::Step>& chain) {
+CellPath::Ptr PathOf(const Steps& steps, int32_t last) {
     size_t count = 0;
     for (int32_t k = last; k >= 0; k = steps[static_cast<size_t>(k)].previous) ++count;
-    chain.resize(count);
+    CellPath::FromLast path(count);
+    size_t back = 0;
     for (int32_t k = last; k >= 0; k = steps[static_cast<size_t>(k)].previous) {
         const auto& step = steps[static_cast<size_t>(k)];
-        chain[--count] = CellPath::Step{step.cell, step.totalCost};
+        path.Back(back++, step.cell, step.totalCost, step.turns);
     }
-    return CellPath::FromSteps(chain);
+    return path.Made();
 }
 
 }  // namespace
@@ -136,7 +138,6 @@ struct SearchBuffers {
     StepRoom steps;
     StepQueue queue;
     std::vector<const CellData*> ownMines;
-    std::vector<CellPath::Step> chain;
 };
 
 SearchBuffers& Buffers() {
@@ -214,7 +215,7 @@ CellPath::Ptr SearchSteps(const ServerUnit* unit, CellData* start, CellData* des
         const bool placed = from.position >= 0;
         const int32_t lastBest = placed ? bestCost.At(static_cast<size_t>(from.position)) : -1;
         if (lastBest >= 0 && from.totalCost >= lastBest) continue;
-        if (from.i == goalI && from.j == goalJ) return PathOf(steps, at, buffers.chain);
+        if (from.i == goalI && from.j == goalJ) return PathOf(steps, at);
         if (placed) bestCost.Set(static_cast<size_t>(from.position), from.totalCost);
         // The turn a step to a cell adds: the step before from, when there is one, to compare with.
         const bool turnable = from.previous >= 0;

@@ -137,4 +137,31 @@ TEST_F(KeptPathsTest, ASearchThroughACellOfNoGridIsNotKept) {
     EXPECT_EQ(board->PathsKept().Count(), 1u);
 }
 
+// A search with a limit, asked after the same search with none or a higher one on an unchanged
+// board, gives the path the limited search finds afresh: the kept path when it is within the
+// limit, else its own (a longer kept path, or none within the limit).
+TEST_F(KeptPathsTest, ALimitedSearchAfterALongerOneGivesItsOwnPath) {
+    other->SetCell(At(1, 1));
+    size_t kept = 0;
+    for (const bool ignoreOccupied : {false, true})
+        for (const int32_t first : {-1, 6})
+            for (int32_t i = 0; i < 5; ++i)
+                for (int32_t j = 0; j < 3; ++j)
+                    for (int32_t limit = 0; limit <= 6; ++limit) {
+                        const std::string what = std::to_string(i) + "," + std::to_string(j) + " limit " +
+                                                 std::to_string(limit) + " after " + std::to_string(first) +
+                                                 (ignoreOccupied ? " passing" : "");
+                        const CellPath::Ptr longer = Find(i, j, first, ignoreOccupied);
+                        const CellPath::Ptr limited = Find(i, j, limit, ignoreOccupied);
+                        const CellPath::Ptr fresh = Fresh(i, j, limit, ignoreOccupied);
+                        ASSERT_EQ(PathPositions(limited), PathPositions(fresh)) << what;
+                        if (!fresh) continue;
+                        EXPECT_EQ(limited->TotalCost(), fresh->TotalCost()) << what;
+                        EXPECT_EQ(limited->TurnsCount(), fresh->TurnsCount()) << what;
+                        if (limited == longer) ++kept;
+                    }
+    // The kept path answers every limit it is within.
+    EXPECT_GT(kept, static_cast<size_t>(5 * 3 * 2));
+}
+
 }  // namespace korvane_kept_paths_test

@@ -220,6 +220,11 @@ TEST(PathSearchTest, FindsThePathsOfThePlainSearch) {
                             ++found;
                             EXPECT_EQ(path->TotalCost(), plain->TotalCost()) << what;
                             EXPECT_EQ(path->TurnsCount(), plain->TurnsCount()) << what;
+                            const CellPath* p = path.get();
+                            for (const CellPath* q = plain.get(); q && p; q = q->Previous(), p = p->Previous()) {
+                                EXPECT_EQ(p->TotalCost(), q->TotalCost()) << what;
+                                EXPECT_EQ(p->TurnsCount(), q->TurnsCount()) << what;
+                            }
                         }
         EXPECT_GT(found, static_cast<size_t>(c.numI * c.numJ)) << "seed " << c.seed;
     }
@@ -410,6 +415,41 @@ TEST(CellPathTest, StepsMadeAtOnceMatchStepsAddedOneAtATime) {
         EXPECT_EQ(made->PreviousSteps() == nullptr, count == 1) << count;
     }
     EXPECT_EQ(CellPath::FromSteps({}), nullptr);
+}
+
+// A path made from its last step back holds what the same steps added one at a time hold, and
+// an earlier step of it, kept alone, keeps its steps after the path is gone.
+TEST(CellPathTest, StepsMadeFromTheLastMatchStepsAddedOneAtATime) {
+    CellData a(0, 0), b(0, 1), c(1, 1), d(1, 2), e(3, 2);
+    const std::vector<CellPath::Step> all{{&a, 0}, {&b, 1}, {&c, 2}, {&d, 3}, {&e, 5}};
+    for (size_t count = 1; count <= all.size(); ++count) {
+        CellPath::Ptr added = std::make_shared<const CellPath>(all[0].cell);
+        for (size_t k = 1; k < count; ++k)
+            added = CellPath::AddStep(added, all[k].cell, all[k].totalCost - all[k - 1].totalCost);
+        CellPath::Ptr earlier;
+        {
+            CellPath::FromLast from(count);
+            size_t back = 0;
+            for (const CellPath* p = added.get(); p; p = p->Previous())
+                from.Back(back++, p->LastStep(), p->TotalCost(), p->TurnsCount());
+            const CellPath::Ptr made = from.Made();
+            ASSERT_NE(made, nullptr) << count;
+            EXPECT_EQ(made->Cells(), added->Cells()) << count;
+            const CellPath* m = made.get();
+            for (const CellPath* p = added.get(); p; p = p->Previous(), m = m->Previous()) {
+                ASSERT_NE(m, nullptr) << count;
+                EXPECT_EQ(m->LastStep(), p->LastStep()) << count;
+                EXPECT_EQ(m->TotalCost(), p->TotalCost()) << count;
+                EXPECT_EQ(m->TurnsCount(), p->TurnsCount()) << count;
+            }
+            EXPECT_EQ(m, nullptr) << count;
+            earlier = made->PreviousSteps();
+            EXPECT_EQ(earlier == nullptr, count == 1) << count;
+        }
+        if (!earlier) continue;
+        EXPECT_EQ(earlier->Cells(), added->PreviousSteps()->Cells()) << count;
+        EXPECT_EQ(earlier->TotalCost(), all[count - 2].totalCost) << count;
+    }
 }
 
 // An earlier step of a path made at once, kept alone, keeps its steps after the path is gone,
