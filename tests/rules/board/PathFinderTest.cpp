@@ -391,6 +391,18 @@ TEST(CellPathTest, StepsShareTheirStart) {
     EXPECT_EQ(two->PreviousSteps()->PreviousSteps(), start);
 }
 
+// Step by step from the last, made holds what added holds: cell, cost and turn count.
+void ExpectSameSteps(const CellPath& made, const CellPath& added, size_t count) {
+    const CellPath* m = &made;
+    for (const CellPath* p = &added; p; p = p->Previous(), m = m->Previous()) {
+        ASSERT_NE(m, nullptr) << count;
+        EXPECT_EQ(m->LastStep(), p->LastStep()) << count;
+        EXPECT_EQ(m->TotalCost(), p->TotalCost()) << count;
+        EXPECT_EQ(m->TurnsCount(), p->TurnsCount()) << count;
+    }
+    EXPECT_EQ(m, nullptr) << count;
+}
+
 // A path made at once holds what the same steps added one at a time hold: cells, costs and
 // turns at every step, for paths of one to five steps.
 TEST(CellPathTest, StepsMadeAtOnceMatchStepsAddedOneAtATime) {
@@ -404,14 +416,7 @@ TEST(CellPathTest, StepsMadeAtOnceMatchStepsAddedOneAtATime) {
         const CellPath::Ptr made = CellPath::FromSteps(steps);
         ASSERT_NE(made, nullptr) << count;
         EXPECT_EQ(made->Cells(), added->Cells()) << count;
-        const CellPath* m = made.get();
-        for (const CellPath* p = added.get(); p; p = p->Previous(), m = m->Previous()) {
-            ASSERT_NE(m, nullptr) << count;
-            EXPECT_EQ(m->LastStep(), p->LastStep()) << count;
-            EXPECT_EQ(m->TotalCost(), p->TotalCost()) << count;
-            EXPECT_EQ(m->TurnsCount(), p->TurnsCount()) << count;
-        }
-        EXPECT_EQ(m, nullptr) << count;
+        ExpectSameSteps(*made, *added, count);
         EXPECT_EQ(made->PreviousSteps() == nullptr, count == 1) << count;
     }
     EXPECT_EQ(CellPath::FromSteps({}), nullptr);
@@ -435,14 +440,7 @@ TEST(CellPathTest, StepsMadeFromTheLastMatchStepsAddedOneAtATime) {
             const CellPath::Ptr made = from.Made();
             ASSERT_NE(made, nullptr) << count;
             EXPECT_EQ(made->Cells(), added->Cells()) << count;
-            const CellPath* m = made.get();
-            for (const CellPath* p = added.get(); p; p = p->Previous(), m = m->Previous()) {
-                ASSERT_NE(m, nullptr) << count;
-                EXPECT_EQ(m->LastStep(), p->LastStep()) << count;
-                EXPECT_EQ(m->TotalCost(), p->TotalCost()) << count;
-                EXPECT_EQ(m->TurnsCount(), p->TurnsCount()) << count;
-            }
-            EXPECT_EQ(m, nullptr) << count;
+            ExpectSameSteps(*made, *added, count);
             earlier = made->PreviousSteps();
             EXPECT_EQ(earlier == nullptr, count == 1) << count;
         }
