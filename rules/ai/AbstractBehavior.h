@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Dictionary.h"
+#include "core/Exceptions.h"
 #include "data/tables/CardData.h"
 #include "rules/ai/Brain.h"
 #include "rules/board/Area.h"
@@ -48,8 +48,32 @@ public:
     using LevelData = GameData::LevelData;
     using Direction = ServerUnit::Direction;
     using Operation = GameOperations::AbstractGameOperation;
-    // Card index -> card; a replaced key keeps its place.
-    using CardsByIndex = korv::Dictionary<int32_t, const CardData*>;
+    // Card index -> card, in the order added. A unit holds a few cards: a plain list, each
+    // index looked for in it when added.
+    class CardsByIndex {
+    public:
+        using value_type = std::pair<int32_t, const CardData*>;
+        using const_iterator = std::vector<value_type>::const_iterator;
+        using iterator = const_iterator;
+
+        // Adds a new index; an index already present is an error (as Dictionary::Add).
+        void Add(int32_t index, const CardData* card) {
+            for (const value_type& entry : _entries)
+                if (entry.first == index)
+                    throw korv::ArgumentException("An item with the same key has already been added.");
+            _entries.emplace_back(index, card);
+        }
+        void Clear() { _entries.clear(); }
+        void Reserve(size_t count) { _entries.reserve(count); }
+        size_t Count() const { return _entries.size(); }
+        size_t size() const { return _entries.size(); }
+        bool empty() const { return _entries.empty(); }
+        const_iterator begin() const { return _entries.begin(); }
+        const_iterator end() const { return _entries.end(); }
+
+    private:
+        std::vector<value_type> _entries;
+    };
 
     static constexpr float DEFENCE_DECREASE_COEFF = 0.7f;
     static constexpr int32_t EFFORT_SKIP_DISTANCE = 7;
