@@ -351,6 +351,17 @@ protected:
     // Moves every decision of the list onto the end of `into`.
     static void Append(Decisions& into, Decisions&& more);
     static void Append(Decisions& into, std::unique_ptr<Decision> one);
+    // An empty list for CalculateDecisions to fill and return: with the room of a list Think was
+    // given before, so that a think's decisions go into the room of the last.
+    Decisions DecisionRoom() { return std::move(_decisionRoom); }
+    // The builders of lists, each appending its decisions onto the end of `into` (the same as
+    // Append of the list it returns).
+    void AttackSomeone(Decisions& into, const std::vector<ImmediateAttack>& attacks, float cellSafetyWeightCoeff,
+                       float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
+    void RunSomewhereToAttack(Decisions& into, float woundWeightCoeff, float cellSafetyWeightCoeff,
+                              float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
+    void RunToEnemy(Decisions& into, int32_t minAttackDist, int32_t maxAttackDist) const;
+    void RunToPowerUp(Decisions& into, float weightCoeff, bool needToReachInOneTurn) const;
     // The enemies of the unit, as GetEnemies(_unit): while Think runs, read once; else afresh
     // at each call (the list lasts until the next call).
     const std::vector<ServerUnit*>& Enemies() const;
@@ -453,6 +464,8 @@ private:
     };
     bool _thinking = false;
     mutable WhileThinking _whileThinking;
+    // The room of a list of decisions Think was given, emptied (DecisionRoom's).
+    Decisions _decisionRoom;
     // CheckHand's walk over the hand.
     void CheckHandNow() const;
     // Sets up _whileThinking for a think on the board as it stands.
