@@ -533,7 +533,6 @@ void AbstractBehavior::RunToEnemy(Decisions& into, int32_t minAttackDist, int32_
                 heaviest = &run;
     }
     std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    into.reserve(into.size() + runs.size());
     for (auto& run : runs) into.push_back(std::move(run.second));
     runs.clear();
 }

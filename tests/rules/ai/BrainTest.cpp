@@ -3,6 +3,7 @@
 
 #include "rules/ai/Brain.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "core/Exceptions.h"
@@ -76,6 +77,39 @@ TEST_F(BrainTest, UnitsOfOneKindShareTheBehaviourObject) {
     brain.SetUnit(&second);
     EXPECT_EQ(brain.behavior(), shared);
     EXPECT_EQ(shared->unit(), &second);
+}
+
+TEST_F(BrainTest, EachKindKeepsItsOneBehaviourWhicheverIsChosenFirstAndAKindNotListedIsRefused) {
+    struct Case {
+        Kind kind;
+        Boss boss;
+    };
+    const Case cases[] = {{Kind::Agressive, Boss::Virelak}, {Kind::Standing, Boss::Normal},
+                          {Kind::Defensive, Boss::Normal}, {Kind::Agressive, Boss::Virelak},
+                          {Kind::Defensive, Boss::MorrowinBison}, {Kind::Standing, Boss::Virelak},
+                          {Kind::Agressive, Boss::Normal}, {Kind::Agressive, Boss::MorrowinBison}};
+    Brain brain(board.get());
+    ServerUnit& unit = Place(0, 0, 1);
+    // Standing units (not aggroed) share one behaviour; every other unit the one of its boss kind.
+    std::vector<std::pair<int32_t, const KorvaneServer::AI::New::AbstractBehavior*>> seen;
+    for (const Case& c : cases) {
+        unit.aiBehavior = c.kind;
+        unit.aiAgressiveBehavior = c.boss;
+        brain.SetUnit(&unit);
+        const int32_t key = c.kind == Kind::Standing ? -1 : static_cast<int32_t>(c.boss);
+        const auto known = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == key; });
+        if (known == seen.end()) {
+            for (const auto& s : seen) EXPECT_NE(s.second, brain.behavior());
+            seen.emplace_back(key, brain.behavior());
+        } else {
+            EXPECT_EQ(brain.behavior(), known->second);
+        }
+    }
+    unit.aiBehavior = static_cast<Kind>(7);
+    EXPECT_THROW(brain.SetUnit(&unit), korv::KeyNotFoundException);
+    unit.aiBehavior = Kind::Agressive;
+    unit.aiAgressiveBehavior = static_cast<Boss>(9);
+    EXPECT_THROW(brain.SetUnit(&unit), korv::KeyNotFoundException);
 }
 
 TEST_F(BrainTest, AStandingUnitKeepsItsBehaviourForTheTurn) {
