@@ -184,13 +184,8 @@ AbstractBehavior::CardsByIndex AbstractBehavior::CollectCards(const ServerUnit* 
     return cards;
 }
 
-void AbstractBehavior::CollectCards(CardsByIndex& into, const ServerUnit* unit, bool (*handTest)(const CardData*),
-                                    bool (*slotTest)(const CardData*)) {
-    // A list emptied is as a new one, its room kept.
-    into.Clear();
-    into.Reserve(unit->GetHand().size() + unit->GetEquipment().size());
-    ForEachCollectedCard(unit, handTest, slotTest,
-                         [&into](int32_t index, const CardData* card) { into.Add(index, card); });
+void AbstractBehavior::CardsByIndex::ThrowAddedTwice() {
+    throw korv::ArgumentException("An item with the same key has already been added.");
 }
 
 void AbstractBehavior::Append(Decisions& into, Decisions&& more) {

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/Exceptions.h"
 #include "data/tables/CardData.h"
 #include "rules/ai/Brain.h"
 #include "rules/board/Area.h"
@@ -59,8 +58,7 @@ public:
         // Adds a new index; an index already present is an error (as Dictionary::Add).
         void Add(int32_t index, const CardData* card) {
             for (const value_type& entry : _entries)
-                if (entry.first == index)
-                    throw korv::ArgumentException("An item with the same key has already been added.");
+                if (entry.first == index) ThrowAddedTwice();
             _entries.emplace_back(index, card);
         }
         void Clear() { _entries.clear(); }
@@ -72,6 +70,7 @@ public:
         const_iterator end() const { return _entries.end(); }
 
     private:
+        [[noreturn]] static void ThrowAddedTwice();
         std::vector<value_type> _entries;
     };
 
@@ -578,6 +577,15 @@ void AbstractBehavior::ForEachCollectedCard(const ServerUnit* unit, bool (*handT
         if (!slotCard || (index < hand.size() && handTest(hand[index]))) continue;
         visit(static_cast<int32_t>(index), slotCard);
     }
+}
+
+inline void AbstractBehavior::CollectCards(CardsByIndex& into, const ServerUnit* unit,
+                                           bool (*handTest)(const CardData*), bool (*slotTest)(const CardData*)) {
+    // A list emptied is as a new one, its room kept.
+    into.Clear();
+    into.Reserve(unit->GetHand().size() + unit->GetEquipment().size());
+    ForEachCollectedCard(unit, handTest, slotTest,
+                         [&into](int32_t index, const CardData* card) { into.Add(index, card); });
 }
 
 }  // namespace KorvaneServer::AI::New

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/Exceptions.h"
 #include "core/TextFormat.h"
 #include "protocol/messages/BattleSession.h"
 #include "rules/ai/AIUtils.h"
