@@ -32,7 +32,13 @@ std::unique_ptr<AbstractBehavior::Operation> AbstractBehavior::Think() {
     Decision* taken = nullptr;
     for (Decision& decision : decisions)
         if (!taken || !taken->HasOperation() || decision.weight() > taken->weight()) taken = &decision;
-    return taken ? taken->TakeOperation() : nullptr;
+    std::unique_ptr<Operation> operation = taken ? taken->TakeOperation() : nullptr;
+    // The list's room is kept for the next think (the larger room when CalculateDecisions took none).
+    if (decisions.capacity() > _decisionRoom.capacity()) {
+        decisions.clear();
+        _decisionRoom.swap(decisions);
+    }
+    return operation;
 }
 
 void AbstractBehavior::StartThinking() {
@@ -178,19 +184,14 @@ AbstractBehavior::CardsByIndex AbstractBehavior::CollectCards(const ServerUnit* 
     return cards;
 }
 
-void AbstractBehavior::CollectCards(CardsByIndex& into, const ServerUnit* unit, bool (*handTest)(const CardData*),
-                                    bool (*slotTest)(const CardData*)) {
-    // A list emptied is as a new one, its room kept.
-    into.Clear();
-    into.Reserve(unit->GetHand().size() + unit->GetEquipment().size());
-    ForEachCollectedCard(unit, handTest, slotTest,
-                         [&into](int32_t index, const CardData* card) { into.Add(index, card); });
+void AbstractBehavior::CardsByIndex::ThrowAddedTwice() {
+    throw korv::ArgumentException("An item with the same key has already been added.");
 }
 
 void AbstractBehavior::Append(Decisions& into, Decisions&& more) {
     if (more.empty()) return;
-    // Onto an empty list the decisions move with their list; else all at once.
-    if (into.empty()) {
+    // Onto an empty list without the room for them the decisions move with their list; else all at once.
+    if (into.empty() && into.capacity() < more.size()) {
         into.swap(more);
         return;
     }

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/Dictionary.h"
 #include "data/tables/CardData.h"
 #include "rules/ai/Brain.h"
 #include "rules/board/Area.h"
@@ -48,8 +47,32 @@ public:
     using LevelData = GameData::LevelData;
     using Direction = ServerUnit::Direction;
     using Operation = GameOperations::AbstractGameOperation;
-    // Card index -> card; a replaced key keeps its place.
-    using CardsByIndex = korv::Dictionary<int32_t, const CardData*>;
+    // Card index -> card, in the order added. A unit holds a few cards: a plain list, each
+    // index looked for in it when added.
+    class CardsByIndex {
+    public:
+        using value_type = std::pair<int32_t, const CardData*>;
+        using const_iterator = std::vector<value_type>::const_iterator;
+        using iterator = const_iterator;
+
+        // Adds a new index; an index already present is an error (as Dictionary::Add).
+        void Add(int32_t index, const CardData* card) {
+            for (const value_type& entry : _entries)
+                if (entry.first == index) ThrowAddedTwice();
+            _entries.emplace_back(index, card);
+        }
+        void Clear() { _entries.clear(); }
+        void Reserve(size_t count) { _entries.reserve(count); }
+        size_t Count() const { return _entries.size(); }
+        size_t size() const { return _entries.size(); }
+        bool empty() const { return _entries.empty(); }
+        const_iterator begin() const { return _entries.begin(); }
+        const_iterator end() const { return _entries.end(); }
+
+    private:
+        [[noreturn]] static void ThrowAddedTwice();
+        std::vector<value_type> _entries;
+    };
 
     static constexpr float DEFENCE_DECREASE_COEFF = 0.7f;
     static constexpr int32_t EFFORT_SKIP_DISTANCE = 7;
@@ -327,6 +350,17 @@ protected:
     // Moves every decision of the list onto the end of `into`.
     static void Append(Decisions& into, Decisions&& more);
     static void Append(Decisions& into, std::unique_ptr<Decision> one);
+    // An empty list for CalculateDecisions to fill and return: with the room of a list Think was
+    // given before, so that a think's decisions go into the room of the last.
+    Decisions DecisionRoom() { return std::move(_decisionRoom); }
+    // The builders of lists, each appending its decisions onto the end of `into` (the same as
+    // Append of the list it returns).
+    void AttackSomeone(Decisions& into, const std::vector<ImmediateAttack>& attacks, float cellSafetyWeightCoeff,
+                       float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
+    void RunSomewhereToAttack(Decisions& into, float woundWeightCoeff, float cellSafetyWeightCoeff,
+                              float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
+    void RunToEnemy(Decisions& into, int32_t minAttackDist, int32_t maxAttackDist) const;
+    void RunToPowerUp(Decisions& into, float weightCoeff, bool needToReachInOneTurn) const;
     // The enemies of the unit, as GetEnemies(_unit): while Think runs, read once; else afresh
     // at each call (the list lasts until the next call).
     const std::vector<ServerUnit*>& Enemies() const;
@@ -429,6 +463,8 @@ private:
     };
     bool _thinking = false;
     mutable WhileThinking _whileThinking;
+    // The room of a list of decisions Think was given, emptied (DecisionRoom's).
+    Decisions _decisionRoom;
     // CheckHand's walk over the hand.
     void CheckHandNow() const;
     // Sets up _whileThinking for a think on the board as it stands.
@@ -541,6 +577,15 @@ void AbstractBehavior::ForEachCollectedCard(const ServerUnit* unit, bool (*handT
         if (!slotCard || (index < hand.size() && handTest(hand[index]))) continue;
         visit(static_cast<int32_t>(index), slotCard);
     }
+}
+
+inline void AbstractBehavior::CollectCards(CardsByIndex& into, const ServerUnit* unit,
+                                           bool (*handTest)(const CardData*), bool (*slotTest)(const CardData*)) {
+    // A list emptied is as a new one, its room kept.
+    into.Clear();
+    into.Reserve(unit->GetHand().size() + unit->GetEquipment().size());
+    ForEachCollectedCard(unit, handTest, slotTest,
+                         [&into](int32_t index, const CardData* card) { into.Add(index, card); });
 }
 
 }  // namespace KorvaneServer::AI::New

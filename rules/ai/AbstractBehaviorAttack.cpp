@@ -659,17 +659,26 @@ AbstractBehavior::Decisions AbstractBehavior::AttackSomeone(const std::vector<Im
                                                             float keepDistanceToEnemyWeightCoeff,
                                                             float enemiesInUseAreaWeightCoeff) const {
     Decisions decisions;
+    AttackSomeone(decisions, attacks, cellSafetyWeightCoeff, keepDistanceToEnemyWeightCoeff,
+                  enemiesInUseAreaWeightCoeff);
+    return decisions;
+}
+
+void AbstractBehavior::AttackSomeone(Decisions& into, const std::vector<ImmediateAttack>& attacks,
+                                     float cellSafetyWeightCoeff, float keepDistanceToEnemyWeightCoeff,
+                                     float enemiesInUseAreaWeightCoeff) const {
     // One decision for each attack on an enemy: the list sized once.
-    decisions.reserve(static_cast<size_t>(std::count_if(
-        attacks.begin(), attacks.end(), [](const ImmediateAttack& attack) { return attack.weighing.bestEnemy; })));
+    into.reserve(into.size() + static_cast<size_t>(std::count_if(attacks.begin(), attacks.end(),
+                                                                 [](const ImmediateAttack& attack) {
+                                                                     return attack.weighing.bestEnemy;
+                                                                 })));
     for (const ImmediateAttack& attack : attacks) {
         const ServerUnit* enemy = attack.weighing.bestEnemy;
         if (!enemy) continue;
         const float weight = attack.weighing.Weight(cellSafetyWeightCoeff, keepDistanceToEnemyWeightCoeff,
                                                     enemiesInUseAreaWeightCoeff);
-        decisions.push_back(CreateUseDecision(weight, attack.index, attack.card->id, enemy->GetCell()));
+        into.push_back(CreateUseDecision(weight, attack.index, attack.card->id, enemy->GetCell()));
     }
-    return decisions;
 }
 
 void AbstractBehavior::GetCurrentAttackRage(const ServerUnit* unit, int32_t& minAttackRange,

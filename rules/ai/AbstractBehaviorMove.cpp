@@ -252,14 +252,22 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
                                                                    float keepDistanceToEnemyWeightCoeff,
                                                                    float enemiesInUseAreaWeightCoeff) const {
     Decisions decisions;
+    RunSomewhereToAttack(decisions, woundWeightCoeff, cellSafetyWeightCoeff, keepDistanceToEnemyWeightCoeff,
+                         enemiesInUseAreaWeightCoeff);
+    return decisions;
+}
+
+void AbstractBehavior::RunSomewhereToAttack(Decisions& into, float woundWeightCoeff, float cellSafetyWeightCoeff,
+                                            float keepDistanceToEnemyWeightCoeff,
+                                            float enemiesInUseAreaWeightCoeff) const {
     const CardsByIndex& moveCards = MoveCards();
     UnitAndLevelNullCheck();
     // Without a card to attack with no group of move cards is weighed: the groups are made
     // only when there is one.
     const CardsByIndex& attackCards = AttackCards();
-    if (attackCards.empty()) return decisions;
+    if (attackCards.empty()) return;
     const std::span<const CardsToMove> groups = MoveGroups(moveCards);
-    if (groups.empty()) return decisions;
+    if (groups.empty()) return;
     // A cell is taken only when it outweighs the best so far (at first nothing): a cell whose
     // ceiling does not is not weighed.
     const AttackCeiling ceiling(*this, attackCards, woundWeightCoeff, cellSafetyWeightCoeff,
@@ -286,9 +294,8 @@ AbstractBehavior::Decisions AbstractBehavior::RunSomewhereToAttack(float woundWe
         if (bestCell == _unit->GetCell() && (bestFacing == _unit->direction || !CanTurnInPlace(card))) continue;
         const int32_t index = GetBestMoveCardIndex(card, moveCards);
         if (index < 0) continue;
-        decisions.push_back(CreateMoveToDecision(bestWeight, index, bestCell, bestFacing, card));
+        into.push_back(CreateMoveToDecision(bestWeight, index, bestCell, bestFacing, card));
     }
-    return decisions;
 }
 
 namespace {
@@ -456,21 +463,26 @@ AbstractBehavior::RunBound AbstractBehavior::BoundRunToEnemy(const ServerUnit* e
 
 AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, int32_t maxAttackDist) const {
     Decisions decisions;
+    RunToEnemy(decisions, minAttackDist, maxAttackDist);
+    return decisions;
+}
+
+void AbstractBehavior::RunToEnemy(Decisions& into, int32_t minAttackDist, int32_t maxAttackDist) const {
     const CardsByIndex& moveCards = MoveCards();
     const CardData* card = ChooseBestCardForMove(moveCards);
-    if (!card) return decisions;
+    if (!card) return;
     if (maxAttackDist > 0) {
         std::vector<ServerUnit*>& enemies = _unitsInLine;  // in line, one facing at a time
         for (Direction facing : FACINGS) {
             GetUnitsInUseArea(CardData::AreaType::RangedLine, minAttackDist, maxAttackDist, _unit->GetCell(), facing,
                               &enemies, nullptr, true);
             if (enemies.empty()) continue;
-            if (facing == _unit->direction || !CanTurnInPlace(card)) return decisions;
+            if (facing == _unit->direction || !CanTurnInPlace(card)) return;
             const int32_t index = GetBestMoveCardIndex(card, moveCards);
             if (index >= 0)
-                decisions.push_back(CreateMoveToDecision(CalculateCellSafety(_unit->GetCell()), index,
-                                                         _unit->GetCell(), facing, card));
-            return decisions;
+                into.push_back(CreateMoveToDecision(CalculateCellSafety(_unit->GetCell()), index, _unit->GetCell(),
+                                                    facing, card));
+            return;
         }
     }
     // Think takes the first of the heaviest decisions: a run that weighs at most as much as one
@@ -510,7 +522,7 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
                                                     direction, reached, false);
         if (reached) {
             runs.clear();
-            return {};
+            return;
         }
         if (!cell || index < 0) continue;
         runs.emplace_back(k, CreateMoveToDecision(weight, index, cell, direction, card));
@@ -521,22 +533,25 @@ AbstractBehavior::Decisions AbstractBehavior::RunToEnemy(int32_t minAttackDist, 
                 heaviest = &run;
     }
     std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    decisions.reserve(runs.size());
-    for (auto& run : runs) decisions.push_back(std::move(run.second));
+    for (auto& run : runs) into.push_back(std::move(run.second));
     runs.clear();
-    return decisions;
 }
 
 AbstractBehavior::Decisions AbstractBehavior::RunToPowerUp(float weightCoeff, bool needToReachInOneTurn) const {
-    UnitAndLevelNullCheck();
     Decisions decisions;
+    RunToPowerUp(decisions, weightCoeff, needToReachInOneTurn);
+    return decisions;
+}
+
+void AbstractBehavior::RunToPowerUp(Decisions& into, float weightCoeff, bool needToReachInOneTurn) const {
+    UnitAndLevelNullCheck();
     // Without a power-up on the board there is no run: no card is chosen for one.
     const std::vector<ServerUnit*>& units = _level->units;
     if (std::none_of(units.begin(), units.end(), [](const ServerUnit* unit) { return unit->IsPowerUp(); }))
-        return decisions;
+        return;
     const CardsByIndex& moveCards = MoveCards();
     const CardData* card = ChooseBestCardForMove(moveCards);
-    if (!card) return decisions;
+    if (!card) return;
     const std::vector<ServerUnit*>& listed = Enemies();
     std::vector<ServerUnit*>& enemies = _runEnemies;  // the list as it stands now (Enemies' may be read again)
     enemies.assign(listed.begin(), listed.end());
@@ -561,9 +576,8 @@ AbstractBehavior::Decisions AbstractBehavior::RunToPowerUp(float weightCoeff, bo
         }
         if (nearest) facing = GameUtils::GetDirection(cell, nearest->GetCell());
         const int32_t index = GetBestMoveCardIndex(card, moveCards);
-        if (index >= 0) decisions.push_back(CreateMoveToDecision(weight, index, cell, facing, card));
+        if (index >= 0) into.push_back(CreateMoveToDecision(weight, index, cell, facing, card));
     }
-    return decisions;
 }
 
 }  // namespace KorvaneServer::AI::New

@@ -31,7 +31,7 @@ AbstractBehavior::Decisions AgressiveBehavior::CalculateDecisions() {
         std::unique_ptr<Decision> effortCard = CanSkipTurnByUseEffortCard(1.0f);
         const int32_t r2 = GameUtilsCore::Random(100);
         if (effortCard && (r2 < 10 || human)) {
-            Decisions only;
+            Decisions only = DecisionRoom();
             only.push_back(std::move(*effortCard));
             return only;
         }
@@ -46,26 +46,29 @@ AbstractBehavior::Decisions AgressiveBehavior::CalculateDecisions() {
     // that the battle's random numbers stay as they were.
     if (std::any_of(attacks.begin(), attacks.end(), [](const ImmediateAttack& a) {
             return a.weighing.bestEnemy && a.weighing.Weight(0.0f, 0.0f, 0.0f) > 80.0f;
-        }))
-        return AttackSomeone(attacks, 0.0f, 0.0f, 0.0f);
+        })) {
+        Decisions kills = DecisionRoom();
+        AttackSomeone(kills, attacks, 0.0f, 0.0f, 0.0f);
+        return kills;
+    }
     for (const ImmediateAttack& attack : attacks)
         if (attack.weighing.bestEnemy) DrawQtePercent(attack.index);
 
-    Decisions decisions;
+    Decisions decisions = DecisionRoom();
     const float keepDistance = human ? 0.1f : (GameUtilsCore::Random(100) >= 50 ? 0.1f : 0.0f);
-    Append(decisions, AttackSomeone(attacks, safety, keepDistance, 1.0f));
+    AttackSomeone(decisions, attacks, safety, keepDistance, 1.0f);
     if (simple && !decisions.empty()) return decisions;
     if (_unit->GetActionsCount() > 1 || decisions.empty())
-        Append(decisions, RunSomewhereToAttack(1.0f, safety, keepDistance, 1.0f));
+        RunSomewhereToAttack(decisions, 1.0f, safety, keepDistance, 1.0f);
     Append(decisions, UseDefence(1.4f));
     Append(decisions, UseAoeBuffsDebuffs(75.0f));
-    Append(decisions, RunToPowerUp(2.0f, true));
+    RunToPowerUp(decisions, 2.0f, true);
     if (!decisions.empty()) return decisions;
     Append(decisions, EquipSomething(2.0f));
     Append(decisions, ReloadSomething(2.1f));
     int32_t minRange = 0, maxRange = 0;
     GetCurrentAttackRage(_unit, minRange, maxRange);
-    Append(decisions, RunToEnemy(minRange, maxRange));
+    RunToEnemy(decisions, minRange, maxRange);
     if (!decisions.empty()) return decisions;
     Append(decisions, DiscardSomeCards(1.0f));
     return decisions;

@@ -12,29 +12,69 @@ namespace KorvaneServer::AI {
 
 using namespace New;
 
+namespace {
+
+using BehaviorType = Brain::BehaviorType;
+using AgressiveBehaviorType = Brain::AgressiveBehaviorType;
+
+std::unique_ptr<AbstractBehavior> Make(BehaviorType type) {
+    if (type == BehaviorType::Standing) return std::make_unique<StandingBehavior>();
+    return std::make_unique<AgressiveBehavior>();
+}
+
+std::unique_ptr<AbstractBehavior> Make(AgressiveBehaviorType type) {
+    switch (type) {
+        case AgressiveBehaviorType::ThessarObelisk: return std::make_unique<ThessarObeliskBehavior>();
+        case AgressiveBehaviorType::Virelak: return std::make_unique<VirelakBehavior>(1);
+        case AgressiveBehaviorType::MorrowinBison: return std::make_unique<MorrowinBisonBehavior>();
+        case AgressiveBehaviorType::SorcererWithAOECard: return std::make_unique<VirelakBehavior>(1239);
+        case AgressiveBehaviorType::VexiteLordGates: return std::make_unique<VirelakBehavior>(500860);
+        default: return std::make_unique<AgressiveBehavior>();
+    }
+}
+
+// The behaviour listed for the type (a type not listed is refused), made when first chosen:
+// sharing the shapes the first behaviour finds, as every behaviour of the brain does.
+template <class Type>
+AbstractBehavior* Chosen(korv::Dictionary<Type, std::unique_ptr<AbstractBehavior>>& behaviors, Type type,
+                         const AbstractBehavior& first) {
+    std::unique_ptr<AbstractBehavior>& behavior = behaviors.At(type);
+    if (!behavior) {
+        behavior = Make(type);
+        first.ShareShapesWith(*behavior);
+    }
+    return behavior.get();
+}
+
+}  // namespace
+
 Brain::Brain(GameData::LevelData* level) : _level(level) {
+    // Each type has its behaviour; all but the first are made when a unit first needs them (a
+    // battle meets a few).
+    _behaviors.Reserve(3);
     _behaviors.Add(BehaviorType::Standing, std::make_unique<StandingBehavior>());
-    _behaviors.Add(BehaviorType::Agressive, std::make_unique<AgressiveBehavior>());
-    _behaviors.Add(BehaviorType::Defensive, std::make_unique<AgressiveBehavior>());
-    _agressiveBehaviors.Add(AgressiveBehaviorType::Normal, std::make_unique<AgressiveBehavior>());
-    _agressiveBehaviors.Add(AgressiveBehaviorType::ThessarObelisk, std::make_unique<ThessarObeliskBehavior>());
-    _agressiveBehaviors.Add(AgressiveBehaviorType::Virelak, std::make_unique<VirelakBehavior>(1));
-    _agressiveBehaviors.Add(AgressiveBehaviorType::MorrowinBison, std::make_unique<MorrowinBisonBehavior>());
-    _agressiveBehaviors.Add(AgressiveBehaviorType::SorcererWithAOECard, std::make_unique<VirelakBehavior>(1239));
-    _agressiveBehaviors.Add(AgressiveBehaviorType::VexiteLordGates, std::make_unique<VirelakBehavior>(500860));
-    AbstractBehavior& first = *_behaviors.At(BehaviorType::Standing);
-    for (auto& [type, behavior] : _behaviors)
-        if (behavior.get() != &first) first.ShareShapesWith(*behavior);
-    for (auto& [type, behavior] : _agressiveBehaviors) first.ShareShapesWith(*behavior);
+    _behaviors.Add(BehaviorType::Agressive, nullptr);
+    _behaviors.Add(BehaviorType::Defensive, nullptr);
+    _agressiveBehaviors.Reserve(6);
+    for (AgressiveBehaviorType type :
+         {AgressiveBehaviorType::Normal, AgressiveBehaviorType::ThessarObelisk, AgressiveBehaviorType::Virelak,
+          AgressiveBehaviorType::MorrowinBison, AgressiveBehaviorType::SorcererWithAOECard,
+          AgressiveBehaviorType::VexiteLordGates})
+        _agressiveBehaviors.Add(type, nullptr);
 }
 
 Brain::~Brain() = default;
 
 void Brain::SetUnit(ServerUnit* unit) {
-    AbstractBehavior* behavior = _behaviors.At(unit->aiBehavior).get();
+    const AbstractBehavior& first = *_behaviors.At(BehaviorType::Standing);
     GameData::LevelData* board = unit->GetLevelData();
-    if (unit->aiBehavior != BehaviorType::Standing || (board && board->IsUnitAggred(unit)))
-        behavior = _agressiveBehaviors.At(unit->aiAgressiveBehavior).get();
+    AbstractBehavior* behavior = nullptr;
+    if (unit->aiBehavior != BehaviorType::Standing || (board && board->IsUnitAggred(unit))) {
+        _behaviors.At(unit->aiBehavior);  // a behaviour type not listed is refused
+        behavior = Chosen(_agressiveBehaviors, unit->aiAgressiveBehavior, first);
+    } else {
+        behavior = Chosen(_behaviors, unit->aiBehavior, first);
+    }
     _behavior = behavior;
     _unit = unit;
     _behavior->SetUnitAndLevel(unit, board);

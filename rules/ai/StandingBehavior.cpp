@@ -4,7 +4,7 @@ namespace KorvaneServer::AI::New {
 
 AbstractBehavior::Decisions StandingBehavior::CalculateDecisions() {
     BuildDangerousAreas();
-    Decisions decisions;
+    Decisions decisions = DecisionRoom();
     Append(decisions, UseDefence(1.1f));
     Append(decisions, EquipSomething(1.1f));
     Append(decisions, ReloadSomething(1.2f));

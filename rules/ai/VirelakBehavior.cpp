@@ -5,12 +5,13 @@
 namespace KorvaneServer::AI::New {
 
 AbstractBehavior::Decisions VirelakBehavior::CalculateDecisions() {
-    Decisions decisions;
     if (std::unique_ptr<Decision> special = UseSpecialCard(_specialCardId)) {
-        decisions.push_back(std::move(*special));
-        return decisions;
+        Decisions only = DecisionRoom();
+        only.push_back(std::move(*special));
+        return only;
     }
     if (_level->IsUnitAggred(_unit)) return AgressiveBehavior::CalculateDecisions();
+    Decisions decisions = DecisionRoom();
     Append(decisions, UseDefence(1.1f));
     Append(decisions, EquipSomething(1.1f));
     Append(decisions, ReloadSomething(1.2f));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/Exceptions.h"
 #include "core/TextFormat.h"
 #include "protocol/messages/BattleSession.h"
 #include "rules/ai/AIUtils.h"
@@ -523,6 +524,29 @@ TEST_F(AttackAndMoveBuildersTest, BeyondSixHandCardsAnEquippedWeaponTakesTheShar
     std::vector<std::pair<int32_t, int32_t>> entries;
     for (const auto& [index, card] : cards) entries.emplace_back(index, card->id);
     EXPECT_EQ(entries, (std::vector<std::pair<int32_t, int32_t>>{{6, 717}, {7, GUN}}));
+}
+
+TEST_F(AttackAndMoveBuildersTest, CardsByIndexKeepTheOrderAddedAndRefuseAnIndexTwice) {
+    // The builders break ties between cards by this order, whatever the indexes are.
+    const std::vector<std::vector<int32_t>> orders = {{3, 0, 7}, {0, 1, 2, 6}, {7, 6, 5, 4, 3, 2, 1, 0}, {}};
+    for (const auto& order : orders) {
+        AbstractBehavior::CardsByIndex cards;
+        for (int32_t index : order) cards.Add(index, CardsDB::Get(index % 2 ? WALK : GUN));
+        std::vector<int32_t> listed;
+        for (const auto& [index, card] : cards) {
+            listed.push_back(index);
+            EXPECT_EQ(card, CardsDB::Get(index % 2 ? WALK : GUN));
+        }
+        EXPECT_EQ(listed, order);
+        EXPECT_EQ(cards.size(), order.size());
+        EXPECT_EQ(cards.empty(), order.empty());
+        for (int32_t index : order) EXPECT_THROW(cards.Add(index, CardsDB::Get(WALK)), korv::ArgumentException);
+        EXPECT_EQ(cards.size(), order.size());  // a refused entry is not added
+        cards.Clear();
+        EXPECT_TRUE(cards.empty());
+        cards.Add(order.empty() ? 0 : order.front(), CardsDB::Get(GUN));
+        EXPECT_EQ(cards.size(), 1u);  // a cleared list takes its indexes again
+    }
 }
 
 TEST_F(AttackAndMoveBuildersTest, RunSomewhereToAttackMovesIntoAFiringSpot) {

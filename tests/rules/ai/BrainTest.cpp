@@ -3,6 +3,7 @@
 
 #include "rules/ai/Brain.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "core/Exceptions.h"
@@ -78,6 +79,39 @@ TEST_F(BrainTest, UnitsOfOneKindShareTheBehaviourObject) {
     EXPECT_EQ(shared->unit(), &second);
 }
 
+TEST_F(BrainTest, EachKindKeepsItsOneBehaviourWhicheverIsChosenFirstAndAKindNotListedIsRefused) {
+    struct Case {
+        Kind kind;
+        Boss boss;
+    };
+    const Case cases[] = {{Kind::Agressive, Boss::Virelak}, {Kind::Standing, Boss::Normal},
+                          {Kind::Defensive, Boss::Normal}, {Kind::Agressive, Boss::Virelak},
+                          {Kind::Defensive, Boss::MorrowinBison}, {Kind::Standing, Boss::Virelak},
+                          {Kind::Agressive, Boss::Normal}, {Kind::Agressive, Boss::MorrowinBison}};
+    Brain brain(board.get());
+    ServerUnit& unit = Place(0, 0, 1);
+    // Standing units (not aggroed) share one behaviour; every other unit the one of its boss kind.
+    std::vector<std::pair<int32_t, const KorvaneServer::AI::New::AbstractBehavior*>> seen;
+    for (const Case& c : cases) {
+        unit.aiBehavior = c.kind;
+        unit.aiAgressiveBehavior = c.boss;
+        brain.SetUnit(&unit);
+        const int32_t key = c.kind == Kind::Standing ? -1 : static_cast<int32_t>(c.boss);
+        const auto known = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == key; });
+        if (known == seen.end()) {
+            for (const auto& s : seen) EXPECT_NE(s.second, brain.behavior());
+            seen.emplace_back(key, brain.behavior());
+        } else {
+            EXPECT_EQ(brain.behavior(), known->second);
+        }
+    }
+    unit.aiBehavior = static_cast<Kind>(7);
+    EXPECT_THROW(brain.SetUnit(&unit), korv::KeyNotFoundException);
+    unit.aiBehavior = Kind::Agressive;
+    unit.aiAgressiveBehavior = static_cast<Boss>(9);
+    EXPECT_THROW(brain.SetUnit(&unit), korv::KeyNotFoundException);
+}
+
 TEST_F(BrainTest, AStandingUnitKeepsItsBehaviourForTheTurn) {
     Brain brain(board.get());
     ServerUnit& unit = Place(0, 0, 1);
@@ -125,8 +159,11 @@ public:
         bool withCommand;
     };
     std::vector<Item> items;
+    bool inRoom = false;  // lists into the room of the list the last think was given
+    bool roomWasEmpty = true;
     Decisions CalculateDecisions() override {
-        Decisions decisions;
+        Decisions decisions = inRoom ? DecisionRoom() : Decisions{};
+        roomWasEmpty = roomWasEmpty && decisions.empty();
         for (size_t n = 0; n < items.size(); ++n) {
             std::unique_ptr<DropCardsRequest> command;
             if (items[n].withCommand) {
@@ -139,12 +176,14 @@ public:
     }
 };
 
-TEST_F(BrainTest, ThinkTakesTheFirstOfTheHeaviestDecisions) {
-    struct Case {
-        std::vector<ListBehavior::Item> items;
-        int32_t expected;  // -1: no command
-    };
-    const Case cases[] = {
+struct HeaviestCase {
+    std::vector<ListBehavior::Item> items;
+    int32_t expected;  // -1: no command
+};
+
+// The first of the heaviest decisions with a command, by the unit id its command carries.
+const std::vector<HeaviestCase>& HeaviestCases() {
+    static const std::vector<HeaviestCase> cases = {
         {{}, -1},
         {{{5, true}, {5, true}}, 0},
         {{{1, true}, {7, true}, {7, true}, {2, true}}, 1},
@@ -153,8 +192,12 @@ TEST_F(BrainTest, ThinkTakesTheFirstOfTheHeaviestDecisions) {
         {{{1, true}, {10, false}, {0.5f, true}}, 2},
         {{{1, true}, {10, false}}, -1},
     };
+    return cases;
+}
+
+TEST_F(BrainTest, ThinkTakesTheFirstOfTheHeaviestDecisions) {
     ServerUnit& unit = Place(0, 0, 1);
-    for (const Case& c : cases) {
+    for (const HeaviestCase& c : HeaviestCases()) {
         ListBehavior behavior;
         behavior.SetUnit(&unit);
         behavior.items = c.items;
@@ -166,6 +209,29 @@ TEST_F(BrainTest, ThinkTakesTheFirstOfTheHeaviestDecisions) {
             EXPECT_EQ(dynamic_cast<DropCardsRequest&>(*command).unitId, c.expected);
         }
     }
+}
+
+TEST_F(BrainTest, AThinkListingIntoTheRoomOfTheLastThinksListTakesOnlyItsOwnDecisions) {
+    ServerUnit& unit = Place(0, 0, 1);
+    std::vector<HeaviestCase> cases = HeaviestCases();
+    // Long lists before short ones and after: a list's room outlasts its decisions.
+    cases.push_back({{{9, true}, {9, true}, {9, true}, {9, true}, {9, true}, {9, true}, {9, true}, {9, true}}, 0});
+    std::vector<HeaviestCase> order = cases;
+    order.insert(order.end(), cases.rbegin(), cases.rend());
+    ListBehavior behavior;
+    behavior.SetUnit(&unit);
+    behavior.inRoom = true;
+    for (const HeaviestCase& c : order) {
+        behavior.items = c.items;
+        auto command = behavior.Think();
+        if (c.expected < 0) {
+            EXPECT_EQ(command, nullptr);
+        } else {
+            ASSERT_NE(command, nullptr);
+            EXPECT_EQ(dynamic_cast<DropCardsRequest&>(*command).unitId, c.expected);
+        }
+    }
+    EXPECT_TRUE(behavior.roomWasEmpty);
 }
 
 // Gives use orders of the hand's cards (or drop commands, which carry the list position as unit id).
