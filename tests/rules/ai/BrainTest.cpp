@@ -195,19 +195,24 @@ const std::vector<HeaviestCase>& HeaviestCases() {
     return cases;
 }
 
+// The command a think took: none for a negative expected, else the drop command of that list position.
+void ExpectTaken(const std::unique_ptr<KorvaneServer::GameOperations::AbstractGameOperation>& command,
+                 int32_t expected) {
+    if (expected < 0) {
+        EXPECT_EQ(command, nullptr);
+        return;
+    }
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(dynamic_cast<DropCardsRequest&>(*command).unitId, expected);
+}
+
 TEST_F(BrainTest, ThinkTakesTheFirstOfTheHeaviestDecisions) {
     ServerUnit& unit = Place(0, 0, 1);
     for (const HeaviestCase& c : HeaviestCases()) {
         ListBehavior behavior;
         behavior.SetUnit(&unit);
         behavior.items = c.items;
-        auto command = behavior.Think();
-        if (c.expected < 0) {
-            EXPECT_EQ(command, nullptr);
-        } else {
-            ASSERT_NE(command, nullptr);
-            EXPECT_EQ(dynamic_cast<DropCardsRequest&>(*command).unitId, c.expected);
-        }
+        ExpectTaken(behavior.Think(), c.expected);
     }
 }
 
@@ -223,13 +228,7 @@ TEST_F(BrainTest, AThinkListingIntoTheRoomOfTheLastThinksListTakesOnlyItsOwnDeci
     behavior.inRoom = true;
     for (const HeaviestCase& c : order) {
         behavior.items = c.items;
-        auto command = behavior.Think();
-        if (c.expected < 0) {
-            EXPECT_EQ(command, nullptr);
-        } else {
-            ASSERT_NE(command, nullptr);
-            EXPECT_EQ(dynamic_cast<DropCardsRequest&>(*command).unitId, c.expected);
-        }
+        ExpectTaken(behavior.Think(), c.expected);
     }
     EXPECT_TRUE(behavior.roomWasEmpty);
 }
