@@ -274,12 +274,13 @@ AbstractBehavior::AttackWeighing AbstractBehavior::WeighAttack(const CardData* c
     GetUnitsInCardUseArea(card, cell, direction, &enemies, &allies);
     if (allies.size() > enemies.size()) return weighing;
     const bool pvp = _level->IsPvp();
+    const bool all = card->AffectAllTargets();
     float wound = 0.0f;
     ServerUnit* bestEnemy = nullptr;
     for (ServerUnit* enemy : enemies) {
         float w = GetFatalWoundPercent(card, enemy);
         if (pvp && enemy->IsMainHero()) w *= MAIN_HERO_PVP_WEIGHT_INCREASE_COEFF;
-        if (card->AffectAllTargets()) {
+        if (all) {
             wound += w;
             bestEnemy = enemy;
         } else if (w > wound) {
@@ -295,11 +296,11 @@ AbstractBehavior::AttackWeighing AbstractBehavior::WeighAttack(const CardData* c
     // The danger areas are set up only for a weight with a safety term.
     if (weighSafety) weighing.safety = CalculateCellSafety(cell);
     weighing.keepDistance = 100.0f;
-    if (card->MaxRange() != 0) {
+    if (const int32_t maxRange = card->MaxRange(); maxRange != 0) {
         int32_t nearest = std::numeric_limits<int32_t>::max();
         for (const ServerUnit* enemy : enemies) nearest = std::min(nearest, AIUtils::Distance(cell, enemy->GetCell()));
         weighing.keepDistance = GameUtilsCore::Clamp(
-            static_cast<float>(nearest) / static_cast<float>(card->MaxRange()) * 100.0f, 0.0f, 100.0f);
+            static_cast<float>(nearest) / static_cast<float>(maxRange) * 100.0f, 0.0f, 100.0f);
     }
     weighing.enemies = static_cast<float>(enemies.size());
     weighing.equipped = card->IsActiveEquip() ? 1.0f : 0.0f;
@@ -458,11 +459,15 @@ void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const 
     const uint32_t firstJ = static_cast<uint32_t>(cell->j) + static_cast<uint32_t>(box.minJ);
     std::vector<std::pair<int32_t, const Findable*>>& listed = _listedInArea;
     listed.clear();
+    // Read once: the lists' stores below are not the unit's team or the findable units.
+    const int32_t team = _unit->team;
+    const size_t columns = size_t{lastColumn} + 1;
+    const int32_t* const placeAt = places.data();
     for (const Findable& f : _whileThinking.findable) {
         const uint32_t row = static_cast<uint32_t>(f.i) - firstI, column = static_cast<uint32_t>(f.j) - firstJ;
-        if (row > lastRow || column > lastColumn || !(f.occupant->team != _unit->team ? enemies : allies)) continue;
-        const int32_t place = places[static_cast<size_t>(row) * (size_t{lastColumn} + 1) + column];
-        if (place < 0) continue;
+        if (row > lastRow || column > lastColumn) continue;
+        const int32_t place = placeAt[static_cast<size_t>(row) * columns + column];
+        if (place < 0 || !(f.occupant->team != team ? enemies : allies)) continue;
         // Kept in the order of their places as they come (a few: each put in at its place).
         listed.emplace_back(place, &f);
         for (size_t n = listed.size() - 1; n > 0 && listed[n - 1].first > place; --n)
@@ -474,7 +479,7 @@ void AbstractBehavior::FindInArea(const ShapeReach& reach, size_t facing, const 
             if (!lines) lines.emplace(_level->LinesOfFireFrom(lineFrom->i, lineFrom->j));
             if (!lines->Passes(f->i, f->j)) continue;
         }
-        std::vector<ServerUnit*>* list = f->occupant->team != _unit->team ? enemies : allies;
+        std::vector<ServerUnit*>* list = f->occupant->team != team ? enemies : allies;
         if (!addOnce || std::find(list->begin(), list->end(), f->occupant) == list->end())
             list->push_back(f->occupant);
     }
@@ -564,12 +569,16 @@ bool AbstractBehavior::AttackCeiling::AtMost(const CellData* cell, float weight)
         float most = 0.0f, all = 0.0f;
         int32_t farthest = 0;
         bool everyCellKnown = true;
+        // The reach box's first row and column on the grid (unsigned: below the box wraps past it).
+        const uint32_t firstI = static_cast<uint32_t>(cellI) + static_cast<uint32_t>(card.reach.minI);
+        const uint32_t firstJ = static_cast<uint32_t>(cellJ) + static_cast<uint32_t>(card.reach.minJ);
         for (const Place& place : _room.enemyPlaces) {
+            // The position's row and column in the reach box.
+            const uint32_t row = static_cast<uint32_t>(place.i) - firstI;
+            const uint32_t column = static_cast<uint32_t>(place.j) - firstJ;
+            if (row > card.rowSpan || column > card.columnSpan) continue;
             const uint64_t bit = uint64_t{1} << place.unit;
-            // The offset's row and column in the reach box (unsigned: below the box wraps past it).
-            const uint32_t row = static_cast<uint32_t>(place.i - cellI) - static_cast<uint32_t>(card.reach.minI);
-            const uint32_t column = static_cast<uint32_t>(place.j - cellJ) - static_cast<uint32_t>(card.reach.minJ);
-            if (row > card.rowSpan || column > card.columnSpan || (inReach & bit)) continue;
+            if (inReach & bit) continue;
             if (card.held && !card.held[static_cast<size_t>(row) * (size_t{card.columnSpan} + 1) + column]) continue;
             if (card.shootable) {
                 if (!lines) lines.emplace(_ai._level->LinesOfFireFrom(cellI, cellJ));
@@ -612,11 +621,14 @@ int32_t AbstractBehavior::AttackCeiling::AlliesFound(const Card& card, const Cel
                                                      std::optional<GameData::FireLines::From>& lines) const {
     uint64_t found = 0;
     int32_t count = 0;
+    const uint32_t firstI = static_cast<uint32_t>(cell->i) + static_cast<uint32_t>(card.reach.minI);
+    const uint32_t firstJ = static_cast<uint32_t>(cell->j) + static_cast<uint32_t>(card.reach.minJ);
     for (const Place& place : _room.allyPlaces) {
+        const uint32_t row = static_cast<uint32_t>(place.i) - firstI;
+        const uint32_t column = static_cast<uint32_t>(place.j) - firstJ;
+        if (row > card.rowSpan || column > card.columnSpan) continue;
         const uint64_t bit = uint64_t{1} << place.unit;
-        const uint32_t row = static_cast<uint32_t>(place.i - cell->i) - static_cast<uint32_t>(card.reach.minI);
-        const uint32_t column = static_cast<uint32_t>(place.j - cell->j) - static_cast<uint32_t>(card.reach.minJ);
-        if (row > card.rowSpan || column > card.columnSpan || (found & bit)) continue;
+        if (found & bit) continue;
         if (!card.held[static_cast<size_t>(row) * (size_t{card.columnSpan} + 1) + column]) continue;
         if (card.shootable) {
             if (!lines) lines.emplace(_ai._level->LinesOfFireFrom(cell->i, cell->j));
