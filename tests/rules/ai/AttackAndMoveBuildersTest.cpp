@@ -682,5 +682,58 @@ TEST_F(AttackAndMoveBuildersTest, AreaSearchesInARowFindWhatEachFindsAlone) {
     EXPECT_EQ(enemiesFound[6], enemiesFound[0]);
 }
 
+// While thinking, area searches one after another (a shape again with another facing, a shape
+// met before, a shape too large for its offsets to be listed, again) each find what a search of
+// the board's cells finds, in the same order.
+TEST_F(AttackAndMoveBuildersTest, AreaSearchesInARowWhileThinkingFindWhatSearchesOfTheCellsFind) {
+    using T = CardData::AreaType;
+    struct Search {
+        T shape;
+        int32_t minRange, maxRange;
+        Direction facing;
+    };
+    static constexpr Search SEARCHES[] = {
+        {T::RangedLine, 1, 4, Direction::Up}, {T::RangedLine, 1, 4, Direction::Right},
+        {T::Round, 0, 1, Direction::Up},      {T::Round, 0, 1, Direction::Up},
+        {T::Round, 0, 60, Direction::Down},   {T::Round, 0, 60, Direction::Left},
+        {T::Sector, 0, 3, Direction::Right},  {T::RangedLine, 1, 4, Direction::Up},
+        {T::Round, 0, 4, Direction::Down}};
+    struct SearchingBehavior : BuilderBehavior {
+        using BuilderBehavior::BuilderBehavior;
+        Decisions CalculateDecisions() override {
+            for (const Search& s : SEARCHES) {
+                std::vector<ServerUnit*> enemies, allies;
+                GetUnitsInUseArea(s.shape, s.minRange, s.maxRange, _unit->GetCell(), s.facing, &enemies, &allies,
+                                  false);
+                found.emplace_back(enemies, allies);
+            }
+            return {};
+        }
+        std::vector<std::pair<std::vector<ServerUnit*>, std::vector<ServerUnit*>>> found;
+    };
+    ServerUnit& unit = Place(3, 3, 1, {WALK});
+    Place(3, 6, 0);
+    Place(5, 3, 0);
+    Place(1, 1, 0);
+    Place(7, 0, 0);
+    Place(3, 4, 1);
+    Place(0, 3, 1);
+    SearchingBehavior ai(unit);
+    EXPECT_EQ(ai.Think(), nullptr);
+    ASSERT_EQ(ai.found.size(), std::size(SEARCHES));
+    size_t anyFound = 0;
+    for (size_t n = 0; n < std::size(SEARCHES); ++n) {
+        SCOPED_TRACE(n);
+        const Search& s = SEARCHES[n];
+        std::vector<ServerUnit*> enemies, allies;
+        BuilderBehavior cells(unit);
+        cells.GetUnitsInUseArea(s.shape, s.minRange, s.maxRange, unit.GetCell(), s.facing, &enemies, &allies, false);
+        EXPECT_EQ(ai.found[n].first, enemies);
+        EXPECT_EQ(ai.found[n].second, allies);
+        anyFound += enemies.size() + allies.size();
+    }
+    EXPECT_GT(anyFound, 0u);
+}
+
 }  // namespace
 }  // namespace korv::testing
