@@ -53,7 +53,6 @@ public:
     public:
         using value_type = std::pair<int32_t, const CardData*>;
         using const_iterator = std::vector<value_type>::const_iterator;
-        using iterator = const_iterator;
 
         // Adds a new index; an index already present is an error (as Dictionary::Add).
         void Add(int32_t index, const CardData* card) {
@@ -63,7 +62,6 @@ public:
         }
         void Clear() { _entries.clear(); }
         void Reserve(size_t count) { _entries.reserve(count); }
-        size_t Count() const { return _entries.size(); }
         size_t size() const { return _entries.size(); }
         bool empty() const { return _entries.empty(); }
         const_iterator begin() const { return _entries.begin(); }
