@@ -83,6 +83,19 @@ function(korvane_fuzz_coverage)
   endforeach()
 endfunction()
 
+# korvane_optimise_battle(TARGET...): the battle's libraries (the rules engine,
+# the AI, the client's copy of the board and the runner) compile at -O3 in the
+# optimised builds: a checked battle then runs about 2 % fewer instructions than
+# at -O2, and its time falls with them. GCC 12 reports overlapping copies inside
+# std::string's concatenation at -O3 that cannot happen (-Wrestrict, a false
+# positive of that compiler), so that one warning is off where -O3 is on.
+function(korvane_optimise_battle)
+  foreach(target ${ARGN})
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O3>
+                           $<$<AND:$<CONFIG:RelWithDebInfo,Release>,$<CXX_COMPILER_ID:GNU>>:-Wno-restrict>)
+  endforeach()
+endfunction()
+
 # The fastest linker found: mold, else lld, else the compiler's default.
 include(CheckLinkerFlag)
 foreach(linker mold lld)
