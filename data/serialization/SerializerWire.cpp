@@ -449,11 +449,18 @@ namespace protocol = KorvaneServer::Utils::protocol;
 // A class's fields as a keyed copy takes them: the bytes of the fields that copy
 // their plain bytes (FieldInfo::CopiesPlainBytes), as pieces of 8, 4, 2 and 1 bytes
 // at offsets from an object's Serializable (where a field sits there is fixed by
-// the class that declares it), then every other field, in field order.
+// the class that declares it), then every other field, in field order, with what
+// a copy asks of it first side by side (a field's own entry is only read when its
+// copy gives no value), taken from the table as the pieces are.
 struct KeyedPlan {
+    struct Other {
+        bool (*copyKeyed)(const Serializable&, Serializable&, KeyedCopy&);  // the field's, or null
+        uint32_t index;                                                     // in the class's fields
+        bool isOptional;
+    };
     std::vector<std::ptrdiff_t> pieces;  // the 8-byte pieces first, then the 4-, 2- and 1-byte ones
     size_t piecesEnd[4] = {0, 0, 0, 0};  // where each size's pieces end
-    std::vector<uint32_t> others;        // the other fields' indexes
+    std::vector<Other> others;           // the other fields
 
     void CopyPlain(const Serializable& source, Serializable& target) const {
         const auto* from = reinterpret_cast<const unsigned char*>(&source);
@@ -482,7 +489,7 @@ const serialization::KeyedPlan& ClassInfo::MakeKeyedPlan(const Serializable& obj
             const auto at = static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(field.plainAt(object)) - base);
             ranges.emplace_back(at, at + field.plainSize);
         } else {
-            plan->others.push_back(static_cast<uint32_t>(i));
+            plan->others.push_back({field.copyKeyed, static_cast<uint32_t>(i), field.isOptional});
         }
     }
     std::sort(ranges.begin(), ranges.end());
@@ -675,21 +682,20 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
     // copied again, to the same bytes).
     const KeyedPlan& plan = info.KeyedPlanOf(source);
     plan.CopyPlain(source, target);
-    const uint32_t* other = plan.others.data();
-    const uint32_t* const end = other + plan.others.size();
+    const KeyedPlan::Other* other = plan.others.data();
+    const KeyedPlan::Other* const end = other + plan.others.size();
     size_t nulls = 0;
     KeyedStop stop = KeyedStop::Taken;
     try {
         for (; other != end; ++other) {
-            const FieldInfo* const field = fields + *other;
-            if (!field->copyKeyed) break;
-            if (field->copyKeyed(source, target, state)) [[likely]]
+            if (!other->copyKeyed) break;
+            if (other->copyKeyed(source, target, state)) [[likely]]
                 continue;
             // Null in the source: left out of the table, which refuses a required
             // field (below, outside the run); it reads as null, and one already
             // null stays as it is.
-            if (!field->isOptional) break;
-            if (!field->isNull(target)) {
+            if (!other->isOptional) break;
+            if (!fields[other->index].isNull(target)) {
                 stop = KeyedStop::Reset;
                 break;
             }
@@ -700,9 +706,8 @@ size_t CopyKeyedEntries(const ClassInfo& info, const Serializable& source, Seria
     }
     if (other != end) {
         // Every field before this one travels but the null ones.
-        const size_t at = *other;
-        const FieldInfo* const field = fields + at;
-        if (stop == KeyedStop::Taken && field->copyKeyed) RefuseKeyedCopy();  // a required field left out
+        const size_t at = other->index;
+        if (stop == KeyedStop::Taken && other->copyKeyed) RefuseKeyedCopy();  // a required field left out
         return CopyKeyedEntriesFrom(info, source, target, withId, state, at - nulls, at, stop);
     }
     const size_t sent = n - nulls;
@@ -752,13 +757,13 @@ void CopyKeyedFieldsOf(const ClassInfo& info, const Serializable& source, Serial
     const FieldInfo* const fields = info.fields.data();
     // The fields that do not travel are counted, the rare ones.
     size_t nulls = 0;
-    for (const uint32_t i : plan.others) {
-        const FieldInfo& field = fields[i];
-        if (field.copyKeyed(source, target, state)) [[likely]]
+    for (const KeyedPlan::Other& other : plan.others) {
+        if (other.copyKeyed(source, target, state)) [[likely]]
             continue;
         // Left out of the table: a required field is refused; an optional one
         // reads as null (one already null stays as it is).
-        if (!field.isOptional) RefuseKeyedCopy();
+        if (!other.isOptional) RefuseKeyedCopy();
+        const FieldInfo& field = fields[other.index];
         if (!field.isNull(target)) field.fromValue(target, kNull);
         ++nulls;
     }
