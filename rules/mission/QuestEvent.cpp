@@ -121,6 +121,10 @@ int32_t QuestEvent::GetRewardCardsNum() const {
 bool QuestEvent::OnGameEvent(GameEvents::GameEvent& e) {
     if (_isComplete || !_isActive) return false;
     if (!MustAsk(e.id)) return QuietAnswer();
+    return Ask(e);
+}
+
+bool QuestEvent::Ask(GameEvents::GameEvent& e) {
     bool changed = false;
     bool complete = true;
     for (const auto& condition : _conditions) {

@@ -57,6 +57,9 @@ public:
     int32_t GetRewardCardsNum() const;
     // Completed or changed.
     bool OnGameEvent(GameEvents::GameEvent& e);
+    // OnGameEvent for an event the caller has just found active, not complete and asking
+    // (MustAsk): its conditions are asked at once.
+    bool Ask(GameEvents::GameEvent& e);
     // Whether OnGameEvent must ask the conditions about a game event of that kind: one of them
     // notices the kind, or all of them are met (the event completes). Otherwise nothing changes
     // and it answers QuietAnswer().

@@ -160,9 +160,9 @@ void QuestEventManager::CheckForPossibleErrors() const {
     }
 }
 
-void QuestEventManager::Offer(QuestEvent& event, GameEvents::GameEvent& e) {
+void QuestEventManager::Offer(QuestEvent& event, GameEvents::GameEvent& e, uint64_t eventBit) {
     if (event.IsComplete() || !event.isActive()) return;  // it takes no event, and nothing changes
-    const bool changed = event.MustAsk(e.id) ? event.OnGameEvent(e) : _listener && event.QuietAnswer();
+    const bool changed = event.MustAskAbout(eventBit) ? event.Ask(e) : _listener && event.QuietAnswer();
     if (changed && _listener) _listener->QuestChanged();
 }
 
@@ -173,19 +173,19 @@ void QuestEventManager::OnGameEvent(GameEvents::GameEvent& e) {
         return;
     }
     size_t i = 0;
+    const uint64_t eventBit = QuestCondition::EventBit(e.id);
     if (!_listener) {
         // Without a listener to tell, an event that need not ask its conditions is passed by, and
         // one that must ask is asked straight away (Offer's own tests have just passed). Only an
         // event asked can set a listener: it is told of that event's change, and the events after
         // it are offered.
         // The list is read again only after an event is asked: passing one by changes nothing.
-        const uint64_t eventBit = QuestCondition::EventBit(e.id);
         const std::unique_ptr<QuestEvent>* events = _events.data();
         size_t count = _events.size();
         while (i < count) {
             QuestEvent& event = *events[i++];
             if (event.IsComplete() || !event.isActive() || !event.MustAskAbout(eventBit)) continue;
-            if (event.OnGameEvent(e) && _listener) _listener->QuestChanged();
+            if (event.Ask(e) && _listener) _listener->QuestChanged();
             if (_listener) break;
             events = _events.data();
             count = _events.size();
@@ -193,7 +193,7 @@ void QuestEventManager::OnGameEvent(GameEvents::GameEvent& e) {
     }
     // With a listener every event is offered (one that does not ask may still answer it).
     if (_listener)
-        for (; i < _events.size(); ++i) Offer(*_events[i], e);
+        for (; i < _events.size(); ++i) Offer(*_events[i], e, eventBit);
     if (!_eventsToRecheck.empty()) RecheckActivatedEvents();
 }
 
@@ -210,7 +210,8 @@ void QuestEventManager::ChangeGlobalParameter(const GameEvents::GameQuestGlobalP
 
 void QuestEventManager::RecheckActivatedEvents() {
     GameEvents::GameEvent empty(GameEventType::Empty);
-    for (size_t i = 0; i < _eventsToRecheck.size(); ++i) Offer(*_eventsToRecheck[i], empty);
+    const uint64_t emptyBit = QuestCondition::EventBit(empty.id);
+    for (size_t i = 0; i < _eventsToRecheck.size(); ++i) Offer(*_eventsToRecheck[i], empty, emptyBit);
     _eventsToRecheck.clear();
 }
 

@@ -119,7 +119,8 @@ private:
     void ReplayPassability();
     void ResolveSpecialGlobalParameters(std::string_view name, GameData::LevelData::SpecialParameters kind,
                                         int32_t index);
-    void Offer(QuestEvent& event, GameEvents::GameEvent& e);
+    // The event's answer to a game event of that QuestCondition::EventBit, told to the listener.
+    void Offer(QuestEvent& event, GameEvents::GameEvent& e, uint64_t eventBit);
     // A global parameter's change or reset, then the change's own event to the quest events.
     void ChangeGlobalParameter(const GameEvents::GameQuestGlobalParameterEvent& change);
     // The events activated since the last game event, each asked once with an empty event.
