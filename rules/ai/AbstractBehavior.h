@@ -359,6 +359,13 @@ protected:
                               float keepDistanceToEnemyWeightCoeff, float enemiesInUseAreaWeightCoeff) const;
     void RunToEnemy(Decisions& into, int32_t minAttackDist, int32_t maxAttackDist) const;
     void RunToPowerUp(Decisions& into, float weightCoeff, bool needToReachInOneTurn) const;
+    // The one decision of DiscardSomeCards, UseDefence, EquipSomething and ReloadSomething, if any,
+    // and UseAoeBuffsDebuffs' decisions, onto the end of `into`.
+    void DiscardSomeCards(Decisions& into, float weightCoeff);
+    void UseDefence(Decisions& into, float weightCoeff) const;
+    void EquipSomething(Decisions& into, float weightCoeff) const;
+    void ReloadSomething(Decisions& into, float weightCoeff) const;
+    void UseAoeBuffsDebuffs(Decisions& into, float weightPerTarget) const;
     // The enemies of the unit, as GetEnemies(_unit): while Think runs, read once; else afresh
     // at each call (the list lasts until the next call).
     const std::vector<ServerUnit*>& Enemies() const;

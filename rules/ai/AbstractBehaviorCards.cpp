@@ -30,6 +30,11 @@ AbstractBehavior::UseCardOrder SlotOrder(int32_t action, int32_t cardIndex, int3
     return order;
 }
 
+// The one decision a builder listed, if any.
+std::unique_ptr<AbstractBehavior::Decision> Single(AbstractBehavior::Decisions&& listed) {
+    return listed.empty() ? nullptr : std::make_unique<AbstractBehavior::Decision>(std::move(listed.front()));
+}
+
 }  // namespace
 
 std::vector<float> AbstractBehavior::CalculateCardsDiscardWeight(const std::vector<const CardData*>& cards) {
@@ -48,8 +53,14 @@ std::vector<float> AbstractBehavior::CalculateCardsDiscardWeight(const std::vect
 }
 
 std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::DiscardSomeCards(float weightCoeff) {
+    Decisions listed;
+    DiscardSomeCards(listed, weightCoeff);
+    return Single(std::move(listed));
+}
+
+void AbstractBehavior::DiscardSomeCards(Decisions& into, float weightCoeff) {
     UnitAndLevelNullCheck();
-    if (!_unit->CanDropCards() || _unit->GetHand().size() <= 1) return nullptr;
+    if (!_unit->CanDropCards() || _unit->GetHand().size() <= 1) return;
     std::vector<float> weights = CalculateCardsDiscardWeight(_unit->GetHand());
     std::vector<int32_t> chosen;
     chosen.reserve(2);
@@ -62,11 +73,11 @@ std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::DiscardSomeCards(f
         chosen.push_back(best);
         weights[static_cast<size_t>(best)] = 0.0f;
     }
-    if (chosen.size() != 2) return nullptr;
+    if (chosen.size() != 2) return;
     auto request = std::make_unique<GameOperations::DropCardsRequest>();
     request->unitId = _unit->id;
     request->cardsToDrop = std::move(chosen);
-    return std::make_unique<Decision>(weightCoeff * 100.0f, std::move(request));
+    into.emplace_back(weightCoeff * 100.0f, std::move(request));
 }
 
 bool AbstractBehavior::CountsForSkip(const ServerUnit* unit, bool human, const ServerUnit* enemy) {
@@ -108,8 +119,14 @@ std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::CanSkipTurnByUseEf
 }
 
 std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::UseDefence(float weightCoeff) const {
+    Decisions listed;
+    UseDefence(listed, weightCoeff);
+    return Single(std::move(listed));
+}
+
+void AbstractBehavior::UseDefence(Decisions& into, float weightCoeff) const {
     UnitAndLevelNullCheck();
-    if (_unit->defencePoints != 0) return nullptr;
+    if (_unit->defencePoints != 0) return;
     const auto& hand = _unit->GetHand();
     int32_t taken = -1;
     for (size_t n = 0; n < hand.size(); ++n) {
@@ -119,15 +136,20 @@ std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::UseDefence(float w
         if (!best || (card->effort < best->effort && card->GetDefencePoints() > best->GetDefencePoints()))
             taken = static_cast<int32_t>(n);
     }
-    if (taken < 0) return nullptr;
-    return std::make_unique<Decision>(CreateUseDecision(weightCoeff * 100.0f, taken,
-                                                        hand[static_cast<size_t>(taken)]->id, _unit->GetCell()));
+    if (taken < 0) return;
+    into.push_back(
+        CreateUseDecision(weightCoeff * 100.0f, taken, hand[static_cast<size_t>(taken)]->id, _unit->GetCell()));
 }
 
 AbstractBehavior::Decisions AbstractBehavior::UseAoeBuffsDebuffs(float weightPerTarget) const {
-    UnitAndLevelNullCheck();
     Decisions decisions;
-    if (korv::ToInt32(weightPerTarget) == 0) return decisions;
+    UseAoeBuffsDebuffs(decisions, weightPerTarget);
+    return decisions;
+}
+
+void AbstractBehavior::UseAoeBuffsDebuffs(Decisions& into, float weightPerTarget) const {
+    UnitAndLevelNullCheck();
+    if (korv::ToInt32(weightPerTarget) == 0) return;
     const auto& hand = _unit->GetHand();
     for (size_t n = 0; n < hand.size(); ++n) {
         const CardData* card = hand[n];
@@ -144,17 +166,22 @@ AbstractBehavior::Decisions AbstractBehavior::UseAoeBuffsDebuffs(float weightPer
         for (const ServerUnit* ally : allies) targets += counts(ally) ? 1 : 0;
         targets += counts(_unit) ? 1 : 0;
         if (targets == 0) continue;
-        decisions.push_back(CreateUseDecision(static_cast<float>(targets) * weightPerTarget, static_cast<int32_t>(n),
-                                              card->id, _unit->GetCell()));
+        into.push_back(CreateUseDecision(static_cast<float>(targets) * weightPerTarget, static_cast<int32_t>(n),
+                                         card->id, _unit->GetCell()));
     }
-    return decisions;
 }
 
 std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::EquipSomething(float weightCoeff) const {
+    Decisions listed;
+    EquipSomething(listed, weightCoeff);
+    return Single(std::move(listed));
+}
+
+void AbstractBehavior::EquipSomething(Decisions& into, float weightCoeff) const {
     UnitAndLevelNullCheck();
     const auto& equipment = _unit->GetEquipment();
     for (const ServerUnit::EquipmentSlot& slot : equipment)
-        if (slot.HasCard() && slot.HasAmmo()) return nullptr;
+        if (slot.HasCard() && slot.HasAmmo()) return;
     const auto& hand = _unit->GetHand();
     int32_t best = -1;
     float bestScore = 0.0f;
@@ -172,18 +199,23 @@ std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::EquipSomething(flo
             bestScore = score;
         }
     }
-    if (best < 0) return nullptr;
+    if (best < 0) return;
     for (size_t k = 0; k < equipment.size(); ++k)
         if (!equipment[k].HasCard()) {
             CheckHand();
-            return std::make_unique<Decision>(
-                weightCoeff * 100.0f, _unit,
-                SlotOrder(UseCardActionCodes::ACTION_EQUIP, best, hand[static_cast<size_t>(best)]->id, k));
+            into.emplace_back(weightCoeff * 100.0f, _unit,
+                              SlotOrder(UseCardActionCodes::ACTION_EQUIP, best, hand[static_cast<size_t>(best)]->id, k));
+            return;
         }
-    return nullptr;
 }
 
 std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::ReloadSomething(float weightCoeff) const {
+    Decisions listed;
+    ReloadSomething(listed, weightCoeff);
+    return Single(std::move(listed));
+}
+
+void AbstractBehavior::ReloadSomething(Decisions& into, float weightCoeff) const {
     UnitAndLevelNullCheck();
     const auto& equipment = _unit->GetEquipment();
     const auto& hand = _unit->GetHand();
@@ -208,12 +240,11 @@ std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::ReloadSomething(fl
         }
         if (best >= 0) {
             CheckHand();
-            return std::make_unique<Decision>(
-                weightCoeff * 100.0f, _unit,
-                SlotOrder(UseCardActionCodes::ACTION_RELOAD, best, hand[static_cast<size_t>(best)]->id, k));
+            into.emplace_back(weightCoeff * 100.0f, _unit,
+                              SlotOrder(UseCardActionCodes::ACTION_RELOAD, best, hand[static_cast<size_t>(best)]->id, k));
+            return;
         }
     }
-    return nullptr;
 }
 
 std::unique_ptr<AbstractBehavior::Decision> AbstractBehavior::UseSpecialCard(int32_t cardId) const {

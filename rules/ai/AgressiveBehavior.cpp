@@ -60,17 +60,17 @@ AbstractBehavior::Decisions AgressiveBehavior::CalculateDecisions() {
     if (simple && !decisions.empty()) return decisions;
     if (_unit->GetActionsCount() > 1 || decisions.empty())
         RunSomewhereToAttack(decisions, 1.0f, safety, keepDistance, 1.0f);
-    Append(decisions, UseDefence(1.4f));
-    Append(decisions, UseAoeBuffsDebuffs(75.0f));
+    UseDefence(decisions, 1.4f);
+    UseAoeBuffsDebuffs(decisions, 75.0f);
     RunToPowerUp(decisions, 2.0f, true);
     if (!decisions.empty()) return decisions;
-    Append(decisions, EquipSomething(2.0f));
-    Append(decisions, ReloadSomething(2.1f));
+    EquipSomething(decisions, 2.0f);
+    ReloadSomething(decisions, 2.1f);
     int32_t minRange = 0, maxRange = 0;
     GetCurrentAttackRage(_unit, minRange, maxRange);
     RunToEnemy(decisions, minRange, maxRange);
     if (!decisions.empty()) return decisions;
-    Append(decisions, DiscardSomeCards(1.0f));
+    DiscardSomeCards(decisions, 1.0f);
     return decisions;
 }
 

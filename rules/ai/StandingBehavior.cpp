@@ -5,10 +5,10 @@ namespace KorvaneServer::AI::New {
 AbstractBehavior::Decisions StandingBehavior::CalculateDecisions() {
     BuildDangerousAreas();
     Decisions decisions = DecisionRoom();
-    Append(decisions, UseDefence(1.1f));
-    Append(decisions, EquipSomething(1.1f));
-    Append(decisions, ReloadSomething(1.2f));
-    Append(decisions, DiscardSomeCards(1.0f));
+    UseDefence(decisions, 1.1f);
+    EquipSomething(decisions, 1.1f);
+    ReloadSomething(decisions, 1.2f);
+    DiscardSomeCards(decisions, 1.0f);
     return decisions;
 }
 

@@ -19,7 +19,7 @@ AbstractBehavior::Decisions TargetCellBehavior::CalculateDecisions() {
             decisions.push_back(std::move(*special));
             return decisions;
         }
-    Append(decisions, DiscardSomeCards(1.0f));
+    DiscardSomeCards(decisions, 1.0f);
     return decisions;
 }
 

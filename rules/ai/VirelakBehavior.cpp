@@ -12,10 +12,10 @@ AbstractBehavior::Decisions VirelakBehavior::CalculateDecisions() {
     }
     if (_level->IsUnitAggred(_unit)) return AgressiveBehavior::CalculateDecisions();
     Decisions decisions = DecisionRoom();
-    Append(decisions, UseDefence(1.1f));
-    Append(decisions, EquipSomething(1.1f));
-    Append(decisions, ReloadSomething(1.2f));
-    Append(decisions, DiscardSomeCards(1.0f));
+    UseDefence(decisions, 1.1f);
+    EquipSomething(decisions, 1.1f);
+    ReloadSomething(decisions, 1.2f);
+    DiscardSomeCards(decisions, 1.0f);
     return decisions;
 }
 

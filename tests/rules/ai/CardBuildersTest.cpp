@@ -216,6 +216,56 @@ TEST_F(CardBuildersTest, ReloadsOnlyAWeaponTheBattleCanReload) {
     EXPECT_TRUE(rifleman.CanReload(CardsDB::Get(729), 0));
 }
 
+// The builders' forms that list onto a list the behaviour is filling.
+class ListingBehavior : public BuilderBehavior {
+public:
+    using BuilderBehavior::BuilderBehavior;
+    using AbstractBehavior::DiscardSomeCards;
+    using AbstractBehavior::EquipSomething;
+    using AbstractBehavior::ReloadSomething;
+    using AbstractBehavior::UseAoeBuffsDebuffs;
+    using AbstractBehavior::UseDefence;
+};
+
+TEST_F(CardBuildersTest, EachBuilderListsItsDecisionsAfterThoseListedAlready) {
+    ServerUnit& unit = Place(2, 2, 1, {SHIELD_A, RIFLE, RALLY, GUN});
+    Place(2, 3, 1).health = 5;
+    ListingBehavior ai(unit);
+    const auto listed = ai.UseSpecialCard(GUN);
+    const auto defence = ai.UseDefence(1.4f);
+    const auto equip = ai.EquipSomething(2.0f);
+    const auto buffs = ai.UseAoeBuffsDebuffs(75.0f);
+    ASSERT_TRUE(listed && defence && equip && buffs.size() == 1);
+    AbstractBehavior::Decisions decisions;
+    decisions.push_back(std::move(*ai.UseSpecialCard(GUN)));
+    ai.UseDefence(decisions, 1.4f);
+    ai.ReloadSomething(decisions, 2.1f);  // nothing to reload: lists nothing
+    ai.EquipSomething(decisions, 2.0f);
+    ai.UseAoeBuffsDebuffs(decisions, 75.0f);
+    ASSERT_EQ(decisions.size(), 4u);
+    const AbstractBehavior::Decision* alone[] = {listed.get(), defence.get(), equip.get(), &buffs[0]};
+    for (size_t n = 0; n < decisions.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(decisions[n].weight(), alone[n]->weight());
+        EXPECT_EQ(AsUse(decisions[n]).cardIndex, AsUse(*alone[n]).cardIndex);
+        EXPECT_EQ(AsUse(decisions[n]).action, AsUse(*alone[n]).action);
+    }
+}
+
+TEST_F(CardBuildersTest, ADiscardIsListedAfterTheDecisionsListedAlready) {
+    ServerUnit& unit = Place(1, 1, 1, {WALK, ITEM, JUMP});
+    ListingBehavior ai(unit);
+    random.EnqueueDouble(0.5);  // the ordinary card
+    AbstractBehavior::Decisions decisions;
+    decisions.push_back(std::move(*ai.UseSpecialCard(ITEM)));
+    ai.DiscardSomeCards(decisions, 1.0f);
+    ASSERT_EQ(decisions.size(), 2u);
+    EXPECT_EQ(AsUse(decisions.front()).cardIndex, 1);
+    EXPECT_EQ(decisions.back().weight(), 100.0f);
+    EXPECT_EQ(dynamic_cast<const DropCardsRequest&>(*decisions.back().operation()).cardsToDrop,
+              (std::vector<int32_t>{0, 2}));
+}
+
 TEST_F(CardBuildersTest, TheSpecialCardFromTheHandOrTheEquipment) {
     ServerUnit& unit = Place(2, 2, 1, {ITEM, GUN});
     BuilderBehavior ai(unit);
