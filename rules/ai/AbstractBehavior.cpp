@@ -198,8 +198,4 @@ void AbstractBehavior::Append(Decisions& into, Decisions&& more) {
     into.insert(into.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
-void AbstractBehavior::Append(Decisions& into, std::unique_ptr<Decision> one) {
-    if (one) into.push_back(std::move(*one));
-}
-
 }  // namespace KorvaneServer::AI::New

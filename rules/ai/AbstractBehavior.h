@@ -347,7 +347,6 @@ public:
 protected:
     // Moves every decision of the list onto the end of `into`.
     static void Append(Decisions& into, Decisions&& more);
-    static void Append(Decisions& into, std::unique_ptr<Decision> one);
     // An empty list for CalculateDecisions to fill and return: with the room of a list Think was
     // given before, so that a think's decisions go into the room of the last.
     Decisions DecisionRoom() { return std::move(_decisionRoom); }
