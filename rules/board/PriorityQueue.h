@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "rules/board/CellPath.h"
@@ -71,7 +72,9 @@ using PriorityQueue = BasicPriorityQueue<CellPath::Ptr>;
 // value, so the entry holds the priority's bits above the step. No two entries are equal
 // (a search enters each step once), so the order they leave in is the keys' order whatever
 // the heap's shape: a heap of four children a node, half the levels of a binary one, so
-// an entry climbs and sinks past fewer of them.
+// an entry climbs and sinks past fewer of them. The least entry, when it came in below every
+// entry of the heap, waits beside it: a search often enters the step it expands next, which then
+// neither climbs into the heap nor sinks out of it.
 class StepQueue {
 public:
     // The queue as one search enters and takes its entries: the count of entries and where the
@@ -82,8 +85,34 @@ public:
         // Enqueue for a priority summed from finite terms, each +0 or more (so is the sum: never
         // -0 or NaN), and a step of zero or more, as the search's are: nothing to check or to turn.
         [[gnu::always_inline]] void EnqueueSum(float priority, int32_t step) {
-            const uint64_t key =
+            uint64_t key =
                 static_cast<uint64_t>(std::bit_cast<uint32_t>(priority)) << 32 | static_cast<uint32_t>(step);
+            // The least entry waits beside the heap; one it outranks goes into the heap instead.
+            if (_front != NONE) {
+                if (key < _front) std::swap(key, _front);
+            } else if (_size == 0 || key < _keys[0]) {
+                _front = key;
+                return;
+            }
+            Push(key);
+        }
+        // The next entry; the queue must not be empty.
+        [[gnu::always_inline]] int32_t Dequeue() {
+            if (_front != NONE) {
+                const uint64_t front = _front;
+                _front = NONE;
+                return static_cast<int32_t>(static_cast<uint32_t>(front));
+            }
+            return Pop();
+        }
+        bool IsEmpty() const { return _size == 0 && _front == NONE; }
+
+    private:
+        friend class StepQueue;
+        Held(StepQueue& queue, size_t size, uint64_t front)
+            : _queue(&queue), _keys(queue._keys.get()), _size(size), _room(queue._room), _front(front) {}
+        // The key into the heap.
+        [[gnu::always_inline]] void Push(uint64_t key) {
             size_t hole = _size;
             if (hole == _room) Grow();
             uint64_t* heap = _keys;
@@ -96,8 +125,8 @@ public:
             }
             heap[hole] = key;
         }
-        // The next entry; the queue must not be empty.
-        [[gnu::always_inline]] int32_t Dequeue() {
+        // The heap's least entry, out of it; the heap must not be empty.
+        [[gnu::always_inline]] int32_t Pop() {
             if (_size == 0) ThrowEmptyPriorityQueue();
             uint64_t* heap = _keys;
             const uint64_t top = heap[0];
@@ -127,11 +156,6 @@ public:
             }
             return static_cast<int32_t>(static_cast<uint32_t>(top));
         }
-        bool IsEmpty() const { return _size == 0; }
-
-    private:
-        friend class StepQueue;
-        Held(StepQueue& queue, size_t size) : _queue(&queue), _keys(queue._keys.get()), _size(size), _room(queue._room) {}
         // Room for more entries, those held kept.
         void Grow() {
             _keys = _queue->Grow(_size);
@@ -142,12 +166,14 @@ public:
         uint64_t* _keys;  // the queue's room: the first _size keys are the heap
         size_t _size;
         size_t _room;
+        uint64_t _front;  // the least entry, below every key of the heap, or NONE
     };
 
     // The queue, emptied, in hand.
     Held Hold() {
         _size = 0;
-        return Held(*this, 0);
+        _front = NONE;
+        return Held(*this, 0, NONE);
     }
 
     // priority must be zero or more (not NaN), step zero or more; else throws.
@@ -158,29 +184,37 @@ public:
     }
     // Held::EnqueueSum on the queue itself.
     void EnqueueSum(float priority, int32_t step) {
-        Held held(*this, _size);
+        Held held(*this, _size, _front);
         held.EnqueueSum(priority, step);
         _size = held._size;
+        _front = held._front;
     }
     // The next entry; the queue must not be empty.
     int32_t Dequeue() {
-        Held held(*this, _size);
+        Held held(*this, _size, _front);
         const int32_t step = held.Dequeue();
         _size = held._size;
+        _front = held._front;
         return step;
     }
-    bool IsEmpty() const { return _size == 0; }
+    bool IsEmpty() const { return _size == 0 && _front == NONE; }
     // Empties the queue, keeping its room for the next search.
-    void Clear() { _size = 0; }
+    void Clear() {
+        _size = 0;
+        _front = NONE;
+    }
 
 private:
-    static constexpr size_t ARITY = 4;  // Dequeue compares four children in pairs
+    static constexpr size_t ARITY = 4;  // Pop compares four children in pairs
+    // No key: a key's priority bits are those of a finite float, below the bits of infinity.
+    static constexpr uint64_t NONE = UINT64_MAX;
     // Twice the room (at least a few entries), the first `kept` keys kept; the new room.
     uint64_t* Grow(size_t kept);
 
     std::unique_ptr<uint64_t[]> _keys;  // the heap: room for _room keys, the first _size held
     size_t _size = 0;
     size_t _room = 0;
+    uint64_t _front = NONE;  // the least entry, below every key of the heap, or NONE
 };
 
 }  // namespace KorvaneServer::PathFind

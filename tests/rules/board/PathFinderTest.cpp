@@ -294,6 +294,7 @@ TEST(StepQueueTest, LeavesInTheOrderOfTheGeneralQueue) {
         {10003.01f, 3.01f, 3.0f, 3.02f, 10003.01f, 0.25f},
         {7.0f, 7.0f, 7.0f, 7.0f, 6.99f},
         {1e-30f, 0.0f, 1e30f, 1e-30f},
+        {5.0f, 4.0f, 3.0f, 2.0f, 1.0f, 6.0f, 0.5f},  // each below the least so far
     };
     for (const std::vector<float>& priorities : cases) {
         KorvaneServer::PathFind::StepQueue steps;
