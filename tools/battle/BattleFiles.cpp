@@ -19,11 +19,24 @@ namespace fs = std::filesystem;
 // A local battle: the player's team and the enemies'.
 constexpr int32_t LOCAL_BATTLE_TEAMS = 2;
 
+// A folder is told as one; the path is looked at for that only when it gives no file's bytes
+// (a folder reads as no regular file, or fails to open).
 Bytes ReadInput(const std::string& path, const char* missing) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) throw BattleClient::CommandRefused{path, "is a folder, not a file"};
-    std::optional<Bytes> bytes = ReadFileIfExists(path);
-    if (!bytes) throw BattleClient::CommandRefused{path, missing};
+    auto refuseFolder = [&path] {
+        std::error_code ec;
+        if (fs::is_directory(path, ec)) throw BattleClient::CommandRefused{path, "is a folder, not a file"};
+    };
+    std::optional<Bytes> bytes;
+    try {
+        bytes = ReadFileIfExists(path);
+    } catch (const std::exception&) {
+        refuseFolder();
+        throw;
+    }
+    if (!bytes) {
+        refuseFolder();
+        throw BattleClient::CommandRefused{path, missing};
+    }
     return std::move(*bytes);
 }
 

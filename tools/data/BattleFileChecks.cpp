@@ -49,7 +49,7 @@ std::string EventSignature(const QuestEventManager& script) {
 
 std::unique_ptr<QuestEventManager> ReadMissionScript(std::span<const uint8_t> bytes, size_t* read) {
     auto script = std::make_unique<QuestEventManager>(nullptr, nullptr);
-    MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
+    SpanStream stream(bytes);
     script->Load(stream);
     if (read) *read = static_cast<size_t>(stream.Position());
     return script;

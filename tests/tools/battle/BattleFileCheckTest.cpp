@@ -88,6 +88,12 @@ TEST_F(BattleFileCheckTest, AMissionScriptNoBattleCanBePlayedFromIsRefused) {
     };
     const std::vector<Case> cases = {
         {"missing", [&] { fs::remove(Script()); }, "missing: a battle without its mission script"},
+        {"a folder",
+         [&] {
+             fs::remove(Script());
+             fs::create_directory(Script());
+         },
+         "is a folder, not a file"},
         {"empty", [&] { korv::test::WriteTextFile(Script(), ""); }, "empty: a battle without its mission script"},
         {"version 0",
          [&] {
@@ -150,6 +156,8 @@ TEST_F(BattleFileCheckTest, ALevelNoBattleCanBePlayedOnIsRefusedBeforeAnyOtherFi
     }
     fs::remove(level);
     ExpectRefused(Run(), level, "no such level file");
+    fs::create_directory(level);
+    ExpectRefused(Run(), level, "is a folder, not a file");
 }
 
 TEST_F(BattleFileCheckTest, ASavedBattleNoBattleCanGoOnFromIsRefused) {
