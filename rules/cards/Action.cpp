@@ -127,8 +127,6 @@ void Action::Calculate() {
     _paramsCalculated = true;
 }
 
-ServerUnit* Action::FindTargetUnit() const { return _target ? _target->occupant() : nullptr; }
-
 ServerUnit* Action::FindTargetUnitOrSelf() const {
     if (ServerUnit* unit = FindTargetUnit()) return unit;
     if (_card && _card->weaponId == SELF_TARGET_EFFECT_INITIALIZER_CARD_ID) return _user;

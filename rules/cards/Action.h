@@ -11,6 +11,7 @@
 
 #include "data/serialization/Serializable.h"
 #include "data/tables/CardData.h"
+#include "rules/board/CellData.h"
 #include "rules/cards/CardActionMutableData.h"
 #include "rules/cards/ComputedInts.h"
 #include "rules/cards/ModifyParamEnums.h"
@@ -141,8 +142,8 @@ protected:
     virtual int32_t GetMaxParameter() const = 0;
     virtual int32_t GetParameterIndexForModifyByStatusPower() const = 0;
 
-    // The unit on the target cell, or null.
-    ServerUnit* FindTargetUnit() const;
+    // The unit on the target cell, or null. Every action's calculation and use asks it first.
+    ServerUnit* FindTargetUnit() const { return _target ? _target->occupant() : nullptr; }
     // The unit on the target cell; on an empty cell the user when the card's weapon
     // is SELF_TARGET_EFFECT_INITIALIZER_CARD_ID, else null.
     ServerUnit* FindTargetUnitOrSelf() const;

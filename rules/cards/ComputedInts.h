@@ -57,10 +57,14 @@ public:
         _heap.clear();
         Settle();
     }
-    // count ints of the value.
+    // count ints of the value. In place the whole room takes the value: a fill of a size known
+    // here is a few stores, one of the count only known at run time a call.
     void assign(size_t count, int32_t value) {
         Size(count);
-        std::fill_n(data(), count, value);
+        if (count <= IN_PLACE)
+            std::fill_n(_inPlace, IN_PLACE, value);
+        else
+            std::fill_n(_heap.data(), count, value);
     }
     void assign(const int32_t* first, const int32_t* last) {
         const auto count = static_cast<size_t>(last - first);

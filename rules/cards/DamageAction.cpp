@@ -86,7 +86,8 @@ void DamageAction::CalculateHits(ServerUnit* unit) {
 
 void DamageAction::OnUse() {
     ServerUnit* unit = FindTargetUnit();
-    if (!IsAlive(unit) || !unit->IsTargetable() || !CanDamage(*unit)) return;
+    // Most cells a splash covers hold no unit.
+    if (!unit || !IsAlive(unit) || !unit->IsTargetable() || !CanDamage(*unit)) return;
     if (Result(kRemoved) > 0) unit->DecreaseDefence(Result(kRemoved), true);
     // The computed ints stay as they are while the hits land, so the pass that lands them also
     // finds whether any of them deals damage.

@@ -63,9 +63,10 @@ void UseCardProcessor::CheckTriggerCards(ServerUnit* unit, std::span<CellData* c
     _triggersUsedCounter = 0;
     _triggersUsedCounterOnlyMove = 0;
     const auto isTrigger = [](const CardData* card) { return card && card->isTrigger; };
-    // The hand is copied (a trigger may change it) only when it holds a trigger card.
-    if (CheckUsingTriggerPosibility(_card, Trigger::TriggerSourceType::Hand) &&
-        std::any_of(unit->GetHand().begin(), unit->GetHand().end(), isTrigger)) {
+    // The hand is copied (a trigger may change it) only when it holds a trigger card, which most
+    // hands don't: that look goes first.
+    if (std::any_of(unit->GetHand().begin(), unit->GetHand().end(), isTrigger) &&
+        CheckUsingTriggerPosibility(_card, Trigger::TriggerSourceType::Hand)) {
         const std::vector<const CardData*> hand = unit->GetHand();
         for (const CardData* card : hand)
             if (card && card->isTrigger)

@@ -37,6 +37,7 @@ const std::vector<size_t> kLengths = {0, 1, 4, kInPlace - 1, kInPlace, kInPlace 
 
 TEST(ComputedIntsTest, HoldsEveryArrayItIsSetTo) {
     ComputedInts ints;
+    ComputedInts refilled;  // filled again at each length, across the border both ways
     for (size_t length : kLengths) {
         const std::vector<int32_t> want = Ints(length);
         ints.assign(want.data(), want.data() + want.size());
@@ -49,6 +50,19 @@ TEST(ComputedIntsTest, HoldsEveryArrayItIsSetTo) {
         ComputedInts filled;
         filled.assign(length, -7);
         EXPECT_EQ(Held(filled), std::vector<int32_t>(length, -7)) << "filled " << length;
+        const auto fill = static_cast<int32_t>(length) - 50;
+        refilled.assign(length, fill);
+        EXPECT_EQ(Held(refilled), std::vector<int32_t>(length, fill)) << "filled again " << length;
+        // Growing after a fill zeroes the new ints, and a push adds just the one.
+        ComputedInts grown;
+        grown.assign(length, fill);
+        grown.resize(length + 2);
+        std::vector<int32_t> wantGrown(length, fill);
+        wantGrown.resize(length + 2, 0);
+        EXPECT_EQ(Held(grown), wantGrown) << "grown after a fill of " << length;
+        grown.push_back(3);
+        wantGrown.push_back(3);
+        EXPECT_EQ(Held(grown), wantGrown) << "pushed after a fill of " << length;
 
         ComputedInts pushed;
         for (int32_t value : want) pushed.push_back(value);
