@@ -38,7 +38,7 @@ public:
     DeckEffortEquilizerController(DeckEffortEquilizerView* deckEffortEquilizerView, const T* deckEffortEquilizerItemPrefab,
                                   int32_t maxEquilizerValueAmount, float animationsDuration)
         : _deckEffortEquilizerView(deckEffortEquilizerView),
-          _deckEffortEquilizerItemPrefab(const_cast<T*>(deckEffortEquilizerItemPrefab)),
+          _deckEffortEquilizerItemPrefab(deckEffortEquilizerItemPrefab),
           _maxEquilizerValueAmount(maxEquilizerValueAmount),
           _animationsDuration(animationsDuration) {}
     ~DeckEffortEquilizerController() { Clear(); }
@@ -81,7 +81,7 @@ private:
     korv::Dictionary<const EffortRange*, int32_t> _effortCardsAmount;
     korv::Dictionary<const EffortRange*, korv::engine::Ref<T>> _equilizerItemViews;
     bool _isInited = false;
-    korv::engine::Ref<T> _deckEffortEquilizerItemPrefab;
+    korv::engine::Ref<const T> _deckEffortEquilizerItemPrefab;
     int32_t _maxEquilizerValueAmount;
     float _animationsDuration;
     // The ranges the maps name.
