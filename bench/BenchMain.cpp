@@ -133,6 +133,10 @@ const std::vector<Goal> kGoals = {
      Measure::Seconds, 0.005 * 0.0167},
     {"move logic walk (8 waypoints, 10 non-main replays beside): 1% of 16.7 ms", "BM_MoveLogicWalkFrame",
      nullptr, Measure::Seconds, 0.01 * 0.0167},
+    {"deck collection rebuilt from 500 owned cards and filtered: a quarter of 16.7 ms", "BM_DeckCollectionRebuild",
+     nullptr, Measure::Seconds, 0.25 * 0.0167},
+    {"deck autofill from 500 owned cards: a quarter of 16.7 ms", "BM_DeckAutoFill", nullptr, Measure::Seconds,
+     0.25 * 0.0167},
 #endif
 };
 
