@@ -87,8 +87,10 @@ void ServerRequest::Execute(std::shared_ptr<AbstractOperation> operation, Respon
 void ServerRequest::Dispatch(std::shared_ptr<AbstractOperation> operation, ResponseListener listener,
                              bool isGameOperation) {
     if (isOfflinePlay) {
-        // Offline only the scene listener sees the answer.
+        // Offline the listener waits for the in-process answer as it would for the server's;
+        // a request without one (every battle command) leaves no entry.
         InstallLocalBattleHooks();
+        if (listener) LocalSetOneTimeResponseListener(std::move(listener), operation->requestUID, operation);
         _delayedRequests.push_back({LOCAL_REQUEST_DELAY, std::move(operation), _parkedCount++, isGameOperation});
         return;
     }
@@ -141,6 +143,16 @@ void ServerRequest::ClearOneTimeResponseListener() {
     std::lock_guard lock(_requestsMapLock);
     _requestsMap.Clear();
     g_listenerEntries.store(0, std::memory_order_release);
+}
+
+void ServerRequest::DropParkedRequests() {
+    std::lock_guard lock(_requestsMapLock);
+    for (const DelayedRequest& parked : _delayedRequests) {
+        const RequestResponse* entry = parked.request ? _requestsMap.Find(parked.request->requestUID) : nullptr;
+        if (entry && entry->request == parked.request) _requestsMap.Remove(parked.request->requestUID);
+    }
+    g_listenerEntries.store(_requestsMap.Count(), std::memory_order_release);
+    _delayedRequests.clear();
 }
 
 size_t ServerRequest::PendingRequestsCount() {
