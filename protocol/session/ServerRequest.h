@@ -434,6 +434,9 @@ private:
     static void InstallLocalBattleHooks();
     // Offline: forgets the parked operations and the listeners waiting for them.
     static void DropParkedRequests();
+    // A parked request's answer: the game service's (LocalGameService), else its
+    // local answer; null for one the service refused (logged, its listener dropped).
+    static std::shared_ptr<AbstractResponse> AnswerInProcess(AbstractOperation& request);
     // Offline: the operation waits for LocalUpdate; otherwise it goes out (Execute's paths).
     static void Dispatch(std::shared_ptr<AbstractOperation> operation, ResponseListener listener, bool isGameOperation);
     static void ResetOnlineForTests();
