@@ -14,6 +14,11 @@ namespace {
 
 std::unique_ptr<Service::GameService> g_service;
 
+// The service of the current persistent folder when the session has one.
+Service::GameService* Existing() {
+    return g_service && g_service->Store().Folder() == korv::Files::PersistentDataPath() ? g_service.get() : nullptr;
+}
+
 std::unique_ptr<GameData::AccountData> AccountOf(korv::Stream& stream) {
     return std::make_unique<GameData::AccountData>(stream);
 }
@@ -40,7 +45,7 @@ class ServiceKeepingPlayer : public LocalUser {
 public:
     void SendServerEvent(std::shared_ptr<Events::AbstractEvent> e) override {
         if (const auto* completed = dynamic_cast<const Events::MissionCompletedEvent*>(e.get()); completed && completed->reward)
-            if (Service::GameService* service = LocalGameService::Get()) service->GrantMissionReward(*completed->reward);
+            if (Service::GameService* service = Existing()) service->GrantMissionReward(*completed->reward);
         LocalUser::SendServerEvent(std::move(e));
     }
 };
@@ -62,8 +67,7 @@ Service::GameService* LocalGameService::Get() {
 }
 
 std::optional<Service::ServiceAnswer> LocalGameService::Answer(const Operations::AbstractOperation& request) {
-    const bool exists = g_service && g_service->Store().Folder() == korv::Files::PersistentDataPath();
-    if (!exists && !Service::GameService::Answers(request.operationCode())) return std::nullopt;
+    if (!Existing() && !Service::GameService::Answers(request.operationCode())) return std::nullopt;
     Service::GameService* service = Get();
     return service ? service->Answer(request) : std::nullopt;
 }

@@ -25,8 +25,9 @@ struct LocalGameService {
     // Forgets the service (tests; a changed persistent folder makes a new one anyway).
     static void Drop();
     // The local battle's player: its events go to the scene as a LocalUser's, and
-    // the reward of a battle it completed is the service's account's too, as a
-    // server's battle grants it to the account the server keeps.
+    // the reward of a battle it completed is the service's account's too (when the
+    // session has a service: a battle played alone keeps no account of the
+    // server's), as a server's battle grants it to the account the server keeps.
     static std::shared_ptr<AbstractUser> BattlePlayer();
 };
 

@@ -18,6 +18,7 @@
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
 #include "protocol/messages/IPhotonListener.h"
+#include "protocol/messages/events/MissionCompletedEvent.h"
 #include "protocol/messages/operations/ModifyDeckRequest.h"
 #include "protocol/service/ServiceCases.h"
 #include "protocol/session/LocalGameService.h"
@@ -141,6 +142,32 @@ TEST_F(GameServiceOfflineTest, TheServiceStartsFromTheLocalAccountFileAndKeepsIt
     std::filesystem::remove(dir.File(UtilitesFiles::ACCOUNT_FILE_NAME));
     LocalGameService::Drop();
     EXPECT_EQ(LocalGameService::Get()->Account().GetDeck(1)->GetCardsCount(), 1);
+}
+
+// As a server's battle does, the local battle grants its reward to the account the
+// service keeps, while its events reach the scene as before; a battle played with
+// no service in the session keeps none.
+TEST_F(GameServiceOfflineTest, TheLocalBattlesRewardIsTheServiceAccountsToo) {
+    class Events : public SceneListener {
+    public:
+        using SceneListener::SceneListener;
+        void OnServerEvent(std::shared_ptr<KorvaneServer::Events::AbstractEvent>) override { ++events; }
+        int events = 0;
+    } events{callbacks};
+    ServerRequest::SetPhotonListener(&events);
+    KorvaneServer::Events::MissionCompletedEvent::Reward reward;
+    reward.cash = std::vector<int32_t>{100, 0, 0, 0, 0};
+    const auto completed = [&] { return std::make_shared<KorvaneServer::Events::MissionCompletedEvent>(reward, 0, 0, 0, -1, -1); };
+
+    LocalGameService::BattlePlayer()->SendServerEvent(completed());
+    EXPECT_EQ(events.events, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.File(GameService::ACCOUNT_FILE_NAME)));
+
+    const int32_t credits = LocalGameService::Get()->Account().cash[0];
+    LocalGameService::BattlePlayer()->SendServerEvent(completed());
+    EXPECT_EQ(events.events, 2);
+    EXPECT_EQ(LocalGameService::Get()->Account().cash[0], credits + 100);
+    ExpectFolderHolds(dir.Path(), LocalGameService::Get()->Account(), LocalGameService::Get()->State());
 }
 
 TEST_F(GameServiceOfflineTest, AParkedRequestIsNotSentAgainWhenItsRepeatPeriodPasses) {
