@@ -489,6 +489,7 @@ void TestServer::OnRequest(const std::shared_ptr<Session>& session, Frame& frame
     {
         std::lock_guard lock(mutex_);
         if (Script* found = scripts_.Find(ScriptKey(request.role, request.code))) script = *found;
+        request.scripted = script.answer || script.handler;
         int* uidDrops = request.uid ? droppedUids_.Find(*request.uid) : nullptr;
         if (uidDrops && *uidDrops > 0) {
             --*uidDrops;

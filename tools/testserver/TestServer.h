@@ -58,6 +58,7 @@ struct RecordedRequest {
     std::optional<int64_t> uid;  // key 250, when it holds a long
     DataTable table;
     bool dropped = false;  // recorded, but neither handled nor answered
+    bool scripted = false;  // its role and code have a scripted answer or handler
 };
 
 using AnswerHandler = std::function<ServerAnswer(const RecordedRequest&)>;
