@@ -24,9 +24,15 @@ using KorvaneServer::Service::GameService;
 
 constexpr int kRequests = 10000;
 
-// A folder of its own for the run, gone afterwards.
+// A folder of its own for the run, gone afterwards: in memory where the system
+// has such a folder, so that both sides measure their work, not the disk's flushes.
+fs::path BenchRoot() {
+    std::error_code ec;
+    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 struct BenchFolder {
-    fs::path path = fs::temp_directory_path() / ("korvane-game-service-bench-" + std::to_string(::getpid()));
+    fs::path path = BenchRoot() / ("korvane-game-service-bench-" + std::to_string(::getpid()));
     BenchFolder() { fs::create_directories(path); }
     ~BenchFolder() {
         std::error_code ignored;

@@ -28,15 +28,6 @@ std::unique_ptr<AccountData> AccountOf(const Bytes& record) {
     return std::make_unique<AccountData>(stream);
 }
 
-ServerAnswer Stamped(DataTable table, const RecordedRequest& request) {
-    ServerAnswer answer;
-    answer.table = std::move(table);
-    answer.table.Set(kServerTimeKey, Value(ServerTimeMillis()));
-    if (request.uid) answer.table.Set(kRequestUidKey, Value(*request.uid));
-    else answer.table.Remove(kRequestUidKey);
-    return answer;
-}
-
 ServerAnswer AnswerOf(const ServiceAnswer& service, const RecordedRequest& request) {
     if (service.Refused()) {
         ServerAnswer refused = Stamped({}, request);

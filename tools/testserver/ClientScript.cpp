@@ -80,15 +80,8 @@ DataTable SpecialMessagesTable() {
 }
 
 // Answers with the table, stamped with the request's UID and the server time.
-AnswerHandler Stamped(DataTable table) {
-    return [table = std::move(table)](const RecordedRequest& request) {
-        ServerAnswer answer;
-        answer.table = table;
-        answer.table.Set(kServerTimeKey, Value(ServerTimeMillis()));
-        if (request.uid) answer.table.Set(kRequestUidKey, Value(*request.uid));
-        else answer.table.Remove(kRequestUidKey);
-        return answer;
-    };
+AnswerHandler StampedBy(DataTable table) {
+    return [table = std::move(table)](const RecordedRequest& request) { return Stamped(table, request); };
 }
 
 uint8_t Code(OperationCodes code) { return static_cast<uint8_t>(code); }
@@ -96,17 +89,17 @@ uint8_t Code(OperationCodes code) { return static_cast<uint8_t>(code); }
 }  // namespace
 
 void InstallLoginScript(TestServer& server, const std::string& gameServerAddress) {
-    server.SetHandler(kLoginRole, Code(OperationCodes::Login), Stamped(LoginTable(gameServerAddress)));
-    server.SetHandler(kGameRole, Code(OperationCodes::InfoEvents), Stamped(InfoEventsTable()));
+    server.SetHandler(kLoginRole, Code(OperationCodes::Login), StampedBy(LoginTable(gameServerAddress)));
+    server.SetHandler(kGameRole, Code(OperationCodes::InfoEvents), StampedBy(InfoEventsTable()));
     server.SetHandler(kGameRole, Code(OperationCodes::LobbySpecialMessages), [](const RecordedRequest& request) {
-        return Stamped(SpecialMessagesTable())(request);
+        return Stamped(SpecialMessagesTable(), request);
     });
 }
 
 void InstallClientScript(TestServer& server, const ClientScript& script) {
     InstallLoginScript(server, script.gameServerAddress);
-    server.SetHandler(kGameRole, Code(OperationCodes::Authorize), Stamped(AuthorizationTable(script)));
-    server.SetHandler(kGameRole, Code(OperationCodes::GetPersonalTournaments), Stamped(PersonalTournamentsTable()));
+    server.SetHandler(kGameRole, Code(OperationCodes::Authorize), StampedBy(AuthorizationTable(script)));
+    server.SetHandler(kGameRole, Code(OperationCodes::GetPersonalTournaments), StampedBy(PersonalTournamentsTable()));
 }
 
 std::string CurrentRegistrationDate() {

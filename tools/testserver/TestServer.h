@@ -63,6 +63,10 @@ struct RecordedRequest {
 
 using AnswerHandler = std::function<ServerAnswer(const RecordedRequest&)>;
 
+// An answer of return code 0 with the table, stamped with the request's UID (none
+// when the request had none) and the server time.
+ServerAnswer Stamped(DataTable table, const RecordedRequest& request);
+
 // Work the server's thread does beside its script: requests it answers itself,
 // answers it adds to, connections that closed, and a tick every few milliseconds.
 // Every call comes on the server's thread.
