@@ -55,11 +55,10 @@ public:
 std::shared_ptr<AbstractUser> LocalGameService::BattlePlayer() { return std::make_shared<ServiceKeepingPlayer>(); }
 
 Service::GameService* LocalGameService::Get() {
-    const std::string folder = korv::Files::PersistentDataPath();
-    if (g_service && g_service->Store().Folder() == folder) return g_service.get();
+    if (Service::GameService* existing = Existing()) return existing;
     g_service.reset();
     try {
-        g_service = std::make_unique<Service::GameService>(Service::ServiceStore(folder), &Seed);
+        g_service = std::make_unique<Service::GameService>(Service::ServiceStore(korv::Files::PersistentDataPath()), &Seed);
     } catch (const std::exception& e) {
         Log::Error(std::string("Offline: no game service: ") + e.what());
     }
