@@ -73,6 +73,8 @@ const std::vector<Goal> kGoals = {
     {"200,000-row table decoding vs read() of its file", "BM_DecodeLargeTable", "BM_ReadLargeTableFile", Measure::Time,
      4.0},
     {"sample folder load vs reading its files", "BM_LoadSampleFolder", "BM_ReadSampleFolderFiles", Measure::Time, 1.5},
+    {"10,000 deck rewrites through the game service, each saved, vs as many account writes",
+     "BM_GameServiceModifyDeckSaved/iterations:10000", "BM_AccountRecordWrites/iterations:10000", Measure::Time, 1.5},
     {"sample folder load and its digests vs reading its files", "BM_LoadSampleFolderAndDigests",
      "BM_ReadSampleFolderFiles", Measure::Time, 1.5},
     {"card catalogue build, chains of 500 vs chains of 5 (5,000 cards)", "BM_CardCacheBuild/500", "BM_CardCacheBuild/5",

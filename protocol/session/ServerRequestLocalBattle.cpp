@@ -11,6 +11,7 @@
 #include "data/serialization/BinaryWriter.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/session/LocalBattleFiles.h"
+#include "protocol/session/LocalGameService.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/engine/AbstractUser.h"
 #include "rules/engine/MissionBattle.h"
@@ -49,7 +50,7 @@ void ServerRequest::CheckLocalGameCreated(const MissionParams& params) {
     std::unique_ptr<korv::Stream> saved = UtilitesFiles::OpenPersistentFileInput(savedName);
     // Both sides are this process's: the scene plays the opponent itself.
     _serverGameLogic = BuildMissionBattle(
-        missionData.get(), -1, std::make_shared<LocalUser>(),
+        missionData.get(), -1, LocalGameService::BattlePlayer(),
         [](ServerGameLogic&) { return std::make_shared<LocalUser>(); }, {*level, script.get(), saved.get()});
 
     randomNumbers() = _serverGameLogic->randomNumbers;
