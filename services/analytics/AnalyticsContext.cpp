@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "account/UtilitesAccount.h"
 #include "core/DeviceCulture.h"
+#include "core/GameUtilsCore.h"
 #include "core/Numbers.h"
 #include "core/TextFormat.h"
 #include "core/TextUtils.h"
@@ -27,6 +29,10 @@ std::string WithDeviceMark(std::string text) {
 KorvaneServer::GameData::AccountData* SignedInAccount() { return KorvaneServer::ServerRequest::account(); }
 
 std::string SceneName() { return ApplicationWrapper::loadedLevelName(); }
+
+std::string PveProgress() { return UtilitesAccount::GetPVEProgress(); }
+
+int64_t ServerSeconds() { return GameUtilsCore::CurrentServerTime() / 1000; }
 
 std::string Setting(const char* name) {
     const char* value = std::getenv(name);

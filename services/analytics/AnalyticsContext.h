@@ -10,10 +10,17 @@
 
 namespace korv::analytics {
 
+// The scene of the first tutorial battle.
+inline constexpr const char* kFirstBattleScene = "0_01_jungle";
+
 // The signed-in account, or none.
 KorvaneServer::GameData::AccountData* SignedInAccount();
 // The loaded scene (index 0 of the loaded scenes).
 std::string SceneName();
+// The scene of the signed-in account's furthest campaign mission; empty without one.
+std::string PveProgress();
+// The server clock in whole seconds.
+int64_t ServerSeconds();
 // An environment setting; empty when unset.
 std::string Setting(const char* name);
 // A store currency code trimmed and in upper case.

@@ -8,25 +8,25 @@
 
 namespace {
 
-using Values = korv::Dictionary<std::string, std::string>;
+using AttributionValues = korv::Dictionary<std::string, std::string>;
 
-korv::analytics::IAttributionService& Service() { return korv::analytics::AnalyticsProviders::Attribution(); }
+korv::analytics::IAttributionService& AttributionService() { return korv::analytics::AnalyticsProviders::Attribution(); }
 
-void Track(const std::string& name, Values values) {
+void TrackAttribution(const std::string& name, AttributionValues values) {
     AttributionHelper::Init();
-    Service().TrackEvent(name, values);
+    AttributionService().TrackEvent(name, values);
 }
 
 // An event whose only value is a revenue of "0".
-void TrackMilestone(const std::string& name) { Track(name, {{"af_revenue", "0"}}); }
+void TrackMilestone(const std::string& name) { TrackAttribution(name, {{"af_revenue", "0"}}); }
 
 }  // namespace
 
 void AttributionHelper::Init() {
     if (_isInited) return;
-    if (!_accountId.empty()) Service().SetCustomerUserId(_accountId);
-    Service().Start(korv::analytics::Setting("KORVANE_ATTRIBUTION_KEY"));
-    Service().StartMeasuring();
+    if (!_accountId.empty()) AttributionService().SetCustomerUserId(_accountId);
+    AttributionService().Start(korv::analytics::Setting("KORVANE_ATTRIBUTION_KEY"));
+    AttributionService().StartMeasuring();
     _isInited = true;
 }
 
@@ -43,15 +43,15 @@ void AttributionHelper::OnHandleAuthorizationResponse() { CheckUserAccount(true)
 
 void AttributionHelper::OnPurchase(const korv::engine::Product& product, float price) {
     Init();
-    Service().SetCurrencyCode(product.metadata.isoCurrencyCode);
-    Service().TrackEvent("af_purchase", Values{{"af_content_id", product.id},
+    AttributionService().SetCurrencyCode(product.metadata.isoCurrencyCode);
+    AttributionService().TrackEvent("af_purchase", AttributionValues{{"af_content_id", product.id},
                                                {"af_currency", product.metadata.isoCurrencyCode},
                                                {"af_revenue", korv::analytics::DeviceNumberText(price)},
                                                {"af_quantity", "1"}});
 }
 
 void AttributionHelper::OnLevelAchieved(int32_t level, ArmorType armorType) {
-    Track("af_level_achieved",
+    TrackAttribution("af_level_achieved",
           {{"af_level", korv::IntToString(level)}, {"af_armortype", korv::EnumToString(armorType)}, {"af_revenue", "0"}});
 }
 
@@ -60,7 +60,7 @@ void AttributionHelper::OnLevelEnd(const std::string& /*levelName*/, bool /*vict
 }
 
 void AttributionHelper::OnTutorialCompletePointReached() {
-    Track("af_tutorial_complete", {{"af_tutorial_id", "point_reached"}, {"af_revenue", "0"}});
+    TrackAttribution("af_tutorial_complete", {{"af_tutorial_id", "point_reached"}, {"af_revenue", "0"}});
 }
 
 void AttributionHelper::OnMissionComplete(int32_t chapter, int32_t missionIndex) {
@@ -76,7 +76,7 @@ void AttributionHelper::OnMateShown() { TrackMilestone("af_mate_offer_shown"); }
 void AttributionHelper::OnStarterPackShown() { TrackMilestone("af_starter_pack_shown"); }
 
 void AttributionHelper::OnOfferShown(const std::string& offerId) {
-    Track("af_offer_shown", {{"af_offer_name", offerId}, {"af_revenue", "0"}});
+    TrackAttribution("af_offer_shown", {{"af_offer_name", offerId}, {"af_revenue", "0"}});
 }
 
 void AttributionHelper::OnHawkOfferShown() { TrackMilestone("af_hawk_offer_shown"); }

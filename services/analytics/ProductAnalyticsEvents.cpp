@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "account/AccountUtils.h"
-#include "core/GameUtilsCore.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
 #include "core/Preferences.h"
@@ -19,63 +18,55 @@
 using korv::analytics::AnalyticsValue;
 using KorvaneServer::ServerRequest;
 using KorvaneServer::GameData::AccountUtils;
-using Priority = ProductAnalyticsHelper::EventPriority;
 
 namespace {
 
+using ProductPriority = ProductAnalyticsHelper::EventPriority;
 constexpr const char* kSkullsTimerKey = "skulls_timer";
-constexpr const char* kFirstBattleScene = "0_01_jungle";
-
-ProductAnalyticsHelper::Properties& Params() { return ProductAnalyticsHelper::_eventParams; }
-void Put(const std::string& name, AnalyticsValue value) { Params().Set(name, std::move(value)); }
-void Send(const std::string& name, Priority priority) { ProductAnalyticsHelper::LogEvent(name, Params(), priority); }
-int64_t Int(int32_t value) { return value; }
-
-int64_t ServerSeconds() { return GameUtilsCore::CurrentServerTime() / 1000; }
 
 }  // namespace
 
 void ProductAnalyticsHelper::OnTutorialComplete(const std::string& tutorialId) {
-    LogEvent("Tutorial", "step_name", tutorialId, Priority::High);
+    LogEvent("Tutorial", "step_name", tutorialId, ProductPriority::High);
 }
 
 void ProductAnalyticsHelper::OnSpecialOfferScreenOpen(const std::string& offerId) {
-    LogEvent("Offer_Open", "id", offerId, Priority::High);
+    LogEvent("Offer_Open", "id", offerId, ProductPriority::High);
 }
 
 void ProductAnalyticsHelper::OnSpecialOfferBought(const std::string& offerId) {
-    LogEvent("Offer_Buy", "id", offerId, Priority::High);
+    LogEvent("Offer_Buy", "id", offerId, ProductPriority::High);
 }
 
 void ProductAnalyticsHelper::OnGiftBoxAction(const std::string& action) {
-    LogEvent("Gift_Box_" + action, Priority::Middle);
+    LogEvent("Gift_Box_" + action, ProductPriority::Middle);
 }
 
 void ProductAnalyticsHelper::OnBundlesDownloadEvent(const std::string& sceneName, const std::string& eventName) {
-    Params().Clear();
-    Put("event", eventName);
-    Put("scene", sceneName);
-    Put("network_type", korv::analytics::NetworkTypeName());
-    Send("Bundles_Download", Priority::Middle);
+    _eventParams.Clear();
+    AddParam("event", eventName);
+    AddParam("scene", sceneName);
+    AddParam("network_type", korv::analytics::NetworkTypeName());
+    SendParams("Bundles_Download", ProductPriority::Middle);
 }
 
 void ProductAnalyticsHelper::OnApplicationFocusWhileLoadingBundles(const std::string& sceneName, float totalSize,
                                                                    float progress, bool focus, float timeDeltaInSecs) {
-    Params().Clear();
-    Put("scene", sceneName);
-    Put("total_size", UtilitesCore::BytesToMbString(totalSize));
-    Put("progress", korv::analytics::DevicePercentText(progress));
-    Put("focus", std::string(korv::BoolToString(focus)));
-    Put("time_in_secs", korv::analytics::DeviceFixedTwo(timeDeltaInSecs));
-    Put("network_type", korv::analytics::NetworkTypeName());
-    Send("Focus_Downloading", Priority::Low);
+    _eventParams.Clear();
+    AddParam("scene", sceneName);
+    AddParam("total_size", UtilitesCore::BytesToMbString(totalSize));
+    AddParam("progress", korv::analytics::DevicePercentText(progress));
+    AddParam("focus", std::string(korv::BoolToString(focus)));
+    AddParam("time_in_secs", korv::analytics::DeviceFixedTwo(timeDeltaInSecs));
+    AddParam("network_type", korv::analytics::NetworkTypeName());
+    SendParams("Focus_Downloading", ProductPriority::Low);
 }
 
 void ProductAnalyticsHelper::OnApplicationLoadBundleError(const std::string& bundleName) {
-    Params().Clear();
-    Put("bundle", bundleName);
-    Put("network_type", korv::analytics::NetworkTypeName());
-    Send("Bundle_Download_Error", Priority::Low);
+    _eventParams.Clear();
+    AddParam("bundle", bundleName);
+    AddParam("network_type", korv::analytics::NetworkTypeName());
+    SendParams("Bundle_Download_Error", ProductPriority::Low);
 }
 
 void ProductAnalyticsHelper::OnLevelUp(ArmorType armorType, bool isGlobalLevelup) {
@@ -83,11 +74,11 @@ void ProductAnalyticsHelper::OnLevelUp(ArmorType armorType, bool isGlobalLevelup
     const AccountData* account = korv::analytics::SignedInAccount();
     if (!account) return;
     const auto armor = static_cast<size_t>(armorType);
-    Params().Clear();
-    Put("level", Int(armor < account->armorLevels.size() ? account->armorLevels[armor] : 0));
-    Put("armor_type", korv::EnumToString(armorType));
-    Send("Armor_Level_Up", Priority::Middle);
-    if (isGlobalLevelup) LogEvent("Level_Up", "level", Int(account->ArmorMaxLevel()), Priority::Middle);
+    _eventParams.Clear();
+    AddParam("level", int64_t{armor < account->armorLevels.size() ? account->armorLevels[armor] : 0});
+    AddParam("armor_type", korv::EnumToString(armorType));
+    SendParams("Armor_Level_Up", ProductPriority::Middle);
+    if (isGlobalLevelup) LogEvent("Level_Up", "level", int64_t{account->ArmorMaxLevel()}, ProductPriority::Middle);
 }
 
 void ProductAnalyticsHelper::OnMissionStart(PlayerRating type, const std::string& name,
@@ -108,8 +99,8 @@ void ProductAnalyticsHelper::OnMission(PlayerRating type, const std::string& nam
     }
     const AccountData* account = korv::analytics::SignedInAccount();
     if (!account) return;
-    Params().Clear();
-    Put("armour", korv::EnumToString(account->selectedArmor));
+    _eventParams.Clear();
+    AddParam("armour", korv::EnumToString(account->selectedArmor));
     if (!account->selectedMates.empty()) {
         for (size_t k = 1; k <= 2; ++k) {
             const bool has = k <= account->selectedMates.size();
@@ -120,8 +111,8 @@ void ProductAnalyticsHelper::OnMission(PlayerRating type, const std::string& nam
             } catch (const std::exception& e) {
                 Log::Error(e);
             }
-            Put("mate" + std::to_string(k), has ? korv::EnumToString(mate) : std::string("None"));
-            Put("mate" + std::to_string(k) + "level", Int(level));
+            AddParam("mate" + std::to_string(k), has ? korv::EnumToString(mate) : std::string("None"));
+            AddParam("mate" + std::to_string(k) + "level", int64_t{level});
         }
     }
     const bool pvpGame = ServerRequest::IsPvp();
@@ -129,47 +120,47 @@ void ProductAnalyticsHelper::OnMission(PlayerRating type, const std::string& nam
     std::string prefix;
     if (type == PlayerRating::PvEMatches || type == PlayerRating::PvPMatches) {
         const bool pve = type == PlayerRating::PvEMatches;
-        Put("level_name", name);
+        AddParam("level_name", name);
         prefix = pve ? "PVE_" : "PVP_";
-        if (!start) Put("result", pve ? win : (reward && reward->ratingChange >= 1));
+        if (!start) AddParam("result", pve ? win : (reward && reward->ratingChange >= 1));
     } else if (type == PlayerRating::SurvivalMatches) {
-        Put("map_name", korv::IntToString(AnalyticsHelper::GetSurvivalTopologyIndex(script)));
+        AddParam("map_name", korv::IntToString(AnalyticsHelper::GetSurvivalTopologyIndex(script)));
         prefix = "SM_";
         if (!start) {
             const size_t completed = reward && reward->completedChallenges ? reward->completedChallenges->size() : 0;
-            Put("wave_num", static_cast<int64_t>(completed) + 1);
+            AddParam("wave_num", static_cast<int64_t>(completed) + 1);
         }
     }
-    if (start && pvpGame) Put("matchmaking_time", Int(_PvPSearchTimeInSeconds));
+    if (start && pvpGame) AddParam("matchmaking_time", int64_t{_PvPSearchTimeInSeconds});
     const std::string event = prefix + (start ? startSuffix : std::string("Complete"));
-    Send(event, event == "PVE_Complete" ? Priority::Middle : Priority::Low);
+    SendParams(event, event == "PVE_Complete" ? ProductPriority::Middle : ProductPriority::Low);
 }
 
 void ProductAnalyticsHelper::OnSkullsModeStart() {
     korv::analytics::AnalyticsProviders::Product().AddToUserProperty("skulls_progress", 1);
     korv::Preferences& preferences = korv::Preferences::Current();
-    preferences.SetString(kSkullsTimerKey, korv::IntToString(ServerSeconds()));
+    preferences.SetString(kSkullsTimerKey, korv::IntToString(korv::analytics::ServerSeconds()));
     preferences.Save();
 }
 
 void ProductAnalyticsHelper::OnSkullsModeComplete(const QuestEventManager* script) {
     const std::optional<int64_t> started =
         korv::analytics::ParseInt64(korv::Preferences::Current().GetString(kSkullsTimerKey));
-    const int64_t minutes = started ? (ServerSeconds() - *started) / 60 : 0;
-    Params().Clear();
-    Put("kills", Int(script ? script->GetGlobalParameterValueByName("Total_counter") : 0));
-    Put("time_in_mins", minutes);
+    const int64_t minutes = started ? (korv::analytics::ServerSeconds() - *started) / 60 : 0;
+    _eventParams.Clear();
+    AddParam("kills", int64_t{script ? script->GetGlobalParameterValueByName("Total_counter") : 0});
+    AddParam("time_in_mins", minutes);
     FillCommonParametersForSkullsMode();
-    Send("Skulls_Mode_Complete", Priority::High);
+    SendParams("Skulls_Mode_Complete", ProductPriority::High);
 }
 
-void ProductAnalyticsHelper::OnPvPMathcmakingStart() { LogEvent("PVP_matchmaking_start", Priority::Low); }
+void ProductAnalyticsHelper::OnPvPMathcmakingStart() { LogEvent("PVP_matchmaking_start", ProductPriority::Low); }
 
 void ProductAnalyticsHelper::OnBrokenCardSaved(int32_t cardId, int32_t credits) {
-    Params().Clear();
-    Put("card", Int(cardId));
-    Put("credits", Int(credits));
-    Send("Card_Saved", Priority::High);
+    _eventParams.Clear();
+    AddParam("card", int64_t{cardId});
+    AddParam("credits", int64_t{credits});
+    SendParams("Card_Saved", ProductPriority::High);
 }
 
 void ProductAnalyticsHelper::OnBoosterOpen(const std::vector<int32_t>& countsByRarity) {
@@ -178,85 +169,85 @@ void ProductAnalyticsHelper::OnBoosterOpen(const std::vector<int32_t>& countsByR
         Log::Error("Booster_Open: " + std::to_string(countsByRarity.size()) + " rarity counts, 5 needed");
         return;
     }
-    Params().Clear();
-    for (size_t i = 0; i < std::size(names); ++i) Put(names[i], Int(countsByRarity[i]));
-    Send("Booster_Open", Priority::Middle);
+    _eventParams.Clear();
+    for (size_t i = 0; i < std::size(names); ++i) AddParam(names[i], int64_t{countsByRarity[i]});
+    SendParams("Booster_Open", ProductPriority::Middle);
 }
 
 void ProductAnalyticsHelper::OnSubscriptionOfferBuy(int32_t subscriptionId, const std::string& playerProgress,
                                                     int32_t totalBuysAmount, int32_t minutesAfterFirstShow) {
-    Params().Clear();
-    Put("subscription_id", Int(subscriptionId));
-    Put("player_progress", playerProgress);
-    Put("total_buys_amount", Int(totalBuysAmount));
-    Put("minutes_after_first_show_to_buy", Int(minutesAfterFirstShow));
-    Send("Subscription_Offer_Buy", Priority::High);
+    _eventParams.Clear();
+    AddParam("subscription_id", int64_t{subscriptionId});
+    AddParam("player_progress", playerProgress);
+    AddParam("total_buys_amount", int64_t{totalBuysAmount});
+    AddParam("minutes_after_first_show_to_buy", int64_t{minutesAfterFirstShow});
+    SendParams("Subscription_Offer_Buy", ProductPriority::High);
 }
 
 void ProductAnalyticsHelper::OnSubscriptionOfferOpen(int32_t subscriptionId) {
-    LogEvent("Subscription_Offer_Open", "subscription_id", Int(subscriptionId), Priority::High);
+    LogEvent("Subscription_Offer_Open", "subscription_id", int64_t{subscriptionId}, ProductPriority::High);
 }
 
 void ProductAnalyticsHelper::OnSubscriptionOfferRewardRecieve(int32_t subscriptionId, int32_t stepNumber,
                                                               const std::string& time) {
-    Params().Clear();
-    Put("subscription_id", Int(subscriptionId));
-    Put("step_number", Int(stepNumber));
-    Put("time", time);
-    Send("Subscription_Offer_Reward_Recieve", Priority::High);
+    _eventParams.Clear();
+    AddParam("subscription_id", int64_t{subscriptionId});
+    AddParam("step_number", int64_t{stepNumber});
+    AddParam("time", time);
+    SendParams("Subscription_Offer_Reward_Recieve", ProductPriority::High);
 }
 
 void ProductAnalyticsHelper::OnPermissionAction(PermissionAction action, const std::string& permissionType) {
-    Params().Clear();
-    Put("type", permissionType);
-    Put("system", korv::engine::SystemInfo::operatingSystem());
-    Send("Permission_" + korv::EnumToString(action), Priority::Middle);
+    _eventParams.Clear();
+    AddParam("type", permissionType);
+    AddParam("system", korv::engine::SystemInfo::operatingSystem());
+    SendParams("Permission_" + korv::EnumToString(action), ProductPriority::Middle);
 }
 
 void ProductAnalyticsHelper::OnEULAAction(EULAAction action) {
-    LogEvent("EULA_" + korv::EnumToString(action), Priority::Low);
+    LogEvent("EULA_" + korv::EnumToString(action), ProductPriority::Low);
 }
 
 void ProductAnalyticsHelper::OnGameMessage(int32_t index, bool show) {
     if (IsMainTutorialCompleted() || !show) return;
-    Params().Clear();
-    Put("scene", korv::analytics::SceneName());
-    Put("index", Int(index));
-    Send("Game_Dialog", Priority::Tutorial);
+    _eventParams.Clear();
+    AddParam("scene", korv::analytics::SceneName());
+    AddParam("index", int64_t{index});
+    SendParams("Game_Dialog", ProductPriority::Tutorial);
 }
 
 void ProductAnalyticsHelper::OnIntroAction(bool play, float stopPercent, const std::string& error) {
-    if (!error.empty()) LogEvent("Intro_Error", "error", error, Priority::Low);
-    else if (play) LogEvent("Intro_Play", Priority::Low);
-    else LogEvent("Intro_Stop", "percent", Int(korv::RoundToInt(stopPercent * 100.0f)), Priority::Low);
+    if (!error.empty()) LogEvent("Intro_Error", "error", error, ProductPriority::Low);
+    else if (play) LogEvent("Intro_Play", ProductPriority::Low);
+    else LogEvent("Intro_Stop", "percent", int64_t{korv::RoundToInt(stopPercent * 100.0f)}, ProductPriority::Low);
 }
 
 void ProductAnalyticsHelper::OnTutorialMessage(bool isEnd, const std::string& tutorialName, int32_t messageIndex) {
     const std::string scene = korv::analytics::SceneName();
-    if (scene == kFirstBattleScene) return;
+    if (scene == korv::analytics::kFirstBattleScene) return;
     if (messageIndex > 0 && !isEnd && scene == "Lobby") return;
     const std::string key =
         "tutor_" + tutorialName + "_" + korv::IntToString(messageIndex) + "_" + korv::BoolToString(isEnd);
     korv::Preferences& preferences = korv::Preferences::Current();
     if (preferences.GetInt(key, 0) == 1) return;
     preferences.SetInt(key, 1);
-    Params().Clear();
-    Put("name", tutorialName);
-    if (messageIndex > 0 && !isEnd) Put("progress", Int(messageIndex));
-    Send(isEnd ? "Tutor_End" : messageIndex > 0 ? "Tutor_Continue" : "Tutor_Start", Priority::Tutorial);
+    _eventParams.Clear();
+    AddParam("name", tutorialName);
+    if (messageIndex > 0 && !isEnd) AddParam("progress", int64_t{messageIndex});
+    SendParams(isEnd ? "Tutor_End" : messageIndex > 0 ? "Tutor_Continue" : "Tutor_Start", ProductPriority::Tutorial);
 }
 
 void ProductAnalyticsHelper::OnLobbyCharacterClick(const std::string& name) {
-    LogEvent("Lobby_Character_Click", "name", name, Priority::Low);
+    LogEvent("Lobby_Character_Click", "name", name, ProductPriority::Low);
 }
 
 void ProductAnalyticsHelper::ClientLog(const std::string& message) {
-    LogEvent(message, "level_name", korv::analytics::SceneName(), Priority::Tutorial);
+    LogEvent(message, "level_name", korv::analytics::SceneName(), ProductPriority::Tutorial);
 }
 
 void ProductAnalyticsHelper::OnVictoryScreenClick(const std::string& button) {
     const std::string scene = korv::analytics::SceneName();
-    if (scene != kFirstBattleScene && scene != "1_01_jungle") {
+    if (scene != korv::analytics::kFirstBattleScene && scene != "1_01_jungle") {
         Log::Debug("OnVictoryScreenClick " + scene);
         return;
     }
@@ -267,51 +258,51 @@ void ProductAnalyticsHelper::OnVictoryScreenClick(const std::string& button) {
         return;
     }
     preferences.SetInt(key, 1);
-    LogEvent("Victory_" + button, "level_name", scene, Priority::Tutorial);
+    LogEvent("Victory_" + button, "level_name", scene, ProductPriority::Tutorial);
 }
 
 void ProductAnalyticsHelper::OnSkullsModePurchase(const std::string& itemId) {
-    Params().Clear();
-    Put("item", itemId);
+    _eventParams.Clear();
+    AddParam("item", itemId);
     FillCommonParametersForSkullsMode();
     if (const AccountData* account = korv::analytics::SignedInAccount())
-        Put("multiplier", Int(AccountUtils::GetAccountRating(*account, PlayerRating::SkullsX2Bonus)));
-    Send("Skulls_Mode_Purchase", Priority::High);
+        AddParam("multiplier", int64_t{AccountUtils::GetAccountRating(*account, PlayerRating::SkullsX2Bonus)});
+    SendParams("Skulls_Mode_Purchase", ProductPriority::High);
 }
 
 void ProductAnalyticsHelper::FillCommonCraftParameters(int32_t cardId, Rarity rarity, int32_t seconds) {
-    Params().Clear();
-    Put("card_id", Int(cardId));
-    Put("card_rarity", korv::EnumToString(rarity));
-    Put("craft_time_secs", korv::IntToString(seconds));
+    _eventParams.Clear();
+    AddParam("card_id", int64_t{cardId});
+    AddParam("card_rarity", korv::EnumToString(rarity));
+    AddParam("craft_time_secs", korv::IntToString(seconds));
 }
 
 void ProductAnalyticsHelper::FillCommonSaveParameters(int32_t iteration, int32_t saveCost, int32_t reviveRunes) {
-    Put("iteration", Int(iteration));
-    Put("save_cost", Int(saveCost));
-    Put("total_runes", Int(reviveRunes));
+    AddParam("iteration", int64_t{iteration});
+    AddParam("save_cost", int64_t{saveCost});
+    AddParam("total_runes", int64_t{reviveRunes});
 }
 
-void ProductAnalyticsHelper::OnCraftFailed() { Send("Craft_Failed", Priority::Middle); }
+void ProductAnalyticsHelper::OnCraftFailed() { SendParams("Craft_Failed", ProductPriority::Middle); }
 
-void ProductAnalyticsHelper::OnSaveCardFailed() { Send("Save_Card_Failed", Priority::Middle); }
+void ProductAnalyticsHelper::OnSaveCardFailed() { SendParams("Save_Card_Failed", ProductPriority::Middle); }
 
-void ProductAnalyticsHelper::OnSaveCardDenied() { Send("Save_Card_Denied", Priority::Middle); }
+void ProductAnalyticsHelper::OnSaveCardDenied() { SendParams("Save_Card_Denied", ProductPriority::Middle); }
 
 void ProductAnalyticsHelper::OnSaveCardSuccess(bool isPurchase) {
-    Put("is_purchase", isPurchase);
-    Send("Save_Card_Success", Priority::Middle);
+    AddParam("is_purchase", isPurchase);
+    SendParams("Save_Card_Success", ProductPriority::Middle);
 }
 
 void ProductAnalyticsHelper::OnCardDoubled(int32_t craftedCardId, int32_t doubleCount) {
-    Put("card_id", Int(craftedCardId));
-    Put("double_count", Int(doubleCount));
-    Send("Card_Doubled", Priority::Middle);
+    AddParam("card_id", int64_t{craftedCardId});
+    AddParam("double_count", int64_t{doubleCount});
+    SendParams("Card_Doubled", ProductPriority::Middle);
 }
 
 void ProductAnalyticsHelper::OnDeckSlotPurchase(ArmorType armorType, int32_t deckSlotNumber) {
-    Params().Clear();
-    Put("armor_type", korv::EnumToString(armorType));
-    Put("slot_number", Int(deckSlotNumber));
-    Send("Deck_Slot_Bought", Priority::High);
+    _eventParams.Clear();
+    AddParam("armor_type", korv::EnumToString(armorType));
+    AddParam("slot_number", int64_t{deckSlotNumber});
+    SendParams("Deck_Slot_Bought", ProductPriority::High);
 }

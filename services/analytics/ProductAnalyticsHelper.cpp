@@ -24,12 +24,10 @@ namespace {
 constexpr const char* kSocialShareKey = "Social_Share";
 constexpr const char* kBoughtCreditsKey = "cr_bought";
 
-korv::analytics::IProductAnalyticsService& Service() { return AnalyticsProviders::Product(); }
-ProductAnalyticsHelper::AccountData* Account() { return korv::analytics::SignedInAccount(); }
-void Put(const std::string& name, AnalyticsValue value) { ProductAnalyticsHelper::_eventParams.Set(name, std::move(value)); }
+korv::analytics::IProductAnalyticsService& ProductService() { return AnalyticsProviders::Product(); }
 
 // The property's name and value; none when the account gives no value.
-std::optional<std::pair<const char*, AnalyticsValue>> Property(const ProductAnalyticsHelper::AccountData& account,
+std::optional<std::pair<const char*, AnalyticsValue>> ProductProperty(const ProductAnalyticsHelper::AccountData& account,
                                                                ProductAnalyticsHelper::AccountProperty property) {
     using P = ProductAnalyticsHelper::AccountProperty;
     using Rating = ProductAnalyticsHelper::PlayerRating;
@@ -71,17 +69,17 @@ void ProductAnalyticsHelper::OnApplicationQuit() {
 }
 
 void ProductAnalyticsHelper::Init() {
-    Service().SetTrackingSessionEvents(true);
-    Service().EnableLogging(true);
-    Service().Start(korv::analytics::Setting("KORVANE_PRODUCT_ANALYTICS_KEY"));
+    ProductService().SetTrackingSessionEvents(true);
+    ProductService().EnableLogging(true);
+    ProductService().Start(korv::analytics::Setting("KORVANE_PRODUCT_ANALYTICS_KEY"));
 }
 
 bool ProductAnalyticsHelper::CheckUserAccount() {
-    const AccountData* account = Account();
+    const AccountData* account = korv::analytics::SignedInAccount();
     if (account && accountId.empty()) {
         accountId = korv::IntToString(account->id);
-        Service().SetUserId(accountId);
-        Service().SetOnceUserProperty("cohort_day", account->registrationDate);
+        ProductService().SetUserId(accountId);
+        ProductService().SetOnceUserProperty("cohort_day", account->registrationDate);
         for (int32_t p = 0; p < static_cast<int32_t>(AccountProperty::Count); ++p)
             UpdateAccountProperty(static_cast<AccountProperty>(p));
     }
@@ -89,10 +87,10 @@ bool ProductAnalyticsHelper::CheckUserAccount() {
 }
 
 void ProductAnalyticsHelper::UpdateAccountProperty(AccountProperty property) {
-    const AccountData* account = Account();
+    const AccountData* account = korv::analytics::SignedInAccount();
     if (!account) return;
     try {
-        if (const auto named = Property(*account, property)) Service().SetUserProperty(named->first, named->second);
+        if (const auto named = ProductProperty(*account, property)) ProductService().SetUserProperty(named->first, named->second);
     } catch (const std::exception& e) {
         Log::Error("ProductAnalyticsHelper: property " + korv::EnumToString(property) + " skipped: " + e.what());
     }
@@ -147,15 +145,15 @@ void ProductAnalyticsHelper::LogEvent(const std::string& name, const std::string
     if (!IsEventAvailable(priority)) return;
     _eventParams.Clear();
     _eventParams.Set(parameterName, value);
-    Service().LogEvent(name, _eventParams);
+    ProductService().LogEvent(name, _eventParams);
 }
 
 void ProductAnalyticsHelper::LogEvent(const std::string& name, EventPriority priority) {
-    if (IsEventAvailable(priority)) Service().LogEvent(name);
+    if (IsEventAvailable(priority)) ProductService().LogEvent(name);
 }
 
 void ProductAnalyticsHelper::LogEvent(const std::string& name, const Properties& properties, EventPriority priority) {
-    if (IsEventAvailable(priority)) Service().LogEvent(name, properties);
+    if (IsEventAvailable(priority)) ProductService().LogEvent(name, properties);
 }
 
 bool ProductAnalyticsHelper::IsEventAvailable(EventPriority priority) {
@@ -201,23 +199,31 @@ void ProductAnalyticsHelper::OnCreditsSpend(int32_t value, const std::string& it
     if (bought < 1) return;
     StoreBoughtCredits(korv::analytics::AddClamped(bought, -int64_t{value}));
     _eventParams.Clear();
-    Put("credits", int64_t{value});
-    Put("item", item);
+    AddParam("credits", int64_t{value});
+    AddParam("item", item);
     LogEvent("Credits_Spend", _eventParams, EventPriority::Middle);
 }
 
 bool ProductAnalyticsHelper::IsMainTutorialCompleted() {
-    const AccountData* account = Account();
+    const AccountData* account = korv::analytics::SignedInAccount();
     return account && account->IsChallengeCompleted(MAIN_TUTORIAL_CHALLENGE);
 }
 
 void ProductAnalyticsHelper::FillCommonParametersForSkullsMode() {
-    const AccountData* account = Account();
+    const AccountData* account = korv::analytics::SignedInAccount();
     if (!account) return;
     auto rating = [&](PlayerRating r) { return int64_t{AccountUtils::GetAccountRating(*account, r)}; };
-    Put("total_skulls", rating(PlayerRating::Skulls));
-    Put("difficulty", rating(PlayerRating::SkullsDifficulty));
-    Put("current_match", rating(PlayerRating::SkullsMatches));
+    AddParam("total_skulls", rating(PlayerRating::Skulls));
+    AddParam("difficulty", rating(PlayerRating::SkullsDifficulty));
+    AddParam("current_match", rating(PlayerRating::SkullsMatches));
+}
+
+void ProductAnalyticsHelper::AddParam(const std::string& name, AnalyticsValue value) {
+    _eventParams.Set(name, std::move(value));
+}
+
+void ProductAnalyticsHelper::SendParams(const std::string& name, EventPriority priority) {
+    LogEvent(name, _eventParams, priority);
 }
 
 void ProductAnalyticsHelper::ResetForTests() {

@@ -144,6 +144,9 @@ public:
     static void ResetForTests();
 
 private:
+    // The event map: a property added (or replaced in place), and the map sent as the named event.
+    static void AddParam(const std::string& name, korv::analytics::AnalyticsValue value);
+    static void SendParams(const std::string& name, EventPriority priority);
     static void OnMission(PlayerRating type, const std::string& name, const QuestEventManager* script, bool start,
                           bool win, const Reward* reward);
     static void OnSkullsModeComplete(const QuestEventManager* script);

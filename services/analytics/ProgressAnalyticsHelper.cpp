@@ -6,8 +6,6 @@
 
 #include "account/GameUtilsAccount.h"
 #include "account/OperationsCalculator.h"
-#include "account/UtilitesAccount.h"
-#include "core/GameUtilsCore.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
 #include "core/Preferences.h"
@@ -25,49 +23,45 @@ using KorvaneServer::GameData::OperationsCalculator;
 
 namespace {
 
-korv::analytics::IProgressAnalyticsService& Service() { return korv::analytics::AnalyticsProviders::Progress(); }
-std::string PveProgress() { return UtilitesAccount::GetPVEProgress(); }
+korv::analytics::IProgressAnalyticsService& ProgressService() { return korv::analytics::AnalyticsProviders::Progress(); }
 
-constexpr const char* kSocialShareKey = "dtd_social_share";
-constexpr const char* kBoughtCreditsKey = "dtd_cr_bought";
-constexpr const char* kSkullsTimerKey = "dtd_skulls_timer";
-constexpr const char* kFirstBattleScene = "0_01_jungle";
+constexpr const char* kDtdSocialShareKey = "dtd_social_share";
+constexpr const char* kDtdBoughtCreditsKey = "dtd_cr_bought";
+constexpr const char* kDtdSkullsTimerKey = "dtd_skulls_timer";
 
-using Account = ProgressAnalyticsHelper::AccountData;
-using Property = ProgressAnalyticsHelper::AccountProperty;
-using Rating = ProgressAnalyticsHelper::PlayerRating;
+using CardProperty = ProgressAnalyticsHelper::AccountProperty;
+using ProgressRating = ProgressAnalyticsHelper::PlayerRating;
+using ProgressAccount = ProgressAnalyticsHelper::AccountData;
 
-int64_t RatingOf(const Account& account, Rating rating) { return AccountUtils::GetAccountRating(account, rating); }
+int64_t RatingOf(const ProgressAccount& account, ProgressRating rating) { return AccountUtils::GetAccountRating(account, rating); }
 
 // The key and value of a user-card property; none when the account gives none.
-std::optional<std::pair<const char*, AnalyticsValue>> CardValue(const Account& account, Property property) {
+std::optional<std::pair<const char*, AnalyticsValue>> CardValue(const ProgressAccount& account, CardProperty property) {
     switch (property) {
-        case Property::Purchases: return {{"count_purchases", int64_t{account.paymentsCount}}};
-        case Property::PvPLeague: return {{"pvp_league", int64_t{account.GetPvpGroup().groupIndex}}};
-        case Property::PvEProgress: {
-            std::string progress = PveProgress();
+        case CardProperty::Purchases: return {{"count_purchases", int64_t{account.paymentsCount}}};
+        case CardProperty::PvPLeague: return {{"pvp_league", int64_t{account.GetPvpGroup().groupIndex}}};
+        case CardProperty::PvEProgress: {
+            std::string progress = korv::analytics::PveProgress();
             if (progress.empty()) return std::nullopt;
             return {{"pve_progress", std::move(progress)}};
         }
-        case Property::SurvivalProgress: return {{"sm_progress", RatingOf(account, Rating::SurvivalMaxWave)}};
-        case Property::PvPMatches: return {{"pvp_matches", RatingOf(account, Rating::PvPMatches)}};
-        case Property::PvEMatches: return {{"pve_matches", RatingOf(account, Rating::PvEMatches)}};
-        case Property::SurvivalMatches: return {{"sm_matches", RatingOf(account, Rating::SurvivalMatches)}};
-        case Property::NetworkType: return {{"network_type", korv::analytics::NetworkTypeName()}};
-        case Property::ABTestGroup: return {{"ab_test_group", int64_t{AccountUtils::GetAccountABTestGroup(&account)}}};
-        case Property::BuildVersion: return {{"build_version", korv::engine::ApplicationInfo::version()}};
-        case Property::CanSaveCards: return {{"can_save_cards", account.canSaveCards}};
-        case Property::BalanceCredits:
+        case CardProperty::SurvivalProgress: return {{"sm_progress", RatingOf(account, ProgressRating::SurvivalMaxWave)}};
+        case CardProperty::PvPMatches: return {{"pvp_matches", RatingOf(account, ProgressRating::PvPMatches)}};
+        case CardProperty::PvEMatches: return {{"pve_matches", RatingOf(account, ProgressRating::PvEMatches)}};
+        case CardProperty::SurvivalMatches: return {{"sm_matches", RatingOf(account, ProgressRating::SurvivalMatches)}};
+        case CardProperty::NetworkType: return {{"network_type", korv::analytics::NetworkTypeName()}};
+        case CardProperty::ABTestGroup: return {{"ab_test_group", int64_t{AccountUtils::GetAccountABTestGroup(&account)}}};
+        case CardProperty::BuildVersion: return {{"build_version", korv::engine::ApplicationInfo::version()}};
+        case CardProperty::CanSaveCards: return {{"can_save_cards", account.canSaveCards}};
+        case CardProperty::BalanceCredits:
             return {{"balance_credits", int64_t{OperationsCalculator::GetCredits(account.cash)}}};
-        case Property::BalanceParts: return {{"balance_parts", int64_t{OperationsCalculator::GetParts(account.cash)}}};
-        case Property::VexitesAvailable: return {{"vexites_available", account.IsAddonAvailable()}};
-        case Property::AccountId: return {{"account_id", int64_t{account.id}}};
-        case Property::Count: break;
+        case CardProperty::BalanceParts: return {{"balance_parts", int64_t{OperationsCalculator::GetParts(account.cash)}}};
+        case CardProperty::VexitesAvailable: return {{"vexites_available", account.IsAddonAvailable()}};
+        case CardProperty::AccountId: return {{"account_id", int64_t{account.id}}};
+        case CardProperty::Count: break;
     }
     return std::nullopt;
 }
-
-int64_t ServerSeconds() { return GameUtilsCore::CurrentServerTime() / 1000; }
 
 }  // namespace
 
@@ -75,7 +69,7 @@ int64_t ServerSeconds() { return GameUtilsCore::CurrentServerTime() / 1000; }
 
 void ProgressAnalyticsHelper::LogEvent(const std::string& eventId) {
     if (eventId.empty()) Log::Error("ProgressAnalyticsHelper: an event without a name");
-    Service().CustomEvent(eventId);
+    ProgressService().CustomEvent(eventId);
 }
 
 void ProgressAnalyticsHelper::LogEvent(const std::string& eventId, const std::string& parameterId, int64_t value) {
@@ -110,10 +104,10 @@ void ProgressAnalyticsHelper::LogEvent(const std::string& eventId, const std::st
 }
 
 void ProgressAnalyticsHelper::LogEvent(const std::string& eventId, const Parameters& parameters) {
-    Service().CustomEvent(eventId, parameters);
+    ProgressService().CustomEvent(eventId, parameters);
 }
 
-void ProgressAnalyticsHelper::SendEventsImmediately() { Service().SendEventsImmediately(); }
+void ProgressAnalyticsHelper::SendEventsImmediately() { ProgressService().SendEventsImmediately(); }
 
 // ---- the user card and the application ----
 
@@ -131,7 +125,7 @@ void ProgressAnalyticsHelper::UpdateAccountProperty(AccountProperty property) {
     const AccountData* account = korv::analytics::SignedInAccount();
     if (!account) return;
     try {
-        if (const auto named = CardValue(*account, property)) Service().SetUserCardValue(named->first, named->second);
+        if (const auto named = CardValue(*account, property)) ProgressService().SetUserCardValue(named->first, named->second);
     } catch (const std::exception& e) {
         Log::Error("ProgressAnalyticsHelper: user card " + korv::EnumToString(property) + " skipped: " + e.what());
     }
@@ -142,7 +136,7 @@ void ProgressAnalyticsHelper::UpdateUserData() {
     if (!account) return;
     for (int32_t p = 0; p < static_cast<int32_t>(AccountProperty::Count); ++p)
         UpdateAccountProperty(static_cast<AccountProperty>(p));
-    if (account->ArmorMaxLevel() > 0) Service().CurrentLevel(account->ArmorMaxLevel());
+    if (account->ArmorMaxLevel() > 0) ProgressService().CurrentLevel(account->ArmorMaxLevel());
     SendEventsImmediately();
 }
 
@@ -180,16 +174,16 @@ void ProgressAnalyticsHelper::OnSocialButtonPress(SocialNetworks network) {
                                                             : nullptr;
     if (!code) return;
     korv::Preferences& preferences = korv::Preferences::Current();
-    preferences.SetString(kSocialShareKey, code);
+    preferences.SetString(kDtdSocialShareKey, code);
     preferences.Save();
 }
 
 void ProgressAnalyticsHelper::CheckForSocialEvents() {
     korv::Preferences& preferences = korv::Preferences::Current();
-    const std::string code = preferences.GetString(kSocialShareKey);
+    const std::string code = preferences.GetString(kDtdSocialShareKey);
     if (code.empty()) return;
     LogEvent("dtd_social_share", "type", code);
-    preferences.SetString(kSocialShareKey, "");
+    preferences.SetString(kDtdSocialShareKey, "");
     preferences.Save();
 }
 
@@ -223,13 +217,13 @@ void ProgressAnalyticsHelper::OnMission(PlayerRating type, const std::string& na
     const bool pve = type == PlayerRating::PvEMatches;
     if ((type == PlayerRating::SurvivalMatches || pve) && !aborted) {
         if (start) {
-            Service().StartProgressionEvent(name, name, 1);
+            ProgressService().StartProgressionEvent(name, name, 1);
         } else {
             Parameters earned;
             if (win && reward && reward->cash)
                 for (size_t i = 0; i < reward->cash->size() && i < CASH_NAMES.size(); ++i)
                     if ((*reward->cash)[i] > 0) earned.Set(CASH_NAMES[i], int64_t{(*reward->cash)[i]});
-            Service().FinishProgressionEvent(name, win, earned.empty() ? nullptr : &earned);
+            ProgressService().FinishProgressionEvent(name, win, earned.empty() ? nullptr : &earned);
         }
     }
     Parameters event;
@@ -273,7 +267,7 @@ void ProgressAnalyticsHelper::OnMission(PlayerRating type, const std::string& na
         eventName = start ? s : "Complete";
     }
     if (start && pvpGame) event.Set("matchmaking_time", int64_t{_PvPSearchTimeInSeconds});
-    event.Set("pve_progress", PveProgress());
+    event.Set("pve_progress", korv::analytics::PveProgress());
     if (eventName == "PVE_Complete")
         event.Set("armor_lvl", int64_t{GameUtilsAccount::GetMainHeroArmorLevel(account->GetArmorUpgradeType())});
     if (eventName == "PVE_Complete" || eventName == "PVP_Complete" || eventName == "SM_Complete") {
@@ -298,7 +292,7 @@ void ProgressAnalyticsHelper::OnMission(PlayerRating type, const std::string& na
 
 void ProgressAnalyticsHelper::OnTutorialMessage(bool isEnd, const std::string& tutorialName, int32_t messageIndex) {
     const std::string scene = korv::analytics::SceneName();
-    if (scene == kFirstBattleScene) {
+    if (scene == korv::analytics::kFirstBattleScene) {
         struct Step {
             const char* message;
             bool isEnd;
@@ -312,7 +306,7 @@ void ProgressAnalyticsHelper::OnTutorialMessage(bool isEnd, const std::string& t
         };
         for (const Step& step : steps)
             if (tutorialName == step.message && isEnd == step.isEnd) {
-                Service().TutorialStep(step.step);
+                ProgressService().TutorialStep(step.step);
                 SendEventsImmediately();
             }
         return;
@@ -341,12 +335,12 @@ void ProgressAnalyticsHelper::OnLevelUp(ArmorType armorType, bool isGlobalLevelU
                                                                 ? account->armorLevels[armor]
                                                                 : 0}},
                                          {"armor_type", korv::EnumToString(armorType)},
-                                         {"pve_progress", PveProgress()}});
+                                         {"pve_progress", korv::analytics::PveProgress()}});
     if (!isGlobalLevelUp) return;
     Parameters balances;
     for (size_t i = 0; i < OperationsCalculator::CASH_NAMES.size(); ++i)
         balances.Set(OperationsCalculator::CASH_NAMES[i], int64_t{i < account->cash.size() ? account->cash[i] : 0});
-    Service().LevelUp(account->ArmorMaxLevel(), balances);
+    ProgressService().LevelUp(account->ArmorMaxLevel(), balances);
 }
 
 // ---- money ----
@@ -358,7 +352,7 @@ void ProgressAnalyticsHelper::OnAccountBoughtCash(const std::vector<int32_t>& ca
             OnGoldEarned(true, "shop", cash[4], account->cash.size() > 4 ? account->cash[4] : 0);
     if (!cash.empty() && cash[0] > 0) {
         korv::Preferences& preferences = korv::Preferences::Current();
-        preferences.SetInt(kBoughtCreditsKey, korv::analytics::AddClamped(preferences.GetInt(kBoughtCreditsKey, 0), cash[0]));
+        preferences.SetInt(kDtdBoughtCreditsKey, korv::analytics::AddClamped(preferences.GetInt(kDtdBoughtCreditsKey, 0), cash[0]));
     }
 }
 
@@ -384,13 +378,13 @@ void ProgressAnalyticsHelper::OnAccountChargeCash(const std::vector<int32_t>& ca
 
 void ProgressAnalyticsHelper::OnCreditsSpend(int32_t value, const std::string& item) {
     korv::Preferences& preferences = korv::Preferences::Current();
-    const int32_t bought = preferences.GetInt(kBoughtCreditsKey, 0);
+    const int32_t bought = preferences.GetInt(kDtdBoughtCreditsKey, 0);
     const bool purchased = bought >= 1;
-    if (purchased) preferences.SetInt(kBoughtCreditsKey, korv::analytics::AddClamped(bought, -int64_t{value}));
+    if (purchased) preferences.SetInt(kDtdBoughtCreditsKey, korv::analytics::AddClamped(bought, -int64_t{value}));
     LogEvent("Credits_Spend", Parameters{{"credits", int64_t{value}},
                                          {"item", item},
                                          {"credits_type", std::string(purchased ? "purchased" : "earned")},
-                                         {"pve_progress", PveProgress()}});
+                                         {"pve_progress", korv::analytics::PveProgress()}});
 }
 
 void ProgressAnalyticsHelper::OnGoldEarned(bool isPurchased, const std::string& source, int32_t sum, int32_t balance) {
@@ -413,12 +407,12 @@ void ProgressAnalyticsHelper::OnGoldSpend(const std::string& target, const std::
 
 void ProgressAnalyticsHelper::OnPurchase(const korv::engine::Product& product, float price,
                                          const std::string& transactionId) {
-    Service().RealPayment(transactionId, price, product.id, product.metadata.isoCurrencyCode);
+    ProgressService().RealPayment(transactionId, price, product.id, product.metadata.isoCurrencyCode);
     Parameters event{{"price", korv::FloatToString(price)},
                      {"currency", product.metadata.isoCurrencyCode},
                      {"sku", product.id},
                      {"transactionId", transactionId},
-                     {"pve_progress", PveProgress()}};
+                     {"pve_progress", korv::analytics::PveProgress()}};
     if (const AccountData* account = korv::analytics::SignedInAccount()) {
         event.Set("payments_count", int64_t{account->paymentsCount});
         try {
@@ -439,17 +433,17 @@ void ProgressAnalyticsHelper::OnPurchase(const korv::engine::Product& product, f
 void ProgressAnalyticsHelper::OnSkullsModeStart() {
     korv::analytics::AnalyticsProviders::Product().AddToUserProperty("skulls_progress", 1);
     korv::Preferences& preferences = korv::Preferences::Current();
-    preferences.SetString(kSkullsTimerKey, korv::IntToString(ServerSeconds()));
+    preferences.SetString(kDtdSkullsTimerKey, korv::IntToString(korv::analytics::ServerSeconds()));
     preferences.Save();
 }
 
 namespace {
 
 void AddSkullsSet(ProgressAnalyticsHelper::Parameters& event) {
-    if (const Account* account = korv::analytics::SignedInAccount()) {
-        event.Set("total_skulls", RatingOf(*account, Rating::Skulls));
-        event.Set("difficulty", RatingOf(*account, Rating::SkullsDifficulty));
-        event.Set("current_match", RatingOf(*account, Rating::SkullsMatches));
+    if (const ProgressAccount* account = korv::analytics::SignedInAccount()) {
+        event.Set("total_skulls", RatingOf(*account, ProgressRating::Skulls));
+        event.Set("difficulty", RatingOf(*account, ProgressRating::SkullsDifficulty));
+        event.Set("current_match", RatingOf(*account, ProgressRating::SkullsMatches));
     }
 }
 
@@ -457,11 +451,11 @@ void AddSkullsSet(ProgressAnalyticsHelper::Parameters& event) {
 
 void ProgressAnalyticsHelper::OnSkullsModeComplete(const QuestEventManager* script) {
     const std::optional<int64_t> started =
-        korv::analytics::ParseInt64(korv::Preferences::Current().GetString(kSkullsTimerKey));
+        korv::analytics::ParseInt64(korv::Preferences::Current().GetString(kDtdSkullsTimerKey));
     Parameters event{{"kills", int64_t{script ? script->GetGlobalParameterValueByName("Total_counter") : 0}},
-                     {"time_in_mins", started ? (ServerSeconds() - *started) / 60 : int64_t{0}}};
+                     {"time_in_mins", started ? (korv::analytics::ServerSeconds() - *started) / 60 : int64_t{0}}};
     AddSkullsSet(event);
-    event.Set("pve_progress", PveProgress());
+    event.Set("pve_progress", korv::analytics::PveProgress());
     LogEvent("Skulls_Mode_Complete", event);
 }
 
@@ -469,7 +463,7 @@ void ProgressAnalyticsHelper::OnSkullsModePurchase(const std::string& itemId) {
     Parameters event{{"item", itemId}};
     AddSkullsSet(event);
     if (const AccountData* account = korv::analytics::SignedInAccount())
-        event.Set("multiplier", RatingOf(*account, Rating::SkullsX2Bonus));
+        event.Set("multiplier", RatingOf(*account, ProgressRating::SkullsX2Bonus));
     LogEvent("Skulls_Mode_Purchase", event);
 }
 
@@ -479,7 +473,7 @@ void ProgressAnalyticsHelper::FillCommonCraftParameters(int32_t cardId, Rarity r
     _commonEventParams = Parameters{{"card_id", int64_t{cardId}},
                                     {"card_rarity", korv::EnumToString(rarity)},
                                     {"craft_time_secs", korv::IntToString(craftTimeInSeconds)},
-                                    {"pve_progress", PveProgress()}};
+                                    {"pve_progress", korv::analytics::PveProgress()}};
 }
 
 void ProgressAnalyticsHelper::FillCommonSaveParameters(int32_t iteration, int32_t saveCost, int32_t reviveRunes) {
@@ -531,7 +525,7 @@ void ProgressAnalyticsHelper::OnIntroAction(bool play, float stopPercent, const 
 
 void ProgressAnalyticsHelper::OnVictoryScreenClick(const std::string& eventName) {
     const std::string scene = korv::analytics::SceneName();
-    if (scene != kFirstBattleScene && scene != "1_01_jungle") {
+    if (scene != korv::analytics::kFirstBattleScene && scene != "1_01_jungle") {
         Log::Debug("OnVictoryScreenClick " + scene);
         return;
     }
