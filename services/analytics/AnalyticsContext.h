@@ -36,6 +36,28 @@ int32_t MateLevel(const KorvaneServer::GameData::AccountData& account,
 // a + b within 0 and the int32 maximum (stored counters).
 int32_t AddClamped(int32_t a, int64_t b);
 
+// The user properties a rating change refreshes, in order, for a wrapper's
+// AccountProperty (both wrappers name them alike): the survival matches or
+// progress, the PvP matches then league, the PvE matches then progress; none
+// for the other ratings.
+template <class AccountProperty, class Refresh>
+void RefreshOnRatingChange(KorvaneServer::GameData::AccountData::PlayerRating rating, Refresh refresh) {
+    using Rating = KorvaneServer::GameData::AccountData::PlayerRating;
+    switch (rating) {
+        case Rating::SurvivalMatches: refresh(AccountProperty::SurvivalMatches); break;
+        case Rating::SurvivalMaxWave: refresh(AccountProperty::SurvivalProgress); break;
+        case Rating::PvPMatches:
+            refresh(AccountProperty::PvPMatches);
+            refresh(AccountProperty::PvPLeague);
+            break;
+        case Rating::PvEMatches:
+            refresh(AccountProperty::PvEMatches);
+            refresh(AccountProperty::PvEProgress);
+            break;
+        default: break;
+    }
+}
+
 // Number texts in the device's number format: shortest form ("4,99" under ","),
 // fixed point with two decimals, and a fraction as a percentage with two decimals.
 std::string DeviceNumberText(float value);

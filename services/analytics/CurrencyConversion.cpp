@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/HttpGet.h"
 #include "core/JsonText.h"
 
 namespace korv::analytics {
@@ -72,23 +73,9 @@ ConversionRate ReadConversionRate(std::string_view body, const std::string& pair
 }
 
 std::string ConversionRequestUrl(std::string address, const std::string& pair, const std::string& key) {
-    auto encode = [](const std::string& text) {
-        static const char* hex = "0123456789ABCDEF";
-        std::string out;
-        for (const unsigned char c : text) {
-            if (IsDigit(static_cast<char>(c)) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
-                c == '.' || c == '_' || c == '~') {
-                out += static_cast<char>(c);
-            } else {
-                out += '%';
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            }
-        }
-        return out;
-    };
     if (!address.empty() && address.back() == '/') address.pop_back();
-    return address + "/api/v7/convert?q=" + encode(pair) + "&compact=ultra&apiKey=" + encode(key);
+    return address + "/api/v7/convert?q=" + HttpClient::EscapeQueryValue(pair) +
+           "&compact=ultra&apiKey=" + HttpClient::EscapeQueryValue(key);
 }
 
 }  // namespace korv::analytics

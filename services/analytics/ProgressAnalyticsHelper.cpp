@@ -141,19 +141,7 @@ void ProgressAnalyticsHelper::UpdateUserData() {
 }
 
 void ProgressAnalyticsHelper::OnAccountRatingChange(PlayerRating rating) {
-    switch (rating) {
-        case PlayerRating::SurvivalMatches: UpdateAccountProperty(AccountProperty::SurvivalMatches); break;
-        case PlayerRating::SurvivalMaxWave: UpdateAccountProperty(AccountProperty::SurvivalProgress); break;
-        case PlayerRating::PvPMatches:
-            UpdateAccountProperty(AccountProperty::PvPMatches);
-            UpdateAccountProperty(AccountProperty::PvPLeague);
-            break;
-        case PlayerRating::PvEMatches:
-            UpdateAccountProperty(AccountProperty::PvEMatches);
-            UpdateAccountProperty(AccountProperty::PvEProgress);
-            break;
-        default: break;
-    }
+    korv::analytics::RefreshOnRatingChange<AccountProperty>(rating, UpdateAccountProperty);
 }
 
 void ProgressAnalyticsHelper::OnHandleAuthorizationResponse() {

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "rules/mission/QuestEventManager.h"
 #include "services/AnalyticsTestSupport.h"
 #include "support/LoopbackServer.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -18,23 +18,7 @@ using namespace analytics_test;
 using Priority = ProductAnalyticsHelper::EventPriority;
 using PlayerRating = AccountData::PlayerRating;
 
-// An environment setting for the lifetime of a scope (unset: none).
-class ScopedSetting {
-public:
-    ScopedSetting(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedSetting() {
-        if (previous_) setenv(name_, previous_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
+using ScopedSetting = korv::test::ScopedEnv;
 
 class ProductAnalyticsHelperTest : public AnalyticsTest {
 protected:
