@@ -24,7 +24,7 @@ public:
     static void AskForPermissions(korv::engine::GameObject& holder, std::function<void()> onGranted);
     // When "build_version" differs from the build's (or is missing): stores the
     // build's and saves the preferences, after deleting every file directly in
-    // the persistent data folder (sub-folders stay). True when it did; a
+    // the persistent data folder (sub-folders and the analytics event log stay). True when it did; a
     // deletion that fails is logged and leaves the stored version as it was.
     static bool CheckBuildVersion();
 };
