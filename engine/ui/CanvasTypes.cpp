@@ -5,6 +5,7 @@
 #include "engine/oldui/OldTweens.h"
 #include "engine/oldui/OldWidgets.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollPositionController.h"
@@ -22,6 +23,7 @@ void RegisterCanvasTypes() {
     done = true;
     RectTransform::RegisterType();
     Canvas::RegisterType();
+    CanvasScaler::RegisterType();
     LayoutElement::RegisterType();
     HorizontalLayoutGroup::RegisterType();
     VerticalLayoutGroup::RegisterType();
