@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GlyphPictures.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollPositionController.h"
 #include "engine/ui/ScrollRect.h"
@@ -33,6 +34,7 @@ void RegisterCanvasTypes() {
     Image::RegisterType();
     RawImage::RegisterType();
     Text::RegisterType();
+    GlyphPictures::RegisterType();
     CanvasGroup::RegisterType();
     Mask::RegisterType();
     RectMask2D::RegisterType();
