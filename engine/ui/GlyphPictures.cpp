@@ -66,6 +66,7 @@ private:
 GlyphPictureTable::GlyphPictureTable() : id_(nextTableId++) {}
 
 void GlyphPictureTable::Add(uint32_t codePoint, PixelFrame picture) {
+    if (picture.width < 1 || picture.height < 1) return;
     for (Glyph& g : glyphs_)
         if (g.codePoint == codePoint) {
             g.picture = std::move(picture);

@@ -24,7 +24,8 @@ class World;
 class GlyphPictureTable {
 public:
     GlyphPictureTable();
-    // The picture stands for the character from now on (in place of an earlier one).
+    // The picture stands for the character from now on (in place of an earlier
+    // one); an empty picture is left out.
     void Add(uint32_t codePoint, PixelFrame picture);
     // The character's picture, or null.
     const PixelFrame* Find(uint32_t codePoint) const;

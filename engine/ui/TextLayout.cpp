@@ -296,7 +296,8 @@ void AddGlyphPictures(PangoAttrList* attrs, const ParsedText& parsed, const Glyp
     for (size_t k = 0; k < indices.size(); ++k) {
         const PixelFrame& picture = *pictures[k];
         const double size = std::clamp(sizes[k], 1, kMaxFontSize);
-        const double height = size * kPictureHeight, width = height * picture.width / picture.height;
+        // At most four times as wide as the font is high, so that a line's width stays within Pango's range.
+        const double height = size * kPictureHeight, width = std::min(height * picture.width / picture.height, 4 * size);
         PangoRectangle box;
         box.x = 0;
         box.y = static_cast<int>(std::lround(-size * kPictureAscent * PANGO_SCALE));

@@ -13,7 +13,8 @@
 // A text with glyph pictures (GlyphPictures.h) draws each character the table
 // holds as its picture: on the baseline, as high as the font is at that
 // character (the size of its size tag, if any), as wide as the picture's
-// aspect gives; the line breaks and measures the picture as one character.
+// aspect gives (at most four times that height); the line breaks and measures
+// the picture as one character.
 
 #include <cstddef>
 #include <cstdint>

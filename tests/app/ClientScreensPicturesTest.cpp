@@ -1,9 +1,9 @@
 // The screens on the way into a battle as a returning player sees them
 // (tests/fixtures/lobby/screens.input: the main screen, the play dialog, the
 // campaign map, the mission set-up and the battle's first own turn), in English
-// and German, at the size the screens are laid out for, on a 4:3 screen and on
-// a full HD one, against their reference pictures: each canvas scales with the
-// screen, so no screen overlaps or clips at any of them.
+// and German, at the size the screens are laid out for, on a 4:3 screen, on a
+// full HD one and on a small one, against their reference pictures: each canvas
+// scales with the screen, so no screen overlaps or clips at any of them.
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,8 @@ TEST_P(ClientScreensPicturesTest, NoScreenOverlapsOrClips) {
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, ClientScreensPicturesTest,
                          testing::Values(Case{"English", "1280x720"}, Case{"German", "1280x720"}, Case{"English", "800x600"},
-                                         Case{"German", "800x600"}, Case{"English", "1920x1080"}, Case{"German", "1920x1080"}),
+                                         Case{"German", "800x600"}, Case{"English", "1920x1080"}, Case{"German", "1920x1080"},
+                                         Case{"English", "640x360"}, Case{"German", "640x360"}),
                          [](const testing::TestParamInfo<Case>& info) {
                              std::string name = Name(info.param);
                              name[name.find('x')] = '_';
