@@ -20,6 +20,8 @@
 #include "battle/GameLogic.h"
 #include "battle/units/Cell.h"
 #include "battle/units/Unit.h"
+#include "core/Files.h"
+#include "core/Preferences.h"
 #include "core/TextFormat.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
@@ -61,6 +63,9 @@ protected:
         host.reset();
         unsetenv("KORVANE_DATA");
         unsetenv("KORVANE_DEVICE_ID");
+        // The preferences opened in the test's folder go with it.
+        korv::Preferences::ResetForTests();
+        korv::Files::ResetForTests();
     }
     bool UntilTheHudLetsThePlayerAct(int most) {
         for (int k = 0; k < most; ++k) {
