@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "account/AccountData.h"
+#include "account/ContentBlocker.h"
 #include "account/SessionAccount.h"
 #include "core/Files.h"
+#include "core/LocalizationUtils.h"
 #include "core/Preferences.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -25,6 +27,8 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "shell/ClientTypes.h"
 #include "shell/LobbyHubServices.h"
 #include "shell/ShellWorld.h"
@@ -34,10 +38,6 @@
 #include "ui/InfoEventLinks.h"
 #include "ui/MessageBox.h"
 #include "ui/SmallDialogs.h"
-#include "account/ContentBlocker.h"
-#include "core/LocalizationUtils.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 
 namespace korvane_sample_lobby_taps_test {
 
