@@ -5,7 +5,9 @@
 #include "engine/oldui/OldTweens.h"
 #include "engine/oldui/OldWidgets.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GlyphPictures.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollPositionController.h"
 #include "engine/ui/ScrollRect.h"
@@ -22,6 +24,7 @@ void RegisterCanvasTypes() {
     done = true;
     RectTransform::RegisterType();
     Canvas::RegisterType();
+    CanvasScaler::RegisterType();
     LayoutElement::RegisterType();
     HorizontalLayoutGroup::RegisterType();
     VerticalLayoutGroup::RegisterType();
@@ -31,6 +34,7 @@ void RegisterCanvasTypes() {
     Image::RegisterType();
     RawImage::RegisterType();
     Text::RegisterType();
+    GlyphPictures::RegisterType();
     CanvasGroup::RegisterType();
     Mask::RegisterType();
     RectMask2D::RegisterType();
