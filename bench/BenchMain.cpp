@@ -133,6 +133,10 @@ const std::vector<Goal> kGoals = {
      Measure::Seconds, 0.005 * 0.0167},
     {"move logic walk (8 waypoints, 10 non-main replays beside): 1% of 16.7 ms", "BM_MoveLogicWalkFrame",
      nullptr, Measure::Seconds, 0.01 * 0.0167},
+    {"older toolkit: a tiled sprite's geometry at its tile floor (10,000 quads), 5% of 16.7 ms",
+     "BM_OldTiledSpriteFill10000Quads", nullptr, Measure::Seconds, 0.05 * 0.0167},
+    {"older toolkit: a docking pass of 50 objects, 5% of 16.7 ms", "BM_OldDockPass50Objects", nullptr,
+     Measure::Seconds, 0.05 * 0.0167},
 #endif
 };
 
