@@ -161,24 +161,40 @@ void SpringPanel::RegisterType() {
         .Field("strength", &SpringPanel::strength);
 }
 
-SpringPanel* SpringPanel::Begin(GameObject* object, Vector3 position, float strength) {
+namespace {
+
+// The object's spring of that kind (added when it has none), aimed at the position and on.
+template <class Spring>
+Spring* BeginSpring(GameObject* object, Vector3 position, float strength) {
     if (!object) return nullptr;
-    SpringPanel* spring = object->GetComponent<SpringPanel>();
-    if (!spring) spring = object->AddComponent<SpringPanel>();
+    Spring* spring = object->GetComponent<Spring>();
+    if (!spring) spring = object->AddComponent<Spring>();
     spring->target = position;
     spring->strength = strength;
     spring->SetEnabled(true);
     return spring;
 }
 
+// One step of a spring from the position to the target: the same share of the
+// gap closed in every equal stretch of time, whatever the frame rate; the
+// target itself once within a tenth of a unit.
+Vector3 SpringStep(Vector3 from, Vector3 to, float strength, float dt, bool& arrived) {
+    const Vector3 after = Vector3::LerpUnclamped(from, to, 1.0f - std::exp(-strength * dt));
+    arrived = (after - to).sqrMagnitude() < 0.01f;
+    return arrived ? to : after;
+}
+
+}  // namespace
+
+SpringPanel* SpringPanel::Begin(GameObject* object, Vector3 position, float strength) {
+    return BeginSpring<SpringPanel>(object, position, strength);
+}
+
 void SpringPanel::Update() {
     Transform* t = transform();
     const Vector3 before = t->localPosition();
-    // Closes the same share of the gap in every equal stretch of time, whatever the frame rate.
-    const float share = 1.0f - std::exp(-strength * Time::deltaTime());
-    Vector3 after = Vector3::LerpUnclamped(before, target, share);
-    const bool arrived = (after - target).sqrMagnitude() < 0.01f;
-    if (arrived) after = target;
+    bool arrived = false;
+    const Vector3 after = SpringStep(before, target, strength, Time::deltaTime(), arrived);
     t->SetLocalPosition(after);
     if (UIPanel* panel = GetComponent<UIPanel>()) {
         const Vector3 moved = after - before;
@@ -200,23 +216,15 @@ void SpringPosition::RegisterType() {
 }
 
 SpringPosition* SpringPosition::Begin(GameObject* object, Vector3 position, float strength) {
-    if (!object) return nullptr;
-    SpringPosition* spring = object->GetComponent<SpringPosition>();
-    if (!spring) spring = object->AddComponent<SpringPosition>();
-    spring->target = position;
-    spring->strength = strength;
-    spring->SetEnabled(true);
-    return spring;
+    return BeginSpring<SpringPosition>(object, position, strength);
 }
 
 void SpringPosition::Update() {
     Transform* t = transform();
     const Vector3 before = worldSpace ? t->position() : t->localPosition();
-    const float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
-    const float share = 1.0f - std::exp(-strength * dt);
-    Vector3 after = Vector3::LerpUnclamped(before, target, share);
-    const bool arrived = (after - target).sqrMagnitude() < 0.01f;
-    if (arrived) after = target;
+    bool arrived = false;
+    const Vector3 after =
+        SpringStep(before, target, strength, ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime(), arrived);
     if (worldSpace) t->SetPosition(after);
     else t->SetLocalPosition(after);
     if (!arrived) return;

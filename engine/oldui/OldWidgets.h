@@ -1,7 +1,7 @@
 #pragma once
 // The older toolkit's sprites and textures, clipping panels with their spring
 // mover, the spring mover of any object, grids, the widget-container base and
-// widget bounds. Widgets lie about their pivot and are measured in the units
+// widget bounds. Widgets are placed by their pivot and measured in the units
 // of their parent (pixels under a pixel-perfect root).
 
 #include <array>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/ComponentType.h"
 #include "engine/maths/Mathf.h"
@@ -305,26 +306,7 @@ void UITiledSlicedSprite::TiledFill(Verts& verts, UVs& uvs, Cols& cols) {
     float tx = std::fabs(mInnerUV.width * static_cast<float>(texture->width()) * size / W);
     float ty = std::fabs(mInnerUV.height * static_cast<float>(texture->height()) * size / H);
     if (!TileShares(tx, ty)) return;
-    const float uMin = mInnerUV.xMin(), vMin = mInnerUV.yMin(), uMax = mInnerUV.xMax();
-    float vMax = mInnerUV.yMax();
-    const engine::Color32 c = VertexColor();
-    for (float y = 0; y < 1; y += ty) {
-        float y2 = y + ty;
-        if (y2 > 1) {
-            vMax = vMin + (vMax - vMin) * (1 - y) / (y2 - y);
-            y2 = 1;
-        }
-        for (float x = 0; x < 1; x += tx) {
-            float x2 = x + tx;
-            float u = uMax;
-            if (x2 > 1) {
-                u = uMin + (uMax - uMin) * (1 - x) / (x2 - x);
-                x2 = 1;
-            }
-            engine::AddWidgetQuad(verts, uvs, cols, {(x - p.x) * W, (y - p.y) * H}, {(x2 - p.x) * W, (y2 - p.y) * H},
-                                  {uMin, vMin}, {u, vMax}, c);
-        }
-    }
+    Tiles(verts, uvs, cols, mInnerUV, tx, ty, [&](float x, float y) { return Vector2((x - p.x) * W, (y - p.y) * H); });
 }
 
 void UITiledSlicedSprite::TiledFill(Verts& verts, UVs& uvs, Cols& cols, Rect uvRect, Rect rect) {
@@ -334,6 +316,12 @@ void UITiledSlicedSprite::TiledFill(Verts& verts, UVs& uvs, Cols& cols, Rect uvR
     float tx = std::fabs(uvRect.width * static_cast<float>(texture->width()) * size / rect.width);
     float ty = std::fabs(uvRect.height * static_cast<float>(texture->height()) * size / rect.height);
     if (!TileShares(tx, ty)) return;
+    Tiles(verts, uvs, cols, uvRect, tx, ty,
+          [&](float x, float y) { return Vector2(rect.xMin() + x * rect.width, rect.yMin() + y * rect.height); });
+}
+
+void UITiledSlicedSprite::Tiles(Verts& verts, UVs& uvs, Cols& cols, Rect uvRect, float tx, float ty,
+                                const std::function<Vector2(float, float)>& place) const {
     const float uMin = uvRect.xMin(), vMin = uvRect.yMin(), uMax = uvRect.xMax();
     float vMax = uvRect.yMax();
     const engine::Color32 c = VertexColor();
@@ -350,8 +338,7 @@ void UITiledSlicedSprite::TiledFill(Verts& verts, UVs& uvs, Cols& cols, Rect uvR
                 u = uMin + (uMax - uMin) * (1 - x) / (x2 - x);
                 x2 = 1;
             }
-            engine::AddWidgetQuad(verts, uvs, cols, {rect.xMin() + x * rect.width, rect.yMin() + y * rect.height},
-                                  {rect.xMin() + x2 * rect.width, rect.yMin() + y2 * rect.height}, {uMin, vMin}, {u, vMax}, c);
+            engine::AddWidgetQuad(verts, uvs, cols, place(x, y), place(x2, y2), {uMin, vMin}, {u, vMax}, c);
         }
     }
 }

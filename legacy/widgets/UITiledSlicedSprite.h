@@ -9,6 +9,7 @@
 // left, upper right, lower right) with the origin at the pivot; a widget of
 // no width or height has none.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,10 @@ private:
     // The fractions as local positions, and the nine cells emitted column by column.
     void EmitCells(Grid g, Verts& verts, UVs& uvs, Cols& cols) const;
     korv::engine::Color32 VertexColor() const;
+    // The tiles of step shares tx, ty from the lower left, rows then columns, the last row and
+    // column cut with their texture; `place` gives the local point of a share of the tiled area.
+    void Tiles(Verts& verts, UVs& uvs, Cols& cols, korv::engine::Rect uvRect, float tx, float ty,
+               const std::function<korv::engine::Vector2(float, float)>& place) const;
     float PixelSize() const;
 
     const korv::engine::UISpriteData* mSprite = nullptr;

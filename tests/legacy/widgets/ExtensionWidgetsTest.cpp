@@ -196,15 +196,24 @@ TEST(SlideRotate, ADragTurnsAndTheMomentumDecaysAfterRelease) {
 
 // ---- the flip-book ----
 
-TEST(SpriteFlipBook, ThePrefixedSpritesPlayInNameOrderAndStopOnTheLast) {
+// A flip-book of the fixture atlas's "fx_" sprites on a sprite showing fx_1.
+class SpriteFlipBook : public ::testing::Test {
+protected:
+    SpriteFlipBook() {
+        engine::GameObject* o = Child(w.world, nullptr, "Blast");
+        sprite = o->AddComponent<engine::UISprite>();
+        sprite->atlas = atlas.get();
+        sprite->spriteName = "fx_1";
+        book = o->AddComponent<UISpriteAnimationExtended>();
+        book->mPrefix = "fx_";
+    }
     LegacyWorld w;
-    auto atlas = MakeAtlas();
-    engine::GameObject* o = Child(w.world, nullptr, "Blast");
-    auto* sprite = o->AddComponent<engine::UISprite>();
-    sprite->atlas = atlas.get();
-    sprite->spriteName = "fx_1";
-    auto* book = o->AddComponent<UISpriteAnimationExtended>();
-    book->mPrefix = "fx_";
+    std::unique_ptr<engine::UIAtlas> atlas = MakeAtlas();
+    engine::UISprite* sprite = nullptr;
+    UISpriteAnimationExtended* book = nullptr;
+};
+
+TEST_F(SpriteFlipBook, ThePrefixedSpritesPlayInNameOrderAndStopOnTheLast) {
     book->mLoop = false;
     w.world.Step(0.02f);
     EXPECT_EQ(book->mSpriteNames, (std::vector<std::string>{"fx_1", "fx_2", "fx_3"}));
@@ -221,14 +230,7 @@ TEST(SpriteFlipBook, ThePrefixedSpritesPlayInNameOrderAndStopOnTheLast) {
     EXPECT_EQ(book->frames(), 1);
 }
 
-TEST(SpriteFlipBook, AtThirtyAFrameAdvancesOnceAThirtiethHasPassed) {
-    LegacyWorld w;
-    auto atlas = MakeAtlas();
-    engine::GameObject* o = Child(w.world, nullptr, "Blast");
-    auto* sprite = o->AddComponent<engine::UISprite>();
-    sprite->atlas = atlas.get();
-    auto* book = o->AddComponent<UISpriteAnimationExtended>();
-    book->mPrefix = "fx_";
+TEST_F(SpriteFlipBook, AtThirtyAFrameAdvancesOnceAThirtiethHasPassed) {
     w.world.Step(0.02f);
     book->mDelta = 0;
     w.world.Step(0.02f);
