@@ -141,6 +141,10 @@ const std::vector<Goal> kGoals = {
      0.25 * 0.0167},
     {"a battle-end report through both analytics wrappers into the event log: 1% of 16.7 ms",
      "BM_AnalyticsBattleEndReport", nullptr, Measure::Seconds, 0.01 * 0.0167},
+    {"older toolkit: a tiled sprite's geometry at its tile floor (10,000 quads), 5% of 16.7 ms",
+     "BM_OldTiledSpriteFill10000Quads", nullptr, Measure::Seconds, 0.05 * 0.0167},
+    {"older toolkit: a docking pass of 50 objects, 5% of 16.7 ms", "BM_OldDockPass50Objects", nullptr,
+     Measure::Seconds, 0.05 * 0.0167},
 #endif
 };
 

@@ -1,12 +1,15 @@
-#include "legacy/GameButtonUI.h"
+#include "legacy/widgets/GameButtonUI.h"
 
 #include "core/LocalizationStore.h"
 #include "engine/ComponentType.h"
 #include "engine/FieldCodecList.h"
 #include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
+#include "engine/oldui/OldInput.h"
 #include "engine/oldui/OldToolkit.h"
 #include "engine/oldui/OldWidgets.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/AssetFields.h"
 #include "shell/LocalizationUtilsLabels.h"
 #include "ui/UIUtils.h"
 
@@ -20,12 +23,17 @@ void GameButtonUI::RegisterType() {
         .Field("highlight", &B::highlight)
         .Field("marker", &B::marker)
         .Field("disableOverlay", &B::disableOverlay)
-        .Field("normal", &B::normal)
+        .Field("buttonMessage", &B::buttonMessage)
+        .Field("leaveMessageEnabled", &B::leaveMessageEnabled)
+        .Field("playSound", &B::playSound)
+        .Field("soundWhenDisabled", &B::soundWhenDisabled)
         .Field("textBoundsPart", &B::textBoundsPart)
         .Field("text", &B::text)
+        .Field("normal", &B::normal)
         .Field("hideNormalIfDisabled", &B::hideNormalIfDisabled)
         .Field("isPressSwithButton", &B::isPressSwithButton)
-        .Message("OnLocalize", &B::OnLocalize);
+        .Message("OnLocalize", &B::OnLocalize)
+        .Message("OnPress", &B::OnPress);
 }
 
 void GameButtonUI::Start() { OnLocalize(); }
@@ -73,7 +81,17 @@ std::string GameButtonUI::Text() const {
 void GameButtonUI::SetVisible(bool visible) { gameObject()->SetActive(visible); }
 
 void GameButtonUI::SetEnabled(bool on) {
+    if (buttonMessage && !leaveMessageEnabled) buttonMessage->SetEnabled(on);
     if (disableOverlay) disableOverlay->SetActive(!on);
+    if (on != _isEnabled && playSound && soundWhenDisabled) {
+        if (!_soundRemembered) {
+            _originalSound = playSound->audioClip;
+            _originalSwitchSounds = playSound->switchSounds;
+            _soundRemembered = true;
+        }
+        playSound->audioClip = on ? _originalSound : soundWhenDisabled;
+        playSound->switchSounds = on && _originalSwitchSounds;
+    }
     const bool highlighted = _isHighlight;
     SetHighlight(on && highlighted);
     if (hideNormalIfDisabled && normal) UIUtils::SetActive(normal.get(), on);
@@ -94,6 +112,9 @@ void GameButtonUI::SetImageName(const std::string& name) {
 
 void GameButtonUI::SetWidth(int width) {
     for (engine::UISprite* sprite : Below<engine::UISprite>(gameObject())) sprite->width = width;
+    for (engine::UILabel* label : Below<engine::UILabel>(gameObject()))
+        if (label->overflowMethod == engine::UILabel::Overflow::ShrinkContent)
+            label->width = static_cast<int>(static_cast<float>(width) * textBoundsPart);
     if (colliderToResize) {
         engine::Vector3 size = colliderToResize->size;
         size.x = static_cast<float>(width);
@@ -103,11 +124,20 @@ void GameButtonUI::SetWidth(int width) {
 
 void GameButtonUI::SetHeight(int height) {
     for (engine::UISprite* sprite : Below<engine::UISprite>(gameObject())) sprite->height = height;
+    for (engine::UILabel* label : Below<engine::UILabel>(gameObject()))
+        if (label->overflowMethod == engine::UILabel::Overflow::ShrinkContent)
+            label->height = static_cast<int>(static_cast<float>(height) * textBoundsPart);
     if (colliderToResize) {
         engine::Vector3 size = colliderToResize->size;
         size.y = static_cast<float>(height);
         colliderToResize->size = size;
     }
+}
+
+void GameButtonUI::SetTarget(engine::GameObject* target, const std::string& functionName) {
+    if (!buttonMessage) return;
+    buttonMessage->target = target;
+    buttonMessage->functionName = functionName;
 }
 
 void GameButtonUI::SetMarkerVisible(bool visible) {

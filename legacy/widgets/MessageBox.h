@@ -1,7 +1,9 @@
 #pragma once
-// The older toolkit's modal message box: a text and up to three buttons, one
-// registered box reached through class-wide calls. Nothing registers one on
-// its own: without a registered box the class-wide calls do nothing.
+// The older toolkit's modal message box: a text and up to three buttons
+// (each made by its button reference), one registered box reached through
+// class-wide calls. Nothing registers one on its own: without a registered
+// box the class-wide calls do nothing. Its buttons' clicks come to
+// OnButtonClick; the device back key hides a shown box without an action.
 
 #include <optional>
 #include <string>
@@ -15,7 +17,7 @@ class GameObject;
 class UILabel;
 }  // namespace korv::engine
 
-class GameButtonUI;
+class ButtonReference;
 
 class MessageBox : public korv::engine::Behaviour {
 public:
@@ -25,7 +27,7 @@ public:
     static void RegisterType();
 
     korv::engine::Ref<korv::engine::UILabel> textLabel;
-    korv::engine::Ref<GameButtonUI> leftButton, middleButton, rightButton;
+    korv::engine::Ref<ButtonReference> leftButton, middleButton, rightButton;
     korv::engine::Ref<korv::engine::GameObject> alertIcon;
 
     static void SetInstance(MessageBox* box) { _instance = box; }

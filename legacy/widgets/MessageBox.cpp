@@ -1,4 +1,4 @@
-#include "legacy/MessageBox.h"
+#include "legacy/widgets/MessageBox.h"
 
 #include "core/AdsService.h"
 #include "engine/ComponentType.h"
@@ -6,7 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/oldui/OldToolkit.h"
-#include "legacy/GameButtonUI.h"
+#include "legacy/widgets/ButtonReference.h"
+#include "legacy/widgets/GameButtonUI.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/LocalizationUtilsLabels.h"
 #include "ui/UIUtils.h"
@@ -53,20 +54,22 @@ void MessageBox::HideMessage() {
 
 namespace {
 
-// Shows the button exactly when it has a caption; a shown button takes the action.
-void SetUpButton(GameButtonUI* button, const MessageBox::Caption& caption, MessageBox::UIAction action,
+// Shows the reference's button exactly when it has a caption; a shown button takes the action.
+void SetUpButton(ButtonReference* reference, const MessageBox::Caption& caption, MessageBox::UIAction action,
                  MessageBox::UIAction& kept) {
-    if (!button) return;
-    button->SetVisible(caption.has_value());
+    if (!reference) return;
+    GameButtonUI* button = reference->instance();
+    if (button) button->SetVisible(caption.has_value());
     if (!caption) return;
-    button->SetText(*caption, true);
+    if (button) button->SetText(*caption, true);
     kept = std::move(action);
 }
 
-bool IsOnButton(const engine::GameObject* clicked, const GameButtonUI* button) {
-    if (!clicked || !button) return false;
+// The clicked object is the reference's or lies below it.
+bool IsOnButton(const engine::GameObject* clicked, const ButtonReference* reference) {
+    if (!clicked || !reference) return false;
     for (const engine::Transform* t = clicked->transform(); t; t = t->parent()) {
-        if (t->gameObject() == button->gameObject()) return true;
+        if (t->gameObject() == reference->gameObject()) return true;
     }
     return false;
 }
