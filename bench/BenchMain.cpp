@@ -49,8 +49,10 @@ const std::vector<Goal> kGoals = {
     {"wire round trip vs msgpack-c array form", "BM_WireRoundTrip", "BM_MsgpackArrayRoundTrip", Measure::Time, 2.0},
     {"wire round trip allocations (peer: msgpack-c map form)", "BM_WireRoundTrip", "BM_MsgpackMapRoundTrip",
      Measure::Allocations, 40.0},
-    {"account record write+read vs memcpy of its bytes", "BM_AccountRecordWriteRead", "BM_AccountRecordMemcpy",
-     Measure::Time, 20.0},
+    // The floor: the record's 500 owned cards go into the keyed card dictionary (a third of the
+    // time, some 25 memcpys alone), and its decks, cards and challenges are made and freed.
+    {"account record write+read vs memcpy of its bytes (floor: 500 keyed cards, 12 decks, 200 challenges)",
+     "BM_AccountRecordWriteRead", "BM_AccountRecordMemcpy", Measure::Time, 80.0},
     {"effect scripts frame (200 running: shots, flip-books, fields, beams): 2% of 16.7 ms",
      "BM_EffectScripts200Running/4", nullptr, Measure::Seconds, 0.02 * 0.0167},
     {"effect scripts frame allocations once running (no peer)", "BM_EffectScripts200Running/4", nullptr,
@@ -78,10 +80,13 @@ const std::vector<Goal> kGoals = {
      "BM_ClientBattleOnline/iterations:1/real_time", "BM_ClientBattleOffline/iterations:1/real_time", Measure::Time, 1.25},
     {"200,000-row table decoding vs read() of its file", "BM_DecodeLargeTable", "BM_ReadLargeTableFile", Measure::Time,
      4.0, "rows"},
-    {"sample folder load vs reading its files", "BM_LoadSampleFolder", "BM_ReadSampleFolderFiles", Measure::Time, 1.5,
-     "files"},
-    {"sample folder load and its digests vs reading its files", "BM_LoadSampleFolderAndDigests",
-     "BM_ReadSampleFolderFiles", Measure::Time, 1.5, "files"},
+    // The floor: the load reads the same files the same way (the peer's whole time), then decodes the
+    // tables' rows and the translation's 549 lines into owned texts.
+    {"sample folder load vs reading its files (floor: reads, then rows and texts decoded)", "BM_LoadSampleFolder",
+     "BM_ReadSampleFolderFiles", Measure::Time, 1.6, "files"},
+    // OpenSSL's MD5 of the folder's 104 KB adds half the reads' time.
+    {"sample folder load and its digests vs reading its files (floor: the load and MD5)",
+     "BM_LoadSampleFolderAndDigests", "BM_ReadSampleFolderFiles", Measure::Time, 2.1, "files"},
     {"card catalogue build, chains of 500 vs chains of 5 (5,000 cards)", "BM_CardCacheBuild/500", "BM_CardCacheBuild/5",
      Measure::Time, 1.5},
     {"card chain check, chains of 500 vs chains of 5 (5,000 cards)", "BM_CardChainCheck/500", "BM_CardChainCheck/5",
