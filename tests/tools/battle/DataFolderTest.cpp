@@ -16,6 +16,13 @@ namespace korvane_data_folder_test {
 
 namespace fs = std::filesystem;
 
+// A copy of the sample data folder in dir: dir/Export.
+fs::path CopySampleData(const korv::battle::RunnerOptions& sample, const korv::test::TempDir& dir) {
+    const fs::path data = dir.Path() / "Export";
+    fs::copy(sample.dataDir, data, fs::copy_options::recursive);
+    return data;
+}
+
 TEST(RunnerDataFolder, ABattleOfAnotherDataFolderPlaysOnThatFoldersTables) {
     const korv::battle::RunnerOptions sample = korv::testing::SampleRunOptions(1, 3);
     const korv::testing::RunnerOutcome first = korv::testing::PlayInProcess(sample);
@@ -23,8 +30,7 @@ TEST(RunnerDataFolder, ABattleOfAnotherDataFolderPlaysOnThatFoldersTables) {
 
     // A copy of the sample data whose missions table does not load.
     korv::test::TempDir copy;
-    const fs::path data = copy.Path() / "Export";
-    fs::copy(sample.dataDir, data, fs::copy_options::recursive);
+    const fs::path data = CopySampleData(sample, copy);
     korv::test::WriteTextFile((data / "MissionsDB").string(), "not a table");
     korv::battle::RunnerOptions broken = sample;
     broken.dataDir = data.string();
@@ -48,8 +54,7 @@ TEST(RunnerDataFolder, ABattleAfterAnotherFoldersLoadPlaysOnItsOwnFoldersTables)
 
     // A copy of the sample data without missions, loaded as the client loads its data.
     korv::test::TempDir copy;
-    const fs::path data = copy.Path() / "Export";
-    fs::copy(sample.dataDir, data, fs::copy_options::recursive);
+    const fs::path data = CopySampleData(sample, copy);
     KorvaneServer::GameData::MissionsDB::Instance().Clear();
     korv::MemoryStream missions;
     KorvaneServer::GameData::MissionsDB::Instance().Save(missions);
