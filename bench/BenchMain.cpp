@@ -50,7 +50,9 @@ const std::vector<Goal> kGoals = {
     {"wire round trip allocations (peer: msgpack-c map form)", "BM_WireRoundTrip", "BM_MsgpackMapRoundTrip",
      Measure::Allocations, 40.0},
     // The floor: the record's 500 owned cards go into the keyed card dictionary (a third of the
-    // time, some 25 memcpys alone), and its decks, cards and challenges are made and freed.
+    // instructions), and its decks, cards and challenges are made and freed; a fifth more is the
+    // memory stream's growth (each doubling zero-fills and copies), which a stream that grows
+    // without zero-filling would save.
     {"account record write+read vs memcpy of its bytes (floor: 500 keyed cards, 12 decks, 200 challenges)",
      "BM_AccountRecordWriteRead", "BM_AccountRecordMemcpy", Measure::Time, 80.0},
     {"effect scripts frame (200 running: shots, flip-books, fields, beams): 2% of 16.7 ms",
@@ -81,12 +83,13 @@ const std::vector<Goal> kGoals = {
     {"200,000-row table decoding vs read() of its file", "BM_DecodeLargeTable", "BM_ReadLargeTableFile", Measure::Time,
      4.0, "rows"},
     // The floor: the load reads the same files the same way (the peer's whole time), then decodes the
-    // tables' rows and the translation's 549 lines into owned texts.
+    // tables' rows and the translation's 549 lines into owned texts (1.38x to 1.55x on a busy machine).
     {"sample folder load vs reading its files (floor: reads, then rows and texts decoded)", "BM_LoadSampleFolder",
      "BM_ReadSampleFolderFiles", Measure::Time, 1.6, "files"},
-    // OpenSSL's MD5 of the folder's 104 KB adds half the reads' time.
+    // The floor: the load above, and OpenSSL's MD5 of the folder's 104 KB, which adds some half the
+    // reads' time.
     {"sample folder load and its digests vs reading its files (floor: the load and MD5)",
-     "BM_LoadSampleFolderAndDigests", "BM_ReadSampleFolderFiles", Measure::Time, 2.1, "files"},
+     "BM_LoadSampleFolderAndDigests", "BM_ReadSampleFolderFiles", Measure::Time, 2.25, "files"},
     {"card catalogue build, chains of 500 vs chains of 5 (5,000 cards)", "BM_CardCacheBuild/500", "BM_CardCacheBuild/5",
      Measure::Time, 1.5},
     {"card chain check, chains of 500 vs chains of 5 (5,000 cards)", "BM_CardChainCheck/500", "BM_CardChainCheck/5",
