@@ -156,7 +156,10 @@ ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableF
         scopedFolders_ = std::make_unique<korv::Files::ScopedFolders>(folders_->root().string(),
                                                                        korv::Files::PersistentDataPath());
         ApplySettings();
-        std::vector<std::string> scenes = BuildSceneList(options_.firstScene, folders_->root(), firstScenePath_);
+        // Offline, the start-up is the offline build's: no scene of it dials a server.
+        std::optional<std::string> firstScene = options_.firstScene;
+        if (!firstScene && options_.offline) firstScene = ApplicationWrapper::inBuildOfflineFirstScene();
+        std::vector<std::string> scenes = BuildSceneList(firstScene, folders_->root(), firstScenePath_);
         RegisterClientTypes();
         world_ = std::make_unique<engine::World>(ClientProjectSettings(std::move(scenes), options_.dt));
         coreServices_ = std::make_unique<ShellCoreServices>();

@@ -1,6 +1,7 @@
 #include "core/TextUtils.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "core/Exceptions.h"
 
@@ -131,6 +132,15 @@ std::string HexText(std::span<const uint8_t> bytes, bool upperCase) {
 std::optional<size_t> FirstInvalidUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
+        // Plain ASCII passes eight bytes at a time.
+        if (i + sizeof(uint64_t) <= text.size()) {
+            uint64_t eight = 0;
+            std::memcpy(&eight, text.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+        }
         const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
         const uint8_t lead = byte(i);
         size_t length = 0;

@@ -127,9 +127,10 @@ TEST(ClientRunTest, AnUnusableDeviceIdentifierKeepsTheFirstScene) {
     EXPECT_EQ(run.ScenesLoaded(), std::vector<std::string>{"PrelaunchGameScene"}) << run.Text();
 }
 
-// With a bundle folder given, and without one: offline there is no content server, so the
-// client reads the bundles built beside it (a --bundles given still wins: see the fault run
-// BundleServerDown, whose dead address fails though the built bundles are there).
+// A returning player's --offline run, from the offline start-up's first scene (the agreement
+// already accepted), with a bundle folder given, and without one: offline there is no content
+// server, so the client reads the bundles built beside it (a --bundles given still wins: see the
+// fault run BundleServerDown, whose dead address fails though the built bundles are there).
 TEST(ClientRunTest, OfflineFromTheAgreementSceneGoesPastTheLogosToTheLobby) {
     for (const std::vector<std::string>& bundles :
          {std::vector<std::string>{"--bundles", std::string("file://") + KORVANE_BINARY_DIR + "/bundles"},
@@ -137,8 +138,8 @@ TEST(ClientRunTest, OfflineFromTheAgreementSceneGoesPastTheLogosToTheLobby) {
         SCOPED_TRACE(bundles.empty() ? "the built bundles" : "--bundles");
         korv::test::TempDir dir;
         WriteReturningPlayer(dir.File("data"));
-        const ClientRun run = RunClient(With({"--headless", "--offline", "--first-scene", "BundlesLoaderScene", "--until-scene",
-                                              "Lobby", "--frames", "3000", "--screenshot", dir.File("lobby.png")},
+        const ClientRun run = RunClient(With({"--headless", "--offline", "--until-scene", "Lobby", "--frames", "3000",
+                                              "--screenshot", dir.File("lobby.png")},
                                              bundles),
                                         dir.File("data"));
         ASSERT_EQ(run.exitCode, 0) << run.Text();
