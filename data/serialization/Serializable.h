@@ -231,6 +231,8 @@ struct ClassInfo {
     // every class the chain names.
     const std::type_info* type = nullptr;
     bool basesTyped = false;
+    // The size of an object of that class (0 for an info not built for one).
+    size_t objectBytes = 0;
 
     // The column fields named so, as positions into rowFields: [first, last).
     std::pair<const uint32_t*, const uint32_t*> FindColumn(std::string_view column) const;
@@ -1380,6 +1382,7 @@ public:
         info_.marker = marker;
         info_.type = &typeid(C);
         info_.basesTyped = true;
+        info_.objectBytes = sizeof(C);
         if constexpr (!std::is_void_v<Base>) {
             static_assert(std::is_convertible_v<C*, Base*>, "a class's info is built on the info of a public base");
             info_.base = &Base::StaticClassInfo();

@@ -109,6 +109,8 @@ void Serializer::FromData(const DataTable* data, Serializable& target) {
         if (missing && !field.isOptional) protocol::ThrowMissingField(field);
         try {
             field.fromValue(target, missing ? kNull : *entry);
+        } catch (const korv::serialization::ObjectBudgetExceeded&) {
+            throw;  // the whole message is refused
         } catch (const std::exception& e) {
             protocol::LogUnsetField(info, field, entry ? entry->ToString() : std::string(), DataToString(data), e);
         }
@@ -178,6 +180,7 @@ void FillObject(Serializable& target, const ClassInfo& declared, const Value& da
     const DataTable& table = KorvaneServer::Utils::TableOf(data, declared);
     // A class id naming any other class than the declared one is a failed conversion.
     protocol::CheckHeldByValue(declared, protocol::ResolveClass(declared, table.Find(Serializer::KEY_TYPE)));
+    ObjectBudget::Charge(declared);
     Serializer::FromData(&table, target);
 }
 

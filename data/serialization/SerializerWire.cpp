@@ -297,6 +297,8 @@ private:
             } else {
                 field.fromValue(target, table.ValueAt(at));
             }
+        } catch (const korv::serialization::ObjectBudgetExceeded&) {
+            throw;  // the whole message is refused
         } catch (const std::exception& e) {
             const DataTable whole = table.Whole();
             protocol::LogUnsetField(info, field, at == kNoEntry ? std::string() : table.ValueAt(at).ToString(),
@@ -427,6 +429,7 @@ void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReade
     reader.Skip(1);  // the table's tag
     const KorvaneServer::Utils::WireTable table(reader, depth + 1);
     protocol::CheckHeldByValue(declared, table.Resolve(declared));
+    ObjectBudget::Charge(declared);
     KorvaneServer::Utils::Fill(table, target);
 }
 
