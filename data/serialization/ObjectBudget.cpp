@@ -6,8 +6,6 @@
 
 namespace korv::serialization {
 
-thread_local ObjectBudget* ObjectBudget::current_ = nullptr;
-
 size_t ObjectBudget::ForMessage(const DataTable& table) {
     size_t elements = table.Count();
     for (const auto& [key, value] : table) elements += ElementCount(value);
@@ -18,12 +16,12 @@ ObjectBudget::ObjectBudget(size_t bytes) : limit_(bytes), left_(bytes), previous
 
 ObjectBudget::~ObjectBudget() { current_ = previous_; }
 
-void ObjectBudget::Take(const ClassInfo& type) {
-    if (type.objectBytes > left_)
-        throw ObjectBudgetExceeded("The message's objects would take more than " + std::to_string(limit_) +
-                                   " bytes (the budget of its elements), refused at a " + type.name);
-    left_ -= type.objectBytes;
+void ObjectBudget::Refuse(const std::string& what) const {
+    throw ObjectBudgetExceeded("The message's objects would take more than " + std::to_string(limit_) +
+                               " bytes (the budget of its elements), refused at " + what);
 }
+
+void ChargeRoom(size_t count, size_t bytes) { ObjectBudget::ChargeRoom(count, bytes); }
 
 size_t ElementCount(const Value& value) {
     size_t count = 0;

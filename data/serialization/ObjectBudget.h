@@ -3,10 +3,11 @@
 // message's values hold at most their element budget (ValueWire.h), but an
 // object read from a table can be far larger than the table's bytes (an empty
 // table, two bytes on the wire, becomes an object of hundreds): while a budget
-// lives on a thread, every object the serializer builds there from a table is
-// charged its class's size, and the one past the budget refuses the whole
-// message (ObjectBudgetExceeded, which no field's conversion logs and skips)
-// before it is made. The network's readers of
+// lives on a thread, every object the serializer builds there from a table on
+// its own is charged its class's size, and every list or dictionary the room of
+// its elements (objects held in it by value included), and the one past the
+// budget refuses the whole message (ObjectBudgetExceeded, which no field's
+// conversion logs and skips) before it is made. The network's readers of
 // answers and events give each message a budget of kBytesPerElement for each of
 // its elements (each at least a byte on the wire) and kBaseBytes, so that what
 // a message grows to stays within a small multiple of its bytes. Without a
@@ -43,18 +44,30 @@ public:
     // The bytes charged so far.
     size_t Used() const { return limit_ - left_; }
 
-    // Charges an object of the class to the thread's budget (nothing without one).
+    // Charges an object of the class made on its own, or the room of a container's
+    // elements, to the thread's budget (nothing without one).
     static void Charge(const ClassInfo& type) {
-        if (current_) current_->Take(type);
+        if (current_ && !current_->Take(type.objectBytes)) current_->Refuse("a " + type.name);
+    }
+    static void ChargeRoom(size_t count, size_t bytes) {
+        if (!current_) return;
+        // Compared by division: a count read from the wire could wrap the product.
+        if (bytes != 0 && count > current_->left_ / bytes) current_->Refuse("a list of " + std::to_string(count));
+        current_->left_ -= count * bytes;
     }
 
 private:
-    void Take(const ClassInfo& type);
+    bool Take(size_t bytes) {
+        if (bytes > left_) return false;
+        left_ -= bytes;
+        return true;
+    }
+    [[noreturn]] void Refuse(const std::string& what) const;
 
     size_t limit_;
     size_t left_;
     ObjectBudget* previous_;
-    static thread_local ObjectBudget* current_;
+    static inline constinit thread_local ObjectBudget* current_ = nullptr;
 };
 
 // The elements a value holds at every level (array elements, table entries,

@@ -295,6 +295,9 @@ void IndexRowFields(ClassInfo& info);
 void WriteObjectWire(Bytes& out, const Serializable& object, int depth);
 std::unique_ptr<Serializable> DeserializeObjectWire(const ClassInfo& declared, BinaryReader& reader, int depth);
 void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReader& reader, int depth);
+// Charges the room of `count` elements of `bytes` each, read into a container, to
+// the thread's object budget (ObjectBudget.h); nothing without one.
+void ChargeRoom(size_t count, size_t bytes);
 }  // namespace serialization
 
 // ---- codecs -------------------------------------------------------------------
@@ -594,6 +597,7 @@ void FromObjectArray(const Value& v, std::vector<T>& out, const char* typeName) 
     auto* arr = v.As<ObjectArray>();
     if (!arr) serialization::ThrowCast(v, typeName);
     std::vector<T> result;
+    serialization::ChargeRoom(arr->size(), sizeof(T));
     result.reserve(arr->size());
     for (const Value& element : *arr) {
         T item{};
@@ -693,7 +697,12 @@ struct Codec<Dictionary<K, V>> {
             return;
         }
         Dictionary<K, V> result;
-        if (auto* dict = v.As<ValueDictionary>()) result.Reserve(dict->entries.size());
+        if (auto* dict = v.As<ValueDictionary>()) {
+            serialization::ChargeRoom(dict->entries.size(), sizeof(K) + sizeof(V));
+            result.Reserve(dict->entries.size());
+        } else if (auto* arr = v.As<ObjectArray>()) {
+            serialization::ChargeRoom(arr->size() / 2, sizeof(K) + sizeof(V));
+        }
         auto add = [&](const Value& kv, const Value& vv) {
             K key{};
             V value{};
@@ -893,6 +902,7 @@ bool ReadWireArray(BinaryReader& reader, int depth, Items& items) {
     if (PeekKind(reader) != Value::Kind::Array) return false;
     reader.Skip(1);
     const size_t count = ReadWireCount(reader);
+    serialization::ChargeRoom(count, sizeof(typename Items::value_type));
     items.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         T item{};
@@ -989,6 +999,7 @@ struct WireCodec<Dictionary<K, V>> {
         // An entry's key and value: a simple dictionary's at two levels in, an array's at one.
         const int inner = kSimple ? depth + 2 : depth + 1;
         const size_t entries = kSimple ? count : count / 2;
+        serialization::ChargeRoom(entries, sizeof(K) + sizeof(V));
         if constexpr (kSimple) out.Reserve(entries);
         for (size_t i = 0; i < entries; ++i) {
             K key{};

@@ -180,7 +180,6 @@ void FillObject(Serializable& target, const ClassInfo& declared, const Value& da
     const DataTable& table = KorvaneServer::Utils::TableOf(data, declared);
     // A class id naming any other class than the declared one is a failed conversion.
     protocol::CheckHeldByValue(declared, protocol::ResolveClass(declared, table.Find(Serializer::KEY_TYPE)));
-    ObjectBudget::Charge(declared);
     Serializer::FromData(&table, target);
 }
 

@@ -429,7 +429,6 @@ void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReade
     reader.Skip(1);  // the table's tag
     const KorvaneServer::Utils::WireTable table(reader, depth + 1);
     protocol::CheckHeldByValue(declared, table.Resolve(declared));
-    ObjectBudget::Charge(declared);
     KorvaneServer::Utils::Fill(table, target);
 }
 

@@ -1,6 +1,7 @@
 // The object budget of a received message: objects read from tables, on the
-// value path and straight from wire bytes, are charged their class's size; the
-// one past the budget refuses the whole message; without a budget nothing is
+// value path and straight from wire bytes, are charged their class's size, and
+// lists the room of their elements (objects held by value included); the one
+// past the budget refuses the whole message; without a budget nothing is
 // counted; a message's budget follows its elements.
 
 #include <gtest/gtest.h>
@@ -57,7 +58,8 @@ const Path kPaths[] = {
 TEST(ObjectBudget, TheObjectPastTheBudgetRefusesTheWholeMessage) {
     for (const Path& path : kPaths) {
         SCOPED_TRACE(path.name);
-        const size_t each = path.byValue ? sizeof(Signal) : sizeof(Shape);
+        // A signal is its room in the list; a shape its own object and its pointer's room.
+        const size_t each = path.byValue ? sizeof(Signal) : sizeof(Shape) + sizeof(std::unique_ptr<Shape>);
         const size_t holder = path.byValue ? sizeof(HeldByValue) : sizeof(ShapeHolder);
         {
             // The holder and ten elements fit exactly.
@@ -72,7 +74,8 @@ TEST(ObjectBudget, TheObjectPastTheBudgetRefusesTheWholeMessage) {
             } catch (const ObjectBudgetExceeded& e) {
                 EXPECT_EQ(std::string(e.what()),
                           "The message's objects would take more than " + std::to_string(holder + 10 * each) +
-                              " bytes (the budget of its elements), refused at a " + (path.byValue ? "Signal" : "Shape"));
+                              " bytes (the budget of its elements), refused at " +
+                              (path.byValue ? "a list of 11" : "a Shape"));
             }
         }
         EXPECT_NO_THROW(path.read(Holding(1000, path.byValue))) << "no budget, no limit";
