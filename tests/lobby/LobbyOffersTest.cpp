@@ -146,12 +146,17 @@ TEST_F(LobbyOffersTest, ABoughtOfferIsCountedAndItsRewardsCloseIntoTheShopOnlyWh
     EXPECT_EQ(analytics.offers, (std::vector<std::string>{"starter", "special", "plain"}));
 }
 
-TEST_F(LobbyOffersTest, ABoughtOfferCountsTowardsTheShopsRatePrompt) {
+// The rate prompt asks after every purchase, with no cooldown, sign-in count or mission to wait for.
+void AskToRateAfterEveryPurchase() {
     GameParameters::useCustomRateDialog = 1;
     GameParameters::showRateAfterBuyFreq = 1;
     GameParameters::startRateCooldown = 0;
     GameParameters::rateUsReqChallengeId = GameParameters::missionLockChallenge;
     GameParameters::rateUsMinUserEnters = 0;
+}
+
+TEST_F(LobbyOffersTest, ABoughtOfferCountsTowardsTheShopsRatePrompt) {
+    AskToRateAfterEveryPurchase();
     LobbyWorld w;
     w.preferences.SetInt("gps_advice_shown", 1);
     Start(w);
@@ -166,11 +171,7 @@ TEST_F(LobbyOffersTest, ABoughtOfferCountsTowardsTheShopsRatePrompt) {
 
 // A purchase counter at the int's limit stays there and still asks; a forced cooldown begun far in the past is over.
 TEST_F(LobbyOffersTest, APurchaseCounterAndACooldownAtTheEndsOfTheirRangeStayThere) {
-    GameParameters::useCustomRateDialog = 1;
-    GameParameters::showRateAfterBuyFreq = 1;
-    GameParameters::startRateCooldown = 0;
-    GameParameters::rateUsReqChallengeId = GameParameters::missionLockChallenge;
-    GameParameters::rateUsMinUserEnters = 0;
+    AskToRateAfterEveryPurchase();
     LobbyWorld w;
     w.preferences.SetInt("gps_advice_shown", 1);
     w.preferences.SetInt("BuyForRealCounter", INT32_MAX);
