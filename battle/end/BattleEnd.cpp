@@ -15,6 +15,7 @@
 #include "presentation/audio/SoundManager.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
+#include "core/Numbers.h"
 #include "core/Preferences.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
@@ -81,7 +82,7 @@ int32_t PvpRating() {
 
 void AddToPreference(const char* key) {
     korv::Preferences& preferences = korv::Preferences::Current();
-    preferences.SetInt(key, preferences.GetInt(key, 0) + 1);
+    preferences.SetInt(key, korv::IncrementSaturated(preferences.GetInt(key, 0)));
     preferences.Save();
 }
 

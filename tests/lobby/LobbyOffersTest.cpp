@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "account/CurrentTournamentData.h"
 #include "data/economy/PersonalTournamentState.h"
 #include "data/economy/PersonalTournamentsDB.h"
@@ -144,12 +146,17 @@ TEST_F(LobbyOffersTest, ABoughtOfferIsCountedAndItsRewardsCloseIntoTheShopOnlyWh
     EXPECT_EQ(analytics.offers, (std::vector<std::string>{"starter", "special", "plain"}));
 }
 
-TEST_F(LobbyOffersTest, ABoughtOfferCountsTowardsTheShopsRatePrompt) {
+// The rate prompt asks after every purchase, with no cooldown, sign-in count or mission to wait for.
+void AskToRateAfterEveryPurchase() {
     GameParameters::useCustomRateDialog = 1;
     GameParameters::showRateAfterBuyFreq = 1;
     GameParameters::startRateCooldown = 0;
     GameParameters::rateUsReqChallengeId = GameParameters::missionLockChallenge;
     GameParameters::rateUsMinUserEnters = 0;
+}
+
+TEST_F(LobbyOffersTest, ABoughtOfferCountsTowardsTheShopsRatePrompt) {
+    AskToRateAfterEveryPurchase();
     LobbyWorld w;
     w.preferences.SetInt("gps_advice_shown", 1);
     Start(w);
@@ -160,6 +167,22 @@ TEST_F(LobbyOffersTest, ABoughtOfferCountsTowardsTheShopsRatePrompt) {
     EXPECT_EQ(trigger, "Shop");
     EXPECT_EQ(product, 77);
     EXPECT_FALSE(w.lobby->CheckCanShowRateUsApp(trigger, product, mission)) << "the purchase counts once";
+}
+
+// A purchase counter at the int's limit stays there and still asks; a forced cooldown begun far in the past is over.
+TEST_F(LobbyOffersTest, APurchaseCounterAndACooldownAtTheEndsOfTheirRangeStayThere) {
+    AskToRateAfterEveryPurchase();
+    LobbyWorld w;
+    w.preferences.SetInt("gps_advice_shown", 1);
+    w.preferences.SetInt("BuyForRealCounter", INT32_MAX);
+    w.preferences.SetString("RateForcedCooldownBegin", "-9223372036854775808");
+    Start(w);
+    w.lobby->OnSpecialOfferBought(77, Credits(1), 0, false, "");
+    EXPECT_EQ(w.preferences.GetInt("BuyForRealCounter"), INT32_MAX);
+    std::string trigger;
+    int32_t product = -1, mission = -1;
+    EXPECT_TRUE(w.lobby->CheckCanShowRateUsApp(trigger, product, mission));
+    EXPECT_EQ(trigger, "Shop");
 }
 
 TEST_F(LobbyOffersTest, AFreeOfferTellsTheShopAndTheSuggestionsAndOpensTheShop) {

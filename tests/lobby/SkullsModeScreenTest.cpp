@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <fstream>
 
 #include <memory>
@@ -20,6 +21,7 @@
 #include "core/GameUtilsCore.h"
 #include "core/LocalizationStore.h"
 #include "core/Clock.h"
+#include "core/EnumNames.h"
 #include "core/Preferences.h"
 #include "data/economy/InappsDB.h"
 #include "data/economy/SkullsBoxesDB.h"
@@ -334,6 +336,42 @@ TEST(SkullsModeScreenUI, CounterRowsAnimateOnlyWhatChangedSinceTheLastShowing) {
     s.screen->OnUpdateSkullsModeStateResponse(second);
     EXPECT_FALSE(s.screen->WaitForAnimations());
     EXPECT_EQ(s.ShownSkulls(Counter::Tries), 3);
+}
+
+// Counts at the ends of an int, in the reply and stored from an earlier showing, are shown as the rows
+// can show them (0 to their skulls), counted wide, and kept so.
+TEST(SkullsModeScreenUI, CountsAtTheEndsOfAnIntShowAsTheRowsCanShowThem) {
+    SkullsWorld s;
+    s.preferences.SetInt("skulls_mode_counter_Difficulty", INT32_MIN);
+    s.preferences.SetInt("skulls_mode_counter_PvpWins", INT32_MAX);
+    s.Show();
+    auto reply = Reply(INT32_MIN, 0);
+    reply->currentDifficulty = INT32_MAX;
+    reply->currentLaunch = INT32_MIN;
+    reply->pvpWins = INT32_MIN;
+    reply->bonusX2Count = INT32_MAX;
+    s.screen->OnUpdateSkullsModeStateResponse(reply);
+    EXPECT_EQ(s.screen->_skullsCountLabel->text(), "0");
+    EXPECT_FLOAT_EQ(s.screen->_skullsProgress->value(), 0.0f);
+    struct Row {
+        Counter row;
+        int kept;
+        int shown;  // while the change animates: the stored wins' three skulls show as they break
+    };
+    for (const Row& r : {Row{Counter::Difficulty, 4, 4}, Row{Counter::Tries, 4, 4}, Row{Counter::PvpWins, 0, 3},
+                         Row{Counter::BonusX2, 1, 1}}) {
+        SCOPED_TRACE(korv::EnumToString(r.row));
+        EXPECT_EQ(s.preferences.GetInt("skulls_mode_counter_" + korv::EnumToString(r.row), -1), r.kept);
+        EXPECT_EQ(s.ShownSkulls(r.row), r.shown);
+    }
+    EXPECT_EQ(s.screen->CounterRow(Counter::Difficulty)[3]->transform()->childCount(), 1) << "appearing";
+    EXPECT_EQ(s.screen->CounterRow(Counter::PvpWins)[2]->transform()->childCount(), 1) << "breaking";
+    // The same reply again changes nothing: each row shows what it keeps.
+    s.Frames(6, 0.2f);
+    s.screen->OnUpdateSkullsModeStateResponse(reply);
+    EXPECT_FALSE(s.screen->WaitForAnimations());
+    EXPECT_EQ(s.ShownSkulls(Counter::PvpWins), 0);
+    EXPECT_EQ(s.ShownSkulls(Counter::Difficulty), 4);
 }
 
 // A reply that lets the try start starts the skulls mission at once, or, while the counters still

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 
 #include "core/Clock.h"
@@ -137,6 +138,19 @@ TEST(RateUs, IsTimeToRateWaitsForEveryCondition) {
         if (c.sinceReminder >= 0) w.prefs.SetString(RateUs::PREF_REMINDER_DATE, std::to_string(now - c.sinceReminder));
         EXPECT_EQ(RateUs::IsTimeToRate(), c.expected);
     }
+}
+
+// A use count at the int's limit stays there; stored times far in the past are long ago, not the future.
+TEST(RateUs, CountersAndTimesAtTheEndsOfTheirRangeStayThere) {
+    RateWorld w;
+    w.prefs.SetString(RateUs::PREF_TRACKING_VERSION, Constants::BUILD_VERSION);
+    w.prefs.SetString(RateUs::PREF_FIRST_LAUNCH, "-9223372036854775808");
+    w.prefs.SetInt(RateUs::PREF_USE_COUNT, INT32_MAX);
+    w.Launch();
+    EXPECT_EQ(w.prefs.GetInt(RateUs::PREF_USE_COUNT), INT32_MAX);
+    w.prefs.SetString(RateUs::PREF_CURR_LAUNCH, "-9223372036854775807");
+    w.prefs.SetString(RateUs::PREF_REMINDER_DATE, "-9223372036854775808");
+    EXPECT_TRUE(RateUs::IsTimeToRate());
 }
 
 TEST(RateUs, TheDialogsAnswerIsKeptAndReported) {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/AccountData.h"
@@ -264,6 +266,19 @@ TEST(BattleEndTableTest, APvpVictoryCountsOnTheDeviceAndRaisesSkullsPvpWinsUpToT
         EXPECT_FALSE(LobbyUI::IsReturnFromMission);
         // PvP counts nothing of the PvE side.
         EXPECT_FALSE(b.w.preferences.HasKey(BattleEnd::TOTAL_MISSIONS_COMPLETED_KEY));
+    }
+}
+
+// The device's counters of won battles stay at the int's limit once there.
+TEST(BattleEndTableTest, ADeviceCounterAtItsLimitStaysThere) {
+    for (const auto& [kind, key] : {std::pair{Kind::Pvp, BattleEnd::PLAYER_PVP_WINS_KEY},
+                                    std::pair{Kind::Campaign, BattleEnd::TOTAL_MISSIONS_COMPLETED_KEY}}) {
+        SCOPED_TRACE(key);
+        Battle b;
+        b.w.preferences.SetInt(key, INT32_MAX);
+        b.Play(kind);
+        b.End(true);
+        EXPECT_EQ(b.w.preferences.GetInt(key), INT32_MAX);
     }
 }
 
