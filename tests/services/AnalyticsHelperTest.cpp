@@ -344,6 +344,8 @@ TEST_F(AnalyticsHelperTest, TheAccountRulesAndTheSessionReachTheFacadeThroughIts
 
 TEST_F(AnalyticsHelperTest, EveryOperationGivesItsServerEventsAndWrapperLinesInOrder) {
     using KorvaneServer::GameData::AccountUtils;
+    // The permission reports name the system: a fixed one, so that every machine gives the same file.
+    engine::SystemInfo::settings().operatingSystem = "TestOS 1.0";
     AccountData& account = SignIn();
     account.paymentsCount = 2;
     account.selectedMates = {AccountData::PlayerUnits::Mate1};
@@ -563,6 +565,7 @@ TEST_F(AnalyticsHelperTest, EveryOperationGivesItsServerEventsAndWrapperLinesInO
     record("OnMission_1_02_complete", [&] { AnalyticsHelper::OnMission_1_02_complete(); });
     record("OnMission_1_03_complete", [&] { AnalyticsHelper::OnMission_1_03_complete(); });
 
+    engine::SystemInfo::settings().operatingSystem.reset();
     const std::string goldenFile = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/services/facade_catalogue.txt";
     if (actual != korv::test::ReadTextFile(goldenFile)) {
         std::filesystem::create_directories("golden-failures");
