@@ -32,59 +32,60 @@ namespace {
 using KorvaneServer::GameData::AccountData;
 
 #ifdef KORVANE_SAMPLE_EXPORT
-void BM_AnalyticsBattleEndReport(benchmark::State& state) {
+// The sample tables and account (two mates selected) signed in, an event log in a
+// folder of its own, and a battle's reward; all of it gone with the object.
+struct SampleBattleEnd {
+    explicit SampleBattleEnd(const std::string& name)
+        : persistent(std::filesystem::temp_directory_path() / name),
+          removed((std::filesystem::remove_all(persistent), true)),
+          folders{KORVANE_BINARY_DIR, persistent.string()},
+          scopedPreferences{preferences},
+          tables(folder) {
+        korv::MemoryStream accountFile(korv::ReadAllBytes(folder + "fake_account_data"));
+        KorvaneServer::BattleSession::SetAccount(std::make_unique<AccountData>(accountFile));
+        KorvaneServer::BattleSession::account()->selectedMates = {AccountData::PlayerUnits::Mate1,
+                                                                  AccountData::PlayerUnits::Mate2};
+        reward.cash = std::vector<int32_t>{40, 5, 0, 0, 0};
+        reward.completedChallenges = std::vector<int32_t>{101};
+    }
+    ~SampleBattleEnd() {
+        korv::analytics::AnalyticsProviders::ResetForTests();
+        AnalyticsHelper::ResetForTests();
+        KorvaneServer::ServerRequest::ResetForTests();
+        KorvaneServer::BattleSession::SetAccount(nullptr);
+        std::filesystem::remove_all(persistent);
+    }
+    SampleBattleEnd(const SampleBattleEnd&) = delete;
+    SampleBattleEnd& operator=(const SampleBattleEnd&) = delete;
+
     const std::string folder = std::string(KORVANE_SAMPLE_EXPORT) + "/";
-    const auto persistent = std::filesystem::temp_directory_path() / "korvane-analytics-bench";
-    std::filesystem::remove_all(persistent);
-    korv::Files::ScopedFolders folders{KORVANE_BINARY_DIR, persistent.string()};
+    const std::filesystem::path persistent;
+    const bool removed;
+    korv::Files::ScopedFolders folders;
     korv::MemoryPreferences preferences;
-    korv::ScopedPreferences scopedPreferences{preferences};
+    korv::ScopedPreferences scopedPreferences;
     CapturingLogSink log;
-    korv::testing::SampleTables tables(folder);
-    korv::MemoryStream accountFile(korv::ReadAllBytes(folder + "fake_account_data"));
-    KorvaneServer::BattleSession::SetAccount(std::make_unique<AccountData>(accountFile));
-    AccountData& account = *KorvaneServer::BattleSession::account();
-    account.selectedMates = {AccountData::PlayerUnits::Mate1, AccountData::PlayerUnits::Mate2};
+    korv::testing::SampleTables tables;
     KorvaneServer::Events::MissionCompletedEvent::Reward reward;
-    reward.cash = std::vector<int32_t>{40, 5, 0, 0, 0};
-    reward.completedChallenges = std::vector<int32_t>{101};
+};
+
+void BM_AnalyticsBattleEndReport(benchmark::State& state) {
+    SampleBattleEnd end("korvane-analytics-bench");
     for (auto _ : state) {
         ProductAnalyticsHelper::OnMissionComplete(AccountData::PlayerRating::PvEMatches, "SampleChapter1_Mission1",
-                                                  true, &reward, nullptr);
+                                                  true, &end.reward, nullptr);
         ProgressAnalyticsHelper::OnMissionComplete(AccountData::PlayerRating::PvEMatches, "SampleChapter1_Mission1",
-                                                   true, &reward, nullptr, false);
+                                                   true, &end.reward, nullptr, false);
     }
-    korv::analytics::AnalyticsProviders::ResetForTests();
-    KorvaneServer::BattleSession::SetAccount(nullptr);
-    std::filesystem::remove_all(persistent);
 }
 BENCHMARK(BM_AnalyticsBattleEndReport);
 
 // The same end through the facade: its classification, both product-analytics wrappers and the counters.
 void BM_AnalyticsFacadeMissionComplete(benchmark::State& state) {
-    const std::string folder = std::string(KORVANE_SAMPLE_EXPORT) + "/";
-    const auto persistent = std::filesystem::temp_directory_path() / "korvane-analytics-facade-bench";
-    std::filesystem::remove_all(persistent);
-    korv::Files::ScopedFolders folders{KORVANE_BINARY_DIR, persistent.string()};
-    korv::MemoryPreferences preferences;
-    korv::ScopedPreferences scopedPreferences{preferences};
-    CapturingLogSink log;
-    korv::testing::SampleTables tables(folder);
     korv::engine::World world;
-    korv::MemoryStream accountFile(korv::ReadAllBytes(folder + "fake_account_data"));
-    KorvaneServer::BattleSession::SetAccount(std::make_unique<AccountData>(accountFile));
-    KorvaneServer::BattleSession::account()->selectedMates = {AccountData::PlayerUnits::Mate1,
-                                                              AccountData::PlayerUnits::Mate2};
-    KorvaneServer::Events::MissionCompletedEvent::Reward reward;
-    reward.cash = std::vector<int32_t>{40, 5, 0, 0, 0};
-    reward.completedChallenges = std::vector<int32_t>{101};
+    SampleBattleEnd end("korvane-analytics-facade-bench");
     AnalyticsHelper& facade = *AnalyticsHelper::Instance();
-    for (auto _ : state) facade.OnMissionComplete(nullptr, &reward, 0, "SampleChapter1_Mission1", true);
-    korv::analytics::AnalyticsProviders::ResetForTests();
-    AnalyticsHelper::ResetForTests();
-    KorvaneServer::ServerRequest::ResetForTests();
-    KorvaneServer::BattleSession::SetAccount(nullptr);
-    std::filesystem::remove_all(persistent);
+    for (auto _ : state) facade.OnMissionComplete(nullptr, &end.reward, 0, "SampleChapter1_Mission1", true);
 }
 BENCHMARK(BM_AnalyticsFacadeMissionComplete);
 #endif
