@@ -150,12 +150,14 @@ TEST(ClientRunTest, OfflineFromTheAgreementSceneGoesPastTheLogosToTheLobby) {
     }
 }
 
-// Offline from the first scene to the lobby, the analytics go to the data folder's
+// Offline from the bundles' scene to the lobby, the analytics go to the data folder's
 // event log and nothing of them to the output.
 TEST(ClientRunTest, OfflineTheLobbysAnalyticsGoToTheEventLog) {
     korv::test::TempDir dir;
     WriteReturningPlayer(dir.File("data"));
-    const ClientRun run = RunClient({"--headless", "--offline", "--until-scene", "Lobby", "--frames", "3000"}, dir.File("data"));
+    const ClientRun run = RunClient({"--headless", "--offline", "--first-scene", "BundlesLoaderScene", "--until-scene",
+                                     "Lobby", "--frames", "3000"},
+                                    dir.File("data"));
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     EXPECT_TRUE(HasEvent(EventLog(dir.File("data")), "Lobby_Open")) << EventLog(dir.File("data"));
     EXPECT_FALSE(run.HasLine("analytics:")) << run.Text();

@@ -346,9 +346,9 @@ TEST_P(SelectMateRestTest, ARestEndedWithEnoughCashOrShortOfIt) {
         EXPECT_EQ(account.cash[0], canPay ? 1000 - price[0] : 1000);
         EXPECT_EQ(services.messagesHidden, canPay ? 1 : 0);
         EXPECT_EQ(p.cooldown->GetTimeWhenIsOver(), canPay ? 0 : restEnd);
-        // Mate 3 is the squad's PlayerUnits::Mate3.
+        // Mate 3 is the squad's PlayerUnits::Mate3; the report creates the facade, whose "StartSession" comes first.
         EXPECT_EQ(analytics_test::SentServerEvents(Peer()),
-                  canPay ? std::vector<std::string>{"BuyInstantRest {Mate=Mate3}"} : std::vector<std::string>{});
+                  canPay ? std::vector<std::string>({"StartSession", "BuyInstantRest {Mate=Mate3}"}) : std::vector<std::string>{});
         LobbyServices::SetCurrent(previous);
     }
 }

@@ -321,8 +321,8 @@ TEST(URIButtons, OpenTheirAddressAndReportTheSocialPageOrTheMakersLink) {
     EXPECT_EQ(opener.openedUrls, (std::vector<std::string>{"https://example.org/wiki", "https://example.org/discord",
                                                            "https://example.org/none", "https://example.org/app"}));
     EXPECT_EQ(analytics_test::ServerEvents(),
-              (std::vector<std::string>{"TapSocial {NetworkName=Discord}", "TapKVAppLink: LinuxPlayer"}))
-        << "None reports nothing";
+              (std::vector<std::string>{"TapSocial {NetworkName=Discord}", "StartSession", "TapKVAppLink: LinuxPlayer"}))
+        << "None reports nothing; the link, the first report of the facade's instance, creates it";
     KorvaneServer::ServerRequest::ResetForTests();
 }
 

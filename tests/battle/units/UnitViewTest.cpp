@@ -194,6 +194,7 @@ TEST_F(UnitViewTest, DeathsCountOwnMatesOnlyAndReachTheAnalytics) {
     RecordingEventCountersService counters;
     ScopedEventCountersService scopedCounters(counters);
     analytics_test::FacadeRecorder analytics;
+    AnalyticsHelper::Instance();  // its "StartSession" before the first death
     struct Case {
         const char* what;
         int32_t dataId;

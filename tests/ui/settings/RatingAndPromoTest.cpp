@@ -142,7 +142,8 @@ TEST_P(RateAnswerTest, TheAnswerFollowsTheStarsAndTheSuccess) {
     EXPECT_EQ(feedback->gameObject()->activeSelf(), row.feedbackShown);
     EXPECT_EQ(rewardDialog->gameObject()->activeSelf(), row.noticeShown);
     EXPECT_EQ(session.account().cash.at(0), row.cash);
-    const std::vector<std::string> rating = {"rate_us {stars_count=" + std::to_string(row.stars) +
+    // The rating is the facade instance's first report: its creation's "StartSession" before it.
+    const std::vector<std::string> rating = {"StartSession", "rate_us {stars_count=" + std::to_string(row.stars) +
                                              ", placement=unknown, mission_id=12, product_id=-1}"};
     EXPECT_EQ(analytics_test::SentServerEvents(*session.peers.Current()), row.success ? rating : std::vector<std::string>{});
     EXPECT_EQ(analytics.Events("progress").size(), row.success ? 1u : 0u) << "rate_us";
