@@ -113,8 +113,7 @@ struct ClientHost::SavedSettings {
     std::string buildType = KorvaneServer::AuthorizationSettings::buildType;
     LocalizationUtils::SystemLanguageProvider language;
     bool languageSet = false;
-    IClientAnalytics* analytics = nullptr;
-    IShellAnalytics* shellAnalytics = nullptr;
+    IAnalyticsService* analytics = nullptr;
     IBackKeyScreens* backKeyScreens = nullptr;
 
     void Restore() {
@@ -127,8 +126,7 @@ struct ClientHost::SavedSettings {
         AssetsLoader::SetAssetBundlesURLS(bundleUrls);
         KorvaneServer::AuthorizationSettings::buildType = buildType;
         if (languageSet) LocalizationUtils::SetSystemLanguageProvider(language);
-        AnalyticsHelper::SetCurrent(analytics);
-        ShellAnalytics::SetCurrent(shellAnalytics);
+        AnalyticsService::SetCurrent(analytics);
         HardwareButtonController::SetScreens(backKeyScreens);
     }
 };
@@ -142,7 +140,6 @@ ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableF
       messageBox_(out_),
       progressDialog_(out_),
       gameServices_(out_),
-      analytics_(out_),
       urlOpener_(out_),
       scopedMessageBox_(messageBox_),
       scopedProgressDialog_(progressDialog_),
@@ -251,8 +248,8 @@ bool ClientHost::FinishAudioOut() {
 }
 
 void ClientHost::ApplySettings() {
-    saved_->analytics = AnalyticsHelper::SetCurrent(&analytics_);
-    saved_->shellAnalytics = ShellAnalytics::SetCurrent(&analytics_);
+    // The account rules' and the session's reports reach the analytics facade.
+    saved_->analytics = AnalyticsService::SetCurrent(&analytics_);
     saved_->backKeyScreens = HardwareButtonController::SetScreens(&backKeyScreens_);
     // A mission's local battle is played with the local account (the saved one,
     // else the shipped one), as the offline build plays: an online build's

@@ -33,7 +33,7 @@
 #include "rules/mission/QuestEffect.h"
 #include "rules/mission/QuestEvent.h"
 #include "rules/mission/QuestEventManager.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/AssetsLoader.h"
 #include "presentation/effects/UnitsBloodManager.h"
@@ -230,7 +230,7 @@ void GameLogic::RestoreSavedBattle() {
 
 void GameLogic::ReportFreshStart() {
     const bool isCampaign = ServerRequest::missionData && ServerRequest::missionData->IsCampaignMission();
-    AnalyticsHelper::OnLevelStart(isCampaign, ServerRequest::account());
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnLevelStart(isCampaign, ServerRequest::account());
     using Rating = KorvaneServer::GameData::AccountData::PlayerRating;
     const Rating rating = ServerRequest::IsPvp()   ? Rating::PvPMatches
                           : _level->IsArena()      ? Rating::SurvivalMatches
@@ -238,7 +238,7 @@ void GameLogic::ReportFreshStart() {
     if (KorvaneServer::GameData::AccountData* account = ServerRequest::account())
         KorvaneServer::GameData::AccountUtils::ChangeAccountRating(*account, rating, 1);
     ServerRequest::IncrementPlayerRating(static_cast<int32_t>(rating), 1, {});
-    AnalyticsHelper::OnMissionStart(static_cast<int32_t>(rating),
+    AnalyticsHelper::OnMissionStart(rating,
                                     ServerRequest::missionData ? ServerRequest::missionData->sceneName : LoadedScene::Name(),
                                     _level->GetQuestEventManager());
 }

@@ -17,7 +17,7 @@
 #include "protocol/session/ServerRequest.h"
 #include "rules/ai/Brain.h"
 #include "rules/board/LevelData.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace korv::client {
 

@@ -160,6 +160,10 @@ const std::vector<Goal> kGoals = {
      "BM_OldTiledSpriteFill10000Quads", nullptr, Measure::Seconds, 0.05 * 0.0167},
     {"older toolkit: a docking pass of 50 objects, 5% of 16.7 ms", "BM_OldDockPass50Objects", nullptr,
      Measure::Seconds, 0.05 * 0.0167},
+    {"a battle's end through the analytics facade and every wrapper: 1% of 16.7 ms",
+     "BM_AnalyticsFacadeMissionComplete", nullptr, Measure::Seconds, 0.01 * 0.0167},
+    {"play log upload of 1 MB (gzip, Base64, parts) vs zlib's deflate of the same bytes", "BM_PlayLogSend1MB",
+     "BM_ZlibDeflate1MB", Measure::Time, 1.5},
 #endif
 };
 

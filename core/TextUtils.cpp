@@ -97,6 +97,29 @@ std::string TrimWhiteSpace(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
+std::vector<std::string_view> Utf8Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t length = SequenceLength(static_cast<unsigned char>(text[pos]));
+        if (Decode(text, pos, length) == 0xFFFFFFFF) length = 1;
+        characters.push_back(text.substr(pos, length));
+        pos += length;
+    }
+    return characters;
+}
+
+bool IsWhiteSpaceCharacter(std::string_view character) {
+    return !character.empty() && IsWhiteSpaceCodePoint(Decode(character, 0, character.size()));
+}
+
+std::string RemoveWhiteSpace(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::string_view character : Utf8Characters(text))
+        if (!IsWhiteSpaceCharacter(character)) out += character;
+    return out;
+}
+
 std::string ToUpperText(std::string_view text) {
     std::string out(text);
     for (size_t i = 0; i < out.size(); ++i) {

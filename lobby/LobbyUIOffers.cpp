@@ -22,7 +22,7 @@
 #include "protocol/messages/responses/GetAlterRewardsResponse.h"
 #include "protocol/messages/responses/UpdateShopCounterResponse.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "ui/DialogsManager.h"
 #include "ui/MessageBox.h"
 #include "ui/settings/RewardsPresentation.h"

@@ -28,6 +28,7 @@
 #include "protocol/messages/responses/PurchaseRatingCounterResponse.h"
 #include "protocol/messages/responses/UpdateSkullsModeStateResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/CooldownManager.h"
 #include "shell/InAppsManager.h"
 #include "shell/LobbyLogic.h"
@@ -410,7 +411,7 @@ void SkullsModeScreenUI::OnPurchasePvpWinsResponse(ResponsePtr response) {
         ProgressDialogUI::Hide();
         return;
     }
-    SkullsSurvivalServices::Current().OnSkullsModePurchase("SkullsPvpWins");
+    AnalyticsHelper::OnSkullsModePurchase("SkullsPvpWins");
     OnPurchaseSuccess();
 }
 
@@ -458,7 +459,7 @@ void SkullsModeScreenUI::PurchaseCredits(int32_t product) {
     const std::string inappId = std::to_string(product);
     SkullsSurvivalServices::Current().PurchaseCredits(inappId, [self, inappId] {
         if (SkullsModeScreenUI* s = self.get()) s->OnPurchaseSuccess();
-        SkullsSurvivalServices::Current().OnSkullsModePurchase(inappId);
+        AnalyticsHelper::OnSkullsModePurchase(inappId);
     });
 }
 
@@ -500,7 +501,7 @@ void SkullsModeScreenUI::OnGameStart() {
     if (GameObject* loading = _loadingScreen.get()) loading->SetActive(true);
     ServerRequest::StartGame(Constants::SKULLS_ARENA_ID, {}, KorvaneServer::GameData::AccountDataEnums::ArmorType::PowerArmor, false,
                              [](ResponsePtr) {}, false, -1);
-    SkullsSurvivalServices::Current().OnSkullsModeStart();
+    AnalyticsHelper::OnSkullsModeStart();
     korv::Preferences& preferences = korv::Preferences::Current();
     preferences.SetInt(SHOW_SKULLS_MODE_KEY, 1);
     preferences.Save();

@@ -17,7 +17,7 @@
 #include "protocol/messages/responses/BattlePassData.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/AssetsLoader.h"
 #include "shell/InAppsManager.h"
@@ -163,7 +163,7 @@ void LobbyLogic::SceneLoaded() {
     engine::Resources::UnloadUnusedAssets();
     KorvaneServer::Logger::Clear();
     if (GameParameters::logMission == 0) KorvaneServer::Logger::Off();
-    AnalyticsHelper::UpdateUserData();
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->UpdateUserData();
 }
 
 void LobbyLogic::RequestDailyTasks(const AccountData& account) {

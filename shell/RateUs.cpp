@@ -9,7 +9,7 @@
 #include "core/Preferences.h"
 #include "data/tables/GameParameters.h"
 #include "protocol/common/Constants.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace engine = korv::engine;
 using KorvaneCommon::Utils::Constants;
@@ -98,6 +98,6 @@ void RateUs::OnDialogEvent(engine::MNDialogResult result) {
         case engine::MNDialogResult::RATED: prefs.SetInt(PREF_IS_THIS_VERSION_RATED, 1); break;
         default: break;
     }
-    AnalyticsHelper::OnRateUs(result);
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnRateUs(result);
     prefs.Save();
 }

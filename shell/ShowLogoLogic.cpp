@@ -15,7 +15,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/DeviceInfo.h"
 #include "shell/FaultAlert.h"
@@ -35,7 +35,7 @@ void ShowLogoLogic::Start() {
     Notifications::Instance();
     _isVisible = false;
     OnFadeFinished();
-    AnalyticsHelper::OnAppLaunch();
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnAppLaunch();
 }
 
 void ShowLogoLogic::OnFadeFinished() {

@@ -25,7 +25,7 @@
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/mission/QuestEventManager.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/CooldownManager.h"
 #include "shell/LobbyUI.h"
 
@@ -121,7 +121,8 @@ void BattleEnd::OnMissionComplete(const MissionCompletedEvent& e) {
     }
     KorvaneServer::QuestEvents::QuestEventManager* questManager = QuestManager();
     const MissionCompletedEvent::Reward* reward = e.reward ? &*e.reward : nullptr;
-    AnalyticsHelper::OnMissionComplete(questManager, reward, PvpRating(), MissionSceneName(SessionMission()), IsWon());
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+        analytics->OnMissionComplete(questManager, reward, PvpRating(), MissionSceneName(SessionMission()), IsWon());
     pvpOldLegendaryLadderPlace = e.originalLadderPlace;
     if (AccountData* account = ServerRequest::account()) {
         AccountUtilsSession::GrantReward(*account, reward);
@@ -215,9 +216,11 @@ void BattleEnd::CheckGameEnded(bool isLoading) {
             SoundManager::Instance()->PlayDefeatTheme();
     }
     if (isLoading) return;
+    AnalyticsHelper* analytics = AnalyticsHelper::Instance();
+    if (!analytics) return;
     if (!victory && level && !level->IsPvp() && IsCampaignMission(mission))
-        AnalyticsHelper::OnMissionComplete(level->GetQuestEventManager(), nullptr, PvpRating(),
-                                           MissionSceneName(mission), false);
+        analytics->OnMissionComplete(level->GetQuestEventManager(), nullptr, PvpRating(), MissionSceneName(mission),
+                                     false);
     Unit* mainHero = nullptr;
     for (Unit* unit : _host.GetUnits()) {
         if (unit && unit->IsMainHero()) {
@@ -225,8 +228,8 @@ void BattleEnd::CheckGameEnded(bool isLoading) {
             break;
         }
     }
-    AnalyticsHelper::OnLevelEnd(IsCampaignMission(mission), victory, mainHero);
-    if (victory && IsCampaignMission(mission)) AnalyticsHelper::OnMarketingLevelEnd(mission);
+    analytics->OnLevelEnd(IsCampaignMission(mission), victory, mainHero);
+    if (victory && IsCampaignMission(mission)) analytics->OnMarketingLevelEnd(mission);
 }
 
 void BattleEnd::OnHeroRevived() {

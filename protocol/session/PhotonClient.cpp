@@ -217,6 +217,9 @@ void PhotonClient::Wake() { CurrentConnection()->peer->Wake(); }
 void PhotonClient::ExecuteRequest(std::shared_ptr<AbstractOperation> request) {
     if (!request) return;
     if (_isReconnecting.load() || !IsConnected()) {
+        // A log event is never re-sent: without a connection it is dropped, and takes
+        // neither the place of the request to re-send nor the reconnection with it.
+        if (request->operationCode() == OperationCodes::LogEvent) return;
         bool dropped = false;
         {
             std::lock_guard lock(_requestsLock);

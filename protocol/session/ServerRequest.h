@@ -365,7 +365,8 @@ public:
     static void RequestRewardedVideo(ResponseListener listener);
     static void RequestRewardedVideoWatched(ResponseListener listener);
     static void RequestADV(bool isPvp, bool isUserWin, ResponseListener listener);
-    // A server log event: no callback, no pending entry, never re-sent.
+    // A server log event: no callback, no pending entry, never re-sent; the first form carries no map.
+    static void LogEvent(const std::string& eventName);
     static void LogEvent(const std::string& eventName, korv::Dictionary<std::string, std::string> parameters);
     static void RequestInfoEvents(ResponseListener listener);
     static void RequestSpecialMessages(ResponseListener listener);

@@ -131,7 +131,7 @@ TEST(ClientProcessTest, ATerminationEndsTheRunAsAQuitKeepingThePreferences) {
                                    true);
     bool launched = false;
     while (std::optional<std::string> line = client.ReadLine(std::chrono::seconds(30)))
-        if ((launched = line->find("analytics: First_AppLaunch") != std::string::npos)) break;
+        if ((launched = line->find("instance of AnalyticsHelper") != std::string::npos)) break;
     ASSERT_TRUE(launched);
     const int status = client.Stop();
     ASSERT_TRUE(WIFEXITED(status));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "account/CurrentTournamentData.h"
@@ -19,7 +20,7 @@
 #include "protocol/messages/responses/GetAlterRewardsResponse.h"
 #include "protocol/messages/responses/InfoEventsResponse.h"
 #include "protocol/messages/responses/UpdateShopCounterResponse.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 #include "support/TableFiles.h"
 #include "ui/MessageBox.h"
 #include "ui/settings/RewardsPresentation.h"
@@ -38,24 +39,14 @@ Reward Credits(int32_t amount) {
     return r;
 }
 
-class OfferAnalytics : public IClientAnalytics {
-public:
-    void OnIntroAction(bool, float, const std::optional<std::string>&) override {}
-    void OnRateUs(korv::engine::MNDialogResult) override {}
-    void OnSpecialOfferBought(const std::string& name) override { offers.push_back(name); }
-    std::vector<std::string> offers;
-};
-
 class LobbyOffersTest : public ::testing::Test {
 protected:
     LobbyOffersTest() {
         HardwareButtonController::ResetForTests();
         account.completedChallengesData.push_back({GameParameters::missionLockChallenge, {}, 0});
         account.cash = {100, 0, 0, 0, 0};
-        previousAnalytics = AnalyticsHelper::SetCurrent(&analytics);
     }
     ~LobbyOffersTest() override {
-        AnalyticsHelper::SetCurrent(previousAnalytics);
         GameParameters::ResetForTests();
         ::LobbyUI::ResetForTests();
     }
@@ -93,8 +84,7 @@ protected:
     AccountData account;
     FixedSessionAccount provider{&account};
     ScopedSessionAccount scopedAccount{provider};
-    OfferAnalytics analytics;
-    IClientAnalytics* previousAnalytics = nullptr;
+    analytics_test::FacadeRecorder analytics;
     NewShopScreen* shop = nullptr;
     RewardScreenContainerUI* rewards = nullptr;
     StarterPackScreenUI* starterPack = nullptr;
@@ -143,7 +133,13 @@ TEST_F(LobbyOffersTest, ABoughtOfferIsCountedAndItsRewardsCloseIntoTheShopOnlyWh
         }
         ++bought;
     }
-    EXPECT_EQ(analytics.offers, (std::vector<std::string>{"starter", "special", "plain"}));
+    // The named offers reach both product-analytics wrappers.
+    std::vector<std::string> offers;
+    for (const auto& event : analytics.Calls("progress", "event"))
+        if (event["name"] == "Offer_Buy") offers.push_back(event["parameters"]["id"]);
+    EXPECT_EQ(offers, (std::vector<std::string>{"starter", "special", "plain"}));
+    const std::vector<std::string> product = analytics.Events("product");
+    EXPECT_EQ(std::count(product.begin(), product.end(), "Offer_Buy"), 3);
 }
 
 // The rate prompt asks after every purchase, with no cooldown, sign-in count or mission to wait for.

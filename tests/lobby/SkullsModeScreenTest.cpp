@@ -48,6 +48,7 @@
 #include "protocol/messages/responses/PurchaseRatingCounterResponse.h"
 #include "protocol/messages/responses/UpdateSkullsModeStateResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/FacadeEvents.h"
 #include "shell/ClientTypes.h"
 #include "shell/LobbyServices.h"
 #include "shell/ShellWorld.h"
@@ -128,6 +129,7 @@ struct SkullsWorld {
     ScopedSessionAccount scopedAccount{provider};
     RecordingSkullsSurvivalServices services;
     ScopedSkullsSurvivalServices scopedServices{services};
+    analytics_test::FacadeRecorder analytics;
     RecordingLobbyServices lobbyServices;
     RecordingEventCountersService counters;
     ScopedEventCountersService scopedCounters{counters};
@@ -135,6 +137,18 @@ struct SkullsWorld {
     SkullsModeScreenUI* screen = nullptr;
     SkullBoxDialog* dialog = nullptr;
     engine::GameObject* loading = nullptr;
+
+    // The items of the skulls purchases the progress service heard, each heard by the first wrapper too.
+    Strings SkullsPurchases() const {
+        Strings items;
+        for (const auto& event : analytics.Calls("progress", "event"))
+            if (event["name"] == "Skulls_Mode_Purchase") items.push_back(event["parameters"]["item"]);
+        Strings product;
+        for (const auto& event : analytics.Calls("product", "event"))
+            if (event["name"] == "Skulls_Mode_Purchase") product.push_back(event["properties"]["item"]);
+        EXPECT_EQ(product, items);
+        return items;
+    }
 
     SkullsWorld() {
         LobbyServices::SetCurrent(&lobbyServices);
@@ -410,7 +424,9 @@ TEST(SkullsModeScreenUI, AStartingTryWaitsForTheCounterAnimations) {
         EXPECT_EQ(start.currentWave, -1);
         EXPECT_TRUE(s.loading->activeSelf());
         EXPECT_EQ(s.preferences.GetInt("show_skulls_mode", 0), 1);
-        EXPECT_EQ(s.services.calls, Strings{"OnSkullsModeStart"});
+        // Both product-analytics wrappers start their skulls timers.
+        EXPECT_FALSE(s.preferences.GetString("skulls_timer").empty());
+        EXPECT_FALSE(s.preferences.GetString("dtd_skulls_timer").empty());
     }
 }
 
@@ -453,7 +469,7 @@ TEST(SkullsModeScreenUI, ShortWinsAreBoughtWithGoldAndThenTheTryIsAskedFor) {
     auto answer = std::make_shared<KorvaneServer::Operations::PurchaseRatingCounterResponse>();
     answer->ratingDelta = 3;
     s.screen->OnPurchasePvpWinsResponse(answer);
-    EXPECT_EQ(s.services.calls, Strings{"OnSkullsModePurchase SkullsPvpWins"});
+    EXPECT_EQ(s.SkullsPurchases(), Strings{"SkullsPvpWins"});
     ASSERT_EQ(s.SentOf(OperationCodes::UpdateSkullsModeState).size(), before + 1);
     EXPECT_TRUE(s.LastStateRequest().startMission);
 
@@ -501,7 +517,8 @@ TEST(SkullsModeScreenUI, WithoutTriesTheFirstLockedBoxIsForSaleAndTheBoxesAnswer
     s.services.purchases[0].onPurchased();
     ASSERT_EQ(s.SentOf(OperationCodes::UpdateSkullsModeState).size(), before + 1);
     EXPECT_FALSE(s.LastStateRequest().startMission);
-    EXPECT_EQ(s.services.calls, (Strings{"PurchaseCredits 13", "OnSkullsModePurchase 13"}));
+    EXPECT_EQ(s.services.calls, Strings{"PurchaseCredits 13"});
+    EXPECT_EQ(s.SkullsPurchases(), Strings{"13"});
 
     // The bonus buys its store row; cancelling clears a pending try.
     s.screen->OnPurchasePvpPassClick();
