@@ -141,7 +141,7 @@ engine::Routine LobbyLogic::StartRoutine() {
             // The player learns what became of their account before the lobby opens with the shipped one.
             auto read = std::make_shared<bool>(false);
             ShowAccountDamagedAlert(*local.damage, local.keptAs, [read] { *read = true; });
-            co_await engine::WaitUntil{[read] { return *read; }};
+            while (!*read) co_await engine::WaitForNextFrame{};
         }
         ServerRequest::SetAccount(std::move(local.account));
     }

@@ -212,26 +212,47 @@ TEST_P(ClientDataDamage, TheRunRecoversAndKeepsTheDamagedFileAside) {
 INSTANTIATE_TEST_SUITE_P(DamagedFiles, ClientDataDamage, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The player reads the alert of the damaged account, and only then the battle plays, with the shipped account.
-TEST(ClientDataDamageTest, TheShippedAccountComesAfterTheAlertIsRead) {
+// The player reads the alert of the damaged account, and only then the battle or the lobby
+// goes on, with the shipped account.
+struct AfterTheAlertCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* wait;   // the script's line that waits for the battle or the lobby (or none)
+    const char* after;  // a line of the run once it went on
+};
+
+class ClientDamagedAccountAlert : public ::testing::TestWithParam<AfterTheAlertCase> {};
+
+TEST_P(ClientDamagedAccountAlert, TheShippedAccountComesAfterTheAlertIsRead) {
+    const AfterTheAlertCase& c = GetParam();
     korv::test::TempDir dir;
     const std::string data = dir.File("data");
     app_test::WriteReturningPlayer(data);
     korv::WriteAllBytes(data + "/account", Garbage());
-    korv::test::WriteTextFile(dir.File("ok.input"), "0 wait-object NativeDialog/Panel/Button0\n5 tap-object NativeDialog/Panel/Button0\n");
-    const ClientRun run =
-        RunClient({"--headless", "--bundles", std::string("file://") + KORVANE_BINARY_DIR + "/bundles", "--mission", "1",
-                   "--input", dir.File("ok.input"), "--frames", "600", "--until-scene", "SampleChapter1_Mission1"},
-                  data);
+    korv::test::WriteTextFile(dir.File("ok.input"), std::string("0 wait-object NativeDialog/Panel/Button0\n"
+                                                                "5 tap-object NativeDialog/Panel/Button0\n") +
+                                                        c.wait);
+    std::vector<std::string> args = {"--headless", "--bundles", std::string("file://") + KORVANE_BINARY_DIR + "/bundles",
+                                     "--input", dir.File("ok.input"), "--frames", "1500"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ClientRun run = RunClient(args, data);
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     const auto alert = std::find_if(run.lines.begin(), run.lines.end(), [](const std::string& l) {
         return l.rfind("native dialog shown: Error: Your saved account could not be read", 0) == 0;
     });
-    const auto battle = std::find(run.lines.begin(), run.lines.end(), "scene loaded: SampleChapter1_Mission1");
+    const auto after = std::find(run.lines.begin(), run.lines.end(), c.after);
     ASSERT_NE(alert, run.lines.end()) << run.Text();
-    ASSERT_NE(battle, run.lines.end()) << run.Text();
-    EXPECT_LT(alert, battle) << "the alert comes first";
+    ASSERT_NE(after, run.lines.end()) << run.Text();
+    EXPECT_LT(alert, after) << "the alert comes first";
     EXPECT_EQ(korv::ReadAllBytes(data + "/account.corrupt"), Garbage());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ClientDamagedAccountAlert,
+    ::testing::Values(AfterTheAlertCase{"Mission", {"--mission", "1", "--until-scene", "SampleChapter1_Mission1"}, "",
+                                        "scene loaded: SampleChapter1_Mission1"},
+                      AfterTheAlertCase{"Lobby", {"--offline", "--first-scene", "BundlesLoaderScene"},
+                                        "10 wait-screen _MainLobbyScreen\n", "analytics: lobby screen _MainLobbyScreen"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
