@@ -11,18 +11,11 @@
 
 #include "account/AccountData.h"
 #include "account/AccountUtils.h"
+#include "core/EnumNames.h"
 
 // What the player did with the user agreement.
-enum class EULAAction {
-    ShowScreen = 0,
-    ShowMyId = 1,
-    ShowPrivacy = 2,
-    ClosePrivacy = 3,
-    Check = 4,
-    Uncheck = 5,
-    ClickButtonNotAccepted = 6,
-    ClickButtonAccepted = 7,
-};
+KORV_ENUM(EULAAction, int32_t, ShowScreen = 0, ShowMyId = 1, ShowPrivacy = 2, ClosePrivacy = 3, Check = 4,
+          Uncheck = 5, ClickButtonNotAccepted = 6, ClickButtonAccepted = 7)
 
 class IAnalyticsService {
 public:

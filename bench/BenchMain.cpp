@@ -73,6 +73,8 @@ const std::vector<Goal> kGoals = {
     {"200,000-row table decoding vs read() of its file", "BM_DecodeLargeTable", "BM_ReadLargeTableFile", Measure::Time,
      4.0},
     {"sample folder load vs reading its files", "BM_LoadSampleFolder", "BM_ReadSampleFolderFiles", Measure::Time, 1.5},
+    {"10,000 deck rewrites through the game service, each saved, vs as many account writes",
+     "BM_GameServiceModifyDeckSaved/iterations:10000", "BM_AccountRecordWrites/iterations:10000", Measure::Time, 1.5},
     {"sample folder load and its digests vs reading its files", "BM_LoadSampleFolderAndDigests",
      "BM_ReadSampleFolderFiles", Measure::Time, 1.5},
     {"card catalogue build, chains of 500 vs chains of 5 (5,000 cards)", "BM_CardCacheBuild/500", "BM_CardCacheBuild/5",
@@ -135,6 +137,16 @@ const std::vector<Goal> kGoals = {
      Measure::Seconds, 0.005 * 0.0167},
     {"move logic walk (8 waypoints, 10 non-main replays beside): 1% of 16.7 ms", "BM_MoveLogicWalkFrame",
      nullptr, Measure::Seconds, 0.01 * 0.0167},
+    {"deck collection rebuilt from 500 owned cards and filtered: a quarter of 16.7 ms", "BM_DeckCollectionRebuild",
+     nullptr, Measure::Seconds, 0.25 * 0.0167},
+    {"deck autofill from 500 owned cards: a quarter of 16.7 ms", "BM_DeckAutoFill", nullptr, Measure::Seconds,
+     0.25 * 0.0167},
+    {"a battle-end report through both analytics wrappers into the event log: 1% of 16.7 ms",
+     "BM_AnalyticsBattleEndReport", nullptr, Measure::Seconds, 0.01 * 0.0167},
+    {"older toolkit: a tiled sprite's geometry at its tile floor (10,000 quads), 5% of 16.7 ms",
+     "BM_OldTiledSpriteFill10000Quads", nullptr, Measure::Seconds, 0.05 * 0.0167},
+    {"older toolkit: a docking pass of 50 objects, 5% of 16.7 ms", "BM_OldDockPass50Objects", nullptr,
+     Measure::Seconds, 0.05 * 0.0167},
 #endif
 };
 

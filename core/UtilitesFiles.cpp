@@ -93,7 +93,7 @@ void UtilitesFiles::DeletePersistentFile(const std::string& fileName) {
     if (ec) throw korv::IOException("Could not delete '" + file + "': " + ec.message());
 }
 
-void UtilitesFiles::DeleteAllPersistentFiles() {
+void UtilitesFiles::DeleteAllPersistentFiles(const korv::HashSet<std::string>& kept) {
     const fs::path folder = korv::Files::PersistentDataPath();
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
@@ -101,7 +101,7 @@ void UtilitesFiles::DeleteAllPersistentFiles() {
     std::vector<fs::path> files;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
-        if (!it->is_directory(typeEc)) files.push_back(it->path());
+        if (!it->is_directory(typeEc) && !kept.Contains(it->path().filename().string())) files.push_back(it->path());
     }
     if (ec) throw korv::IOException("Could not list '" + folder.string() + "': " + ec.message());
     for (const auto& file : files) {

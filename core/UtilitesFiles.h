@@ -48,9 +48,9 @@ public:
     static std::optional<korv::HashSet<std::string>> ListPersistentFiles();
     // Deletes the persistent file; nothing when it does not exist.
     static void DeletePersistentFile(const std::string& fileName);
-    // Deletes every file directly inside the persistent data folder; subfolders
-    // stay; nothing when the folder does not exist.
-    static void DeleteAllPersistentFiles();
+    // Deletes every file directly inside the persistent data folder but those
+    // named in `kept`; subfolders stay; nothing when the folder does not exist.
+    static void DeleteAllPersistentFiles(const korv::HashSet<std::string>& kept = {});
 
     // Copies everything readable from input into output through one shared
     // 32768-byte buffer, holding its lock for the whole copy.

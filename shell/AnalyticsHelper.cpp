@@ -1,6 +1,7 @@
 #include "shell/AnalyticsHelper.h"
 
 #include "core/Preferences.h"
+#include "rules/mission/QuestEventManager.h"
 #include "shell/ShellAnalytics.h"
 
 namespace {
@@ -22,4 +23,11 @@ void AnalyticsHelper::AskForPhoneStatePermission(bool needed) {
     if (preferences.HasKey(kPhoneStateLoggedKey)) return;
     preferences.SetInt(kPhoneStateLoggedKey, 1);
     if (!needed) ShellAnalytics::Current().OnPermissionAction(PermissionAction::Skipped, "READ_PHONE_STATE");
+}
+
+int32_t AnalyticsHelper::GetSurvivalTopologyIndex(const QuestEventManager* script) {
+    const int32_t random = script ? script->GetGlobalParameterValueByName("Random") : 0;
+    for (size_t i = 0; i < _survivalTopologies.size(); ++i)
+        if (_survivalTopologies[i] >= random) return static_cast<int32_t>(i + 1);
+    return -1;
 }

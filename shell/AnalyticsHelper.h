@@ -4,8 +4,11 @@
 // battle's: a unit view's death, the level's and mission's start and end, the
 // hand checks, the rage uses. The
 // analytics subsystem provides the real service; until one is installed the
-// reports go nowhere.
+// reports go nowhere. Besides, the survival map number that the analytics
+// wrappers (services/analytics/) report.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,8 +43,6 @@ public:
     virtual void OnApplicationFocusWhileLoadingBundles(const std::string&, float, float, bool, float) {}
     // The player asked the server to reset the account's progress.
     virtual void OnResetProgress() {}
-    // The start-up scenes create the product-analytics wrapper early, once per scene start.
-    virtual void CreateProductAnalytics() {}
     // The app started: "First_AppLaunch" the first time on the device, "AppLaunch" afterwards.
     virtual void OnAppLaunch(const std::string&) {}
     // The lobby has loaded: the analytics take the player's current data.
@@ -108,9 +109,6 @@ public:
     static void OnResetProgress() {
         if (current_) current_->OnResetProgress();
     }
-    static void CreateProductAnalytics() {
-        if (current_) current_->CreateProductAnalytics();
-    }
     static void UpdateUserData() {
         if (current_) current_->UpdateUserData();
     }
@@ -175,6 +173,12 @@ public:
     // The first time ("READ_PHONE_STATE_Logged" unset, then set to 1), an unneeded
     // phone-state permission is reported as skipped.
     static void AskForPhoneStatePermission(bool needed);
+    // The bounds of the survival map numbers, in order.
+    static inline const std::array<int32_t, 5> _survivalTopologies{200, 400, 600, 800, 1000};
+    // The number of the survival map a script drew: the first i from 1 to 5
+    // whose bound is at least the script's "Random" parameter (0 when the script
+    // has none, or without a script), else -1.
+    static int32_t GetSurvivalTopologyIndex(const QuestEventManager* script);
     // Installs a service the caller keeps alive (null: reports go nowhere); returns the previous one.
     static IClientAnalytics* SetCurrent(IClientAnalytics* service) {
         IClientAnalytics* previous = current_;
@@ -222,8 +226,6 @@ public:
     std::vector<std::pair<std::string, bool>> focusWhileLoading;
     void OnResetProgress() override { ++resetProgress; }
     int resetProgress = 0;
-    void CreateProductAnalytics() override { ++productAnalyticsCreated; }
-    int productAnalyticsCreated = 0;
     void OnAppLaunch(const std::string& event) override { appLaunches.push_back(event); }
     std::vector<std::string> appLaunches;
     void UpdateUserData() override { ++userDataUpdates; }

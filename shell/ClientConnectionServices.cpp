@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/platform/SystemInfo.h"
+#include "services/analytics/AnalyticsProviders.h"
 #include "shell/FullScreenVideoPlayer.h"
 #include "shell/LocalTranslations.h"
 #include "shell/Notifications.h"
@@ -24,13 +25,16 @@ void ClientConnectionServices::Update() {
         if (callback) callback(false);
 }
 
+bool ClientConnectionServices::IsSocialNetworkInitialized() {
+    return korv::analytics::AnalyticsProviders::Social().IsInitialized();
+}
+
 void ClientConnectionServices::InitSocialNetwork(std::function<void()> onInitialized) {
-    Log::Debug("Social network: this platform has none");
-    socialNetworkInitialized_ = true;
+    korv::analytics::AnalyticsProviders::Social().Init();
     if (onInitialized) onInitialized();
 }
 
-void ClientConnectionServices::ReportAppActivation() { Log::Debug("Social network: app activation"); }
+void ClientConnectionServices::ReportAppActivation() { korv::analytics::AnalyticsProviders::Social().ActivateApp(); }
 
 void ClientConnectionServices::ConnectOfferWall(const std::string& /*connectKey*/) {
     // The connect key is a secret of the build: it is not logged.

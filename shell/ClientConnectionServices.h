@@ -3,7 +3,8 @@
 // frame rate, the mute state, local notifications, the intro video (the
 // scene's player) and the store page are the real ones. Game-services sign-in,
 // the social network and the offer wall exist only on a phone: here they log
-// what was asked; sign-in answers "not signed in" on the next frame, so the
+// what was asked (the social network's calls go to the local provider of its
+// app events); sign-in answers "not signed in" on the next frame, so the
 // flow goes on with the device id. Besides, the client's forms of two session
 // services: the browser and the built-in start-up texts.
 
@@ -28,7 +29,8 @@ public:
     void AuthenticateGameServices(bool silent, std::function<void(bool success)> callback) override;
     std::string GameServicesUserId() override { return {}; }
     std::string GameServicesUserName() override { return {}; }
-    bool IsSocialNetworkInitialized() override { return socialNetworkInitialized_; }
+    // The social network's library is the local provider of its app events (services/analytics/).
+    bool IsSocialNetworkInitialized() override;
     void InitSocialNetwork(std::function<void()> onInitialized) override;
     void ReportAppActivation() override;
     bool IsOfferWallConnected() override { return offerWallConnected_; }
@@ -46,7 +48,6 @@ public:
 private:
     const korv::engine::Ref<FullScreenVideoPlayer>& introPlayer_;
     std::vector<std::function<void(bool)>> pendingSignIns_;
-    bool socialNetworkInitialized_ = false;
     bool offerWallConnected_ = false;
 };
 

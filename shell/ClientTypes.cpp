@@ -1,6 +1,7 @@
 #include "shell/ClientTypes.h"
 
 #include "battle/BattleViewTypes.h"
+#include "decks/DecksTypes.h"
 #include "hud/HudTypes.h"
 #include "legacy/LegacyTypes.h"
 #include "lobby/LobbyTypes.h"
@@ -17,5 +18,6 @@ void RegisterClientTypes() {
     HudTypes::Register();
     LegacyTypes::Register();
     LobbyTypes::Register();
+    DecksTypes::Register();
     RegisterBattleViewTypes();
 }

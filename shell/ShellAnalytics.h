@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-enum class PermissionAction { Request = 0, Denied = 1, Granted = 2, Skipped = 3 };
+#include "core/EnumNames.h"
+
+KORV_ENUM(PermissionAction, int32_t, Request = 0, Denied = 1, Granted = 2, Skipped = 3)
 
 class IShellAnalytics {
 public:

@@ -9,12 +9,12 @@
 #include "data/tables/Constants.h"
 #include "engine/GameObject.h"
 #include "engine/platform/SystemInfo.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/ProductAnalyticsHelper.h"
 #include "shell/AndroidPermissionsManager.h"
 
 void StartupSteps::PrepareProcess() {
     korv::engine::ApplicationInfo::setSleepTimeout(korv::engine::kSleepTimeoutNeverSleep);
-    AnalyticsHelper::CreateProductAnalytics();
+    ProductAnalyticsHelper::Instance();
 }
 
 AndroidPermissionsManager& StartupSteps::PermissionsManager(korv::engine::GameObject& holder) {
@@ -38,8 +38,10 @@ bool StartupSteps::CheckBuildVersion() {
                             (source == korv::StoredPreferences::Read && !stored.empty());
     if (otherBuild) {
         // The files go first: a folder that could not be cleared is tried again at the next start.
+        // The analytics event log stands in for the services' own store.
         try {
-            UtilitesFiles::DeleteAllPersistentFiles();
+            UtilitesFiles::DeleteAllPersistentFiles({korv::analytics::AnalyticsEventLog::FILE_NAME,
+                                                     korv::analytics::AnalyticsEventLog::ROTATED_FILE_NAME});
         } catch (const std::exception& e) {
             Log::Error(e);
             return false;

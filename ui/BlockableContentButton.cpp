@@ -39,6 +39,11 @@ void BlockableContentButton::UpdateAccess() {
     gameButton->SetEnabled(_isAvailable, true);
 }
 
+void BlockableContentButton::OnPointerClick(engine::PointerEventData&) {
+    const engine::Button* engineButton = button ? button->Button() : nullptr;
+    if (!_isAvailable && (!engineButton || !engineButton->IsInteractable())) OnClick();
+}
+
 void BlockableContentButton::OnClick() {
     if (_isAvailable) {
         korv::Preferences& preferences = korv::Preferences::Current();

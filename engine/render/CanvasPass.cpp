@@ -11,6 +11,7 @@
 #include "engine/render/CairoPainter.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TexturedFaces.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -64,6 +65,12 @@ struct Pass {
     cairo_t* cr;
     int frameHeight;
     SurfaceCache surfaces;
+    // The older toolkit's textures, tinted by the quads' colours.
+    TintedTextures widgetTextures;
+    // The geometry of the widget drawn now (kept to reuse its room).
+    std::vector<Vector3> verts;
+    std::vector<Vector2> uvs;
+    std::vector<Color32> cols;
 };
 
 // Sets cairo's matrix to the transform's local units (y up); false when the transform is degenerate.
@@ -421,14 +428,51 @@ bool ClipToPanels(Pass& pass, const UIWidget& widget, float& alpha) {
     return true;
 }
 
-void DrawWidget(Pass& pass, const UIWidget& widget) {
+// Draws the widget's quads, each textured by its main texture (or filled with
+// its colour without one); false when the widget gives no geometry.
+bool DrawGeometry(Pass& pass, UIWidget& widget, float panelAlpha) {
+    widget.FillGeometry(pass.verts, pass.uvs, pass.cols);
+    if (pass.verts.size() < 4 || pass.uvs.size() != pass.verts.size() || pass.cols.size() != pass.verts.size()) return false;
+    const Transform* t = widget.transform();
+    const Texture* texture = widget.mainTexture();
+    const bool premultiplied = widget.premultipliedColors();
+    std::vector<Vector2> corners(4), texels(4);
+    for (size_t q = 0; q + 4 <= pass.verts.size(); q += 4) {
+        Color tint = pass.cols[q].ToColor();
+        if (premultiplied && tint.a > 0) tint = {tint.r / tint.a, tint.g / tint.a, tint.b / tint.a, tint.a};
+        tint.a *= panelAlpha;
+        if (tint.a <= 0) continue;
+        bool finite = true;
+        for (size_t k = 0; k < 4; ++k) {
+            const Vector3 p = t->TransformPoint(pass.verts[q + k]);
+            corners[k] = {p.x, static_cast<float>(pass.frameHeight) - p.y};
+            finite = finite && std::isfinite(corners[k].x) && std::isfinite(corners[k].y);
+            if (texture) texels[k] = TexelOf(pass.uvs[q + k], {0, 0}, {1, 1}, texture->width(), texture->height());
+        }
+        if (!finite) continue;
+        if (!texture) {
+            PolygonPath(pass.cr, corners);
+            cairo_set_source_rgba(pass.cr, tint.r, tint.g, tint.b, std::clamp(tint.a, 0.0f, 1.0f));
+            cairo_fill(pass.cr);
+            continue;
+        }
+        pass.widgetTextures.Fill(pass.cr, pass.widgetTextures.Find(*texture, tint, 1, Color::clear()), corners, texels);
+    }
+    return true;
+}
+
+void DrawWidget(Pass& pass, UIWidget& widget) {
     float panelAlpha = 1;
     if (!ClipToPanels(pass, widget, panelAlpha)) return;
+    if (DrawGeometry(pass, widget, panelAlpha)) return;
     const double alpha = std::clamp(widget.alpha * widget.color.a * panelAlpha, 0.0f, 1.0f);
     if (alpha <= 0 || !SetLocalSpace(pass, *widget.transform(), true)) return;
     cairo_t* cr = pass.cr;
     const float w = static_cast<float>(widget.width), h = static_cast<float>(widget.height);
     const Color c = widget.color;
+    // The plain looks are drawn centred: moved by the pivot's distance from the centre (y down).
+    const Vector2 pivot = widget.pivotOffset();
+    cairo_translate(cr, (0.5f - pivot.x) * w, (pivot.y - 0.5f) * h);
     if (const auto* slider = dynamic_cast<const UISlider*>(&widget)) {
         cairo_rectangle(cr, -w / 2, -h / 2, w, h);
         cairo_set_source_rgba(cr, c.r * 0.3, c.g * 0.3, c.b * 0.3, alpha);
@@ -446,7 +490,12 @@ void DrawWidget(Pass& pass, const UIWidget& widget) {
         s.fontSize = static_cast<int>(std::clamp(label->fontSize * label->fixedFontScale, 1.0f, 1000.0f) + 0.5f);
         s.wrapWidth = w;
         s.alignment = TextAlignment::Center;
-        const TextMetrics m = TextLayoutEngine::Instance().Measure(s);
+        TextMetrics m = TextLayoutEngine::Instance().Measure(s);
+        // A shrinking label's text gets smaller until it fits.
+        while (label->overflowMethod == UILabel::Overflow::ShrinkContent && (m.height > h || m.width > w) && s.fontSize > 1) {
+            --s.fontSize;
+            m = TextLayoutEngine::Instance().Measure(s);
+        }
         cairo_push_group(cr);
         cairo_move_to(cr, -w / 2, -m.height / 2);
         TextLayoutEngine::Instance().Draw(s, cr, Color(c.r, c.g, c.b, 1));
@@ -459,7 +508,7 @@ void DrawWidget(Pass& pass, const UIWidget& widget) {
 }  // namespace
 
 void DrawCanvases(World& world, cairo_t* cr, int frameHeight) {
-    Pass pass{cr, frameHeight, {}};
+    Pass pass{cr, frameHeight, {}, {}, {}, {}, {}};
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
     std::vector<Canvas*> roots;
     for (Canvas* canvas : world.FindObjectsOfType<Canvas>())
@@ -475,7 +524,7 @@ void DrawCanvases(World& world, cairo_t* cr, int frameHeight) {
     for (UIWidget* w : world.FindObjectsOfType<UIWidget>())
         if (w->isActiveAndEnabled()) widgets.push_back(w);
     std::stable_sort(widgets.begin(), widgets.end(), [](const UIWidget* a, const UIWidget* b) { return a->depth < b->depth; });
-    for (const UIWidget* w : widgets) {
+    for (UIWidget* w : widgets) {
         cairo_save(cr);
         DrawWidget(pass, *w);
         cairo_restore(cr);

@@ -1,7 +1,8 @@
 #pragma once
 // A canvas: the root of a tree of rect transforms drawn over the screen. A
-// root canvas covers the screen in pixels (divided by its scale factor);
-// canvases with a higher sorting order are drawn, and hit, above lower ones.
+// root canvas covers the screen in pixels divided by its scale factor (which
+// a CanvasScaler on it sets); canvases with a higher sorting order are
+// drawn, and hit, above lower ones.
 
 #include "engine/ui/Layout.h"
 

@@ -1,11 +1,15 @@
 #include "engine/ui/CanvasTypes.h"
 
+#include "engine/oldui/OldAtlas.h"
 #include "engine/oldui/OldFloatingTexts.h"
+#include "engine/oldui/OldInput.h"
 #include "engine/oldui/OldToolkit.h"
 #include "engine/oldui/OldTweens.h"
 #include "engine/oldui/OldWidgets.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GlyphPictures.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollPositionController.h"
 #include "engine/ui/ScrollRect.h"
@@ -22,6 +26,7 @@ void RegisterCanvasTypes() {
     done = true;
     RectTransform::RegisterType();
     Canvas::RegisterType();
+    CanvasScaler::RegisterType();
     LayoutElement::RegisterType();
     HorizontalLayoutGroup::RegisterType();
     VerticalLayoutGroup::RegisterType();
@@ -31,6 +36,7 @@ void RegisterCanvasTypes() {
     Image::RegisterType();
     RawImage::RegisterType();
     Text::RegisterType();
+    GlyphPictures::RegisterType();
     CanvasGroup::RegisterType();
     Mask::RegisterType();
     RectMask2D::RegisterType();
@@ -61,6 +67,12 @@ void RegisterCanvasTypes() {
     TweenScale::RegisterType();
     UIFloatingTexts::RegisterType();
     UITargetFollower::RegisterType();
+    UITexture::RegisterType();
+    TweenAlpha::RegisterType();
+    SpringPosition::RegisterType();
+    UIButtonMessage::RegisterType();
+    UIPlaySound::RegisterType();
+    UIAtlas::RegisterLoader();
 }
 
 }  // namespace korv::engine

@@ -4,6 +4,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace korv::engine {
 
@@ -99,6 +100,8 @@ void LayoutSystem::FitCanvases() {
         if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace) continue;
         RectTransform* rect = canvas->rectTransform();
         if (!rect) continue;
+        if (const auto* scaler = canvas->gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+            canvas->scaleFactor = scaler->ScaleFactorFor(static_cast<float>(screen.width), static_cast<float>(screen.height));
         float scale = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.0f;
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({0, 0});

@@ -1,8 +1,8 @@
 #pragma once
 // The world's canvases and their layout: in the frame's canvas phase (after
-// LateUpdate), root canvases are fitted to the screen and every rect tree
-// whose layout was marked is laid out again. A forced rebuild runs the same
-// pass at once.
+// LateUpdate), root canvases are fitted to the screen (at the scale of their
+// canvas scaler, when they have one) and every rect tree whose layout was
+// marked is laid out again. A forced rebuild runs the same pass at once.
 
 #include <vector>
 

@@ -1,5 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/GlyphPictures.h"
+
 namespace korv::engine {
 
 void Text::RegisterType() {
@@ -41,6 +45,7 @@ TextSettings Text::Settings(int size, float width) const {
     s.richText = supportRichText;
     s.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? width : 0;
     s.lineSpacing = lineSpacing;
+    if (gameObject()) s.glyphPictures = GlyphPicturesOf(gameObject()->world());
     int column = static_cast<int>(alignment) % 3;
     s.alignment = column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right;
     return s;

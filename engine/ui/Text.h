@@ -1,7 +1,8 @@
 #pragma once
 // A text graphic. Its text keeps rich-text tags as written; sizes come from
 // the text layout engine, so that preferred sizes, line breaks and best fit
-// agree with what is drawn.
+// agree with what is drawn. It draws the characters of its world's glyph
+// pictures (GlyphPictures.h) as their pictures.
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"

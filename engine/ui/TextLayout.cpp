@@ -12,6 +12,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include "engine/maths/Color.h"
+#include "engine/ui/GlyphPictures.h"
 
 #ifndef KORVANE_FONT_DIR
 #define KORVANE_FONT_DIR "/usr/share/fonts/truetype/dejavu"
@@ -236,6 +237,7 @@ struct Key {
     bool rich;
     float width, spacing;
     int alignment;
+    uint64_t pictures;
     bool operator==(const Key&) const = default;
 };
 
@@ -248,9 +250,88 @@ struct KeyHash {
         mix(std::hash<int>()(k.style * 4 + (k.rich ? 1 : 0) + k.alignment * 16));
         mix(std::hash<float>()(k.width));
         mix(std::hash<float>()(k.spacing));
+        mix(std::hash<uint64_t>()(k.pictures));
         return h;
     }
 };
+
+// A glyph picture spans this share of the font size above the baseline and the
+// rest below it: the font's line keeps its height.
+constexpr double kPictureHeight = 0.95, kPictureAscent = 0.8;
+
+// The font size of each character of the plain text at the indices (ascending):
+// the innermost size tag around it, else the text's size. The tags nest, so the
+// innermost one is the one begun last of those not yet ended.
+std::vector<int> SizesAt(const ParsedText& parsed, const std::vector<size_t>& indices, int fontSize) {
+    std::vector<const Span*> sizes;
+    for (const Span& span : parsed.spans)
+        if (span.kind == Span::Size) sizes.push_back(&span);
+    std::stable_sort(sizes.begin(), sizes.end(), [](const Span* a, const Span* b) { return a->start < b->start; });
+    std::vector<int> out;
+    out.reserve(indices.size());
+    std::vector<const Span*> open;
+    size_t next = 0;
+    for (size_t index : indices) {
+        while (next < sizes.size() && sizes[next]->start <= index) open.push_back(sizes[next++]);
+        while (!open.empty() && open.back()->end <= index) open.pop_back();
+        out.push_back(open.empty() ? fontSize : open.back()->size);
+    }
+    return out;
+}
+
+// Each character of the plain text that the table holds becomes its picture.
+void AddGlyphPictures(PangoAttrList* attrs, const ParsedText& parsed, const GlyphPictureTable& table, int fontSize) {
+    std::vector<size_t> indices, lengths;
+    std::vector<const PixelFrame*> pictures;
+    const char* const text = parsed.plain.c_str();
+    const char* const end = text + parsed.plain.size();
+    for (const char* p = text; p < end; p = g_utf8_next_char(p))
+        if (const PixelFrame* picture = table.Find(g_utf8_get_char(p))) {
+            indices.push_back(static_cast<size_t>(p - text));
+            lengths.push_back(static_cast<size_t>(g_utf8_next_char(p) - p));
+            pictures.push_back(picture);
+        }
+    if (indices.empty()) return;
+    const std::vector<int> sizes = SizesAt(parsed, indices, fontSize);
+    for (size_t k = 0; k < indices.size(); ++k) {
+        const PixelFrame& picture = *pictures[k];
+        const double size = std::clamp(sizes[k], 1, kMaxFontSize);
+        // At most four times as wide as the font is high, so that a line's width stays within Pango's range.
+        const double height = size * kPictureHeight, width = std::min(height * picture.width / picture.height, 4 * size);
+        PangoRectangle box;
+        box.x = 0;
+        box.y = static_cast<int>(std::lround(-size * kPictureAscent * PANGO_SCALE));
+        box.width = static_cast<int>(std::lround(width * PANGO_SCALE));
+        box.height = static_cast<int>(std::lround(height * PANGO_SCALE));
+        PangoAttribute* a = pango_attr_shape_new_with_data(&box, &box, const_cast<PixelFrame*>(&picture), nullptr, nullptr);
+        a->start_index = static_cast<guint>(indices[k]);
+        a->end_index = static_cast<guint>(indices[k] + lengths[k]);
+        pango_attr_list_insert(attrs, a);
+    }
+}
+
+// Pango's call for a shape: the picture over the shape's box, whose origin is cairo's current point.
+void DrawGlyphPicture(cairo_t* cr, PangoAttrShape* attr, gboolean doPath, gpointer) {
+    if (doPath || !attr->data || attr->ink_rect.width <= 0 || attr->ink_rect.height <= 0) return;
+    const auto* picture = static_cast<const PixelFrame*>(attr->data);
+    double x = 0, y = 0;
+    cairo_get_current_point(cr, &x, &y);
+    auto* pixels = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(picture->argb.data()));
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, picture->width, picture->height, picture->width * 4);
+    cairo_save(cr);
+    cairo_translate(cr, x + static_cast<double>(attr->ink_rect.x) / PANGO_SCALE, y + static_cast<double>(attr->ink_rect.y) / PANGO_SCALE);
+    cairo_scale(cr, static_cast<double>(attr->ink_rect.width) / PANGO_SCALE / picture->width,
+                static_cast<double>(attr->ink_rect.height) / PANGO_SCALE / picture->height);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    // Smoothly down to the small sizes of text.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, picture->width, picture->height);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(surface);
+}
 
 }  // namespace
 
@@ -288,6 +369,7 @@ TextLayoutEngine::TextLayoutEngine() : impl_(new Impl) {
     pango_cairo_context_set_font_options(impl_->context, options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(impl_->context, FALSE);
+    pango_cairo_context_set_shape_renderer(impl_->context, DrawGlyphPicture, nullptr, nullptr);
 }
 
 TextLayoutEngine::~TextLayoutEngine() {
@@ -313,7 +395,7 @@ void TextLayoutEngine::SetMaxTextLength(size_t bytes) {
 TextMetrics TextLayoutEngine::Measure(const TextSettings& s) {
     if (!cacheEnabled_) return MeasureNow(s);
     Key key{BoundedText(s.text, maxTextLength_), s.font, s.fontSize, static_cast<int>(s.style), s.richText, s.wrapWidth > 0 ? s.wrapWidth : 0, s.lineSpacing,
-            static_cast<int>(s.alignment)};
+            static_cast<int>(s.alignment), s.glyphPictures && !s.glyphPictures->empty() ? s.glyphPictures->id() : 0};
     auto it = impl_->cache.find(key);
     if (it != impl_->cache.end()) return it->second;
     TextMetrics m = MeasureNow(s);
@@ -365,6 +447,7 @@ PangoLayout* TextLayoutEngine::MakeLayout(const TextSettings& s) {
         a->end_index = static_cast<guint>(span.end);
         pango_attr_list_insert(attrs, a);
     }
+    if (s.glyphPictures) AddGlyphPictures(attrs, parsed, *s.glyphPictures, s.fontSize);
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
     if (wraps) {

@@ -9,8 +9,16 @@
 //
 // A text is laid out up to MaxTextLength() bytes (a setting; what lies beyond
 // is neither measured nor drawn), in time linear in its length.
+//
+// A text with glyph pictures (GlyphPictures.h) draws each character the table
+// holds as its picture: on the baseline, as high as the font is at that
+// character (the size of its size tag, if any), as wide as the picture's
+// aspect gives (at most four times that height); the line breaks and measures
+// the picture as one character.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +28,7 @@ typedef struct _PangoLayout PangoLayout;
 namespace korv::engine {
 
 struct Color;
+class GlyphPictureTable;
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class TextAlignment { Left, Center, Right };
@@ -34,6 +43,8 @@ struct TextSettings {
     float wrapWidth = 0;
     float lineSpacing = 1;
     TextAlignment alignment = TextAlignment::Left;
+    // Pictures in place of characters; none draws every character with the font.
+    std::shared_ptr<const GlyphPictureTable> glyphPictures = nullptr;
 };
 
 struct TextMetrics {

@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "core/Exceptions.h"
 #include "core/FrameTime.h"
+#include "core/Log.h"
 #include "core/ScratchBytes.h"
 #include "core/TextFormat.h"
 #include "data/serialization/BinaryReader.h"
@@ -15,6 +16,7 @@
 #include "protocol/messages/LocalBattle.h"
 #include "protocol/session/AccountUtilsSession.h"
 #include "protocol/session/LocalBattleFiles.h"
+#include "protocol/session/LocalGameService.h"
 #include "protocol/session/PhotonClient.h"
 #include "rules/engine/AbstractGameOperation.h"
 
@@ -77,6 +79,19 @@ std::unique_ptr<Operations::AbstractOperation> CopyThroughWire(const Operations:
 
 }  // namespace
 
+std::shared_ptr<ServerRequest::AbstractResponse> ServerRequest::AnswerInProcess(AbstractOperation& request) {
+    std::optional<Service::ServiceAnswer> answer = LocalGameService::Answer(request);
+    if (!answer) return request.ExecuteLocal();
+    if (!answer->Refused()) return std::move(answer->response);
+    // As a server's error answer: nobody hears of it, its listener is dropped.
+    Log::Error(korv::Format("GameService refused {0} (return code {1}): {2}", korv::EnumToString(request.operationCode()),
+                            static_cast<int32_t>(answer->returnCode), answer->message));
+    std::lock_guard lock(_requestsMapLock);
+    _requestsMap.Remove(request.requestUID);
+    g_listenerEntries.store(_requestsMap.Count(), std::memory_order_release);
+    return nullptr;
+}
+
 void ServerRequest::InstallLocalBattleHooks() { LocalBattle::Set(&g_localBattle); }
 
 void ServerRequest::Execute(std::shared_ptr<AbstractOperation> operation, ResponseListener listener) {
@@ -87,8 +102,10 @@ void ServerRequest::Execute(std::shared_ptr<AbstractOperation> operation, Respon
 void ServerRequest::Dispatch(std::shared_ptr<AbstractOperation> operation, ResponseListener listener,
                              bool isGameOperation) {
     if (isOfflinePlay) {
-        // Offline only the scene listener sees the answer.
+        // Offline the listener waits for the in-process answer as it would for the server's;
+        // a request without one (every battle command) leaves no entry.
         InstallLocalBattleHooks();
+        if (listener) LocalSetOneTimeResponseListener(std::move(listener), operation->requestUID, operation);
         _delayedRequests.push_back({LOCAL_REQUEST_DELAY, std::move(operation), _parkedCount++, isGameOperation});
         return;
     }
@@ -143,6 +160,16 @@ void ServerRequest::ClearOneTimeResponseListener() {
     g_listenerEntries.store(0, std::memory_order_release);
 }
 
+void ServerRequest::DropParkedRequests() {
+    std::lock_guard lock(_requestsMapLock);
+    for (const DelayedRequest& parked : _delayedRequests) {
+        const RequestResponse* entry = parked.request ? _requestsMap.Find(parked.request->requestUID) : nullptr;
+        if (entry && entry->request == parked.request) _requestsMap.Remove(parked.request->requestUID);
+    }
+    g_listenerEntries.store(_requestsMap.Count(), std::memory_order_release);
+    _delayedRequests.clear();
+}
+
 size_t ServerRequest::PendingRequestsCount() {
     std::lock_guard lock(_requestsMapLock);
     return _requestsMap.Count();
@@ -179,7 +206,7 @@ void ServerRequest::LocalUpdate(float frameSeconds) {
             std::shared_ptr<ServerGameLogic> engine = _serverGameLogic;  // an abort drops the session's hold
             response = command->Execute(*engine);
         } else {
-            response = copy->ExecuteLocal();
+            response = AnswerInProcess(*copy);
         }
         HandleServerResponse(std::move(response));
         // The execution may have emptied or grown the list; the walk goes on from
@@ -212,6 +239,7 @@ void ServerRequest::ResetForTests() {
     ResetOnlineForTests();
     BattleSession::ResetForTests();
     LocalBattleFiles::Drop();
+    LocalGameService::Drop();
 }
 
 }  // namespace KorvaneServer

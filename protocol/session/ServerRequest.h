@@ -179,10 +179,11 @@ public:
     static bool CanSendRequest();
 
     // ---- sending ----
-    // Offline: parks the operation (the listener is not kept; only the scene
-    // listener sees the answer). Online: registers it as pending (except
-    // LogEvent) and hands it to the transport; without a transport this throws
-    // InvalidOperationException "not connected".
+    // Offline: parks the operation, its listener (when given) registered as
+    // pending; the in-process answer reaches it before the scene listener, as
+    // online. Online: registers it as pending (except LogEvent) and hands it to
+    // the transport; without a transport this throws InvalidOperationException
+    // "not connected".
     static void Execute(std::shared_ptr<AbstractOperation> operation, ResponseListener listener = {});
     // Stamps unitTurnIndex into the command and executes it without a callback.
     static void ExecuteGameOperation(std::shared_ptr<GameOperations::AbstractGameOperation> request);
@@ -454,6 +455,11 @@ public:
 
 private:
     static void InstallLocalBattleHooks();
+    // Offline: forgets the parked operations and the listeners waiting for them.
+    static void DropParkedRequests();
+    // A parked request's answer: the game service's (LocalGameService), else its
+    // local answer; null for one the service refused (logged, its listener dropped).
+    static std::shared_ptr<AbstractResponse> AnswerInProcess(AbstractOperation& request);
     // Offline: the operation waits for LocalUpdate; otherwise it goes out (Execute's paths).
     static void Dispatch(std::shared_ptr<AbstractOperation> operation, ResponseListener listener, bool isGameOperation);
     static void ResetOnlineForTests();

@@ -13,6 +13,7 @@
 #include "data/serialization/BinaryWriter.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/session/LocalBattleFiles.h"
+#include "protocol/session/LocalGameService.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/engine/AbstractUser.h"
 #include "rules/board/GameUtils.h"
@@ -89,7 +90,7 @@ void ServerRequest::CheckLocalGameCreated(const MissionParams& params) {
         korv::MemoryStream levelStream(level);
         korv::MemoryStream scriptStream(script);
         return BuildMissionBattle(
-            missionData.get(), -1, std::make_shared<LocalUser>(),
+            missionData.get(), -1, LocalGameService::BattlePlayer(),
             [](ServerGameLogic&) { return std::make_shared<LocalUser>(); },
             {levelStream, hasScript ? &scriptStream : nullptr, saved});
     };

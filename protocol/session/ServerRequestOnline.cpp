@@ -212,6 +212,8 @@ void ServerRequest::Update() { Update(korv::FrameTime::Next()); }
 void ServerRequest::Update(float frameSeconds) {
     if (g_transport.client) g_transport.client->Update();
     korv::Clock::AdvanceServerTimeMillis(korv::ToInt64(static_cast<double>(frameSeconds) * 1000.0));
+    // Offline the parked requests are answered in-process and nothing is sent again.
+    if (isOfflinePlay) return;
     // Every change to the table happens on this thread; a re-send keeps its entry.
     std::vector<std::pair<std::shared_ptr<AbstractOperation>, ResponseListener>> due;
     for (auto& [uid, entry] : _requestsMap) {

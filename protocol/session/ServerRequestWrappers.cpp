@@ -91,7 +91,7 @@ void ServerRequest::DropCards(int32_t unitId, const std::vector<int32_t>& cardsT
 
 void ServerRequest::AbortGame() {
     AnalyticsService::Current().OnLevelAbort(!IsPvp());
-    _delayedRequests.clear();
+    DropParkedRequests();
     ExecuteGameOperation(std::make_shared<Operations::AbortGameRequest>());
 }
 
@@ -104,7 +104,7 @@ void ServerRequest::RestartGame() {
         ++korv::AdsService::_winsAfterInterstitial;
     }
     ConnectionLogic::IsLoadedGame = false;
-    _delayedRequests.clear();
+    DropParkedRequests();
     ExecuteGameOperation(std::make_shared<Operations::RestartGameRequest>());
 }
 

@@ -1,6 +1,6 @@
 // What a player with German chosen sees, from the first frame on: the
-// connection scene's failed-connection dialog and the user agreement, against
-// their reference pictures.
+// connection scene's failed-connection dialog and the user agreement (also
+// with the whole device id shown), against their reference pictures.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "core/Stream.h"
 #include "engine/render/PictureCompare.h"
 #include "engine/render/Texture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -43,6 +44,18 @@ TEST(ClientPictures, TheUserAgreementInGerman) {
                                     dir.File("data"));
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     EXPECT_TRUE(korv::engine::test::MatchesPicture(Screenshot(run, shot), "client-agreement-german"));
+}
+
+TEST(ClientPictures, TheUserAgreementShowsTheWholeDeviceId) {
+    korv::test::TempDir dir;
+    const std::string shot = dir.File("agreement-id.png");
+    korv::test::WriteTextFile(dir.File("id.input"), "0 wait-object EulaDialog\n30 tap-object EulaDialog/Window/ShowDeviceId\n"
+                                                    "60 screenshot " + shot + "\n");
+    const ClientRun run = RunClient({"--headless", "--pace", "off", "--size", "800x600", "--frames", "400", "--language",
+                                     "German", "--offline", "--first-scene", "BundlesLoaderScene", "--input", dir.File("id.input")},
+                                    dir.File("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_TRUE(korv::engine::test::MatchesPicture(Screenshot(run, shot), "client-agreement-german-id"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LocalizationUtils.h"
+#include "support/ScopedEnv.h"
 
 #include <cstdlib>
 #include <optional>
@@ -38,23 +39,7 @@ TEST_F(LocalizationUtilsTest, LocaleTextsNameTheirLanguage) {
     for (const auto& [locale, name] : cases) EXPECT_EQ(LocalizationUtils::LanguageNameOfLocale(locale), name) << locale;
 }
 
-// Sets or unsets an environment variable for the lifetime of a scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using korv::test::ScopedEnv;
 
 TEST_F(LocalizationUtilsTest, EnvironmentNamesTheSystemLanguage) {
     ScopedEnv all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr), lang("LANG", nullptr);

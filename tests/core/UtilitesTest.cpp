@@ -127,16 +127,18 @@ TEST_F(UtilitesTest, AbandonedWriteLeavesTheOldFile) {
     EXPECT_EQ(names, std::vector<std::string>{"account"});
 }
 
-TEST_F(UtilitesTest, DeleteAllPersistentFilesKeepsSubfolders) {
+TEST_F(UtilitesTest, DeleteAllPersistentFilesKeepsSubfoldersAndTheFilesNamedKept) {
     Utilites::DeleteAllPersistentFiles();  // no folder yet: nothing happens
     EXPECT_FALSE(fs::exists(data_.File("persistent")));
 
     WriteTextFile(data_.File("persistent/account"), "a");
     WriteTextFile(data_.File("persistent/Cards.bytes"), "b");
     WriteTextFile(data_.File("persistent/prefs/preferences.json"), "{}");
+    WriteTextFile(data_.File("persistent/kept.jsonl"), "c");
     fs::create_directories(data_.File("persistent/empty"));
-    Utilites::DeleteAllPersistentFiles();
+    Utilites::DeleteAllPersistentFiles({"kept.jsonl"});
 
+    EXPECT_EQ(ReadTextFile(data_.File("persistent/kept.jsonl")), "c");
     EXPECT_FALSE(fs::exists(data_.File("persistent/account")));
     EXPECT_FALSE(fs::exists(data_.File("persistent/Cards.bytes")));
     EXPECT_EQ(ReadTextFile(data_.File("persistent/prefs/preferences.json")), "{}");

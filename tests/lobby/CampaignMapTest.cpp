@@ -546,7 +546,7 @@ TEST(MissionsMapWithDescriptionScreenUI, TheSampleTemplatesMakeTheChapterButtons
 namespace korvane_campaign_map_test {
 
 // The sample lobby's campaign map: wired to the lobby, and on its first showing
-// chapter I with mission 1 in focus, its road and its cost.
+// chapter I (its cell, the only one) with mission 1 in focus, its road and its cost.
 TEST(MissionsMapWithDescriptionScreenUI, TheSampleLobbysMapOpensOnMissionOne) {
     CampaignWorld c;
     // Scripts from the test's folder, templates from the shipped resources.
@@ -572,15 +572,15 @@ TEST(MissionsMapWithDescriptionScreenUI, TheSampleLobbysMapOpensOnMissionOne) {
     EXPECT_EQ(lobby->_screenMissionsMap.get(), screen);
     EXPECT_FALSE(map->activeSelf()) << "waits hidden";
     ASSERT_NE(screen->_pathLineRendererPrefab.get(), nullptr);
-    ASSERT_NE(screen->_chapterButtonPrefab.get(), nullptr);
+    // One chapter: its cell shows it, with no chapter buttons to switch between.
+    EXPECT_EQ(screen->_chapterButtonPrefab.get(), nullptr);
     ASSERT_NE(screen->_cellPrefab.get(), nullptr);
 
     map->SetActive(true);
     EXPECT_EQ(screen->CurrentChapterIndex(), 0);
     EXPECT_EQ(screen->ChosenMission(), 1);
     EXPECT_EQ(screen->_startButton->_subtext->text(), "\xC2\xAC\xC2\xA0" "5");
-    ASSERT_EQ(screen->ChapterButtons().size(), 1u);
-    EXPECT_EQ(screen->ChapterButtons()[0]->_buttonText->text(), "I");
+    EXPECT_TRUE(screen->ChapterButtons().empty());
     EXPECT_EQ(screen->Paths().size(), 1u);
     NewMissionButtonUI* first = screen->MissionButtonById(1);
     ASSERT_NE(first, nullptr);

@@ -21,6 +21,7 @@
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/EULAManager.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/analytics/AnalyticsEventLog.h"
 #include "shell/AnalyticsHelper.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ApplicationWrapper.h"
@@ -118,7 +119,10 @@ TEST_F(StartupScenesTest, TheFirstStartAfterAnUpdateClearsThePersistentFilesOnce
         EXPECT_EQ(engine::ApplicationInfo::sleepTimeout(), engine::kSleepTimeoutNeverSleep);
         EXPECT_EQ(analytics.appLaunches, std::vector<std::string>{"First_AppLaunch"}) << name;
     }
-    EXPECT_EQ(analytics.productAnalyticsCreated, 3);
+    // The product-analytics wrapper, made by the first start, lives on; its log outlives the clean-ups.
+    const auto lines = korv::analytics::AnalyticsEventLog::Read(persistent.File(korv::analytics::AnalyticsEventLog::FILE_NAME));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["call"], "start");
     EXPECT_EQ(shellAnalytics.permissionActions,
               std::vector<RecordingShellAnalytics::PermissionCall>(3, {PermissionAction::Skipped, "READ_PHONE_STATE"}))
         << "the unneeded permission, reported while not yet logged";

@@ -42,8 +42,10 @@
 #include "protocol/session/ServerRequest.h"
 #include "protocol/session/TransportPeer.h"
 #include "rules/engine/ServerGameLogic.h"
+#include "tools/testserver/AccountHost.h"
 #include "tools/testserver/BattleHost.h"
 #include "tools/testserver/ClientScript.h"
+#include "tools/testserver/ServiceChain.h"
 #include "tools/testserver/TestServer.h"
 
 namespace korv::test {
@@ -187,7 +189,13 @@ public:
                                                    "2026-01-01 00:00:00"});
         host_ = std::make_shared<testserver::BattleHost>(
             *server_, testserver::BattleHostSettings{std::string(KORVANE_BINARY_DIR) + "/Export"});
-        server_->SetService(std::make_shared<SerializedService>(host_, lock_));
+        // The account of the scripted sign-in answers the lobby's requests.
+        auto accounts = std::make_shared<testserver::AccountHost>(
+            testserver::AccountHostSettings{HostedClientFile("fake_account_data"), "2026-01-01 00:00:00", {}});
+        server_->SetService(std::make_shared<SerializedService>(
+            std::make_shared<testserver::ServiceChain>(
+                std::vector<std::shared_ptr<testserver::ConnectionService>>{host_, accounts}),
+            lock_));
     }
     ~HostedClientRun() {
         CloseClient();

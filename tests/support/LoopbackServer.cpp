@@ -23,6 +23,7 @@ void LoopbackServer::Start() {
         int count = 0;
         counts_.TryGetValue(request.path, count);
         counts_.Set(request.path, count + 1);
+        targets_.Set(request.path, request.target);
         return httplib::Server::HandlerResponse::Unhandled;
     });
     s.Get("/hello", [](const httplib::Request&, httplib::Response& r) { r.set_content("hello world", "text/plain"); });
@@ -96,6 +97,11 @@ int LoopbackServer::RequestCount(const std::string& path) const {
     int count = 0;
     counts_.TryGetValue(path, count);
     return count;
+}
+
+std::string LoopbackServer::LastTarget(const std::string& path) const {
+    std::lock_guard guard(lock_);
+    return targets_.GetValueOrDefault(path);
 }
 
 }  // namespace korv::test

@@ -45,6 +45,8 @@ public:
     void RedirectTo(const std::string& path, const std::string& url);
     // How many requests reached the path.
     int RequestCount(const std::string& path) const;
+    // The target (path and query, as sent) of the last request to the path; empty for none.
+    std::string LastTarget(const std::string& path) const;
 
 private:
     void Start();
@@ -58,6 +60,7 @@ private:
     korv::Dictionary<std::string, Bytes> files_;
     korv::Dictionary<std::string, std::string> redirects_;
     korv::Dictionary<std::string, int> counts_;
+    korv::Dictionary<std::string, std::string> targets_;
 };
 
 }  // namespace korv::test

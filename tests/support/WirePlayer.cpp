@@ -91,8 +91,9 @@ const WirePlayer::Received* WirePlayer::AnswerTo(int64_t uid) {
     return found;
 }
 
-bool WirePlayer::Authorize() {
+bool WirePlayer::Authorize(const std::string& login) {
     ops::AuthorizationRequest request;
+    request.login = login;
     const Received* answer = AnswerTo(Send(request));
     return answer && answer->returnCode == 0;
 }

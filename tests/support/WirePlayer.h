@@ -49,8 +49,8 @@ public:
     bool Until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // The answer of the UID, waited for; null after the time-out.
     const Received* AnswerTo(int64_t uid);
-    // Authorize, answered.
-    bool Authorize();
+    // Authorize with the device login, answered.
+    bool Authorize(const std::string& login = "");
     // The armour a start plays with.
     static constexpr auto kArmor = KorvaneServer::GameData::AccountDataEnums::ArmorType::PowerArmor;
     // StartGame of a mission with kArmor and no mates, answered; its answer.

@@ -230,6 +230,18 @@ TEST_F(BlockableContentButtonTest, ALockedButtonTakesNoClicksAndExplainsWhyWhenC
     EXPECT_EQ(preferences.GetInt("unlocked_pvp_marker", 0), 0);
 }
 
+// The player's tap reaches the gate's own click handler, which the locked
+// button (not interactable) leaves to it; the button's click serves the rest.
+TEST_F(BlockableContentButtonTest, APlayersTapOnTheLockedButtonExplainsWhyToo) {
+    engine::PointerEventData tap;
+    gate->OnPointerClick(tap);
+    EXPECT_FALSE(MessageBox::IsShowing()) << "not yet locked: the button's own click shows the message";
+    gate->UpdateAccess();
+    gate->OnPointerClick(tap);
+    EXPECT_TRUE(MessageBox::IsShowing());
+    EXPECT_EQ(dialogs.box->_textLabel->text(), "Locked until\n\nThe Arena");
+}
+
 TEST_F(BlockableContentButtonTest, AnOpenButtonShowsItsMarkerUntilItIsUsed) {
     KorvaneServer::GameData::AccountData::ChallengeAccountData done;
     done.challengeId = 77;
@@ -245,6 +257,11 @@ TEST_F(BlockableContentButtonTest, AnOpenButtonShowsItsMarkerUntilItIsUsed) {
     button->_marker->SetActive(true);
     gate->UpdateAccess();
     EXPECT_FALSE(button->_marker->activeSelf()) << "used once: no marker any more";
+    engine::PointerEventData tap;
+    button->_marker->SetActive(true);
+    gate->OnPointerClick(tap);
+    EXPECT_TRUE(button->_marker->activeSelf()) << "an open button's tap is its button's click";
+    EXPECT_FALSE(MessageBox::IsShowing());
 }
 
 TEST(UIClickScaler, HoverPressAndBackToTheOriginalScale) {

@@ -56,12 +56,8 @@ std::shared_ptr<ops::AbstractOperation> BattleCommandOf(uint8_t code) {
 
 // An answer's table stamped with the request's UID and the server's time.
 ServerAnswer AnswerOf(const ops::AbstractResponse& response, const RecordedRequest& request) {
-    ServerAnswer answer;
-    if (std::optional<DataTable> table = Serializer::ToData(response)) answer.table = std::move(*table);
-    answer.table.Set(kServerTimeKey, Value(ServerTimeMillis()));
-    if (request.uid) answer.table.Set(kRequestUidKey, Value(*request.uid));
-    else answer.table.Remove(kRequestUidKey);
-    return answer;
+    std::optional<DataTable> table = Serializer::ToData(response);
+    return Stamped(table ? std::move(*table) : DataTable(), request);
 }
 
 std::optional<Bytes> ReadWhole(const fs::path& file) {

@@ -9,21 +9,10 @@
 #include "core/DateTimeUtils.h"
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
-#include "protocol/messages/responses/CheckAlterRewardResponse.h"
-#include "protocol/messages/responses/DailyTaskResponse.h"
-#include "protocol/messages/responses/GetAlterRewardsResponse.h"
-#include "protocol/messages/responses/GetCoolDownResponse.h"
-#include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
-#include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
-#include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
 #include "protocol/messages/responses/InfoEventsResponse.h"
 #include "protocol/messages/responses/LobbySpecialMessagesResponse.h"
 #include "protocol/messages/responses/LoginResponse.h"
-#include "protocol/messages/responses/ReceiveSuggestionResponse.h"
-#include "protocol/messages/responses/RewardedVideoResponse.h"
-#include "protocol/messages/responses/UpdateDiscountsResponse.h"
-#include "protocol/messages/responses/UpdateLegendaryPlaceResponse.h"
 
 namespace korv::testserver {
 
@@ -63,25 +52,6 @@ DataTable PersonalTournamentsTable() {
     return TableOf(response);
 }
 
-// The main lobby screen's minute poll: no tournament running. Both lists are required
-// fields: they go as empty arrays (the serializer leaves an empty list out).
-DataTable CurrentTournamentsTable() {
-    DataTable table = TableOf(KorvaneServer::Operations::GetCurrentTournamentsResponse());
-    for (uint8_t key : {uint8_t{0}, uint8_t{1}})
-        if (!table.ContainsKey(key)) table.Set(key, Value(korv::ObjectArray{}));
-    return table;
-}
-
-// The lobby's two questions of a new day: no daily tasks, and an ended season
-// with a fresh account record (the fields the client requires are present).
-DataTable DailyTasksTable() { return TableOf(KorvaneServer::Operations::DailyTaskResponse()); }
-
-DataTable BattlePassTable() {
-    KorvaneServer::Operations::GetCurrentBattlePassDataResponse response;
-    response.battlePassAccountData = std::make_unique<KorvaneCommon::BattlePassAccountData>();
-    return TableOf(response);
-}
-
 // One news item, whose link opens the shop.
 DataTable InfoEventsTable() {
     KorvaneServer::Operations::InfoEventsResponse response;
@@ -110,43 +80,26 @@ DataTable SpecialMessagesTable() {
 }
 
 // Answers with the table, stamped with the request's UID and the server time.
-AnswerHandler Stamped(DataTable table) {
-    return [table = std::move(table)](const RecordedRequest& request) {
-        ServerAnswer answer;
-        answer.table = table;
-        answer.table.Set(kServerTimeKey, Value(ServerTimeMillis()));
-        if (request.uid) answer.table.Set(kRequestUidKey, Value(*request.uid));
-        else answer.table.Remove(kRequestUidKey);
-        return answer;
-    };
+AnswerHandler StampedBy(DataTable table) {
+    return [table = std::move(table)](const RecordedRequest& request) { return Stamped(table, request); };
 }
 
 uint8_t Code(OperationCodes code) { return static_cast<uint8_t>(code); }
 
 }  // namespace
 
-void InstallClientScript(TestServer& server, const ClientScript& script) {
-    server.SetHandler(kLoginRole, Code(OperationCodes::Login), Stamped(LoginTable(script.gameServerAddress)));
-    server.SetHandler(kGameRole, Code(OperationCodes::Authorize), Stamped(AuthorizationTable(script)));
-    server.SetHandler(kGameRole, Code(OperationCodes::GetPersonalTournaments), Stamped(PersonalTournamentsTable()));
-    server.SetHandler(kGameRole, Code(OperationCodes::DailyTasks), Stamped(DailyTasksTable()));
-    server.SetHandler(kGameRole, Code(OperationCodes::GetCurrentBattlePassData), Stamped(BattlePassTable()));
-    // The lobby's start-up chain: no videos, rewards, cooldowns, alternative rewards, discounts or offers waiting.
-    namespace ops = KorvaneServer::Operations;
-    server.SetHandler(kGameRole, Code(OperationCodes::RewardedVideo), Stamped(TableOf(ops::RewardedVideoResponse())));
-    server.SetHandler(kGameRole, Code(OperationCodes::GetPendingRewards), Stamped(TableOf(ops::GetPendingRewardsResponse())));
-    server.SetHandler(kGameRole, Code(OperationCodes::GetCoolDown), Stamped(TableOf(ops::GetCoolDownResponse())));
-    server.SetHandler(kGameRole, Code(OperationCodes::CheckAlterReward), Stamped(TableOf(ops::CheckAlterRewardResponse())));
-    server.SetHandler(kGameRole, Code(OperationCodes::GetAlterReward), Stamped(TableOf(ops::GetAlterRewardsResponse())));
-    server.SetHandler(kGameRole, Code(OperationCodes::UpdateDiscounts), Stamped(TableOf(ops::UpdateDiscountsResponse())));
-    server.SetHandler(kGameRole, Code(OperationCodes::ReceiveSuggestion), Stamped(TableOf(ops::ReceiveSuggestionResponse())));
-    server.SetHandler(kGameRole, Code(OperationCodes::UpdateLegendaryPlace),
-                      Stamped(TableOf(ops::UpdateLegendaryPlaceResponse())));
-    server.SetHandler(kGameRole, Code(OperationCodes::GetCurrentTournaments), Stamped(CurrentTournamentsTable()));
-    server.SetHandler(kGameRole, Code(OperationCodes::InfoEvents), Stamped(InfoEventsTable()));
+void InstallLoginScript(TestServer& server, const std::string& gameServerAddress) {
+    server.SetHandler(kLoginRole, Code(OperationCodes::Login), StampedBy(LoginTable(gameServerAddress)));
+    server.SetHandler(kGameRole, Code(OperationCodes::InfoEvents), StampedBy(InfoEventsTable()));
     server.SetHandler(kGameRole, Code(OperationCodes::LobbySpecialMessages), [](const RecordedRequest& request) {
-        return Stamped(SpecialMessagesTable())(request);
+        return Stamped(SpecialMessagesTable(), request);
     });
+}
+
+void InstallClientScript(TestServer& server, const ClientScript& script) {
+    InstallLoginScript(server, script.gameServerAddress);
+    server.SetHandler(kGameRole, Code(OperationCodes::Authorize), StampedBy(AuthorizationTable(script)));
+    server.SetHandler(kGameRole, Code(OperationCodes::GetPersonalTournaments), StampedBy(PersonalTournamentsTable()));
 }
 
 std::string CurrentRegistrationDate() {

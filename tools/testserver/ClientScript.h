@@ -1,10 +1,13 @@
 #pragma once
-// The answers a client's connection flow gets from the loopback server: Login
-// names the server itself as the game server, Authorize returns a given
-// account record (its registration date filled in when empty; the country left
-// as it is, "__"), GetPersonalTournaments an empty list, DailyTasks no tasks,
-// GetCurrentBattlePassData an ended season with a fresh account record; every other
-// request gets return code 0 (the server's unscripted answer).
+// The answers a client's connection flow gets from the loopback server that
+// are no account's: Login names the server itself as the game server, and the
+// lobby's news and special messages hold one item each. The accounts' answers
+// are the game service's (AccountHost). For tests that sign in without one,
+// InstallClientScript adds Authorize with a given account record (its
+// registration date filled in when empty; the country left as it is, "__")
+// and GetPersonalTournaments with an empty list, which the connection flow
+// asks for; every other request gets return code 0 (the server's unscripted
+// answer) unless a service answers it.
 //
 // The answer tables are built once, when the script is installed; on the
 // server's thread each answer only takes its request's UID and the server time.
@@ -25,6 +28,7 @@ struct ClientScript {
     std::string registrationDate;
 };
 
+void InstallLoginScript(TestServer& server, const std::string& gameServerAddress);
 // Throws std::runtime_error naming the fault when the account record cannot be read.
 void InstallClientScript(TestServer& server, const ClientScript& script);
 

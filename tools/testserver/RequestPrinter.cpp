@@ -4,7 +4,6 @@
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/OperationCodes.h"
 #include "protocol/messages/operations/StartGameRequest.h"
-#include "tools/testserver/BattleHost.h"
 
 namespace korv::testserver {
 
@@ -39,19 +38,22 @@ std::string StartGameFieldsLine(const RecordedRequest& request) {
 }
 
 void RequestPrinter::PrintNew(std::chrono::milliseconds timeout) {
-    server_.WaitUntil(
-        [&] {
-            return server_.Requests().size() > printed_ || (host_ && host_->Lines().size() > printedLines_);
-        },
-        timeout);
-    // The host's lines first: every one of them answers a request recorded before it.
-    const std::vector<std::string> lines = host_ ? host_->Lines() : std::vector<std::string>();
+    const auto newLines = [&] {
+        for (size_t k = 0; k < sources_.size(); ++k)
+            if (sources_[k]().size() > printedLines_[k]) return true;
+        return false;
+    };
+    server_.WaitUntil([&] { return server_.Requests().size() > printed_ || newLines(); }, timeout);
+    // The services' lines first: every one of them answers a request recorded before it.
+    std::vector<std::vector<std::string>> lines;
+    for (const LineSource& source : sources_) lines.push_back(source());
     const std::vector<RecordedRequest> requests = server_.Requests();
     for (; printed_ < requests.size(); ++printed_) {
         out_ << RequestLine(requests[printed_]) << "\n";
         if (std::string fields = StartGameFieldsLine(requests[printed_]); !fields.empty()) out_ << fields << "\n";
     }
-    for (; printedLines_ < lines.size(); ++printedLines_) out_ << lines[printedLines_] << "\n";
+    for (size_t k = 0; k < lines.size(); ++k)
+        for (; printedLines_[k] < lines[k].size(); ++printedLines_[k]) out_ << lines[k][printedLines_[k]] << "\n";
     out_.flush();
 }
 

@@ -4,18 +4,18 @@
 // Only the role, connection, code and UID are printed, never a request's fields,
 // but for a StartGame, whose fields follow on a line of their own:
 // "  StartGame missionId M selectedMates [A,B] selectedArmor ARMOR isPvp P
-// isWaitForRealPlayer W currentWave V". With a battle host, its lines follow
-// the requests they answer.
+// isWaitForRealPlayer W currentWave V". The lines of the services (the battle
+// host's, the account host's) follow the requests they answer.
 
 #include <chrono>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tools/testserver/TestServer.h"
 
 namespace korv::testserver {
-
-class BattleHost;
 
 std::string RequestLine(const RecordedRequest& request);
 // The fields line of a StartGame request; empty for any other request.
@@ -23,17 +23,20 @@ std::string StartGameFieldsLine(const RecordedRequest& request);
 
 class RequestPrinter {
 public:
-    RequestPrinter(TestServer& server, std::ostream& out, const BattleHost* host = nullptr)
-        : server_(server), out_(out), host_(host) {}
+    // A service's printed lines so far (any thread).
+    using LineSource = std::function<std::vector<std::string>()>;
+
+    RequestPrinter(TestServer& server, std::ostream& out, std::vector<LineSource> sources = {})
+        : server_(server), out_(out), sources_(std::move(sources)), printedLines_(sources_.size(), 0) {}
     // Waits up to `timeout` for requests not printed yet and prints them (flushed).
     void PrintNew(std::chrono::milliseconds timeout);
 
 private:
     TestServer& server_;
     std::ostream& out_;
-    const BattleHost* host_;
+    std::vector<LineSource> sources_;
     size_t printed_ = 0;
-    size_t printedLines_ = 0;
+    std::vector<size_t> printedLines_;  // per source
 };
 
 }  // namespace korv::testserver

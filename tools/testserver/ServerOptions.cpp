@@ -61,6 +61,13 @@ const std::vector<OptionRow>& Rows() {
              return true;
          }},
         {"--seed", "N", "seed the battles' shared random generator (default 1), so that a run repeats", ParseSeed},
+        {"--accounts", "DIR",
+         "keep each device's account in a folder of its own under DIR (\"service_account\" and "
+         "\"service_state.json\"), saved after every change; without it the accounts live in memory",
+         [](ServerOptions& o, const std::string& v, std::string&) {
+             o.accountsDir = v;
+             return true;
+         }},
     };
     return rows;
 }

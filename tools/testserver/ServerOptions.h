@@ -15,6 +15,7 @@ struct ServerOptions {
     std::string dataDir;                // --data DIR: the Export folder holding "fake_account_data"
     std::optional<std::string> bundlesDir;  // --bundles DIR: served over HTTP under "/res/games/korvane/bundles"
     int32_t seed = 1;                       // --seed N: the shared generator's seed
+    std::string accountsDir;                // --accounts DIR: a folder per device's account (empty: in memory)
 };
 
 // The options, or nullopt with `error` naming the fault; `defaultDataDir` is

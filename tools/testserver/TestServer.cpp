@@ -27,6 +27,15 @@ int64_t ServerTimeMillis() {
     return unixMillis + 62135596800000LL;
 }
 
+ServerAnswer Stamped(DataTable table, const RecordedRequest& request) {
+    ServerAnswer answer;
+    answer.table = std::move(table);
+    answer.table.Set(kServerTimeKey, Value(ServerTimeMillis()));
+    if (request.uid) answer.table.Set(kRequestUidKey, Value(*request.uid));
+    else answer.table.Remove(kRequestUidKey);
+    return answer;
+}
+
 namespace {
 
 std::string ScriptKey(const std::string& role, uint8_t code) { return role + "/" + std::to_string(code); }
@@ -489,6 +498,7 @@ void TestServer::OnRequest(const std::shared_ptr<Session>& session, Frame& frame
     {
         std::lock_guard lock(mutex_);
         if (Script* found = scripts_.Find(ScriptKey(request.role, request.code))) script = *found;
+        request.scripted = script.answer || script.handler;
         int* uidDrops = request.uid ? droppedUids_.Find(*request.uid) : nullptr;
         if (uidDrops && *uidDrops > 0) {
             --*uidDrops;

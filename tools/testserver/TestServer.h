@@ -58,9 +58,14 @@ struct RecordedRequest {
     std::optional<int64_t> uid;  // key 250, when it holds a long
     DataTable table;
     bool dropped = false;  // recorded, but neither handled nor answered
+    bool scripted = false;  // its role and code have a scripted answer or handler
 };
 
 using AnswerHandler = std::function<ServerAnswer(const RecordedRequest&)>;
+
+// An answer of return code 0 with the table, stamped with the request's UID (none
+// when the request had none) and the server time.
+ServerAnswer Stamped(DataTable table, const RecordedRequest& request);
 
 // Work the server's thread does beside its script: requests it answers itself,
 // answers it adds to, connections that closed, and a tick every few milliseconds.

@@ -1,6 +1,7 @@
 // korvane-testserver: the loopback message server with the client's script,
-// hosting the mission battles StartGame asks for, run until SIGTERM or SIGINT.
-// Prints the port first, then one line per request and the battles' lines.
+// hosting the mission battles StartGame asks for and each device's account,
+// run until SIGTERM or SIGINT. Prints the port first, then one line per request,
+// the battles' lines and the accounts' lines.
 
 #include <atomic>
 #include <csignal>
@@ -13,11 +14,13 @@
 #include "core/Files.h"
 #include "core/GameUtilsCore.h"
 #include "data/tables/GameDataManager.h"
+#include "tools/testserver/AccountHost.h"
 #include "tools/testserver/BattleHost.h"
 #include "tools/testserver/BundleFileServer.h"
 #include "tools/testserver/ClientScript.h"
 #include "tools/testserver/RequestPrinter.h"
 #include "tools/testserver/ServerOptions.h"
+#include "tools/testserver/ServiceChain.h"
 
 namespace {
 
@@ -77,17 +80,20 @@ int main(int argc, char** argv) {
         settings.port = options->port;
         TestServer server(settings);
         const std::filesystem::path account = std::filesystem::path(options->dataDir) / "fake_account_data";
-        InstallClientScript(server, {server.Address(), ReadFile(account), CurrentRegistrationDate()});
+        InstallLoginScript(server, server.Address());
         LoadBattleTables(options->dataDir);
         GameUtilsCore::Seed(options->seed);
-        std::shared_ptr<BattleHost> host = BattleHost::Install(server, {options->dataDir});
+        auto host = std::make_shared<BattleHost>(server, BattleHostSettings{options->dataDir});
+        auto accounts = std::make_shared<AccountHost>(
+            AccountHostSettings{ReadFile(account), CurrentRegistrationDate(), options->accountsDir});
+        server.SetService(std::make_shared<ServiceChain>(std::vector<std::shared_ptr<ConnectionService>>{host, accounts}));
         if (options->caFile) std::filesystem::copy_file(server.CaFile(), *options->caFile,
                                                         std::filesystem::copy_options::overwrite_existing);
         std::unique_ptr<BundleFileServer> bundles;
         if (options->bundlesDir) bundles = std::make_unique<BundleFileServer>(*options->bundlesDir);
         std::cout << server.Port() << std::endl;
         if (bundles) std::cout << "bundles " << bundles->BaseUrl() << std::endl;
-        RequestPrinter printer(server, std::cout, host.get());
+        RequestPrinter printer(server, std::cout, {[&] { return host->Lines(); }, [&] { return accounts->Lines(); }});
         while (!stopRequested) printer.PrintNew(std::chrono::milliseconds(50));
         server.RunOnServerThread([&] { host->OnServerStopped(); });  // the battles' last lines are printed too
         printer.PrintNew(std::chrono::milliseconds(0));

@@ -102,21 +102,28 @@ protected:
     ScopedLoadedScene scopedScene{scene};
 };
 
-TEST_F(ServerRequestLocalTest, ParkedOperationsAreAnsweredAfterTheirDelayInOrderAndWithoutTheirCallback) {
-    int callbacks = 0;
+TEST_F(ServerRequestLocalTest, ParkedOperationsAreAnsweredAfterTheirDelayInOrderEachCallingItsCallbackOnce) {
+    std::vector<int64_t> callbacks;
     auto first = std::make_shared<KorvaneServer::Operations::ClientIsAFKRequest>();
     auto second = std::make_shared<KorvaneServer::Operations::ClientIsAFKRequest>();
-    ServerRequest::Execute(first, [&](std::shared_ptr<AbstractResponse>) { ++callbacks; });
-    ServerRequest::Execute(second, [&](std::shared_ptr<AbstractResponse>) { ++callbacks; });
+    // Each callback runs before the scene listener hears of its answer.
+    const auto callback = [&](std::shared_ptr<AbstractResponse> r) {
+        EXPECT_EQ(listener.answers.size(), callbacks.size());
+        callbacks.push_back(r->requestUID);
+    };
+    ServerRequest::Execute(first, callback);
+    ServerRequest::Execute(second, callback);
     ServerRequest::LocalUpdate(0.03f);
     EXPECT_TRUE(listener.answers.empty());
+    EXPECT_TRUE(callbacks.empty());
     ServerRequest::LocalUpdate(0.03f);
     ASSERT_EQ(listener.answers.size(), 2u);
     EXPECT_EQ(listener.answers[0].requestUID, first->requestUID);
     EXPECT_EQ(listener.answers[1].requestUID, second->requestUID);
     EXPECT_EQ(listener.answers[0].code, OperationCodes::ClientIsAFK);
-    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(callbacks, (std::vector<int64_t>{first->requestUID, second->requestUID}));
     EXPECT_TRUE(ServerRequest::DelayedRequests().empty());
+    EXPECT_EQ(ServerRequest::PendingRequestsCount(), 0u);
 }
 
 TEST_F(ServerRequestLocalTest, AnOperationParkedWhileTheWalkRunsWaitsForTheNextFrame) {
@@ -181,11 +188,15 @@ TEST_F(ServerRequestLocalTest, OnlineExecuteWithoutATransportIsRefused) {
 TEST_F(ServerRequestLocalTest, AbortDropsTheOperationsParkedBeforeIt) {
     RecordingAnalyticsService analytics;
     ScopedAnalyticsService scopedAnalytics(analytics);
-    Send<KorvaneServer::Operations::ClientIsAFKRequest>();
+    int callbacks = 0;
+    ServerRequest::Execute(std::make_shared<KorvaneServer::Operations::ClientIsAFKRequest>(),
+                           [&](std::shared_ptr<AbstractResponse>) { ++callbacks; });
     ServerRequest::AbortGame();
+    EXPECT_EQ(ServerRequest::PendingRequestsCount(), 0u);  // its listener waits no more
     ServerRequest::LocalUpdate(0.05f);
     ASSERT_EQ(listener.answers.size(), 1u);
     EXPECT_EQ(listener.answers[0].code, OperationCodes::AbortGame);
+    EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(analytics.levelAborts, std::vector<bool>{true});
 }
 

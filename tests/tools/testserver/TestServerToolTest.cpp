@@ -35,11 +35,13 @@ constexpr auto kDeadline = 5s;
 
 TEST(ServerOptionsTest, ParsesEveryOptionAndNamesTheFaults) {
     std::string error;
-    auto options = ParseServerOptions({"--port", "4100", "--ca", "ca.pem", "--data", "d/Export"}, "def", error);
+    auto options = ParseServerOptions({"--port", "4100", "--ca", "ca.pem", "--data", "d/Export", "--accounts", "acc"},
+                                      "def", error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->port, 4100);
     EXPECT_EQ(options->caFile, "ca.pem");
     EXPECT_EQ(options->dataDir, "d/Export");
+    EXPECT_EQ(options->accountsDir, "acc");
     EXPECT_EQ(options->seed, 1);
     options = ParseServerOptions({"--seed", "-42"}, "def", error);
     ASSERT_TRUE(options) << error;
@@ -49,6 +51,7 @@ TEST(ServerOptionsTest, ParsesEveryOptionAndNamesTheFaults) {
     EXPECT_EQ(options->port, 0);
     EXPECT_FALSE(options->caFile);
     EXPECT_EQ(options->dataDir, "def");
+    EXPECT_EQ(options->accountsDir, "");
 
     const std::vector<std::pair<std::vector<std::string>, std::string>> faults = {
         {{"--port", "70000"}, "--port: \"70000\" is not a port number (0 to 65535)"},
@@ -190,10 +193,11 @@ TEST_F(TestServerToolTest, AnswersTheClientScriptAndPrintsEachRequest) {
     ASSERT_NE(tournaments.PersonalTournamentStates, nullptr);
     EXPECT_TRUE(tournaments.PersonalTournamentStates->empty());
     EXPECT_EQ(*game.tables[2].Find(kRequestUidKey)->As<int64_t>(), 3);
-    // The lobby's questions of a new day: their required fields are there.
+    // The lobby's questions of a new day, answered by the account's game service: the
+    // sample's two daily tasks, and an ended season.
     KorvaneServer::Operations::DailyTaskResponse tasks;
     EXPECT_NO_THROW(Serializer::FromData(game.tables[3], tasks));
-    EXPECT_TRUE(tasks.DailyTasks.empty());
+    EXPECT_EQ(tasks.DailyTasks.size(), 2u);
     KorvaneServer::Operations::GetCurrentBattlePassDataResponse battlePass;
     EXPECT_NO_THROW(Serializer::FromData(game.tables[4], battlePass));
     EXPECT_NE(battlePass.battlePassAccountData, nullptr);
@@ -207,7 +211,22 @@ TEST_F(TestServerToolTest, AnswersTheClientScriptAndPrintsEachRequest) {
         "request KorvaneServer connection 2 code 102 DailyTasks uid 4",
         "request KorvaneServer connection 2 code 100 GetCurrentBattlePassData uid 5",
     };
-    for (const std::string& line : expected) EXPECT_EQ(tool->ReadLine(kDeadline), line);
+    // The account's lines follow the requests they answer; the battle host leaves
+    // EndArenaGame without a battle to the script.
+    const std::vector<std::string> expectedAccount = {
+        "account 1001 request Authorize: ok",
+        "account 1001 request GetPersonalTournaments: ok",
+        "account 1001 request DailyTasks: ok",
+        "account 1001 request GetCurrentBattlePassData: ok",
+    };
+    std::vector<std::string> requests, accounts;
+    while (requests.size() < expected.size() || accounts.size() < expectedAccount.size()) {
+        std::optional<std::string> line = tool->ReadLine(kDeadline);
+        ASSERT_TRUE(line);
+        (line->starts_with("account ") ? accounts : requests).push_back(*line);
+    }
+    EXPECT_EQ(requests, expected);
+    EXPECT_EQ(accounts, expectedAccount);
     const int status = tool->Stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the deck editors' scene components and configuration assets.
+
+struct DecksTypes {
+    static void Register();
+};

@@ -1,0 +1,214 @@
+#include "protocol/service/GameService.h"
+
+#include "core/Clock.h"
+#include "core/EnumNames.h"
+#include "core/Exceptions.h"
+#include "core/Log.h"
+#include "data/serialization/Serializer.h"
+#include "protocol/service/ServiceContext.h"
+#include "protocol/service/ServiceScope.h"
+#include "protocol/session/AccountUtilsSession.h"
+
+namespace KorvaneServer::Service {
+
+using GameData::AccountData;
+using Operations::AbstractOperation;
+using Operations::OperationCodes;
+using Operations::OperationError;
+
+namespace {
+
+const ServiceHandlers& Handlers() {
+    static const ServiceHandlers handlers = [] {
+        ServiceHandlers table;
+        AddDeckAnswers(table);
+        AddCardAnswers(table);
+        AddPurchaseAnswers(table);
+        AddRewardAnswers(table);
+        AddProgressionAnswers(table);
+        AddLobbyDataAnswers(table);
+        return table;
+    }();
+    return handlers;
+}
+
+korv::Bytes RecordOf(const AccountData& account) {
+    korv::MemoryStream stream;
+    account.Write(stream);
+    return stream.ToArray();
+}
+
+std::unique_ptr<AccountData> AccountOf(const korv::Bytes& record) {
+    korv::MemoryStream stream(record);
+    return std::make_unique<AccountData>(stream);
+}
+
+ServiceAnswer Refusal(std::string message) { return {OperationError::Failed, std::move(message), nullptr}; }
+
+}  // namespace
+
+GameService::GameService(ServiceStore store, const Seed& seed, Clock clock)
+    : store_(std::move(store)), clock_(std::move(clock)) {
+    Load(seed);
+}
+
+GameService::~GameService() = default;
+
+bool GameService::Answers(OperationCodes code) { return Handlers().Find(code) != nullptr; }
+
+int64_t GameService::Now() const {
+    return clock_ ? clock_() : korv::Clock::Device().UtcNowTicks() / 10000;
+}
+
+void GameService::Load(const Seed& seed) {
+    account_ = ReadAccount();
+    const bool seeded = !account_;
+    if (seeded) {
+        account_ = seed ? seed() : nullptr;
+        if (!account_) throw korv::InvalidOperationException("The game service has no account to start from");
+    }
+    state_ = ReadState();
+    if (seeded) state_.account = ServiceState::AccountExtras::Of(*account_);
+    else state_.account.ApplyTo(*account_);
+    savedAccount_ = RecordOf(*account_);
+    savedState_ = state_;
+    // The service's own copy from now on.
+    if (seeded) WriteBoth();
+}
+
+std::unique_ptr<AccountData> GameService::ReadAccount() {
+    std::optional<korv::Bytes> record;
+    try {
+        record = store_.Read(ACCOUNT_FILE_NAME);
+        if (!record || record->empty()) return nullptr;
+        return AccountOf(*record);
+    } catch (const std::exception& e) {
+        const std::string aside = record ? store_.SetAside(ACCOUNT_FILE_NAME) : std::string();
+        Log::Error(store_.PathOf(ACCOUNT_FILE_NAME) + ": the account cannot be read (" + e.what() +
+                   "); the game service starts from the seed account" +
+                   (aside.empty() ? std::string() : ", the damaged file kept as " + aside));
+        return nullptr;
+    }
+}
+
+ServiceState GameService::ReadState() {
+    const std::string path = store_.PathOf(ServiceState::FILE_NAME);
+    std::optional<korv::Bytes> text;
+    try {
+        text = store_.Read(ServiceState::FILE_NAME);
+        if (!text) return {};
+        return ServiceState::FromJson(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
+                                      path);
+    } catch (const std::exception& e) {
+        const std::string aside = text ? store_.SetAside(ServiceState::FILE_NAME) : std::string();
+        Log::Error(std::string(e.what()) + "; the game service starts with a fresh state" +
+                   (aside.empty() ? std::string() : ", the damaged file kept as " + aside));
+        return {};
+    }
+}
+
+bool GameService::KeepPrefs(const AbstractOperation& request) {
+    if (!request.accountPrefs || request.accountPrefs->size() != static_cast<size_t>(AccountData::PREFS_SIZE))
+        return false;
+    if (*request.accountPrefs == account_->prefs) return false;
+    account_->prefs = *request.accountPrefs;
+    return true;
+}
+
+void GameService::WriteState(const ServiceState& state) {
+    const std::string text = state.ToJson();
+    store_.Write(ServiceState::FILE_NAME, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+void GameService::WriteBoth() {
+    store_.Write(ACCOUNT_FILE_NAME, savedAccount_);
+    WriteState(savedState_);
+}
+
+void GameService::Save() {
+    korv::Bytes record = RecordOf(*account_);
+    state_.account = ServiceState::AccountExtras::Of(*account_);
+    const bool accountChanged = record != savedAccount_;
+    const bool stateChanged = !(state_ == savedState_);
+    if (accountChanged) store_.Write(ACCOUNT_FILE_NAME, record);
+    if (stateChanged) {
+        try {
+            WriteState(state_);
+        } catch (...) {
+            // The two files stay a pair: the record goes back to what it was.
+            if (accountChanged) store_.Write(ACCOUNT_FILE_NAME, savedAccount_);
+            throw;
+        }
+    }
+    if (accountChanged) savedAccount_ = std::move(record);
+    if (stateChanged) savedState_ = state_;
+}
+
+std::unique_ptr<AccountData> GameService::CopyOfAccount() const {
+    std::unique_ptr<AccountData> copy = AccountOf(RecordOf(*account_));
+    ServiceState::AccountExtras::Of(*account_).ApplyTo(*copy);
+    return copy;
+}
+
+void GameService::Restore() {
+    account_ = AccountOf(savedAccount_);
+    savedState_.account.ApplyTo(*account_);
+    state_ = savedState_;
+}
+
+std::optional<ServiceAnswer> GameService::Answer(const AbstractOperation& request) {
+    const OperationCodes code = request.operationCode();
+    const ServiceHandlers::Entry* entry = Handlers().Find(code);
+    const int64_t now = Now();
+    try {
+        if (KeepPrefs(request)) Save();
+    } catch (const std::exception& e) {
+        Restore();
+        if (entry) return Refusal(std::string("The account could not be saved: ") + e.what());
+        Log::Error(std::string("The game service could not save the account's preferences: ") + e.what());
+    }
+    if (!entry) return std::nullopt;
+
+    ServiceAnswer answer;
+    try {
+        ServiceScope scope(now);
+        ServiceContext context{*account_, state_, now};
+        answer.response = entry->answer(context, request);
+        answer.response->requestUID = request.requestUID;
+        answer.response->serverTimestampUTC = now;
+        Save();
+    } catch (const std::exception& e) {
+        Restore();
+        return Refusal(e.what());
+    }
+    return answer;
+}
+
+bool GameService::GrantMissionReward(const Events::MissionCompletedEvent::Reward& reward) {
+    try {
+        ServiceScope scope(Now());
+        GameData::AccountUtilsSession::GrantReward(*account_, &reward);
+        Save();
+        return true;
+    } catch (const std::exception& e) {
+        Restore();
+        Log::Error(std::string("The game service could not grant the battle's reward: ") + e.what());
+        return false;
+    }
+}
+
+std::optional<ServiceAnswer> GameService::Answer(OperationCodes code, const korv::DataTable& table) {
+    const ServiceHandlers::Entry* entry = Handlers().Find(code);
+    if (!entry) return std::nullopt;
+    std::unique_ptr<korv::Serializable> made = entry->requestClass->create();
+    auto* request = dynamic_cast<AbstractOperation*>(made.get());
+    if (!request) return Refusal("No request class for " + korv::EnumToString(code));
+    try {
+        Utils::Serializer::FromData(table, *request);
+    } catch (const std::exception& e) {
+        return Refusal(std::string("The request cannot be read: ") + e.what());
+    }
+    return Answer(*request);
+}
+
+}  // namespace KorvaneServer::Service

@@ -1,0 +1,79 @@
+// The lobby's data at its start and on a new day, as a server without events
+// running answers them: no cooldowns, alternative rewards, discounts, offers or
+// tournaments, the account's ladder place, and an ended battle-pass season with
+// the account's progress in it.
+
+#include <memory>
+
+#include "account/BattlePassAccountData.h"
+#include "protocol/messages/operations/CheckAlterRewardRequest.h"
+#include "protocol/messages/operations/GetAlterRewardRequest.h"
+#include "protocol/messages/operations/GetCoolDownRequest.h"
+#include "protocol/messages/operations/GetCurrentBattlePassDataRequest.h"
+#include "protocol/messages/operations/GetCurrentTournamentsRequest.h"
+#include "protocol/messages/operations/GetPersonalTournamentsRequest.h"
+#include "protocol/messages/operations/ReceiveSuggestionRequest.h"
+#include "protocol/messages/operations/UpdateDiscountsRequest.h"
+#include "protocol/messages/operations/UpdateLegendaryPlaceRequest.h"
+#include "protocol/messages/responses/CheckAlterRewardResponse.h"
+#include "protocol/messages/responses/GetAlterRewardsResponse.h"
+#include "protocol/messages/responses/GetCoolDownResponse.h"
+#include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
+#include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
+#include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
+#include "protocol/messages/responses/ReceiveSuggestionResponse.h"
+#include "protocol/messages/responses/UpdateDiscountsResponse.h"
+#include "protocol/messages/responses/UpdateLegendaryPlaceResponse.h"
+#include "protocol/service/ServiceContext.h"
+
+namespace KorvaneServer::Service {
+
+using namespace Operations;
+
+namespace {
+
+template <class Response, class Request>
+Answer Empty(ServiceContext&, const Request&) {
+    return std::make_unique<Response>();
+}
+
+Answer LegendaryPlace(ServiceContext& context, const UpdateLegendaryPlaceRequest&) {
+    auto response = std::make_unique<UpdateLegendaryPlaceResponse>();
+    response->legendaryPlace = context.account.legendaryLadderPlace;
+    return response;
+}
+
+// None, but a list all the same.
+Answer PersonalTournaments(ServiceContext&, const GetPersonalTournamentsRequest&) {
+    auto response = std::make_unique<GetPersonalTournamentsResponse>();
+    response->PersonalTournamentStates = std::make_shared<korv::List<GameData::PersonalTournamentState>>();
+    return response;
+}
+
+Answer BattlePassData(ServiceContext& context, const GetCurrentBattlePassDataRequest&) {
+    const ServiceState::BattlePass& pass = context.state.battlePass;
+    auto response = std::make_unique<GetCurrentBattlePassDataResponse>();
+    response->battlePassAccountData = std::make_unique<KorvaneCommon::BattlePassAccountData>();
+    response->battlePassAccountData->currentBattlePassPoints = pass.points;
+    response->battlePassAccountData->premiumBattlePassLastDay = pass.premiumLastDay;
+    response->battlePassAccountData->commonRewardClaimedLevels = pass.commonClaimed;
+    response->battlePassAccountData->premiumRewardClaimedLevels = pass.premiumClaimed;
+    return response;
+}
+
+}  // namespace
+
+void AddLobbyDataAnswers(ServiceHandlers& handlers) {
+    handlers.Add(OperationCodes::GetCoolDown, &Empty<GetCoolDownResponse, GetCoolDownRequest>);
+    handlers.Add(OperationCodes::CheckAlterReward, &Empty<CheckAlterRewardResponse, CheckAlterRewardRequest>);
+    handlers.Add(OperationCodes::GetAlterReward, &Empty<GetAlterRewardsResponse, GetAlterRewardRequest>);
+    handlers.Add(OperationCodes::UpdateDiscounts, &Empty<UpdateDiscountsResponse, UpdateDiscountsRequest>);
+    handlers.Add(OperationCodes::ReceiveSuggestion, &Empty<ReceiveSuggestionResponse, ReceiveSuggestionRequest>);
+    handlers.Add(OperationCodes::GetCurrentTournaments,
+                 &Empty<GetCurrentTournamentsResponse, GetCurrentTournamentsRequest>);
+    handlers.Add(OperationCodes::UpdateLegendaryPlace, &LegendaryPlace);
+    handlers.Add(OperationCodes::GetPersonalTournaments, &PersonalTournaments);
+    handlers.Add(OperationCodes::GetCurrentBattlePassData, &BattlePassData);
+}
+
+}  // namespace KorvaneServer::Service

@@ -1,0 +1,93 @@
+// The purchases family: a conversion pack, and a reward bought for in-game cash
+// at a price the tables set. The real-money purchases and the offer wall's
+// payouts are the store's and the offer wall's to confirm: they keep their
+// local answers.
+
+#include <optional>
+
+#include "account/AccountUtils.h"
+#include "account/GameUtilsAccount.h"
+#include "account/OperationsCalculator.h"
+#include "data/economy/PriceType.h"
+#include "data/economy/ShopResourcesDB.h"
+#include "data/tables/DeckSlotsDB.h"
+#include "data/tables/RewardsDB.h"
+#include "protocol/messages/operations/BuyRewardForCashRequest.h"
+#include "protocol/messages/operations/ConvertCashRequest.h"
+#include "protocol/messages/responses/BuyRewardForCashResponse.h"
+#include "protocol/service/ServiceContext.h"
+
+namespace KorvaneServer::Service {
+
+using GameData::CashOperationType;
+using GameData::OperationsCalculator;
+using GameData::PriceType;
+using namespace Operations;
+
+namespace {
+
+// The cash price of a price type and value; nullopt for one not paid in cash
+// (real money, a video).
+std::optional<std::vector<int32_t>> CashPrice(PriceType type, int32_t value) {
+    std::vector<int32_t> price(OperationsCalculator::CASH_TYPES, 0);
+    switch (type) {
+        case PriceType::CREDITS: price[OperationsCalculator::INDEX_CREDITS] = value; return price;
+        case PriceType::PARTS: price[OperationsCalculator::INDEX_PARTS] = value; return price;
+        case PriceType::BOOSTERS: price[OperationsCalculator::INDEX_GOLD] = value; return price;
+        case PriceType::FREE: return price;
+        default: return std::nullopt;
+    }
+}
+
+// The price the tables sell the request's reward for: the shop item's when the
+// request names one, else a deck slot's of that reward and price.
+std::vector<int32_t> PriceOf(const BuyRewardForCashRequest& request) {
+    if (request.shopResourceId > 0) {
+        const GameData::ShopResourcesData* item = GameData::ShopResourcesDB::TryGet(request.shopResourceId);
+        if (!item || !item->enabled) Refuse("No shop item " + std::to_string(request.shopResourceId) + " on sale");
+        if (item->rewardId != request.rewardId)
+            Refuse("Shop item " + std::to_string(item->id) + " does not sell reward " + std::to_string(request.rewardId));
+        std::optional<std::vector<int32_t>> price = CashPrice(item->priceType, item->priceValue);
+        if (!price) Refuse("Shop item " + std::to_string(item->id) + " is not sold for in-game cash");
+        return *price;
+    }
+    for (const GameData::DeckSlotData* slot : GameData::DeckSlotsDB::Iterator()) {
+        if (slot->rewardId != request.rewardId) continue;
+        std::optional<std::vector<int32_t>> price = CashPrice(static_cast<PriceType>(slot->priceType), slot->priceValue);
+        if (price && *price == request.price) return *price;
+    }
+    Refuse("Reward " + std::to_string(request.rewardId) + " is not sold at that price");
+}
+
+Answer BuyRewardForCash(ServiceContext& context, const BuyRewardForCashRequest& request) {
+    auto response = std::make_unique<BuyRewardForCashResponse>();
+    response->price = PriceOf(request);
+    Charge(context, response->price, CashOperationType::CashPurchase);
+    // A price of the tables may buy nothing more than itself (a deck slot's empty reward).
+    if (!GameData::RewardsDB::TryGetRewards(request.rewardId).empty())
+        response->reward = GrantGroup(context, request.rewardId);
+    response->chapterToUnlock = request.chapterToUnlock;
+    response->shopResourceId = request.shopResourceId;
+    response->offerId = request.offerId;
+    response->offerVariantId = request.offerVariantId;
+    return response;
+}
+
+// A pack pays its positive slots and grants its negative ones.
+Answer ConvertCash(ServiceContext& context, const ConvertCashRequest& request) {
+    const std::vector<int32_t> pack = OperationsCalculator::GetCashConversionPackCost(request.conversionPack);
+    std::vector<int32_t> paid(pack.size(), 0);
+    for (size_t i = 0; i < pack.size(); ++i) paid[i] = std::max(0, pack[i]);
+    if (!context.account.HasEnoughCash(paid)) Refuse("Not enough cash for the conversion pack");
+    context.account.ChargeCash(pack, CashOperationType::ConvertCash, -1, true);
+    return Plain(OperationCodes::ConvertCash);
+}
+
+}  // namespace
+
+void AddPurchaseAnswers(ServiceHandlers& handlers) {
+    handlers.Add(OperationCodes::BuyRewardForCash, &BuyRewardForCash);
+    handlers.Add(OperationCodes::ConvertCash, &ConvertCash);
+}
+
+}  // namespace KorvaneServer::Service

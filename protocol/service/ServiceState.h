@@ -1,0 +1,75 @@
+#pragma once
+// What the game service keeps of one account beyond its account record: the
+// account's fields the record does not hold (rating and event counters, runes,
+// shards, boxes, the crafted and broken cards, ...), the rewards waiting to be
+// claimed, the battle-pass progress and the day's tasks. It lives in
+// "service_state.json" beside the record: a versioned JSON object, each section
+// optional (a missing one is empty).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "core/Dictionary.h"
+
+namespace KorvaneServer::Service {
+
+struct ServiceState {
+    static constexpr int32_t VERSION = 1;
+    static inline const std::string FILE_NAME = "service_state.json";
+
+    // The account's fields that its record leaves out; maps keep their non-zero entries.
+    struct AccountExtras {
+        std::string registrationDate;
+        int32_t daysInGame = 0;
+        korv::Dictionary<int32_t, int32_t> ratings;        // rating index -> value
+        korv::Dictionary<int32_t, int64_t> eventCounters;  // event counter index -> value
+        korv::Dictionary<int32_t, int32_t> runes;
+        korv::Dictionary<int32_t, int32_t> shards;
+        korv::Dictionary<int32_t, int32_t> lootboxes;
+        std::vector<int32_t> saveCard = std::vector<int32_t>(2, 0);
+        std::vector<int32_t> lastCraftedCard = std::vector<int32_t>(2, 0);
+        std::vector<int32_t> extraMates;
+        bool operator==(const AccountExtras&) const = default;
+
+        static AccountExtras Of(const GameData::AccountData& account);
+        void ApplyTo(GameData::AccountData& account) const;
+    };
+    struct BattlePass {
+        int32_t points = 0;
+        int64_t premiumLastDay = 0;  // 0: no premium pass
+        std::vector<int32_t> commonClaimed;   // levels whose ordinary reward was taken
+        std::vector<int32_t> premiumClaimed;  // levels whose premium reward was taken
+        bool operator==(const BattlePass&) const = default;
+    };
+    struct DailyTask {
+        int32_t id = 0;  // the row of the daily-tasks table
+        int64_t points = 0;
+        bool rewardTaken = false;
+        bool operator==(const DailyTask&) const = default;
+    };
+    struct DailyTasks {
+        int32_t day = -1;  // the server day they were given for; -1: none given yet
+        std::vector<DailyTask> tasks;
+        bool operator==(const DailyTasks&) const = default;
+    };
+
+    AccountExtras account;
+    // Reward groups granted to the account and not claimed yet, in order.
+    std::vector<int32_t> pendingRewards;
+    BattlePass battlePass;
+    DailyTasks dailyTasks;
+
+    bool operator==(const ServiceState&) const = default;
+
+    // The state as the file holds it (ends with a new line).
+    std::string ToJson() const;
+    // The state of the file's text. Damage (not JSON, another version, a section
+    // or value of the wrong kind or out of range) throws InvalidDataException
+    // naming `where` and the field.
+    static ServiceState FromJson(std::string_view text, const std::string& where);
+};
+
+}  // namespace KorvaneServer::Service

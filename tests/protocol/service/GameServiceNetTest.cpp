@@ -1,0 +1,176 @@
+// The game service behind korvane-testserver: a case of each family sent over
+// the wire by a signed-in device changes that device's account folder under
+// --accounts as the service does in process, and the folder's files survive
+// the server being killed between two requests.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "account/AccountData.h"
+#include "core/Log.h"
+#include "data/tables/GameDataManager.h"
+#include "data/tables/GameParameters.h"
+#include "data/serialization/Serializer.h"
+#include "protocol/messages/ResponseFactory.h"
+#include "protocol/messages/responses/AuthorizationResponse.h"
+#include "protocol/messages/operations/ModifyDeckRequest.h"
+#include "protocol/service/GameService.h"
+#include "protocol/service/ServiceCases.h"
+#include "support/TempDir.h"
+#include "support/ToolProcess.h"
+#include "support/WirePlayer.h"
+#include "tools/testserver/TestServer.h"
+#include "tools/testserver/AccountHost.h"
+
+namespace korv::service_test {
+
+using namespace std::chrono_literals;
+using KorvaneServer::Service::GameService;
+using KorvaneServer::Service::ServiceStore;
+
+constexpr const char* kDevice = "device-under-test";
+
+class GameServiceNetTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseSampleData(); }
+    void TearDown() override {
+        GameDataManager::Unload();
+        GameParameters::ResetForTests();
+        AccountData::ResetForTests();
+    }
+
+    // The server on the accounts folder, and a player signed in as the device.
+    void Start() {
+        server.emplace(KORVANE_TESTSERVER_TOOL, std::vector<std::string>{"--ca", dir.File("ca.pem"), "--data",
+                                                                          std::string(KORVANE_BINARY_DIR) + "/Export",
+                                                                          "--accounts", accounts.string()});
+        const std::optional<std::string> port = server->ReadLine(5s);
+        ASSERT_TRUE(port);
+        player = std::make_unique<test::WirePlayer>("127.0.0.1:" + *port, dir.File("ca.pem"));
+        ASSERT_TRUE(player->Authorize(kDevice));
+    }
+    // Its lines up to its exit.
+    std::vector<std::string> Stop() {
+        player.reset();
+        server->Stop();
+        std::vector<std::string> lines;
+        while (std::optional<std::string> line = server->ReadLine(100ms)) lines.push_back(*line);
+        server.reset();
+        return lines;
+    }
+
+    test::TempDir dir;
+    std::filesystem::path accounts = dir.Path() / "accounts";
+    std::filesystem::path folder = accounts / testserver::AccountHost::FolderName(kDevice);
+    std::optional<test::ToolProcess> server;
+    std::unique_ptr<test::WirePlayer> player;
+};
+
+TEST_F(GameServiceNetTest, ACaseOfEachFamilyChangesTheDevicesAccountFolder) {
+    for (const ServiceFamily& family : Families())
+        for (const ServiceCase& c : family.cases) {
+            if (!c.overTheWire) continue;
+            SCOPED_TRACE(family.name + ": " + c.name);
+            std::filesystem::remove_all(accounts);
+            PrepareFolder(folder, c);
+            const std::unique_ptr<AccountData> before = GameService(ServiceStore(folder.string()), {}).CopyOfAccount();
+            ASSERT_NO_FATAL_FAILURE(Start());
+            std::shared_ptr<AbstractOperation> request = c.request();
+            const test::WirePlayer::Received* answer = player->AnswerTo(player->Send(*request));
+            ASSERT_NE(answer, nullptr);
+            ASSERT_EQ(answer->returnCode, 0);
+            const std::unique_ptr<AbstractResponse> response =
+                KorvaneServer::Operations::ResponseFactory::CreateOperationResponse(request->operationCode(),
+                                                                                    &answer->table);
+            const std::vector<std::string> lines = Stop();
+            const std::string line = "account " + std::to_string(before->id) + " request " +
+                                     korv::EnumToString(request->operationCode()) + ": ok";
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+            const GameService after(ServiceStore(folder.string()), {});
+            c.after(*before, after.Account(), after.State(), *response);
+        }
+}
+
+TEST_F(GameServiceNetTest, ARefusedRequestIsAnErrorAnswerAndChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const Bytes record = ReadAllBytes((folder / GameService::ACCOUNT_FILE_NAME).string());
+    KorvaneServer::Operations::ModifyDeckRequest unknown;
+    unknown.deckId = 99;
+    const test::WirePlayer::Received* answer = player->AnswerTo(player->Send(unknown));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->returnCode, 1);
+    const std::vector<std::string> lines = Stop();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "account 1001 request ModifyDeck: refused 1"), lines.end());
+    EXPECT_EQ(ReadAllBytes((folder / GameService::ACCOUNT_FILE_NAME).string()), record);
+}
+
+// In a test, a scripted answer wins over the account's service, and a scripted
+// sign-in's account becomes the device's.
+TEST_F(GameServiceNetTest, ScriptedAnswersWinOverTheDevicesService) {
+    testserver::TestServer testServer;
+    auto host = std::make_shared<testserver::AccountHost>(
+        testserver::AccountHostSettings{ReadAllBytes(std::string(KORVANE_BINARY_DIR) + "/Export/fake_account_data"),
+                                        "2026-01-01 00:00:00", accounts.string()});
+    testServer.SetService(host);
+    std::unique_ptr<AccountData> scripted = SampleAccount();
+    scripted->id = 4242;
+    KorvaneServer::Operations::AuthorizationResponse signIn;
+    signIn.account = std::move(scripted);
+    const auto stamped = [](DataTable table) {
+        return [table](const testserver::RecordedRequest& request) {
+            testserver::ServerAnswer answer{0, "", table};
+            answer.table.Set(testserver::kRequestUidKey, Value(*request.uid));
+            return answer;
+        };
+    };
+    testServer.SetHandler(testserver::kGameRole, 13, stamped(*KorvaneServer::Utils::Serializer::ToData(signIn)));
+    // A deck rewrite the service would refuse (no deck id), answered by the script.
+    testServer.SetHandler(testserver::kGameRole, 20, stamped({}));
+    test::WirePlayer wire(testServer.Address(), testServer.CaFile().string());
+    ASSERT_TRUE(wire.Authorize(kDevice));
+    const test::WirePlayer::Received* modified = wire.AnswerTo(wire.SendCode(20));
+    ASSERT_NE(modified, nullptr);
+    EXPECT_EQ(modified->returnCode, 0);
+    const test::WirePlayer::Received* tournaments = wire.AnswerTo(wire.SendCode(69));
+    ASSERT_NE(tournaments, nullptr);
+    EXPECT_EQ(tournaments->returnCode, 0);
+    testServer.RunOnServerThread([] {});
+    EXPECT_EQ(host->Lines(), std::vector<std::string>{"account 4242 request GetCurrentTournaments: ok"});
+    EXPECT_EQ(GameService(ServiceStore(folder.string()), {}).Account().id, 4242);
+}
+
+// Killed while the device's deck changes with every request, the server leaves
+// the old record or the new one, each read whole, and a state file that reads.
+TEST_F(GameServiceNetTest, TheAccountFilesSurviveAKillBetweenTwoRequests) {
+    const korv::Dictionary<int32_t, int32_t> decks[] = {{{1001, 2}, {1005, 1}}, {{1001, 1}, {1501, 2}}};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        int64_t last = 0;
+        for (int k = 0; k < 200; ++k) {
+            KorvaneServer::Operations::ModifyDeckRequest modify;
+            modify.deckId = 1;
+            modify.deckCards = decks[k % 2];
+            last = player->Send(modify);
+            if (k == 20 + 30 * round) {
+                ASSERT_NE(player->AnswerTo(last), nullptr);
+            }
+        }
+        kill(server->pid(), SIGKILL);
+        player.reset();
+        server->Wait(5s);
+        server.reset();
+        CapturingLogSink log;
+        const GameService restarted(ServiceStore(folder.string()), {});
+        EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error).front();
+        const auto cards = restarted.Account().GetDeck(1)->ToCardsDictionary();
+        korv::Dictionary<int32_t, int32_t> held;
+        for (const auto& [id, count] : cards)
+            if (count) held.Set(id, count);
+        EXPECT_TRUE(held == decks[0] || held == decks[1]);
+    }
+}
+
+}  // namespace korv::service_test

@@ -1,0 +1,539 @@
+#include "protocol/service/ServiceCases.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "account/AccountUtils.h"
+#include "account/OperationsCalculator.h"
+#include "core/Files.h"
+#include "core/Stream.h"
+#include "data/tables/CardsDB.h"
+#include "data/tables/GameDataManager.h"
+#include "data/tables/GameParameters.h"
+#include "protocol/messages/operations/AddDeckRequest.h"
+#include "protocol/messages/operations/BuyRewardForCashRequest.h"
+#include "protocol/messages/operations/ClaimBattlePassRewardRequest.h"
+#include "protocol/messages/operations/ClaimDailyTaskRewardRequest.h"
+#include "protocol/messages/operations/ConvertCashRequest.h"
+#include "protocol/messages/operations/CraftCardRequest.h"
+#include "protocol/messages/operations/DailyTasksRequest.h"
+#include "protocol/messages/operations/DisassembleCardRequest.h"
+#include "protocol/messages/operations/GetAccountBattlePassProgressRequest.h"
+#include "protocol/messages/operations/GetArmorDeckIdsRequest.h"
+#include "protocol/messages/operations/GetCurrentBattlePassDataRequest.h"
+#include "protocol/messages/operations/GetCurrentTournamentsRequest.h"
+#include "protocol/messages/operations/GetDailyRewardRequest.h"
+#include "protocol/messages/operations/GetPendingRewardsRequest.h"
+#include "protocol/messages/operations/IncrementRatingCounterRequest.h"
+#include "protocol/messages/operations/ModifyDeckRequest.h"
+#include "protocol/messages/operations/OpenBoosterRequest.h"
+#include "protocol/messages/operations/PurchaseRatingCounterRequest.h"
+#include "protocol/messages/operations/RemoveDeckRequest.h"
+#include "protocol/messages/operations/RewardedVideoRequest.h"
+#include "protocol/messages/operations/SelectCurrentDeckRequest.h"
+#include "protocol/messages/operations/SelectUpgradesRequest.h"
+#include "protocol/messages/operations/UnlockArmorRequest.h"
+#include "protocol/messages/operations/UpdateEventsCounterRequest.h"
+#include "protocol/messages/operations/UpdateLegendaryPlaceRequest.h"
+#include "protocol/messages/operations/UpgradeCardsRequest.h"
+#include "protocol/messages/operations/UpgradeMateRequest.h"
+#include "protocol/messages/responses/AddDeckResponse.h"
+#include "protocol/messages/responses/BuyRewardForCashResponse.h"
+#include "protocol/messages/responses/ClaimBattlePassRewardResponse.h"
+#include "protocol/messages/responses/CraftCardResponse.h"
+#include "protocol/messages/responses/DailyTaskResponse.h"
+#include "protocol/messages/responses/DisassembleCardsResponse.h"
+#include "protocol/messages/responses/GetAccountBattlePassProgressResponse.h"
+#include "protocol/messages/responses/GetArmorDeckIdsResponse.h"
+#include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
+#include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
+#include "protocol/messages/responses/GetPendingRewardsResponse.h"
+#include "protocol/messages/responses/LevelUpResponse.h"
+#include "protocol/messages/responses/RemoveDeckResponse.h"
+#include "protocol/messages/responses/UpdateEventsCounterResponse.h"
+#include "protocol/messages/responses/UpdateLegendaryPlaceResponse.h"
+#include "protocol/messages/responses/UpgradeMateResponse.h"
+#include "protocol/service/GameService.h"
+#include "rules/engine/LevelUpRequest.h"
+
+namespace korv::service_test {
+
+namespace ops = KorvaneServer::Operations;
+using KorvaneServer::GameData::AccountUtils;
+using KorvaneServer::GameData::OperationsCalculator;
+using Armor = AccountData::ArmorType;
+using Cards = korv::Dictionary<int32_t, int32_t>;
+
+namespace {
+
+// A fixed day: 2026-03-02 12:00 UTC.
+constexpr int64_t kCaseTime = 63907444800000LL;
+constexpr int32_t kToday = static_cast<int32_t>(kCaseTime / 86400000);
+
+template <class Request>
+std::function<std::shared_ptr<AbstractOperation>()> Make(std::function<void(Request&)> fill = {}) {
+    return [fill] {
+        auto request = std::make_shared<Request>();
+        if (fill) fill(*request);
+        return request;
+    };
+}
+
+template <class Response>
+const Response& As(const AbstractResponse& response) {
+    const auto* typed = dynamic_cast<const Response*>(&response);
+    if (!typed) throw std::runtime_error("the answer is not a " + Response::StaticClassInfo().name);
+    return *typed;
+}
+
+int32_t Owned(const AccountData& account, int32_t cardId) {
+    const AccountData::AccountCard* card = account.cardsOwned.Find(cardId);
+    return card ? card->count : 0;
+}
+
+int32_t OwnedTotal(const AccountData& account) {
+    int32_t total = 0;
+    for (const auto& [id, card] : account.cardsOwned) total += card.count;
+    return total;
+}
+
+Cards DeckCards(const AccountData& account, int32_t deckId) {
+    Cards nonZero;
+    for (const auto& [id, count] : account.GetDeck(deckId)->ToCardsDictionary())
+        if (count != 0) nonZero.Set(id, count);
+    return nonZero;
+}
+
+int32_t Slot(const AccountData& account, int slot) { return account.cash.at(static_cast<size_t>(slot)); }
+
+// More base cards for the power armour, each at its deck limit, than a deck may hold.
+Cards OversizedDeck() {
+    Cards cards;
+    int32_t total = 0;
+    for (const KorvaneServer::GameData::CardData* card : KorvaneServer::GameData::CardsDB::Iterator()) {
+        if (total > GameParameters::maxDeckSize) break;
+        if (card->lesserCardId != 0 || !card->IsCompatibleArmorType(Armor::PowerArmor)) continue;
+        cards.Set(card->id, card->amountRestriction);
+        total += card->amountRestriction;
+    }
+    return cards;
+}
+
+ServiceState::DailyTasks TaskToday(int64_t points, bool taken) { return {kToday, {{1, points, taken}}}; }
+
+std::vector<ServiceCase> DeckCases() {
+    return {
+        {"a deck rewritten with owned cards and renamed", {},
+         Make<ops::ModifyDeckRequest>([](auto& r) {
+             r.deckId = 1;
+             r.deckCards = Cards{{1001, 2}, {1005, 2}, {1501, 2}};
+             r.deckName = "Assault";
+         }),
+         false,
+         [](const AccountData&, const AccountData& after, const ServiceState&, const AbstractResponse&) {
+             EXPECT_EQ(DeckCards(after, 1), (Cards{{1001, 2}, {1005, 2}, {1501, 2}}));
+             EXPECT_EQ(after.GetDeck(1)->name, "Assault");
+         },
+         true},
+        {"a card the account does not own", {},
+         Make<ops::ModifyDeckRequest>([](auto& r) {
+             r.deckId = 1;
+             r.deckCards = Cards{{1002, 1}};
+         }),
+         true, {}},
+        {"more copies than the account owns", {},
+         Make<ops::ModifyDeckRequest>([](auto& r) {
+             r.deckId = 1;
+             r.deckCards = Cards{{1005, 3}};
+         }),
+         true, {}},
+        {"a deck over its size",
+         [](AccountData& a, ServiceState&) {
+             for (const auto& [id, count] : OversizedDeck()) AccountUtils::AddAccountCard(a, id, count);
+         },
+         Make<ops::ModifyDeckRequest>([](auto& r) {
+             r.deckId = 1;
+             r.deckCards = OversizedDeck();
+         }),
+         true, {}},
+        {"an unknown deck", {}, Make<ops::ModifyDeckRequest>([](auto& r) { r.deckId = 99; }), true, {}},
+        {"a deck added", {},
+         Make<ops::AddDeckRequest>([](auto& r) {
+             r.deckName = "Second";
+             r.armorType = Armor::PowerArmor;
+         }),
+         false,
+         [](const AccountData&, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::AddDeckResponse>(answer).deckId, 5);
+             EXPECT_EQ(after.GetDeckIdsOfArmor(Armor::PowerArmor), (std::vector<int32_t>{1, 5}));
+             EXPECT_EQ(after.GetDeck(5)->name, "Second");
+             EXPECT_EQ(after.currentDecks[0], 1);
+         }},
+        {"a deck past the armour's limit",
+         [](AccountData& a, ServiceState&) {
+             for (int32_t id = 10; a.GetDeckIdsOfArmor(Armor::PowerArmor).size() < 6; ++id) a.AddNewDeck(Armor::PowerArmor, id, "");
+         },
+         Make<ops::AddDeckRequest>([](auto& r) { r.armorType = Armor::PowerArmor; }), true, {}},
+        {"a deck made current", [](AccountData& a, ServiceState&) { a.AddNewDeck(Armor::PowerArmor, 5, "Second"); },
+         Make<ops::SelectCurrentDeckRequest>([](auto& r) { r.deckId = 5; }), false,
+         [](const AccountData&, const AccountData& after, const ServiceState&, const AbstractResponse&) {
+             EXPECT_EQ(after.currentDecks[0], 5);
+         }},
+        {"an armour's last deck stays", {}, Make<ops::RemoveDeckRequest>([](auto& r) { r.deckId = 1; }), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::RemoveDeckResponse>(answer).deckId, -1);
+             EXPECT_EQ(RecordOf(after), RecordOf(before));
+         }},
+        {"a deck removed", [](AccountData& a, ServiceState&) { a.AddNewDeck(Armor::PowerArmor, 5, "Second"); },
+         Make<ops::RemoveDeckRequest>([](auto& r) { r.deckId = 5; }), false,
+         [](const AccountData&, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::RemoveDeckResponse>(answer).deckId, 5);
+             EXPECT_EQ(after.GetDeck(5), nullptr);
+         }},
+        {"an armour's deck ids", {}, Make<ops::GetArmorDeckIdsRequest>([](auto& r) { r.armorType = 1; }), false,
+         [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::GetArmorDeckIdsResponse>(answer).deckIds, std::vector<int32_t>{2});
+         }},
+    };
+}
+
+std::vector<ServiceCase> CardCases() {
+    return {
+        {"a craft in the forge", {},
+         Make<ops::CraftCardRequest>(
+             [](auto& r) { r.craftLevel = static_cast<AccountUtils::CraftLevel>(GameParameters::craftLevel); }),
+         false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             const auto& craft = As<ops::CraftCardResponse>(answer);
+             ASSERT_NE(KorvaneServer::GameData::CardsDB::TryGet(craft.cardId), nullptr);
+             if (craft.success) {
+                 EXPECT_EQ(Owned(after, craft.cardId), Owned(before, craft.cardId) + 1);
+                 EXPECT_EQ(after.lastCraftedCard, (std::vector<int32_t>{craft.cardId, 0}));
+             } else {
+                 EXPECT_EQ(OwnedTotal(after), OwnedTotal(before));
+             }
+         }},
+        {"a craft at the booster's level",
+         {}, Make<ops::CraftCardRequest>([](auto& r) { r.craftLevel = AccountUtils::CraftLevel::Booster; }), true, {}},
+        {"a booster without gold", [](AccountData& a, ServiceState&) { a.cash[OperationsCalculator::INDEX_GOLD] = 0; },
+         Make<ops::OpenBoosterRequest>(), true, {}},
+        {"copies in decks upgraded, the check skipped", {},
+         Make<ops::UpgradeCardsRequest>([](auto& r) {
+             r.cardId = 1001;
+             r.count = 1;
+             r.cardsUseCheckIsSkipped = true;
+         }),
+         false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse&) {
+             EXPECT_EQ(Owned(after, 1001), Owned(before, 1001) - 2);
+             EXPECT_EQ(Owned(after, 1002), Owned(before, 1002) + 1);
+         },
+         true},
+        {"copies the decks need", {},
+         Make<ops::UpgradeCardsRequest>([](auto& r) {
+             r.cardId = 1001;
+             r.count = 1;
+         }),
+         true, {}},
+        {"more upgrades than copies", {},
+         Make<ops::UpgradeCardsRequest>([](auto& r) {
+             r.cardId = 1001;
+             r.count = 2;
+             r.cardsUseCheckIsSkipped = true;
+         }),
+         true, {}},
+        {"a copy disassembled for parts", {},
+         Make<ops::DisassembleCardRequest>([](auto& r) {
+             r.cardId = 1005;
+             r.count = 1;
+             r.cardsUseCheckIsSkipped = true;
+         }),
+         false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             const auto& parts = As<ops::DisassembleCardsResponse>(answer);
+             EXPECT_EQ(parts.Amount, 1);
+             EXPECT_EQ(parts.RewardedCash, OperationsCalculator::GetDisassembleReward(1005, 1));
+             EXPECT_EQ(Owned(after, 1005), Owned(before, 1005) - 1);
+             EXPECT_EQ(Slot(after, OperationsCalculator::INDEX_PARTS),
+                       Slot(before, OperationsCalculator::INDEX_PARTS) + parts.RewardedCash[OperationsCalculator::INDEX_PARTS]);
+         }},
+        {"a card not owned disassembled", {},
+         Make<ops::DisassembleCardRequest>([](auto& r) {
+             r.cardId = 1002;
+             r.count = 1;
+         }),
+         true, {}},
+        {"an unknown upgrade chosen", {}, Make<ops::SelectUpgradesRequest>([](auto& r) { r.upgradesIds = {999999}; }),
+         true, {}},
+    };
+}
+
+std::vector<ServiceCase> PurchaseCases() {
+    return {
+        {"a shop item bought for credits", {},
+         Make<ops::BuyRewardForCashRequest>([](auto& r) {
+             r.price = {1, 0, 0, 0, 0};  // the shop's price counts, not the client's
+             r.shopResourceId = 2;
+             r.rewardId = 102;
+         }),
+         false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             const auto& bought = As<ops::BuyRewardForCashResponse>(answer);
+             EXPECT_EQ(bought.price, (std::vector<int32_t>{200, 0, 0, 0, 0}));
+             EXPECT_EQ(Slot(after, OperationsCalculator::INDEX_CREDITS), Slot(before, OperationsCalculator::INDEX_CREDITS) - 200);
+             EXPECT_EQ(Slot(after, OperationsCalculator::INDEX_PARTS), Slot(before, OperationsCalculator::INDEX_PARTS) + 20);
+         },
+         true},
+        {"a shop item of the store", {},
+         Make<ops::BuyRewardForCashRequest>([](auto& r) {
+             r.shopResourceId = 3;
+             r.rewardId = 104;
+         }),
+         true, {}},
+        {"a shop item asked for another reward", {},
+         Make<ops::BuyRewardForCashRequest>([](auto& r) {
+             r.shopResourceId = 2;
+             r.rewardId = 101;
+         }),
+         true, {}},
+        {"a deck slot bought for credits", {},
+         Make<ops::BuyRewardForCashRequest>([](auto& r) {
+             r.price = {1000, 0, 0, 0, 0};
+             r.shopResourceId = -1;
+             r.rewardId = 666;
+         }),
+         false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse&) {
+             EXPECT_EQ(Slot(after, OperationsCalculator::INDEX_CREDITS), Slot(before, OperationsCalculator::INDEX_CREDITS) - 1000);
+         }},
+        {"a deck slot at a price of the client's", {},
+         Make<ops::BuyRewardForCashRequest>([](auto& r) {
+             r.price = {1, 0, 0, 0, 0};
+             r.shopResourceId = -1;
+             r.rewardId = 666;
+         }),
+         true, {}},
+        {"a deck slot without the credits", [](AccountData& a, ServiceState&) { a.cash[0] = 999; },
+         Make<ops::BuyRewardForCashRequest>([](auto& r) {
+             r.price = {1000, 0, 0, 0, 0};
+             r.shopResourceId = -1;
+             r.rewardId = 666;
+         }),
+         true, {}},
+        {"a conversion pack", {},
+         Make<ops::ConvertCashRequest>([](auto& r) { r.conversionPack = ops::ConvertCashRequest::CashConversionPack::BoosterPack1; }),
+         false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse&) {
+             std::vector<int32_t> expected = before.cash;
+             const std::vector<int32_t> pack =
+                 OperationsCalculator::GetCashConversionPackCost(ops::ConvertCashRequest::CashConversionPack::BoosterPack1);
+             for (size_t i = 0; i < expected.size(); ++i) expected[i] -= pack[i];
+             EXPECT_EQ(after.cash, expected);
+         }},
+    };
+}
+
+std::vector<ServiceCase> RewardCases() {
+    return {
+        {"the waiting rewards claimed", [](AccountData&, ServiceState& s) { s.pendingRewards = {101, 102}; },
+         Make<ops::GetPendingRewardsRequest>([](auto& r) { r.claimRewards = true; }), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& claimed = As<ops::GetPendingRewardsResponse>(answer);
+             ASSERT_TRUE(claimed.rewards);
+             EXPECT_EQ(claimed.rewards->size(), 2u);
+             EXPECT_EQ(Slot(after, 0), Slot(before, 0) + 100);
+             EXPECT_EQ(Slot(after, 1), Slot(before, 1) + 20);
+             EXPECT_TRUE(state.pendingRewards.empty());
+         },
+         true},
+        {"the waiting rewards only looked at", [](AccountData&, ServiceState& s) { s.pendingRewards = {101}; },
+         Make<ops::GetPendingRewardsRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             EXPECT_TRUE(As<ops::GetPendingRewardsResponse>(answer).hasPendingRewards);
+             EXPECT_EQ(RecordOf(after), RecordOf(before));
+             EXPECT_EQ(state.pendingRewards, std::vector<int32_t>{101});
+         }},
+        {"a finished daily task's reward", [](AccountData&, ServiceState& s) { s.dailyTasks = TaskToday(3000, false); },
+         Make<ops::ClaimDailyTaskRewardRequest>([](auto& r) { r.taskId = 1; }), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse&) {
+             EXPECT_EQ(Slot(after, 0), Slot(before, 0) + 120);
+             EXPECT_TRUE(state.dailyTasks.tasks[0].rewardTaken);
+             EXPECT_EQ(state.battlePass.points, 50);
+         }},
+        {"an unfinished daily task", [](AccountData&, ServiceState& s) { s.dailyTasks = TaskToday(2999, false); },
+         Make<ops::ClaimDailyTaskRewardRequest>([](auto& r) { r.taskId = 1; }), true, {}},
+        {"a daily task's reward taken twice", [](AccountData&, ServiceState& s) { s.dailyTasks = TaskToday(3000, true); },
+         Make<ops::ClaimDailyTaskRewardRequest>([](auto& r) { r.taskId = 1; }), true, {}},
+        {"a daily task of yesterday",
+         [](AccountData&, ServiceState& s) {
+             s.dailyTasks = TaskToday(3000, false);
+             --s.dailyTasks.day;
+         },
+         Make<ops::ClaimDailyTaskRewardRequest>([](auto& r) { r.taskId = 1; }), true, {}},
+        {"a battle-pass level reached", [](AccountData&, ServiceState& s) { s.battlePass.points = 150; },
+         Make<ops::ClaimBattlePassRewardRequest>([](auto& r) { r.level = 1; }), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse&) {
+             EXPECT_EQ(Slot(after, 0), Slot(before, 0) + 150);
+             EXPECT_EQ(state.battlePass.commonClaimed, std::vector<int32_t>{1});
+         }},
+        {"a battle-pass level not reached", [](AccountData&, ServiceState& s) { s.battlePass.points = 150; },
+         Make<ops::ClaimBattlePassRewardRequest>([](auto& r) { r.level = 2; }), true, {}},
+        {"a premium level without the premium pass", [](AccountData&, ServiceState& s) { s.battlePass.points = 150; },
+         Make<ops::ClaimBattlePassRewardRequest>([](auto& r) {
+             r.level = 1;
+             r.isPremium = true;
+         }),
+         true, {}},
+        {"no daily login reward due", {}, Make<ops::GetDailyRewardRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(typeid(answer), typeid(AbstractResponse));
+             EXPECT_EQ(RecordOf(after), RecordOf(before));
+         }},
+        {"a rewarded video that is not there", {},
+         Make<ops::RewardedVideoRequest>(
+             [](auto& r) { r.action = ops::RewardedVideoRequest::Action::NotifyOneVideoWatched; }),
+         true, {}},
+    };
+}
+
+std::vector<ServiceCase> ProgressionCases() {
+    return {
+        {"an armour's level raised", {}, Make<KorvaneServer::GameOperations::LevelUpRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             const auto& level = As<ops::LevelUpResponse>(answer);
+             EXPECT_EQ(level.state, ops::LevelUpState::SUCCESS);
+             EXPECT_EQ(level.newLevel, before.armorLevels[0] + 1);
+             EXPECT_EQ(after.armorLevels[0], before.armorLevels[0] + 1);
+             EXPECT_LT(Slot(after, 0), Slot(before, 0));
+         },
+         true},
+        {"an armour's level without the price", [](AccountData& a, ServiceState&) { a.cash[0] = 0; },
+         Make<KorvaneServer::GameOperations::LevelUpRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::LevelUpResponse>(answer).state, ops::LevelUpState::NOT_ENOUGH_MONEY);
+             EXPECT_EQ(RecordOf(after), RecordOf(before));
+         }},
+        {"a mate's level raised", {}, Make<ops::UpgradeMateRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             const auto& mate = As<ops::UpgradeMateResponse>(answer);
+             EXPECT_EQ(mate.levelUpState, ops::LevelUpState::SUCCESS);
+             EXPECT_EQ(mate.level, before.matesData[0].level + 1);
+             EXPECT_EQ(after.matesData[0].level, before.matesData[0].level + 1);
+         }},
+        {"an armour unlocked twice", {}, Make<ops::UnlockArmorRequest>(), true, {}},
+        {"the day's tasks given", {}, Make<ops::DailyTasksRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::DailyTaskResponse>(answer).DailyTasks.size(), 2u);
+             EXPECT_EQ(state.dailyTasks.day, kToday);
+             EXPECT_EQ(state.dailyTasks.tasks.size(), 2u);
+         }},
+        {"an event counter moved, and the task it scores",
+         [](AccountData&, ServiceState& s) { s.dailyTasks = TaskToday(0, false); },
+         Make<ops::UpdateEventsCounterRequest>([](auto& r) {
+             r.CounterId = 73;
+             r.DeltaValue = 500;
+         }),
+         false,
+         [](const AccountData&, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::UpdateEventsCounterResponse>(answer).Value, 500);
+             EXPECT_EQ(after.eventsCounters[73], 500);
+             EXPECT_EQ(state.dailyTasks.tasks[0].points, 500);
+         }},
+        {"an unknown event counter", {},
+         Make<ops::UpdateEventsCounterRequest>([](auto& r) { r.DeltaValue = 1; }), true, {}},
+        {"a rating counter raised", {},
+         Make<ops::IncrementRatingCounterRequest>([](auto& r) {
+             KorvaneServer::Rating::RatingCounterIncrement increment;
+             increment.counterId = static_cast<int32_t>(AccountData::PlayerRating::PvEMatches);
+             increment.delta = 2;
+             r.increments.push_back(increment);
+         }),
+         false,
+         [](const AccountData&, const AccountData& after, const ServiceState&, const AbstractResponse&) {
+             EXPECT_EQ(after.ratings[static_cast<size_t>(AccountData::PlayerRating::PvEMatches)], 2);
+         }},
+        {"a rating that is not for sale", {},
+         Make<ops::PurchaseRatingCounterRequest>([](auto& r) { r.rating = AccountData::PlayerRating::Skulls; }), true,
+         {}},
+        {"the battle-pass progress", [](AccountData&, ServiceState& s) { s.battlePass.points = 120; },
+         Make<ops::GetAccountBattlePassProgressRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::GetAccountBattlePassProgressResponse>(answer).battlePassPoints, 120);
+         }},
+    };
+}
+
+std::vector<ServiceCase> LobbyDataCases() {
+    return {
+        {"no tournaments running", {}, Make<ops::GetCurrentTournamentsRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+             const auto& tournaments = As<ops::GetCurrentTournamentsResponse>(answer);
+             EXPECT_TRUE(tournaments.accountCurrentTournaments.empty());
+             EXPECT_TRUE(tournaments.accountTournamentGroupsData.empty());
+         },
+         true},
+        {"the ladder place the account holds", [](AccountData& a, ServiceState&) { a.legendaryLadderPlace = 17; },
+         Make<ops::UpdateLegendaryPlaceRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::UpdateLegendaryPlaceResponse>(answer).legendaryPlace, 17);
+         }},
+        {"an ended season with the account's progress", [](AccountData&, ServiceState& s) { s.battlePass.points = 120; },
+         Make<ops::GetCurrentBattlePassDataRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+             const auto& season = As<ops::GetCurrentBattlePassDataResponse>(answer);
+             EXPECT_FALSE(season.battlePassData.IsActive());
+             ASSERT_TRUE(season.battlePassAccountData);
+             EXPECT_EQ(season.battlePassAccountData->currentBattlePassPoints, 120);
+         }},
+    };
+}
+
+}  // namespace
+
+std::vector<ServiceFamily> Families() {
+    return {{"decks", DeckCases()},         {"cards and crafting", CardCases()}, {"purchases", PurchaseCases()},
+            {"rewards and claims", RewardCases()}, {"progression", ProgressionCases()},
+            {"lobby data", LobbyDataCases()}};
+}
+
+int64_t CaseTime() { return kCaseTime; }
+
+void UseSampleData() {
+    ASSERT_TRUE(std::filesystem::exists(std::string(KORVANE_BINARY_DIR) + "/Export/fake_account_data"))
+        << "build the sample content first";
+    korv::Files::SetResourcesRoot(KORVANE_BINARY_DIR);
+    GameDataManager::CheckDataIsLoaded();
+}
+
+std::unique_ptr<AccountData> SampleAccount() {
+    MemoryStream stream(ReadAllBytes(std::string(KORVANE_BINARY_DIR) + "/Export/fake_account_data"));
+    return std::make_unique<AccountData>(stream);
+}
+
+Bytes RecordOf(const AccountData& account) {
+    MemoryStream stream;
+    account.Write(stream);
+    return stream.ToArray();
+}
+
+void PrepareFolder(const std::filesystem::path& folder, const ServiceCase& c) {
+    std::unique_ptr<AccountData> account = SampleAccount();
+    ServiceState state;
+    if (c.before) c.before(*account, state);
+    state.account = ServiceState::AccountExtras::Of(*account);
+    std::filesystem::create_directories(folder);
+    WriteAllBytes((folder / KorvaneServer::Service::GameService::ACCOUNT_FILE_NAME).string(), RecordOf(*account));
+    const std::string text = state.ToJson();
+    WriteAllBytes((folder / ServiceState::FILE_NAME).string(),
+                  std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+void ExpectFolderHolds(const std::filesystem::path& folder, const AccountData& account, const ServiceState& state) {
+    EXPECT_EQ(ReadAllBytes((folder / KorvaneServer::Service::GameService::ACCOUNT_FILE_NAME).string()), RecordOf(account));
+    const Bytes text = ReadAllBytes((folder / ServiceState::FILE_NAME).string());
+    EXPECT_EQ(ServiceState::FromJson(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), "state"),
+              state);
+}
+
+}  // namespace korv::service_test
