@@ -1,6 +1,6 @@
 // The client run headless on a returning player's data folder damaged as disks,
 // crashes and editors damage files: each file (the mission's saved battle, the
-// account, the preferences) truncated, garbage, empty, with a bit flipped,
+// account, the preferences, the game service's state) truncated, garbage, empty, with a bit flipped,
 // nested too deep or too large. The player gets a message or a clean recovery,
 // never a crash or a hang, and nothing stored is lost: the damaged file lies
 // beside as "<file>.corrupt", byte for byte, and the account is untouched by
@@ -141,6 +141,20 @@ DamageCase Preferences(const char* name, std::function<korv::Bytes()> damaged, c
             huge};
 }
 
+constexpr const char* kGoodServiceState = R"({"version": 1, "pendingRewards": [], "battlePass": {"points": 0}})";
+
+// The game service's state: set aside, named, and the lobby's service starts from the local account.
+DamageCase ServiceState(const char* name, std::function<korv::Bytes()> damaged, const char* problem, bool huge = false) {
+    return {name,
+            "service_state.json",
+            std::move(damaged),
+            {"--offline", "--first-scene", "BundlesLoaderScene", "--frames", "600"},
+            0,
+            {"service_state.json: ", problem, "the game service starts from the seed account, the damaged file kept as ",
+             "analytics: lobby screen _MainLobbyScreen"},
+            huge};
+}
+
 const DamageCase kCases[] = {
     SavedBattle("SavedBattleTruncated", [] { return Truncated(FirstMissionSavedBattle()); }, "EndOfStreamException"),
     SavedBattle("SavedBattleGarbage", Garbage, "EndOfStreamException: Count "),
@@ -170,6 +184,15 @@ const DamageCase kCases[] = {
                 [] { return Text("{\"build_version\": " + std::string(100000, '[') + std::string(100000, ']') + "}"); },
                 "nesting deeper than 256 levels"),
     Preferences("PreferencesHuge", [] { return Text(kGoodPreferences); }, "67108865 bytes, more than", true),
+    ServiceState("ServiceStateTruncated", [] { return Text(std::string(kGoodServiceState).substr(0, 30)); },
+                 "line 1, column 31: not valid JSON"),
+    ServiceState("ServiceStateGarbage", Garbage, "line 1, column 1: not valid JSON"),
+    ServiceState("ServiceStateEmpty", [] { return korv::Bytes(); }, "line 1, column 1: not valid JSON"),
+    ServiceState("ServiceStateBitFlip", [] { return FlipBit(Text(kGoodServiceState), 1, 2); }, "not valid JSON"),
+    ServiceState("ServiceStateNested100000Deep",
+                 [] { return Text("{\"version\": 1, \"battlePass\": " + std::string(100000, '[') + std::string(100000, ']') + "}"); },
+                 "nesting deeper than 16 levels"),
+    ServiceState("ServiceStateHuge", [] { return Text(kGoodServiceState); }, "67108865 bytes, more than", true),
 };
 
 class ClientDataDamage : public ::testing::TestWithParam<DamageCase> {};
