@@ -48,9 +48,9 @@ ServiceAnswer Refusal(std::string message) { return {OperationError::Failed, std
 
 }  // namespace
 
-GameService::GameService(ServiceStore store, const Seed& seed, Clock clock)
+GameService::GameService(ServiceStore store, const Seed& seed, Clock clock, SeedOf seedOf)
     : store_(std::move(store)), clock_(std::move(clock)) {
-    Load(seed);
+    Load(seed, seedOf);
 }
 
 GameService::~GameService() = default;
@@ -61,12 +61,12 @@ int64_t GameService::Now() const {
     return clock_ ? clock_() : korv::Clock::Device().UtcNowTicks() / 10000;
 }
 
-void GameService::Load(const Seed& seed) {
+void GameService::Load(const Seed& seed, SeedOf seedOf) {
     std::unique_ptr<AccountData> record = ReadAccount();
     std::optional<ServiceState> state = ReadState();
-    // A record without its state lacks the fields the state keeps: the service starts from its
-    // seed then too, else (no seed) from the record alone.
-    if (!record || !state) account_ = seed ? seed() : nullptr;
+    // A record without its state lacks the fields the state keeps: a seed of the player's own
+    // account holds them, so the service starts from it then too; else from the record alone.
+    if (!record || (!state && seedOf == SeedOf::PlayersAccount)) account_ = seed ? seed() : nullptr;
     const bool seeded = account_ != nullptr;
     if (!seeded) account_ = std::move(record);
     if (!account_) throw korv::InvalidOperationException("The game service has no account to start from");
@@ -83,7 +83,7 @@ void GameService::SetAside(const std::string& name, const std::string& problem) 
     // A file too large or one that cannot be read goes aside as a damaged one does: the fresh
     // file written in its place never replaces it.
     const std::string aside = store_.SetAside(name);
-    Log::Error(problem + "; the game service starts from the seed account" +
+    Log::Error(problem + "; the game service starts without it" +
                (aside.empty() ? std::string() : ", the damaged file kept as " + aside));
     damage_.push_back({name, problem});
 }

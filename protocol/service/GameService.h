@@ -11,8 +11,8 @@
 // The service keeps its own copy of the account, never the session's, in its
 // store: the record "service_account" and "service_state.json" (what it keeps
 // beyond the record), each written whole after every change. A store holding no
-// readable account, or no readable state beside its account, starts from the
-// seed; a damaged file is named in the log ("<path>: <what>") and set aside
+// readable account (or, for a seed of the player's own account, no readable
+// state beside it) starts from the seed; a damaged file is named in the log ("<path>: <what>") and set aside
 // ("<file>.corrupt").
 //
 // The answers are one small file per family of requests, each filling the table
@@ -53,8 +53,14 @@ public:
     // The account a store without one starts from (null: none).
     using Seed = std::function<std::unique_ptr<GameData::AccountData>()>;
 
+    // What the seed gives: a new account (a server's), or a copy of the player's
+    // own that the store's files were made from (the offline session's local account).
+    enum class SeedOf { NewAccount, PlayersAccount };
+
     // Throws InvalidOperationException when the store holds no account and the seed gives none.
-    GameService(ServiceStore store, const Seed& seed, Clock clock = {});
+    // A damaged state beside a readable record starts from the seed only when it is the player's
+    // own account; a new account's seed never replaces the record.
+    GameService(ServiceStore store, const Seed& seed, Clock clock = {}, SeedOf seedOf = SeedOf::NewAccount);
     ~GameService();
     GameService(const GameService&) = delete;
     GameService& operator=(const GameService&) = delete;
@@ -86,7 +92,7 @@ public:
     const std::vector<DamagedFile>& Damage() const { return damage_; }
 
 private:
-    void Load(const Seed& seed);
+    void Load(const Seed& seed, SeedOf seedOf);
     // The record through the account file's checked reader; null when there is none or it is damaged.
     std::unique_ptr<GameData::AccountData> ReadAccount();
     // The state; an empty one when there is no file, nullopt when it is damaged.

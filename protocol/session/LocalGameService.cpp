@@ -54,7 +54,9 @@ Service::GameService* LocalGameService::Get() {
     if (Service::GameService* existing = Existing()) return existing;
     g_service.reset();
     try {
-        g_service = std::make_unique<Service::GameService>(Service::ServiceStore(korv::Files::PersistentDataPath()), &Seed);
+        g_service = std::make_unique<Service::GameService>(Service::ServiceStore(korv::Files::PersistentDataPath()),
+                                                           &Seed, Service::GameService::Clock(),
+                                                           Service::GameService::SeedOf::PlayersAccount);
         for (const Service::GameService::DamagedFile& damaged : g_service->Damage())
             korv::PlayerNotices::Post({korv::PlayerNotice::Kind::DamagedFile, damaged.name, damaged.problem});
     } catch (const std::exception& e) {

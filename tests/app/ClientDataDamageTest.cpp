@@ -150,7 +150,7 @@ DamageCase ServiceState(const char* name, std::function<korv::Bytes()> damaged, 
             std::move(damaged),
             {"--offline", "--first-scene", "BundlesLoaderScene", "--frames", "600"},
             0,
-            {"service_state.json: ", problem, "the game service starts from the seed account, the damaged file kept as ",
+            {"service_state.json: ", problem, "the game service starts without it, the damaged file kept as ",
              "analytics: lobby screen _MainLobbyScreen"},
             huge};
 }

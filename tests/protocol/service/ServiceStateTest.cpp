@@ -1,5 +1,7 @@
 // "service_state.json": written and read back whole; damage refused with the
-// file and the field named, and the service then starts from its seed.
+// file and the field named, the file set aside, and the service then starts
+// from its seed (a copy of the player's own account) or, for a new account's
+// seed, from its record with a fresh state.
 
 #include <gtest/gtest.h>
 
@@ -78,7 +80,8 @@ TEST(ServiceStateTest, DamageIsRefusedNamingTheFileAndTheField) {
 }
 
 // A state file beside a good record, damaged each way: named in the log and told as the store's damage,
-// kept aside byte for byte, and the service starts from its seed with a fresh state written.
+// kept aside byte for byte, and the service starts from its seed (the player's own account) with a
+// fresh state written.
 TEST(ServiceStateTest, ADamagedFileIsNamedKeptAsideAndTheServiceStartsFromItsSeed) {
     struct Case {
         const char* name;
@@ -108,7 +111,7 @@ TEST(ServiceStateTest, ADamagedFileIsNamedKeptAsideAndTheServiceStartsFromItsSee
         if (c.huge) std::filesystem::resize_file(file, UtilitesFiles::MAX_PERSISTENT_FILE_BYTES + 1);
         const Bytes before = c.huge ? Bytes() : ReadAllBytes(file);
         CapturingLogSink log;
-        GameService service(ServiceStore(dir.Path().string()), withId(2));
+        GameService service(ServiceStore(dir.Path().string()), withId(2), {}, GameService::SeedOf::PlayersAccount);
         EXPECT_TRUE(log.Contains(LogLevel::Error, file));
         ASSERT_EQ(service.Damage().size(), 1u);
         EXPECT_EQ(service.Damage()[0].name, ServiceState::FILE_NAME);
@@ -119,6 +122,13 @@ TEST(ServiceStateTest, ADamagedFileIsNamedKeptAsideAndTheServiceStartsFromItsSee
         else EXPECT_EQ(ReadAllBytes(file + ".corrupt"), before);
         EXPECT_EQ(ServiceState::FromJson(test::ReadTextFile(file), file), service.State()) << "a fresh file in its place";
     }
+    // A server's seed is a new account: the record stays the account, with a fresh state.
+    test::TempDir dir;
+    { GameService first(ServiceStore(dir.Path().string()), withId(1)); }
+    test::WriteTextFile(dir.File(ServiceState::FILE_NAME), "{");
+    GameService service(ServiceStore(dir.Path().string()), withId(2));
+    EXPECT_EQ(service.Account().id, 1);
+    EXPECT_EQ(test::ReadTextFile(dir.File(ServiceState::FILE_NAME) + ".corrupt"), "{");
 }
 
 }  // namespace korv::service_state_test
