@@ -8,6 +8,7 @@
 
 #include "app/FailureDialogs.h"
 #include "shell/HardwareButtonController.h"
+#include "core/DeviceInfo.h"
 #include "core/Files.h"
 #include "core/HttpSettings.h"
 #include "core/LocalizationUtils.h"
@@ -115,6 +116,8 @@ struct ClientHost::SavedSettings {
     bool languageSet = false;
     IAnalyticsService* analytics = nullptr;
     IBackKeyScreens* backKeyScreens = nullptr;
+    std::shared_ptr<korv::IDeviceInfoProvider> deviceInfo;
+    bool deviceInfoSet = false;
 
     void Restore() {
         Constants::IS_OFFLINE_BUILD = offlineBuild;
@@ -128,6 +131,7 @@ struct ClientHost::SavedSettings {
         if (languageSet) LocalizationUtils::SetSystemLanguageProvider(language);
         AnalyticsService::SetCurrent(analytics);
         HardwareButtonController::SetScreens(backKeyScreens);
+        if (deviceInfoSet) korv::DeviceInfo::SetProvider(deviceInfo);
     }
 };
 
@@ -267,7 +271,10 @@ void ClientHost::ApplySettings() {
     peer.caFile = options_.caFile.value_or("");
     ServerRequest::SetTransportPeerFactory(KorvaneServer::NetPeerFactory(peer));
     if (std::optional<std::string> id = DeviceIdFromEnvironment()) {
-        engine::SystemInfo::settings().deviceUniqueIdentifier = id;
+        // The device's identifier wherever it is asked: a data folder without a login id of its own stores this one.
+        saved_->deviceInfo = korv::DeviceInfo::SetProvider(nullptr);
+        saved_->deviceInfoSet = true;
+        korv::DeviceInfo::SetProvider(std::make_shared<korv::DeviceIdProvider>(saved_->deviceInfo, *id));
         WarnOfStoredDeviceId(*id);
     }
     if (options_.memoryMB) engine::SystemInfo::settings().systemMemorySize = options_.memoryMB;

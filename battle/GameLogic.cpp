@@ -105,12 +105,9 @@ void GameLogic::Awake() {
     if (!levelFile) throw korv::IOException("No level data found at " + levelPath);
 
     if (ServerRequest::isOfflinePlay) {
-        if (std::unique_ptr<korv::Stream> file =
-                UtilitesFiles::OpenPersistentFileInput(ServerRequest::SavedGameFileName(scene))) {
-            savedGame = file->ReadToEnd();
-            file->Close();
-            Log::Debug("Saved Game " + std::to_string(savedGame.size()));
-        }
+        // The scene's saved battle as the local battle's set-up read and checked it.
+        savedGame = ServerRequest::TakeCheckedSavedGame();
+        if (!savedGame.empty()) Log::Debug("Saved Game " + std::to_string(savedGame.size()));
         Logger::Add("game from local save: ");
         Logger::Add(savedGame.empty() ? "null" : "ok");
         Logger::CR();
@@ -171,6 +168,8 @@ korv::engine::Routine GameLogic::StartRoutine() {
     SetMainHeroCanRevive(false);
 
     if (_errorState) {
+        // A restored battle the scene cannot show is a damaged saved battle: set aside, not lost with the abort.
+        if (_savedData) ServerRequest::SetSavedGameAside("a restored unit has no spawner or unit data in the scene");
         AbortGame();
         ServerRequest::AbortGame();
         UGUISceneLoaderLogic::LoadScene("Lobby");
@@ -255,6 +254,10 @@ void GameLogic::OnDestroy() {
     KorvaneServer::ConnectionLogic::SetPhotonListener(nullptr);
     // The session of a local battle would otherwise call a controller that is gone.
     if (ServerRequest::PhotonListener() == this) ServerRequest::SetPhotonListener(nullptr);
+}
+
+void GameLogic::OnApplicationQuit() {
+    if (ServerRequest::isOfflinePlay && _started && !IsGameFinished()) ServerRequest::SaveGameAtTurnStart();
 }
 
 const std::vector<KorvaneServer::GameData::QuestObjectData*>& GameLogic::QuestObjects() const {

@@ -109,6 +109,8 @@ const std::vector<Goal> kGoals = {
      "BM_SceneCheck1280Objects/5", Measure::Time, 2.0},
     {"scene check refused, nested 1,000 deep vs 100 deep", "BM_SceneCheckNested/1000", "BM_SceneCheckNested/100",
      Measure::Time, 1.5},
+    {"preferences file load and save, 100,000 keys vs 10,000 (linear: 10x, quadratic: 100x)",
+     "BM_PreferencesLoadAndSave/100000", "BM_PreferencesLoadAndSave/10000", Measure::Time, 12.0},
     {"text layout, 100 KB vs 10 KB (linear: 10x, quadratic: 100x)", "BM_TextLayoutLong/102400",
      "BM_TextLayoutLong/10240", Measure::Time, 20.0},
     {"text layout in lines of 15 bytes, 64 KB vs 16 KB (linear: 4x, quadratic: 16x)", "BM_TextLayoutShortLines/65536",

@@ -103,11 +103,14 @@ void BattleEnd::OnGameEnded(const GameEndedEvent& e) {
     _winnerTeam = e.winnerTeamId;
     _missionEnded = true;
     if (!ServerRequest::IsPvp()) LobbyUI::IsReturnFromMission = true;
+    // An ended local battle is never resumed, nor its reward paid again (a revive saves it anew).
+    if (ServerRequest::isOfflinePlay) ServerRequest::ForgetSavedGame();
 }
 
 void BattleEnd::RestoreEnded(int32_t winnerTeam) {
     _winnerTeam = winnerTeam;
     _missionEnded = true;
+    if (ServerRequest::isOfflinePlay) ServerRequest::ForgetSavedGame();
     CheckGameEnded(true);
 }
 
