@@ -155,7 +155,7 @@ DamageCase ServiceState(const char* name, std::function<korv::Bytes()> damaged, 
             huge};
 }
 
-const DamageCase kCases[] = {
+const DamageCase kDamages[] = {
     SavedBattle("SavedBattleTruncated", [] { return Truncated(FirstMissionSavedBattle()); }, "EndOfStreamException"),
     SavedBattle("SavedBattleGarbage", Garbage, "EndOfStreamException: Count "),
     SavedBattle("SavedBattleEmpty", [] { return korv::Bytes(); }, "EndOfStreamException"),
@@ -232,7 +232,7 @@ TEST_P(ClientDataDamage, TheRunRecoversAndKeepsTheDamagedFileAside) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DamagedFiles, ClientDataDamage, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(DamagedFiles, ClientDataDamage, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The player reads the alert of the damaged account, and only then the battle or the lobby
