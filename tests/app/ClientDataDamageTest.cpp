@@ -151,7 +151,7 @@ DamageCase ServiceState(const char* name, std::function<korv::Bytes()> damaged, 
             {"--offline", "--first-scene", "BundlesLoaderScene", "--frames", "600"},
             0,
             {"service_state.json: ", problem, "the game service starts without it, the damaged file kept as ",
-             "analytics: lobby screen _MainLobbyScreen"},
+             "log: _MainLobbyScreen enabled"},
             huge};
 }
 
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AfterTheAlertCase{"Mission", {"--mission", "1", "--until-scene", "SampleChapter1_Mission1"}, "",
                                         "scene loaded: SampleChapter1_Mission1"},
                       AfterTheAlertCase{"Lobby", {"--offline", "--first-scene", "BundlesLoaderScene"},
-                                        "10 wait-screen _MainLobbyScreen\n", "analytics: lobby screen _MainLobbyScreen"}),
+                                        "10 wait-screen _MainLobbyScreen\n", "log: _MainLobbyScreen enabled"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_P(ClientSavedBattleFaultTest, TheBattleEndsOnItsScreenAndTheOldFilesStay) {
     std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator(data)) files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"BundleCache", "account", "prefs"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"BundleCache", "account", "analytics-events.jsonl", "prefs"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadOnlyOrFull, ClientSavedBattleFaultTest, ::testing::Values(EROFS, ENOSPC),
