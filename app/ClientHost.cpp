@@ -30,6 +30,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/NativeDialogOverlay.h"
+include "engine/platform/LocalStore.h"
 #include "engine/platform/NativeDialogs.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Texture.h"
@@ -115,6 +116,7 @@ struct ClientHost::SavedSettings {
     LocalizationUtils::SystemLanguageProvider language;
     bool languageSet = false;
     IAnalyticsService* analytics = nullptr;
+    engine::IStoreProvider* storeProvider = engine::Store::Provider();
     IBackKeyScreens* backKeyScreens = nullptr;
     std::shared_ptr<korv::IDeviceInfoProvider> deviceInfo;
     bool deviceInfoSet = false;
@@ -130,6 +132,7 @@ struct ClientHost::SavedSettings {
         KorvaneServer::AuthorizationSettings::buildType = buildType;
         if (languageSet) LocalizationUtils::SetSystemLanguageProvider(language);
         AnalyticsService::SetCurrent(analytics);
+        engine::Store::SetProvider(storeProvider);
         HardwareButtonController::SetScreens(backKeyScreens);
         if (deviceInfoSet) korv::DeviceInfo::SetProvider(deviceInfo);
     }
@@ -277,6 +280,7 @@ void ClientHost::ApplySettings() {
         korv::DeviceInfo::SetProvider(std::make_shared<korv::DeviceIdProvider>(saved_->deviceInfo, *id));
         WarnOfStoredDeviceId(*id);
     }
+    SetUpStore();
     if (options_.memoryMB) engine::SystemInfo::settings().systemMemorySize = options_.memoryMB;
     if (!options_.bundles.empty())
         AssetsLoader::SetAssetBundlesURLS({options_.bundles.front(), options_.bundles.back()});
@@ -292,6 +296,22 @@ void ClientHost::ApplySettings() {
     } catch (const std::exception& e) {
         throw SetupError(std::string("the build settings: ") + e.what());
     }
+}
+
+// The store's purchases are the local store's, as its configuration says.
+void ClientHost::SetUpStore() {
+    const fs::path storeFile = options_.store ? fs::path(*options_.store) : folders_->resources() / "Configs" / "LocalStore.json";
+    std::error_code ec;
+    if (!options_.store && !fs::exists(storeFile, ec)) {
+        out_.Line("store: no " + storeFile.string() + ": the store cannot be set up (give --store FILE)");
+        return;
+    }
+    try {
+        store_ = std::make_unique<engine::LocalStore>(engine::LocalStore::ReadConfigFile(storeFile.string()));
+    } catch (const korv::InvalidDataException& e) {
+        throw SetupError(std::string(options_.store ? "--store: " : "the local store: ") + e.what());
+    }
+    engine::Store::SetProvider(store_.get());
 }
 
 void ClientHost::UseBuiltBundles() {

@@ -34,6 +34,7 @@
 
 namespace korv::engine {
 class IAudioSink;
+class LocalStore;
 class SdlWindow;
 class WavFileSink;
 }
@@ -96,6 +97,7 @@ private:
     struct SavedSettings;
     void ApplySettings();
     // Without --bundles an offline run, having no content server, reads the built bundles.
+    void SetUpStore();
     void UseBuiltBundles();
     void WriteScreenshot();
     // The mixer's sink: the --audio-out file, else a window's sound device, else none.
@@ -126,6 +128,7 @@ private:
     std::unique_ptr<ClientFolders> folders_;
     std::unique_ptr<korv::Files::ScopedFolders> scopedFolders_;
     std::unique_ptr<SavedSettings> saved_;
+    std::unique_ptr<korv::engine::LocalStore> store_;  // the store's provider while the host lives
 
     LoggedMessageBox messageBox_;
     LoggedProgressDialog progressDialog_;

@@ -183,6 +183,10 @@ const std::vector<OptionRow>& Rows() {
         {"--data", "DIR", "the design data folder (default: <resources>/Export)", Text(&ClientOptions::data)},
         {"--server", "HOST:PORT", "the login server's address", ParseServer},
         {"--ca", "FILE", "the certificate authorities (PEM) that TLS and HTTPS trust", Text(&ClientOptions::caFile)},
+        {"--store", "FILE",
+         "the local store's products and purchase outcomes (default: <resources>/Configs/LocalStore.json); completed "
+         "purchases go to store_transactions.jsonl in the data folder",
+         Text(&ClientOptions::store)},
         {"--bundles", "URL[,URL]", "the content server's base addresses, tried in turn", ParseBundles},
         {"--offline", nullptr,
          "the offline build: no server, requests answered in-process, starting with the offline start-up "

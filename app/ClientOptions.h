@@ -24,6 +24,7 @@ struct ClientOptions {
     std::optional<std::string> data;         // --data DIR (default <resources>/Export)
     std::optional<std::string> server;       // --server HOST:PORT: the login server
     std::optional<std::string> caFile;       // --ca FILE: the authorities TLS and HTTPS trust
+    std::optional<std::string> store;        // --store FILE: the local store's configuration (default <resources>/Configs/LocalStore.json)
     std::vector<std::string> bundles;        // --bundles URL[,URL]: the content server's base addresses
     bool offline = false;                    // --offline: the offline build
     std::optional<std::string> firstScene;   // --first-scene NAME (default: the build list's first, or offline first)

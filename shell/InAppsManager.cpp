@@ -5,7 +5,7 @@
 #include "core/Preferences.h"
 #include "core/TextFormat.h"
 #include "data/economy/InappsDB.h"
-#include "shell/CreditsUtil.h"
+#include "shell/PurchaseFlow.h"
 
 namespace engine = korv::engine;
 using KorvaneServer::GameData::InappData;
@@ -14,8 +14,8 @@ using KorvaneServer::GameData::InappsDB;
 namespace {
 
 // The stored purchase when it exists and has a transaction id.
-std::optional<CreditsUtil::PurchaseData> StoredPurchase() {
-    auto purchase = CreditsUtil::Current().RestorePurchase();
+std::optional<PurchaseFlow::PurchaseData> StoredPurchase() {
+    auto purchase = PurchaseFlow::Current().RestorePurchase();
     if (purchase && !purchase->transactionId.empty()) return purchase;
     return std::nullopt;
 }
@@ -28,15 +28,15 @@ void InAppsManager::Init(Purchaser::BillingCallback onBillingInitialization,
     if (!_isInited) {
         _isInited = true;
         _purchaser = std::make_unique<Purchaser>(std::move(onBillingInitialization));
-        CreditsUtil::Current().InappsInitialized();
+        PurchaseFlow::Current().InappsInitialized();
         if (!preferences.HasKey(PENDING_SUBSOFFER_KEY))
-            if (auto purchase = StoredPurchase()) CreditsUtil::Current().OnPaymentResult(*purchase, nullptr);
+            if (auto purchase = StoredPurchase()) PurchaseFlow::Current().OnPaymentResult(*purchase, nullptr);
     }
     if (preferences.HasKey(PENDING_SUBSOFFER_KEY) && subsOfferController) {
         if (auto purchase = StoredPurchase()) {
             const int32_t offerId = preferences.GetInt(PENDING_SUBSOFFER_KEY);
             std::weak_ptr<ISubscriptionOfferClientController> controller = subsOfferController;
-            CreditsUtil::Current().OnPaymentResult(*purchase, [controller, offerId] {
+            PurchaseFlow::Current().OnPaymentResult(*purchase, [controller, offerId] {
                 if (auto alive = controller.lock()) alive->CompleteSubsOfferPurchase(offerId);
             });
         }

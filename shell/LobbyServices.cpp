@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "shop/CreditsUtil.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -12,7 +13,7 @@ KorvaneCommon::UI::UIAction ActionOf(ILobbyServices::Action action) {
     return action ? KorvaneCommon::UI::MakeAction(std::move(action)) : nullptr;
 }
 
-// The scene's message box; nothing for the services whose layers do not exist yet.
+// The scene's message box and the shop's enough-cash check; nothing for the services whose layers do not exist yet.
 class DefaultLobbyServices : public ILobbyServices {
 public:
     void RequestUserCooldowns(CooldownCallback) override {}
@@ -23,7 +24,11 @@ public:
                                 ActionOf(std::move(onRight)));
     }
     void HideMessage() override { MessageBox::HideMessage(); }
-    void CheckEnoughCash(const std::vector<int32_t>&, Action) override {}
+    void CheckEnoughCash(const std::vector<int32_t>& price, Action onEnough) override {
+        CreditsUtil::CheckEnoughCash(price, [onEnough](CreditsUtil::Response) {
+            if (onEnough) onEnough();
+        });
+    }
     void OnSurvivalCooldownCanceled() override {}
     void OnStubMissionClick() override {}
 };

@@ -55,13 +55,13 @@ void Purchaser::OnInitializeFailed(engine::InitializationFailureReason reason) {
 
 bool Purchaser::ProcessPurchase(const engine::Product& purchased) {
     Log::Debug(korv::Format("Processing purchase {0}", purchased.id));
-    const CreditsUtil::PurchaseData record = CreditsUtil::Current().PurchaseDataFromEvent(purchased);
+    const PurchaseFlow::PurchaseData record = PurchaseFlow::Current().PurchaseDataFromEvent(purchased);
     if (_purchaseCallback) {
         PurchaseCallback callback = std::move(_purchaseCallback);
         _purchaseCallback = nullptr;
         callback(true, record, "");
     } else {
-        CreditsUtil::Current().OnPaymentResult(record, nullptr);
+        PurchaseFlow::Current().OnPaymentResult(record, nullptr);
     }
     return true;  // complete: the store consumes it at once
 }

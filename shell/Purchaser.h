@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/platform/Store.h"
-#include "shell/CreditsUtil.h"
+#include "shell/PurchaseFlow.h"
 
 class Purchaser : public korv::engine::IStoreListener {
 public:
     using PurchaseCallback =
-        std::function<void(bool success, const std::optional<CreditsUtil::PurchaseData>& purchase, const std::string& error)>;
+        std::function<void(bool success, const std::optional<PurchaseFlow::PurchaseData>& purchase, const std::string& error)>;
     using BillingCallback = std::function<void(const std::string&)>;
 
     // Configures the service with the table's products and starts its initialisation.

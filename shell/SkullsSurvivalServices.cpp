@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "core/Exceptions.h"
+#include "core/Log.h"
+#include "core/TextUtils.h"
 #include "engine/GameObject.h"
+#include "shop/CreditsUtil.h"
 
 namespace {
 
@@ -17,6 +21,19 @@ ISkullsSurvivalServices& SkullsSurvivalServices::Current() {
 
 ISkullsSurvivalServices* SkullsSurvivalServices::SetCurrent(ISkullsSurvivalServices* services) {
     return std::exchange(g_currentSkullsSurvivalServices, services);
+}
+
+void SilentSkullsSurvivalServices::PurchaseCredits(const std::string& inappId, Callback onPurchased) {
+    int32_t id = 0;
+    try {
+        id = korv::ParseInt32(inappId);
+    } catch (const korv::Exception&) {
+        Log::Warning("PurchaseCredits: \"" + inappId + "\" is no in-app id");
+        return;
+    }
+    CreditsUtil::PurchaseCredits(id, [onPurchased](CreditsUtil::Response) {
+        if (onPurchased) onPurchased();
+    });
 }
 
 void RecordingSkullsSurvivalServices::SetupOrderedReward(korv::engine::GameObject& panel, int32_t rewardId,

@@ -2,9 +2,10 @@
 // What the skulls mode and survival screens ask of the services whose
 // subsystems come later: progression's reward preview panel and the shop's
 // real-money purchase. Those subsystems
-// install theirs (SkullsSurvivalServices::SetCurrent); until then a silent
-// one does nothing (a purchase never completes); the recording one writes
-// every call down and keeps the purchases' callbacks, for tests.
+// install theirs (SkullsSurvivalServices::SetCurrent); until then the default
+// one shows no preview and buys through the shop (CreditsUtil::PurchaseCredits);
+// the recording one writes every call down and keeps the purchases' callbacks,
+// for tests.
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,8 @@ public:
 class SilentSkullsSurvivalServices : public ISkullsSurvivalServices {
 public:
     void SetupOrderedReward(korv::engine::GameObject&, int32_t, bool) override {}
-    void PurchaseCredits(const std::string&, Callback) override {}
+    // The shop's purchase of the in-app row the text names (none for a text that is no row id).
+    void PurchaseCredits(const std::string& inappId, Callback onPurchased) override;
 };
 
 // Writes each call down as one line ("SetupOrderedReward Panel 7", "PurchaseCredits 3"); a

@@ -1,6 +1,16 @@
 #include "data/economy/ShopResourcesDB.h"
 
+#include "core/Numbers.h"
+
 namespace KorvaneServer::GameData {
+
+int32_t ShopResourcesData::DiscountedPrice(int32_t price, int32_t discount) {
+    if (discount < 1 || discount > 99) return price;
+    const float p = static_cast<float>(price);
+    const float quotient = static_cast<float>(discount) / -100.0f;
+    const float off = quotient * p;
+    return korv::ToInt32(p + off);
+}
 
 // The column names keep their mixed case, and "addditionalMarker" its three d.
 const korv::ClassInfo& ShopResourcesData::StaticClassInfo() {

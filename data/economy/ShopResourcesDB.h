@@ -30,6 +30,11 @@ public:
     int32_t discount = 0;
     AdditionalMarker additionalMarker = AdditionalMarker::NONE;
 
+    // An in-game price less a discount from 1 to 99: P + (d ÷ −100) × P in
+    // single precision, truncated toward zero (100 at 15 is 85, 100 at 60 is 39);
+    // any other discount leaves the price whole.
+    static int32_t DiscountedPrice(int32_t price, int32_t discount);
+
     KORV_SERIALIZABLE(ShopResourcesData)
 };
 

@@ -1,60 +1,132 @@
 #include "engine/platform/Store.h"
 
-#include <optional>
-#include <variant>
+#include <array>
+
+#include "engine/World.h"
 
 namespace korv::engine {
 
 namespace {
 
-struct Ready {
-    std::vector<Product> products;
-};
-struct PurchaseAnswer {
-    std::string transactionID;
-    std::string receipt;
-};
-
 struct StoreState {
+    IStoreProvider* provider = nullptr;
     IStoreListener* listener = nullptr;
+    IStoreProvider* asked = nullptr;  // the provider of the last Initialize
     bool initializing = false;
+    bool failedWithoutProvider = false;
     bool initialized = false;
     std::vector<std::string> configured;
     std::vector<Product> products;
     std::vector<std::string> purchaseRequests;
-    std::deque<std::string> waitingPurchases;
     std::vector<std::string> consumed;
-    std::deque<std::variant<Ready, InitializationFailureReason>> initAnswers;
-    std::deque<std::variant<PurchaseAnswer, PurchaseFailureReason>> purchaseAnswers;
 };
 StoreState& S() {
     static StoreState state;
     return state;
 }
 
+// Hands the provider's answers over once a frame in the world that asked.
+class StorePump : public WorldService {
+public:
+    explicit StorePump(World& world) { world.AddPhaseWork(FramePhase::Input, [] { Store::DeliverAnswers(); }); }
+};
+
+void Pump() {
+    if (World* world = World::CurrentOrNull()) world->Service<StorePump>();
+}
+
+constexpr std::array<const char*, 3> kInitializationNames = {"PurchasingUnavailable", "NoProductsAvailable",
+                                                             "AppNotKnown"};
+constexpr std::array<const char*, 8> kPurchaseNames = {"PurchasingUnavailable", "ExistingPurchasePending",
+                                                       "ProductUnavailable",    "SignatureInvalid",
+                                                       "UserCancelled",         "PaymentDeclined",
+                                                       "DuplicateTransaction",  "Unknown"};
+
+template <class Reason, size_t N>
+bool ReasonOfName(const std::array<const char*, N>& names, const std::string& name, Reason& reason) {
+    for (size_t i = 0; i < N; ++i)
+        if (name == names[i]) {
+            reason = static_cast<Reason>(i);
+            return true;
+        }
+    return false;
+}
+
+void Deliver(StoreState& s, const StoreAnswer& answer) {
+    switch (answer.kind) {
+    case StoreAnswer::Kind::Ready:
+        if (!s.initializing) return;
+        s.initializing = false;
+        // Only the configured products are offered, as consumables.
+        s.products.clear();
+        for (const std::string& id : s.configured)
+            for (Product p : answer.products)
+                if (p.id == id) {
+                    p.type = ProductType::Consumable;
+                    s.products.push_back(std::move(p));
+                    break;
+                }
+        s.initialized = true;
+        s.listener->OnInitialized(s.products);
+        return;
+    case StoreAnswer::Kind::InitializeFailed:
+        if (!s.initializing) return;
+        s.initializing = false;
+        s.listener->OnInitializeFailed(answer.initializationFailure);
+        return;
+    case StoreAnswer::Kind::Purchased: {
+        Product product = answer.product;
+        for (const Product& p : s.products)
+            if (p.id == product.id) {
+                product.metadata = p.metadata;
+                product.availableToPurchase = p.availableToPurchase;
+            }
+        if (s.listener->ProcessPurchase(product)) s.consumed.push_back(product.id);
+        return;
+    }
+    case StoreAnswer::Kind::PurchaseFailed: s.listener->OnPurchaseFailed(answer.product, answer.purchaseFailure); return;
+    }
+}
+
 }  // namespace
 
 std::string InitializationFailureReasonName(InitializationFailureReason reason) {
-    switch (reason) {
-    case InitializationFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
-    case InitializationFailureReason::NoProductsAvailable: return "NoProductsAvailable";
-    case InitializationFailureReason::AppNotKnown: return "AppNotKnown";
-    }
-    return "Unknown";
+    const auto value = static_cast<size_t>(reason);
+    return value < kInitializationNames.size() ? kInitializationNames[value] : "Unknown";
 }
 
 std::string PurchaseFailureReasonName(PurchaseFailureReason reason) {
-    static const char* kNames[] = {"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
-                                   "SignatureInvalid",      "UserCancelled",           "PaymentDeclined",
-                                   "DuplicateTransaction",  "Unknown"};
-    int value = static_cast<int>(reason);
-    return value >= 0 && value < 8 ? kNames[value] : "Unknown";
+    const auto value = static_cast<size_t>(reason);
+    return value < kPurchaseNames.size() ? kPurchaseNames[value] : "Unknown";
 }
 
+bool InitializationFailureReasonOfName(const std::string& name, InitializationFailureReason& reason) {
+    return ReasonOfName(kInitializationNames, name, reason);
+}
+
+bool PurchaseFailureReasonOfName(const std::string& name, PurchaseFailureReason& reason) {
+    return ReasonOfName(kPurchaseNames, name, reason);
+}
+
+IStoreProvider* Store::SetProvider(IStoreProvider* provider) {
+    IStoreProvider* previous = S().provider;
+    S().provider = provider;
+    return previous;
+}
+
+IStoreProvider* Store::Provider() { return S().provider; }
+
 void Store::Initialize(IStoreListener* listener, const std::vector<std::string>& productIds) {
-    S().listener = listener;
-    S().configured = productIds;
-    S().initializing = true;
+    StoreState& s = S();
+    s.listener = listener;
+    s.configured = productIds;
+    s.initializing = true;
+    s.initialized = false;
+    s.products.clear();
+    s.asked = s.provider;
+    s.failedWithoutProvider = !s.provider;
+    if (s.provider) s.provider->Initialize(productIds);
+    Pump();
 }
 
 bool Store::isInitialized() { return S().initialized; }
@@ -64,57 +136,30 @@ const std::vector<std::string>& Store::purchaseRequests() { return S().purchaseR
 const std::vector<std::string>& Store::configuredProducts() { return S().configured; }
 
 void Store::InitiatePurchase(const std::string& productId) {
-    S().purchaseRequests.push_back(productId);
-    S().waitingPurchases.push_back(productId);
+    StoreState& s = S();
+    s.purchaseRequests.push_back(productId);
+    if (s.asked) s.asked->InitiatePurchase(productId);
+    Pump();
 }
-
-void Store::ScriptReady(std::vector<Product> products) { S().initAnswers.push_back(Ready{std::move(products)}); }
-void Store::ScriptInitializationFailure(InitializationFailureReason reason) { S().initAnswers.push_back(reason); }
-void Store::ScriptPurchase(std::string transactionID, std::string receipt) {
-    S().purchaseAnswers.push_back(PurchaseAnswer{std::move(transactionID), std::move(receipt)});
-}
-void Store::ScriptPurchaseFailure(PurchaseFailureReason reason) { S().purchaseAnswers.push_back(reason); }
 
 void Store::DeliverAnswers() {
     StoreState& s = S();
-    if (s.initializing && !s.initAnswers.empty() && s.listener) {
-        auto answer = s.initAnswers.front();
-        s.initAnswers.pop_front();
+    if (!s.listener) return;
+    if (s.failedWithoutProvider) {
+        s.failedWithoutProvider = false;
         s.initializing = false;
-        if (auto* ready = std::get_if<Ready>(&answer)) {
-            // Only the configured products are offered, as consumables.
-            s.products.clear();
-            for (Product p : ready->products)
-                for (const std::string& id : s.configured)
-                    if (p.id == id) {
-                        p.type = ProductType::Consumable;
-                        s.products.push_back(p);
-                    }
-            s.initialized = true;
-            s.listener->OnInitialized(s.products);
-        } else {
-            s.listener->OnInitializeFailed(std::get<InitializationFailureReason>(answer));
-        }
+        s.listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
+        return;
     }
-    while (s.initialized && s.listener && !s.waitingPurchases.empty() && !s.purchaseAnswers.empty()) {
-        std::string id = s.waitingPurchases.front();
-        s.waitingPurchases.pop_front();
-        auto answer = s.purchaseAnswers.front();
-        s.purchaseAnswers.pop_front();
-        Product product;
-        product.id = id;
-        for (const Product& p : s.products)
-            if (p.id == id) product = p;
-        if (auto* bought = std::get_if<PurchaseAnswer>(&answer)) {
-            product.transactionID = bought->transactionID;
-            product.receipt = bought->receipt;
-            if (s.listener->ProcessPurchase(product)) s.consumed.push_back(id);
-        } else {
-            s.listener->OnPurchaseFailed(product, std::get<PurchaseFailureReason>(answer));
-        }
-    }
+    // A provider replaced since it was asked answers no more.
+    if (!s.asked || s.asked != s.provider) return;
+    for (const StoreAnswer& answer : s.asked->TakeAnswers()) Deliver(s, answer);
 }
 
-void Store::ResetForTests() { S() = StoreState(); }
+void Store::ResetForTests() {
+    IStoreProvider* provider = S().provider;
+    S() = StoreState();
+    S().provider = provider;
+}
 
 }  // namespace korv::engine

@@ -1,20 +1,24 @@
-// The purchases family: a conversion pack, and a reward bought for in-game cash
-// at a price the tables set. The real-money purchases and the offer wall's
-// payouts are the store's and the offer wall's to confirm: they keep their
-// local answers.
+// The purchases family: a conversion pack, a reward bought for in-game cash at
+// a price the tables set (less the shop item's discount), and an in-app
+// product bought for real money, whose group is granted as a test purchase
+// (no store checks a receipt here). The offer wall's payouts are the offer
+// wall's to confirm: they keep their local answers.
 
 #include <optional>
 
 #include "account/AccountUtils.h"
 #include "account/GameUtilsAccount.h"
 #include "account/OperationsCalculator.h"
+#include "data/economy/InappsDB.h"
 #include "data/economy/PriceType.h"
 #include "data/economy/ShopResourcesDB.h"
 #include "data/tables/DeckSlotsDB.h"
 #include "data/tables/RewardsDB.h"
 #include "protocol/messages/operations/BuyRewardForCashRequest.h"
 #include "protocol/messages/operations/ConvertCashRequest.h"
+#include "protocol/messages/operations/PurchaseCashRequest.h"
 #include "protocol/messages/responses/BuyRewardForCashResponse.h"
+#include "protocol/messages/responses/PaidOperationResponse.h"
 #include "protocol/service/ServiceContext.h"
 
 namespace KorvaneServer::Service {
@@ -47,7 +51,8 @@ std::vector<int32_t> PriceOf(const BuyRewardForCashRequest& request) {
         if (!item || !item->enabled) Refuse("No shop item " + std::to_string(request.shopResourceId) + " on sale");
         if (item->rewardId != request.rewardId)
             Refuse("Shop item " + std::to_string(item->id) + " does not sell reward " + std::to_string(request.rewardId));
-        std::optional<std::vector<int32_t>> price = CashPrice(item->priceType, item->priceValue);
+        std::optional<std::vector<int32_t>> price =
+            CashPrice(item->priceType, GameData::ShopResourcesData::DiscountedPrice(item->priceValue, item->discount));
         if (!price) Refuse("Shop item " + std::to_string(item->id) + " is not sold for in-game cash");
         return *price;
     }
@@ -83,11 +88,21 @@ Answer ConvertCash(ServiceContext& context, const ConvertCashRequest& request) {
     return Plain(OperationCodes::ConvertCash);
 }
 
+Answer PurchaseCash(ServiceContext& context, const PurchaseCashRequest& request) {
+    const GameData::InappData* row = GameData::InappsDB::TryGet(request.selectedProduct);
+    if (!row || row->rewardId < 1) Refuse("No in-app product " + std::to_string(request.selectedProduct) + " on sale");
+    GrantGroup(context, row->rewardId);
+    auto response = std::make_unique<PaidOperationResponse>(OperationCodes::PurchaseCash);
+    response->isTestPurchase = true;
+    return response;
+}
+
 }  // namespace
 
 void AddPurchaseAnswers(ServiceHandlers& handlers) {
     handlers.Add(OperationCodes::BuyRewardForCash, &BuyRewardForCash);
     handlers.Add(OperationCodes::ConvertCash, &ConvertCash);
+    handlers.Add(OperationCodes::PurchaseCash, &PurchaseCash);
 }
 
 }  // namespace KorvaneServer::Service

@@ -357,6 +357,8 @@ public:
     static void OpenBooster(ResponseListener listener);
     static void UnlockAddon(ResponseListener listener, const std::vector<int32_t>& price, int32_t rewardId);
     static void ConvertCash(Operations::ConvertCashRequestEnums::CashConversionPack pack);
+    // A real-money purchase of the in-app row, for the server to credit.
+    static void PurchaseCash(int32_t selectedProduct, ResponseListener listener);
     static void BuyRewardForCash(const std::vector<int32_t>& price, int32_t rewardId, int32_t shopResourceId,
                                  int32_t offerId, int32_t offerVarId, ResponseListener listener);
     static void AddCash(const std::vector<int32_t>& cash, ResponseListener listener);

@@ -11,6 +11,7 @@
 #include "protocol/messages/operations/MarkSuggestionAsCompletedRequest.h"
 #include "protocol/messages/operations/OpenBoosterRequest.h"
 #include "protocol/messages/operations/OpenPendingLootboxRequest.h"
+#include "protocol/messages/operations/PurchaseCashRequest.h"
 #include "protocol/messages/operations/ReceiveSuggestionRequest.h"
 #include "protocol/messages/operations/RecieveNextSubsOfferRewardRequest.h"
 #include "protocol/messages/operations/ShowSuggestionRequest.h"
@@ -35,6 +36,10 @@ void ServerRequest::UnlockAddon(ResponseListener listener, const std::vector<int
 
 void ServerRequest::ConvertCash(ConvertCashRequestEnums::CashConversionPack pack) {
     Send<ConvertCashRequest>({}, [&](ConvertCashRequest& r) { r.conversionPack = pack; });
+}
+
+void ServerRequest::PurchaseCash(int32_t selectedProduct, ResponseListener listener) {
+    Send<PurchaseCashRequest>(std::move(listener), [&](PurchaseCashRequest& r) { r.selectedProduct = selectedProduct; });
 }
 
 void ServerRequest::BuyRewardForCash(const std::vector<int32_t>& price, int32_t rewardId, int32_t shopResourceId,

@@ -39,7 +39,7 @@
 #include "engine/platform/NativeDialogs.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
 #include "protocol/messages/operations/ConvertCashRequestEnums.h"
-#include "shell/CreditsUtil.h"
+#include "shell/PurchaseFlow.h"
 #include "shell/SingletonCrossScene.h"
 #include "tutorial/TutorialIndex.h"
 
@@ -220,7 +220,7 @@ public:
     // A real-money purchase of the in-app row pack ("Billing is not available to
     // log" when the store lacks the product).
     void OnProductPurchased(int32_t pack, bool isTestPurchase, const std::string& transactionId,
-                            const CreditsUtil::PurchaseData& purchase);
+                            const PurchaseFlow::PurchaseData& purchase);
     static void OnAccountChargeCash(const std::vector<int32_t>& cashAmount, std::optional<CashOperationType> operationType);
     static void OnAccountBoughtCash(const std::vector<int32_t>& cashAmount, bool isTestPurchase);
     void OnPurchaseCashConversionPack(CashConversionPack pack);

@@ -50,7 +50,7 @@ bool TakeDeviceOnce(const std::string& key) {
 // ---- money and purchases ----
 
 void AnalyticsHelper::OnProductPurchased(int32_t pack, bool isTestPurchase, const std::string& transactionId,
-                                         const CreditsUtil::PurchaseData& purchase) {
+                                         const PurchaseFlow::PurchaseData& purchase) {
     Log::Debug(std::string("ANALYTICS: log purchase.") + (isTestPurchase ? " TEST!" : ""));
     ClearParameters();
     const korv::engine::Product* product = InAppsManager::GetProductDetails(purchase.productId);

@@ -27,7 +27,8 @@
 #include "services/FacadeEvents.h"
 #include "services/analytics/AnalyticsServicePort.h"
 #include "shell/InAppsManager.h"
-#include "support/BoardFixtures.h"
+include "support/BoardFixtures.h"
+#include "support/LocalStoreSupport.h"
 #include "support/TableFixtures.h"
 
 namespace {
@@ -222,12 +223,10 @@ protected:
         engine::Store::ResetForTests();
         korv::testing::FillTable<KorvaneServer::GameData::InappsDB>({korv::testing::RowOf<KorvaneServer::GameData::InappData>(
             {{"id", 3}, {"product_id", std::string("gold_small")}, {"reward_id", 40}})});
+        engine::LocalStore::ProductConfig product = korv::test::StoreProduct("gold_small", "$4.99");
+        product.isoCurrencyCode = "USD";
+        store.emplace(std::vector{product});
         InAppsManager::Init();
-        engine::Product product;
-        product.id = "gold_small";
-        product.availableToPurchase = true;
-        product.metadata = {"$4.99", 0, "USD"};
-        engine::Store::ScriptReady({product});
         engine::Store::DeliverAnswers();
     }
     ~AnalyticsPurchaseTest() override {
@@ -235,7 +234,8 @@ protected:
         engine::Store::ResetForTests();
         KorvaneServer::GameData::InappsDB::Instance().Clear();
     }
-    static CreditsUtil::PurchaseData Purchase(const std::string& productId) { return {productId, "T-9", "receipt"}; }
+    static PurchaseFlow::PurchaseData Purchase(const std::string& productId) { return {productId, "T-9", "receipt"}; }
+    std::optional<korv::test::ScopedLocalStore> store;
 };
 
 TEST_F(AnalyticsPurchaseTest, ATestPurchaseIsLoggedForTheServerOnlyUnlessTestPurchasesAreLogged) {

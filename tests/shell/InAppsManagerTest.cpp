@@ -1,6 +1,6 @@
-// The purchase front on the recorded store: set-up once, products by in-app
-// and store id, one purchase at a time, failures, and stored and pending
-// purchases completed through the shop's flow.
+// The purchase front on the local store: set-up once, products by in-app and
+// store id, one purchase at a time, failures, and stored and pending purchases
+// completed through the shop's flow (here one that records what it is given).
 
 #include <gtest/gtest.h>
 
@@ -8,24 +8,23 @@
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "data/economy/InappsDB.h"
-#include "shell/CreditsUtil.h"
+#include "core/Files.h"
 #include "shell/InAppsManager.h"
+#include "shell/PurchaseFlow.h"
+#include "support/LocalStoreSupport.h"
+#include "support/RecordingPurchaseFlow.h"
 #include "support/TableFixtures.h"
+#include "support/TempDir.h"
 
 namespace {
 
 namespace engine = korv::engine;
 using KorvaneServer::GameData::InappData;
 using KorvaneServer::GameData::InappsDB;
-using PurchaseData = CreditsUtil::PurchaseData;
+using PurchaseData = PurchaseFlow::PurchaseData;
+using korv::test::RecordingPurchaseFlow;
+using korv::test::StoreProduct;
 
-engine::Product Offered(const std::string& id, bool available = true) {
-    engine::Product product;
-    product.id = id;
-    product.availableToPurchase = available;
-    product.metadata.localizedPriceString = "$1.99";
-    return product;
-}
 
 struct Outcome {
     bool success = false;
@@ -53,7 +52,6 @@ protected:
     // The first Init with the store answering ready.
     void Ready() {
         InAppsManager::Init([this](const std::string& text) { billingTexts.push_back(text); });
-        engine::Store::ScriptReady({Offered("gold_small"), Offered("gold_big"), Offered("retired", false)});
         engine::Store::DeliverAnswers();
     }
     Purchaser::PurchaseCallback Into(std::vector<Outcome>& out) {
@@ -64,8 +62,12 @@ protected:
 
     korv::MemoryPreferences preferences;
     korv::ScopedPreferences scopedPreferences{preferences};
-    RecordingCreditsUtil credits;
-    ScopedCreditsUtil scopedCredits{credits};
+    RecordingPurchaseFlow credits;
+    ScopedPurchaseFlow scopedCredits{credits};
+    korv::test::TempDir dir;
+    korv::Files::ScopedFolders folders{dir.Path().string(), dir.Path().string()};
+    std::optional<korv::test::ScopedLocalStore> store{
+        std::in_place, std::vector{StoreProduct("gold_small"), StoreProduct("gold_big"), StoreProduct("retired", "$1.99", false)}};
     CapturingLogSink log;
     std::vector<std::string> billingTexts;
 };
@@ -84,7 +86,6 @@ TEST_F(InAppsManagerTest, SetUpOnceWithEveryRowAsAProduct) {
     EXPECT_TRUE(outcomes.empty());
 
     InAppsManager::Init([this](const std::string&) { billingTexts.push_back("second"); });  // never replaces the first
-    engine::Store::ScriptReady({Offered("gold_small"), Offered("gold_big")});
     engine::Store::DeliverAnswers();
     EXPECT_TRUE(log.Contains("IAP: Store initialized"));
     EXPECT_EQ(billingTexts, std::vector<std::string>{""});
@@ -97,8 +98,10 @@ TEST_F(InAppsManagerTest, SetUpOnceWithEveryRowAsAProduct) {
 }
 
 TEST_F(InAppsManagerTest, AFailedInitialisationIsOnlyLogged) {
+    store.reset();
+    korv::test::ScopedLocalStore failing({StoreProduct("gold_small")}, false);
+    failing.store = engine::LocalStore(engine::LocalStore::ReadConfig(R"({"initialize": "AppNotKnown"})", "store.json"));
     InAppsManager::Init([this](const std::string& text) { billingTexts.push_back(text); });
-    engine::Store::ScriptInitializationFailure(engine::InitializationFailureReason::AppNotKnown);
     engine::Store::DeliverAnswers();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Fail to initialize store. Error: AppNotKnown"));
     EXPECT_TRUE(billingTexts.empty());
@@ -125,25 +128,28 @@ TEST_F(InAppsManagerTest, BackToBackPurchasesReplaceTheCallbackAndCompleteAtOnce
     EXPECT_TRUE(log.Contains("Purchasing product asychronously: 'gold_big'"));
     EXPECT_EQ(engine::Store::purchaseRequests(), (std::vector<std::string>{"gold_small", "gold_big"}));
 
-    engine::Store::ScriptPurchase("T-1", "receipt-1");
-    engine::Store::ScriptPurchase("T-2", "receipt-2");
     engine::Store::DeliverAnswers();
     EXPECT_TRUE(first.empty()) << "the second callback replaced the first";
     ASSERT_EQ(second.size(), 1u);
     EXPECT_TRUE(second[0].success);
-    EXPECT_EQ(second[0].purchase, (PurchaseData{"gold_small", "T-1", "receipt-1"}));
+    ASSERT_TRUE(second[0].purchase);
+    EXPECT_EQ(second[0].purchase->productId, "gold_small");
+    EXPECT_EQ(second[0].purchase->transactionId, "local-1");
+    EXPECT_NE(second[0].purchase->receipt.find("\"transaction\":\"local-1\""), std::string::npos);
     EXPECT_EQ(engine::Store::consumed(), (std::vector<std::string>{"gold_small", "gold_big"})) << "both completed";
     ASSERT_EQ(credits.payments.size(), 1u) << "the second event had no callback: the purchase flow takes it";
-    EXPECT_EQ(credits.payments[0].purchase, (PurchaseData{"gold_big", "T-2", "receipt-2"}));
+    EXPECT_EQ(credits.payments[0].purchase.productId, "gold_big");
+    EXPECT_EQ(credits.payments[0].purchase.transactionId, "local-2");
     EXPECT_FALSE(credits.payments[0].callback);
     EXPECT_TRUE(log.Contains("Processing purchase gold_big"));
 }
 
 TEST_F(InAppsManagerTest, FailuresReportTheReasonAndKeepTheCallback) {
+    store.emplace(std::vector{StoreProduct("gold_small", "$1.99", true, {"UserCancelled"}), StoreProduct("gold_big"),
+                              StoreProduct("retired", "$1.99", false)});
     Ready();
     std::vector<Outcome> outcomes;
     InAppsManager::PurchaseProduct(1, Into(outcomes));
-    engine::Store::ScriptPurchaseFailure(engine::PurchaseFailureReason::UserCancelled);
     engine::Store::DeliverAnswers();
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_FALSE(outcomes[0].success);

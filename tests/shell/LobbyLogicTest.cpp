@@ -41,7 +41,8 @@
 #include "shell/AssetAsyncLoader.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/BundleWorld.h"
-#include "shell/CreditsUtil.h"
+#include "shell/PurchaseFlow.h"
+#include "support/RecordingPurchaseFlow.h"
 #include "shell/InAppsManager.h"
 #include "shell/LobbyBackgroundSamples.h"
 #include "shell/LobbyControllers.h"
@@ -146,8 +147,8 @@ protected:
     korv::ManualClock clock;
     korv::ScopedClock scopedClock{clock};
     CapturingLogSink log;
-    RecordingCreditsUtil credits;
-    ScopedCreditsUtil scopedCredits{credits};
+    korv::test::RecordingPurchaseFlow credits;
+    ScopedPurchaseFlow scopedCredits{credits};
     RecordingLobbyUI ui;
     ScopedLobbyUI scopedUi{ui};
     RecordingLobbyControllers controllers;
