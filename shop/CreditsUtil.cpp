@@ -6,13 +6,13 @@
 #include "account/AccountUtils.h"
 #include "account/OperationsCalculator.h"
 #include "account/UtilitesAccount.h"
-include "core/Exceptions.h"
+#include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/LocalizationUtils.h"
 #include "core/TextFormat.h"
 #include "core/TextUtils.h"
 #include "data/economy/ShopResourcesDB.h"
-include "data/tables/RewardsDB.h"
+#include "data/tables/RewardsDB.h"
 #include "data/tables/Utilites.h"
 #include "protocol/messages/responses/BuyRewardForCashResponse.h"
 #include "protocol/session/ServerRequest.h"
@@ -24,9 +24,10 @@ include "data/tables/RewardsDB.h"
 
 using KorvaneCommon::UI::MakeAction;
 using KorvaneCommon::UI::MessageBox;
-using KorvaneCommon::UI::ProgressDialogUI;
+using ProgressDialog = KorvaneCommon::UI::ProgressDialogUI;
 using KorvaneCommon::Shop::ShopItemData;
 using KorvaneServer::ServerRequest;
+using KorvaneServer::GameData::AccountUtils;
 using KorvaneServer::GameData::CashOperationType;
 using KorvaneServer::GameData::OperationsCalculator;
 using KorvaneServer::GameData::PriceType;
@@ -200,7 +201,7 @@ void CreditsUtil::TryToBuyShopItem(int32_t cashIndex, int32_t amount, ShopItemMo
 }
 
 void CreditsUtil::SubmitInnerBuy(const std::vector<int32_t>& price, ShopItemModel item, Callback callback) {
-    ProgressDialogUI::ShowProgress("label_status_connecting", true);
+    ProgressDialog::ShowProgress("label_status_connecting", true);
     const int32_t offerId = item->OfferVariants() ? item->OfferVariants()->Id : -1;
     ServerRequest::BuyRewardForCash(price, item->RewardId(), item->Id(), offerId, -1,
                                     [callback](Response response) { OnInnerBuyConfirmed(std::move(response), callback); });
@@ -218,7 +219,7 @@ bool CarriesReward(const GameUtilsAccount::CashAndCardsReward& r) {
 }  // namespace
 
 void CreditsUtil::OnInnerBuyConfirmed(Response response, Callback callback) {
-    ProgressDialogUI::Hide();
+    ProgressDialog::Hide();
     auto* answer = dynamic_cast<BuyRewardForCashResponse*>(response.get());
     if (response && !answer) Log::Error("CreditsUtil.OnInnerBuyConfirmed: not an answer to an inner buy");
     if (answer) {

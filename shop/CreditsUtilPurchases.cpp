@@ -32,8 +32,9 @@
 #include "ui/ProgressDialogUI.h"
 
 using KorvaneCommon::UI::MessageBox;
-using KorvaneCommon::UI::ProgressDialogUI;
+using ProgressDialog = KorvaneCommon::UI::ProgressDialogUI;
 using KorvaneServer::ServerRequest;
+using KorvaneServer::GameData::AccountUtils;
 using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::CashOperationType;
 using KorvaneServer::GameData::ChallengesDB;
@@ -116,7 +117,7 @@ void SendPurchase(int32_t inappId, CreditsUtil::Callback callback, const Credits
     } catch (const korv::Exception& e) {
         // Not sent (no connection): the record stays for the next start.
         Log::Warning(std::string("CreditsUtil: the purchase could not be sent: ") + e.what());
-        ProgressDialogUI::Hide();
+        ProgressDialog::Hide();
         CreditsUtil::PurchaseProcessEnded();
     }
 }
@@ -143,7 +144,7 @@ void OnStoreResult(int32_t inappId, const CreditsUtil::Callback& callback, bool 
         SendPurchase(inappId, callback, *purchase);
         return;
     }
-    ProgressDialogUI::Hide();
+    ProgressDialog::Hide();
     korv::Preferences::Current().DeleteKey(CreditsUtil::PENDING_SUBSOFFER_KEY);
     if (error != korv::engine::PurchaseFailureReasonName(korv::engine::PurchaseFailureReason::UserCancelled))
         MessageBox::ShowMessage(true, "dialog_text_purchase_failed", "button_ok", nullptr, "", nullptr, "", nullptr);
@@ -198,7 +199,7 @@ void CreditsUtil::ResetForTests() {
 }
 
 void CreditsUtil::PurchaseCredits(int32_t inappId, Callback callback) {
-    ProgressDialogUI::ShowProgress("dialog_text_processing_inapp", true);
+    ProgressDialog::ShowProgress("dialog_text_processing_inapp", true);
     {
         std::lock_guard lock(G().lock);
         G().processing = true;
@@ -239,7 +240,7 @@ void CreditsUtil::PurchaseSuccessfull(Response response, int32_t inappId, Callba
         const InappData* row = InappsDB::TryGet(inappId);
         if (!row || row->rewardId < 1) {
             Log::Warning("CreditsUtils.PurchaseSuccessfull: wrong inApp id on purchase request");
-            ProgressDialogUI::Hide();
+            ProgressDialog::Hide();
             return;
         }
         auto reward = GameUtilsAccount::GetReward(row->rewardId, account, false);
@@ -255,7 +256,7 @@ void CreditsUtil::PurchaseSuccessfull(Response response, int32_t inappId, Callba
     }
     if (paid->isPendingPurchase) {
         // The payment is not cleared yet: the stored purchase stays and the process goes on.
-        ProgressDialogUI::Hide();
+        ProgressDialog::Hide();
         MessageBox::ShowMessage(true, "pending_purchases_not_supported_label", "button_ok", nullptr, "", nullptr, "",
                                 nullptr);
         return;
@@ -296,7 +297,7 @@ void CreditsUtil::PurchaseProcessEnded() {
             g.processing = false;
         }
     }
-    if (queueWasEmpty && wasProcessing) ProgressDialogUI::Hide();
+    if (queueWasEmpty && wasProcessing) ProgressDialog::Hide();
 }
 
 void CreditsUtil::InappsInitialized() { PurchaseProcessEnded(); }
