@@ -16,6 +16,7 @@
 #include "protocol/messages/operations/ClaimBattlePassRewardRequest.h"
 #include "protocol/messages/operations/ClaimDailyTaskRewardRequest.h"
 #include "protocol/messages/operations/ConvertCashRequest.h"
+#include "protocol/messages/operations/PurchaseCashRequest.h"
 #include "protocol/messages/operations/CraftCardRequest.h"
 #include "protocol/messages/operations/DailyTasksRequest.h"
 #include "protocol/messages/operations/DisassembleCardRequest.h"
@@ -40,6 +41,7 @@
 #include "protocol/messages/operations/UpgradeMateRequest.h"
 #include "protocol/messages/responses/AddDeckResponse.h"
 #include "protocol/messages/responses/BuyRewardForCashResponse.h"
+#include "protocol/messages/responses/PaidOperationResponse.h"
 #include "protocol/messages/responses/ClaimBattlePassRewardResponse.h"
 #include "protocol/messages/responses/CraftCardResponse.h"
 #include "protocol/messages/responses/DailyTaskResponse.h"
@@ -321,6 +323,18 @@ std::vector<ServiceCase> PurchaseCases() {
              r.rewardId = 666;
          }),
          true, {}},
+        {"an in-app product bought for real money", {},
+         Make<ops::PurchaseCashRequest>([](auto& r) { r.selectedProduct = 8; }), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             const auto& paid = As<ops::PaidOperationResponse>(answer);
+             EXPECT_TRUE(paid.isTestPurchase);
+             EXPECT_FALSE(paid.alreadyProcessed);
+             EXPECT_FALSE(paid.isPendingPurchase);
+             EXPECT_EQ(Slot(after, OperationsCalculator::INDEX_CREDITS), Slot(before, OperationsCalculator::INDEX_CREDITS) + 1000);
+         },
+         true},
+        {"an in-app product the table does not hold", {},
+         Make<ops::PurchaseCashRequest>([](auto& r) { r.selectedProduct = 99; }), true, {}},
         {"a conversion pack", {},
          Make<ops::ConvertCashRequest>([](auto& r) { r.conversionPack = ops::ConvertCashRequest::CashConversionPack::BoosterPack1; }),
          false,
