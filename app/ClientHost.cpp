@@ -30,7 +30,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/NativeDialogOverlay.h"
-include "engine/platform/LocalStore.h"
+#include "engine/platform/LocalStore.h"
 #include "engine/platform/NativeDialogs.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Texture.h"

@@ -27,7 +27,7 @@
 #include "services/FacadeEvents.h"
 #include "services/analytics/AnalyticsServicePort.h"
 #include "shell/InAppsManager.h"
-include "support/BoardFixtures.h"
+#include "support/BoardFixtures.h"
 #include "support/LocalStoreSupport.h"
 #include "support/TableFixtures.h"
 
