@@ -8,6 +8,7 @@
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
+#include "shop/BuyButttonUI.h"
 #include "ui/UITypes.h"
 
 void RegisterClientTypes() {
@@ -19,5 +20,6 @@ void RegisterClientTypes() {
     LegacyTypes::Register();
     LobbyTypes::Register();
     DecksTypes::Register();
+    BuyButttonUI::RegisterType();
     RegisterBattleViewTypes();
 }

@@ -104,6 +104,7 @@ TEST(ClientProcessTest, BadArgumentsAndMissingResourcesExitTwoWithTheReason) {
     fs::create_directories(dir.Path() / "empty");
     fs::create_directories(dir.Path() / "scenesOnly/Scenes");
     const std::string resources = small.Resources();
+    korv::test::WriteTextFile(dir.File("store.json"), R"({"products": [{"id": "a", "outcomes": ["later"]}]})");
     struct Case {
         std::vector<std::string> args;
         std::string reason;
@@ -121,6 +122,10 @@ TEST(ClientProcessTest, BadArgumentsAndMissingResourcesExitTwoWithTheReason) {
         {{"--headless", "--frames", "1", "--resources", resources, "--first-scene", "../Export"}, "is not a scene name"},
         {{"--headless", "--frames", "1", "--resources", resources, "--ca", dir.File("missing.pem")}, "--ca:"},
         {{"--headless", "--frames", "1", "--until-dialog", "statusDialog"}, "--until-dialog: \"statusDialog\" is not a failure dialog"},
+        {{"--headless", "--frames", "1", "--resources", resources, "--store", dir.File("missing.json")},
+         "--store: " + dir.File("missing.json") + ": cannot be read"},
+        {{"--headless", "--frames", "1", "--resources", resources, "--store", dir.File("store.json")},
+         "--store: " + dir.File("store.json") + ": products[0].outcomes[0]: \"later\" is not"},
     };
     for (const Case& c : cases) {
         const ClientRun run = RunClient(c.args, dir.File("data"));

@@ -57,7 +57,7 @@ protected:
     CreditsUtilTest() {
         korv::Files::SetResourcesRoot(KORVANE_BINARY_DIR);
         korv::Files::SetPersistentDataPath(dir.Path().string());
-        KorvaneServer::GameData::GameDataManager::CheckDataIsLoaded();
+        GameDataManager::CheckDataIsLoaded();
         ServerRequest::ResetForTests();
         InAppsManager::ResetForTests();
         engine::Store::ResetForTests();
@@ -82,8 +82,8 @@ protected:
         ServerRequest::ResetForTests();
         LocalGameService::Drop();
         korv::LocalizationStore::ResetForTests();
-        KorvaneServer::GameData::GameDataManager::Unload();
-        KorvaneServer::GameData::GameParameters::ResetForTests();
+        GameDataManager::Unload();
+        GameParameters::ResetForTests();
         AccountData::ResetForTests();
         korv::Files::ResetForTests();
     }
@@ -213,7 +213,9 @@ TEST_F(CreditsUtilTest, AFailedOrCancelledStorePurchaseEndsTheProcess) {
         EXPECT_FALSE(preferences.HasKey(CreditsUtil::PENDING_SUBSOFFER_KEY));
         EXPECT_FALSE(CreditsUtil::IsPurchaseProcessing());
         EXPECT_EQ(BoxShown(), c.told);
-        if (c.told) EXPECT_EQ(BoxText(), "The purchase failed.");
+        if (c.told) {
+            EXPECT_EQ(BoxText(), "The purchase failed.");
+        }
     }
 }
 
@@ -276,7 +278,6 @@ TEST_F(CreditsUtilTest, AnInnerBuyTheServiceRefusesChangesNothing) {
 }
 
 TEST_F(CreditsUtilTest, TheShortfallItemIsTheFirstCoveringRowElseTheFirstLargest) {
-    using Row = korv::ValuesMap;
     auto reward = [](int id, int group, int gold) {
         return korv::testing::RowOf<KorvaneServer::GameData::RewardItemData>(
             {{"id", id}, {"reward_name", std::string("r") + std::to_string(id)}, {"reward_id", group}, {"type", 6},
@@ -291,7 +292,7 @@ TEST_F(CreditsUtilTest, TheShortfallItemIsTheFirstCoveringRowElseTheFirstLargest
         int expected;           // the row id, 0 for none
     };
     for (const Case& c : {Case{{40, 60}, 2}, Case{{60, 60}, 1}, Case{{120, 150}, 1}, Case{{0}, 0}, Case{{150, 120}, 1}}) {
-        std::vector<Row> rewards, rows;
+        std::vector<ValuesMap> rewards, rows;
         for (size_t i = 0; i < c.gold.size(); ++i) {
             rewards.push_back(reward(static_cast<int>(i) + 1, 900 + static_cast<int>(i), c.gold[i]));
             rows.push_back(shop(static_cast<int>(i) + 1, 900 + static_cast<int>(i)));

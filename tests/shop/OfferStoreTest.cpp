@@ -21,7 +21,7 @@ protected:
     }
 };
 
-korv::ValuesMap Variant(int id, int offer, int order, int chapter, int mate, bool withoutOpen, int from = 0) {
+ValuesMap Variant(int id, int offer, int order, int chapter, int mate, bool withoutOpen, int from = 0) {
     return RowOf<OfferVariantItemData>({{"id", id}, {"offer_id", offer}, {"offer_name", "v" + std::to_string(id)},
                                         {"reward_id", 100 + id}, {"price", 250}, {"discount", 10}, {"price_type", 1},
                                         {"order", order}, {"chapter_to_unlock", chapter}, {"mate_to_unlock", mate},
