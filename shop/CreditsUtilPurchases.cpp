@@ -60,6 +60,7 @@ struct Guard {
     std::recursive_mutex lock;
     std::atomic<bool> processing{true};  // set from the program's start until the store is set up
     std::deque<Queued> successfullPurchases;
+    std::string processedTransaction;  // the store transaction being taken to the server
 };
 Guard& G() {
     static Guard guard;
@@ -107,6 +108,10 @@ void UnlockMates(AccountData& account, const InappData& row) {
 
 // The purchase's record kept until the server has credited it, then taken there.
 void SendPurchase(int32_t inappId, CreditsUtil::Callback callback, const CreditsUtil::PurchaseData& purchase) {
+    {
+        std::lock_guard lock(G().lock);
+        G().processedTransaction = purchase.transactionId;
+    }
     korv::Preferences& preferences = korv::Preferences::Current();
     preferences.SetString(CreditsUtil::PENDING_PURCHASE_KEY, korv::shop::PurchaseRecordText(purchase));
     preferences.Save();
@@ -166,6 +171,15 @@ public:
     void OnPaymentResult(const PurchaseData& purchase, Callback callback) override {
         Guard& g = G();
         std::lock_guard lock(g.lock);
+        // A transaction already on its way to the server, or already waiting, is not taken twice
+        // (the stored purchase restored at the start while the store reports it again).
+        const auto same = [&](const Queued& q) { return q.purchase.transactionId == purchase.transactionId; };
+        if (!purchase.transactionId.empty() &&
+            ((g.processing && g.processedTransaction == purchase.transactionId) ||
+             std::any_of(g.successfullPurchases.begin(), g.successfullPurchases.end(), same))) {
+            Log::Warning("CreditsUtil: the purchase " + purchase.transactionId + " is already being processed");
+            return;
+        }
         if (g.processing) {
             g.successfullPurchases.push_back({purchase, std::move(callback)});
             return;
@@ -196,6 +210,7 @@ void CreditsUtil::ResetForTests() {
     std::lock_guard lock(G().lock);
     G().processing = true;
     G().successfullPurchases.clear();
+    G().processedTransaction.clear();
 }
 
 void CreditsUtil::PurchaseCredits(int32_t inappId, Callback callback) {
@@ -295,6 +310,7 @@ void CreditsUtil::PurchaseProcessEnded() {
             ProcessReported(next);  // the flag stays set
         } else {
             g.processing = false;
+            g.processedTransaction.clear();
         }
     }
     if (queueWasEmpty && wasProcessing) ProgressDialog::Hide();

@@ -34,7 +34,9 @@ protected:
             {{"id", 8}, {"product_id", std::string("com.korvane.credits_pack")}, {"reward_id", 106}})});
         InAppsManager::ResetForTests();
         engine::Store::ResetForTests();
+        parent = shell.world.CreateGameObject("Dialog");
         root = shell.world.CreateGameObject("Button");
+        root->transform()->SetParent(parent->transform(), false);
         button = root->AddComponent<BuyButttonUI>();
         auto child = [&](const char* name) {
             engine::GameObject* o = shell.world.CreateGameObject(name);
@@ -79,6 +81,7 @@ protected:
     korv::test::TempDir dir;
     korv::Files::ScopedFolders folders{dir.Path().string(), dir.Path().string()};
     shell_test::ShellWorld shell;
+    engine::GameObject* parent = nullptr;
     engine::GameObject* root = nullptr;
     BuyButttonUI* button = nullptr;
 };
@@ -132,14 +135,14 @@ TEST_F(BuyButttonUITest, StorePricesWaitForTheStoreAndArePolledWhileActive) {
         product.isoCurrencyCode = "USD";
         return product;
     }()});
-    root->SetActive(false);
+    parent->SetActive(false);
     button->Setup(Offer(PriceType::INAPP, "", 50), "");
-    root->SetActive(false);
     EXPECT_TRUE(button->NeedToUpdatePrice()) << "inactive: the poll is due on activation";
+    EXPECT_FALSE(button->IsPolling());
     // The store becomes ready; the button, once shown, looks 5 seconds later.
     InAppsManager::Init();
     shell.world.Step(0.25f);
-    root->SetActive(true);
+    parent->SetActive(true);
     EXPECT_FALSE(button->NeedToUpdatePrice());
     EXPECT_TRUE(button->IsPolling());
     StepSeconds(4.5f);

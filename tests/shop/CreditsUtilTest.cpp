@@ -88,10 +88,15 @@ protected:
         korv::Files::ResetForTests();
     }
     AccountData& Account() { return *ServerRequest::account(); }
+    // The session's account holds the cash, and the game service starts anew from it (the local account file).
     void SetCash(Cash cash) {
         Account().SetCash(cash);
-        // The service starts from a copy of the session's account.
         LocalGameService::Drop();
+        std::filesystem::remove(dir.File(KorvaneServer::Service::GameService::ACCOUNT_FILE_NAME));
+        std::filesystem::remove(dir.File("service_state.json"));
+        korv::MemoryStream record;
+        Account().Write(record);
+        korv::WriteAllBytes(dir.File(UtilitesFiles::ACCOUNT_FILE_NAME), record.ToArray());
     }
     // The store set up, its initialisation answered, the lobby's first start done.
     void StoreReady() {
@@ -100,7 +105,7 @@ protected:
     }
     // Frames enough for the store's and the offline session's answers.
     void Answer() {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 8; ++i) {
             engine::Store::DeliverAnswers();
             ServerRequest::LocalUpdate(0.05f);
         }
@@ -152,9 +157,14 @@ TEST_F(CreditsUtilTest, OnlyTheFirstShortCurrencyIsOffered) {
     StoreReady();
     SetCash({50, 0, 0, 0, 0});
     int called = 0;
-    CreditsUtil::CheckEnoughCash({100, 30, 0, 0, 0}, [&](CreditsUtil::Response) { ++called; });
+    CreditsUtil::CheckEnoughCash({300, 30, 0, 0, 0}, [&](CreditsUtil::Response) { ++called; });
     ASSERT_TRUE(BoxShown());
-    EXPECT_EQ(BoxText(), "Missing ¾" + kNbsp + "50. Buy ¾" + kNbsp + "1000 for $9.99?") << "credits, not parts";
+    EXPECT_EQ(BoxText(), "Missing ¾" + kNbsp + "250. Buy ¾" + kNbsp + "1000 for $9.99?") << "credits, not parts";
+    EXPECT_EQ(called, 0);
+    KorvaneCommon::UI::MessageBox::HideMessage();
+    // 50 missing: the sample's first row covers it, for a video, which never calls back.
+    CreditsUtil::CheckEnoughCash({100, 30, 0, 0, 0}, [&](CreditsUtil::Response) { ++called; });
+    EXPECT_FALSE(BoxShown());
     EXPECT_EQ(called, 0);
     SetCash({100, 30, 0, 0, 0});
     CreditsUtil::CheckEnoughCash({100, 30, 0, 0, 0}, [&](CreditsUtil::Response r) {
@@ -181,7 +191,7 @@ TEST_F(CreditsUtilTest, AShortfallBuysCreditsThroughTheStoreAndTheService) {
     ASSERT_NE(continued[0], nullptr);
     EXPECT_EQ(continued[0]->code(), OperationCodes::PurchaseCash);
     EXPECT_EQ(Account().cash[0], 1000);
-    EXPECT_EQ(LocalGameService::Get()->Account().cash[0], 1000) << "the service credited it too";
+    EXPECT_EQ(LocalGameService::Get()->Account().cash, Account().cash) << "the service credited it too";
     EXPECT_EQ(Account().paymentsCount, 1);
     EXPECT_EQ(Pending(), "") << "the stored purchase is done";
     EXPECT_FALSE(CreditsUtil::IsPurchaseProcessing());
@@ -363,13 +373,13 @@ TEST_F(CreditsUtilTest, TheFirstInitialisationEndsTheProcessRunningSinceTheStart
 }
 
 TEST_F(CreditsUtilTest, PurchasesReportedWhileOneIsProcessedGoOnePerEnd) {
-    StoreReady();
     SetCash({0, 0, 0, 0, 0});
     ICreditsUtil& flow = CreditsUtil::Flow();
     flow.OnPaymentResult(Bought("com.korvane.credits_pack", "A"), nullptr);
     flow.OnPaymentResult(Bought("com.korvane.credits_pack", "B"), nullptr);
-    EXPECT_EQ(CreditsUtil::QueuedPurchases(), 2u) << "the flag is set until the store is set up";
-    CreditsUtil::InappsInitialized();
+    flow.OnPaymentResult(Bought("com.korvane.credits_pack", "B"), nullptr);
+    EXPECT_EQ(CreditsUtil::QueuedPurchases(), 2u) << "the flag is set until the store is set up; a repeat is dropped";
+    StoreReady();  // A is taken; the stored purchase is then A, being processed: not taken again
     EXPECT_EQ(CreditsUtil::QueuedPurchases(), 1u);
     EXPECT_NE(Pending().find("\"transactionId\":\"A\""), std::string::npos);
     Answer();
