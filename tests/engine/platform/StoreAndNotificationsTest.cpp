@@ -95,8 +95,10 @@ TEST_F(StoreTest, CompletedPurchasesAreLoggedAndNumberedOnFromTheLog) {
         Store::DeliverAnswers();
         Store::SetProvider(nullptr);
     }
-    EXPECT_EQ(listener.heard[2], "failed off ProductUnavailable");
-    EXPECT_EQ(listener.heard[3], "failed absent ProductUnavailable");
+    ASSERT_EQ(listener.heard.size(), 5u);
+    EXPECT_EQ(listener.heard[2], "bought gems_small local-1");
+    EXPECT_EQ(listener.heard[3], "failed off ProductUnavailable") << "not available";
+    EXPECT_EQ(listener.heard[4], "failed absent ProductUnavailable") << "not configured";
     // A cut last line (a crash while writing) and a foreign line are skipped.
     std::ofstream(LocalStore::TransactionsPath(), std::ios::app) << "not json\n{\"transaction\":\"local-7\",\"product\":\"x\"}\n{\"tr";
     LocalStore again(ConfigOf(config));
@@ -123,7 +125,7 @@ TEST_F(StoreTest, ABadConfigurationNamesItsField) {
              {R"({"initialize": "later"})", "store.json: initialize: \"later\" is not \"ready\" or an initialisation failure's name"},
              {R"({"products": {}})", "store.json: products: not a list"},
              {R"({"products": [{"price": 1}]})", "store.json: products[0].id: missing or not a text"},
-             {R"({"products": [{"id": "a", "price": -1}])", "store.json: products[0].price: not a number of 0 or more"},
+             {R"({"products": [{"id": "a", "price": -1}]})", "store.json: products[0].price: not a number of 0 or more"},
              {R"({"products": [{"id": "a", "available": 1}]})", "store.json: products[0].available: not true or false"},
              {R"({"products": [{"id": "a", "outcomes": []}]})", "store.json: products[0].outcomes: not a list of outcomes"},
              {R"({"products": [{"id": "a", "outcomes": ["fail:Later"]}]})",
