@@ -9,6 +9,7 @@
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
 #include "shop/BuyButttonUI.h"
+#include "shop/ShopScreenItem.h"
 #include "ui/UITypes.h"
 
 void RegisterClientTypes() {
@@ -21,5 +22,6 @@ void RegisterClientTypes() {
     LobbyTypes::Register();
     DecksTypes::Register();
     BuyButttonUI::RegisterType();
+    KorvaneCommon::UI::ShopScreenItem::RegisterType();
     RegisterBattleViewTypes();
 }
