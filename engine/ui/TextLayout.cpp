@@ -51,7 +51,7 @@ std::optional<Color> NamedColour(const std::string& name) {
 constexpr size_t kMaxTagLength = 32;
 
 struct Span {
-    enum Kind { Bold, Italic, Colour, Size } kind;
+    enum Kind { Bold, Italic, Colour, Size, Strike } kind;
     size_t start, end;
     Color colour;
     int size;
@@ -111,10 +111,24 @@ ParsedText ParseRichText(const std::string& text) {
     std::vector<Open> open;
     std::vector<std::pair<size_t, std::string>> literal;  // unmatched tags re-inserted later
     size_t i = 0;
-    auto closing = [](Span::Kind k) { return k == Span::Bold ? "</b>" : k == Span::Italic ? "</i>" : k == Span::Colour ? "</color>" : "</size>"; };
+    auto closing = [](Span::Kind k) {
+        return k == Span::Bold ? "</b>" : k == Span::Italic ? "</i>" : k == Span::Colour ? "</color>" : k == Span::Strike ? "[/s]" : "</size>";
+    };
     // The first '>' at or after i, looked up again only once i has passed it.
     size_t close = text.find('>');
     while (i < text.size()) {
+        // The older labels' struck-through text: "[s]" to "[/s]".
+        if (text.compare(i, 3, "[s]") == 0) {
+            open.push_back(Open{Span::Strike, out.plain.size(), i, 3, {}, 0});
+            i += 3;
+            continue;
+        }
+        if (text.compare(i, 4, "[/s]") == 0 && !open.empty() && open.back().kind == Span::Strike) {
+            out.spans.push_back({Span::Strike, open.back().at, out.plain.size(), {}, 0});
+            open.pop_back();
+            i += 4;
+            continue;
+        }
         if (text[i] == '<') {
             if (close != std::string::npos && close < i) close = text.find('>', i);
             if (close != std::string::npos && close - i < kMaxTagLength) {
@@ -437,6 +451,7 @@ PangoLayout* TextLayoutEngine::MakeLayout(const TextSettings& s) {
             case Span::Bold: a = pango_attr_weight_new(PANGO_WEIGHT_BOLD); break;
             case Span::Italic: a = pango_attr_style_new(PANGO_STYLE_OBLIQUE); break;
             case Span::Size: a = pango_attr_size_new_absolute(PangoFontSize(span.size)); break;
+            case Span::Strike: a = pango_attr_strikethrough_new(TRUE); break;
             case Span::Colour: {
                 auto channel = [](float v) { return static_cast<guint16>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); };
                 a = pango_attr_foreground_new(channel(span.colour.r), channel(span.colour.g), channel(span.colour.b));

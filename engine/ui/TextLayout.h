@@ -3,7 +3,8 @@
 // setup holding only the project's font (DejaVu Sans, from its package
 // folder), no hinting and grey antialiasing, so that measuring here and
 // drawing later agree. Rich-text tags (<b>, <i>, <color=#RRGGBB[AA]> or a
-// colour name, <size=N>) become text attributes and are not measured; a tag
+// colour name, <size=N>, and the older labels' "[s]" to "[/s]" striking a text
+// through) become text attributes and are not measured; a tag
 // that is not well formed stays as text. Results are kept in one cache keyed
 // by text, font, size, style, width and the other settings.
 //

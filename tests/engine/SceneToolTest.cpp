@@ -519,6 +519,21 @@ TEST(SceneTool, RefusesBundleAddressesTheClientRefuses) {
     EXPECT_EQ(check.status, 2) << "only render and show take bundles";
 }
 
+// The buy buttons and price tiles in their states: an in-game price at a
+// discount, with an old price but no discount, with a profit badge, with an
+// old price at a negative discount; a store price waiting for the store; the
+// rewarded-video label; tiles with a gain, a loss and a former amount below 100.
+TEST(SceneTool, RendersThePriceButtonsAndTiles) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    Result rendered = RunTool("render " + source + "/tests/fixtures/shop/price_widgets.scene.json --frames 5 --resources " +
+                              source + "/content/sample/resources --out " + dir.File("price_widgets.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(rendered.out.find("E "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("price_widgets.png")), "price_widgets",
+                               source + "/tests/fixtures/shop/pictures"));
+}
+
 }  // namespace
 }  // namespace korv::engine::test
 

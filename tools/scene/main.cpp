@@ -38,6 +38,7 @@
 #include "ScriptedOlderWidgets.h"
 #include "ScriptedOverlays.h"
 #include "ScriptedPanels.h"
+#include "ScriptedPrices.h"
 #include "SceneBundles.h"
 #include "ScriptedDialogs.h"
 #include "core/CommandLine.h"
@@ -321,6 +322,7 @@ int main(int argc, char** argv) {
         tool::ScriptedOverlays::Register();
         tool::ScriptedPanels::Register();
         tool::ScriptedOlderWidgets::Register();
+        tool::ScriptedPrices::Register();
         if (!o.data.empty() && !LoadDesignTables(o.data)) return 1;
         std::optional<tool::SceneBundles> bundles;
         if (!o.bundles.empty())

@@ -215,6 +215,8 @@ TEST(TextMeasure, UnclosedTagsAndBadBytesAreMeasuredAsText) {
     EXPECT_EQ(TextLayoutEngine::StripTags("<color=red>a</color><size=12>b</size>"), "ab");
     EXPECT_EQ(TextLayoutEngine::StripTags("<b>x</i>"), "<b>x</i>");
     EXPECT_EQ(TextLayoutEngine::StripTags("<color=nocolour>x</color>"), "<color=nocolour>x</color>");
+    EXPECT_EQ(TextLayoutEngine::StripTags("[s]9.98 RUB[/s] and [/s] [s]open"), "9.98 RUB and [/s] [s]open")
+        << "the older labels' struck-through text";
     TextSettings bad{std::string("ab\xff\xfe", 4), "DejaVu Sans", 16};
     TextMetrics m = TextLayoutEngine::Instance().Measure(bad);
     EXPECT_GT(m.width, 0);
