@@ -25,7 +25,6 @@ using PurchaseData = PurchaseFlow::PurchaseData;
 using korv::test::RecordingPurchaseFlow;
 using korv::test::StoreProduct;
 
-
 struct Outcome {
     bool success = false;
     std::optional<PurchaseData> purchase;
