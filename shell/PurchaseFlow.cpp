@@ -6,10 +6,10 @@
 
 namespace {
 
-ICreditsUtil* g_current = nullptr;
+ICreditsUtil* g_purchaseFlow = nullptr;
 
 }  // namespace
 
-ICreditsUtil& PurchaseFlow::Current() { return g_current ? *g_current : CreditsUtil::Flow(); }
+ICreditsUtil& PurchaseFlow::Current() { return g_purchaseFlow ? *g_purchaseFlow : CreditsUtil::Flow(); }
 
-ICreditsUtil* PurchaseFlow::SetCurrent(ICreditsUtil* flow) { return std::exchange(g_current, flow); }
+ICreditsUtil* PurchaseFlow::SetCurrent(ICreditsUtil* flow) { return std::exchange(g_purchaseFlow, flow); }

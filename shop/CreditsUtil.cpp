@@ -2,6 +2,7 @@
 // that sells a shortfall and its dialogs, the inner buy and the conversion packs.
 
 #include "shop/CreditsUtil.h"
+#include "shop/SignedInAccount.h"
 
 #include "account/AccountUtils.h"
 #include "account/OperationsCalculator.h"
@@ -26,6 +27,7 @@ using KorvaneCommon::UI::MakeAction;
 using KorvaneCommon::UI::MessageBox;
 using ProgressDialog = KorvaneCommon::UI::ProgressDialogUI;
 using KorvaneCommon::Shop::ShopItemData;
+using KorvaneCommon::Shop::SignedInAccount;
 using KorvaneServer::ServerRequest;
 using KorvaneServer::GameData::AccountUtils;
 using KorvaneServer::GameData::CashOperationType;
@@ -57,12 +59,6 @@ int SlotOf(PriceType type) {
     }
 }
 
-KorvaneServer::GameData::AccountData& Account() {
-    auto* account = ServerRequest::account();
-    if (!account) throw korv::InvalidOperationException("CreditsUtil: no signed-in account");
-    return *account;
-}
-
 int32_t IntOrZero(const std::string& text) {
     try {
         return korv::ParseInt32(text);
@@ -92,10 +88,10 @@ std::string CreditsUtil::GetPriceString(PriceType priceType, int32_t priceValue)
     return {};
 }
 
-bool CreditsUtil::HasEnoughCash(const std::vector<int32_t>& price) { return Account().HasEnoughCash(price); }
+bool CreditsUtil::HasEnoughCash(const std::vector<int32_t>& price) { return SignedInAccount().HasEnoughCash(price); }
 
 void CreditsUtil::CheckEnoughCash(const std::vector<int32_t>& price, Callback callback, CancelCallback cancel) {
-    auto& account = Account();
+    auto& account = SignedInAccount();
     if (account.HasEnoughCash(price)) {
         Run(callback, nullptr);
         return;
@@ -106,7 +102,7 @@ void CreditsUtil::CheckEnoughCash(const std::vector<int32_t>& price, Callback ca
         // Once the shortfall is bought the price is checked again: a currency
         // still short is offered next, and the action never charges more than the account holds.
         Callback again = [price, callback, cancel](Response response) {
-            if (Account().HasEnoughCash(price)) Run(callback, std::move(response));
+            if (SignedInAccount().HasEnoughCash(price)) Run(callback, std::move(response));
             else CheckEnoughCash(price, callback, cancel);
         };
         OfferToBuyCash(static_cast<int32_t>(slot), price[slot] - held, std::move(again), std::move(cancel));
@@ -223,7 +219,7 @@ void CreditsUtil::OnInnerBuyConfirmed(Response response, Callback callback) {
     auto* answer = dynamic_cast<BuyRewardForCashResponse*>(response.get());
     if (response && !answer) Log::Error("CreditsUtil.OnInnerBuyConfirmed: not an answer to an inner buy");
     if (answer) {
-        auto& account = Account();
+        auto& account = SignedInAccount();
         if (CarriesReward(answer->reward)) {
             const std::vector<int32_t>& price = answer->price;
             account.ChargeCash(price, true);
@@ -285,7 +281,7 @@ void CreditsUtil::PurchasePack(CashConversionPack pack, Callback callback) {
 
 void CreditsUtil::PurchasePackConfirmed(CashConversionPack pack, Callback callback) {
     // The account changes before the server has confirmed anything.
-    Account().ChargeCash(OperationsCalculator::GetCashConversionPack(pack), CashOperationType::ConvertCash, -1, true);
+    SignedInAccount().ChargeCash(OperationsCalculator::GetCashConversionPack(pack), CashOperationType::ConvertCash, -1, true);
     UtilitesAccount::SaveAccount(false);
     ServerRequest::ConvertCash(pack);
     Run(callback, nullptr);

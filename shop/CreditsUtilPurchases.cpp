@@ -27,12 +27,14 @@
 #include "shell/InAppsManager.h"
 #include "shell/LobbyLogic.h"
 #include "shop/CreditsUtil.h"
+#include "shop/SignedInAccount.h"
 #include "shop/PurchaseRecord.h"
 #include "ui/MessageBox.h"
 #include "ui/ProgressDialogUI.h"
 
 using KorvaneCommon::UI::MessageBox;
 using ProgressDialog = KorvaneCommon::UI::ProgressDialogUI;
+using KorvaneCommon::Shop::SignedInAccount;
 using KorvaneServer::ServerRequest;
 using KorvaneServer::GameData::AccountUtils;
 using KorvaneServer::GameData::AccountData;
@@ -65,12 +67,6 @@ struct Guard {
 Guard& G() {
     static Guard guard;
     return guard;
-}
-
-AccountData& Account() {
-    AccountData* account = ServerRequest::account();
-    if (!account) throw korv::InvalidOperationException("CreditsUtil: no signed-in account");
-    return *account;
 }
 
 bool HasChallengeData(const AccountData& account, int32_t challengeId) {
@@ -243,7 +239,7 @@ void CreditsUtil::PurchaseSuccessfull(Response response, int32_t inappId, Callba
         return;
     }
     if (!paid->alreadyProcessed && !paid->isPendingPurchase) {
-        AccountData& account = Account();
+        AccountData& account = SignedInAccount();
         if (paid->bonusRewardId > 0) {
             // Only the bonus group's cash is added; its other items are not granted here.
             const auto bonus = GameUtilsAccount::GetReward(paid->bonusRewardId, account, false);
@@ -284,7 +280,7 @@ void CreditsUtil::PushInAppRewardAnalitics(int32_t inappId, bool isTestPurchase)
     const InappData* row = InappsDB::TryGet(inappId);
     if (!row) return;
     AnalyticsHelper::OnAccountBoughtCash(OperationsCalculator::GetCashPack(row->productId), isTestPurchase);
-    AccountData& account = Account();
+    AccountData& account = SignedInAccount();
     // The cards of the group came with the reward grant, as the server credits
     // them: no second copy of a SpecificCard item is added here.
     CompleteChallenges(account, *row);
@@ -323,7 +319,7 @@ void CreditsUtil::TryToAddCash(int32_t inappId, bool isTestPurchase) {
     if (!row) return;
     const std::vector<int32_t> pack = OperationsCalculator::GetCashPack(row->productId);
     AnalyticsHelper::OnAccountBoughtCash(pack, isTestPurchase);
-    Account().AddCash(pack);
+    SignedInAccount().AddCash(pack);
 }
 
 void CreditsUtil::TryToAddCards(int32_t inappId) {
@@ -331,18 +327,18 @@ void CreditsUtil::TryToAddCards(int32_t inappId) {
     if (!row) return;
     for (const auto* item : RewardsDB::TryGetRewards(row->rewardId))
         if (item->type == RewardType::SpecificCard && item->value != 0)
-            AccountUtils::AddAccountCard(Account(), item->value, 1, CashOperationType::CashPurchase);
+            AccountUtils::AddAccountCard(SignedInAccount(), item->value, 1, CashOperationType::CashPurchase);
 }
 
 void CreditsUtil::TryToCompleteChallenges(int32_t inappId) {
     const InappData* row = InappsDB::TryGet(inappId);
     if (!row) return;
-    CompleteChallenges(Account(), *row);
+    CompleteChallenges(SignedInAccount(), *row);
     if (row->productId.find(VEXITE_SET_PREFIX) != std::string::npos) UnlockMissionsForNoob();
 }
 
 void CreditsUtil::UnlockMissionsForNoob() {
-    AccountData& account = Account();
+    AccountData& account = SignedInAccount();
     std::vector<int32_t> toDo;
     for (int32_t missionId : MissionsDB::GetMissionsChain()) {
         const auto* mission = MissionsDB::TryGet(missionId);
@@ -367,7 +363,7 @@ void CreditsUtil::UnlockMissionsForNoob() {
 }
 
 void CreditsUtil::TryToUnlockExtraMates(int32_t inappId) {
-    if (const InappData* row = InappsDB::TryGet(inappId)) UnlockMates(Account(), *row);
+    if (const InappData* row = InappsDB::TryGet(inappId)) UnlockMates(SignedInAccount(), *row);
 }
 
 CreditsUtil::CreditsPack CreditsUtil::FindCreditsPack(int32_t creditsRequired) {

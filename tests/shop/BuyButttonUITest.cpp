@@ -17,13 +17,13 @@
 #include "support/LocalStoreSupport.h"
 #include "support/TableFixtures.h"
 #include "support/TempDir.h"
+#include "tests/shop/NoBreakSpace.h"
 
 namespace {
 
 namespace engine = korv::engine;
 using KorvaneServer::GameData::PriceType;
 
-const std::string kNbsp = "\u00a0";
 
 class BuyButttonUITest : public ::testing::Test {
 protected:

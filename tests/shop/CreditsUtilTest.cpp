@@ -31,6 +31,7 @@
 #include "support/LocalStoreSupport.h"
 #include "support/TableFixtures.h"
 #include "support/TempDir.h"
+#include "tests/shop/NoBreakSpace.h"
 #include "ui/DialogsTestSupport.h"
 
 namespace {
@@ -50,7 +51,6 @@ using KorvaneServer::Operations::PaidOperationResponse;
 using korv::test::StoreProduct;
 using Cash = std::vector<int32_t>;
 
-const std::string kNbsp = "\u00a0";
 
 class CreditsUtilTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "data/tables/RewardsDB.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopScreenItem.h"
+#include "tests/shop/NoBreakSpace.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ using KorvaneCommon::UI::ShopScreenItem;
 using KorvaneServer::GameData::RewardItemData;
 using KorvaneServer::GameData::RewardType;
 
-const std::string kNbsp = "\u00a0";
 
 TEST(ShopItemPriceTest, ThePriceBeforeTheDiscountFromAPriceText) {
     struct Case {
