@@ -26,6 +26,7 @@
 #include "protocol/messages/responses/AddCashResponse.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/ads/OfferwallHelper.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/LobbyLogic.h"
 #include "shell/SettingsConfig.h"
@@ -77,7 +78,8 @@ MainLobbyScreen::MainLobbyScreen() : _currentMission(std::make_unique<MissionDat
 MainLobbyScreen::~MainLobbyScreen() = default;
 
 void MainLobbyScreen::OnDestroy() {
-    LobbyHubServices::Current().SetOfferwallListener(nullptr);
+    if (OfferwallHelper::IsExists() && OfferwallHelper::Instance())
+        OfferwallHelper::Instance()->SetListener(nullptr);
     SwitchableScreen::OnDestroy();
 }
 
@@ -136,7 +138,7 @@ void MainLobbyScreen::Prepare() {
         controller->Init(_newSettingsDialog.get(), config);
     }
     // 8. - 9. The offer wall.
-    LobbyHubServices::Current().SetOfferwallListener(this);
+    if (OfferwallHelper::IsExists() && OfferwallHelper::Instance()) OfferwallHelper::Instance()->SetListener(this);
     if (GameObject* offerwall = _offerwallButtonObj.get())
         if (OfferwallAllowed()) offerwall->SetActive(true);
 }

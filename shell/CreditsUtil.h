@@ -3,8 +3,10 @@
 // when the store layer starts, keeps an interrupted purchase, builds the
 // purchase record from a store event and takes completed purchases to the
 // server. The shop installs its flow; until then a silent one answers (no
-// stored purchase) and the recording one keeps every call for tests.
+// stored purchase) and the recording one keeps every call for tests. Besides,
+// the message that shows cash received.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +41,14 @@ public:
     static ICreditsUtil& Current();
     // Installs a flow the caller keeps alive (null: the silent one); returns the previous one.
     static ICreditsUtil* SetCurrent(ICreditsUtil* flow);
+
+    // The scene's message box with the localised message, one space and the
+    // cash's price text, and one middle button: the localised OK caption,
+    // running the OK action when one is given. Without an OK caption the box
+    // has no button.
+    static void ShowCashReceivedMessage(const std::vector<int32_t>& cash, const std::string& messageKey,
+                                        const std::optional<std::string>& okButtonKey = std::nullopt,
+                                        std::function<void()> okAction = nullptr);
 };
 
 class RecordingCreditsUtil : public ICreditsUtil {

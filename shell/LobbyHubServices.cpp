@@ -40,11 +40,6 @@ void RecordingLobbyHubServices::InitPromobeam(int32_t gameId, int32_t providerId
     calls.push_back("InitPromobeam " + std::to_string(gameId) + " " + std::to_string(providerId));
 }
 
-void RecordingLobbyHubServices::SetOfferwallListener(IOfferwallListener* listener) {
-    offerwallListener = listener;
-    calls.push_back(listener ? "SetOfferwallListener" : "SetOfferwallListener none");
-}
-
 void RecordingLobbyHubServices::OnLobbyCharacterClick(const std::string& objectName) {
     calls.push_back("OnLobbyCharacterClick " + objectName);
 }

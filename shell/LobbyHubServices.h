@@ -2,7 +2,7 @@
 // What the main lobby screen asks of the services whose subsystems come later
 // (progression, ads, analytics): the tournament list and hero path dialogs,
 // the battle-pass button and season poster, the gift box's availability, the
-// cross-promotion banner, the offer wall's listener and two analytics
+// cross-promotion banner and two analytics
 // reports. Those subsystems install theirs (LobbyHubServices::SetCurrent);
 // until then a silent one does nothing and answers "not available"; the
 // recording one writes every call down, for tests.
@@ -18,14 +18,6 @@ namespace KorvaneCommon {
 class BattlePassData;
 }
 
-// Told of the rewards the offer wall grants.
-class IOfferwallListener {
-public:
-    virtual ~IOfferwallListener() = default;
-    // amount of the currency at currencyIndex (credits, parts, energy, PvP tokens, gold).
-    virtual void OnRewardRecieved(int32_t amount, int32_t currencyIndex) = 0;
-};
-
 class ILobbyHubServices {
 public:
     virtual ~ILobbyHubServices() = default;
@@ -40,8 +32,6 @@ public:
     virtual void InitPromobeam(int32_t gameId, int32_t providerId) = 0;
     virtual void EnablePromobeam() = 0;
     virtual void DisablePromobeam() = 0;
-    // The offer wall's rewards go to listener (null: nobody).
-    virtual void SetOfferwallListener(IOfferwallListener* listener) = 0;
     // ---- analytics ----
     virtual void OnLobbyCharacterClick(const std::string& objectName) = 0;
     virtual void OnGoldEarned(int32_t kind, const std::string& source, int32_t amount, int32_t total) = 0;
@@ -59,7 +49,6 @@ public:
     void InitPromobeam(int32_t, int32_t) override {}
     void EnablePromobeam() override {}
     void DisablePromobeam() override {}
-    void SetOfferwallListener(IOfferwallListener*) override {}
     void OnLobbyCharacterClick(const std::string&) override {}
     void OnGoldEarned(int32_t, const std::string&, int32_t, int32_t) override {}
 };
@@ -77,12 +66,10 @@ public:
     void InitPromobeam(int32_t gameId, int32_t providerId) override;
     void EnablePromobeam() override { calls.push_back("EnablePromobeam"); }
     void DisablePromobeam() override { calls.push_back("DisablePromobeam"); }
-    void SetOfferwallListener(IOfferwallListener* listener) override;
     void OnLobbyCharacterClick(const std::string& objectName) override;
     void OnGoldEarned(int32_t kind, const std::string& source, int32_t amount, int32_t total) override;
 
     std::vector<std::string> calls;
-    IOfferwallListener* offerwallListener = nullptr;
     bool giftBoxAvailable = false;
     bool canShowPromobeam = false;
 };

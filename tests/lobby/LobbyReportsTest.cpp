@@ -1,6 +1,6 @@
 // What the lobby tells the analytics and the ads: the screen each switch
 // opens, the shop's source, the incomplete deck, the shop screen the ads
-// open after a video (and its end with the scene), the server's rewarded-video
+// tell of a rewarded video, the server's rewarded-video
 // answer and the video the rewarded-video screen starts.
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include "data/tables/GameParameters.h"
 #include "lobby/LobbyTestWorld.h"
 #include "protocol/messages/responses/RewardedVideoResponse.h"
-#include "shell/AdsHelper.h"
+#include "services/ads/AdsHelper.h"
 #include "shell/AnalyticsHelper.h"
 #include "ui/MessageBox.h"
 
@@ -17,6 +17,7 @@ namespace korvane_lobby_reports_test {
 using namespace lobby_test;
 using KorvaneServer::GameData::AccountData;
 using Strings = std::vector<std::string>;
+using KorvaneCommon::Ads::AdsType;
 
 class RecordingLobbyAnalytics : public IClientAnalytics {
 public:
@@ -28,14 +29,36 @@ public:
     Strings reports;
 };
 
+// An ad provider with a video always loaded, keeping the shows asked.
+class ScriptedAds : public KorvaneCommon::Ads::IAdsProvider {
+public:
+    void Initialize() override {}
+    bool IsAdsShowing() override { return false; }
+    bool IsVideoAvailible(AdsType) override { return true; }
+    void RequestVideo(AdsType) override {}
+    void ShowAdsVideo(AdsType type) override { shows.push_back(type); }
+    void SetListener(KorvaneCommon::Ads::IAdsListener*) override {}
+    std::vector<AdsType> shows;
+};
+
 class LobbyReportsTest : public ::testing::Test {
 protected:
     LobbyReportsTest() {
         HardwareButtonController::ResetForTests();
         account.completedChallengesData.push_back({GameParameters::missionLockChallenge, {}, 0});
         previousAnalytics_ = AnalyticsHelper::SetCurrent(&analytics);
+        AdsHelper::ResetForTests();
+        previousAds_ = AdsHelper::SetProviderFactory([this] {
+            auto made = std::make_unique<ScriptedAds>();
+            ads = made.get();
+            return made;
+        });
     }
-    ~LobbyReportsTest() override { AnalyticsHelper::SetCurrent(previousAnalytics_); }
+    ~LobbyReportsTest() override {
+        AnalyticsHelper::SetCurrent(previousAnalytics_);
+        AdsHelper::SetProviderFactory(std::move(previousAds_));
+        AdsHelper::ResetForTests();
+    }
 
     // The lobby with a shop screen and a rewarded-video screen, started and resting on the main screen.
     void StartWithShop(LobbyWorld& w) {
@@ -54,13 +77,13 @@ protected:
     FixedSessionAccount provider{&account};
     ScopedSessionAccount scopedAccount{provider};
     RecordingLobbyAnalytics analytics;
-    RecordingClientAds ads;
-    ScopedClientAds scopedAds{ads};
+    ScriptedAds* ads = nullptr;
     korv::client::NewShopScreen* shop = nullptr;
     korv::client::AdsScreenUI* adsScreen = nullptr;
 
 private:
     IClientAnalytics* previousAnalytics_ = nullptr;
+    AdsHelper::ProviderFactory previousAds_;
 };
 
 TEST_F(LobbyReportsTest, EachSwitchReportsTheScreenItOpensAndTheShopItsSourceWhenGiven) {
@@ -99,21 +122,17 @@ TEST_F(LobbyReportsTest, TheIncompleteDeckDialogReportsItsArmor) {
 }
 
 TEST_F(LobbyReportsTest, TheAdsKnowTheShopWhileTheLobbyLivesAndHearTheRewardedVideoAnswer) {
-    {
-        LobbyWorld w;
-        StartWithShop(w);
-        ASSERT_EQ(ads.shopScreens.size(), 1u);
-        EXPECT_EQ(ads.shopScreens[0], shop);
-        w.lobby->OnAbstractResponse(std::make_shared<KorvaneServer::Operations::RewardedVideoResponse>(2, 0, std::nullopt));
-        w.lobby->ServeDeferredReplies(0.02f);
-        EXPECT_EQ(ads.rewardedVideoReplies, 1);
-        EXPECT_TRUE(ads.videos.empty());
-        w.lobby->ShowAdsScreen();
-        w.CompleteSwitch();
-        EXPECT_EQ(ads.videos, std::vector<AdsType>{AdsType::REWARD}) << "the rewarded-video screen starts a video";
-    }
-    ASSERT_EQ(ads.shopScreens.size(), 2u);
-    EXPECT_EQ(ads.shopScreens[1], nullptr) << "the lobby's end takes its shop back";
+    LobbyWorld w;
+    StartWithShop(w);
+    ASSERT_NE(ads, nullptr) << "the lobby's start makes the ads";
+    w.lobby->OnAbstractResponse(std::make_shared<KorvaneServer::Operations::RewardedVideoResponse>(2, 0, std::nullopt));
+    w.lobby->ServeDeferredReplies(0.02f);
+    EXPECT_EQ(AdsHelper::Instance()->RewardedVideoCount(), 2);
+    EXPECT_EQ(shop->rewardedVideoAvailability, std::vector<bool>{true}) << "the shop is told a video is there";
+    EXPECT_TRUE(ads->shows.empty());
+    w.lobby->ShowAdsScreen();
+    w.CompleteSwitch();
+    EXPECT_EQ(ads->shows, std::vector<AdsType>{AdsType::REWARD}) << "the rewarded-video screen starts a video";
 }
 
 }  // namespace korvane_lobby_reports_test

@@ -253,7 +253,7 @@ TEST(MainLobbyScreen, AConversationIsReadToItsEndOnceAndANewMissionBringsTheNext
     EXPECT_FALSE(h.speech->gameObject()->activeSelf());
     EXPECT_TRUE(h.ShownTapAreas().empty());
     EXPECT_EQ(h.preferences.GetInt(MainLobbyScreen::CHARACTER_DIALOG_SEEN_KEY), 1);
-    EXPECT_EQ(h.hub.calls, (Strings{"SetOfferwallListener", "DisablePromobeam", "OnLobbyCharacterClick AshCallerTap",
+    EXPECT_EQ(h.hub.calls, (Strings{"DisablePromobeam", "OnLobbyCharacterClick AshCallerTap",
                                                 "OnLobbyCharacterClick AshCallerTap", "OnLobbyCharacterClick AshCallerTap"}));
 
     h.screen->OnActivated();
@@ -412,7 +412,6 @@ TEST(MainLobbyScreen, TheBattlePassButtonWaitsForItsData) {
 TEST(MainLobbyScreen, OfferWallRewardsAskForCashAndOnlyAFiveSlotReplyIsCredited) {
     HubWorld h;
     h.Show();
-    EXPECT_EQ(h.hub.offerwallListener, h.screen);
     struct Case {
         int32_t index;
         std::vector<int32_t> asked;
