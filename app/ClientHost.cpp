@@ -37,6 +37,10 @@
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/ServerRequest.h"
 #include "protocol/session/TransportPeer.h"
+#include "services/ads/AdsHelper.h"
+#include "services/ads/FakeAdsProvider.h"
+#include "services/ads/LocalAdNetwork.h"
+#include "services/ads/LocalOfferwall.h"
 #include "shell/AssetsLoader.h"
 #include "shell/BundlesData.h"
 #include "shell/ClientProjectSettings.h"
@@ -116,6 +120,9 @@ struct ClientHost::SavedSettings {
     IClientAnalytics* analytics = nullptr;
     IShellAnalytics* shellAnalytics = nullptr;
     IBackKeyScreens* backKeyScreens = nullptr;
+    KorvaneCommon::Ads::LocalAdNetwork::Fill adsFill = KorvaneCommon::Ads::LocalAdNetwork::Process().GetFill();
+    KorvaneCommon::Ads::LocalOfferwall::Balances offerwall = KorvaneCommon::Ads::LocalOfferwall::Process().GetBalances();
+    std::optional<AdsHelper::ProviderFactory> adsFactory;
 
     void Restore() {
         Constants::IS_OFFLINE_BUILD = offlineBuild;
@@ -130,6 +137,9 @@ struct ClientHost::SavedSettings {
         AnalyticsHelper::SetCurrent(analytics);
         ShellAnalytics::SetCurrent(shellAnalytics);
         HardwareButtonController::SetScreens(backKeyScreens);
+        KorvaneCommon::Ads::LocalAdNetwork::Process().SetFill(adsFill);
+        KorvaneCommon::Ads::LocalOfferwall::Process().SetBalances(offerwall);
+        if (adsFactory) AdsHelper::SetProviderFactory(std::move(*adsFactory));
     }
 };
 
@@ -275,6 +285,14 @@ void ClientHost::ApplySettings() {
         AssetsLoader::SetAssetBundlesURLS({options_.bundles.front(), options_.bundles.back()});
     else if (offlineBuild)
         UseBuiltBundles();
+    if (options_.ads == "fake") {
+        saved_->adsFactory = AdsHelper::SetProviderFactory([] { return std::make_unique<KorvaneCommon::Ads::FakeAdsProvider>(); });
+    } else if (options_.ads) {
+        KorvaneCommon::Ads::LocalAdNetwork::Process().SetFill(*KorvaneCommon::Ads::LocalAdNetwork::FillOfName(*options_.ads));
+    }
+    if (options_.offerwall)
+        KorvaneCommon::Ads::LocalOfferwall::Process().SetBalances(
+            *KorvaneCommon::Ads::LocalOfferwall::BalancesOfOption(*options_.offerwall));
     if (options_.language) {
         const std::string name = *options_.language;
         saved_->language = LocalizationUtils::SetSystemLanguageProvider([name] { return name; });

@@ -35,6 +35,7 @@
 #include "lobby/ShopTimers.h"
 #include "lobby/SkullsSurvivalTypes.h"
 #include "lobby/VexitesShop.h"
+#include "services/ads/OfferwallHelper.h"
 #include "lobby/TimedNotice.h"
 #include "lobby/SwitchableScreen.h"
 
@@ -61,6 +62,7 @@ void LobbyTypes::Register() {
     korv::client::ShowHideBackgroundFade::RegisterType();
     korv::client::DailyRewardsListUI::RegisterType();
     PendingRewardsManager::RegisterType();
+    OfferwallHelper::RegisterType();
     ::UITimer::RegisterType();
     ShopSaleLeftTime::RegisterType();
     VexitesShop::RegisterType();
