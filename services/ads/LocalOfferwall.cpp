@@ -1,5 +1,6 @@
 #include "services/ads/LocalOfferwall.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 #include <vector>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ class AdsHelperTest : public ::testing::Test {
 protected:
     AdsHelperTest() {
         AdsHelper::ResetForTests();
+        GameParametersStr::advUnallowedCountries.clear();
         AdsHelper::_lastTimeInterstitialShown = 0;
         korv::AdsService::_winsAfterInterstitial = 0;
         ServerRequest::ResetForTests();
@@ -233,8 +235,9 @@ TEST_F(AdsHelperTest, TheInterstitialGateAsksForTheChallengeNoPaymentsAndTheInte
         provider->interstitialReady = c.loaded;
         provider->requests.clear();
         EXPECT_EQ(ads->CanShowInterstitial(), c.shown);
-        if (c.challenge && c.payments <= c.showForPayed)
+        if (c.challenge && c.payments <= c.showForPayed) {
             EXPECT_EQ(provider->requests.size(), c.loaded ? 0u : 1u) << "the gate loads one ahead";
+        }
     }
     // An interval of 0 lets one through at every exit.
     GameParameters::interstitialIntervalSec = 0;
@@ -313,6 +316,8 @@ TEST(MediationAdsProvider, TurnsTheSdksEventsIntoShowResults) {
     provider.SetListener(&listener);
     provider.Initialize();
     sdk.initialized.Invoke();
+    EXPECT_EQ(std::count(sdk.calls.begin(), sdk.calls.end(), "load interstitial"), 1) << "the interstitial loads ahead";
+    EXPECT_EQ(std::count(sdk.calls.begin(), sdk.calls.end(), "load reward"), 0) << "the rewarded one waits for the count";
 
     struct Case {
         const char* name;
