@@ -113,7 +113,6 @@ void OfferwallHelper::OnRequestSuccess(const IOfferwallPlacement* placement) {
         return;
     }
     if (placement->Name() != OFFERWALL_PLACEMENT_NAME) return;
-    // The analytics facade reports the opening (Offerwall_Open) once it exists.
     if (_offerwallPlacement && _offerwallPlacement.get() == placement) _offerwallPlacement->ShowContent();
 }
 
