@@ -41,10 +41,11 @@ protected:
         return helper;
     }
 
-    shell_test::ShellWorld shell;
+    // The wall and the listener outlive the world, whose helper leaves them as it goes.
     LocalOfferwall wall;
     ScopedOfferwallSdk scoped{wall};
     RecordingListener listener;
+    shell_test::ShellWorld shell;
 };
 
 TEST_F(OfferwallHelperTest, APositiveBalanceIsSpentWholeAndPaidToItsCurrencysSlot) {
