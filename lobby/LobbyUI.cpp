@@ -25,7 +25,7 @@
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ServerRequest.h"
 #include "services/ads/AdsHelper.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/CooldownManager.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/UtilitesScene.h"
@@ -240,7 +240,8 @@ void LobbyUI::ActivateScreen(SwitchableScreen* screen, bool isActivatingPrevious
     if (current) current->BeginDeactivation();
     UIUtils::SetActive(_backgroundFade.get(), true);
     if (current) current->OnFadeOutStarted();
-    if (screen) AnalyticsHelper::OnOpenLobbyScreen(screen->gameObject()->name());
+    AnalyticsHelper* analytics = AnalyticsHelper::Instance();
+    if (screen && analytics) analytics->OnOpenLobbyScreen(screen->gameObject()->name());
 }
 
 void LobbyUI::OnFadeFinished() {

@@ -40,11 +40,3 @@ void RecordingLobbyHubServices::InitPromobeam(int32_t gameId, int32_t providerId
     calls.push_back("InitPromobeam " + std::to_string(gameId) + " " + std::to_string(providerId));
 }
 
-void RecordingLobbyHubServices::OnLobbyCharacterClick(const std::string& objectName) {
-    calls.push_back("OnLobbyCharacterClick " + objectName);
-}
-
-void RecordingLobbyHubServices::OnGoldEarned(int32_t kind, const std::string& source, int32_t amount, int32_t total) {
-    calls.push_back("OnGoldEarned " + std::to_string(kind) + " " + source + " " + std::to_string(amount) + " " +
-                    std::to_string(total));
-}
