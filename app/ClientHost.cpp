@@ -42,6 +42,7 @@
 #include "services/ads/FakeAdsProvider.h"
 #include "services/ads/LocalAdNetwork.h"
 #include "services/ads/LocalOfferwall.h"
+#include "services/crosspromo/PromobeamInstance.h"
 #include "shell/AssetsLoader.h"
 #include "shell/BundlesData.h"
 #include "shell/ClientProjectSettings.h"
@@ -123,6 +124,7 @@ struct ClientHost::SavedSettings {
     KorvaneCommon::Ads::LocalAdNetwork::Fill adsFill = KorvaneCommon::Ads::LocalAdNetwork::Process().GetFill();
     KorvaneCommon::Ads::LocalOfferwall::Balances offerwall = KorvaneCommon::Ads::LocalOfferwall::Process().GetBalances();
     std::optional<AdsHelper::ProviderFactory> adsFactory;
+    std::optional<std::string> crosspromo = PromobeamInstance::Server();
     std::shared_ptr<korv::IDeviceInfoProvider> deviceInfo;
     bool deviceInfoSet = false;
 
@@ -141,6 +143,7 @@ struct ClientHost::SavedSettings {
         KorvaneCommon::Ads::LocalAdNetwork::Process().SetFill(adsFill);
         KorvaneCommon::Ads::LocalOfferwall::Process().SetBalances(offerwall);
         if (adsFactory) AdsHelper::SetProviderFactory(std::move(*adsFactory));
+        PromobeamInstance::SetServer(crosspromo);
         if (deviceInfoSet) korv::DeviceInfo::SetProvider(deviceInfo);
     }
 };
@@ -297,6 +300,7 @@ void ClientHost::ApplySettings() {
     } else if (options_.ads) {
         KorvaneCommon::Ads::LocalAdNetwork::Process().SetFill(*KorvaneCommon::Ads::LocalAdNetwork::FillOfName(*options_.ads));
     }
+    PromobeamInstance::SetServer(options_.crosspromo);
     if (options_.offerwall)
         KorvaneCommon::Ads::LocalOfferwall::Process().SetBalances(
             *KorvaneCommon::Ads::LocalOfferwall::BalancesOfOption(*options_.offerwall));

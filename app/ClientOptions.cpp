@@ -168,6 +168,15 @@ bool ParseOfferwall(ClientOptions& o, const std::string& v, std::string& error) 
     return true;
 }
 
+bool ParseCrosspromo(ClientOptions& o, const std::string& v, std::string& error) {
+    if (!v.starts_with("http://") && !v.starts_with("https://")) {
+        error = "--crosspromo: \"" + v + "\" is not an http:// or https:// address";
+        return false;
+    }
+    o.crosspromo = v.ends_with("/") ? v.substr(0, v.size() - 1) : v;
+    return true;
+}
+
 bool ParseScreenshotAt(ClientOptions& o, const std::string& v, std::string& error) {
     const size_t colon = v.find(':');
     long long frame = 0;
@@ -237,6 +246,10 @@ const std::vector<OptionRow>& Rows() {
          "how the local ad network's ads end (default fail: none loads); fake: every ad ends at once as watched",
          ParseAds},
         {"--offerwall", "NAME=N[,NAME=N]", "the local offer wall's currency balances (default: none)", ParseOfferwall},
+        {"--crosspromo", "URL",
+         "the cross-promotion server whose banners the lobby shows to players who never paid (default: none, no "
+         "banner is asked)",
+         ParseCrosspromo},
         {"--screenshot-at", "N:FILE", "write frame N as PNG (repeatable)", ParseScreenshotAt},
     };
     return rows;

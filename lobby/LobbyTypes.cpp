@@ -36,6 +36,7 @@
 #include "lobby/SkullsSurvivalTypes.h"
 #include "lobby/VexitesShop.h"
 #include "services/ads/OfferwallHelper.h"
+#include "services/crosspromo/Promobeam.h"
 #include "lobby/TimedNotice.h"
 #include "lobby/SwitchableScreen.h"
 
@@ -63,6 +64,7 @@ void LobbyTypes::Register() {
     korv::client::DailyRewardsListUI::RegisterType();
     PendingRewardsManager::RegisterType();
     OfferwallHelper::RegisterType();
+    Promobeam::RegisterType();
     ::UITimer::RegisterType();
     ShopSaleLeftTime::RegisterType();
     VexitesShop::RegisterType();

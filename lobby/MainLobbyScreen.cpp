@@ -26,7 +26,9 @@
 #include "protocol/messages/responses/AddCashResponse.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/ads/AdsHelper.h"
 #include "services/ads/OfferwallHelper.h"
+#include "services/crosspromo/Promobeam.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/LobbyLogic.h"
@@ -171,19 +173,19 @@ void MainLobbyScreen::OnActivated() {
     PrepareScene(GetScreenBackground());
     TryToShowBoosterCounter();
     if (korv::client::LobbyUI::IsExists()) korv::client::LobbyUI::Instance()->TryShowOffers();
-    ILobbyHubServices& hub = LobbyHubServices::Current();
-    if (hub.CanShowPromobeam())
-        hub.InitPromobeam(_promobeamGameId, _promobeamProviderId);
+    AdsHelper* ads = AdsHelper::Instance();
+    if (ads && ads->CanShowPromobeam())
+        Promobeam::Init(_promobeamGameId, _promobeamProviderId);
     else
-        hub.DisablePromobeam();
+        Promobeam::Disable();
     // A running wait starts again: the button hides until the data is there.
     if (GameObject* button = _battlePassButton.get()) button->SetActive(false);
     _waitingForBattlePass = true;
     SetUpBattlePassOnceItsDataIsThere();
 }
 
-void MainLobbyScreen::OnFadeInFinished() { LobbyHubServices::Current().EnablePromobeam(); }
-void MainLobbyScreen::OnFadeOutStarted() { LobbyHubServices::Current().DisablePromobeam(); }
+void MainLobbyScreen::OnFadeInFinished() { Promobeam::Enable(); }
+void MainLobbyScreen::OnFadeOutStarted() { Promobeam::Disable(); }
 
 // Checked on the showing and every frame after it while the screen is shown.
 void MainLobbyScreen::SetUpBattlePassOnceItsDataIsThere() {

@@ -20,6 +20,7 @@
 #include "protocol/messages/responses/RewardedVideoResponse.h"
 #include "protocol/session/ServerRequest.h"
 #include "services/ads/MediationAdsProvider.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/CreditsUtil.h"
 #include "ui/MessageBox.h"
@@ -226,6 +227,7 @@ void AdsHelper::ShowRewardedReward(const std::vector<int32_t>& cash) {
         Log::Error("AdsHelper: the rewarded video's cash is not a cash array: " + std::string(e.what()));
         return;
     }
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnRewardedVideoShown(cash[0]);
     if (KorvaneCommon::UI::RewardsScreenUI* screen = KorvaneCommon::UI::RewardsScreenUI::Instance()) {
         GameUtilsAccount::CashAndCardsReward reward;
         reward.cash = cash;

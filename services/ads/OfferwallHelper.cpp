@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/TextCompare.h"
 #include "engine/ComponentType.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 using KorvaneCommon::Ads::IOfferwallSdk;
 using KorvaneCommon::Ads::OfferwallSdk;
@@ -113,7 +114,9 @@ void OfferwallHelper::OnRequestSuccess(const IOfferwallPlacement* placement) {
         return;
     }
     if (placement->Name() != OFFERWALL_PLACEMENT_NAME) return;
-    if (_offerwallPlacement && _offerwallPlacement.get() == placement) _offerwallPlacement->ShowContent();
+    if (!_offerwallPlacement || _offerwallPlacement.get() != placement) return;
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnOfferwallOpen();
+    _offerwallPlacement->ShowContent();
 }
 
 void OfferwallHelper::OnBalance(const std::string& currency, int32_t balance) {

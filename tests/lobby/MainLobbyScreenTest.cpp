@@ -257,7 +257,7 @@ TEST(MainLobbyScreen, AConversationIsReadToItsEndOnceAndANewMissionBringsTheNext
     EXPECT_FALSE(h.speech->gameObject()->activeSelf());
     EXPECT_TRUE(h.ShownTapAreas().empty());
     EXPECT_EQ(h.preferences.GetInt(MainLobbyScreen::CHARACTER_DIALOG_SEEN_KEY), 1);
-    EXPECT_EQ(h.hub.calls, (Strings{"DisablePromobeam"}));
+    EXPECT_TRUE(h.hub.calls.empty());
     // Each tap is a character click for both product-analytics wrappers.
     Strings clicks;
     for (const auto& event : analytics.Calls("progress", "event"))

@@ -28,6 +28,7 @@
 #include "services/ads/AdsHelper.h"
 #include "services/ads/FakeAdsProvider.h"
 #include "services/ads/MediationAdsProvider.h"
+#include "services/FacadeEvents.h"
 #include "shell/ShellWorld.h"
 #include "support/FakePeer.h"
 #include "support/OnlineSession.h"
@@ -156,11 +157,13 @@ TEST_F(AdsHelperTest, AFinishedOrFailedVideoTellsTheServerAndASkippedOneDoesNot)
     EXPECT_FALSE(ads->WantToShowVideo());
 }
 
-TEST_F(AdsHelperTest, AWatchedVideosCashIsAddedAndShownInTheMessageWithoutARewardsScreen) {
+TEST_F(AdsHelperTest, AWatchedVideosCashIsAddedReportedAndShownInTheMessageWithoutARewardsScreen) {
+    analytics_test::FacadeRecorder analytics;
     const RewardedVideoResponse answer1(2, 0, std::vector<int32_t>{50, 0, 0, 0, 0});
     ads->OnReceiveRewardedVideoResponse(&answer1);
     EXPECT_EQ(ads->RewardedVideoCount(), 2);
     EXPECT_EQ(account.cash[0], 150);
+    EXPECT_EQ(analytics.EventTexts("progress"), std::vector<std::string>{"Rewarded_video_watch {item=50}"});
     ASSERT_TRUE(dialogs.box->gameObject()->activeSelf());
     EXPECT_EQ(dialogs.box->_textLabel->text().rfind("Your reward: ", 0), 0u) << dialogs.box->_textLabel->text();
     EXPECT_EQ(dialogs.box->_middleButtonText->text(), "More");
@@ -170,6 +173,7 @@ TEST_F(AdsHelperTest, AWatchedVideosCashIsAddedAndShownInTheMessageWithoutARewar
     ads->OnReceiveRewardedVideoResponse(&answer2);
     EXPECT_EQ(ads->RewardedVideoCount(), 0);
     EXPECT_EQ(account.cash[0], 150) << "a state answer pays nothing";
+    EXPECT_EQ(analytics.Events("progress").size(), 1u) << "nor reports a video";
     EXPECT_FALSE(dialogs.box->gameObject()->activeSelf());
     EXPECT_FALSE(ads->IsVideoAvailable(AdsType::REWARD)) << "no video left";
 }

@@ -1,6 +1,6 @@
 // The offer wall's wrapper on the local wall: a positive balance spent and
 // paid to its currency's slot, nothing else paid, the balance asked when
-// enabled, the content shown as a native dialog; the wall's option.
+// enabled, the content shown as a native dialog and its opening reported; the wall's option.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/platform/NativeDialogs.h"
 #include "services/ads/LocalOfferwall.h"
+#include "services/FacadeEvents.h"
 #include "services/ads/OfferwallHelper.h"
 #include "shell/ShellWorld.h"
 
@@ -85,10 +86,12 @@ TEST_F(OfferwallHelperTest, EnabledWhileConnectedItAsksTheBalanceAtOnceAndStopsL
     EXPECT_EQ(listener.paid, (Paid{{4, 4}}));
 }
 
-TEST_F(OfferwallHelperTest, ShowingTheWallOpensItsContentAsANativeDialog) {
+TEST_F(OfferwallHelperTest, ShowingTheWallReportsItsOpeningAndOpensItsContentAsANativeDialog) {
+    analytics_test::FacadeRecorder analytics;
     wall.SetBalances({{"gold", 0}});
     OfferwallHelper* helper = Make();
     helper->ShowOfferwall();
+    EXPECT_EQ(analytics.Events("progress"), std::vector<std::string>{"Offerwall_Open"});
     const auto& open = korv::engine::NativeDialogs::openDialogs();
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0].title, "Offer wall");
