@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ComponentType.h"
+#include "engine/FieldCodecList.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/SystemInfo.h"
 
@@ -15,7 +16,7 @@ void LocalizeParams::RegisterType() {
 }
 
 std::string LocalizeParams::Localize(const std::string& id) const {
-    return Localize(id, korv::engine::DeviceLanguageName(korv::engine::SystemInfo::systemLanguage()));
+    return Localize(id, korv::engine::DeviceLanguageName(korv::engine::ApplicationInfo::systemLanguage()));
 }
 
 std::string LocalizeParams::Localize(const std::string& id, const std::string& languageName) const {

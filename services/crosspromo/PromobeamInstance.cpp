@@ -73,7 +73,7 @@ void PromobeamInstance::Awake() {
     deviceID = UtilitesPlatform::GetDeviceUniqueIdentifier();
     const std::optional<std::string>& server = Server();
     if (!server) {
-        Log::Info("Promobeam: no cross-promotion server set (--crosspromo URL); no banner list is asked");
+        Log::Debug("Promobeam: no cross-promotion server set (--crosspromo URL); no banner list is asked");
         return;
     }
     jsonURL = *server + "/external/api/crosspromo/get?game_id=" + gameID + "&provider_id=" + providerID +
