@@ -74,6 +74,7 @@ void Promobeam::Show() {
     view->animation->gameObject()->SetActive(true);
     if (view->Border) view->Border->SetActive(true);
     inst->bannerNumCurrent = n;
+    view->_shows += 1;
     view->StartCoroutine(view->Animate(n));
     inst->bannerNum = n + 1;
 }
@@ -141,14 +142,15 @@ engine::Routine Promobeam::Animate(int32_t k) {
     const int32_t loops = inst->animationParams[k]->loops;
     const float delay = inst->animationParams[k]->speed / 100.0f;
     const int32_t c = inst->bannerNumCurrent;
+    const int32_t show = _shows;
     int32_t frame = 0;
     int32_t loop = -1;
     while (true) {
         inst = PromobeamInstance::instance.get();
-        if (!inst || loop >= loops || inst->bannerNumCurrent != c) co_return;
+        if (!inst || loop >= loops || inst->bannerNumCurrent != c || _shows != show) co_return;
         co_await engine::WaitForSeconds{delay};
         inst = PromobeamInstance::instance.get();
-        if (!inst || inst->bannerNumCurrent != c || !animation) co_return;
+        if (!inst || inst->bannerNumCurrent != c || _shows != show || !animation) co_return;
         const auto& frames = inst->bannersFrames[k];
         animation->overrideSprite = frames[static_cast<size_t>(frame)].get();
         frame += 1;

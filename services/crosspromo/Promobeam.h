@@ -53,4 +53,7 @@ private:
     korv::engine::Routine Animate(int32_t k);
     void MakeBanner();
     korv::ListenerId _sceneLoaded;
+    // Counts the shows: an animation ends with the show that started it, even
+    // when its banner is hidden and shown again within one of its frames.
+    int32_t _shows = 0;
 };
