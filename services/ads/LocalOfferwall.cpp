@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/platform/NativeDialogs.h"
 
 namespace KorvaneCommon::Ads {
@@ -13,6 +16,15 @@ namespace KorvaneCommon::Ads {
 namespace {
 
 IOfferwallSdk* g_currentSdk = nullptr;
+
+// The wall's object: it tells the balances that came due on every frame.
+class LocalOfferwallDriver : public korv::engine::Behaviour {
+public:
+    LocalOfferwall* wall = nullptr;
+    void Update() override {
+        if (wall) wall->Update();
+    }
+};
 
 class LocalPlacement : public IOfferwallPlacement {
 public:
@@ -83,11 +95,39 @@ std::unique_ptr<IOfferwallPlacement> LocalOfferwall::CreatePlacement(const std::
     return std::make_unique<LocalPlacement>(*this, name);
 }
 
+LocalOfferwall::~LocalOfferwall() {
+    if (korv::engine::GameObject* driver = _driver.get())
+        if (auto* d = driver->GetComponent<LocalOfferwallDriver>()) d->wall = nullptr;
+}
+
 void LocalOfferwall::GetBalance() {
     if (!_connected) {
         balanceFailure.Invoke("not connected");
         return;
     }
+    korv::engine::World* world = korv::engine::World::CurrentOrNull();
+    if (!world) {
+        TellBalances();
+        return;
+    }
+    _balanceDue.push_back(korv::engine::Time::realtimeSinceStartup() + BALANCE_SECONDS);
+    if (_driver.get()) return;
+    korv::engine::GameObject* driver = world->CreateGameObject("~LocalOfferwall");
+    world->DontDestroyOnLoad(driver);
+    driver->AddComponent<LocalOfferwallDriver>()->wall = this;
+    _driver = korv::engine::Ref<korv::engine::GameObject>(driver);
+}
+
+void LocalOfferwall::Update() {
+    const float now = korv::engine::Time::realtimeSinceStartup();
+    size_t due = 0;
+    while (due < _balanceDue.size() && _balanceDue[due] <= now) ++due;
+    if (due == 0) return;
+    _balanceDue.erase(_balanceDue.begin(), _balanceDue.begin() + static_cast<std::ptrdiff_t>(due));
+    for (size_t i = 0; i < due; ++i) TellBalances();
+}
+
+void LocalOfferwall::TellBalances() {
     // A handler may spend while the balances are told.
     const Balances told = _balances;
     for (const auto& [currency, balance] : told) balanceAnswer.Invoke(currency, balance);

@@ -42,6 +42,11 @@ protected:
         return helper;
     }
 
+    // Frames until the wall's balance answers have come.
+    void Answered() {
+        for (int frame = 0; frame < 11; ++frame) shell.world.Step(0.1f);
+    }
+
     // The wall and the listener outlive the world, whose helper leaves them as it goes.
     LocalOfferwall wall;
     ScopedOfferwallSdk scoped{wall};
@@ -53,6 +58,8 @@ TEST_F(OfferwallHelperTest, APositiveBalanceIsSpentWholeAndPaidToItsCurrencysSlo
     wall.SetBalances({{"Gold", 25}, {"credits", 0}, {"tickets", 3}});
     Make();
     EXPECT_TRUE(wall.IsConnected()) << "enabling connects the wall";
+    EXPECT_TRUE(listener.paid.empty()) << "the balance answers a second later";
+    Answered();
     EXPECT_EQ(listener.paid, (Paid{{25, 4}, {3, 0}})) << "gold to slot 4; a name it does not know pays credits";
     EXPECT_EQ(wall.GetBalances(), (LocalOfferwall::Balances{{"Gold", 0}, {"credits", 0}, {"tickets", 0}}));
 }
@@ -65,6 +72,7 @@ TEST_F(OfferwallHelperTest, NothingIsPaidForNoBalanceANegativeOneOrWithoutAListe
     helper->SetListener(nullptr);
     wall.SetBalances({{"gold", 25}});
     wall.GetBalance();
+    Answered();
     EXPECT_EQ(wall.GetBalances().at("gold"), 25) << "nothing spent without a listener";
 }
 
@@ -81,8 +89,10 @@ TEST_F(OfferwallHelperTest, EnabledWhileConnectedItAsksTheBalanceAtOnceAndStopsL
     helper->gameObject()->SetActive(false);
     wall.SetBalances({{"gold", 4}});
     wall.GetBalance();
+    Answered();
     EXPECT_TRUE(listener.paid.empty());
     helper->gameObject()->SetActive(true);
+    Answered();
     EXPECT_EQ(listener.paid, (Paid{{4, 4}}));
 }
 
