@@ -130,7 +130,7 @@ void UrlFileCache::LoadImage(const std::string& url, Options options, Parameters
         if (bytes) {
             try {
                 auto image = std::make_shared<Texture2D>();
-                image->LoadImage(std::vector<uint8_t>(bytes->begin(), bytes->end()));
+                image->LoadImage(*bytes);
                 image->name = url;
                 result.image = std::move(image);
             } catch (const std::exception& e) {

@@ -25,7 +25,8 @@ TEST(ClientOptionsTest, TakesEveryOptionsValue) {
                     "800x600", "--dt", "0.02", "--pace", "on", "--resources", "/r", "--data", "/d", "--server",
                     "127.0.0.1:5055", "--ca", "ca.pem", "--bundles", "http://127.0.0.1:8000/b,file:///tmp/b",
                     "--first-scene", "BundlesLoaderScene", "--memory", "512", "--language", "German",
-                    "--audio-out", "out/m1.wav", "--ads", "fail-show", "--offerwall", "credits=25,gold=3"});
+                    "--audio-out", "out/m1.wav", "--ads", "fail-show", "--offerwall", "credits=25,gold=3",
+                    "--crosspromo", "http://127.0.0.1:9000/"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 3000);
@@ -46,6 +47,7 @@ TEST(ClientOptionsTest, TakesEveryOptionsValue) {
     EXPECT_EQ(o->audioOut, "out/m1.wav");
     EXPECT_EQ(o->ads, "fail-show");
     EXPECT_EQ(o->offerwall, "credits=25,gold=3");
+    EXPECT_EQ(o->crosspromo, "http://127.0.0.1:9000") << "without its final slash";
     EXPECT_FALSE(o->offline);
 }
 
@@ -130,6 +132,7 @@ TEST(ClientOptionsTest, RefusesBadArgumentsNamingTheFault) {
         {{"--language", "Elvish"}, "--language: \"Elvish\" is not a language name"},
         {{"--ads", "always"}, "--ads: \"always\" is not fill, skip, fail, fail-show or fake"},
         {{"--offerwall", "credits=-1"}, "--offerwall: \"credits=-1\" is not NAME=N[,NAME=N]"},
+        {{"--crosspromo", "file:///tmp/banners"}, "--crosspromo: \"file:///tmp/banners\" is not an http:// or https:// address"},
         {{"--until-scene", ""}, "--until-scene: an empty value"},
         {{"--audio-out"}, "--audio-out needs a value (FILE.wav)"},
         {{"--audio-out", "m1.mp3"}, "--audio-out: \"m1.mp3\" is not a file name ending in .wav"},
@@ -173,7 +176,7 @@ TEST(ClientOptionsTest, UsageNamesEveryOption) {
                              "--dt S", "--pace on|off", "--resources DIR", "--data DIR", "--server HOST:PORT",
                              "--ca FILE", "--bundles URL[,URL]", "--offline", "--first-scene NAME", "--memory MB",
                              "--language NAME", "--audio-out FILE.wav", "--autoplay", "--seed N", "--screenshot-at N:FILE",
-                             "--ads fill|skip|fail|fail-show|fake", "--offerwall NAME=N[,NAME=N]"})
+                             "--ads fill|skip|fail|fail-show|fake", "--offerwall NAME=N[,NAME=N]", "--crosspromo URL"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

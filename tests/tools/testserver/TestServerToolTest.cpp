@@ -38,13 +38,15 @@ constexpr auto kDeadline = 5s;
 
 TEST(ServerOptionsTest, ParsesEveryOptionAndNamesTheFaults) {
     std::string error;
-    auto options = ParseServerOptions({"--port", "4100", "--ca", "ca.pem", "--data", "d/Export", "--accounts", "acc"},
+    auto options = ParseServerOptions({"--port", "4100", "--ca", "ca.pem", "--data", "d/Export", "--accounts", "acc",
+                                       "--crosspromo", "banners"},
                                       "def", error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->port, 4100);
     EXPECT_EQ(options->caFile, "ca.pem");
     EXPECT_EQ(options->dataDir, "d/Export");
     EXPECT_EQ(options->accountsDir, "acc");
+    EXPECT_EQ(options->crosspromoDir, "banners");
     EXPECT_EQ(options->seed, 1);
     options = ParseServerOptions({"--seed", "-42"}, "def", error);
     ASSERT_TRUE(options) << error;
