@@ -38,7 +38,6 @@ void Promobeam::RegisterType() {
     engine::ComponentTypes::Register<Promobeam>("Promobeam")
         .Field("Border", &Promobeam::Border)
         .Field("BannerTemplate", &Promobeam::BannerTemplate)
-        .Field("PrefabConfirmationWindow", &Promobeam::PrefabConfirmationWindow)
         .Field("ShowConfirmation", &Promobeam::ShowConfirmation)
         .Field("localizeParams", &Promobeam::localizeParams)
         .Message("OnBannerClick", &Promobeam::OnBannerClick);

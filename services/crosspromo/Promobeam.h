@@ -28,7 +28,6 @@ public:
     korv::engine::Ref<korv::engine::GameObject> Border;
     korv::engine::Ref<korv::engine::Image> BannerTemplate;
     korv::engine::Ref<korv::engine::Image> animation;
-    korv::engine::Ref<korv::engine::GameObject> PrefabConfirmationWindow;  // not used
     bool ShowConfirmation = true;
     korv::engine::Ref<LocalizeParams> localizeParams;
 

@@ -153,7 +153,9 @@ TEST_F(PromobeamTest, TheFifthShowOfABannerPostsItsImpressionsAndEveryShowAfterU
     EXPECT_EQ(view->animation->gameObject()->name(), "Banner");
     EXPECT_TRUE(view->animation->gameObject()->activeSelf());
     EXPECT_EQ(inst->bannerNumCurrent, 0);
-    for (int show = 2; show <= 6; ++show) NextShow();
+    for (int show = 2; show <= 5; ++show) NextShow();
+    ASSERT_TRUE(RunUntil([&] { return server.Bodies(STATS).size() == 1; }));
+    NextShow();
     ASSERT_TRUE(RunUntil([&] { return server.Bodies(STATS).size() == 2; }));
     const std::string tail = "&device_id=" + inst->deviceID;
     EXPECT_EQ(server.Bodies(STATS), (Strings{"banner_id=10&game_id=274&impressions=5" + tail,
