@@ -35,10 +35,10 @@
 #include "lobby/ShopTimers.h"
 #include "lobby/SkullsSurvivalTypes.h"
 #include "lobby/VexitesShop.h"
-#include "services/ads/OfferwallHelper.h"
-#include "services/crosspromo/Promobeam.h"
 #include "lobby/TimedNotice.h"
 #include "lobby/SwitchableScreen.h"
+#include "services/ads/OfferwallHelper.h"
+#include "services/crosspromo/Promobeam.h"
 
 void LobbyTypes::Register() {
     static bool done = false;
