@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <list>
 #include <span>
+#include <vector>
 
 #include "core/Files.h"
 #include "core/Log.h"
@@ -18,11 +19,13 @@ namespace fs = std::filesystem;
 
 using BytesDone = std::function<void(std::optional<Bytes>, std::string error, bool fromCache)>;
 
-// The downloads under way, and the one that just ended (its request is still
-// raising its event when its answer runs).
+// The downloads under way, and those that ended: a request is still raising
+// its event while its answer runs (and the answer may start other loads), so
+// the ended ones go only when the next answer starts outside every answer.
 struct Downloads {
     std::list<std::unique_ptr<WebRequest>> running;
-    std::unique_ptr<WebRequest> ended;
+    std::vector<std::unique_ptr<WebRequest>> ended;
+    int answering = 0;
 };
 
 Downloads& S() {
@@ -66,29 +69,27 @@ void LoadBytes(const std::string& url, const UrlFileCache::Options& options, Byt
             return;
         }
     }
-    S().ended.reset();
     S().running.push_back(WebRequest::Get(url));
     WebRequest* request = S().running.back().get();
     request->completed.Add([url, options, done = std::move(done)](WebRequest& r) {
         Downloads& downloads = S();
+        if (downloads.answering == 0) downloads.ended.clear();
         for (auto it = downloads.running.begin(); it != downloads.running.end(); ++it) {
             if (it->get() != &r) continue;
-            downloads.ended = std::move(*it);
+            downloads.ended.push_back(std::move(*it));
             downloads.running.erase(it);
             break;
         }
+        ++downloads.answering;
         if (r.error().empty()) {
             if (options.keepOnDisk || options.saveData) Store(url, r.body());
             done(r.body(), "", false);
-            return;
+        } else if (std::optional<Bytes> stored = options.cacheAsBackup || options.useCache ? Stored(url, options) : std::nullopt) {
+            done(std::move(stored), "", true);
+        } else {
+            done(std::nullopt, r.error(), false);
         }
-        if (options.cacheAsBackup || options.useCache) {
-            if (std::optional<Bytes> stored = Stored(url, options)) {
-                done(std::move(stored), "", true);
-                return;
-            }
-        }
-        done(std::nullopt, r.error(), false);
+        --downloads.answering;
     });
     request->Send();
 }
@@ -143,7 +144,7 @@ void UrlFileCache::LoadImage(const std::string& url, Options options, Parameters
 
 void UrlFileCache::ResetForTests() {
     S().running.clear();
-    S().ended.reset();
+    S().ended.clear();
 }
 
 }  // namespace korv::engine
