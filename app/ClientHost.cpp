@@ -39,6 +39,11 @@
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/ServerRequest.h"
 #include "protocol/session/TransportPeer.h"
+#include "services/ads/AdsHelper.h"
+#include "services/ads/FakeAdsProvider.h"
+#include "services/ads/LocalAdNetwork.h"
+#include "services/ads/LocalOfferwall.h"
+#include "services/crosspromo/PromobeamInstance.h"
 #include "shell/AssetsLoader.h"
 #include "shell/BundlesData.h"
 #include "shell/ClientProjectSettings.h"
@@ -118,6 +123,10 @@ struct ClientHost::SavedSettings {
     IAnalyticsService* analytics = nullptr;
     engine::IStoreProvider* storeProvider = engine::Store::Provider();
     IBackKeyScreens* backKeyScreens = nullptr;
+    KorvaneCommon::Ads::LocalAdNetwork::Fill adsFill = KorvaneCommon::Ads::LocalAdNetwork::Process().GetFill();
+    KorvaneCommon::Ads::LocalOfferwall::Balances offerwall = KorvaneCommon::Ads::LocalOfferwall::Process().GetBalances();
+    std::optional<AdsHelper::ProviderFactory> adsFactory;
+    std::optional<std::string> crosspromo = PromobeamInstance::Server();
     std::shared_ptr<korv::IDeviceInfoProvider> deviceInfo;
     bool deviceInfoSet = false;
 
@@ -134,6 +143,10 @@ struct ClientHost::SavedSettings {
         AnalyticsService::SetCurrent(analytics);
         engine::Store::SetProvider(storeProvider);
         HardwareButtonController::SetScreens(backKeyScreens);
+        KorvaneCommon::Ads::LocalAdNetwork::Process().SetFill(adsFill);
+        KorvaneCommon::Ads::LocalOfferwall::Process().SetBalances(offerwall);
+        if (adsFactory) AdsHelper::SetProviderFactory(std::move(*adsFactory));
+        PromobeamInstance::SetServer(crosspromo);
         if (deviceInfoSet) korv::DeviceInfo::SetProvider(deviceInfo);
     }
 };
@@ -286,6 +299,15 @@ void ClientHost::ApplySettings() {
         AssetsLoader::SetAssetBundlesURLS({options_.bundles.front(), options_.bundles.back()});
     else if (offlineBuild)
         UseBuiltBundles();
+    if (options_.ads == "fake") {
+        saved_->adsFactory = AdsHelper::SetProviderFactory([] { return std::make_unique<KorvaneCommon::Ads::FakeAdsProvider>(); });
+    } else if (options_.ads) {
+        KorvaneCommon::Ads::LocalAdNetwork::Process().SetFill(*KorvaneCommon::Ads::LocalAdNetwork::FillOfName(*options_.ads));
+    }
+    PromobeamInstance::SetServer(options_.crosspromo);
+    if (options_.offerwall)
+        KorvaneCommon::Ads::LocalOfferwall::Process().SetBalances(
+            *KorvaneCommon::Ads::LocalOfferwall::BalancesOfOption(*options_.offerwall));
     if (options_.language) {
         const std::string name = *options_.language;
         saved_->language = LocalizationUtils::SetSystemLanguageProvider([name] { return name; });

@@ -6,6 +6,8 @@
 
 #include "app/FailureDialogs.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "services/ads/LocalAdNetwork.h"
+#include "services/ads/LocalOfferwall.h"
 #include "shell/AssetsLoader.h"
 
 namespace korv::app {
@@ -148,6 +150,33 @@ bool ParseSeed(ClientOptions& o, const std::string& v, std::string& error) {
     return true;
 }
 
+bool ParseAds(ClientOptions& o, const std::string& v, std::string& error) {
+    if (v != "fake" && !KorvaneCommon::Ads::LocalAdNetwork::FillOfName(v)) {
+        error = "--ads: \"" + v + "\" is not fill, skip, fail, fail-show or fake";
+        return false;
+    }
+    o.ads = v;
+    return true;
+}
+
+bool ParseOfferwall(ClientOptions& o, const std::string& v, std::string& error) {
+    if (!KorvaneCommon::Ads::LocalOfferwall::BalancesOfOption(v)) {
+        error = "--offerwall: \"" + v + "\" is not NAME=N[,NAME=N] (each name once, N a whole number from 0)";
+        return false;
+    }
+    o.offerwall = v;
+    return true;
+}
+
+bool ParseCrosspromo(ClientOptions& o, const std::string& v, std::string& error) {
+    if (!v.starts_with("http://") && !v.starts_with("https://")) {
+        error = "--crosspromo: \"" + v + "\" is not an http:// or https:// address";
+        return false;
+    }
+    o.crosspromo = v.ends_with("/") ? v.substr(0, v.size() - 1) : v;
+    return true;
+}
+
 bool ParseScreenshotAt(ClientOptions& o, const std::string& v, std::string& error) {
     const size_t colon = v.find(':');
     long long frame = 0;
@@ -217,6 +246,14 @@ const std::vector<OptionRow>& Rows() {
          "write the play, when the run ends, as an input script for --input: taps and holds of HUD objects by name, "
          "taps on board cells, drags, and a wait-hud at each ready HUD",
          Text(&ClientOptions::recordInput)},
+        {"--ads", "fill|skip|fail|fail-show|fake",
+         "how the local ad network's ads end (default fail: none loads); fake: every ad ends at once as watched",
+         ParseAds},
+        {"--offerwall", "NAME=N[,NAME=N]", "the local offer wall's currency balances (default: none)", ParseOfferwall},
+        {"--crosspromo", "URL",
+         "the cross-promotion server whose banners the lobby shows to players who never paid (default: none, no "
+         "banner is asked)",
+         ParseCrosspromo},
         {"--screenshot-at", "N:FILE", "write frame N as PNG (repeatable)", ParseScreenshotAt},
     };
     return rows;

@@ -36,6 +36,9 @@ struct ClientOptions {
     std::optional<int32_t> seed;             // --seed N: the shared and the engine's random generators
     std::optional<std::string> input;        // --input FILE: the input script played frame by frame (ScriptedInput.h)
     std::optional<std::string> recordInput;  // --record-input FILE: the play written as an input script (RecordedPlay.h)
+    std::optional<std::string> ads;          // --ads fill|skip|fail|fail-show|fake: how the local ads end
+    std::optional<std::string> offerwall;    // --offerwall NAME=N[,NAME=N]: the local offer wall's balances
+    std::optional<std::string> crosspromo;   // --crosspromo URL: the cross-promotion server (http or https)
     // --screenshot-at N:FILE (repeatable): frame N as PNG, in the order given.
     std::vector<std::pair<int, std::string>> screenshotsAt;
 

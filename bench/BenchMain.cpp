@@ -164,6 +164,8 @@ const std::vector<Goal> kGoals = {
      Measure::Seconds, 0.05 * 0.0167},
     {"a battle's end through the analytics facade and every wrapper: 1% of 16.7 ms",
      "BM_AnalyticsFacadeMissionComplete", nullptr, Measure::Seconds, 0.01 * 0.0167},
+    {"the cross-promotion banner's work in a main-screen frame, animating: 2% of 16.7 ms", "BM_PromobeamBannerFrame",
+     nullptr, Measure::Seconds, 0.02 * 0.0167, "shown"},
     {"play log upload of 1 MB (gzip, Base64, parts) vs zlib's deflate of the same bytes", "BM_PlayLogSend1MB",
      "BM_ZlibDeflate1MB", Measure::Time, 1.5},
 #endif

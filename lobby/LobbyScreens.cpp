@@ -7,7 +7,7 @@
 #include "lobby/Frame.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/RecordedScreens.h"
-#include "shell/AdsHelper.h"
+#include "services/ads/AdsHelper.h"
 #include "shell/FullScreenOffersHelper.h"
 #include "ui/UIUtils.h"
 
@@ -60,7 +60,7 @@ void AdsScreenUI::Prepare() {
 
 void AdsScreenUI::OnActivated() {
     SwitchableScreen::OnActivated();
-    AdsHelper::Current().ShowVideo(AdsType::REWARD, nullptr);
+    if (AdsHelper* ads = AdsHelper::Instance()) ads->ShowVideo(KorvaneCommon::Ads::AdsType::REWARD, nullptr);
     if (RewardsScreenUI* rewards = RewardsScreenUI::Instance()) rewards->Subscribe(this);
 }
 

@@ -42,6 +42,9 @@ public:
     void OnFreeOfferRecieved(const std::string& strId) { freeOffersReceived.push_back(strId); }
     void OnSuggestionBought(int32_t product) { suggestionsBought.push_back(product); }
     void SetShopButtonAlert(const std::string& type, bool on) { buttonAlerts.emplace_back(type, on); }
+    // Whether a rewarded video can be watched now (told by the ads).
+    void OnRewardedVideoAvailable(bool available) { rewardedVideoAvailability.push_back(available); }
+    std::vector<bool> rewardedVideoAvailability;
     // No offer of the shop can be opened directly yet: each ask is kept and refused.
     bool TryOpenMateOfferVariant(int32_t mateId) {
         mateOffersAsked.push_back(mateId);

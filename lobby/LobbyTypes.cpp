@@ -37,6 +37,8 @@
 #include "lobby/VexitesShop.h"
 #include "lobby/TimedNotice.h"
 #include "lobby/SwitchableScreen.h"
+#include "services/ads/OfferwallHelper.h"
+#include "services/crosspromo/Promobeam.h"
 
 void LobbyTypes::Register() {
     static bool done = false;
@@ -61,6 +63,8 @@ void LobbyTypes::Register() {
     korv::client::ShowHideBackgroundFade::RegisterType();
     korv::client::DailyRewardsListUI::RegisterType();
     PendingRewardsManager::RegisterType();
+    OfferwallHelper::RegisterType();
+    Promobeam::RegisterType();
     ::UITimer::RegisterType();
     ShopSaleLeftTime::RegisterType();
     VexitesShop::RegisterType();

@@ -24,8 +24,8 @@
 #include "lobby/SwitchableScreen.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/ads/AdsHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "shell/AdsHelper.h"
 #include "shell/CooldownManager.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/UtilitesScene.h"
@@ -137,8 +137,6 @@ void LobbyUI::OnEnable() {
 
 void LobbyUI::OnDestroy() {
     SceneSingleton<LobbyUI>::OnDestroy();
-    // The shop screen goes with the scene: the ads must not keep it.
-    if (_startedUp) AdsHelper::Current().SetShopScreen(nullptr);
     if (HeroPathDialog::Instance() == _heroPathDialog.get()) HeroPathDialog::SetInstance(nullptr);
     if (!_installed) return;
     _installed = false;
@@ -196,7 +194,8 @@ void LobbyUI::StartUp() {
     // 8. The back key starts clean.
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
     // 9. The ads open the shop after a rewarded video.
-    AdsHelper::Current().SetShopScreen(_newShopScreen.get());
+    // (the ads hold it weakly: it goes with the scene)
+    if (AdsHelper* ads = AdsHelper::Instance()) ads->SetShopListener(_newShopScreen.get());
     // 10. Dialogs of newly opened features.
     ContentBlocker::UpdateContentAccess();
     // 12. Sign-in advice.

@@ -15,7 +15,6 @@
 #include "core/Preferences.h"
 #include "data/tables/GameParameters.h"
 #include "engine/Time.h"
-#include "shell/AdsHelper.h"
 #include "ui/settings/RateDialog.h"
 #include "account/AccountData.h"
 #include "account/SessionAccount.h"
@@ -40,6 +39,7 @@
 #include "protocol/messages/responses/RewardedVideoResponse.h"
 #include "protocol/messages/responses/UpdateDiscountsResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/ads/AdsHelper.h"
 #include "shell/CooldownManager.h"
 #include "ui/CooldownUI.h"
 #include "ui/SmallDialogs.h"
@@ -191,7 +191,7 @@ void LobbyUI::OnLateResponse(ResponsePtr reply) {
     } else if (As<ops::InfoEventsResponse>(reply)) {
         OnLateReceiveInfoEventsResponse(std::move(reply));
     } else if (const auto* videos = As<ops::RewardedVideoResponse>(reply)) {
-        AdsHelper::Current().OnReceiveRewardedVideoResponse(*videos);
+        if (AdsHelper* ads = AdsHelper::Instance()) ads->OnReceiveRewardedVideoResponse(videos);
     } else if (auto* cooldowns = As<ops::GetCoolDownResponse>(reply)) {
         if (CooldownManager* manager = CooldownManager::Instance()) manager->OnReceiveCooldownResponse(*cooldowns);
     } else if (As<ops::GetPendingRewardsResponse>(reply)) {

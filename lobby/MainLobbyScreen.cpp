@@ -26,6 +26,9 @@
 #include "protocol/messages/responses/AddCashResponse.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/ads/AdsHelper.h"
+#include "services/ads/OfferwallHelper.h"
+#include "services/crosspromo/Promobeam.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/LobbyLogic.h"
@@ -78,7 +81,8 @@ MainLobbyScreen::MainLobbyScreen() : _currentMission(std::make_unique<MissionDat
 MainLobbyScreen::~MainLobbyScreen() = default;
 
 void MainLobbyScreen::OnDestroy() {
-    LobbyHubServices::Current().SetOfferwallListener(nullptr);
+    if (OfferwallHelper::IsExists() && OfferwallHelper::Instance())
+        OfferwallHelper::Instance()->SetListener(nullptr);
     SwitchableScreen::OnDestroy();
 }
 
@@ -137,7 +141,7 @@ void MainLobbyScreen::Prepare() {
         controller->Init(_newSettingsDialog.get(), config);
     }
     // 8. - 9. The offer wall.
-    LobbyHubServices::Current().SetOfferwallListener(this);
+    if (OfferwallHelper::IsExists() && OfferwallHelper::Instance()) OfferwallHelper::Instance()->SetListener(this);
     if (GameObject* offerwall = _offerwallButtonObj.get())
         if (OfferwallAllowed()) offerwall->SetActive(true);
 }
@@ -169,19 +173,19 @@ void MainLobbyScreen::OnActivated() {
     PrepareScene(GetScreenBackground());
     TryToShowBoosterCounter();
     if (korv::client::LobbyUI::IsExists()) korv::client::LobbyUI::Instance()->TryShowOffers();
-    ILobbyHubServices& hub = LobbyHubServices::Current();
-    if (hub.CanShowPromobeam())
-        hub.InitPromobeam(_promobeamGameId, _promobeamProviderId);
+    AdsHelper* ads = AdsHelper::Instance();
+    if (ads && ads->CanShowPromobeam())
+        Promobeam::Init(_promobeamGameId, _promobeamProviderId);
     else
-        hub.DisablePromobeam();
+        Promobeam::Disable();
     // A running wait starts again: the button hides until the data is there.
     if (GameObject* button = _battlePassButton.get()) button->SetActive(false);
     _waitingForBattlePass = true;
     SetUpBattlePassOnceItsDataIsThere();
 }
 
-void MainLobbyScreen::OnFadeInFinished() { LobbyHubServices::Current().EnablePromobeam(); }
-void MainLobbyScreen::OnFadeOutStarted() { LobbyHubServices::Current().DisablePromobeam(); }
+void MainLobbyScreen::OnFadeInFinished() { Promobeam::Enable(); }
+void MainLobbyScreen::OnFadeOutStarted() { Promobeam::Disable(); }
 
 // Checked on the showing and every frame after it while the screen is shown.
 void MainLobbyScreen::SetUpBattlePassOnceItsDataIsThere() {

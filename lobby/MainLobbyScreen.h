@@ -18,6 +18,7 @@
 #include "lobby/LobbyCharacters.h"
 #include "lobby/SwitchableScreen.h"
 #include "shell/AssetAsyncLoader.h"
+#include "services/ads/IOfferwallListener.h"
 #include "shell/LobbyHubServices.h"
 
 namespace korv::engine {

@@ -119,6 +119,8 @@ public:
 class SuggestionsManager : public korv::engine::Behaviour {
 public:
     static void RegisterType();
+    // Some kept offer is a final offer (nothing sets it yet: no final offer is kept).
+    static inline bool IsFinalOffersActive = false;
     struct Received {
         size_t suggestions = 0;
         bool wantsToShowInfo = false;

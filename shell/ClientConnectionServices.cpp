@@ -2,6 +2,8 @@
 
 #include "core/Log.h"
 #include "engine/platform/SystemInfo.h"
+#include "services/ads/IOfferwallSdk.h"
+#include "services/analytics/AnalyticsContext.h"
 #include "services/analytics/AnalyticsProviders.h"
 #include "shell/FullScreenVideoPlayer.h"
 #include "shell/LocalTranslations.h"
@@ -36,10 +38,12 @@ void ClientConnectionServices::InitSocialNetwork(std::function<void()> onInitial
 
 void ClientConnectionServices::ReportAppActivation() { korv::analytics::AnalyticsProviders::Social().ActivateApp(); }
 
-void ClientConnectionServices::ConnectOfferWall(const std::string& /*connectKey*/) {
-    // The connect key is a secret of the build: it is not logged.
-    Log::Debug("Offer wall: this platform has none");
-    offerWallConnected_ = true;
+bool ClientConnectionServices::IsOfferWallConnected() { return KorvaneCommon::Ads::OfferwallSdk::Current().IsConnected(); }
+
+// The key is the build's (KORVANE_OFFERWALL_KEY) unless the connection flow has one; it is never logged.
+void ClientConnectionServices::ConnectOfferWall(const std::string& connectKey) {
+    const std::string key = connectKey.empty() ? korv::analytics::Setting("KORVANE_OFFERWALL_KEY") : connectKey;
+    KorvaneCommon::Ads::OfferwallSdk::Current().Connect(key);
 }
 
 void ClientConnectionServices::DropAllLocalNotifications() { Notifications::DropAllLocalNotifications(); }

@@ -1,10 +1,10 @@
 #pragma once
 // The client's services for the connection controller on this platform: the
 // frame rate, the mute state, local notifications, the intro video (the
-// scene's player) and the store page are the real ones. Game-services sign-in,
-// the social network and the offer wall exist only on a phone: here they log
-// what was asked (the social network's calls go to the local provider of its
-// app events); sign-in answers "not signed in" on the next frame, so the
+// scene's player), the store page and the offer wall (the local one) are the
+// real ones. Game-services sign-in and the social network exist only on a
+// phone: here they log what was asked (the social network's calls go to the
+// local provider of its app events); sign-in answers "not signed in" on the next frame, so the
 // flow goes on with the device id. Besides, the client's forms of two session
 // services: the browser and the built-in start-up texts.
 
@@ -33,7 +33,7 @@ public:
     bool IsSocialNetworkInitialized() override;
     void InitSocialNetwork(std::function<void()> onInitialized) override;
     void ReportAppActivation() override;
-    bool IsOfferWallConnected() override { return offerWallConnected_; }
+    bool IsOfferWallConnected() override;
     void ConnectOfferWall(const std::string& connectKey) override;
     void DropAllLocalNotifications() override;
     // Plays the scene's intro video; without a player (logged) the end runs at once.
@@ -48,7 +48,6 @@ public:
 private:
     const korv::engine::Ref<FullScreenVideoPlayer>& introPlayer_;
     std::vector<std::function<void(bool)>> pendingSignIns_;
-    bool offerWallConnected_ = false;
 };
 
 // Opens addresses through the platform's browser (ApplicationInfo.OpenURL).

@@ -36,12 +36,3 @@ void RecordingLobbyHubServices::SetBattlePassPosterData(const KorvaneCommon::Bat
                     (fromLobby ? "true" : "false"));
 }
 
-void RecordingLobbyHubServices::InitPromobeam(int32_t gameId, int32_t providerId) {
-    calls.push_back("InitPromobeam " + std::to_string(gameId) + " " + std::to_string(providerId));
-}
-
-void RecordingLobbyHubServices::SetOfferwallListener(IOfferwallListener* listener) {
-    offerwallListener = listener;
-    calls.push_back(listener ? "SetOfferwallListener" : "SetOfferwallListener none");
-}
-

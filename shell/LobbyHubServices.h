@@ -1,8 +1,7 @@
 #pragma once
 // What the main lobby screen asks of the services whose subsystems come later
-// (progression, ads): the tournament list and hero path dialogs, the
-// battle-pass button and season poster, the gift box's availability, the
-// cross-promotion banner and the offer wall's listener. Those subsystems install theirs (LobbyHubServices::SetCurrent);
+// (progression): the tournament list and hero path dialogs, the battle-pass
+// button and season poster and the gift box's availability. Those subsystems install theirs (LobbyHubServices::SetCurrent);
 // until then a silent one does nothing and answers "not available"; the
 // recording one writes every call down, for tests.
 
@@ -17,14 +16,6 @@ namespace KorvaneCommon {
 class BattlePassData;
 }
 
-// Told of the rewards the offer wall grants.
-class IOfferwallListener {
-public:
-    virtual ~IOfferwallListener() = default;
-    // amount of the currency at currencyIndex (credits, parts, energy, PvP tokens, gold).
-    virtual void OnRewardRecieved(int32_t amount, int32_t currencyIndex) = 0;
-};
-
 class ILobbyHubServices {
 public:
     virtual ~ILobbyHubServices() = default;
@@ -34,13 +25,6 @@ public:
     virtual void SetupBattlePassButton(const std::string& posterKey, int32_t seasonNumber) = 0;
     virtual void SetBattlePassPosterData(const KorvaneCommon::BattlePassData& data, bool fromLobby) = 0;
     virtual bool IsGiftBoxAvailable() = 0;
-    // ---- ads ----
-    virtual bool CanShowPromobeam() = 0;
-    virtual void InitPromobeam(int32_t gameId, int32_t providerId) = 0;
-    virtual void EnablePromobeam() = 0;
-    virtual void DisablePromobeam() = 0;
-    // The offer wall's rewards go to listener (null: nobody).
-    virtual void SetOfferwallListener(IOfferwallListener* listener) = 0;
 };
 
 // Answers "not available" and does nothing.
@@ -51,15 +35,10 @@ public:
     void SetupBattlePassButton(const std::string&, int32_t) override {}
     void SetBattlePassPosterData(const KorvaneCommon::BattlePassData&, bool) override {}
     bool IsGiftBoxAvailable() override { return false; }
-    bool CanShowPromobeam() override { return false; }
-    void InitPromobeam(int32_t, int32_t) override {}
-    void EnablePromobeam() override {}
-    void DisablePromobeam() override {}
-    void SetOfferwallListener(IOfferwallListener*) override {}
 };
 
-// Writes each call down as one line ("ShowTournamentsList 2", "InitPromobeam 3 1"...);
-// the two questions answer with the fields below.
+// Writes each call down as one line ("ShowTournamentsList 2", "SetupBattlePassButton BP_new 4"...);
+// the gift box question answers with the field below.
 class RecordingLobbyHubServices : public ILobbyHubServices {
 public:
     void ShowTournamentsList(const std::vector<KorvaneServer::GameData::CurrentTournamentData>& tournaments) override;
@@ -67,16 +46,9 @@ public:
     void SetupBattlePassButton(const std::string& posterKey, int32_t seasonNumber) override;
     void SetBattlePassPosterData(const KorvaneCommon::BattlePassData& data, bool fromLobby) override;
     bool IsGiftBoxAvailable() override { return giftBoxAvailable; }
-    bool CanShowPromobeam() override { return canShowPromobeam; }
-    void InitPromobeam(int32_t gameId, int32_t providerId) override;
-    void EnablePromobeam() override { calls.push_back("EnablePromobeam"); }
-    void DisablePromobeam() override { calls.push_back("DisablePromobeam"); }
-    void SetOfferwallListener(IOfferwallListener* listener) override;
 
     std::vector<std::string> calls;
-    IOfferwallListener* offerwallListener = nullptr;
     bool giftBoxAvailable = false;
-    bool canShowPromobeam = false;
 };
 
 class LobbyHubServices {

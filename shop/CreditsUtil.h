@@ -72,6 +72,13 @@ public:
     static void PurchasePack(CashConversionPack pack, Callback callback);
     static void PurchasePackConfirmed(CashConversionPack pack, Callback callback);
     static bool CashIsFilled(const std::vector<int32_t>* cash);
+    // The scene's message box with the localised message, one space and the
+    // cash's price text, and one middle button: the localised OK caption,
+    // running the OK action when one is given. Without an OK caption the box
+    // has no button.
+    static void ShowCashReceivedMessage(const std::vector<int32_t>& cash, const std::string& messageKey,
+                                        const std::optional<std::string>& okButtonKey = std::nullopt,
+                                        std::function<void()> okAction = nullptr);
 
     // ---- real-money purchases ----
     static void PurchaseCredits(int32_t inappId, Callback callback = {});

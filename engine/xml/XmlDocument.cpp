@@ -115,6 +115,8 @@ XmlNode XmlDocument::SelectSingleNode(std::string_view path) const {
 
 std::string XmlNode::Name() const { return node_ ? std::string(NodeOf(node_).name()) : std::string(); }
 
+std::string XmlNode::Text() const { return node_ ? std::string(NodeOf(node_).text().get()) : std::string(); }
+
 std::optional<std::string> XmlNode::Attribute(std::string_view name) const {
     if (!node_) return std::nullopt;
     for (pugi::xml_attribute a = NodeOf(node_).first_attribute(); a; a = a.next_attribute())

@@ -21,6 +21,8 @@ public:
     XmlNode() = default;
     explicit operator bool() const { return node_ != nullptr; }
     std::string Name() const;
+    // The element's own text (its first text or character-data child); empty for none.
+    std::string Text() const;
     // The attribute's value, or nullopt when the element has no such attribute.
     std::optional<std::string> Attribute(std::string_view name) const;
     // The first child element of exactly that name down the path, relative to this element.

@@ -26,6 +26,7 @@ const ServiceHandlers& Handlers() {
         AddCardAnswers(table);
         AddPurchaseAnswers(table);
         AddRewardAnswers(table);
+        AddAdsAnswers(table);
         AddProgressionAnswers(table);
         AddLobbyDataAnswers(table);
         return table;

@@ -1,6 +1,5 @@
 // The rewards and claims family: the daily login reward, the rewards waiting
-// to be claimed, a finished daily task's reward, a battle-pass level's rewards,
-// and the rewarded videos (none: no table gives the service a day's videos).
+// to be claimed, a finished daily task's reward and a battle-pass level's rewards.
 
 #include <algorithm>
 
@@ -12,12 +11,10 @@
 #include "protocol/messages/operations/ClaimDailyTaskRewardRequest.h"
 #include "protocol/messages/operations/GetDailyRewardRequest.h"
 #include "protocol/messages/operations/GetPendingRewardsRequest.h"
-#include "protocol/messages/operations/RewardedVideoRequest.h"
 #include "protocol/messages/responses/ClaimBattlePassRewardResponse.h"
 #include "protocol/messages/responses/ClaimDailyTaskRewardResponse.h"
 #include "protocol/messages/responses/GetDailyRewardResponse.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
-#include "protocol/messages/responses/RewardedVideoResponse.h"
 #include "protocol/service/DailyTaskRules.h"
 #include "protocol/service/ServiceContext.h"
 
@@ -94,11 +91,6 @@ Answer ClaimBattlePassReward(ServiceContext& context, const ClaimBattlePassRewar
     return response;
 }
 
-Answer RewardedVideo(ServiceContext&, const RewardedVideoRequest& request) {
-    if (request.action == RewardedVideoRequest::Action::NotifyOneVideoWatched) Refuse("No rewarded video to watch");
-    return std::make_unique<RewardedVideoResponse>();
-}
-
 }  // namespace
 
 void AddRewardAnswers(ServiceHandlers& handlers) {
@@ -106,7 +98,6 @@ void AddRewardAnswers(ServiceHandlers& handlers) {
     handlers.Add(OperationCodes::GetPendingRewards, &GetPendingRewards);
     handlers.Add(OperationCodes::ClaimDailyTaskReward, &ClaimDailyTaskReward);
     handlers.Add(OperationCodes::ClaimBattlePassReward, &ClaimBattlePassReward);
-    handlers.Add(OperationCodes::RewardedVideo, &RewardedVideo);
 }
 
 }  // namespace KorvaneServer::Service

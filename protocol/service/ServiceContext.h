@@ -91,5 +91,6 @@ void AddPurchaseAnswers(ServiceHandlers& handlers);
 void AddRewardAnswers(ServiceHandlers& handlers);
 void AddProgressionAnswers(ServiceHandlers& handlers);
 void AddLobbyDataAnswers(ServiceHandlers& handlers);
+void AddAdsAnswers(ServiceHandlers& handlers);
 
 }  // namespace KorvaneServer::Service

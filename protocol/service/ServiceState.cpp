@@ -204,6 +204,7 @@ std::string ServiceState::ToJson() const {
     for (const DailyTask& task : dailyTasks.tasks)
         tasks.push_back({{"id", task.id}, {"points", task.points}, {"rewardTaken", task.rewardTaken}});
     json["dailyTasks"] = {{"day", dailyTasks.day}, {"tasks", std::move(tasks)}};
+    json["rewardedVideosLeft"] = rewardedVideosLeft;
     return json.dump(2) + "\n";
 }
 
@@ -245,6 +246,10 @@ ServiceState ServiceState::FromJson(std::string_view text, const std::string& wh
                 state.dailyTasks.tasks.push_back(task);
             }
         }
+    }
+    if (const Parsed* v = Member(json, "rewardedVideosLeft")) {
+        state.rewardedVideosLeft = read.Int32(*v, "rewardedVideosLeft");
+        if (state.rewardedVideosLeft < 0) read.Fail("rewardedVideosLeft", "negative");
     }
     return state;
 }

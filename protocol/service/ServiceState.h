@@ -2,7 +2,8 @@
 // What the game service keeps of one account beyond its account record: the
 // account's fields the record does not hold (rating and event counters, runes,
 // shards, boxes, the crafted and broken cards, ...), the rewards waiting to be
-// claimed, the battle-pass progress and the day's tasks. It lives in
+// claimed, the battle-pass progress, the day's tasks and the rewarded videos
+// left to watch. It lives in
 // "service_state.json" beside the record: a versioned JSON object, each section
 // optional (a missing one is empty).
 
@@ -19,6 +20,7 @@ namespace KorvaneServer::Service {
 struct ServiceState {
     static constexpr int32_t VERSION = 1;
     static inline const std::string FILE_NAME = "service_state.json";
+    static constexpr int32_t REWARDED_VIDEOS_AT_START = 3;
 
     // The account's fields that its record leaves out; maps keep their non-zero entries.
     struct AccountExtras {
@@ -61,6 +63,8 @@ struct ServiceState {
     std::vector<int32_t> pendingRewards;
     BattlePass battlePass;
     DailyTasks dailyTasks;
+    // Rewarded videos the account may still watch (each watched one pays).
+    int32_t rewardedVideosLeft = REWARDED_VIDEOS_AT_START;
 
     bool operator==(const ServiceState&) const = default;
 

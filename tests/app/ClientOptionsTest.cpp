@@ -25,7 +25,8 @@ TEST(ClientOptionsTest, TakesEveryOptionsValue) {
                     "800x600", "--dt", "0.02", "--pace", "on", "--resources", "/r", "--data", "/d", "--server",
                     "127.0.0.1:5055", "--ca", "ca.pem", "--bundles", "http://127.0.0.1:8000/b,file:///tmp/b",
                     "--first-scene", "BundlesLoaderScene", "--memory", "512", "--language", "German",
-                    "--audio-out", "out/m1.wav"});
+                    "--audio-out", "out/m1.wav", "--ads", "fail-show", "--offerwall", "credits=25,gold=3",
+                    "--crosspromo", "http://127.0.0.1:9000/"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 3000);
@@ -44,6 +45,9 @@ TEST(ClientOptionsTest, TakesEveryOptionsValue) {
     EXPECT_EQ(o->memoryMB, 512);
     EXPECT_EQ(o->language, "German");
     EXPECT_EQ(o->audioOut, "out/m1.wav");
+    EXPECT_EQ(o->ads, "fail-show");
+    EXPECT_EQ(o->offerwall, "credits=25,gold=3");
+    EXPECT_EQ(o->crosspromo, "http://127.0.0.1:9000") << "without its final slash";
     EXPECT_FALSE(o->offline);
 }
 
@@ -126,6 +130,9 @@ TEST(ClientOptionsTest, RefusesBadArgumentsNamingTheFault) {
         {{"--bundles", "https://a/b,https://c/d,https://e/f"}, "--bundles: at most two"},
         {{"--memory", "-5"}, "--memory: \"-5\""},
         {{"--language", "Elvish"}, "--language: \"Elvish\" is not a language name"},
+        {{"--ads", "always"}, "--ads: \"always\" is not fill, skip, fail, fail-show or fake"},
+        {{"--offerwall", "credits=-1"}, "--offerwall: \"credits=-1\" is not NAME=N[,NAME=N]"},
+        {{"--crosspromo", "file:///tmp/banners"}, "--crosspromo: \"file:///tmp/banners\" is not an http:// or https:// address"},
         {{"--until-scene", ""}, "--until-scene: an empty value"},
         {{"--audio-out"}, "--audio-out needs a value (FILE.wav)"},
         {{"--audio-out", "m1.mp3"}, "--audio-out: \"m1.mp3\" is not a file name ending in .wav"},
@@ -168,7 +175,8 @@ TEST(ClientOptionsTest, UsageNamesEveryOption) {
     for (const char* name : {"--headless", "--frames N", "--until-scene NAME", "--screenshot FILE", "--size WxH",
                              "--dt S", "--pace on|off", "--resources DIR", "--data DIR", "--server HOST:PORT",
                              "--ca FILE", "--bundles URL[,URL]", "--offline", "--first-scene NAME", "--memory MB",
-                             "--language NAME", "--audio-out FILE.wav", "--autoplay", "--seed N", "--screenshot-at N:FILE"})
+                             "--language NAME", "--audio-out FILE.wav", "--autoplay", "--seed N", "--screenshot-at N:FILE",
+                             "--ads fill|skip|fail|fail-show|fake", "--offerwall NAME=N[,NAME=N]", "--crosspromo URL"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

@@ -96,14 +96,25 @@ inline bool HasEvent(const std::string& log, const std::string& name) {
 
 // The loopback server serving the game and the sample bundles, its authority in the folder.
 struct GameServer {
-    explicit GameServer(const korv::test::TempDir& dir)
-        : ca(dir.File("ca.pem")),
-          process(KORVANE_TESTSERVER_TOOL, {"--bundles", std::string(KORVANE_BINARY_DIR) + "/bundles", "--ca", ca,
-                                            "--data", std::string(KORVANE_BINARY_DIR) + "/Export"}) {
+    // With withCrosspromo, it also serves the sample cross-promotion banners (at `crosspromo`).
+    explicit GameServer(const korv::test::TempDir& dir, bool withCrosspromo = false)
+        : ca(dir.File("ca.pem")), process(KORVANE_TESTSERVER_TOOL, Args(ca, withCrosspromo)) {
         std::optional<std::string> portLine = process.ReadLine(std::chrono::seconds(10));
         std::optional<std::string> bundlesLine = process.ReadLine(std::chrono::seconds(10));
         if (portLine) port = std::stoi(*portLine);
         if (bundlesLine && bundlesLine->rfind("bundles ", 0) == 0) bundles = bundlesLine->substr(8);
+        if (!withCrosspromo) return;
+        std::optional<std::string> crosspromoLine = process.ReadLine(std::chrono::seconds(10));
+        if (crosspromoLine && crosspromoLine->rfind("crosspromo ", 0) == 0) crosspromo = crosspromoLine->substr(11);
+    }
+    static std::vector<std::string> Args(const std::string& ca, bool withCrosspromo) {
+        std::vector<std::string> args = {"--bundles", std::string(KORVANE_BINARY_DIR) + "/bundles", "--ca", ca,
+                                         "--data", std::string(KORVANE_BINARY_DIR) + "/Export"};
+        if (withCrosspromo) {
+            args.push_back("--crosspromo");
+            args.push_back(std::string(KORVANE_SOURCE_DIR) + "/content/sample/crosspromo");
+        }
+        return args;
     }
     std::vector<std::string> ClientArgs() const {
         return {"--server", "127.0.0.1:" + std::to_string(port), "--ca", ca, "--bundles", bundles};
@@ -118,6 +129,7 @@ struct GameServer {
     korv::test::ToolProcess process;
     int port = 0;
     std::string bundles;
+    std::string crosspromo;
 };
 
 }  // namespace app_test

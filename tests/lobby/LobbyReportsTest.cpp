@@ -1,6 +1,6 @@
 // What the lobby tells the analytics and the ads: the screen each switch
 // opens, the shop's source, the incomplete deck, the shop screen the ads
-// open after a video (and its end with the scene), the server's rewarded-video
+// tell of a rewarded video, the server's rewarded-video
 // answer and the video the rewarded-video screen starts.
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "lobby/LobbyTestWorld.h"
 #include "protocol/messages/responses/RewardedVideoResponse.h"
 #include "services/FacadeEvents.h"
-#include "shell/AdsHelper.h"
+#include "services/ads/AdsHelper.h"
 #include "ui/MessageBox.h"
 
 namespace korvane_lobby_reports_test {
@@ -19,12 +19,35 @@ namespace korvane_lobby_reports_test {
 using namespace lobby_test;
 using KorvaneServer::GameData::AccountData;
 using Strings = std::vector<std::string>;
+using KorvaneCommon::Ads::AdsType;
+
+// An ad provider with a video always loaded, keeping the shows asked.
+class ScriptedAds : public KorvaneCommon::Ads::IAdsProvider {
+public:
+    void Initialize() override {}
+    bool IsAdsShowing() override { return false; }
+    bool IsVideoAvailible(AdsType) override { return true; }
+    void RequestVideo(AdsType) override {}
+    void ShowAdsVideo(AdsType type) override { shows.push_back(type); }
+    void SetListener(KorvaneCommon::Ads::IAdsListener*) override {}
+    std::vector<AdsType> shows;
+};
 
 class LobbyReportsTest : public ::testing::Test {
 protected:
     LobbyReportsTest() {
         HardwareButtonController::ResetForTests();
         account.completedChallengesData.push_back({GameParameters::missionLockChallenge, {}, 0});
+        AdsHelper::ResetForTests();
+        previousAds_ = AdsHelper::SetProviderFactory([this] {
+            auto made = std::make_unique<ScriptedAds>();
+            ads = made.get();
+            return made;
+        });
+    }
+    ~LobbyReportsTest() override {
+        AdsHelper::SetProviderFactory(std::move(previousAds_));
+        AdsHelper::ResetForTests();
     }
 
     // The lobby's reports in order, as the progress service heard them ("screen NAME", "shop SOURCE"),
@@ -63,10 +86,12 @@ protected:
     FixedSessionAccount provider{&account};
     ScopedSessionAccount scopedAccount{provider};
     analytics_test::FacadeRecorder analytics;
-    RecordingClientAds ads;
-    ScopedClientAds scopedAds{ads};
+    ScriptedAds* ads = nullptr;
     korv::client::NewShopScreen* shop = nullptr;
     korv::client::AdsScreenUI* adsScreen = nullptr;
+
+private:
+    AdsHelper::ProviderFactory previousAds_;
 };
 
 TEST_F(LobbyReportsTest, EachSwitchReportsTheScreenItOpensAndTheShopItsSourceWhenGiven) {
@@ -106,21 +131,17 @@ TEST_F(LobbyReportsTest, TheIncompleteDeckDialogReportsItsArmor) {
 }
 
 TEST_F(LobbyReportsTest, TheAdsKnowTheShopWhileTheLobbyLivesAndHearTheRewardedVideoAnswer) {
-    {
-        LobbyWorld w;
-        StartWithShop(w);
-        ASSERT_EQ(ads.shopScreens.size(), 1u);
-        EXPECT_EQ(ads.shopScreens[0], shop);
-        w.lobby->OnAbstractResponse(std::make_shared<KorvaneServer::Operations::RewardedVideoResponse>(2, 0, std::nullopt));
-        w.lobby->ServeDeferredReplies(0.02f);
-        EXPECT_EQ(ads.rewardedVideoReplies, 1);
-        EXPECT_TRUE(ads.videos.empty());
-        w.lobby->ShowAdsScreen();
-        w.CompleteSwitch();
-        EXPECT_EQ(ads.videos, std::vector<AdsType>{AdsType::REWARD}) << "the rewarded-video screen starts a video";
-    }
-    ASSERT_EQ(ads.shopScreens.size(), 2u);
-    EXPECT_EQ(ads.shopScreens[1], nullptr) << "the lobby's end takes its shop back";
+    LobbyWorld w;
+    StartWithShop(w);
+    ASSERT_NE(ads, nullptr) << "the lobby's start makes the ads";
+    w.lobby->OnAbstractResponse(std::make_shared<KorvaneServer::Operations::RewardedVideoResponse>(2, 0, std::nullopt));
+    w.lobby->ServeDeferredReplies(0.02f);
+    EXPECT_EQ(AdsHelper::Instance()->RewardedVideoCount(), 2);
+    EXPECT_EQ(shop->rewardedVideoAvailability, std::vector<bool>{true}) << "the shop is told a video is there";
+    EXPECT_TRUE(ads->shows.empty());
+    w.lobby->ShowAdsScreen();
+    w.CompleteSwitch();
+    EXPECT_EQ(ads->shows, std::vector<AdsType>{AdsType::REWARD}) << "the rewarded-video screen starts a video";
 }
 
 }  // namespace korvane_lobby_reports_test

@@ -35,6 +35,9 @@
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/session/ServerRequest.h"
 #include "services/FacadeEvents.h"
+#include "services/ads/AdsHelper.h"
+#include "services/crosspromo/Promobeam.h"
+#include "services/crosspromo/PromobeamInstance.h"
 #include "shell/LobbyHubServices.h"
 #include "shell/ShellWorld.h"
 #include "support/FakePeer.h"
@@ -257,7 +260,7 @@ TEST(MainLobbyScreen, AConversationIsReadToItsEndOnceAndANewMissionBringsTheNext
     EXPECT_FALSE(h.speech->gameObject()->activeSelf());
     EXPECT_TRUE(h.ShownTapAreas().empty());
     EXPECT_EQ(h.preferences.GetInt(MainLobbyScreen::CHARACTER_DIALOG_SEEN_KEY), 1);
-    EXPECT_EQ(h.hub.calls, (Strings{"SetOfferwallListener", "DisablePromobeam"}));
+    EXPECT_TRUE(h.hub.calls.empty());
     // Each tap is a character click for both product-analytics wrappers.
     Strings clicks;
     for (const auto& event : analytics.Calls("progress", "event"))
@@ -417,13 +420,38 @@ TEST(MainLobbyScreen, TheBattlePassButtonWaitsForItsData) {
               (Strings{"SetBattlePassPosterData BP_new_juggernaut true", "SetupBattlePassButton BP_new_juggernaut 4"}));
 }
 
+// Each showing starts the cross-promotion banner (with the screen's ids) for a player who never
+// paid and keeps it off for a payer; the fade-in allows it on screen, the fade-out hides it.
+TEST(MainLobbyScreen, TheBannerStartsForPlayersWhoNeverPaidAndShowsBetweenTheFades) {
+    PromobeamInstance::ResetForTests();
+    Promobeam::ResetForTests();
+    AdsHelper::ResetForTests();
+    HubWorld h;
+    h.screen->_promobeamGameId = 274;
+    h.screen->_promobeamProviderId = 629;
+    h.account.paymentsCount = 1;
+    h.Show();
+    h.screen->OnActivated();
+    EXPECT_FALSE(PromobeamInstance::instance) << "a payer sees no banner";
+    h.account.paymentsCount = 0;
+    h.screen->OnActivated();
+    ASSERT_TRUE(PromobeamInstance::instance);
+    EXPECT_EQ(PromobeamInstance::instance->gameID, "274");
+    EXPECT_EQ(PromobeamInstance::instance->providerID, "629");
+    h.screen->OnFadeInFinished();
+    EXPECT_TRUE(Promobeam::isEnabled);
+    h.screen->OnFadeOutStarted();
+    EXPECT_FALSE(Promobeam::isEnabled);
+    PromobeamInstance::ResetForTests();
+    AdsHelper::ResetForTests();
+}
+
 // An offer-wall reward asks for its amount in its currency's slot (zeros for an index out of
 // range); only a five-slot reply is credited, with gold reported.
 TEST(MainLobbyScreen, OfferWallRewardsAskForCashAndOnlyAFiveSlotReplyIsCredited) {
     analytics_test::FacadeRecorder analytics;
     HubWorld h;
     h.Show();
-    EXPECT_EQ(h.hub.offerwallListener, h.screen);
     struct Case {
         int32_t index;
         std::vector<int32_t> asked;

@@ -29,6 +29,18 @@ void LoopbackServer::Start() {
     s.Get("/hello", [](const httplib::Request&, httplib::Response& r) { r.set_content("hello world", "text/plain"); });
     s.Get("/big", [](const httplib::Request&, httplib::Response& r) { r.set_content(std::string(200000, 'x'), "text/plain"); });
     s.Post("/post", [](const httplib::Request& q, httplib::Response& r) { r.set_content(q.body, "text/plain"); });
+    // Any other post: its body kept; answered "ok", or 500 while posts to its path fail.
+    s.Post(R"(/.*)", [this](const httplib::Request& q, httplib::Response& r) {
+        std::lock_guard guard(lock_);
+        std::vector<std::string> bodies = bodies_.GetValueOrDefault(q.path);
+        bodies.push_back(q.body);
+        bodies_.Set(q.path, std::move(bodies));
+        if (failingPosts_.GetValueOrDefault(q.path)) {
+            r.status = 500;
+            return;
+        }
+        r.set_content("ok", "text/plain");
+    });
     s.Get("/missing", [](const httplib::Request&, httplib::Response& r) {
         r.status = 404;
         r.set_content("gone", "text/plain");
@@ -97,6 +109,16 @@ int LoopbackServer::RequestCount(const std::string& path) const {
     int count = 0;
     counts_.TryGetValue(path, count);
     return count;
+}
+
+std::vector<std::string> LoopbackServer::Bodies(const std::string& path) const {
+    std::lock_guard guard(lock_);
+    return bodies_.GetValueOrDefault(path);
+}
+
+void LoopbackServer::FailPosts(const std::string& path, bool fail) {
+    std::lock_guard guard(lock_);
+    failingPosts_.Set(path, fail);
 }
 
 std::string LoopbackServer::LastTarget(const std::string& path) const {

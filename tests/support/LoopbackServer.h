@@ -5,6 +5,7 @@
 //   /hello        "hello world"
 //   /big          200,000 bytes of 'x'
 //   /post         the request's body, as received (echoed)
+//   any other POST "ok" (500 while posts to its path fail), its body kept
 //   /missing      404 with the body "gone"
 //   /slow         nothing until the server stops (at most 5 seconds)
 //   /cut          announces 1,000 bytes, sends 100 and closes the connection
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/Dictionary.h"
 #include "core/Stream.h"
@@ -45,6 +47,10 @@ public:
     void RedirectTo(const std::string& path, const std::string& url);
     // How many requests reached the path.
     int RequestCount(const std::string& path) const;
+    // The bodies of the posts to the path, in order.
+    std::vector<std::string> Bodies(const std::string& path) const;
+    // Posts to the path answer 500 (or "ok" again).
+    void FailPosts(const std::string& path, bool fail = true);
     // The target (path and query, as sent) of the last request to the path; empty for none.
     std::string LastTarget(const std::string& path) const;
 
@@ -61,6 +67,8 @@ private:
     korv::Dictionary<std::string, std::string> redirects_;
     korv::Dictionary<std::string, int> counts_;
     korv::Dictionary<std::string, std::string> targets_;
+    korv::Dictionary<std::string, std::vector<std::string>> bodies_;
+    korv::Dictionary<std::string, bool> failingPosts_;
 };
 
 }  // namespace korv::test

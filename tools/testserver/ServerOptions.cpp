@@ -60,6 +60,13 @@ const std::vector<OptionRow>& Rows() {
              o.bundlesDir = v;
              return true;
          }},
+        {"--crosspromo", "DIR",
+         "serve the cross-promotion banners of DIR (\"list.json\", the banners' files) over HTTP on 127.0.0.1 (its "
+         "address is the line \"crosspromo URL\"), printing each statistics post",
+         [](ServerOptions& o, const std::string& v, std::string&) {
+             o.crosspromoDir = v;
+             return true;
+         }},
         {"--seed", "N", "seed the battles' shared random generator (default 1), so that a run repeats", ParseSeed},
         {"--accounts", "DIR",
          "keep each device's account in a folder of its own under DIR (\"service_account\" and "

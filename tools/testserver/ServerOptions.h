@@ -14,6 +14,7 @@ struct ServerOptions {
     std::optional<std::string> caFile;  // --ca FILE: where the authority's certificate is written
     std::string dataDir;                // --data DIR: the Export folder holding "fake_account_data"
     std::optional<std::string> bundlesDir;  // --bundles DIR: served over HTTP under "/res/games/korvane/bundles"
+    std::optional<std::string> crosspromoDir;  // --crosspromo DIR: the cross-promotion banners served over HTTP
     int32_t seed = 1;                       // --seed N: the shared generator's seed
     std::string accountsDir;                // --accounts DIR: a folder per device's account (empty: in memory)
 };

@@ -18,6 +18,7 @@
 #include "tools/testserver/BattleHost.h"
 #include "tools/testserver/BundleFileServer.h"
 #include "tools/testserver/ClientScript.h"
+#include "tools/testserver/CrosspromoServer.h"
 #include "tools/testserver/RequestPrinter.h"
 #include "tools/testserver/ServerOptions.h"
 #include "tools/testserver/ServiceChain.h"
@@ -91,9 +92,15 @@ int main(int argc, char** argv) {
                                                         std::filesystem::copy_options::overwrite_existing);
         std::unique_ptr<BundleFileServer> bundles;
         if (options->bundlesDir) bundles = std::make_unique<BundleFileServer>(*options->bundlesDir);
+        std::unique_ptr<CrosspromoServer> crosspromo;
+        if (options->crosspromoDir)
+            crosspromo = std::make_unique<CrosspromoServer>(*options->crosspromoDir, bundles ? bundles->BaseUrl() : "");
         std::cout << server.Port() << std::endl;
         if (bundles) std::cout << "bundles " << bundles->BaseUrl() << std::endl;
-        RequestPrinter printer(server, std::cout, {[&] { return host->Lines(); }, [&] { return accounts->Lines(); }});
+        if (crosspromo) std::cout << "crosspromo " << crosspromo->BaseUrl() << std::endl;
+        RequestPrinter printer(server, std::cout,
+                               {[&] { return host->Lines(); }, [&] { return accounts->Lines(); },
+                                [&] { return crosspromo ? crosspromo->Lines() : std::vector<std::string>{}; }});
         while (!stopRequested) printer.PrintNew(std::chrono::milliseconds(50));
         server.RunOnServerThread([&] { host->OnServerStopped(); });  // the battles' last lines are printed too
         printer.PrintNew(std::chrono::milliseconds(0));

@@ -11,6 +11,7 @@
 #include "data/tables/CardsDB.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
+#include "protocol/messages/operations/AddCashRequest.h"
 #include "protocol/messages/operations/AddDeckRequest.h"
 #include "protocol/messages/operations/BuyRewardForCashRequest.h"
 #include "protocol/messages/operations/ClaimBattlePassRewardRequest.h"
@@ -39,6 +40,7 @@
 #include "protocol/messages/operations/UpdateLegendaryPlaceRequest.h"
 #include "protocol/messages/operations/UpgradeCardsRequest.h"
 #include "protocol/messages/operations/UpgradeMateRequest.h"
+#include "protocol/messages/responses/AddCashResponse.h"
 #include "protocol/messages/responses/AddDeckResponse.h"
 #include "protocol/messages/responses/BuyRewardForCashResponse.h"
 #include "protocol/messages/responses/PaidOperationResponse.h"
@@ -53,6 +55,7 @@
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/messages/responses/LevelUpResponse.h"
 #include "protocol/messages/responses/RemoveDeckResponse.h"
+#include "protocol/messages/responses/RewardedVideoResponse.h"
 #include "protocol/messages/responses/UpdateEventsCounterResponse.h"
 #include "protocol/messages/responses/UpdateLegendaryPlaceResponse.h"
 #include "protocol/messages/responses/UpgradeMateResponse.h"
@@ -404,10 +407,6 @@ std::vector<ServiceCase> RewardCases() {
              EXPECT_EQ(typeid(answer), typeid(AbstractResponse));
              EXPECT_EQ(RecordOf(after), RecordOf(before));
          }},
-        {"a rewarded video that is not there", {},
-         Make<ops::RewardedVideoRequest>(
-             [](auto& r) { r.action = ops::RewardedVideoRequest::Action::NotifyOneVideoWatched; }),
-         true, {}},
     };
 }
 
@@ -503,12 +502,60 @@ std::vector<ServiceCase> LobbyDataCases() {
     };
 }
 
+std::function<std::shared_ptr<AbstractOperation>()> VideoWatched() {
+    return Make<ops::RewardedVideoRequest>(
+        [](auto& r) { r.action = ops::RewardedVideoRequest::Action::NotifyOneVideoWatched; });
+}
+
+std::function<std::shared_ptr<AbstractOperation>()> AddCash(std::vector<int32_t> cash) {
+    return Make<ops::AddCashRequest>([cash](auto& r) { r.cash = cash; });
+}
+
+std::vector<int32_t> CreditsOf(int32_t credits) {
+    std::vector<int32_t> cash(static_cast<size_t>(OperationsCalculator::CASH_TYPES), 0);
+    cash[0] = credits;
+    return cash;
+}
+
+std::vector<ServiceCase> AdsCases() {
+    return {
+        {"the rewarded videos of a new account", {}, Make<ops::RewardedVideoRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& videos = As<ops::RewardedVideoResponse>(answer);
+             EXPECT_EQ(videos.videosAvailableToWatch, 3);
+             EXPECT_FALSE(videos.cash);
+             EXPECT_EQ(state.rewardedVideosLeft, 3);
+             EXPECT_EQ(RecordOf(after), RecordOf(before));
+         }},
+        {"a watched rewarded video", {}, VideoWatched(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& videos = As<ops::RewardedVideoResponse>(answer);
+             EXPECT_EQ(videos.videosAvailableToWatch, 2);
+             EXPECT_EQ(state.rewardedVideosLeft, 2);
+             ASSERT_TRUE(videos.cash);
+             EXPECT_EQ(*videos.cash, CreditsOf(50)) << "the rewarded-video reward's 50 credits";
+             EXPECT_EQ(Slot(after, 0), Slot(before, 0) + 50);
+         },
+         true},
+        {"a watched video with none left", [](AccountData&, ServiceState& s) { s.rewardedVideosLeft = 0; },
+         VideoWatched(), true, {}},
+        {"offer-wall cash added and echoed", {}, AddCash(CreditsOf(25)), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::AddCashResponse>(answer).cash, CreditsOf(25));
+             EXPECT_EQ(Slot(after, 0), Slot(before, 0) + 25);
+         },
+         true},
+        {"negative cash to add", {}, AddCash(CreditsOf(-3)), true, {}},
+        {"cash of too few slots", {}, AddCash({25}), true, {}},
+    };
+}
+
 }  // namespace
 
 std::vector<ServiceFamily> Families() {
     return {{"decks", DeckCases()},         {"cards and crafting", CardCases()}, {"purchases", PurchaseCases()},
             {"rewards and claims", RewardCases()}, {"progression", ProgressionCases()},
-            {"lobby data", LobbyDataCases()}};
+            {"lobby data", LobbyDataCases()}, {"ads", AdsCases()}};
 }
 
 int64_t CaseTime() { return kCaseTime; }

@@ -37,6 +37,7 @@ ServiceState FullState() {
     state.pendingRewards = {101, 102, 101};
     state.battlePass = {450, 739010, {1, 2}, {1}};
     state.dailyTasks = {739000, {{1, 2500, false}, {2, 10000, true}}};
+    state.rewardedVideosLeft = 1;
     return state;
 }
 
@@ -65,6 +66,7 @@ TEST(ServiceStateTest, DamageIsRefusedNamingTheFileAndTheField) {
         {R"({"version": 1, "battlePass": []})", "\"battlePass\": not an object"},
         {R"({"version": 1, "dailyTasks": {"tasks": [{"rewardTaken": 1}]}})",
          "\"dailyTasks.tasks[0].rewardTaken\": not true or false"},
+        {R"({"version": 1, "rewardedVideosLeft": -1})", "\"rewardedVideosLeft\": negative"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

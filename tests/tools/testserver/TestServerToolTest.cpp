@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <httplib.h>
+
 #include "account/AccountData.h"
 #include "data/serialization/Serializer.h"
 #include "data/economy/PersonalTournamentState.h"
@@ -36,13 +38,15 @@ constexpr auto kDeadline = 5s;
 
 TEST(ServerOptionsTest, ParsesEveryOptionAndNamesTheFaults) {
     std::string error;
-    auto options = ParseServerOptions({"--port", "4100", "--ca", "ca.pem", "--data", "d/Export", "--accounts", "acc"},
+    auto options = ParseServerOptions({"--port", "4100", "--ca", "ca.pem", "--data", "d/Export", "--accounts", "acc",
+                                       "--crosspromo", "banners"},
                                       "def", error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->port, 4100);
     EXPECT_EQ(options->caFile, "ca.pem");
     EXPECT_EQ(options->dataDir, "d/Export");
     EXPECT_EQ(options->accountsDir, "acc");
+    EXPECT_EQ(options->crosspromoDir, "banners");
     EXPECT_EQ(options->seed, 1);
     options = ParseServerOptions({"--seed", "-42"}, "def", error);
     ASSERT_TRUE(options) << error;
@@ -271,6 +275,46 @@ TEST_F(TestServerToolTest, StartsAgainOnItsPortAfterAKill) {
                                                      std::string(KORVANE_BINARY_DIR) + "/Export"},
                             {}, true);
     EXPECT_EQ(again.ReadLine(kDeadline), std::to_string(port));
+}
+
+// The sample banners: the list with its addresses filled in, the XML, the
+// atlases from the bundles folder, a stats post printed without the device id,
+// nothing outside the folder.
+TEST_F(TestServerToolTest, ServesTheCrossPromotionBannersAndPrintsEachStatsPostWithoutTheDeviceId) {
+    const std::string bundles = folder.File("bundles");
+    std::filesystem::create_directories(bundles + "/crosspromo");
+    test::WriteTextFile(bundles + "/crosspromo/BannerA.png", "atlas");
+    tool.emplace(KORVANE_TESTSERVER_TOOL,
+                 std::vector<std::string>{"--data", std::string(KORVANE_BINARY_DIR) + "/Export", "--bundles", bundles,
+                                          "--crosspromo", std::string(KORVANE_SOURCE_DIR) + "/content/sample/crosspromo"});
+    ASSERT_TRUE(tool->ReadLine(kDeadline));
+    const std::optional<std::string> bundlesLine = tool->ReadLine(kDeadline);
+    const std::optional<std::string> line = tool->ReadLine(kDeadline);
+    ASSERT_TRUE(bundlesLine && line && line->starts_with("crosspromo http://127.0.0.1:")) << line.value_or("");
+    const std::string address = line->substr(11);
+    httplib::Client client(address);
+    auto list = client.Get("/external/api/crosspromo/get?game_id=274&provider_id=629&device_id=d");
+    ASSERT_TRUE(list);
+    EXPECT_NE(list->body.find("\"" + address + "/crosspromo/BannerA.xml\""), std::string::npos) << list->body;
+    EXPECT_NE(list->body.find("\"" + bundlesLine->substr(8) + "/crosspromo/BannerA.png\""), std::string::npos);
+    auto xml = client.Get("/crosspromo/BannerA.xml");
+    ASSERT_TRUE(xml);
+    EXPECT_NE(xml->body.find("<framesX>4</framesX>"), std::string::npos);
+    auto outside = client.Get("/crosspromo/../list.json");
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->status, 404);
+    httplib::Client files(bundlesLine->substr(8, bundlesLine->find('/', 15) - 8));
+    auto atlas = files.Get(bundlesLine->substr(bundlesLine->find('/', 15)) + "/crosspromo/BannerA.png");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->body, "atlas");
+    auto post = client.Post("/external/api/crosspromo/stats?", "banner_id=1&game_id=274&clicks=1&impressions=2&device_id=secret",
+                            "application/x-www-form-urlencoded");
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post->status, 200);
+    std::optional<std::string> printed;
+    while ((printed = tool->ReadLine(kDeadline)) && !printed->starts_with("crosspromo stats")) {
+    }
+    EXPECT_EQ(printed, "crosspromo stats banner_id=1 game_id=274 clicks=1 impressions=2");
 }
 
 TEST(TestServerToolHelp, AnswersHelpWithItsUsage) {
