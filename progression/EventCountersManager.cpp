@@ -188,7 +188,7 @@ void EventCountersManager::OnUpdateEventsCounterResponse(std::shared_ptr<Korvane
             for (const auto& task : *tasks)
                 if (task.TasksData) (*oldPoints)[task.TasksData->techName] = task.CurrentPoints;
         }
-        account->SetDailyTasks(answer->TasksAfterModification);
+        account->SetDailyTasks(std::move(answer->TasksAfterModification));
         ShowDailyTaskProgressMessage(oldPoints ? &*oldPoints : nullptr, *account->DailyTasks());
     }
     if (points > 0) ShowHeroPathPointsAdded(points);

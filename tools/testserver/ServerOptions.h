@@ -16,6 +16,7 @@ struct ServerOptions {
     std::optional<std::string> bundlesDir;  // --bundles DIR: served over HTTP under "/res/games/korvane/bundles"
     int32_t seed = 1;                       // --seed N: the shared generator's seed
     std::string accountsDir;                // --accounts DIR: a folder per device's account (empty: in memory)
+    std::vector<int32_t> pendingRewards;    // --pending-reward ID, repeatable: groups waiting for each account's claim
 };
 
 // The options, or nullopt with `error` naming the fault; `defaultDataDir` is
