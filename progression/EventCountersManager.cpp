@@ -7,6 +7,7 @@
 #include "data/economy/PersonalTournamentState.h"
 #include "data/tables/CardsDB.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "hud/GameUI.h"
 #include "lobby/LobbyUI.h"
@@ -92,6 +93,11 @@ void EventCountersManager::OnDestroy() {
     if (&EventCountersService::Current() == this) EventCountersService::SetCurrent(_previousService);
 }
 
+EventCountersManager& EventCountersManager::Reporter() {
+    EventCountersManager* instance = Instance();
+    return instance ? *instance : *this;
+}
+
 std::string EventCountersManager::Name() const {
     return gameObject() ? gameObject()->name() : std::string(SINGLETON_NAME);
 }
@@ -133,7 +139,7 @@ void EventCountersManager::SaveReceivingCardsEventsByIds(RewardRecievingType rec
         if (rarity >= 0 && rarity < RARITIES_COUNT) ++counts[static_cast<size_t>(rarity)];
     }
     for (int32_t rarity = 0; rarity < RARITIES_COUNT; ++rarity)
-        Instance()->SaveData(EventManagerUtils::GetReceivingCardEvent(receivingType, rarity), counts[rarity]);
+        Reporter().SaveData(EventManagerUtils::GetReceivingCardEvent(receivingType, rarity), counts[rarity]);
 }
 
 void EventCountersManager::SaveReceivingCashEvents(const std::vector<int32_t>& cash, RewardRecievingType source) {
@@ -153,13 +159,13 @@ void EventCountersManager::SaveReceivingCashEvents(const std::vector<int32_t>& c
                         : source == RewardRecievingType::SurvivalMode ? slot.survival
                         : source == RewardRecievingType::SkullMode    ? slot.skulls
                                                                       : slot.other;
-        Instance()->SaveData(event, cash[static_cast<size_t>(slot.index)]);
+        Reporter().SaveData(event, cash[static_cast<size_t>(slot.index)]);
     }
 }
 
 void EventCountersManager::SaveRunesChargeEvents(int32_t runeId, int32_t amount) {
     if (runeId < 1 || runeId > 3) return;
-    Instance()->SaveData(static_cast<E>(static_cast<int32_t>(E::SpentRuneIron) + runeId - 1), amount);
+    Reporter().SaveData(static_cast<E>(static_cast<int32_t>(E::SpentRuneIron) + runeId - 1), amount);
 }
 
 void EventCountersManager::OnUpdateEventsCounterResponse(std::shared_ptr<KorvaneServer::Operations::AbstractResponse> response) {
@@ -186,7 +192,7 @@ void EventCountersManager::OnUpdateEventsCounterResponse(std::shared_ptr<Korvane
         if (const auto& tasks = account->DailyTasks()) {
             oldPoints.emplace();
             for (const auto& task : *tasks)
-                if (task.TasksData) (*oldPoints)[task.TasksData->techName] = task.CurrentPoints;
+                if (task.TasksData) oldPoints->Set(task.TasksData->techName, task.CurrentPoints);
         }
         account->SetDailyTasks(std::move(answer->TasksAfterModification));
         ShowDailyTaskProgressMessage(oldPoints ? &*oldPoints : nullptr, *account->DailyTasks());

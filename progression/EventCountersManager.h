@@ -66,6 +66,8 @@ private:
     // To the lobby's toasts in the scene "Lobby", to the battle HUD's elsewhere.
     void ShowPopup(NewUI::PopupMessageType type, const std::vector<std::string>& args);
     std::string Name() const;
+    // The process-wide instance the reports go through (this one after the quit notice).
+    EventCountersManager& Reporter();
 
     std::array<std::vector<int32_t>, EVENTS_COUNT> _eventTypeToCounters;
     IEventCountersService* _previousService = nullptr;

@@ -5,6 +5,7 @@
 #include "hud/HudTypes.h"
 #include "legacy/LegacyTypes.h"
 #include "lobby/LobbyTypes.h"
+#include "progression/ProgressionTypes.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
@@ -19,5 +20,6 @@ void RegisterClientTypes() {
     LegacyTypes::Register();
     LobbyTypes::Register();
     DecksTypes::Register();
+    ProgressionTypes::Register();
     RegisterBattleViewTypes();
 }

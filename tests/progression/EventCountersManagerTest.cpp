@@ -58,7 +58,7 @@ struct CountersWorld {
 
     ~CountersWorld() { ServerRequest::ResetForTests(); }
 
-    std::vector<Sent> SentCounters() const {
+    std::vector<Sent> SentCounters() {
         std::vector<Sent> sent;
         for (const auto& s : peers.Current()->Sends()) {
             if (s.code != static_cast<uint8_t>(OperationCodes::UpdateEventCounter)) continue;
