@@ -14,6 +14,7 @@
 
 #include "account/EventCountersService.h"
 #include "core/Dictionary.h"
+#include "data/serialization/Serializable.h"
 #include "progression/PiggybankEventData.h"
 #include "shell/SingletonCrossScene.h"
 #include "ui/PopupMessager.h"

@@ -240,13 +240,12 @@ TEST(EventCountersManager, RequestsAnsweredOnThePeerReachTheManager) {
     UpdateEventsCounterResponse answer;
     answer.CounterId = 3;
     answer.Value = 250;
+    answer.requestUID =
+        *sends.back().table.Find(KorvaneServer::Operations::AbstractOperation::KEY_REQUEST_UID)->As<int64_t>();
     std::optional<korv::DataTable> table = KorvaneServer::Utils::Serializer::ToData(answer);
     ASSERT_TRUE(table);
-    UpdateEventsCounterRequest sent;
-    KorvaneServer::Utils::Serializer::FromData(sends.back().table, sent);
-    (*table)[static_cast<uint8_t>(254)] = sends.back().table.at(static_cast<uint8_t>(254));  // the request's UID
     w.peers.Current()->Respond(static_cast<uint8_t>(OperationCodes::UpdateEventCounter), 0, *table);
-    w.shell.world.Step(0.02f);
+    w.host.Frames(2);
     EXPECT_EQ(w.account->eventsCounters[3], 250);
 }
 

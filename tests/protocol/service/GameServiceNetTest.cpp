@@ -103,7 +103,7 @@ TEST_F(GameServiceNetTest, APendingRewardOfTheCommandLineIsClaimedOnce) {
     KorvaneServer::Operations::GetPendingRewardsRequest claim;
     claim.claimRewards = true;
     std::vector<std::unique_ptr<AbstractResponse>> answers;
-    for (const AbstractOperation* request : std::vector<const AbstractOperation*>{&check, &claim, &claim}) {
+    for (AbstractOperation* request : std::vector<AbstractOperation*>{&check, &claim, &claim}) {
         const test::WirePlayer::Received* answer = player->AnswerTo(player->Send(*request));
         ASSERT_NE(answer, nullptr);
         ASSERT_EQ(answer->returnCode, 0);
