@@ -450,7 +450,7 @@ std::vector<ServiceCase> ProgressionCases() {
              EXPECT_EQ(state.dailyTasks.tasks[0].points, 500);
          }},
         {"an event counter's kept value and the delta summed",
-         [](AccountData&, ServiceState& s) { s.account.eventCounters.Set(9, 40); },
+         [](AccountData& a, ServiceState&) { a.eventsCounters[9] = 40; },
          Make<ops::UpdateEventsCounterRequest>([](auto& r) {
              r.CounterId = 9;
              r.DeltaValue = 5;
