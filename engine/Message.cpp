@@ -5,7 +5,7 @@
 namespace korv::engine {
 
 const char* MessageArgKind(const MessageArg& arg) {
-    static const char* const kinds[] = {"none", "number", "bool", "text", "object"};
+    static const char* const kinds[] = {"none", "number", "bool", "text", "object", "vector"};
     return kinds[arg.index()];
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The argument of a message sent by name: none, a number, a flag, a text or an object.
+// The argument of a message sent by name: none, a number, a flag, a text, an object or a 2-D vector.
 
 #include <optional>
 #include <string>
@@ -7,14 +7,15 @@
 #include <variant>
 
 #include "engine/Object.h"
+#include "engine/maths/Vector.h"
 
 namespace korv::engine {
 
-using MessageArg = std::variant<std::monostate, double, bool, std::string, Ref<Object>>;
+using MessageArg = std::variant<std::monostate, double, bool, std::string, Ref<Object>, Vector2>;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
-// "none", "number", "bool", "text" or "object".
+// "none", "number", "bool", "text", "object" or "vector".
 const char* MessageArgKind(const MessageArg& arg);
 // Logs that a message's handler takes another kind of argument.
 void LogMessageArgMismatch(const std::string& message, const char* expected, const MessageArg& got);
@@ -31,6 +32,9 @@ std::optional<A> ConvertMessageArg(const MessageArg& arg, const std::string& mes
     } else if constexpr (std::is_same_v<A, std::string>) {
         if (auto* s = std::get_if<std::string>(&arg)) return *s;
         LogMessageArgMismatch(message, "text", arg);
+    } else if constexpr (std::is_same_v<A, Vector2>) {
+        if (auto* v = std::get_if<Vector2>(&arg)) return *v;
+        LogMessageArgMismatch(message, "vector", arg);
     } else if constexpr (std::is_pointer_v<A>) {
         if (std::holds_alternative<std::monostate>(arg)) return A{nullptr};
         if (auto* r = std::get_if<Ref<Object>>(&arg)) {

@@ -54,6 +54,7 @@ private:
         if constexpr (std::is_same_v<A, bool>) return a;
         else if constexpr (std::is_arithmetic_v<A>) return static_cast<double>(a);
         else if constexpr (std::is_convertible_v<A, std::string>) return std::string(a);
+        else if constexpr (std::is_same_v<A, Vector2>) return a;
         else if constexpr (std::is_pointer_v<A>) return Ref<Object>(static_cast<Object*>(a));
         else return {};
     }

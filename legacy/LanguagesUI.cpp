@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/oldui/OldWidgets.h"
-#include "legacy/GameButtonUI.h"
+#include "legacy/widgets/GameButtonUI.h"
 #include "shell/UtilitesScene.h"
 #include "ui/UIUtils.h"
 

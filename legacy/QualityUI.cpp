@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/input/Input.h"
-#include "legacy/GameButtonUI.h"
+#include "legacy/widgets/GameButtonUI.h"
 #include "shell/LocalizationUtilsLabels.h"
 #include "shell/Quality.h"
 #include "ui/UIUtils.h"

@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/oldui/OldToolkit.h"
+#include "engine/oldui/OldInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"

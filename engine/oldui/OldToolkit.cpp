@@ -1,10 +1,13 @@
 #include "engine/oldui/OldToolkit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/LocalizationStore.h"
 #include "engine/input/Screen.h"
 #include "engine/maths/Mathf.h"
 #include "engine/oldui/OldWidgets.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 
 namespace korv::engine {
 
@@ -27,7 +30,61 @@ void UIWidget::RegisterType() {
         .Field("height", &UIWidget::height)
         .Field("depth", &UIWidget::depth)
         .Field("alpha", &UIWidget::alpha)
-        .Field("color", &UIWidget::color);
+        .Field("color", &UIWidget::color)
+        .Field("pivot", &UIWidget::pivot);
+}
+
+Vector2 UIWidget::pivotOffset() const {
+    const int p = static_cast<int>(pivot);
+    if (p < 0 || p > 8) return {0.5f, 0.5f};
+    // Rows from the top: TopLeft, Top, TopRight, then Left, Center, Right, then the bottom row.
+    const int column = p % 3, row = p / 3;
+    return {column * 0.5f, 1.0f - row * 0.5f};
+}
+
+void UIWidget::MarkAsChanged() {
+    mChanged = true;
+    onChange.Invoke();
+}
+
+Texture* UIWidget::mainTexture() const {
+    const Material* m = material();
+    return m ? m->mainTexture() : nullptr;
+}
+
+void UIWidget::MakePixelPerfect() {
+    const Vector3 p = transform()->localPosition();
+    transform()->SetLocalPosition({Mathf::Round(p.x), Mathf::Round(p.y), Mathf::Round(p.z)});
+    const Vector3 s = transform()->localScale();
+    const auto sign = [](float v) { return v < 0 ? -1.0f : 1.0f; };
+    transform()->SetLocalScale({sign(s.x), sign(s.y), 1});
+}
+
+void UIWidget::OnFill(std::vector<Vector3>&, std::vector<Vector2>&, std::vector<Color32>&) {}
+
+void UIWidget::FillGeometry(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::vector<Color32>& cols) {
+    verts.clear();
+    uvs.clear();
+    cols.clear();
+    OnFill(verts, uvs, cols);
+    mChanged = false;
+}
+
+Color32 WidgetVertexColor(Color c, bool premultipliedAlpha) {
+    if (premultipliedAlpha && c.a != 1) {
+        c.r *= c.a;
+        c.g *= c.a;
+        c.b *= c.a;
+    }
+    const auto byte = [](float v) { return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+void AddWidgetQuad(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::vector<Color32>& cols, Vector2 a, Vector2 b,
+                   Vector2 uva, Vector2 uvb, Color32 color) {
+    verts.insert(verts.end(), {Vector3(a.x, a.y, 0), Vector3(a.x, b.y, 0), Vector3(b.x, b.y, 0), Vector3(b.x, a.y, 0)});
+    uvs.insert(uvs.end(), {Vector2(uva.x, uva.y), Vector2(uva.x, uvb.y), Vector2(uvb.x, uvb.y), Vector2(uvb.x, uva.y)});
+    cols.insert(cols.end(), 4, color);
 }
 
 void UILabel::RegisterType() {
@@ -36,7 +93,8 @@ void UILabel::RegisterType() {
         .Base<UIWidget>()
         .Field("text", &UILabel::text)
         .Field("fontSize", &UILabel::fontSize)
-        .Field("fixedFontScale", &UILabel::fixedFontScale);
+        .Field("fixedFontScale", &UILabel::fixedFontScale)
+        .Field("overflowMethod", &UILabel::overflowMethod);
 }
 
 void UILocalize::RegisterType() { ComponentTypes::Register<UILocalize>("UILocalize").Field("key", &UILocalize::key); }
@@ -66,20 +124,35 @@ struct OldToolkitState : WorldService {
 };
 }  // namespace
 
-void UICamera::RegisterType() { ComponentTypes::Register<UICamera>("UICamera"); }
-Camera* UICamera::cachedCamera() const { return GetComponent<Camera>(); }
-int UICamera::pickLayer() const { return gameObject()->layer(); }
+void UIRoot::RegisterType() {
+    ComponentTypes::Register<UIRoot>("UIRoot")
+        .Field("scalingStyle", &UIRoot::scalingStyle)
+        .Field("manualHeight", &UIRoot::manualHeight)
+        .Field("minimumHeight", &UIRoot::minimumHeight)
+        .Field("maximumHeight", &UIRoot::maximumHeight);
+}
 
-void UIRoot::RegisterType() { ComponentTypes::Register<UIRoot>("UIRoot"); }
+int UIRoot::activeHeight() const {
+    if (scalingStyle == Scaling::FixedSize) return std::max(1, manualHeight);
+    const int height = gameObject()->world().Service<ScreenState>().height;
+    if (height < minimumHeight) return minimumHeight;
+    if (height > maximumHeight) return maximumHeight;
+    return height;
+}
 
-int UIRoot::activeHeight() const { return gameObject()->world().Service<ScreenState>().height; }
+float UIRoot::pixelSizeAdjustment() const {
+    const int height = gameObject()->world().Service<ScreenState>().height;
+    return height > 0 ? static_cast<float>(activeHeight()) / static_cast<float>(height) : 1.0f;
+}
 
 korv::Event<>& UIRoot::onScreenResize() { return World::Current().Service<OldToolkitState>().onScreenResize; }
 
 void UIRoot::Place() {
     const ScreenState& screen = gameObject()->world().Service<ScreenState>();
     transform()->SetLocalPosition({screen.width * 0.5f, screen.height * 0.5f, 0});
-    transform()->SetLocalScale(Vector3::one());
+    const float adjustment = pixelSizeAdjustment();
+    const float scale = adjustment > 0 && std::isfinite(adjustment) ? 1.0f / adjustment : 1.0f;
+    transform()->SetLocalScale({scale, scale, scale});
 }
 
 void UISlider::RegisterType() {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/FieldCodecList.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/oldui/OldToolkit.h"
+#include "engine/oldui/OldWidgets.h"
 #include "engine/ui/Graphic.h"
 
 namespace korv::engine {
@@ -14,7 +16,8 @@ void UITweener::RegisterBaseType() {
         .Field("style", &UITweener::style)
         .Field("duration", &UITweener::duration)
         .Field("delay", &UITweener::delay)
-        .Field("ignoreTimeScale", &UITweener::ignoreTimeScale);
+        .Field("ignoreTimeScale", &UITweener::ignoreTimeScale)
+        .Field("onFinished", &UITweener::finishCallbacks);
 }
 
 void UITweener::Play(bool forward) {
@@ -53,6 +56,7 @@ void UITweener::Update() {
         Sample(factor, true);
         SetEnabled(false);
         onFinished.Invoke();
+        EventDelegate::Execute(finishCallbacks);
         return;
     }
     Sample(factor, false);
@@ -75,6 +79,24 @@ void TweenColor::SetValue(Color c) {
 }
 
 void TweenColor::OnUpdate(float factor, bool) { SetValue(Color::Lerp(from, to, factor)); }
+
+void TweenAlpha::RegisterType() {
+    RegisterBaseType();
+    ComponentTypes::Register<TweenAlpha>("TweenAlpha").Base<UITweener>().Field("from", &TweenAlpha::from).Field("to", &TweenAlpha::to);
+}
+
+float TweenAlpha::value() const {
+    if (const auto* widget = GetComponent<UIWidget>()) return widget->alpha;
+    if (const auto* panel = GetComponent<UIPanel>()) return panel->alpha;
+    return 1;
+}
+
+void TweenAlpha::SetValue(float alpha) {
+    if (auto* widget = GetComponent<UIWidget>()) widget->alpha = alpha;
+    else if (auto* panel = GetComponent<UIPanel>()) panel->alpha = alpha;
+}
+
+void TweenAlpha::OnUpdate(float factor, bool) { SetValue(from + (to - from) * factor); }
 
 void TweenPosition::RegisterType() {
     RegisterBaseType();

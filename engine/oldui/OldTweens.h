@@ -1,13 +1,17 @@
 #pragma once
 // The older toolkit's tweens: components that move a value of their object
 // from `from` to `to` while they are enabled. Playing enables the component;
-// a one-way tween disables itself and raises onFinished once it reaches the
-// end of its direction; a looping or ping-pong tween runs on until disabled.
+// a one-way tween disables itself, raises onFinished and calls its finish
+// callbacks (in scene data "onFinished") once it reaches the end of its
+// direction; a looping or ping-pong tween runs on until disabled.
+
+#include <vector>
 
 #include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/maths/Color.h"
 #include "engine/maths/Vector.h"
+#include "engine/oldui/EventDelegate.h"
 
 namespace korv::engine {
 
@@ -21,6 +25,8 @@ public:
     // Runs on real time instead of scaled time.
     bool ignoreTimeScale = true;
     korv::Event<> onFinished;
+    // Called in order after onFinished, each time the tween finishes.
+    std::vector<EventDelegate> finishCallbacks;
 
     // 0 at `from`, 1 at `to`.
     float tweenFactor() const { return factor_; }
@@ -57,6 +63,19 @@ public:
     Color to = Color::white();
     Color value() const;
     void SetValue(Color c);
+
+protected:
+    void OnUpdate(float factor, bool isFinished) override;
+};
+
+// The alpha of the object's widget (or of its panel).
+class TweenAlpha : public UITweener {
+public:
+    static void RegisterType();
+    float from = 1;
+    float to = 1;
+    float value() const;
+    void SetValue(float alpha);
 
 protected:
     void OnUpdate(float factor, bool isFinished) override;

@@ -1,26 +1,67 @@
 #pragma once
-// The older toolkit's sprites, clipping panels with their spring mover, grids
-// and widget bounds. Widgets are centred on their transform and measured in
-// the units of their parent (pixels under the toolkit's root).
+// The older toolkit's sprites and textures, clipping panels with their spring
+// mover, the spring mover of any object, grids, the widget-container base and
+// widget bounds. Widgets are placed by their pivot and measured in the units
+// of their parent (pixels under a pixel-perfect root).
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "core/Event.h"
 #include "engine/maths/Shapes.h"
+#include "engine/oldui/EventDelegate.h"
+#include "engine/oldui/OldAtlas.h"
 #include "engine/oldui/OldToolkit.h"
 
 namespace korv::engine {
 
 class Transform;
 
-// A widget drawn as one sprite of an atlas; headless, the sprite is a name
-// and the renderer fills the widget's rect with its colour.
+// A widget drawn as one sprite of its atlas: the whole sprite stretched over
+// the widget (simple), or its corners at the atlas's pixel size with edges
+// and centre stretched (sliced, for a sprite with a border). Without an atlas,
+// or a sprite of its name, it has no geometry and is drawn as its rect in its colour.
 class UISprite : public UIWidget {
 public:
+    enum class Type { Simple = 0, Sliced = 1 };
     static void RegisterType();
+    Ref<UIAtlas> atlas;
     std::string spriteName;
+    Type type = Type::Simple;
+    bool fillCenter = true;
+
+    Material* material() const override;
+    bool premultipliedColors() const override { return atlas && atlas->premultipliedAlpha; }
+    void OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::vector<Color32>& cols) override;
 };
+
+// A widget showing a whole texture (or the `uvRect` part of it) stretched over itself.
+class UITexture : public UIWidget {
+public:
+    static void RegisterType();
+    // "mainTexture" in scene data: a picture's resource path.
+    Ref<Texture2D> mTexture;
+    // Texture coordinates: x, y, width, height.
+    Rect uvRect{0, 0, 1, 1};
+
+    Texture* mainTexture() const override;
+    void SetMainTexture(Texture2D* t);
+    // The size of the shown part of the texture, after the base step.
+    void MakePixelPerfect() override;
+    void OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::vector<Color32>& cols) override;
+};
+
+// The texture coordinates of a sprite of a picture tw x th pixels: the whole
+// sprite (outer) and the sprite without its borders (inner), v growing
+// upwards; left in pixels when the picture has no size.
+struct SpriteUVs {
+    Rect outer, inner;
+    static SpriteUVs Of(const UISpriteData& sprite, int tw, int th);
+};
+
+// The base of the toolkit's layout components (grids, tables) that hold widgets as their children.
+class UIWidgetContainer : public Behaviour {};
 
 // Clips the widgets below it to a region of its own space, shifted by the
 // clip offset that a scroll view moves opposite to the panel.
@@ -43,6 +84,8 @@ public:
     // How far content spanning min..max (panel space) must move to sit inside the
     // region; content larger than the region moves so that it leaves no gap.
     Vector3 CalculateConstrainOffset(Vector2 min, Vector2 max) const;
+    // Moves the target at once so that its widgets lie inside the region; false when it was inside.
+    bool ConstrainTargetToBounds(Transform* target) const;
     // The nearest panel on the transform or above it, or null.
     static UIPanel* Find(const Transform* transform);
 };
@@ -58,6 +101,25 @@ public:
 
     // Starts (or retargets) the spring of the object, adding one when it has none.
     static SpringPanel* Begin(GameObject* object, Vector3 position, float strength);
+    void Update() override;
+};
+
+// Springs its object to a position (local, or world with worldSpace), closing
+// the same share of the gap in every equal stretch of time; off again once
+// arrived, when onFinished and the finish callbacks run.
+class SpringPosition : public Behaviour {
+public:
+    static void RegisterType();
+    Vector3 target;
+    float strength = 10;
+    bool worldSpace = false;
+    // Runs on real time instead of scaled time.
+    bool ignoreTimeScale = false;
+    korv::Event<> onFinished;
+    std::vector<EventDelegate> finishCallbacks;
+
+    // Starts (or retargets) the spring of the object, adding one when it has none.
+    static SpringPosition* Begin(GameObject* object, Vector3 position, float strength);
     void Update() override;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasTypes.h"
 
+#include "engine/oldui/OldAtlas.h"
 #include "engine/oldui/OldFloatingTexts.h"
+#include "engine/oldui/OldInput.h"
 #include "engine/oldui/OldToolkit.h"
 #include "engine/oldui/OldTweens.h"
 #include "engine/oldui/OldWidgets.h"
@@ -65,6 +67,12 @@ void RegisterCanvasTypes() {
     TweenScale::RegisterType();
     UIFloatingTexts::RegisterType();
     UITargetFollower::RegisterType();
+    UITexture::RegisterType();
+    TweenAlpha::RegisterType();
+    SpringPosition::RegisterType();
+    UIButtonMessage::RegisterType();
+    UIPlaySound::RegisterType();
+    UIAtlas::RegisterLoader();
 }
 
 }  // namespace korv::engine

@@ -97,6 +97,25 @@ INSTANTIATE_TEST_SUITE_P(Windows, SceneToolSettingsWindows,
                              return name;
                          });
 
+// The older toolkit's widgets on the build's atlas: docked bars and backdrop,
+// the tiled-sliced sprite's types, a bar at 50 %, a frame with its three
+// buttons, the message box with OK and Cancel, a grid, the message window
+// with a portrait and the equipment slot with 3 shots; a click on the box's OK
+// hides the box.
+TEST(SceneTool, RendersTheOlderToolkitWidgetsAndTheirBoxClosesOnOk) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    const std::string scene = "render " + source + "/tests/fixtures/legacy/widgets.scene.json --frames 30 --resources " + source +
+                              "/content/sample/resources --resources " + KORVANE_BINARY_DIR;
+    Result rendered = RunTool(scene + " --out " + dir.File("widgets.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(("\n" + rendered.out).find("\nE "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("widgets.png")), "widgets", source + "/tests/fixtures/legacy/pictures"));
+    Result clicked = RunTool(scene + " --input " + source + "/tests/fixtures/legacy/box-ok.input --out " + dir.File("closed.png"));
+    ASSERT_EQ(clicked.status, 0) << clicked.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("closed.png")), "widgets-box-closed", source + "/tests/fixtures/legacy/pictures"));
+}
+
 // The scene tool's battle show on the sample effects: a combat text "& 12"
 // queued at frame 12 rising from the soldier's collider, and a red hit burst
 // played by id at frame 24, flying out from the soldier's middle.

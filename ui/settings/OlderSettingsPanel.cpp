@@ -11,14 +11,14 @@
 #include "engine/oldui/OldToolkit.h"
 #include "engine/oldui/OldWidgets.h"
 #include "engine/platform/SystemInfo.h"
-#include "legacy/GameButtonUI.h"
 #include "legacy/LanguagesUI.h"
-#include "legacy/MessageBox.h"
 #include "legacy/QualityUI.h"
+#include "legacy/widgets/GameButtonUI.h"
+#include "legacy/widgets/MessageBox.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/FullScreenVideoPlayer.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/LobbyLogic.h"
@@ -279,7 +279,8 @@ void SettingsUI::OnMoreGamesClick() { OpenUrl(moreGamesURL); }
 
 void SettingsUI::OnKVAppLinkClick() {
     OpenUrl(kvAppURL);
-    AnalyticsHelper::OnKVAppLink(korv::EnumToString(engine::ApplicationInfo::platform()));
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+        analytics->OnKVAppLink(korv::EnumToString(engine::ApplicationInfo::platform()));
 }
 
 void SettingsUI::OnFacebookClick() {

@@ -12,7 +12,7 @@
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/oldui/OldToolkit.h"
+#include "engine/oldui/OldInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"

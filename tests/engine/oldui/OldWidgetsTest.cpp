@@ -1,12 +1,18 @@
-// The older toolkit's panels, spring mover, grid, widget bounds and tweens.
+// The older toolkit's panels, spring movers, grid, widget bounds, geometry of
+// sprites and textures, the root's units, the camera of a layer, and tweens.
 
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/input/Screen.h"
+#include "engine/oldui/OldInput.h"
 #include "engine/oldui/OldToolkit.h"
 #include "engine/oldui/OldTweens.h"
 #include "engine/oldui/OldWidgets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasTypes.h"
 
 namespace korv::engine {
 namespace {
@@ -176,6 +182,124 @@ TEST(UITweener, LoopsAndPingPongsUntilDisabled) {
     EXPECT_FLOAT_EQ(o->transform()->localScale().x, 1.5f) << "round again from the start";
     EXPECT_TRUE(position->enabled());
     EXPECT_TRUE(scale->enabled());
+}
+
+TEST(OldWidgetGeometry, ASpriteFillsFromItsPivotAndASlicedOneKeepsItsBordersAtThePixelSize) {
+    World world;
+    Texture2D picture(64, 32);
+    UIAtlas atlas;
+    atlas.SetTexture(&picture);
+    atlas.pixelSize = 2;
+    atlas.spriteList = {{"box", 0, 0, 16, 16, 4, 4, 4, 4}};
+    auto* sprite = world.CreateGameObject("Sprite")->AddComponent<UISprite>();
+    sprite->width = 100;
+    sprite->height = 40;
+    sprite->pivot = UIWidget::Pivot::BottomLeft;
+    std::vector<Vector3> verts;
+    std::vector<Vector2> uvs;
+    std::vector<Color32> cols;
+    sprite->FillGeometry(verts, uvs, cols);
+    EXPECT_TRUE(verts.empty()) << "no atlas: drawn plain";
+    sprite->atlas = &atlas;
+    sprite->spriteName = "box";
+    sprite->FillGeometry(verts, uvs, cols);
+    ASSERT_EQ(verts.size(), 4u);
+    EXPECT_EQ(verts[0], Vector3(0, 0, 0));
+    EXPECT_EQ(verts[2], Vector3(100, 40, 0));
+    EXPECT_EQ(uvs[0], Vector2(0, 0.5f));
+    EXPECT_EQ(uvs[2], Vector2(0.25f, 1));
+    sprite->type = UISprite::Type::Sliced;
+    sprite->fillCenter = false;
+    sprite->FillGeometry(verts, uvs, cols);
+    ASSERT_EQ(verts.size(), 32u) << "eight cells";
+    EXPECT_EQ(verts[2], Vector3(8, 8, 0)) << "the corner is 4 pixels at 2 units a pixel";
+    EXPECT_FALSE(sprite->mChanged);
+    auto* texture = world.CreateGameObject("Texture")->AddComponent<UITexture>();
+    texture->SetMainTexture(&picture);
+    EXPECT_TRUE(texture->mChanged);
+    texture->uvRect = {0, 0, 0.5f, 0.5f};
+    texture->MakePixelPerfect();
+    EXPECT_EQ(texture->width, 32);
+    EXPECT_EQ(texture->height, 16);
+    texture->FillGeometry(verts, uvs, cols);
+    ASSERT_EQ(verts.size(), 4u);
+    EXPECT_EQ(verts[0], Vector3(-16, -8, 0));
+    EXPECT_EQ(uvs[2], Vector2(0.5f, 0.5f));
+}
+
+TEST(UIRoot, AFixedSizeRootCountsUnitsOverPixelsAndFindsTheCameraOfALayer) {
+    World world;
+    RegisterCanvasTypes();
+    Screen::SetResolution(2400, 1080);
+    auto* root = world.CreateGameObject("UI Root")->AddComponent<UIRoot>();
+    EXPECT_EQ(root->activeHeight(), 1080);
+    EXPECT_EQ(root->pixelSizeAdjustment(), 1);
+    root->scalingStyle = UIRoot::Scaling::FixedSize;
+    world.Step(0.02f);
+    EXPECT_EQ(root->activeHeight(), 720);
+    EXPECT_FLOAT_EQ(root->pixelSizeAdjustment(), 720.0f / 1080);
+    EXPECT_FLOAT_EQ(root->transform()->localScale().x, 1.5f) << "a unit is 1.5 pixels";
+    root->scalingStyle = UIRoot::Scaling::PixelPerfect;
+    root->maximumHeight = 900;
+    EXPECT_EQ(root->activeHeight(), 900);
+    Screen::SetResolution(1280, 720);
+    GameObject* cameraObject = world.CreateGameObject("UICamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->cullingMask = 1 << 5;
+    cameraObject->AddComponent<UICamera>();
+    EXPECT_EQ(UICamera::FindCameraForLayer(5), camera);
+    EXPECT_EQ(UICamera::FindCameraForLayer(0), nullptr);
+}
+
+TEST(SpringPosition, SpringsToItsTargetThenCallsItsFinishCallbacks) {
+    World world;
+    GameObject* o = world.CreateGameObject("Cell");
+    auto* widget = o->AddComponent<UIWidget>();
+    SpringPosition* spring = SpringPosition::Begin(o, {100, 0, 0}, 15);
+    ASSERT_NE(spring, nullptr);
+    int finished = 0;
+    spring->onFinished.Add([&] { ++finished; });
+    world.Step(0.1f);
+    const float x = o->transform()->localPosition().x;
+    EXPECT_NEAR(x, 100 * (1 - std::exp(-1.5f)), 1e-3);
+    for (int i = 0; i < 30 && spring->enabled(); ++i) world.Step(0.1f);
+    EXPECT_EQ(o->transform()->localPosition(), Vector3(100, 0, 0));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(SpringPosition::Begin(o, {0, 0, 0}, 10), spring) << "the same spring, retargeted";
+    (void)widget;
+}
+
+// Counts the calls of its one message.
+class FinishProbe : public Behaviour {
+public:
+    FinishProbe() { ComponentTypes::Register<FinishProbe>("Test.FinishProbe").Message("Done", &FinishProbe::Done); }
+    void Done() { ++calls; }
+    int calls = 0;
+};
+
+TEST(TweenAlpha, FadesItsWidgetAndCallsItsFinishCallbacksByName) {
+    World world;
+    GameObject* o = world.CreateGameObject("Lamp");
+    auto* widget = o->AddComponent<UIWidget>();
+    auto* fade = o->AddComponent<TweenAlpha>();
+    fade->from = 1;
+    fade->to = 0;
+    fade->duration = 0.5f;
+    auto* probe = world.CreateGameObject("Listener")->AddComponent<FinishProbe>();
+    fade->finishCallbacks.emplace_back(probe, "Done");
+    fade->finishCallbacks.emplace_back(probe, "Missing");
+    EXPECT_FALSE(fade->finishCallbacks[1].isValid()) << "no such message";
+    world.Step(0.25f);
+    EXPECT_NEAR(widget->alpha, 0.5f, 1e-5);
+    EXPECT_EQ(probe->calls, 0);
+    world.Step(0.3f);
+    EXPECT_EQ(widget->alpha, 0);
+    EXPECT_FALSE(fade->enabled());
+    EXPECT_EQ(probe->calls, 1);
+    DestroyImmediate(probe->gameObject());
+    fade->PlayReverse();
+    world.Step(0.6f);
+    EXPECT_EQ(widget->alpha, 1) << "a callback of a gone target is skipped";
 }
 
 }  // namespace

@@ -7,13 +7,14 @@
 #include "engine/oldui/OldToolkit.h"
 #include "engine/oldui/OldWidgets.h"
 #include "engine/platform/SystemInfo.h"
-#include "legacy/GameButtonUI.h"
 #include "legacy/LanguagesUI.h"
-#include "legacy/MessageBox.h"
 #include "legacy/QualityUI.h"
+#include "legacy/widgets/ButtonReference.h"
+#include "legacy/widgets/GameButtonUI.h"
+#include "legacy/widgets/MessageBox.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ConnectionLogic.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/ClientTypes.h"
 #include "shell/HardwareButtonController.h"
@@ -165,20 +166,27 @@ TEST_P(OlderSettingsSignInTest, InTheLobbyTheSignInStateChoosesTheButtons) {
 INSTANTIATE_TEST_SUITE_P(SignedInOrNot, OlderSettingsSignInTest,
                          ::testing::Values(SignInCase{true, false, true}, SignInCase{false, true, false}));
 
-// The older message box, registered, with three buttons.
+// The older message box, registered, with three buttons made by their references.
 struct OlderBox {
     explicit OlderBox(engine::World& world) {
         engine::GameObject* object = world.CreateGameObject("OldMessageBox");
         object->SetActive(false);
+        prefab = OldButton(world, object, "ButtonPrefab");
+        prefab->gameObject()->SetActive(false);
         box = object->AddComponent<::MessageBox>();
         box->textLabel = ui_test::Child(world, object, "Text")->AddComponent<engine::UILabel>();
-        box->leftButton = OldButton(world, object, "Left");
-        box->middleButton = OldButton(world, object, "Middle");
-        box->rightButton = OldButton(world, object, "Right");
+        for (auto [reference, name] : {std::pair{&box->leftButton, "Left"}, {&box->middleButton, "Middle"}, {&box->rightButton, "Right"}}) {
+            *reference = ui_test::Child(world, object, name)->AddComponent<::ButtonReference>();
+            (*reference)->buttonPrefab = prefab;
+        }
         ::MessageBox::SetInstance(box);
     }
     ~OlderBox() { ::MessageBox::SetInstance(nullptr); }
-    void Click(::GameButtonUI* button) { box->OnButtonClick(button->gameObject()->transform()->GetChild(0)->gameObject()); }
+    static ::GameButtonUI* Button(const engine::Ref<::ButtonReference>& reference) { return reference->instance(); }
+    void Click(const engine::Ref<::ButtonReference>& reference) {
+        box->OnButtonClick(Button(reference)->gameObject()->transform()->GetChild(0)->gameObject());
+    }
+    ::GameButtonUI* prefab = nullptr;
     ::MessageBox* box = nullptr;
 };
 
@@ -188,14 +196,14 @@ TEST_F(OlderSettingsPanelTest, TheLoginQuestionSignsInAgainOnOkOnly) {
     panel->OnLoginGPSClick();
     EXPECT_TRUE(::MessageBox::IsShowing());
     EXPECT_EQ(box.box->textLabel->text, "popup_login_gps");
-    EXPECT_FALSE(box.box->middleButton->gameObject()->activeSelf());
-    EXPECT_EQ(box.box->leftButton->Text(), "OK");
-    EXPECT_EQ(box.box->rightButton->Text(), "Cancel");
-    box.Click(box.box->rightButton.get());
+    EXPECT_FALSE(OlderBox::Button(box.box->middleButton)->gameObject()->activeSelf());
+    EXPECT_EQ(OlderBox::Button(box.box->leftButton)->Text(), "OK");
+    EXPECT_EQ(OlderBox::Button(box.box->rightButton)->Text(), "Cancel");
+    box.Click(box.box->rightButton);
     EXPECT_FALSE(::MessageBox::IsShowing());
     EXPECT_EQ(w.session.preferences.GetInt("should_login_to_gps", -1), -1) << "cancel does nothing";
     panel->OnLoginGPSClick();
-    box.Click(box.box->leftButton.get());
+    box.Click(box.box->leftButton);
     EXPECT_EQ(w.session.preferences.GetInt("should_login_to_gps", -1), 1);
     EXPECT_EQ(w.session.preferences.GetInt("login_to_gps_silent", -1), -1) << "untouched";
     w.world.Step(0.1f);
@@ -209,7 +217,7 @@ TEST_F(OlderSettingsPanelTest, TheLogoutSignsOutOfTheGamesService) {
     Open();
     panel->OnLogoutGPSClick();
     EXPECT_EQ(box.box->textLabel->text, "popup_logout_gps");
-    box.Click(box.box->leftButton.get());
+    box.Click(box.box->leftButton);
     EXPECT_EQ(games.signOuts, 1);
     EXPECT_EQ(w.session.preferences.GetInt("should_login_to_gps", -1), 0);
     EXPECT_EQ(w.session.preferences.GetInt("login_to_gps_silent", -1), -1);
@@ -218,8 +226,7 @@ TEST_F(OlderSettingsPanelTest, TheLogoutSignsOutOfTheGamesService) {
 }
 
 TEST_F(OlderSettingsPanelTest, LinksOpenTheirAddressesAndReportTheNetwork) {
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scopedAnalytics{analytics};
+    analytics_test::FacadeRecorder analytics;
     KorvaneServer::RecordingTextsAndUrls urls;
     KorvaneServer::ScopedUrlOpener scopedUrls{urls};
     ::SettingsUI::gameStorePageUrl = "https://store.example.org/velmora";
@@ -230,11 +237,13 @@ TEST_F(OlderSettingsPanelTest, LinksOpenTheirAddressesAndReportTheNetwork) {
     EXPECT_EQ(urls.openedUrls, (std::vector<std::string>{"https://velmora.example.org/#/rating/1234",
                                                          "https://social.example.org/velmora",
                                                          "https://store.example.org/velmora"}));
-    EXPECT_EQ(analytics.socialNetworks, (std::vector<SocialNetworks>{SocialNetworks::RatingPage, SocialNetworks::Facebook}));
+    const std::vector<std::string> taps = {"TapSocial {NetworkName=RatingPage}", "TapSocial {NetworkName=Facebook}"};
+    EXPECT_EQ(analytics_test::SentServerEvents(*w.session.peers.Current()), taps);
     panel->kvAppURL = "https://news.example.org/app";
     panel->OnKVAppLinkClick();
     EXPECT_EQ(urls.openedUrls.back(), "https://news.example.org/app");
-    EXPECT_EQ(analytics.appLinks, std::vector<std::string>{korv::EnumToString(engine::ApplicationInfo::platform())});
+    EXPECT_EQ(analytics_test::SentServerEvents(*w.session.peers.Current()).back(),
+              "TapKVAppLink: " + korv::EnumToString(engine::ApplicationInfo::platform()));
     ::SettingsUI::gameStorePageUrl.clear();
 }
 
@@ -253,11 +262,11 @@ TEST(OlderMessageBox, AHiddenMiddleButtonKeepsItsActionAndBackRunsNone) {
     const auto middle = KorvaneCommon::UI::MakeAction([&] { ran += 1; });
     const auto left = KorvaneCommon::UI::MakeAction([&] { ran += 10; });
     ::MessageBox::ShowMessage(false, "first", "", middle, std::nullopt, nullptr, std::nullopt, nullptr);
-    EXPECT_TRUE(box.box->middleButton->gameObject()->activeSelf()) << "an empty caption still shows the button";
-    EXPECT_FALSE(box.box->leftButton->gameObject()->activeSelf());
+    EXPECT_TRUE(OlderBox::Button(box.box->middleButton)->gameObject()->activeSelf()) << "an empty caption still shows the button";
+    EXPECT_FALSE(OlderBox::Button(box.box->leftButton)->gameObject()->activeSelf());
     ::MessageBox::ShowMessage(false, "second", std::nullopt, nullptr, "button_ok", left, std::nullopt, nullptr);
     EXPECT_EQ(box.box->textLabel->text, "second");
-    EXPECT_FALSE(box.box->middleButton->gameObject()->activeSelf());
+    EXPECT_FALSE(OlderBox::Button(box.box->middleButton)->gameObject()->activeSelf());
     EXPECT_TRUE(::MessageBox::IsShowingWithAction(middle)) << "the first showing's middle action is kept";
     ASSERT_NE(HardwareButtonController::Instance(), nullptr);
     EXPECT_TRUE(HardwareButtonController::Instance()->HandleEscapeEvent());

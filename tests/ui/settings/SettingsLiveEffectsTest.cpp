@@ -10,7 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "legacy/GameButtonUI.h"
+#include "legacy/widgets/GameButtonUI.h"
 #include "shell/ClientTypes.h"
 #include "ui/HighlightSwappers.h"
 #include "ui/SettingsUI.h"
