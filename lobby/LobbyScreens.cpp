@@ -73,11 +73,21 @@ void RewardScreenContainerUI::OnBackClick() {
 void RewardScreenContainerUI::OnDeactivated() {
     RewardsScreenUI* overlay = RewardsScreenUI::Instance();
     if (overlay) overlay->Unsubscribe(this);
-    if (_onCloseCallback && !(overlay && overlay->IgnoreRewardContanerScreenCallback)) {
-        auto callback = std::move(_onCloseCallback);
-        _onCloseCallback = nullptr;
+    if (!_onCloseCallback || (overlay && overlay->IgnoreRewardContanerScreenCallback)) return;
+    auto callback = std::move(_onCloseCallback);
+    _onCloseCallback = nullptr;
+    // The lobby leaves this screen while it still finishes the switch: the
+    // callback, which may open the next screen, runs once the switch is done.
+    LobbyUI* lobby = LobbyUI::Instance();
+    if (lobby && lobby->gameObject()->activeInHierarchy())
+        lobby->StartCoroutine(RunNextFrame(std::move(callback)));
+    else
         callback();
-    }
+}
+
+engine::Routine RewardScreenContainerUI::RunNextFrame(std::function<void()> callback) {
+    co_await engine::WaitForNextFrame{};
+    callback();
 }
 
 void LootboxScreen::RegisterType() {

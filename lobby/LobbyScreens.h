@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "account/CashAndCardsReward.h"
+#include "engine/Routine.h"
 #include "engine/SceneEvent.h"
 #include "lobby/SwitchableScreen.h"
 #include "ui/IDialogWindow.h"
@@ -81,6 +82,8 @@ public:
     void OnRewardsScreenShow(bool show) override;
 
 private:
+    static korv::engine::Routine RunNextFrame(std::function<void()> callback);
+
     std::optional<std::vector<GameUtilsAccount::CashAndCardsReward>> _rewards;
     std::function<void()> _onCloseCallback;
 };

@@ -86,6 +86,7 @@ protected:
     KorvaneCommon::UI::SwitchableScreen* LeaveRewards(LobbyWorld& w) {
         rewards->OnBackClick();
         w.CompleteSwitch();
+        w.Frames(1);
         return w.lobby->NextScreen() ? w.lobby->NextScreen() : w.lobby->CurrentScreen();
     }
 
