@@ -15,8 +15,10 @@
 #include "data/tables/RewardType.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/TemplateRef.h"
 #include "engine/maths/Color.h"
 #include "engine/ui/RecyclingListView.h"
+#include "hud/CardUI.h"
 
 namespace korv::engine {
 class Animator;
@@ -37,8 +39,6 @@ class RunesIconsConfig;
 }  // namespace KorvaneCommon
 
 namespace KorvaneCommon::UI {
-
-class CardUI;
 
 // The recycling list hands reward cells no context.
 struct RewardListContext {};
@@ -70,7 +70,7 @@ public:
     const std::string& DebugString() const { return _debugString; }
 
     // Set in the scene.
-    Ref<CardUI> _cardPrefab;
+    korv::engine::TemplateRef<CardUI> _cardPrefab;
     Ref<korv::engine::Text> _rewardText;
     Ref<korv::engine::RectTransform> _cardContainer;
     Ref<korv::engine::Animator> _animator;

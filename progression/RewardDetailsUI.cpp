@@ -87,7 +87,9 @@ void RewardDetailsView::HideBigCardPanel() {
 }
 
 void RewardDetailsUI::RegisterType() {
-    engine::ComponentTypes::Register<RewardDetailsUI>("RewardDetailsUI").Field("_view", &RewardDetailsUI::_view);
+    engine::ComponentTypes::Register<RewardDetailsUI>("RewardDetailsUI")
+        .Field("_view", &RewardDetailsUI::_view)
+        .Message("Hide", &RewardDetailsUI::Hide);
 }
 
 void RewardDetailsUI::SetShown(bool shown) {

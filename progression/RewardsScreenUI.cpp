@@ -57,7 +57,8 @@ void RewardsScreenUI::RegisterType() {
         .Field("_headerFx", &RewardsScreenUI::_headerFx)
         .Field("scrollView", &RewardsScreenUI::scrollView)
         .Field("gridContainer", &RewardsScreenUI::gridContainer)
-        .Field("hideWhenOpened", &RewardsScreenUI::hideWhenOpened);
+        .Field("hideWhenOpened", &RewardsScreenUI::hideWhenOpened)
+        .Message("Close", &RewardsScreenUI::Close);
 }
 
 RewardsScreenUI* RewardsScreenUI::Instance() { return SceneRewardsScreen().get(); }

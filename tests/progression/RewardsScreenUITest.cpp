@@ -21,6 +21,7 @@
 #include "progression/RewardContainerUI.h"
 #include "progression/RewardDetailsUI.h"
 #include "progression/RewardsScreenUI.h"
+#include "shell/ClientTypes.h"
 #include "shell/ShellWorld.h"
 #include "support/TableFiles.h"
 #include "support/TableFixtures.h"
@@ -52,6 +53,7 @@ struct OverlayWorld {
     engine::GameObject* hiddenBefore = nullptr;
 
     OverlayWorld() {
+        RegisterClientTypes();
         CardData card7, card9;
         card7.id = 7;
         card9.id = 9;
