@@ -72,7 +72,8 @@ void RewardScreenContainerUI::OnBackClick() {
 
 void RewardScreenContainerUI::OnDeactivated() {
     RewardsScreenUI* overlay = RewardsScreenUI::Instance();
-    if (overlay) overlay->Unsubscribe(this);
+    // Subscribed only when it had bundles to show.
+    if (overlay && overlay->IsSubscribed(this)) overlay->Unsubscribe(this);
     if (!_onCloseCallback || (overlay && overlay->IgnoreRewardContanerScreenCallback)) return;
     auto callback = std::move(_onCloseCallback);
     _onCloseCallback = nullptr;
@@ -127,7 +128,7 @@ void AdsScreenUI::OnActivated() {
 }
 
 void AdsScreenUI::OnDeactivated() {
-    if (RewardsScreenUI* rewards = RewardsScreenUI::Instance()) rewards->Unsubscribe(this);
+    if (RewardsScreenUI* rewards = RewardsScreenUI::Instance(); rewards && rewards->IsSubscribed(this)) rewards->Unsubscribe(this);
 }
 
 void AdsScreenUI::OnProceedClick() {

@@ -156,6 +156,7 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
         "RewardsScreenUI.scrollView",  // the sample's rewards overlay lays its cells out in a grid
         "RewardContainerUI._animator", "RewardContainerUI._lootboxImage",  // no scroll animation; the icon shows a crate
         "RewardContainerUI._image3D",  // units show their portraits (their models come with the store's model manager)
+        "RewardContainerUI._cardPrefab",  // the promo-code window's cells show cards by their icon
     };
     const auto missing = [&](const engine::GameObject& root) {
         std::vector<std::string> out;
