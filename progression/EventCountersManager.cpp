@@ -5,7 +5,6 @@
 #include "battle/GameLogic.h"
 #include "core/Log.h"
 #include "data/economy/PersonalTournamentState.h"
-#include "data/tables/CardsDB.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -14,6 +13,7 @@
 #include "progression/EventManagerUtils.h"
 #include "protocol/messages/responses/UpdateEventsCounterResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace KorvaneCommon {
 
@@ -131,15 +131,10 @@ void EventCountersManager::SaveData(const IEnumValueData& data) {
 
 void EventCountersManager::SaveReceivingCardsEventsByIds(RewardRecievingType receivingType,
                                                          const std::vector<int32_t>& cardIds) {
-    std::array<int32_t, RARITIES_COUNT> counts{};
-    for (int32_t id : cardIds) {
-        const KorvaneServer::GameData::CardData* card = KorvaneServer::GameData::CardsDB::Get(id);
-        if (!card) continue;  // id 0: no card
-        const int32_t rarity = static_cast<int32_t>(card->rarity);
-        if (rarity >= 0 && rarity < RARITIES_COUNT) ++counts[static_cast<size_t>(rarity)];
-    }
-    for (int32_t rarity = 0; rarity < RARITIES_COUNT; ++rarity)
-        Reporter().SaveData(EventManagerUtils::GetReceivingCardEvent(receivingType, rarity), counts[rarity]);
+    const std::vector<int32_t> counts = AnalyticsHelper::GetCardsRarityByIds(cardIds);
+    for (int32_t rarity = 0; rarity < RARITIES_COUNT && rarity < static_cast<int32_t>(counts.size()); ++rarity)
+        Reporter().SaveData(EventManagerUtils::GetReceivingCardEvent(receivingType, rarity),
+                            counts[static_cast<size_t>(rarity)]);
 }
 
 void EventCountersManager::SaveReceivingCashEvents(const std::vector<int32_t>& cash, RewardRecievingType source) {

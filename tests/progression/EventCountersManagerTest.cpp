@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -199,8 +200,15 @@ TEST(EventCountersManager, CashCardsAndRunesReportTheirEvents) {
     EXPECT_EQ(zero, 16);
     EXPECT_EQ(std::vector<Sent>(cards.begin() + 8, cards.begin() + 12), (std::vector<Sent>{{41, 1}, {38, 1}, {23, 1}, {20, 1}}));
     EXPECT_EQ(cards.front(), (Sent{39, 0}));
-    // A card the table does not have fails in the table.
-    EXPECT_THROW(w.manager->SaveReceivingCardsEventsByIds(RewardRecievingType::Mission, {8}), std::exception);
+    // A card the table does not have is logged and not counted: five events of delta 0.
+    CapturingLogSink log;
+    const size_t sentBefore = w.SentCounters().size();
+    w.manager->SaveReceivingCardsEventsByIds(RewardRecievingType::Mission, {8});
+    const std::vector<Sent> unknown = w.SentCounters();
+    ASSERT_EQ(unknown.size(), sentBefore + 20);
+    EXPECT_TRUE(std::all_of(unknown.begin() + static_cast<std::ptrdiff_t>(sentBefore), unknown.end(),
+                            [](const Sent& s) { return s.second == 0; }));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "GetCardsRarityByIds: no card 8"));
     CardsDB::SetItems({});
 }
 
