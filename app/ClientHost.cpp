@@ -34,6 +34,7 @@
 #include "engine/platform/NativeDialogs.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Texture.h"
+#include "progression/EventCountersManager.h"
 #include "protocol/common/Constants.h"
 #include "protocol/session/AuthorizationSettings.h"
 #include "protocol/session/ConnectionLogic.h"
@@ -182,6 +183,8 @@ ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableF
         coreServices_ = std::make_unique<ShellCoreServices>();
         // The request facade's engine side lives for the whole run.
         ServerRequestBehaviour::Instance();
+        // The event counters: the account rules report to them for the whole run.
+        KorvaneCommon::EventCountersManager::Instance();
         world_->Service<engine::ScreenState>().SetSize(options_.width, options_.height);
         world_->sceneManager().sceneLoaded.Add([this](engine::Scene* scene, engine::LoadSceneMode) {
             out_.Line("scene loaded: " + scene->name());

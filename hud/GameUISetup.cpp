@@ -170,7 +170,8 @@ void GameUI::OnDestroy() {
     if (GameUIWidgetHost::Scene() == this) GameUIWidgetHost::SetScene(nullptr);
     if (KorvaneServer::QuestEvents::QuestEventManager* script = QuestManager()) script->SetListener(nullptr);
     _questManager = nullptr;
-    if (RewardsScreenUI* screen = RewardsScreenUI::Instance()) screen->Unsubscribe(this);
+    // Only the daily reward's showing subscribes the HUD.
+    if (RewardsScreenUI* screen = RewardsScreenUI::Instance(); screen && screen->IsSubscribed(this)) screen->Unsubscribe(this);
 }
 
 ::Unit* GameUI::GetUnit() const { return _unit.get(); }

@@ -57,8 +57,10 @@
 #include "hud/ArmorIconData.h"
 #include "hud/UnitUIController.h"
 #include "hud/UsedCardsUI.h"
+#include "progression/RewardContainerUI.h"
 #include "shell/SmoothValue.h"
 #include "hud/WavesCounterView.h"
+#include "progression/RewardContainerUI.h"
 #include "shell/SmoothValue.h"
 #include "ui/HighlightSwappers.h"
 
@@ -134,4 +136,6 @@ void HudTypes::Register() {
     UnitTracker::RegisterType();
     korv::client::GameUI::RegisterType();
     korv::client::GameUI::RegisterMessageFields();
+    // The rewards overlay the HUD places, with its reward cells.
+    KorvaneCommon::UI::RewardContainerUI::RegisterType();
 }

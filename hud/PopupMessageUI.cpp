@@ -59,7 +59,7 @@ void PopupRewardMessageUI::Awake() {
 
 void PopupRewardMessageUI::OnDestroy() {
     // The screen keeps plain listener pointers: a destroyed pop-up leaves it.
-    if (_rewardsScreen) _rewardsScreen->Unsubscribe(this);
+    if (_rewardsScreen && _rewardsScreen->IsSubscribed(this)) _rewardsScreen->Unsubscribe(this);
 }
 
 void PopupRewardMessageUI::ShowRewards(const Rewards& precalculatedRewards, const std::string& rewardTitle) {

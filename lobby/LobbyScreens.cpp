@@ -28,6 +28,69 @@ void RewardScreenContainerUI::RegisterType() {
     MakeThroughLobbyControllers(&ILobbyControllers::CreateRewardScreenContainerUI);
 }
 
+void RewardScreenContainerUI::Setup(std::vector<GameUtilsAccount::CashAndCardsReward> rewards,
+                                    std::function<void()> onCloseCallback) {
+    _rewards = std::move(rewards);
+    _onCloseCallback = std::move(onCloseCallback);
+}
+
+void RewardScreenContainerUI::Setup(const GameUtilsAccount::CashAndCardsReward& reward, std::function<void()> onCloseCallback) {
+    Setup(std::vector<GameUtilsAccount::CashAndCardsReward>{reward}, std::move(onCloseCallback));
+}
+
+void RewardScreenContainerUI::Prepare() {
+    if (KorvaneCommon::UI::Frame* frame = GetFrameInstance())
+        if (engine::Button* left = frame->LeftButton()) {
+            const engine::Ref<RewardScreenContainerUI> self(this);
+            left->onClick.AddListener([self] {
+                if (RewardScreenContainerUI* s = self.get()) s->OnBackClick();
+            });
+        }
+}
+
+void RewardScreenContainerUI::OnActivated() {
+    SwitchableScreen::OnActivated();
+    if (_rewards)
+        if (RewardsScreenUI* overlay = RewardsScreenUI::Instance()) {
+            overlay->Subscribe(this);
+            overlay->Show(*_rewards, "", true);
+        }
+    _rewards.reset();
+}
+
+void RewardScreenContainerUI::OnRewardsScreenShow(bool show) {
+    if (!show) SwitchableScreen::OnBackClick();
+}
+
+void RewardScreenContainerUI::OnBackClick() {
+    RewardsScreenUI* overlay = RewardsScreenUI::Instance();
+    if (overlay && overlay->gameObject()->activeInHierarchy() && overlay->enabled())
+        overlay->Close();
+    else
+        SwitchableScreen::OnBackClick();
+}
+
+void RewardScreenContainerUI::OnDeactivated() {
+    RewardsScreenUI* overlay = RewardsScreenUI::Instance();
+    // Subscribed only when it had bundles to show.
+    if (overlay && overlay->IsSubscribed(this)) overlay->Unsubscribe(this);
+    if (!_onCloseCallback || (overlay && overlay->IgnoreRewardContanerScreenCallback)) return;
+    auto callback = std::move(_onCloseCallback);
+    _onCloseCallback = nullptr;
+    // The lobby leaves this screen while it still finishes the switch: the
+    // callback, which may open the next screen, runs once the switch is done.
+    LobbyUI* lobby = LobbyUI::Instance();
+    if (lobby && lobby->gameObject()->activeInHierarchy())
+        lobby->StartCoroutine(RunNextFrame(std::move(callback)));
+    else
+        callback();
+}
+
+engine::Routine RewardScreenContainerUI::RunNextFrame(std::function<void()> callback) {
+    co_await engine::WaitForNextFrame{};
+    callback();
+}
+
 void LootboxScreen::RegisterType() {
     SwitchableScreen::RegisterDerived<LootboxScreen>("LootboxScreen");
     MakeThroughLobbyControllers(&ILobbyControllers::CreateLootboxScreen);
@@ -65,7 +128,7 @@ void AdsScreenUI::OnActivated() {
 }
 
 void AdsScreenUI::OnDeactivated() {
-    if (RewardsScreenUI* rewards = RewardsScreenUI::Instance()) rewards->Unsubscribe(this);
+    if (RewardsScreenUI* rewards = RewardsScreenUI::Instance(); rewards && rewards->IsSubscribed(this)) rewards->Unsubscribe(this);
 }
 
 void AdsScreenUI::OnProceedClick() {

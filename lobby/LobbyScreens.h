@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "account/CashAndCardsReward.h"
+#include "engine/Routine.h"
 #include "engine/SceneEvent.h"
 #include "lobby/SwitchableScreen.h"
 #include "ui/IDialogWindow.h"
@@ -59,29 +60,35 @@ public:
     std::vector<std::string> suggestionsAsked;
 };
 
-// The full-screen list of rewards. Keeps the close action it was set up with.
-class RewardScreenContainerUI : public KorvaneCommon::UI::SwitchableScreen {
+// The lobby screen that hosts the rewards overlay for rewards delivered to
+// the lobby: activating it shows the waiting bundles, closing the overlay
+// leaves it, and leaving it runs the close action once, unless the player
+// went on to the lootbox screen.
+class RewardScreenContainerUI : public KorvaneCommon::UI::SwitchableScreen,
+                                public KorvaneCommon::UI::RewardsScreenUI::IListener {
 public:
     static void RegisterType();
     KorvaneCommon::SwitchableScreenTypes ScreenType() const override {
         return KorvaneCommon::SwitchableScreenTypes::REWARDS;
     }
-    std::function<void()> onCloseCallback;
-    int setups = 0;
-    std::vector<GameUtilsAccount::CashAndCardsReward> rewards;
-    // Takes the rewards to list and the action of its close.
-    void Setup(std::vector<GameUtilsAccount::CashAndCardsReward> shown, std::function<void()> onClose) {
-        rewards = std::move(shown);
-        onCloseCallback = std::move(onClose);
-        ++setups;
-    }
-    void Setup(const GameUtilsAccount::CashAndCardsReward& shown, std::function<void()> onClose) {
-        Setup(std::vector<GameUtilsAccount::CashAndCardsReward>{shown}, std::move(onClose));
-    }
-    // The player closes the list: its close action runs.
-    void Close() {
-        if (onCloseCallback) onCloseCallback();
-    }
+    // Keeps the bundles to show and the action of the close; the lobby then activates the screen.
+    void Setup(std::vector<GameUtilsAccount::CashAndCardsReward> rewards, std::function<void()> onCloseCallback);
+    void Setup(const GameUtilsAccount::CashAndCardsReward& reward, std::function<void()> onCloseCallback);
+    // The bundles waiting for the activation (none once shown).
+    const std::optional<std::vector<GameUtilsAccount::CashAndCardsReward>>& WaitingRewards() const { return _rewards; }
+    bool HasCloseCallback() const { return static_cast<bool>(_onCloseCallback); }
+
+    void OnActivated() override;
+    void Prepare() override;
+    void OnDeactivated() override;
+    void OnBackClick() override;
+    void OnRewardsScreenShow(bool show) override;
+
+private:
+    static korv::engine::Routine RunNextFrame(std::function<void()> callback);
+
+    std::optional<std::vector<GameUtilsAccount::CashAndCardsReward>> _rewards;
+    std::function<void()> _onCloseCallback;
 };
 
 // Opens a lootbox. Keeps where it was opened from and which category.

@@ -213,6 +213,14 @@ void LobbyUI::StartUp() {
     // 15. The collections button stays dimmed.
     if (KorvaneCommon::UI::GameButtonUI* collections = _collectionsLobbyButton.get())
         if (engine::CanvasGroup* group = collections->CanvasGroup()) group->alpha = INACTIVE_BOTTOM_BUTTONS_TRANSPARENCY;
+    // 16. The toasts.
+    if (_popupMessagerView.get() && _popupMessagerConfig.get())
+        _popupMessagerController =
+            std::make_unique<KorvaneCommon::NewUI::PopupMessagerController>(_popupMessagerView.get(), _popupMessagerConfig.get());
+}
+
+void LobbyUI::ShowPopupMessage(KorvaneCommon::NewUI::PopupMessageType popupType, const std::vector<std::string>& args) {
+    if (_popupMessagerController) _popupMessagerController->ShowPopupMessage(popupType, args);
 }
 
 void LobbyUI::Init(SwitchableScreen* initialScreen) { _currentScreen = initialScreen; }
@@ -386,6 +394,8 @@ void LobbyUI::RegisterType() {
         .Field("_messageBox", &LobbyUI::_messageBox)
         .Field("_rewardsDialog", &LobbyUI::_rewardsDialog)
         .Field("_popupMessage", &LobbyUI::_popupMessage)
+        .Field("_popupMessagerView", &LobbyUI::_popupMessagerView)
+        .Field("_popupMessagerConfig", &LobbyUI::_popupMessagerConfig)
         .Field("_progressDialog", &LobbyUI::_progressDialog)
         .Field("_eventInfoDialog", &LobbyUI::_eventInfoDialog)
         .Field("_newEventInfoDialog", &LobbyUI::_newEventInfoDialog)

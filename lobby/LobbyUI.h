@@ -28,6 +28,7 @@
 #include "shell/LobbyUI.h"
 #include "shell/SceneSingleton.h"
 #include "ui/InfoEventLinks.h"
+#include "ui/PopupMessager.h"
 
 namespace korv::engine {
 class GameObject;
@@ -131,6 +132,10 @@ public:
     korv::engine::Ref<KorvaneCommon::UI::MessageBox> _messageBox;
     korv::engine::Ref<KorvaneCommon::UI::RewardsScreenUI> _rewardsDialog;
     korv::engine::Ref<KorvaneCommon::UI::PopupMessageUI> _popupMessage;
+    // The toasts' view and settings; the toasts are shown only when both are set.
+    korv::engine::Ref<KorvaneCommon::NewUI::PopupMessagerView> _popupMessagerView;
+    korv::engine::Ref<KorvaneCommon::NewUI::PopupMessagerConfig> _popupMessagerConfig;
+    std::unique_ptr<KorvaneCommon::NewUI::PopupMessagerController> _popupMessagerController;
     korv::engine::Ref<KorvaneCommon::UI::ProgressDialogUI> _progressDialog;
     korv::engine::Ref<KorvaneCommon::UI::EventMessageBox> _eventInfoDialog;
     korv::engine::Ref<KorvaneCommon::UI::NewEventMessageBox> _newEventInfoDialog;
@@ -286,6 +291,8 @@ public:
 
     // ---- dialogs ----
     static void ShowPopup(const std::string& message, bool doLocalize);
+    // A toast, when the lobby has its toasts.
+    void ShowPopupMessage(KorvaneCommon::NewUI::PopupMessageType popupType, const std::vector<std::string>& args);
     void ShowAuthHelperDialog();
     void ShowRateApp() { _wantsToShowInfo = true; }
     void HideBundlesLoader();

@@ -5,6 +5,7 @@
 #include "hud/HudTypes.h"
 #include "legacy/LegacyTypes.h"
 #include "lobby/LobbyTypes.h"
+#include "progression/ProgressionTypes.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
@@ -23,5 +24,6 @@ void RegisterClientTypes() {
     DecksTypes::Register();
     BuyButttonUI::RegisterType();
     KorvaneCommon::UI::ShopScreenItem::RegisterType();
+    ProgressionTypes::Register();
     RegisterBattleViewTypes();
 }

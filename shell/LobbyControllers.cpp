@@ -4,6 +4,8 @@
 
 #include "lobby/LobbyScreens.h"
 #include "lobby/RecordedScreens.h"
+#include "progression/RewardContainerUI.h"
+#include "progression/RewardDetailsUI.h"
 #include "ui/settings/SettingsDialogController.h"
 
 #define KORV_LOBBY_COMPONENT_MAKER(Name) \
@@ -48,8 +50,16 @@ public:
     std::shared_ptr<IArmorsDeckEditorController> CreateArmorsDeckEditorController() override {
         return std::make_shared<SilentArmorsDeckEditorController>();
     }
-    void SetupByReward(korv::engine::GameObject&, int32_t, int32_t, KorvaneServer::GameData::RewardType) override {}
-    bool ShowRewardDetails(KorvaneServer::GameData::RewardType, int32_t) override { return false; }
+    // The cell's reward cell draws the reward; an object without one draws nothing.
+    void SetupByReward(korv::engine::GameObject& cell, int32_t value, int32_t amount,
+                       KorvaneServer::GameData::RewardType type) override {
+        if (auto* container = cell.GetComponent<KorvaneCommon::UI::RewardContainerUI>())
+            container->SetupByReward(value, amount, type);
+    }
+    bool ShowRewardDetails(KorvaneServer::GameData::RewardType type, int32_t value) override {
+        return KorvaneCommon::UI::RewardDetailsUI::IsExists() &&
+               KorvaneCommon::UI::RewardDetailsUI::Instance()->ShowRewardDetails(type, value);
+    }
     void AddEnergyListener(IEnergyListener*) override {}
     void RemoveEnergyListener(IEnergyListener*) override {}
 };

@@ -32,6 +32,7 @@
 #include "ui/settings/LanguageGameButtonUI.h"
 #include "ui/settings/PrivacyDialog.h"
 #include "ui/settings/PromoCodeManager.h"
+#include "progression/RewardContainerUI.h"
 #include "ui/settings/RateDialog.h"
 #include "ui/settings/RewardsPresentation.h"
 #include "ui/settings/SettingsDialogView.h"
@@ -106,6 +107,8 @@ void UITypes::Register() {
     RewardElement::RegisterType();
     SmallRewardsPanel::RegisterType();
     RewardsScreenUI::RegisterType();
+    // The cells of the rewards overlay the promo-code window places.
+    RewardContainerUI::RegisterType();
     LanguagesUI::RegisterType();
     QualityUI::RegisterType();
     AccountInfoUI::RegisterType();

@@ -6,6 +6,7 @@
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "data/serialization/Serializer.h"
+#include "data/tables/RewardsDB.h"
 #include "protocol/service/ServiceContext.h"
 #include "protocol/service/ServiceScope.h"
 #include "protocol/session/AccountUtilsSession.h"
@@ -200,6 +201,16 @@ bool GameService::GrantMissionReward(const Events::MissionCompletedEvent::Reward
         Log::Error(std::string("The game service could not grant the battle's reward: ") + e.what());
         return false;
     }
+}
+
+bool GameService::AddPendingReward(int32_t rewardId) {
+    if (GameData::RewardsDB::TryGetRewards(rewardId).empty()) {
+        Log::Error("The game service has no reward group " + std::to_string(rewardId) + " to keep for the account");
+        return false;
+    }
+    state_.pendingRewards.push_back(rewardId);
+    Save();
+    return true;
 }
 
 std::optional<ServiceAnswer> GameService::Answer(OperationCodes code, const korv::DataTable& table) {

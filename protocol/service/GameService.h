@@ -79,6 +79,10 @@ public:
     // as the battle ends), granted and saved; false when it could not be (logged).
     bool GrantMissionReward(const Events::MissionCompletedEvent::Reward& reward);
 
+    // Makes a reward group of the rewards table wait for the account's next claim, saved;
+    // false for a group the table does not have (logged).
+    bool AddPendingReward(int32_t rewardId);
+
     const GameData::AccountData& Account() const { return *account_; }
     // A copy of the account as the service keeps it (its record and the fields beyond it).
     std::unique_ptr<GameData::AccountData> CopyOfAccount() const;

@@ -15,7 +15,7 @@ namespace KorvaneCommon::Ads {
 
 namespace {
 
-IOfferwallSdk* g_currentSdk = nullptr;
+IOfferwallSdk* g_currentOfferwall = nullptr;
 
 // The wall's object: it tells the balances that came due on every frame.
 class LocalOfferwallDriver : public korv::engine::Behaviour {
@@ -57,9 +57,9 @@ private:
 
 }  // namespace
 
-IOfferwallSdk& OfferwallSdk::Current() { return g_currentSdk ? *g_currentSdk : LocalOfferwall::Process(); }
+IOfferwallSdk& OfferwallSdk::Current() { return g_currentOfferwall ? *g_currentOfferwall : LocalOfferwall::Process(); }
 
-IOfferwallSdk* OfferwallSdk::SetCurrent(IOfferwallSdk* sdk) { return std::exchange(g_currentSdk, sdk); }
+IOfferwallSdk* OfferwallSdk::SetCurrent(IOfferwallSdk* sdk) { return std::exchange(g_currentOfferwall, sdk); }
 
 LocalOfferwall& LocalOfferwall::Process() {
     static LocalOfferwall wall;

@@ -58,9 +58,11 @@ TEST(ClientAdsRunTest, TheLocalWallsCreditsAreAddedAndItsButtonOpensTheWall) {
     EXPECT_EQ(Credits(data), 2525) << "the returning account, 25 up";
     EXPECT_TRUE(app_test::HasEvent(app_test::EventLog(data), "Offerwall_Open"));
     const auto credited = Picture(dir.File("ads-credited.png"));
+    const auto main = Picture(dir.File("ads-main.png"));
     const auto wall = Picture(dir.File("ads-wall.png"));
-    EXPECT_FALSE(credited.argb == wall.argb) << "the wall covers the main screen";
-    EXPECT_TRUE(credited.argb == Picture(dir.File("ads-after-wall.png")).argb) << "its OK closes it";
+    EXPECT_FALSE(credited.argb == main.argb) << "the rewards screen shows the credits over the main screen";
+    EXPECT_FALSE(main.argb == wall.argb) << "the wall covers the main screen";
+    EXPECT_TRUE(main.argb == Picture(dir.File("ads-after-wall.png")).argb) << "its OK closes it";
 }
 
 TEST(ClientAdsRunTest, TheTestServersBannersShowOnTheMainScreenAndAConfirmedClickIsPosted) {

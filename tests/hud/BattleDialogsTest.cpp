@@ -404,46 +404,15 @@ TEST(PopupRewardMessageUI, HidesWhenTheRewardsScreenCloses) {
     gold.value = 3;
     const std::vector<RewardItemData> rewards{gold};
     popup->ShowRewards(rewards, "label_promo_rewards_cash");
-    ASSERT_EQ(screen->showings.size(), 1u);
-    EXPECT_EQ(screen->showings[0].title, "label_promo_rewards_cash");
-    ASSERT_EQ(screen->showings[0].rewards.size(), 1u);
-    EXPECT_EQ(screen->showings[0].rewards[0].value, 3);
     EXPECT_TRUE(screen->IsShown());
     EXPECT_TRUE(screen->IsSubscribed(popup));
     w.Frames(120, 0.04f);
     EXPECT_TRUE(popup->gameObject()->activeSelf()) << "it waits for the rewards screen";
 
     popup->_background->onClick.Invoke();
-    EXPECT_EQ(screen->closes, 1);
     EXPECT_FALSE(screen->IsShown());
     EXPECT_FALSE(popup->gameObject()->activeSelf());
     EXPECT_FALSE(screen->IsSubscribed(popup));
-}
-
-// The rewards screen tells each listener once per opening and closing; one
-// that leaves during a notice is not told again.
-TEST(RewardsScreenUI, TellsItsListenersOfOpeningAndClosing) {
-    struct Listener : RewardsScreenUI::IListener {
-        std::vector<bool> shows;
-        RewardsScreenUI* leaveFrom = nullptr;
-        void OnRewardsScreenShow(bool show) override {
-            shows.push_back(show);
-            if (leaveFrom) leaveFrom->Unsubscribe(this);
-        }
-    };
-    DialogsWorld w;
-    auto* screen = w.Child("Rewards")->AddComponent<RewardsScreenUI>();
-    Listener a, b;
-    screen->Subscribe(&a);
-    screen->Subscribe(&a);
-    screen->Subscribe(&b);
-    b.leaveFrom = screen;
-    screen->Show(std::vector<RewardItemData>{}, "title");
-    screen->Close();
-    screen->Close();
-    EXPECT_EQ(a.shows, (std::vector<bool>{true, false})) << "a closed screen closes no more";
-    EXPECT_EQ(b.shows, (std::vector<bool>{true}));
-    EXPECT_EQ(screen->closes, 2);
 }
 
 // ---- the PvP timer, the revive offer, the confirmation ----

@@ -13,6 +13,7 @@
 #include "data/tables/GameParameters.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyTestWorld.h"
+#include "progression/RewardContainerUI.h"
 #include "lobby/MainLobbyScreen.h"
 #include "lobby/RecordedScreens.h"
 #include "protocol/common/DateTimeUtils.h"
@@ -80,6 +81,14 @@ protected:
         w.lobby->ActivateScreen(screen);
         w.CompleteSwitch();
     }
+    // The player leaves the rewards screen; its close action runs once the screen is left. The
+    // screen the lobby is on, or switching to, then.
+    KorvaneCommon::UI::SwitchableScreen* LeaveRewards(LobbyWorld& w) {
+        rewards->OnBackClick();
+        w.CompleteSwitch();
+        w.Frames(1);
+        return w.lobby->NextScreen() ? w.lobby->NextScreen() : w.lobby->CurrentScreen();
+    }
 
     AccountData account;
     FixedSessionAccount provider{&account};
@@ -121,15 +130,14 @@ TEST_F(LobbyOffersTest, ABoughtOfferIsCountedAndItsRewardsCloseIntoTheShopOnlyWh
         EXPECT_EQ(::LobbyUI::_lastBoughtProductId, 30 + bought) << c.boughtOn;
         EXPECT_EQ(shop->suggestionsBought, std::vector<int32_t>{30 + bought}) << c.boughtOn;
         EXPECT_EQ(suggestions->boughtProducts, std::vector<int32_t>{30 + bought}) << c.boughtOn;
-        EXPECT_EQ(rewards->setups, c.showRewards ? 1 : 0) << c.boughtOn;
+        EXPECT_EQ(rewards->WaitingRewards().has_value(), c.showRewards) << c.boughtOn;
         if (c.showRewards) {
             EXPECT_EQ(w.lobby->NextScreen(), rewards) << c.boughtOn;
-            ASSERT_EQ(rewards->rewards.size(), 1u);
-            EXPECT_EQ(rewards->rewards[0].cash, Credits(50).cash);
+            ASSERT_EQ(rewards->WaitingRewards()->size(), 1u);
+            EXPECT_EQ(rewards->WaitingRewards()->at(0).cash, Credits(50).cash);
             w.CompleteSwitch();
-            EXPECT_EQ(static_cast<bool>(rewards->onCloseCallback), c.closesIntoShop) << c.boughtOn;
-            rewards->Close();
-            EXPECT_EQ(w.lobby->NextScreen() == shop, c.closesIntoShop) << c.boughtOn;
+            EXPECT_EQ(rewards->HasCloseCallback(), c.closesIntoShop) << c.boughtOn;
+            EXPECT_EQ(LeaveRewards(w) == shop, c.closesIntoShop) << c.boughtOn;
         }
         ++bought;
     }
@@ -222,13 +230,12 @@ TEST_F(LobbyOffersTest, TheShopCounterIsStoredAndARewardShowsBeforeTheShop) {
         EXPECT_EQ(account.cash[0], c.credits) << c.name;
         if (!c.reward) {
             EXPECT_EQ(w.lobby->NextScreen(), shop) << c.name;
-            EXPECT_EQ(rewards->setups, 0) << c.name;
+            EXPECT_FALSE(rewards->WaitingRewards()) << c.name;
             continue;
         }
         EXPECT_EQ(w.lobby->NextScreen(), rewards) << c.name;
         w.CompleteSwitch();
-        rewards->Close();
-        EXPECT_EQ(w.lobby->NextScreen(), shop) << c.name << ": the rewards close into the shop";
+        EXPECT_EQ(LeaveRewards(w), shop) << c.name << ": the rewards close into the shop";
     }
 }
 
@@ -303,15 +310,19 @@ TEST_F(LobbyOffersTest, TheAlternativeRewardsAreOfferedChallengeByChallengeSkipp
 TEST_F(LobbyOffersTest, ACompletedAlternativeRewardIsGrantedAndShownInsteadOfAskingForChoices) {
     LobbyWorld w;
     auto* screen = AddObject<KorvaneCommon::UI::RewardsScreenUI>(w, "RewardsDialog");
+    screen->_title = Child(w.shell.world, screen->gameObject(), "Title")->AddComponent<engine::Text>();
+    screen->containers.emplace_back(
+        Child(w.shell.world, screen->gameObject(), "Cell", false)->AddComponent<KorvaneCommon::UI::RewardContainerUI>());
     w.lobby->_rewardsDialog = screen;
     Start(w);
     auto checked = std::make_shared<ops::CheckAlterRewardResponse>();
     checked->reward = Credits(25);
     w.lobby->OnAlterRewardsChecked(checked);
     EXPECT_EQ(account.cash[0], 125);
-    ASSERT_EQ(screen->showings.size(), 1u);
-    EXPECT_EQ(screen->showings[0].title, "label_alt_reward_recieved");
-    EXPECT_EQ(screen->showings[0].reward.cash, Credits(25).cash);
+    EXPECT_TRUE(screen->IsShown());
+    EXPECT_EQ(screen->_title->text(), "label_alt_reward_recieved");
+    ASSERT_EQ(screen->ShownCells().size(), 1u);
+    EXPECT_EQ(screen->ShownCells()[0]->DebugString(), "val = 25; valMax = 25; reward type = Credits");
 }
 
 class HeroPathNewsTest : public LobbyOffersTest {

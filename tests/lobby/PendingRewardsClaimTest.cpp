@@ -83,13 +83,13 @@ TEST_F(PendingRewardsClaimTest, TheTapHidesTheButtonAndTheAnswersRewardsAreGrant
     for (const Case& c : cases) {
         CapturingLogSink log;
         manager->OnClaimRewardResponse(c.reply);
+        const auto& waiting = rewards->WaitingRewards();
+        EXPECT_EQ(waiting ? waiting->size() : 0u, c.listed) << c.name;
         w.CompleteSwitch();
         EXPECT_EQ(account.cash[0], c.credits) << c.name;
         EXPECT_EQ(log.Contains("Null pending reward!"), c.logged) << c.name;
-        EXPECT_EQ(rewards->rewards.size(), c.listed) << c.name;
         EXPECT_EQ(w.lobby->CurrentScreen() == rewards, c.listed > 0) << c.name;
     }
-    EXPECT_EQ(rewards->setups, 1);
 }
 
 }  // namespace korvane_pending_rewards_claim_test

@@ -36,6 +36,7 @@
 #include "lobby/SurvivalInfoWindow.h"
 #include "lobby/SurvivalMissionInfoScreenUI.h"
 #include "lobby/SurvivalWaveSelectButton.h"
+#include "progression/RewardContainerUI.h"
 #include "shell/ClientTypes.h"
 #include "shell/ShellWorld.h"
 #include "shell/SkullsSurvivalServices.h"
@@ -272,17 +273,20 @@ TEST(SurvivalMissionInfoScreenUI, TheInformationButtonShowsTheWavesRewards) {
     korv::LocalizationStore::SetCurrent("English", {{"reward_localization", "Rewards"}});
     engine::GameObject* rewardsObject = s.w.CreateGameObject("RewardsScreen");
     auto* rewards = rewardsObject->AddComponent<RewardsScreenUI>();
+    engine::GameObject* title = s.w.CreateGameObject("Title");
+    title->transform()->SetParent(rewardsObject->transform(), false);
+    rewards->_title = title->AddComponent<engine::Text>();
+    rewards->containers.emplace_back(s.w.CreateGameObject("Cell")->AddComponent<KorvaneCommon::UI::RewardContainerUI>());
     RewardsScreenUI::SetInstance(rewards);
     s.Show();
     s.Button(0)->OnInfoCallback();
-    ASSERT_EQ(rewards->showings.size(), 1u);
-    EXPECT_EQ(rewards->showings[0].title, "Rewards");
-    ASSERT_TRUE(rewards->showings[0].reward.cash.has_value());
-    EXPECT_EQ(rewards->showings[0].reward.cash->at(0), 50);
+    EXPECT_EQ(rewards->_title->text(), "Rewards");
+    ASSERT_EQ(rewards->ShownCells().size(), 1u);
+    EXPECT_EQ(rewards->ShownCells()[0]->DebugString(), "val = 50; valMax = 50; reward type = Credits");
 
     ::CapturingLogSink log;
     s.Button(2)->OnInfoCallback();
-    EXPECT_EQ(rewards->showings.size(), 1u);
+    EXPECT_EQ(rewards->ShownCells().size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "SurvivalWavesInfoDB wave 3: reward_id 13"));
     RewardsScreenUI::SetInstance(nullptr);
 }

@@ -153,6 +153,10 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
         "KorvaneCommon.UI.SettingsUI._rateDialog", "KorvaneCommon.UI.SettingsUI._videoPlayer",  // the panel's too
         "KorvaneCommon.UI.SettingsUI._finalDialog", "KorvaneCommon.UI.SettingsUI._socialDialog",  // the sample has neither
         "KorvaneCommon.UI.SettingsUI._pvpRatingDialog",  // the rating page of the progression screens
+        "RewardsScreenUI.scrollView",  // the sample's rewards overlay lays its cells out in a grid
+        "RewardContainerUI._animator", "RewardContainerUI._lootboxImage",  // no scroll animation; the icon shows a crate
+        "RewardContainerUI._image3D",  // units show their portraits (their models come with the store's model manager)
+        "RewardContainerUI._cardPrefab",  // the promo-code window's cells show cards by their icon
     };
     const auto missing = [&](const engine::GameObject& root) {
         std::vector<std::string> out;

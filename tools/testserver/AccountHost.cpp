@@ -113,6 +113,9 @@ GameService* AccountHost::ServiceOf(const std::string& login, const GameService:
     }
     GameService* made = service.get();
     services_.Add(login, std::move(service));
+    for (int32_t rewardId : settings_.pendingRewards)
+        if (made->AddPendingReward(rewardId))
+            Print("account " + std::to_string(made->Account().id) + " pending reward " + std::to_string(rewardId));
     return made;
 }
 

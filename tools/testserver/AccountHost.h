@@ -37,6 +37,8 @@ struct AccountHostSettings {
     std::string registrationDate;
     // A folder per device's account; empty: in memory.
     std::string accountsDir;
+    // Reward groups each account gets to claim, added when its service starts in this run.
+    std::vector<int32_t> pendingRewards = {};
     // The server's clock, in milliseconds since 0001-01-01 UTC.
     std::function<int64_t()> clock = ServerTimeMillis;
 };

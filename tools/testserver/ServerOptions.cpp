@@ -39,6 +39,18 @@ bool ParseSeed(ServerOptions& o, const std::string& text, std::string& error) {
     return true;
 }
 
+bool ParsePendingReward(ServerOptions& o, const std::string& text, std::string& error) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value <= 0) {
+        error = "--pending-reward: \"" + text + "\" is not a reward group id (a whole number above 0)";
+        return false;
+    }
+    o.pendingRewards.push_back(value);
+    return true;
+}
+
 const std::vector<OptionRow>& Rows() {
     static const std::vector<OptionRow> rows = {
         {"--port", "N", "the loopback port to listen on (default 0: one the system picks)", ParsePort},
@@ -75,6 +87,10 @@ const std::vector<OptionRow>& Rows() {
              o.accountsDir = v;
              return true;
          }},
+        {"--pending-reward", "ID",
+         "make the reward group ID of the rewards table wait for the claim of each account signed in during the "
+         "run (repeatable: one more group each time)",
+         ParsePendingReward},
     };
     return rows;
 }

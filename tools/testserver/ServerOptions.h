@@ -17,6 +17,7 @@ struct ServerOptions {
     std::optional<std::string> crosspromoDir;  // --crosspromo DIR: the cross-promotion banners served over HTTP
     int32_t seed = 1;                       // --seed N: the shared generator's seed
     std::string accountsDir;                // --accounts DIR: a folder per device's account (empty: in memory)
+    std::vector<int32_t> pendingRewards;    // --pending-reward ID, repeatable: groups waiting for each account's claim
 };
 
 // The options, or nullopt with `error` naming the fault; `defaultDataDir` is

@@ -15,7 +15,9 @@
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/ResponseFactory.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
+#include "protocol/messages/operations/GetPendingRewardsRequest.h"
 #include "protocol/messages/operations/ModifyDeckRequest.h"
+#include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/service/GameService.h"
 #include "protocol/service/ServiceCases.h"
 #include "support/TempDir.h"
@@ -41,11 +43,12 @@ protected:
         AccountData::ResetForTests();
     }
 
-    // The server on the accounts folder, and a player signed in as the device.
-    void Start() {
-        server.emplace(KORVANE_TESTSERVER_TOOL, std::vector<std::string>{"--ca", dir.File("ca.pem"), "--data",
-                                                                          std::string(KORVANE_BINARY_DIR) + "/Export",
-                                                                          "--accounts", accounts.string()});
+    // The server on the accounts folder (with more arguments when told), and a player signed in as the device.
+    void Start(const std::vector<std::string>& more = {}) {
+        std::vector<std::string> args{"--ca", dir.File("ca.pem"), "--data", std::string(KORVANE_BINARY_DIR) + "/Export",
+                                      "--accounts", accounts.string()};
+        args.insert(args.end(), more.begin(), more.end());
+        server.emplace(KORVANE_TESTSERVER_TOOL, args);
         const std::optional<std::string> port = server->ReadLine(5s);
         ASSERT_TRUE(port);
         player = std::make_unique<test::WirePlayer>("127.0.0.1:" + *port, dir.File("ca.pem"));
@@ -91,6 +94,32 @@ TEST_F(GameServiceNetTest, ACaseOfEachFamilyChangesTheDevicesAccountFolder) {
             const GameService after(ServiceStore(folder.string()), {});
             c.after(*before, after.Account(), after.State(), *response);
         }
+}
+
+// A reward group given with --pending-reward waits for the device's claim, which grants it once.
+TEST_F(GameServiceNetTest, APendingRewardOfTheCommandLineIsClaimedOnce) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--pending-reward", "101"}));
+    KorvaneServer::Operations::GetPendingRewardsRequest check;
+    KorvaneServer::Operations::GetPendingRewardsRequest claim;
+    claim.claimRewards = true;
+    std::vector<std::unique_ptr<AbstractResponse>> answers;
+    for (AbstractOperation* request : std::vector<AbstractOperation*>{&check, &claim, &claim}) {
+        const test::WirePlayer::Received* answer = player->AnswerTo(player->Send(*request));
+        ASSERT_NE(answer, nullptr);
+        ASSERT_EQ(answer->returnCode, 0);
+        answers.push_back(KorvaneServer::Operations::ResponseFactory::CreateOperationResponse(
+            request->operationCode(), &answer->table));
+    }
+    using KorvaneServer::Operations::GetPendingRewardsResponse;
+    EXPECT_TRUE(dynamic_cast<GetPendingRewardsResponse&>(*answers[0]).hasPendingRewards);
+    const auto& first = dynamic_cast<GetPendingRewardsResponse&>(*answers[1]);
+    ASSERT_TRUE(first.rewards);
+    EXPECT_EQ(first.rewards->size(), 1u);
+    const auto& second = dynamic_cast<GetPendingRewardsResponse&>(*answers[2]);
+    EXPECT_TRUE(!second.rewards || second.rewards->empty());
+    const std::vector<std::string> lines = Stop();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "account 1001 pending reward 101"), lines.end());
+    EXPECT_TRUE(GameService(ServiceStore(folder.string()), {}).State().pendingRewards.empty());
 }
 
 TEST_F(GameServiceNetTest, ARefusedRequestIsAnErrorAnswerAndChangesNothing) {

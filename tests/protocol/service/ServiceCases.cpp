@@ -364,6 +364,15 @@ std::vector<ServiceCase> RewardCases() {
              EXPECT_TRUE(state.pendingRewards.empty());
          },
          true},
+        {"a claim with nothing waiting", {}, Make<ops::GetPendingRewardsRequest>([](auto& r) { r.claimRewards = true; }),
+         false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& claimed = As<ops::GetPendingRewardsResponse>(answer);
+             EXPECT_FALSE(claimed.hasPendingRewards);
+             EXPECT_TRUE(!claimed.rewards || claimed.rewards->empty());
+             EXPECT_EQ(RecordOf(after), RecordOf(before));
+             EXPECT_TRUE(state.pendingRewards.empty());
+         }},
         {"the waiting rewards only looked at", [](AccountData&, ServiceState& s) { s.pendingRewards = {101}; },
          Make<ops::GetPendingRewardsRequest>(), false,
          [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
@@ -452,6 +461,20 @@ std::vector<ServiceCase> ProgressionCases() {
              EXPECT_EQ(As<ops::UpdateEventsCounterResponse>(answer).Value, 500);
              EXPECT_EQ(after.eventsCounters[73], 500);
              EXPECT_EQ(state.dailyTasks.tasks[0].points, 500);
+         }},
+        {"an event counter's kept value and the delta summed",
+         [](AccountData& a, ServiceState&) { a.eventsCounters[9] = 40; },
+         Make<ops::UpdateEventsCounterRequest>([](auto& r) {
+             r.CounterId = 9;
+             r.DeltaValue = 5;
+         }),
+         false,
+         [](const AccountData&, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             const auto& moved = As<ops::UpdateEventsCounterResponse>(answer);
+             EXPECT_EQ(moved.CounterId, 9);
+             EXPECT_EQ(moved.Value, 45);
+             EXPECT_EQ(moved.PointsForHeroPath, 0);
+             EXPECT_EQ(after.eventsCounters[9], 45);
          }},
         {"an unknown event counter", {},
          Make<ops::UpdateEventsCounterRequest>([](auto& r) { r.DeltaValue = 1; }), true, {}},

@@ -205,7 +205,10 @@ protected:
         manager = root->AddComponent<PromoCodeManager>();
         manager->promoCodeDialog = ui_test::Child(world, root, "Dialog");
         manager->promoCodeInput = MakeInputField(world, manager->promoCodeDialog.get(), "Input");
-        manager->rewardsScreen = ui_test::Child(world, root, "Rewards")->AddComponent<RewardsScreenUI>();
+        engine::GameObject* rewards = ui_test::Child(world, root, "Rewards");
+        manager->rewardsScreen = rewards->AddComponent<RewardsScreenUI>();
+        manager->rewardsScreen->_title = ui_test::Child(world, rewards, "Title")->AddComponent<engine::Text>();
+        manager->rewardsScreen->_headerFx = ui_test::Child(world, rewards, "HeaderFx");
     }
     std::vector<std::string> SentCodes() {
         std::vector<std::string> codes;
@@ -259,9 +262,9 @@ TEST_F(PromoCodeTest, EachAnswerIsToldAndAValidOneShowsItsReward) {
     valid->isValid = true;
     valid->reward.emplace();
     manager->OnRedeemPromoCodeResponse(valid);
-    ASSERT_EQ(manager->rewardsScreen->showings.size(), 1u);
-    EXPECT_TRUE(manager->rewardsScreen->showings[0].headerEffect);
-    EXPECT_EQ(manager->rewardsScreen->showings[0].title, "");
+    EXPECT_TRUE(manager->rewardsScreen->IsShown());
+    EXPECT_TRUE(manager->rewardsScreen->_headerFx->activeSelf());
+    EXPECT_EQ(manager->rewardsScreen->_title->text(), "label_promo_rewards_cash") << "no title of its own";
 }
 
 TEST_F(PromoCodeTest, APromoLinkSubmitsItsCode) {

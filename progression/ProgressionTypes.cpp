@@ -1,0 +1,20 @@
+#include "progression/ProgressionTypes.h"
+
+#include "progression/LevelUpUI.h"
+#include "progression/RewardConfigs.h"
+#include "progression/RewardContainerUI.h"
+#include "progression/RewardDetailsUI.h"
+#include "progression/RewardsScreenUI.h"
+
+void ProgressionTypes::Register() {
+    KorvaneCommon::UI::LevelUpUI::RegisterType();
+    KorvaneCommon::UI::RewardContainerUI::RegisterType();
+    KorvaneCommon::UI::RewardsScreenUI::RegisterType();
+    KorvaneCommon::UI::RewardDetailsView::RegisterType();
+    KorvaneCommon::UI::RewardDetailsUI::RegisterType();
+    KorvaneCommon::RewardIcons::RegisterType();
+    KorvaneCommon::RewardRarityIcons::RegisterType();
+    KorvaneCommon::ChallengeIcons::RegisterType();
+    KorvaneCommon::RunesIconsConfig::RegisterType();
+    KorvaneCommon::LootboxModelsConfig::RegisterType();
+}

@@ -1,0 +1,49 @@
+// The client run headless and offline on a returning player's data folder
+// whose game service holds the reward group 501 waiting for the claim
+// (tests/fixtures/progression/rewards.input), answered in process.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ClientProcess.h"
+#include "protocol/service/ServiceState.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const std::string kScript = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/progression/rewards.input";
+const char* const kPictures[] = {"rewards-claimed.png", "rewards-card-details.png", "rewards-map.png"};
+
+// A returning player whose service state keeps reward group 501 for the claim.
+std::string WaitingGiftPlayer(const korv::test::TempDir& dir, const std::string& name) {
+    const std::string data = dir.File(name);
+    app_test::WriteReturningPlayer(data);
+    KorvaneServer::Service::ServiceState state;
+    state.pendingRewards = {501};
+    korv::test::WriteTextFile(data + "/" + KorvaneServer::Service::ServiceState::FILE_NAME, state.ToJson());
+    return data;
+}
+
+// Runs the script from the folder, so that its pictures land there.
+app_test::ClientRun RunScript(const korv::test::TempDir& dir, const std::string& data, std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--headless", "--input", kScript, "--frames", "20000"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    app_test::ClientRun run = app_test::RunClient(args, data, {}, std::chrono::seconds(240));
+    std::filesystem::current_path(previous);
+    return run;
+}
+
+TEST(ClientRewardsRun, OfflineTheClaimedGiftIsListedItsCardDetailedAndTheMapShowsItsRewardCells) {
+    korv::test::TempDir dir;
+    const app_test::ClientRun run = RunScript(dir, WaitingGiftPlayer(dir, "data"), {"--offline", "--pace", "off"});
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    for (const char* picture : kPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
+}
+
+}  // namespace
