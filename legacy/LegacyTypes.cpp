@@ -2,17 +2,27 @@
 
 #include "legacy/LanguagesUI.h"
 #include "legacy/QualityUI.h"
+#include "legacy/lobby/ArmorLockUI.h"
 #include "legacy/widgets/ButtonReference.h"
 #include "legacy/widgets/ButtonSwitches.h"
+#include "legacy/widgets/CardContainer.h"
+#include "legacy/widgets/CardHintUI.h"
 #include "legacy/widgets/CardUI.h"
+#include "legacy/widgets/DeckContaner.h"
+#include "legacy/widgets/DeckGrid.h"
 #include "legacy/widgets/EquipSlotUI.h"
 #include "legacy/widgets/Frame.h"
 #include "legacy/widgets/GameButtonUI.h"
+#include "legacy/widgets/FilterAndSortUI.h"
 #include "legacy/widgets/GameMessageUI.h"
 #include "legacy/widgets/MessageBox.h"
+#include "legacy/widgets/ObjectReference.h"
+#include "legacy/widgets/PopupFxUI.h"
 #include "legacy/widgets/ProgressBarUI.h"
 #include "legacy/widgets/RandomAnimation.h"
 #include "legacy/widgets/RotateWidgets.h"
+#include "legacy/widgets/TriggerCardTween.h"
+#include "legacy/widgets/UICardScroll.h"
 #include "legacy/widgets/UIDockPanel.h"
 #include "legacy/widgets/UIGridCentered.h"
 #include "legacy/widgets/UISpriteAnimationExtended.h"
@@ -46,4 +56,16 @@ void LegacyTypes::Register() {
     ::ProgressBarUI::RegisterType();
     ::UIDockPanelObject::RegisterType();
     ::UIDockPanel::RegisterType();
+    ::CardHintUI::RegisterType();
+    ::TriggerCardTween::RegisterType();
+    ::PopupFxUI::RegisterType();
+    ::ObjectReference::RegisterType();
+    ::CardContainer::RegisterType();
+    ::DeckUI2::RegisterType();
+    ::DeckContaner::RegisterType();
+    ::DeckGrid::RegisterType();
+    ::FilterAndSortUI::RegisterType();
+    ::UICardScroll::RegisterType();
+    ::UIDragScrollCard::RegisterType();
+    ::ArmorLockUI::RegisterType();
 }

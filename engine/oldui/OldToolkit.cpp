@@ -176,4 +176,23 @@ void UIScrollView::MoveRelative(Vector3 relative) {
     if (UIPanel* panel = GetComponent<UIPanel>()) panel->clipOffset = panel->clipOffset - Vector2(relative.x, relative.y);
 }
 
+void UIScrollView::Drag(Vector2 delta) {
+    const Transform* parent = transform()->parent();
+    const Vector3 from = transform()->position();
+    const Vector3 to = from + Vector3(delta.x, delta.y, 0);
+    MoveRelative(parent ? parent->InverseTransformPoint(to) - parent->InverseTransformPoint(from) : to - from);
+}
+
+void UIDragScrollView::RegisterType() {
+    ComponentTypes::Register<UIDragScrollView>("UIDragScrollView")
+        .Field("scrollView", &UIDragScrollView::scrollView)
+        .Message("OnDrag", &UIDragScrollView::OnDrag);
+}
+
+void UIDragScrollView::OnDrag(Vector2 delta) {
+    if (!isActiveAndEnabled()) return;
+    if (!scrollView) scrollView = gameObject()->GetComponentInParent<UIScrollView>();
+    if (UIScrollView* view = scrollView.get()) view->Drag(delta);
+}
+
 }  // namespace korv::engine

@@ -412,9 +412,12 @@ void DrawTree(Pass& pass, const GameObject& o) {
 }
 
 // Clips to the regions of the clipping panels above the widget; false when
-// one of them cannot be drawn. Gives the product of the panels' alphas.
+// one of them cannot be drawn. Gives the product of the panels' alphas and of
+// the alphas of the widgets above it (a widget takes on its parents' alpha).
 bool ClipToPanels(Pass& pass, const UIWidget& widget, float& alpha) {
     for (const Transform* t = widget.transform(); t; t = t->parent()) {
+        if (t != widget.transform())
+            if (const auto* parentWidget = t->gameObject()->GetComponent<UIWidget>()) alpha *= parentWidget->alpha;
         const auto* panel = t->gameObject()->GetComponent<UIPanel>();
         if (!panel || !panel->enabled()) continue;
         alpha *= panel->alpha;
