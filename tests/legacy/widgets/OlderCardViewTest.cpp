@@ -12,6 +12,8 @@
 #include "legacy/widgets/CardHintUI.h"
 #include "legacy/widgets/CardUI.h"
 #include "legacy/widgets/LegacyWidgetsFixture.h"
+#include "legacy/widgets/ObjectReference.h"
+#include "legacy/widgets/PopupFxUI.h"
 #include "legacy/widgets/RotateWidgets.h"
 #include "legacy/widgets/TriggerCardTween.h"
 #include "shell/AssetsLoader.h"
@@ -336,6 +338,52 @@ TEST(TriggerCardTweenHold, TheHoldRunsOnRealTimeWhenTheGameIsPaused) {
     for (int i = 0; i < 10; ++i) w.world.Step(0.02f);
     engine::Time::SetTimeScale(1);
     EXPECT_TRUE(tween->IsEnd());
+}
+
+TEST(PopupFx, TheBreakTimerEndsTheAnimationOnceAndHidesThePopup) {
+    LegacyWorld w;
+    engine::GameObject* o = Child(w.world, nullptr, "Popup");
+    auto* text = Child(w.world, o, "Text")->AddComponent<engine::UILabel>();
+    auto* popup = o->AddComponent<PopupFxUI>();
+    popup->animationBreakTimer = 0.1f;
+    int ended = 0;
+    popup->Show([&] { ++ended; }, "Wave!", false);
+    EXPECT_EQ(text->text, "Wave!");
+    EXPECT_TRUE(o->activeSelf());
+    for (int i = 0; i < 4; ++i) w.world.Step(0.02f);
+    EXPECT_EQ(ended, 0);
+    for (int i = 0; i < 10; ++i) w.world.Step(0.02f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(o->activeSelf()) << "autoHide";
+    popup->autoHide = false;
+    popup->animationBreakTimer = -1;
+    popup->Show(nullptr, "", false);
+    EXPECT_EQ(text->text, "Wave!") << "no text: the label keeps its own";
+    popup->OnEndAnimation();
+    EXPECT_TRUE(o->activeSelf());
+}
+
+TEST(ObjectReferencePlaceholder, ItsPreviewGivesWayToOneNamedCopyOfItsTemplate) {
+    LegacyWorld w;
+    engine::GameObject* prefab = Child(w.world, nullptr, "Template");
+    prefab->SetActive(false);
+    Child(w.world, prefab, "Inside");
+    engine::GameObject* holder = Child(w.world, nullptr, "Reward");
+    holder->SetLayer(5);
+    Child(w.world, holder, "Preview");
+    auto* reference = holder->AddComponent<ObjectReference>();
+    reference->reference = prefab;
+    engine::GameObject* copy = reference->instance();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(reference->instance(), copy) << "made once";
+    w.world.Step(0.02f);
+    ASSERT_EQ(holder->transform()->childCount(), 1);
+    EXPECT_EQ(holder->transform()->GetChild(0)->gameObject(), copy);
+    EXPECT_EQ(copy->name(), "Reward");
+    EXPECT_EQ(copy->layer(), 5);
+    EXPECT_NE(copy->transform()->Find("Inside"), nullptr);
+    engine::GameObject* empty = Child(w.world, nullptr, "Empty");
+    EXPECT_EQ(empty->AddComponent<ObjectReference>()->instance(), nullptr) << "no template";
 }
 
 // Pictures from the sample bundles, through the card-picture cache.
