@@ -52,7 +52,7 @@ struct View {
         rotate = root->AddComponent<UIFixedRotate>();
         card = root->AddComponent<CardUI>();
         engine::GameObject* container = Part("Container");
-        rotate->target = container->transform();
+        rotate->objectToRotate = container->transform();
         card->containerRoot = container;
         card->nameLabel = Label("Name", "CardName_0");
         card->secondNameLabel = Label("SecondName", "CardSecondName_0");
