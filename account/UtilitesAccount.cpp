@@ -5,6 +5,8 @@
 #include "account/SessionAccount.h"
 #include "core/AndroidBridge.h"
 #include "core/Exceptions.h"
+#include "core/Log.h"
+#include "core/PlayerNotices.h"
 #include "core/UtilitesFiles.h"
 #include "data/tables/Constants.h"
 #include "data/tables/GameParameters.h"
@@ -13,12 +15,6 @@
 using KorvaneServer::GameData::AccountData;
 
 namespace {
-
-std::unique_ptr<AccountData> ReadAccount(std::unique_ptr<korv::Stream> stream) {
-    auto account = std::make_unique<AccountData>(*stream);
-    stream->Close();
-    return account;
-}
 
 std::unique_ptr<AccountData> NewAccount() {
     auto account = std::make_unique<AccountData>();
@@ -37,26 +33,72 @@ std::unique_ptr<AccountData> NewAccount() {
 
 }  // namespace
 
-std::unique_ptr<AccountData> UtilitesAccount::LoadAccount() {
-    if (!Constants::IS_OFFLINE_BUILD) return NewAccount();
-    if (std::unique_ptr<korv::Stream> file = UtilitesFiles::OpenPersistentFileInput(UtilitesFiles::ACCOUNT_FILE_NAME)) {
-        korv::Bytes bytes = file->ReadToEnd();
-        file->Close();
-        if (!bytes.empty()) return ReadAccount(std::make_unique<korv::MemoryStream>(std::move(bytes)));
+std::unique_ptr<AccountData> UtilitesAccount::ReadAccountFile(std::span<const uint8_t> bytes,
+                                                              const std::string& fileName) {
+    if (bytes.empty()) throw korv::InvalidDataException(fileName + ": empty: no account record");
+    korv::MemoryStream stream(korv::Bytes(bytes.begin(), bytes.end()));
+    std::unique_ptr<AccountData> account;
+    try {
+        account = std::make_unique<AccountData>(stream);
+    } catch (const std::exception& e) {
+        throw korv::InvalidDataException(fileName + ": " + Log::ToString(e));
+    }
+    if (stream.Position() < stream.Length())
+        throw korv::InvalidDataException(fileName + ": " + std::to_string(stream.Length() - stream.Position()) +
+                                         " bytes after the last record");
+    return account;
+}
+
+UtilitesAccount::LocalAccount UtilitesAccount::ReadLocalAccount() {
+    LocalAccount local;
+    if (!Constants::IS_OFFLINE_BUILD) {
+        local.account = NewAccount();
+        return local;
+    }
+    const std::string& name = UtilitesFiles::ACCOUNT_FILE_NAME;
+    try {
+        if (std::optional<korv::Bytes> bytes = UtilitesFiles::ReadPersistentFile(name)) {
+            local.account = ReadAccountFile(*bytes, name);
+            return local;
+        }
+    } catch (const korv::Exception& e) {
+        std::string damage = e.what();
+        local.keptAs = name;
+        try {
+            local.keptAs = UtilitesFiles::MovePersistentFileAside(name);
+            damage += "; moved aside to " + local.keptAs;
+        } catch (const korv::IOException& notMoved) {
+            damage += std::string("; ") + notMoved.what();
+        }
+        local.damage = std::move(damage);
     }
     if (std::unique_ptr<korv::MemoryStream> shipped =
             UtilitesFiles::LoadBinary(std::string("/Export/") + Constants::FAKE_ACCOUNT_FILE))
-        return ReadAccount(std::move(shipped));
-    return nullptr;
+        local.account = std::make_unique<AccountData>(*shipped);
+    return local;
 }
 
-void UtilitesAccount::SaveAccount(bool fromEditor) {
+std::unique_ptr<AccountData> UtilitesAccount::LoadAccount() {
+    LocalAccount local = ReadLocalAccount();
+    if (local.damage)
+        korv::PlayerNotices::Post({korv::PlayerNotice::Kind::DamagedFile, UtilitesFiles::ACCOUNT_FILE_NAME, *local.damage});
+    return std::move(local.account);
+}
+
+bool UtilitesAccount::SaveAccount(bool fromEditor) {
     // The file is opened only to be written: opened and closed empty, it would
     // lose the offline build's save at every online authorisation.
-    if (!Constants::IS_OFFLINE_BUILD && !fromEditor) return;
+    if (!Constants::IS_OFFLINE_BUILD && !fromEditor) return true;
     const AccountData* account = SessionAccount::Get();
-    if (account && account->name.empty()) return;
-    SaveAccount(UtilitesFiles::OpenPersistentFileOutput(UtilitesFiles::ACCOUNT_FILE_NAME), false, fromEditor);
+    if (account && account->name.empty()) return true;
+    try {
+        SaveAccount(UtilitesFiles::OpenPersistentFileOutput(UtilitesFiles::ACCOUNT_FILE_NAME), false, fromEditor);
+    } catch (const korv::IOException& e) {
+        const std::string& name = UtilitesFiles::ACCOUNT_FILE_NAME;
+        korv::PlayerNotices::Post({korv::PlayerNotice::Kind::FailedSave, name, name + ": " + e.what()});
+        return false;
+    }
+    return true;
 }
 
 void UtilitesAccount::SaveAccount(std::unique_ptr<korv::Stream> stream, bool testAccount, bool fromEditor) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,14 +18,35 @@
 
 class UtilitesAccount : public Utilites {
 public:
-    // Offline build: the persistent file "account" when it exists and is not
-    // empty, else the shipped "/Export/fake_account_data", else null. Online
+    // The account of an account file's bytes, checked as `korvane-data check
+    // --kind account` checks one: not empty, a record the reader takes whole,
+    // no bytes after its last item. Throws InvalidDataException "<fileName>: <what>".
+    static std::unique_ptr<KorvaneServer::GameData::AccountData> ReadAccountFile(std::span<const uint8_t> bytes,
+                                                                                 const std::string& fileName);
+
+    struct LocalAccount {
+        std::unique_ptr<KorvaneServer::GameData::AccountData> account;
+        // "<file>: <what>" when the persistent file was damaged; it is then moved
+        // aside and the account is the shipped one.
+        std::optional<std::string> damage;
+        // Where the damaged file lies now ("account.corrupt"; "account" when it could not be moved).
+        std::string keptAs;
+    };
+    // Offline build: the persistent file "account" through ReadAccountFile when
+    // it exists, else the shipped "/Export/fake_account_data", else null; a
+    // damaged file is named, moved aside and the shipped account taken. Online
     // build: a new account holding the starting cash less the tutorial reward's cash.
+    static LocalAccount ReadLocalAccount();
+    // ReadLocalAccount's account; its damage, if any, told to the player as a
+    // notice (core/PlayerNotices.h). The start-up and the lobby tell it first and
+    // go on only then (ReadLocalAccount).
     static std::unique_ptr<KorvaneServer::GameData::AccountData> LoadAccount();
     // SaveAccount(the persistent file "account" opened for writing, false,
     // fromEditor) when that writes: the file is not touched when nothing is
-    // due (the online build outside the editor, an account without a name).
-    static void SaveAccount(bool fromEditor);
+    // due (the online build outside the editor, an account without a name). A
+    // save that fails (a full disk, a folder that cannot be written) keeps the
+    // old file and is told to the player (core/PlayerNotices.h); false then.
+    static bool SaveAccount(bool fromEditor);
     // In the offline build, for a test account or from the editor, writes the
     // session account to the stream when it has a name; closes the stream in
     // every case. When a write is due and there is no session account, or the

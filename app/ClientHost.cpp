@@ -8,6 +8,7 @@
 
 #include "app/FailureDialogs.h"
 #include "shell/HardwareButtonController.h"
+#include "core/DeviceInfo.h"
 #include "core/Files.h"
 #include "core/HttpSettings.h"
 #include "core/LocalizationUtils.h"
@@ -113,9 +114,10 @@ struct ClientHost::SavedSettings {
     std::string buildType = KorvaneServer::AuthorizationSettings::buildType;
     LocalizationUtils::SystemLanguageProvider language;
     bool languageSet = false;
-    IClientAnalytics* analytics = nullptr;
-    IShellAnalytics* shellAnalytics = nullptr;
+    IAnalyticsService* analytics = nullptr;
     IBackKeyScreens* backKeyScreens = nullptr;
+    std::shared_ptr<korv::IDeviceInfoProvider> deviceInfo;
+    bool deviceInfoSet = false;
 
     void Restore() {
         Constants::IS_OFFLINE_BUILD = offlineBuild;
@@ -127,9 +129,9 @@ struct ClientHost::SavedSettings {
         AssetsLoader::SetAssetBundlesURLS(bundleUrls);
         KorvaneServer::AuthorizationSettings::buildType = buildType;
         if (languageSet) LocalizationUtils::SetSystemLanguageProvider(language);
-        AnalyticsHelper::SetCurrent(analytics);
-        ShellAnalytics::SetCurrent(shellAnalytics);
+        AnalyticsService::SetCurrent(analytics);
         HardwareButtonController::SetScreens(backKeyScreens);
+        if (deviceInfoSet) korv::DeviceInfo::SetProvider(deviceInfo);
     }
 };
 
@@ -142,7 +144,6 @@ ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableF
       messageBox_(out_),
       progressDialog_(out_),
       gameServices_(out_),
-      analytics_(out_),
       urlOpener_(out_),
       scopedMessageBox_(messageBox_),
       scopedProgressDialog_(progressDialog_),
@@ -156,7 +157,10 @@ ClientHost::ClientHost(const ClientOptions& options, const fs::path& executableF
         scopedFolders_ = std::make_unique<korv::Files::ScopedFolders>(folders_->root().string(),
                                                                        korv::Files::PersistentDataPath());
         ApplySettings();
-        std::vector<std::string> scenes = BuildSceneList(options_.firstScene, folders_->root(), firstScenePath_);
+        // Offline, the start-up is the offline build's: no scene of it dials a server.
+        std::optional<std::string> firstScene = options_.firstScene;
+        if (!firstScene && options_.offline) firstScene = ApplicationWrapper::inBuildOfflineFirstScene();
+        std::vector<std::string> scenes = BuildSceneList(firstScene, folders_->root(), firstScenePath_);
         RegisterClientTypes();
         world_ = std::make_unique<engine::World>(ClientProjectSettings(std::move(scenes), options_.dt));
         coreServices_ = std::make_unique<ShellCoreServices>();
@@ -248,8 +252,8 @@ bool ClientHost::FinishAudioOut() {
 }
 
 void ClientHost::ApplySettings() {
-    saved_->analytics = AnalyticsHelper::SetCurrent(&analytics_);
-    saved_->shellAnalytics = ShellAnalytics::SetCurrent(&analytics_);
+    // The account rules' and the session's reports reach the analytics facade.
+    saved_->analytics = AnalyticsService::SetCurrent(&analytics_);
     saved_->backKeyScreens = HardwareButtonController::SetScreens(&backKeyScreens_);
     // A mission's local battle is played with the local account (the saved one,
     // else the shipped one), as the offline build plays: an online build's
@@ -267,7 +271,10 @@ void ClientHost::ApplySettings() {
     peer.caFile = options_.caFile.value_or("");
     ServerRequest::SetTransportPeerFactory(KorvaneServer::NetPeerFactory(peer));
     if (std::optional<std::string> id = DeviceIdFromEnvironment()) {
-        engine::SystemInfo::settings().deviceUniqueIdentifier = id;
+        // The device's identifier wherever it is asked: a data folder without a login id of its own stores this one.
+        saved_->deviceInfo = korv::DeviceInfo::SetProvider(nullptr);
+        saved_->deviceInfoSet = true;
+        korv::DeviceInfo::SetProvider(std::make_shared<korv::DeviceIdProvider>(saved_->deviceInfo, *id));
         WarnOfStoredDeviceId(*id);
     }
     if (options_.memoryMB) engine::SystemInfo::settings().systemMemorySize = options_.memoryMB;

@@ -29,6 +29,7 @@
 #include "engine/app/Application.h"
 #include "hud/ClientBackKeyScreens.h"
 #include "protocol/session/ConnectionServices.h"
+#include "services/analytics/AnalyticsServicePort.h"
 #include "shell/ApplicationWrapper.h"
 
 namespace korv::engine {
@@ -129,7 +130,7 @@ private:
     LoggedMessageBox messageBox_;
     LoggedProgressDialog progressDialog_;
     LoggedGameServices gameServices_;
-    LoggedAnalytics analytics_;
+    AnalyticsHelperService analytics_;
     LocalTranslationsTexts texts_;
     LoggedUrlOpener urlOpener_;
     korv::client::ClientBackKeyScreens backKeyScreens_;

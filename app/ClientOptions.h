@@ -26,7 +26,7 @@ struct ClientOptions {
     std::optional<std::string> caFile;       // --ca FILE: the authorities TLS and HTTPS trust
     std::vector<std::string> bundles;        // --bundles URL[,URL]: the content server's base addresses
     bool offline = false;                    // --offline: the offline build
-    std::optional<std::string> firstScene;   // --first-scene NAME (default: the build list's first)
+    std::optional<std::string> firstScene;   // --first-scene NAME (default: the build list's first, or offline first)
     std::optional<int> memoryMB;             // --memory MB: the system memory the device reports
     std::optional<std::string> language;     // --language NAME: the device's language
     std::optional<int> missionId;            // --mission ID: the local battle of that mission row

@@ -2,8 +2,8 @@
 // The client services the host provides, each writing one line per call to
 // the host's output: the session's message box and progress dialog (then
 // shown by the scene's registered ones), and until their subsystems exist the
-// platform's game services (never signed in), the analytics reports and the
-// log itself; and a line for every address the platform's opener is given.
+// platform's game services (never signed in) and the log itself; and a line
+// for every address the platform's opener is given.
 
 #include <mutex>
 #include <ostream>
@@ -11,9 +11,7 @@
 
 #include "core/Log.h"
 #include "protocol/session/ClientServices.h"
-#include "shell/AnalyticsHelper.h"
 #include "shell/ClientConnectionServices.h"
-#include "shell/ShellAnalytics.h"
 #include "ui/DialogServices.h"
 
 namespace korv::app {
@@ -74,30 +72,6 @@ public:
     void ShowAchievements() override;
 
 private:
-    HostOutput& out_;
-};
-
-class LoggedAnalytics : public IClientAnalytics, public IShellAnalytics {
-public:
-    explicit LoggedAnalytics(HostOutput& out) : out_(out) {}
-    void OnIntroAction(bool play, float percent, const std::optional<std::string>& error) override;
-    void OnRateUs(korv::engine::MNDialogResult result) override;
-    void OnApplicationLoadBundleError(const std::string& bundle) override;
-    void OnBundlesDownloadEvent(const std::string& scene, float size, int event) override;
-    void OnResetProgress() override;
-    void OnAppLaunch(const std::string& event) override;
-    void OnPermissionAction(PermissionAction action, const std::string& permissionName) override;
-    void OnPurchaseSurvivalCooldown(const std::vector<int32_t>& price) override;
-    void OnOpenSocialNetwork(SocialNetworks network) override;
-    void OnKVAppLink(const std::string& platformName) override;
-    void OnRateUsNew(int stars, const std::string& trigger, int missionId, int productId) override;
-    void OnOpenLobbyScreen(const std::string& screenName) override;
-    void OnGoToShop(const std::string& source) override;
-    void OnNotEnoughCardsDialog(int32_t armorType) override;
-    void OnSpecialOfferBought(const std::string& offerName) override;
-
-private:
-    void Report(const std::string& text);
     HostOutput& out_;
 };
 

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "app/ClientFolders.h"
+#include "account/UtilitesAccount.h"
 #include "app/HostServices.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
+#include "shell/FaultAlert.h"
 #include "shell/UGUISceneLoaderLogic.h"
 
 namespace korv::app {
@@ -20,6 +22,13 @@ void MissionRun::Begin() {
     if (!mission) throw SetupError("--mission: unknown mission " + std::to_string(_missionId));
     ServerRequest::isOfflinePlay = true;
     ServerRequest::missionData = std::make_shared<KorvaneServer::GameData::MissionData>(*mission);
+    // A damaged account file is set aside now, and the player told before the battle plays with the shipped one.
+    const UtilitesAccount::LocalAccount local = UtilitesAccount::ReadLocalAccount();
+    if (local.damage) {
+        ShowAccountDamagedAlert(*local.damage, local.keptAs,
+                                [scene = mission->sceneName] { UGUISceneLoaderLogic::LoadScene(scene); });
+        return;
+    }
     UGUISceneLoaderLogic::LoadScene(mission->sceneName);
 }
 

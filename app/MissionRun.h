@@ -16,8 +16,9 @@ public:
     MissionRun(int32_t missionId, HostOutput& out) : _missionId(missionId), _out(out) {}
 
     // The session takes the mission's row (the local account is read by the
-    // battle's set-up) and the level scene starts loading. Throws SetupError
-    // for a mission the table does not have.
+    // battle's set-up) and the level scene starts loading; a damaged account file
+    // is set aside and told first, the load starting once the player has read it.
+    // Throws SetupError for a mission the table does not have.
     void Begin();
     // At the run's end: the battle's play log, a "play log: " line per record.
     void WritePlayLog();

@@ -33,7 +33,7 @@
 #include "rules/mission/QuestEffect.h"
 #include "rules/mission/QuestEvent.h"
 #include "rules/mission/QuestEventManager.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/AssetsLoader.h"
 #include "presentation/effects/UnitsBloodManager.h"
@@ -105,12 +105,9 @@ void GameLogic::Awake() {
     if (!levelFile) throw korv::IOException("No level data found at " + levelPath);
 
     if (ServerRequest::isOfflinePlay) {
-        if (std::unique_ptr<korv::Stream> file =
-                UtilitesFiles::OpenPersistentFileInput(ServerRequest::SavedGameFileName(scene))) {
-            savedGame = file->ReadToEnd();
-            file->Close();
-            Log::Debug("Saved Game " + std::to_string(savedGame.size()));
-        }
+        // The scene's saved battle as the local battle's set-up read and checked it.
+        savedGame = ServerRequest::TakeCheckedSavedGame();
+        if (!savedGame.empty()) Log::Debug("Saved Game " + std::to_string(savedGame.size()));
         Logger::Add("game from local save: ");
         Logger::Add(savedGame.empty() ? "null" : "ok");
         Logger::CR();
@@ -171,6 +168,8 @@ korv::engine::Routine GameLogic::StartRoutine() {
     SetMainHeroCanRevive(false);
 
     if (_errorState) {
+        // A restored battle the scene cannot show is a damaged saved battle: set aside, not lost with the abort.
+        if (_savedData) ServerRequest::SetSavedGameAside("a restored unit has no spawner or unit data in the scene");
         AbortGame();
         ServerRequest::AbortGame();
         UGUISceneLoaderLogic::LoadScene("Lobby");
@@ -230,7 +229,7 @@ void GameLogic::RestoreSavedBattle() {
 
 void GameLogic::ReportFreshStart() {
     const bool isCampaign = ServerRequest::missionData && ServerRequest::missionData->IsCampaignMission();
-    AnalyticsHelper::OnLevelStart(isCampaign, ServerRequest::account());
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnLevelStart(isCampaign, ServerRequest::account());
     using Rating = KorvaneServer::GameData::AccountData::PlayerRating;
     const Rating rating = ServerRequest::IsPvp()   ? Rating::PvPMatches
                           : _level->IsArena()      ? Rating::SurvivalMatches
@@ -238,7 +237,7 @@ void GameLogic::ReportFreshStart() {
     if (KorvaneServer::GameData::AccountData* account = ServerRequest::account())
         KorvaneServer::GameData::AccountUtils::ChangeAccountRating(*account, rating, 1);
     ServerRequest::IncrementPlayerRating(static_cast<int32_t>(rating), 1, {});
-    AnalyticsHelper::OnMissionStart(static_cast<int32_t>(rating),
+    AnalyticsHelper::OnMissionStart(rating,
                                     ServerRequest::missionData ? ServerRequest::missionData->sceneName : LoadedScene::Name(),
                                     _level->GetQuestEventManager());
 }
@@ -255,6 +254,10 @@ void GameLogic::OnDestroy() {
     KorvaneServer::ConnectionLogic::SetPhotonListener(nullptr);
     // The session of a local battle would otherwise call a controller that is gone.
     if (ServerRequest::PhotonListener() == this) ServerRequest::SetPhotonListener(nullptr);
+}
+
+void GameLogic::OnApplicationQuit() {
+    if (ServerRequest::isOfflinePlay && _started && !IsGameFinished()) ServerRequest::SaveGameAtTurnStart();
 }
 
 const std::vector<KorvaneServer::GameData::QuestObjectData*>& GameLogic::QuestObjects() const {

@@ -48,6 +48,7 @@ class GameObject;
 }  // namespace korv::engine
 
 namespace KorvaneServer {
+class ServerGameLogic;
 class ServerUnit;
 namespace AI {
 class Brain;
@@ -131,6 +132,9 @@ public:
     void LateUpdate() override;
     // Clears the connection's (and the session's) listener when they are this controller.
     void OnDestroy() override;
+    // The quit notice: a local battle that stands at the start of a unit's turn is saved
+    // (else the save of its last turn start stays), so that it goes on from there.
+    void OnApplicationQuit() override;
 
     // ---- the rules' questions ----
     // The HUD's initiative bar once built; none before, or when it is switched off.
@@ -285,6 +289,8 @@ private:
     void UpdateWaitingForTurn();
     void OnCommandFinished();
     void CheckBattleTheme();
+    // A local battle is saved as each turn of the player's team begins (once per turn).
+    void SaveAtPlayerTurnStart();
     // Writes the command's play-log line; the current unit, or none.
     std::string CurrentIdText() const;
     // The current unit's id, or -1.
@@ -350,6 +356,9 @@ private:
     korv::engine::AsyncOperation* _groundSceneLoadingOperation = nullptr;
     bool _errorState = false;
     bool _started = false;
+    // The local battle's turn whose start was last looked at for a save (engine, turn index).
+    const KorvaneServer::ServerGameLogic* _turnSaveEngine = nullptr;
+    int32_t _turnSaveIndex = -1;
     korv::HashSet<int64_t> _usedResponseCodes;
     // The result, the end check and the revive.
     BattleEnd _battleEnd{*this};

@@ -42,7 +42,7 @@
 #include "protocol/session/ServerRequest.h"
 #include "rules/board/LevelData.h"
 #include "rules/cards/Status.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace korv::client {
 

@@ -15,9 +15,10 @@
 #include "rules/engine/UseCardRequest.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
+#include "rules/engine/ServerGameLogic.h"
 #include "rules/ai/Brain.h"
 #include "rules/board/LevelData.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace korv::client {
 
@@ -40,6 +41,7 @@ void GameLogic::Update() { Step(korv::engine::Time::deltaTime()); }
 void GameLogic::Step(float frameSeconds) {
     _frameSeconds = frameSeconds;
     ServerRequest::LocalUpdate();
+    SaveAtPlayerTurnStart();
     if (IsGameFinished() || _isWaitingEndTurnResponse) return;
     if (UpdateDelayedEvents()) return;
     if (UpdateMissionStarting()) return;
@@ -50,6 +52,15 @@ void GameLogic::Step(float frameSeconds) {
     }
     if (!_logicProcessor->Update()) return;
     OnCommandFinished();
+}
+
+void GameLogic::SaveAtPlayerTurnStart() {
+    if (!ServerRequest::isOfflinePlay || !_started || IsGameFinished()) return;
+    const KorvaneServer::ServerGameLogic* engine = ServerRequest::LocalGame();
+    if (!engine || (engine == _turnSaveEngine && engine->UnitTurnIndex() == _turnSaveIndex)) return;
+    _turnSaveEngine = engine;
+    _turnSaveIndex = engine->UnitTurnIndex();
+    ServerRequest::SaveGameAtTurnStart(_team);
 }
 
 // The battle theme while a living enemy is aggroed, the location's ambience otherwise.

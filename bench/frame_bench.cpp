@@ -5,18 +5,22 @@
 // Real frames decode at a steady rate; a hostile frame is refused once its
 // element budget runs out, in time linear in the bytes read until then. The
 // counters give the heap's peak while one frame decodes, per byte of the frame,
-// and whether it was refused.
+// and whether it was refused. Then the same frames read on into their answers.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/AllocationCount.h"
 #include "bench/LargeAccount.h"
+#include "data/serialization/ObjectBudget.h"
 #include "data/serialization/Serializer.h"
+#include "protocol/messages/OperationCodes.h"
+#include "protocol/messages/ResponseFactory.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
 #include "protocol/net/Frame.h"
 #include "protocol/net/ValueCodec.h"
@@ -124,6 +128,59 @@ BENCHMARK(BM_DecodeFrame)
     ->ArgNames({"content", "bytes"})
     ->ArgsProduct({{kReal, kNulls, kSmallArrays, kEmptyTables, kNullBlocks},
                    {static_cast<int64_t>(kKilobyte), static_cast<int64_t>(kMegabyte), static_cast<int64_t>(kLargest)}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The frame read as the client reads an answer (the frame reader, then the
+// answer's objects within their budget): the sign-in answer, or the pending
+// rewards answer whose list is empty tables, each a whole reward of a few
+// hundred bytes for its two. The counters as above; a hostile answer is
+// refused once its objects pass their budget.
+KorvaneServer::Operations::OperationCodes AnswerCode(int64_t content) {
+    using KorvaneServer::Operations::OperationCodes;
+    return content == kReal ? OperationCodes::Authorize : OperationCodes::GetPendingRewards;
+}
+
+Bytes AnswerFrame(int64_t content, size_t bytes) {
+    if (content == kReal) return RealFrame(bytes);
+    const auto code = static_cast<uint8_t>(AnswerCode(content));
+    korv::DataTable table;
+    table.Add(0, korv::Value(true));
+    table.Add(1, korv::Value(korv::ObjectArray((bytes - 16) / 2, korv::Value(korv::DataTable()))));
+    return korv::net::EncodeFrame(Frame::Response(code, 0, "", std::move(table)));
+}
+
+bool ReadAnswer(const Bytes& bytes, KorvaneServer::Operations::OperationCodes code) {
+    korv::net::FrameReader reader;
+    reader.Append(bytes);
+    try {
+        std::optional<Frame> frame = reader.Next();
+        const korv::serialization::ObjectBudget budget(korv::serialization::ObjectBudget::ForMessage(frame->table));
+        auto answer = KorvaneServer::Operations::ResponseFactory::CreateOperationResponse(code, &frame->table);
+        benchmark::DoNotOptimize(answer);
+        return false;
+    } catch (const korv::InvalidDataException&) {
+        return true;
+    }
+}
+
+void BM_ReadAnswer(benchmark::State& state) {
+    const Bytes frame = AnswerFrame(state.range(0), static_cast<size_t>(state.range(1)));
+    const auto code = AnswerCode(state.range(0));
+    bool refused = false;
+    uint64_t peak = 0;
+    {
+        const korv::bench::PeakHeap heap;
+        refused = ReadAnswer(frame, code);
+        peak = heap.PeakBytes();
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(ReadAnswer(frame, code));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * frame.size()));
+    state.counters["refused"] = refused ? 1 : 0;
+    state.counters["peak/byte"] = static_cast<double>(peak) / static_cast<double>(frame.size());
+}
+BENCHMARK(BM_ReadAnswer)
+    ->ArgNames({"content", "bytes"})
+    ->ArgsProduct({{kReal, kEmptyTables}, {static_cast<int64_t>(kKilobyte), static_cast<int64_t>(kMegabyte)}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

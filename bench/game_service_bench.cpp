@@ -45,8 +45,10 @@ std::unique_ptr<AccountData> SampleAccount() {
     return std::make_unique<AccountData>(stream);
 }
 
+// The sample's own tables, whatever folder a benchmark before this one left loaded.
 void LoadSample() {
     korv::Files::SetResourcesRoot(fs::path(KORVANE_SAMPLE_EXPORT).parent_path().string());
+    GameDataManager::Unload();
     GameDataManager::CheckDataIsLoaded();
 }
 

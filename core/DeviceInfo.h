@@ -66,6 +66,25 @@ public:
     std::vector<NetworkInterfaceFacts> NetworkInterfaces() override { return interfaces; }
 };
 
+// Another provider's facts (this machine's when none) with the device
+// identifier given, as a device id set for a run names the device.
+class DeviceIdProvider : public IDeviceInfoProvider {
+public:
+    DeviceIdProvider(std::shared_ptr<IDeviceInfoProvider> facts, std::string deviceIdentifier)
+        : facts_(facts ? std::move(facts) : std::make_shared<LocalDeviceInfoProvider>()),
+          deviceIdentifier_(std::move(deviceIdentifier)) {}
+    DeviceFacts Facts() override {
+        DeviceFacts facts = facts_->Facts();
+        facts.deviceIdentifier = deviceIdentifier_;
+        return facts;
+    }
+    std::vector<NetworkInterfaceFacts> NetworkInterfaces() override { return facts_->NetworkInterfaces(); }
+
+private:
+    std::shared_ptr<IDeviceInfoProvider> facts_;
+    std::string deviceIdentifier_;
+};
+
 class DeviceInfo {
 public:
     // The installed provider (the local one unless set).

@@ -2,6 +2,7 @@
 // The number rules of the game: truncating conversion to int with the
 // NaN/overflow rule, half-to-even rounding, and numbers as text.
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,16 @@ inline int32_t WrapToInt32(int64_t value) { return static_cast<int32_t>(static_c
 inline int32_t AddWrapped(int32_t a, int32_t b) { return WrapToInt32(static_cast<int64_t>(a) + b); }
 inline int32_t SubtractWrapped(int32_t a, int32_t b) { return WrapToInt32(static_cast<int64_t>(a) - b); }
 inline int32_t MultiplyWrapped(int32_t a, int32_t b) { return WrapToInt32(static_cast<int64_t>(a) * b); }
+
+// Arithmetic that stays at the ends of the range instead of passing them: a
+// stored counter that only grows stays at INT32_MAX; the time since a stored
+// moment far in the past is INT64_MAX.
+inline int32_t IncrementSaturated(int32_t value) { return value == INT32_MAX ? value : value + 1; }
+inline int64_t SubtractSaturated(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? INT64_MAX : INT64_MIN;
+    return difference;
+}
 
 // Rounds to the nearest integer, halves to even (the runtime's Math.Round).
 double RoundHalfEven(double value);

@@ -7,6 +7,7 @@
 // <persistent data folder>/prefs/preferences.json. It lives in a subfolder
 // because a new build version deletes every file directly in the persistent folder.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -14,6 +15,10 @@
 #include "core/Dictionary.h"
 
 namespace korv {
+
+// What a store was made from: nothing stored before (no file: a first start),
+// a file it read, or a file that could not be read (set aside when it could be).
+enum class StoredPreferences { None, Read, Damaged };
 
 class Preferences {
 public:
@@ -29,6 +34,7 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     virtual void Save() = 0;
+    virtual StoredPreferences Stored() const { return StoredPreferences::None; }
 
     // The store in use: the one installed, else the default file store.
     static Preferences& Current();
@@ -64,18 +70,29 @@ protected:
 };
 
 // Values kept in a JSON file: loaded when the store is made, written whole and
-// atomically by Save(). A file that cannot be read as preferences is logged,
-// moved aside to <file>.corrupt and the store starts empty; an entry of a kind
-// that is not int, float or text is logged and skipped. A failed Save() is logged.
+// atomically by Save(), both in time linear in the entries. A file that cannot
+// be read as preferences (not JSON, not an object, nested deeper than JSON text
+// may be, larger than 64 MiB) is logged as "<file>: <what>", moved aside to
+// <file>.corrupt and the store starts empty; an entry of a kind that is not int,
+// float or text is logged and skipped. A failed Save() is told to the player
+// (core/PlayerNotices.h); the file keeps what the last good save wrote. The file
+// is named relative to the persistent data folder when it lies in it.
 class FilePreferences : public MemoryPreferences {
 public:
+    static constexpr size_t MAX_FILE_BYTES = size_t{64} << 20;
+
     explicit FilePreferences(std::string path);
     void Save() override;
+    StoredPreferences Stored() const override { return stored_; }
     const std::string& Path() const { return path_; }
 
 private:
     void Load();
+    // The file as messages name it.
+    std::string Name() const;
+
     std::string path_;
+    StoredPreferences stored_ = StoredPreferences::None;
 };
 
 // Installs a store for the lifetime of a scope.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,14 +74,50 @@ void FileInputStream::Close() {
 }
 
 namespace {
+
 std::string MakeTempPath(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
 }
+
+struct InjectedWriteFault {
+    std::mutex lock;
+    std::string folder;
+    int errorNumber = 0;
+};
+
+InjectedWriteFault& WriteFault() {
+    static InjectedWriteFault fault;
+    return fault;
+}
+
+// The error a write of the path fails with now (0: none), at the open or at the writes.
+int InjectedWriteError(const std::string& path, bool atOpen) {
+    InjectedWriteFault& fault = WriteFault();
+    std::lock_guard<std::mutex> guard(fault.lock);
+    if (!fault.errorNumber || path.compare(0, fault.folder.size(), fault.folder) != 0) return 0;
+    return (fault.errorNumber == ENOSPC) != atOpen ? fault.errorNumber : 0;
+}
+
 }  // namespace
 
+ScopedWriteFault::ScopedWriteFault(std::string folder, int errorNumber) {
+    InjectedWriteFault& fault = WriteFault();
+    std::lock_guard<std::mutex> guard(fault.lock);
+    fault.folder = folder.ends_with('/') ? std::move(folder) : folder + "/";
+    fault.errorNumber = errorNumber;
+}
+
+ScopedWriteFault::~ScopedWriteFault() {
+    InjectedWriteFault& fault = WriteFault();
+    std::lock_guard<std::mutex> guard(fault.lock);
+    fault.folder.clear();
+    fault.errorNumber = 0;
+}
+
 AtomicFileOutputStream::AtomicFileOutputStream(const std::string& path) : path_(path), tempPath_(MakeTempPath(path)) {
-    file_ = std::fopen(tempPath_.c_str(), "wb");
+    if (const int injected = InjectedWriteError(path, true)) errno = injected;
+    else file_ = std::fopen(tempPath_.c_str(), "wb");
     if (!file_) throw IOException("Could not open file '" + path + "' for writing: " + std::strerror(errno));
 }
 
@@ -95,18 +132,28 @@ size_t AtomicFileOutputStream::Read(uint8_t*, size_t) { throw NotSupportedExcept
 
 void AtomicFileOutputStream::Write(const uint8_t* buffer, size_t count) {
     if (!file_) throw IOException("Cannot write to a closed file: " + path_);
-    if (count && std::fwrite(buffer, 1, count, file_) != count) failed_ = true;
+    if (!count || failedWith_) return;
+    if (const int injected = InjectedWriteError(path_, false)) failedWith_ = injected;
+    else if (std::fwrite(buffer, 1, count, file_) != count) failedWith_ = errno ? errno : EIO;
 }
 
 void AtomicFileOutputStream::Close() {
     if (!file_) return;
-    bool ok = !failed_ && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
-    ok = std::fclose(file_) == 0 && ok;
+    errno = failedWith_;
+    bool ok = !failedWith_ && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+    int error = ok ? 0 : errno;
+    if (std::fclose(file_) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
     file_ = nullptr;
-    if (!ok || std::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-        std::string reason = std::strerror(errno);
+    if (ok && std::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
         std::remove(tempPath_.c_str());
-        throw IOException("Could not write file '" + path_ + "': " + reason);
+        throw IOException("Could not write file '" + path_ + "': " + std::strerror(error ? error : EIO));
     }
 }
 
@@ -174,8 +221,9 @@ Bytes ReadAllBytes(const std::string& path) {
 namespace {
 
 // The bytes of an opened file (its open failure checked here): nullopt when it
-// does not exist or is no regular file.
-std::optional<Bytes> ReadIfRegularFile(const OpenFile& file, const std::string& path) {
+// does not exist or is no regular file. A bound refuses a larger file unread.
+std::optional<Bytes> ReadIfRegularFile(const OpenFile& file, const std::string& path,
+                                       std::optional<size_t> maxBytes = std::nullopt, const std::string& name = "") {
     if (file.Fd() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         ThrowOpenFailed(path);
@@ -183,7 +231,11 @@ std::optional<Bytes> ReadIfRegularFile(const OpenFile& file, const std::string& 
     struct stat info {};
     if (::fstat(file.Fd(), &info) != 0) throw IOException("Could not read file '" + path + "': " + std::strerror(errno));
     if (!S_ISREG(info.st_mode)) return std::nullopt;
-    return ReadOpenFile(file, static_cast<size_t>(info.st_size), path);
+    const auto size = static_cast<size_t>(info.st_size);
+    if (maxBytes && size > *maxBytes)
+        throw InvalidDataException(name + ": " + std::to_string(size) + " bytes, more than the " +
+                                   std::to_string(*maxBytes) + " a file of its kind may hold");
+    return ReadOpenFile(file, size, path);
 }
 
 }  // namespace
@@ -191,6 +243,18 @@ std::optional<Bytes> ReadIfRegularFile(const OpenFile& file, const std::string& 
 std::optional<Bytes> ReadFileIfExists(const std::string& path) {
     const OpenFile file(path);
     return ReadIfRegularFile(file, path);
+}
+
+std::optional<Bytes> ReadFileIfExists(const std::string& path, size_t maxBytes, const std::string& name) {
+    const OpenFile file(path);
+    return ReadIfRegularFile(file, path, maxBytes, name);
+}
+
+std::string MoveFileAside(const std::string& path) {
+    const std::string aside = path + ".corrupt";
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        throw IOException("Could not move '" + path + "' aside to '" + aside + "': " + std::strerror(errno));
+    return aside;
 }
 
 OpenFolder::OpenFolder(std::string path)

@@ -153,7 +153,19 @@ private:
     std::string path_;
     std::string tempPath_;
     std::FILE* file_ = nullptr;
-    bool failed_ = false;
+    // The error of the first write that failed (0: none).
+    int failedWith_ = 0;
+};
+
+// Tests: while it lives, the atomic writer fails for files under the folder as
+// a disk does that is full (ENOSPC: at the writes) or takes no new files
+// (EROFS, EACCES: at the open).
+class ScopedWriteFault {
+public:
+    ScopedWriteFault(std::string folder, int errorNumber);
+    ~ScopedWriteFault();
+    ScopedWriteFault(const ScopedWriteFault&) = delete;
+    ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
 };
 
 // Whole-file helpers. WriteAllBytes is atomic. The readers open the file once
@@ -161,6 +173,13 @@ private:
 Bytes ReadAllBytes(const std::string& path);
 // The whole file, or nullopt when no regular file is at the path.
 std::optional<Bytes> ReadFileIfExists(const std::string& path);
+// The same for a file that may hold at most maxBytes: a larger one throws
+// InvalidDataException "NAME: N bytes, more than the M a file of its kind may hold".
+std::optional<Bytes> ReadFileIfExists(const std::string& path, size_t maxBytes, const std::string& name);
+// Renames a damaged file to "<path>.corrupt" (replacing an older one there), so
+// that the game goes on without it and nothing of it is lost: the new path.
+// IOException when it cannot be moved.
+std::string MoveFileAside(const std::string& path);
 void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
 bool FileExists(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "core/TextUtils.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "core/Exceptions.h"
 
@@ -96,6 +97,29 @@ std::string TrimWhiteSpace(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
+std::vector<std::string_view> Utf8Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t length = SequenceLength(static_cast<unsigned char>(text[pos]));
+        if (Decode(text, pos, length) == 0xFFFFFFFF) length = 1;
+        characters.push_back(text.substr(pos, length));
+        pos += length;
+    }
+    return characters;
+}
+
+bool IsWhiteSpaceCharacter(std::string_view character) {
+    return !character.empty() && IsWhiteSpaceCodePoint(Decode(character, 0, character.size()));
+}
+
+std::string RemoveWhiteSpace(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::string_view character : Utf8Characters(text))
+        if (!IsWhiteSpaceCharacter(character)) out += character;
+    return out;
+}
+
 std::string ToUpperText(std::string_view text) {
     std::string out(text);
     for (size_t i = 0; i < out.size(); ++i) {
@@ -131,6 +155,15 @@ std::string HexText(std::span<const uint8_t> bytes, bool upperCase) {
 std::optional<size_t> FirstInvalidUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
+        // Plain ASCII passes eight bytes at a time.
+        if (i + sizeof(uint64_t) <= text.size()) {
+            uint64_t eight = 0;
+            std::memcpy(&eight, text.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+        }
         const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
         const uint8_t lead = byte(i);
         size_t length = 0;

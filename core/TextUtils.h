@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/TextCompare.h"  // EqualsIgnoreCase
 
@@ -18,6 +19,13 @@ namespace korv {
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 // text with the white space (Unicode White_Space characters) at both ends removed.
 std::string TrimWhiteSpace(std::string_view text);
+// text without any of its white-space characters.
+std::string RemoveWhiteSpace(std::string_view text);
+// The characters of a text in order, each as its bytes: a well-formed UTF-8
+// sequence, or one byte that begins none.
+std::vector<std::string_view> Utf8Characters(std::string_view text);
+// One character of Utf8Characters is white space.
+bool IsWhiteSpaceCharacter(std::string_view character);
 
 // Optional white space, an optional '+' or '-', decimal digits, optional white
 // space. Any other text, or a number outside the int32 range, throws FormatException

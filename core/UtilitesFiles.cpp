@@ -41,6 +41,20 @@ std::unique_ptr<korv::MemoryStream> UtilitesFiles::GetMissionQuestData(const std
     return LoadBinary("/Export/" + sceneName + "_events");
 }
 
+std::optional<korv::Bytes> UtilitesFiles::ReadPersistentFile(const std::string& fileName) {
+    const std::string file = korv::Files::PersistentFile(fileName);
+    try {
+        return korv::ReadFileIfExists(file, MAX_PERSISTENT_FILE_BYTES, fileName);
+    } catch (const korv::IOException& e) {
+        throw korv::IOException(fileName + ": " + e.what());
+    }
+}
+
+std::string UtilitesFiles::MovePersistentFileAside(const std::string& fileName) {
+    korv::MoveFileAside(korv::Files::PersistentFile(fileName));
+    return fileName + ".corrupt";
+}
+
 std::unique_ptr<korv::Stream> UtilitesFiles::OpenPersistentFileInput(const std::string& fileName) {
     std::string file = korv::Files::PersistentFile(fileName);
     std::error_code ec;

@@ -5,6 +5,7 @@
 // this part's name. Folders come from korv::Files. Persistent file names that
 // would leave the persistent folder ("..", absolute paths) throw ArgumentException.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +27,15 @@ public:
     // The mission script of a level: LoadBinary("/Export/" + sceneName + "_events").
     static std::unique_ptr<korv::MemoryStream> GetMissionQuestData(const std::string& sceneName);
 
+    // What a file of the data folder may hold at most: 64 MiB, as a data file the server sends.
+    static constexpr size_t MAX_PERSISTENT_FILE_BYTES = size_t{64} << 20;
+    // The persistent file's bytes, or nullopt when it does not exist. Throws
+    // InvalidDataException "<fileName>: N bytes, more than ..." for a larger one,
+    // IOException "<fileName>: <why>" for one that cannot be read.
+    static std::optional<korv::Bytes> ReadPersistentFile(const std::string& fileName);
+    // Moves a damaged persistent file aside to "<fileName>.corrupt" (an older one
+    // there is replaced): its name now. IOException when it cannot be moved.
+    static std::string MovePersistentFileAside(const std::string& fileName);
     // A read stream on the persistent file, or null when it does not exist;
     // IOException when it exists but cannot be opened.
     static std::unique_ptr<korv::Stream> OpenPersistentFileInput(const std::string& fileName);

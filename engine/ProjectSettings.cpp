@@ -78,9 +78,9 @@ ProjectSettings ProjectSettings::FromJson(const nlohmann::json& json, const std:
             s.defaultFont = value.get<std::string>();
         } else if (key == "input") {
             s.input = InputAxes(value, file);
-        } else if (key == "maxTexturePixels") {
+        } else if (key == "maxTexturePixels" || key == "maxBundleTexturePixels") {
             if (!value.is_number_integer() || value.get<int64_t>() < 1) Fail(file, key, "expected a positive integer");
-            s.maxTexturePixels = value.get<int64_t>();
+            (key == "maxTexturePixels" ? s.maxTexturePixels : s.maxBundleTexturePixels) = value.get<int64_t>();
         } else {
             Fail(file, key, "unknown setting");
         }

@@ -6,7 +6,7 @@
 //   {"layers": ["Default", "UI"], "tags": ["Player"], "scenes": ["Scenes/Lobby"],
 //    "fixedTimeStep": 0.02, "qualityPresets": ["Low", "High"], "defaultFont": "Arial",
 //    "input": [{"name": "Horizontal", "positive": "d", "negative": "a"}, {"name": "Cancel", "positive": "escape"}],
-//    "maxTexturePixels": 16777216}
+//    "maxTexturePixels": 16777216, "maxBundleTexturePixels": 67108864}
 //
 // An input entry is a named axis (-1, 0 or 1 from its keys) and a named button (either key).
 
@@ -41,6 +41,9 @@ struct ProjectSettings {
     // The most pixels of a picture read from resources or bundles (each side is
     // at most kMaxImageSide); a larger one is refused before it is decoded.
     int64_t maxTexturePixels = int64_t{4096} * 4096;
+    // The most pixels of all the pictures one content bundle gives (four of the
+    // largest): a picture that would pass it is refused before it is decoded.
+    int64_t maxBundleTexturePixels = int64_t{4} * 4096 * 4096;
 
     // Throws InvalidDataException naming the file and the setting.
     static ProjectSettings FromJson(const nlohmann::json& json, const std::string& file);

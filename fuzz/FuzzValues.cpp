@@ -149,27 +149,4 @@ std::string Fingerprint(const Value& value) {
     return out;
 }
 
-size_t ElementCount(const Value& value) {
-    size_t count = 0;
-    std::vector<const Value*> pending{&value};
-    while (!pending.empty()) {
-        const Value* next = pending.back();
-        pending.pop_back();
-        if (auto* array = next->As<ObjectArray>()) {
-            count += array->size();
-            for (const Value& element : *array) pending.push_back(&element);
-        } else if (auto* table = next->As<DataTable>()) {
-            count += table->Count();
-            for (const auto& [key, element] : *table) pending.push_back(&element);
-        } else if (auto* dictionary = next->As<ValueDictionary>()) {
-            count += 2 * dictionary->entries.size();
-            for (const auto& [key, element] : dictionary->entries) {
-                pending.push_back(&key);
-                pending.push_back(&element);
-            }
-        }
-    }
-    return count;
-}
-
 }  // namespace korv::fuzz

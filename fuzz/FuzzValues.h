@@ -38,8 +38,4 @@ private:
 
 std::string Fingerprint(const Value& value);
 
-// The elements a value holds at every level (array elements, table entries,
-// dictionary keys and values), as the wire reader's element budget counts them.
-size_t ElementCount(const Value& value);
-
 }  // namespace korv::fuzz

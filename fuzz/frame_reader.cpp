@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "data/serialization/ObjectBudget.h"
 #include "fuzz/FuzzSupport.h"
-#include "fuzz/FuzzValues.h"
 #include "protocol/net/Frame.h"
 #include "protocol/net/ValueCodec.h"
 
@@ -35,7 +35,7 @@ void CheckFrame(const korv::net::Frame& frame) {
     } catch (const korv::net::WireFormatException&) {
         withinSmallBudget = false;
     }
-    korv::fuzz::Expect(withinSmallBudget == (korv::fuzz::ElementCount(korv::Value(frame.table)) <= kSmallBudget),
+    korv::fuzz::Expect(withinSmallBudget == (korv::serialization::ElementCount(korv::Value(frame.table)) <= kSmallBudget),
                        "the element budget refuses other frames than those holding more elements");
 }
 

@@ -1,6 +1,8 @@
 // A saved battle restored into a fresh engine on an 8 x 8 open level (a
 // soldier, an enemy, a mine and two cards are known): what restores must save,
-// and what it saves must restore again.
+// and what it saves must restore again; the checks the client makes of a
+// restored battle (what no battle goes on from, whether it stands at a save
+// point) take any of them.
 //
 // With KORVANE_WRITE_SEED=<file> set, the target first writes a saved battle of
 // its own world there (a seed for the corpus).
@@ -17,6 +19,7 @@
 #include "rules/board/LevelData.h"
 #include "rules/cards/Status.h"
 #include "rules/engine/AbstractUser.h"
+#include "rules/engine/SavedBattleChecks.h"
 #include "rules/engine/ServerGameLogic.h"
 
 using KorvaneServer::ServerGameLogic;
@@ -127,6 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)seeded;
     auto engine = Restore(korv::Bytes(data, data + size));
     if (!engine) return 0;
+    KorvaneServer::RestoredBattleProblems(*engine, {});
+    KorvaneServer::IsSavePoint(*engine);
     korv::Bytes saved;
     try {
         saved = GameUtils::CreateSaveGame(*engine);

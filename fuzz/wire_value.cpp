@@ -5,8 +5,8 @@
 
 #include <exception>
 
+#include "data/serialization/ObjectBudget.h"
 #include "fuzz/FuzzSupport.h"
-#include "fuzz/FuzzValues.h"
 #include "protocol/net/ValueCodec.h"
 
 namespace {
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const korv::net::WireFormatException&) {
         withinSmallBudget = false;
     }
-    korv::fuzz::Expect(withinSmallBudget == (korv::fuzz::ElementCount(value) <= kSmallBudget),
+    korv::fuzz::Expect(withinSmallBudget == (korv::serialization::ElementCount(value) <= kSmallBudget),
                        "the element budget refuses other values than those holding more elements");
     korv::Bytes encoded;
     try {

@@ -24,8 +24,8 @@
 #include "lobby/SwitchableScreen.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/AdsHelper.h"
-#include "shell/AnalyticsHelper.h"
 #include "shell/CooldownManager.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/UtilitesScene.h"
@@ -241,7 +241,8 @@ void LobbyUI::ActivateScreen(SwitchableScreen* screen, bool isActivatingPrevious
     if (current) current->BeginDeactivation();
     UIUtils::SetActive(_backgroundFade.get(), true);
     if (current) current->OnFadeOutStarted();
-    if (screen) AnalyticsHelper::OnOpenLobbyScreen(screen->gameObject()->name());
+    AnalyticsHelper* analytics = AnalyticsHelper::Instance();
+    if (screen && analytics) analytics->OnOpenLobbyScreen(screen->gameObject()->name());
 }
 
 void LobbyUI::OnFadeFinished() {

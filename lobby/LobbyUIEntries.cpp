@@ -11,8 +11,8 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/Frame.h"
 #include "lobby/LobbyUI.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/LobbyLogic.h"
-#include "shell/AnalyticsHelper.h"
 #include "shell/CooldownManager.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
@@ -235,7 +235,7 @@ void LobbyUI::HideBundlesLoader() {
 }
 
 void LobbyUI::ShowNotEnoughCardsDialog(int32_t armorType) {
-    AnalyticsHelper::OnNotEnoughCardsDialog(armorType);
+    AnalyticsHelper::OnNotEnoughCardsDialog(static_cast<AnalyticsHelper::ArmorType>(armorType));
     const engine::Ref<LobbyUI> self(this);
     KorvaneCommon::UI::MessageBox::ShowMessage(
         true, "popup_not_complete_deck", "", nullptr, "button_decks_screen",
@@ -250,7 +250,7 @@ void LobbyUI::ShowNotEnoughCardsDialog(int32_t armorType) {
 }
 
 void LobbyUI::ShowNotEnoughCardsDialog(int32_t armorType, int32_t deckId) {
-    AnalyticsHelper::OnNotEnoughCardsDialog(armorType);
+    AnalyticsHelper::OnNotEnoughCardsDialog(static_cast<AnalyticsHelper::ArmorType>(armorType));
     KorvaneCommon::UI::MessageBox::ShowMessage(
         true, "popup_not_complete_deck", "", nullptr, "button_decks_screen",
         KorvaneCommon::UI::MakeAction([armorType, deckId] {

@@ -7,6 +7,7 @@
 #include "account/SessionAccount.h"
 #include "account/UtilitesAccount.h"
 #include "core/Log.h"
+#include "core/Numbers.h"
 #include "core/Preferences.h"
 #include "data/economy/PersonalTournamentState.h"
 #include "data/economy/PersonalTournamentsDB.h"
@@ -21,7 +22,7 @@
 #include "protocol/messages/responses/GetAlterRewardsResponse.h"
 #include "protocol/messages/responses/UpdateShopCounterResponse.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "ui/DialogsManager.h"
 #include "ui/MessageBox.h"
 #include "ui/settings/RewardsPresentation.h"
@@ -115,7 +116,7 @@ void LobbyUI::OnSpecialOfferBought(int32_t product, const GameUtilsAccount::Cash
     NewShopScreen* shop = _newShopScreen.get();
     if (shop) shop->OnSuggestionBought(product);
     korv::Preferences& preferences = korv::Preferences::Current();
-    preferences.SetInt("BuyForRealCounter", preferences.GetInt("BuyForRealCounter", 0) + 1);
+    preferences.SetInt("BuyForRealCounter", korv::IncrementSaturated(preferences.GetInt("BuyForRealCounter", 0)));
     preferences.Save();
     _isBuyForRealCompleted = true;
     ::LobbyUI::_lastBoughtProductId = product;

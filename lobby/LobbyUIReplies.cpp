@@ -11,6 +11,7 @@
 #include "core/Exceptions.h"
 #include "core/GameUtilsCore.h"
 #include "core/Log.h"
+#include "core/Numbers.h"
 #include "core/Preferences.h"
 #include "data/tables/GameParameters.h"
 #include "engine/Time.h"
@@ -487,7 +488,7 @@ bool LobbyUI::CheckCanShowRateUsApp(std::string& trigger, int32_t& productId, in
     const std::string forcedBegin = preferences.GetString("RateForcedCooldownBegin", "0");
     int64_t forcedBeginMillis = 0;
     if (ParseInt64(forcedBegin, forcedBeginMillis)) {
-        const int64_t minutesSince = (GameUtilsCore::CurrentTime() - forcedBeginMillis) / 60000;
+        const int64_t minutesSince = korv::SubtractSaturated(GameUtilsCore::CurrentTime(), forcedBeginMillis) / 60000;
         if (minutesSince < GameParameters::rateUsForcedCooldown) return false;
     }
     bool fired = false;

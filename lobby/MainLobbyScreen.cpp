@@ -26,6 +26,7 @@
 #include "protocol/messages/responses/AddCashResponse.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/LobbyLogic.h"
 #include "shell/SettingsConfig.h"
@@ -257,7 +258,7 @@ void MainLobbyScreen::DialogSequenceInit(GameObject* background) {
 }
 
 void MainLobbyScreen::OnLobbyCharacterClick(GameObject* sender) {
-    LobbyHubServices::Current().OnLobbyCharacterClick(sender ? sender->name() : std::string());
+    AnalyticsHelper::OnLobbyCharacterClick(sender ? sender->name() : std::string());
     ShowNextMessage();
 }
 
@@ -404,7 +405,7 @@ void MainLobbyScreen::OnResponseAddCash(std::shared_ptr<KorvaneServer::Operation
     const int32_t gold = r->cash[GOLD_SLOT];
     if (gold > 0) {
         const int32_t total = account->cash.size() > static_cast<size_t>(GOLD_SLOT) ? account->cash[GOLD_SLOT] : gold;
-        LobbyHubServices::Current().OnGoldEarned(0, "offerwall", gold, total);
+        AnalyticsHelper::OnGoldEarned(false, "offerwall", gold, total);
     }
     EventCountersService::Current().SaveReceivingCashEvents(r->cash, KorvaneCommon::RewardRecievingType::None);
     if (KorvaneCommon::UI::RewardsScreenUI* screen = KorvaneCommon::UI::RewardsScreenUI::Instance()) {

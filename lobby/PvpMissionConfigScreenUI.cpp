@@ -21,7 +21,7 @@
 #include "protocol/messages/responses/GetAccountRankDataResponse.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/LobbyLogic.h"
 #include "shell/PvpServices.h"
 #include "shell/WebImageLoader.h"

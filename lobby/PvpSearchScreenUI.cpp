@@ -18,6 +18,7 @@
 #include "protocol/messages/events/GameReadyEvent.h"
 #include "protocol/messages/responses/AbortMatchMakingResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/LobbyLogic.h"
 #include "shell/LobbyUI.h"
 #include "shell/PvpServices.h"
@@ -127,7 +128,7 @@ void PvpSearchScreenUI::StartSearching() {
     } else {
         const bool onlyReal = korv::Preferences::Current().GetInt(kSearchOnlyRealOpponentsKey, 0) == 1;
         ServerRequest::StartGame(-1, _selectedMates, _selectedArmor, true, std::move(replied), onlyReal, -1);
-        PvpServices::Current().OnPvPMathcmakingStart();
+        AnalyticsHelper::OnPvPMathcmakingStart();
     }
     _searchStartTimeInMs = GameUtilsCore::CurrentTime();
 }
@@ -170,7 +171,7 @@ void PvpSearchScreenUI::OnGameReadyEvent(const KorvaneServer::Events::GameReadyE
     UIUtils::SetActive(_searchingEffect.get(), false);
     UIUtils::SetActive(_searchingSuccessEffect.get(), true);
     StartCoroutine(LoadSceneRoutine());
-    PvpServices::Current().StorePvPSearchTime(
+    AnalyticsHelper::StorePvPSearchTime(
         static_cast<int32_t>((GameUtilsCore::CurrentTime() - _searchStartTimeInMs) / 1000));
     if (KorvaneServer::GameData::AccountData* account = _account) {
         account->nextFillTokensTime = e.nextFillTokensTime;

@@ -52,10 +52,13 @@ SelectMateData SelectMateLookups::ForMate(int32_t mateIndex) {
     SelectMateData data;
     // A mate's unit data id is a game parameter: any account answers it.
     data.MateId = account ? account->GetPlayerUnitDataId(unit) : AccountData().GetPlayerUnitDataId(unit);
+    data.Index = mateIndex + 1;
+    // A mate whose unit data id is 0 is one the game data gives no unit: an empty cell, with
+    // no unit row, portrait or mates row to look up.
+    if (data.MateId == 0) return data;
     data.Portrait = GetPortrait(data.MateId);
     data.Icon = GetIcon(data.MateId);
     data.LockedState = GetLockedState(data.MateId);
-    data.Index = mateIndex + 1;
     return data;
 }
 

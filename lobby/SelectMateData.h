@@ -47,7 +47,8 @@ struct SelectMateLookups {
     // The portrait picture of that name as a sprite pivoted at its centre; none without a picture.
     static std::shared_ptr<korv::engine::Sprite> PortraitSprite(const std::string& portraitName);
     // The record of mate index m (0 to 13): the unit data id of PlayerUnits m + 1, its portrait, icon and
-    // locked state, Index m + 1; no lock, level 0.
+    // locked state, Index m + 1; no lock, level 0. A unit data id of 0 (no unit for that mate in the game
+    // data) is looked up nowhere: no portrait or icon, FREE.
     static SelectMateData ForMate(int32_t mateIndex);
     // The signed-in account's level of mate index m; the fallback without an account or a record of the mate.
     static int32_t MateLevel(int32_t mateIndex, int32_t fallback);

@@ -21,8 +21,8 @@
 #include "lobby/LobbyUI.h"
 #include "lobby/RecordedScreens.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/LobbyServices.h"
-#include "shell/MateAnalytics.h"
 
 namespace KorvaneCommon::UI {
 
@@ -356,7 +356,8 @@ void SelectMateUI::ContinueFinishRest(int32_t mateIndex, const std::vector<int32
     KorvaneServer::ServerRequest::FinishMateRest(static_cast<AccountData::PlayerUnits>(mateIndex), price);
     LobbyServices::Current().HideMessage();
     if (CooldownUI* cooldown = _cooldownUI.get()) cooldown->SetTimeWhenIsOver(0);
-    MateAnalytics::Current().OnInstantMateRest(mateIndex, price);
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+        analytics->OnPurchaseInstantMateRest(static_cast<AccountData::PlayerUnits>(mateIndex), price);
 }
 
 void SelectMateUI::OnUnlockClick() {

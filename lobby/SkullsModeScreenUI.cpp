@@ -28,6 +28,7 @@
 #include "protocol/messages/responses/PurchaseRatingCounterResponse.h"
 #include "protocol/messages/responses/UpdateSkullsModeStateResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/CooldownManager.h"
 #include "shell/InAppsManager.h"
 #include "shell/LobbyLogic.h"
@@ -251,7 +252,8 @@ void SkullsModeScreenUI::UpdatePlayerCounters(const UpdateSkullsModeStateRespons
 }
 
 void SkullsModeScreenUI::UpdateGUI(const UpdateSkullsModeStateResponse& response) {
-    const int32_t shown = std::min(maxSkullsCount, response.skullsCount);
+    // At most the last box's threshold, and never below none.
+    const int32_t shown = std::max(0, std::min(maxSkullsCount, response.skullsCount));
     if (engine::Text* label = _skullsCountLabel.get()) label->SetText(std::to_string(shown));
     // Without boxes there is nothing to fill towards: the bar stays empty.
     if (engine::Slider* progress = _skullsProgress.get())
@@ -266,8 +268,8 @@ void SkullsModeScreenUI::UpdateGUI(const UpdateSkullsModeStateResponse& response
         anyLocked = anyLocked || box->IsLocked();
     }
 
-    ShowSkullsCountOfType(CounterType::Difficulty, response.currentDifficulty + 1);
-    ShowSkullsCountOfType(CounterType::Tries, GameParameters::skullsMatchesCountPerSeason - response.currentLaunch);
+    ShowSkullsCountOfType(CounterType::Difficulty, int64_t{response.currentDifficulty} + 1);
+    ShowSkullsCountOfType(CounterType::Tries, int64_t{GameParameters::skullsMatchesCountPerSeason} - response.currentLaunch);
     ShowSkullsCountOfType(CounterType::PvpWins, response.pvpWins);
     ShowSkullsCountOfType(CounterType::BonusX2, response.bonusX2Count);
     korv::Preferences::Current().Save();
@@ -302,14 +304,19 @@ void SkullsModeScreenUI::UpdateSeasonTimer(int32_t lastDayOfSeason) {
                 "", false);
 }
 
-void SkullsModeScreenUI::ShowSkullsCountOfType(CounterType counterType, int32_t newCount) {
+void SkullsModeScreenUI::ShowSkullsCountOfType(CounterType counterType, int64_t count) {
+    const auto& row = playerCounters[static_cast<size_t>(counterType)];
+    // Counts, the new and the stored one, are taken as the row shows them: 0 to its skulls.
+    const auto shownOf = [size = static_cast<int64_t>(row.size())](int64_t n) {
+        return static_cast<int32_t>(std::clamp<int64_t>(n, 0, size));
+    };
+    const int32_t newCount = shownOf(count);
     korv::Preferences& preferences = korv::Preferences::Current();
     const std::string key = COUNTER_KEY_PREFIX + korv::EnumToString(counterType);
-    const int32_t old = preferences.GetInt(key, 0);
+    const int32_t old = shownOf(preferences.GetInt(key, 0));
     preferences.SetInt(key, newCount);
     const int32_t diff = newCount - old;
     ObjectsPool<GameObject>* effects = diff > 0 ? _appearEffects.get() : diff < 0 ? _breakEffects.get() : nullptr;
-    const auto& row = playerCounters[static_cast<size_t>(counterType)];
     for (size_t k = 0; k < row.size(); ++k) {
         GameObject* skull = row[k].get();
         if (!skull) continue;
@@ -404,7 +411,7 @@ void SkullsModeScreenUI::OnPurchasePvpWinsResponse(ResponsePtr response) {
         ProgressDialogUI::Hide();
         return;
     }
-    SkullsSurvivalServices::Current().OnSkullsModePurchase("SkullsPvpWins");
+    AnalyticsHelper::OnSkullsModePurchase("SkullsPvpWins");
     OnPurchaseSuccess();
 }
 
@@ -452,7 +459,7 @@ void SkullsModeScreenUI::PurchaseCredits(int32_t product) {
     const std::string inappId = std::to_string(product);
     SkullsSurvivalServices::Current().PurchaseCredits(inappId, [self, inappId] {
         if (SkullsModeScreenUI* s = self.get()) s->OnPurchaseSuccess();
-        SkullsSurvivalServices::Current().OnSkullsModePurchase(inappId);
+        AnalyticsHelper::OnSkullsModePurchase(inappId);
     });
 }
 
@@ -494,7 +501,7 @@ void SkullsModeScreenUI::OnGameStart() {
     if (GameObject* loading = _loadingScreen.get()) loading->SetActive(true);
     ServerRequest::StartGame(Constants::SKULLS_ARENA_ID, {}, KorvaneServer::GameData::AccountDataEnums::ArmorType::PowerArmor, false,
                              [](ResponsePtr) {}, false, -1);
-    SkullsSurvivalServices::Current().OnSkullsModeStart();
+    AnalyticsHelper::OnSkullsModeStart();
     korv::Preferences& preferences = korv::Preferences::Current();
     preferences.SetInt(SHOW_SKULLS_MODE_KEY, 1);
     preferences.Save();

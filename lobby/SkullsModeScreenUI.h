@@ -119,7 +119,8 @@ private:
     void UpdatePlayerCounters(const KorvaneServer::Operations::UpdateSkullsModeStateResponse& response);
     void UpdateGUI(const KorvaneServer::Operations::UpdateSkullsModeStateResponse& response);
     void UpdateSeasonTimer(int32_t lastDayOfSeason);
-    void ShowSkullsCountOfType(CounterType counterType, int32_t newCount);
+    // The count (computed wide from the reply) is shown, and kept, as the row can show it: 0 to its skulls.
+    void ShowSkullsCountOfType(CounterType counterType, int64_t count);
     void OnUnableToStartMission();
     void PurchasePvpWins(const std::string& messageText);
     void OnPurchaseProductClick(int32_t product, const std::string& dialogText);

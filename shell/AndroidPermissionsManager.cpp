@@ -7,8 +7,8 @@
 #include "engine/ComponentType.h"
 #include "engine/FieldCodecList.h"
 #include "engine/platform/AndroidNativeFunctions.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/LocalTranslations.h"
-#include "shell/ShellAnalytics.h"
 
 using korv::engine::AndroidNativeFunctions;
 
@@ -135,7 +135,7 @@ void AndroidPermissionsManager::OnPermitionGranted() {
             return;
         }
         const AndroidPermission id = permission.id;
-        ShellAnalytics::Current().OnPermissionAction(PermissionAction::Request, NameOf(id));
+        AnalyticsHelper::OnPermissionAction(PermissionAction::Request, NameOf(id));
         AndroidNativeFunctions::RequestPermission(GetPermissionStr(id));
         _permitCallBack = Bound([](AndroidPermissionsManager& m) { m.OnPermitionGranted(); });
         _notPermitCallBack = Bound([id](AndroidPermissionsManager& m) { m.OnPermitionDenied(id); });
@@ -167,11 +167,11 @@ void AndroidPermissionsManager::OnApplicationPause(bool paused) {
         _permitCallBack = nullptr;
         _notPermitCallBack = nullptr;
         if (IsPermitted(asked)) {
-            ShellAnalytics::Current().OnPermissionAction(PermissionAction::Granted, NameOf(asked));
+            AnalyticsHelper::OnPermissionAction(PermissionAction::Granted, NameOf(asked));
             Log::Debug("OnPermit");
             if (granted) granted();
         } else {
-            ShellAnalytics::Current().OnPermissionAction(PermissionAction::Denied, NameOf(asked));
+            AnalyticsHelper::OnPermissionAction(PermissionAction::Denied, NameOf(asked));
             Log::Debug("NotPermit");
             if (refused) refused();
         }

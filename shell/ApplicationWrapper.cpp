@@ -41,6 +41,11 @@ const std::vector<std::string>& ApplicationWrapper::inBuildScenes() {
     return scenes;
 }
 
+const std::string& ApplicationWrapper::inBuildOfflineFirstScene() {
+    static const std::string scene = "Scenes/BundlesLoaderScene";
+    return scene;
+}
+
 const std::vector<std::string>& ApplicationWrapper::Scenes() {
     static const std::vector<std::string> scenes = [] {
         std::vector<std::string> all = UnderScenes("", {"LaunchGameScene", "ConnectionScene", "Lobby", "Lobby_0",

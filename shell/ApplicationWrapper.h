@@ -18,6 +18,9 @@ class ApplicationWrapper {
 public:
     // The scenes of the build itself, in build order.
     static const std::vector<std::string>& inBuildScenes();
+    // The scene of the build that starts the offline build (the agreement, the logos, then
+    // the lobby or the tutorial): BundlesLoader's.
+    static const std::string& inBuildOfflineFirstScene();
     // Every scene of the game (read by no run-time code).
     static const std::vector<std::string>& Scenes();
 

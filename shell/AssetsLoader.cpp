@@ -4,7 +4,7 @@
 #include "core/Log.h"
 #include "core/TextUtils.h"
 #include "engine/platform/SystemInfo.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/BundlesData.h"
 #include "shell/ConnectionManager.h"
 

@@ -11,7 +11,9 @@ public:
     using Action = std::function<void()>;
 
     static void SetErrorMessageCallback(Action action) { _errorMessageCallback = std::move(action); }
-    // "label_error" / "label_bundles_download_error" with one "button_retry", all localised.
+    // "label_error" / "label_bundles_download_error" with one "button_retry", all localised;
+    // for a cause on the device (protocol/net/DeviceConnectionProblem.h) the message is
+    // "label_bundles_download_error_cause" with it, and the cause is logged.
     static void ShowDialog();
     // The dialog's close handler: runs the action set last.
     static void OnDialogEvent(int button);

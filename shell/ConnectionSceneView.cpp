@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "shell/ConnectionLogicBehaviour.h"
 #include "ui/ShowGameLogoUI.h"
+#include "ui/UILocalize.h"
 #include "ui/UIUtils.h"
 
 namespace engine = korv::engine;
@@ -29,6 +30,19 @@ bool ConnectionSceneView::HasDialog(ConnectionDialog dialog) const { return Dial
 
 void ConnectionSceneView::SetDialogActive(ConnectionDialog dialog, bool active) {
     UIUtils::SetActive(Dialog(dialog), active);
+}
+
+void ConnectionSceneView::SetDialogMessage(ConnectionDialog dialog, const std::string& text) {
+    engine::GameObject* object = Dialog(dialog);
+    engine::Text* message = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
+    if (!message) return;
+    auto* localize = message->gameObject()->GetComponent<KorvaneCommon::UI::UILocalize>();
+    if (text.empty()) {
+        if (localize && !localize->enabled()) localize->SetEnabled(true);
+        return;
+    }
+    if (localize) localize->SetEnabled(false);
+    message->SetText(text);
 }
 
 bool ConnectionSceneView::HasStatusLabel() const { return objects_.statusLabel.get() != nullptr; }

@@ -21,6 +21,9 @@ public:
     std::string ServerAdress() const override;
     bool HasDialog(KorvaneServer::ConnectionDialog dialog) const override;
     void SetDialogActive(KorvaneServer::ConnectionDialog dialog, bool active) override;
+    // The dialog's first text element (its message): the text with its localising
+    // component switched off, or (empty) that component on again, which localises it.
+    void SetDialogMessage(KorvaneServer::ConnectionDialog dialog, const std::string& text) override;
     bool HasStatusLabel() const override;
     std::string StatusText() const override;
     void SetStatusText(const std::string& text) override;

@@ -9,8 +9,8 @@
 #include "core/UtilitesCore.h"
 #include "data/tables/Constants.h"
 #include "protocol/messages/responses/GetCoolDownResponse.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/LobbyServices.h"
-#include "shell/ShellAnalytics.h"
 #include "ui/CooldownUI.h"
 
 using KorvaneServer::GameData::OperationsCalculator;
@@ -112,7 +112,7 @@ void CooldownManager::OnSurvivalCooldownConfirmed(const std::string& key, int32_
         label->UpdateTime(true);
     }
     LobbyServices::Current().OnStubMissionClick();
-    ShellAnalytics::Current().OnPurchaseSurvivalCooldown(cash);
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnPurchaseSurvivalCooldown(cash);
 }
 
 void CooldownManager::OnSurvivalCooldownCanceled() { LobbyServices::Current().OnSurvivalCooldownCanceled(); }

@@ -1,6 +1,8 @@
 #include "shell/FaultAlert.h"
 
 #include "core/LocalizationUtils.h"
+#include "core/Log.h"
+#include "core/TextFormat.h"
 #include "engine/World.h"
 #include "engine/app/Application.h"
 #include "engine/platform/NativeDialogs.h"
@@ -8,11 +10,9 @@
 
 namespace engine = korv::engine;
 
-namespace {
-
 // A fault can come before the tables (and their texts) are loaded: the
 // built-in translations first, then the tables' text.
-std::string Text(const std::string& key) {
+std::string FaultText(const std::string& key) {
     std::string text;
     try {
         text = LocalTranslations::Instance().GetString(key);
@@ -22,10 +22,16 @@ std::string Text(const std::string& key) {
     return text.empty() ? LocalizationUtils::LocalizeText(key) : text;
 }
 
-}  // namespace
-
 void ShowFilesDamagedAlert() {
-    engine::NativeDialogs::ShowAlert(Text("label_error"), Text("label_files_damaged"), {Text("button_ok")}, [](int) {
+    engine::NativeDialogs::ShowAlert(FaultText("label_error"), FaultText("label_files_damaged"), {FaultText("button_ok")}, [](int) {
                                          engine::World::Current().Service<engine::ApplicationState>().quitRequested = true;
+                                     });
+}
+
+void ShowAccountDamagedAlert(const std::string& problem, const std::string& keptAs, std::function<void()> onOk) {
+    Log::Error(problem);
+    engine::NativeDialogs::ShowAlert(FaultText("label_error"), korv::Format(FaultText("label_account_damaged"), keptAs),
+                                     {FaultText("button_ok")}, [onOk = std::move(onOk)](int) {
+                                         if (onOk) onOk();
                                      });
 }

@@ -7,7 +7,7 @@
 #include "engine/ComponentType.h"
 #include "engine/FieldCodecList.h"
 #include "engine/Resources.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace engine = korv::engine;
 
@@ -54,7 +54,7 @@ void FullScreenVideoPlayer::Play(std::function<void()> callback, bool sendStatis
     // played raises its error at once, and that error ends the playback.
     _callback = std::move(callback);
     _sendStatistics = sendStatistics;
-    if (_sendStatistics) AnalyticsHelper::OnIntroAction(true, 0, std::nullopt);
+    if (_sendStatistics) AnalyticsHelper::OnIntroAction(true, 0, "");
     _currentPercent = 1;
     _player->Play();
 }
@@ -81,7 +81,7 @@ void FullScreenVideoPlayer::OnPlaybackError(const std::string& message) {
 }
 
 void FullScreenVideoPlayer::OnEnd() {
-    if (_sendStatistics) AnalyticsHelper::OnIntroAction(false, _currentPercent, std::nullopt);
+    if (_sendStatistics) AnalyticsHelper::OnIntroAction(false, _currentPercent, "");
     if (_camera) _camera->SetEnabled(false);
     RestoreObjects();
     if (_cameraClickBlocker) _cameraClickBlocker->SetActive(false);

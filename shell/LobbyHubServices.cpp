@@ -45,11 +45,3 @@ void RecordingLobbyHubServices::SetOfferwallListener(IOfferwallListener* listene
     calls.push_back(listener ? "SetOfferwallListener" : "SetOfferwallListener none");
 }
 
-void RecordingLobbyHubServices::OnLobbyCharacterClick(const std::string& objectName) {
-    calls.push_back("OnLobbyCharacterClick " + objectName);
-}
-
-void RecordingLobbyHubServices::OnGoldEarned(int32_t kind, const std::string& source, int32_t amount, int32_t total) {
-    calls.push_back("OnGoldEarned " + std::to_string(kind) + " " + source + " " + std::to_string(amount) + " " +
-                    std::to_string(total));
-}

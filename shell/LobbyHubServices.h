@@ -1,9 +1,8 @@
 #pragma once
 // What the main lobby screen asks of the services whose subsystems come later
-// (progression, ads, analytics): the tournament list and hero path dialogs,
-// the battle-pass button and season poster, the gift box's availability, the
-// cross-promotion banner, the offer wall's listener and two analytics
-// reports. Those subsystems install theirs (LobbyHubServices::SetCurrent);
+// (progression, ads): the tournament list and hero path dialogs, the
+// battle-pass button and season poster, the gift box's availability, the
+// cross-promotion banner and the offer wall's listener. Those subsystems install theirs (LobbyHubServices::SetCurrent);
 // until then a silent one does nothing and answers "not available"; the
 // recording one writes every call down, for tests.
 
@@ -42,9 +41,6 @@ public:
     virtual void DisablePromobeam() = 0;
     // The offer wall's rewards go to listener (null: nobody).
     virtual void SetOfferwallListener(IOfferwallListener* listener) = 0;
-    // ---- analytics ----
-    virtual void OnLobbyCharacterClick(const std::string& objectName) = 0;
-    virtual void OnGoldEarned(int32_t kind, const std::string& source, int32_t amount, int32_t total) = 0;
 };
 
 // Answers "not available" and does nothing.
@@ -60,11 +56,9 @@ public:
     void EnablePromobeam() override {}
     void DisablePromobeam() override {}
     void SetOfferwallListener(IOfferwallListener*) override {}
-    void OnLobbyCharacterClick(const std::string&) override {}
-    void OnGoldEarned(int32_t, const std::string&, int32_t, int32_t) override {}
 };
 
-// Writes each call down as one line ("ShowTournamentsList 2", "OnGoldEarned 0 offerwall 7 17"...);
+// Writes each call down as one line ("ShowTournamentsList 2", "InitPromobeam 3 1"...);
 // the two questions answer with the fields below.
 class RecordingLobbyHubServices : public ILobbyHubServices {
 public:
@@ -78,8 +72,6 @@ public:
     void EnablePromobeam() override { calls.push_back("EnablePromobeam"); }
     void DisablePromobeam() override { calls.push_back("DisablePromobeam"); }
     void SetOfferwallListener(IOfferwallListener* listener) override;
-    void OnLobbyCharacterClick(const std::string& objectName) override;
-    void OnGoldEarned(int32_t kind, const std::string& source, int32_t amount, int32_t total) override;
 
     std::vector<std::string> calls;
     IOfferwallListener* offerwallListener = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/LobbyLogic.h"
 
+#include <memory>
+
 #include <string>
 #include <utility>
 
@@ -17,9 +19,10 @@
 #include "protocol/messages/responses/BattlePassData.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/AssetsLoader.h"
+#include "shell/FaultAlert.h"
 #include "shell/InAppsManager.h"
 #include "shell/LobbyUI.h"
 #include "shell/PrelaunchGameLogic.h"
@@ -132,7 +135,16 @@ engine::Routine LobbyLogic::StartRoutine() {
         co_return;
     }
     GameDataManager::CheckDataIsLoaded();
-    if (!ServerRequest::account()) ServerRequest::SetAccount(UtilitesAccount::LoadAccount());
+    if (!ServerRequest::account()) {
+        UtilitesAccount::LocalAccount local = UtilitesAccount::ReadLocalAccount();
+        if (local.damage) {
+            // The player learns what became of their account before the lobby opens with the shipped one.
+            auto read = std::make_shared<bool>(false);
+            ShowAccountDamagedAlert(*local.damage, local.keptAs, [read] { *read = true; });
+            while (!*read) co_await engine::WaitForNextFrame{};
+        }
+        ServerRequest::SetAccount(std::move(local.account));
+    }
     AccountData* account = ServerRequest::account();
     if (!account) {
         // Only the offline build can be without one: no local file and no shipped fallback.
@@ -163,7 +175,7 @@ void LobbyLogic::SceneLoaded() {
     engine::Resources::UnloadUnusedAssets();
     KorvaneServer::Logger::Clear();
     if (GameParameters::logMission == 0) KorvaneServer::Logger::Off();
-    AnalyticsHelper::UpdateUserData();
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->UpdateUserData();
 }
 
 void LobbyLogic::RequestDailyTasks(const AccountData& account) {

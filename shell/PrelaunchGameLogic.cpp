@@ -3,7 +3,7 @@
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/StartupSteps.h"
@@ -30,7 +30,7 @@ engine::Routine PrelaunchGameLogic::ReportPhoneStatePermission(bool needed) {
 
 void PrelaunchGameLogic::OnPermissionsGranted() {
     StartupSteps::CheckBuildVersion();
-    AnalyticsHelper::OnAppLaunch();
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnAppLaunch();
     ApplicationWrapper::LoadConnectionScene();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // What the PvP set-up and search screens ask of the services whose subsystems
 // come later: progression's rating avatars (a player's league shield and
-// rating), its rating dialogs and PvP rules panel, and the analytics reports
-// of a match search. Those subsystems install theirs (PvpServices::SetCurrent);
+// rating), its rating dialogs and PvP rules panel. Those subsystems install theirs (PvpServices::SetCurrent);
 // until then a silent one does nothing and answers "not ready"; the recording
 // one writes every call down, for tests.
 
@@ -48,10 +47,6 @@ public:
     virtual void ShowRules(korv::engine::GameObject& panel) = 0;
     virtual void HideRules(korv::engine::GameObject& panel, bool animated) = 0;
     virtual void DisposeRulesPanel(korv::engine::GameObject& panel) = 0;
-    // ---- analytics ----
-    virtual void OnPvPMathcmakingStart() = 0;
-    // The search lasted that many whole seconds.
-    virtual void StorePvPSearchTime(int32_t seconds) = 0;
 };
 
 // Does nothing; no rating dialog is ready.
@@ -70,12 +65,10 @@ public:
     void ShowRules(korv::engine::GameObject&) override {}
     void HideRules(korv::engine::GameObject&, bool) override {}
     void DisposeRulesPanel(korv::engine::GameObject&) override {}
-    void OnPvPMathcmakingStart() override {}
-    void StorePvPSearchTime(int32_t) override {}
 };
 
 // Writes each call down as one line, naming the object ("SetupRatingAvatar PlayerAvatar account Neo",
-// "SetupRatingAvatar Shield0 0 3 -1 ", "StorePvPSearchTime 4"...); the rating dialog answers with ratingDialogInited.
+// "SetupRatingAvatar Shield0 0 3 -1 ", "ShowRatingDialog"...); the rating dialog answers with ratingDialogInited.
 class RecordingPvpServices : public IPvpServices {
 public:
     void SetupRatingAvatar(korv::engine::GameObject& avatar, const KorvaneServer::GameData::AccountData& account) override;
@@ -92,8 +85,6 @@ public:
     void ShowRules(korv::engine::GameObject& panel) override;
     void HideRules(korv::engine::GameObject& panel, bool animated) override;
     void DisposeRulesPanel(korv::engine::GameObject& panel) override;
-    void OnPvPMathcmakingStart() override { calls.push_back("OnPvPMathcmakingStart"); }
-    void StorePvPSearchTime(int32_t seconds) override { calls.push_back("StorePvPSearchTime " + std::to_string(seconds)); }
 
     std::vector<std::string> calls;
     bool ratingDialogInited = false;

@@ -5,10 +5,11 @@
 #include "core/GameUtilsCore.h"
 #include "core/LocalizationUtils.h"
 #include "core/Log.h"
+#include "core/Numbers.h"
 #include "core/Preferences.h"
 #include "data/tables/GameParameters.h"
 #include "protocol/common/Constants.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace engine = korv::engine;
 using KorvaneCommon::Utils::Constants;
@@ -45,7 +46,7 @@ void RateUs::IncreaceLaunchCount() {
     const std::string version = prefs.GetString(PREF_TRACKING_VERSION);
     if (version == Constants::BUILD_VERSION) {
         if (ReadTime(PREF_FIRST_LAUNCH) == 0) WriteTime(PREF_FIRST_LAUNCH, now);
-        const int32_t count = prefs.GetInt(PREF_USE_COUNT) + 1;
+        const int32_t count = korv::IncrementSaturated(prefs.GetInt(PREF_USE_COUNT));
         prefs.SetInt(PREF_USE_COUNT, count);
         Log::Debug("RateApp: Use count: " + std::to_string(count));
     } else {
@@ -63,13 +64,14 @@ void RateUs::IncreaceLaunchCount() {
 bool RateUs::IsTimeToRate() {
     const korv::Preferences& prefs = korv::Preferences::Current();
     const int64_t now = GameUtilsCore::CurrentTime();
-    if (now - ReadTime(PREF_CURR_LAUNCH) <= kLaunchSettleMillis) return false;
-    if (now - ReadTime(PREF_FIRST_LAUNCH) < static_cast<int64_t>(GameParameters::DAYS_UNTIL_PROMPT) * kMillisecondsInDay)
+    if (korv::SubtractSaturated(now, ReadTime(PREF_CURR_LAUNCH)) <= kLaunchSettleMillis) return false;
+    if (korv::SubtractSaturated(now, ReadTime(PREF_FIRST_LAUNCH)) <
+        static_cast<int64_t>(GameParameters::DAYS_UNTIL_PROMPT) * kMillisecondsInDay)
         return false;
     if (prefs.GetInt(PREF_USE_COUNT) < GameParameters::USES_UNTIL_PROMPT || prefs.GetInt(PREF_IS_USED_DECLINED) != 0 ||
         prefs.GetInt(PREF_IS_THIS_VERSION_RATED) != 0)
         return false;
-    if (now - ReadTime(PREF_REMINDER_DATE) <
+    if (korv::SubtractSaturated(now, ReadTime(PREF_REMINDER_DATE)) <
         static_cast<int64_t>(GameParameters::DAYS_BEFORE_REMINDING) * kMillisecondsInDay)
         return false;
     return true;
@@ -96,6 +98,6 @@ void RateUs::OnDialogEvent(engine::MNDialogResult result) {
         case engine::MNDialogResult::RATED: prefs.SetInt(PREF_IS_THIS_VERSION_RATED, 1); break;
         default: break;
     }
-    AnalyticsHelper::OnRateUs(result);
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnRateUs(result);
     prefs.Save();
 }

@@ -12,7 +12,7 @@
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/HardwareButtonController.h"
 #include "ui/UIUtils.h"
@@ -24,10 +24,6 @@ namespace {
 
 constexpr const char* kDeletedKeys[] = {"last_current_mission_id", "last_deck", "last_pvp_mate_1", "last_pvp_mate_2",
                                         "last_id_mate_1", "last_id_mate_2", "first_pvp_open"};
-constexpr const char* kDeletedAccountKeys[] = {
-    "flag_4_01_completed", "num_daily", "flag_daily_3", "num_pvp_win", "num_boosters_opened",
-    "flag_tutor_completed", "flag_1_02_completed", "flag_1_03_completed", "num_forge_use", "flag_vexites_shown",
-    "flag_mate_shown", "flag_starter_pack_shown", "flag_hawk_offer_shown"};
 
 }  // namespace
 
@@ -51,7 +47,7 @@ void ResetProgressDialog::ResetUserAccount() {
     }
     if (!account || typed != account->id || _isAccountReseted) return;
     _isAccountReseted = true;
-    AnalyticsHelper::OnResetProgress();
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnResetProgress();
     KorvaneServer::ClientServices::ProgressDialog().Show(LocalizationUtils::LocalizeText("label_status_connecting"));
     engine::Ref<ResetProgressDialog> self(this);
     ServerRequest::ResetAccountProgress([self](std::shared_ptr<KorvaneServer::Operations::AbstractResponse> response) {
@@ -79,7 +75,7 @@ void ResetProgressDialog::ResetPrefs() {
     korv::Preferences& preferences = korv::Preferences::Current();
     for (const char* key : kDeletedKeys) preferences.DeleteKey(key);
     preferences.SetInt(RESET_IN_PROGRESS_KEY, 1);
-    for (const char* key : kDeletedAccountKeys) preferences.DeleteKey(GameUtilsAccount::GetAccountPrefString(key));
+    for (const char* key : AnalyticsHelper::ACCOUNT_KEYS) preferences.DeleteKey(GameUtilsAccount::GetAccountPrefString(key));
 }
 
 void ResetProgressDialog::RegisterType() {

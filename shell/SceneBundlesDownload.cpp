@@ -8,7 +8,7 @@
 #include "core/TextFormat.h"
 #include "core/UtilitesCore.h"
 #include "engine/Time.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/AssetsLoader.h"
 #include "shell/BundlesData.h"
 #include "shell/ConnectionManager.h"
@@ -71,7 +71,8 @@ Routine SceneBundlesDownload::LoadSceneBundles(std::string sceneName, std::vecto
     if (bundles.empty()) co_return;
     if (download) {
         _filesToDownloadSize = GetBundlesToDownloadTotalSize(sceneName);
-        AnalyticsHelper::OnBundlesDownloadEvent(sceneName, _filesToDownloadSize, BundlesDownloadEvent::Start);
+        if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+            analytics->OnBundlesDownloadEvent(sceneName, _filesToDownloadSize, BundlesDownloadEvent::Start);
         if (view_.HasPanel()) {
             view_.ShowPanel(true);
             view_.SetTitle(LocalizationUtils::LocalizeText("label_downloading",
@@ -126,7 +127,8 @@ Routine SceneBundlesDownload::LoadSceneBundles(std::string sceneName, std::vecto
     }
     _downloadOperation = nullptr;
     if (download) {
-        AnalyticsHelper::OnBundlesDownloadEvent(sceneName, _filesToDownloadSize, BundlesDownloadEvent::End);
+        if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+            analytics->OnBundlesDownloadEvent(sceneName, _filesToDownloadSize, BundlesDownloadEvent::End);
         if (view_.HasPanel()) {
             view_.ShowPanel(false);
             _updateProgress = false;

@@ -2,7 +2,8 @@
 // The request facade's engine side: the process-wide object that forwards the
 // application's pause and resume to ServerRequest, disconnects when the
 // application quits, and runs the facade's step routines (the wake-up timer,
-// the response watchdog) every frame. The facade itself stays static; the
+// the response watchdog) every frame, and shows the player's notices of their
+// data folder (ui/PlayerNoticeDisplay.h). The facade itself stays static; the
 // connection controller runs its network update.
 //
 // The client makes it at start with ServerRequestBehaviour::Instance(); one

@@ -15,7 +15,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/DeviceInfo.h"
 #include "shell/FaultAlert.h"
@@ -35,7 +35,7 @@ void ShowLogoLogic::Start() {
     Notifications::Instance();
     _isVisible = false;
     OnFadeFinished();
-    AnalyticsHelper::OnAppLaunch();
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnAppLaunch();
 }
 
 void ShowLogoLogic::OnFadeFinished() {
@@ -85,7 +85,17 @@ void ShowLogoLogic::StartOfflineTutorial() {
     GameDataManager::CheckDataIsLoaded();
     ServerRequest::isTutorial = true;
     ServerRequest::isOfflinePlay = true;
-    std::unique_ptr<KorvaneServer::GameData::AccountData> account = UtilitesAccount::LoadAccount();
+    UtilitesAccount::LocalAccount local = UtilitesAccount::ReadLocalAccount();
+    if (!local.damage) {
+        PlayOfflineTutorial(std::move(local.account));
+        return;
+    }
+    // The player learns what became of their account before playing on with the shipped one.
+    auto account = std::make_shared<std::unique_ptr<KorvaneServer::GameData::AccountData>>(std::move(local.account));
+    ShowAccountDamagedAlert(*local.damage, local.keptAs, [account] { PlayOfflineTutorial(std::move(*account)); });
+}
+
+void ShowLogoLogic::PlayOfflineTutorial(std::unique_ptr<KorvaneServer::GameData::AccountData> account) {
     const auto* mission = KorvaneServer::GameData::MissionsDB::TryGet(GameParameters::tutorialMissionId);
     if (!account) {
         // Not even the shipped account: nothing can be played.

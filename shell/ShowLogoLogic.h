@@ -6,9 +6,11 @@
 // apology for good; otherwise "ConnectionScene" opens (the offline build goes
 // to the lobby, or to the first tutorial mission before the tutorial is passed).
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "account/AccountData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -39,7 +41,9 @@ public:
 
 private:
     void FinishSlideShow();
+    // With the local account read (a damaged one told first): the offline build's first tutorial mission.
     static void StartOfflineTutorial();
+    static void PlayOfflineTutorial(std::unique_ptr<KorvaneServer::GameData::AccountData> account);
 
     int _index = 0;
     bool _isVisible = false;

@@ -1,7 +1,7 @@
 #pragma once
 // What the skulls mode and survival screens ask of the services whose
-// subsystems come later: progression's reward preview panel, the shop's
-// real-money purchase and analytics' two skulls reports. Those subsystems
+// subsystems come later: progression's reward preview panel and the shop's
+// real-money purchase. Those subsystems
 // install theirs (SkullsSurvivalServices::SetCurrent); until then a silent
 // one does nothing (a purchase never completes); the recording one writes
 // every call down and keeps the purchases' callbacks, for tests.
@@ -25,22 +25,16 @@ public:
     // ---- shop ----
     // Buys the in-app item through the platform's store; onPurchased runs once the purchase completes.
     virtual void PurchaseCredits(const std::string& inappId, Callback onPurchased) = 0;
-    // ---- analytics ----
-    virtual void OnSkullsModeStart() = 0;
-    // A purchase made on the skulls screen, by the item's name.
-    virtual void OnSkullsModePurchase(const std::string& item) = 0;
 };
 
 class SilentSkullsSurvivalServices : public ISkullsSurvivalServices {
 public:
     void SetupOrderedReward(korv::engine::GameObject&, int32_t, bool) override {}
     void PurchaseCredits(const std::string&, Callback) override {}
-    void OnSkullsModeStart() override {}
-    void OnSkullsModePurchase(const std::string&) override {}
 };
 
-// Writes each call down as one line ("SetupOrderedReward Panel 7", "PurchaseCredits 3",
-// "OnSkullsModeStart", "OnSkullsModePurchase SkullsPvpWins"); a purchase's callback is kept.
+// Writes each call down as one line ("SetupOrderedReward Panel 7", "PurchaseCredits 3"); a
+// purchase's callback is kept.
 class RecordingSkullsSurvivalServices : public ISkullsSurvivalServices {
 public:
     struct Purchase {
@@ -49,8 +43,6 @@ public:
     };
     void SetupOrderedReward(korv::engine::GameObject& panel, int32_t rewardId, bool resolveReward) override;
     void PurchaseCredits(const std::string& inappId, Callback onPurchased) override;
-    void OnSkullsModeStart() override { calls.push_back("OnSkullsModeStart"); }
-    void OnSkullsModePurchase(const std::string& item) override { calls.push_back("OnSkullsModePurchase " + item); }
 
     std::vector<std::string> calls;
     // The panels given to SetupOrderedReward, in call order.

@@ -24,7 +24,11 @@ public:
     static void AskForPermissions(korv::engine::GameObject& holder, std::function<void()> onGranted);
     // When "build_version" differs from the build's (or is missing): stores the
     // build's and saves the preferences, after deleting every file directly in
-    // the persistent data folder (sub-folders and the analytics event log stay). True when it did; a
-    // deletion that fails is logged and leaves the stored version as it was.
+    // the persistent data folder (sub-folders and the analytics event log stay)
+    // when the preferences name another build: a text of another version in
+    // preferences that were read, or no preferences stored at all (a first
+    // start). Preferences that could not be read, or that were read without a
+    // version, delete nothing. True when it deleted; a deletion that fails is
+    // logged and leaves the stored version as it was.
     static bool CheckBuildVersion();
 };

@@ -8,7 +8,7 @@
 #include "engine/ComponentType.h"
 #include "engine/platform/SystemInfo.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/GlobalAssetBundlesDownloader.h"
 #include "shell/LobbyServices.h"
 
@@ -51,7 +51,8 @@ bool UGUIAssetBundlesDownloader::OnTryToStartMission(int32_t missionId) {
     GlobalAssetBundlesDownloader* global = GlobalAssetBundlesDownloader::Instance();
     if (global && global->IsInitialized()) global->StopDownload(false, true);
     if (IsDowloadingInProcess()) {
-        AnalyticsHelper::OnBundlesDownloadEvent(scene, filesToDownloadSize(), BundlesDownloadEvent::Busy);
+        if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+            analytics->OnBundlesDownloadEvent(scene, filesToDownloadSize(), BundlesDownloadEvent::Busy);
         LobbyServices::Current().ShowMessage(LocalizationUtils::LocalizeText("label_bundles_download_in_progress"),
                                              LocalizationUtils::LocalizeText("button_ok"), "", nullptr, nullptr);
         return false;
@@ -62,13 +63,15 @@ bool UGUIAssetBundlesDownloader::OnTryToStartMission(int32_t missionId) {
     }
     download_._filesToDownloadSize = GetBundlesToDownloadTotalSize(scene);
     const float total = download_._filesToDownloadSize;
-    AnalyticsHelper::OnBundlesDownloadEvent(scene, total, BundlesDownloadEvent::Asked);
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+        analytics->OnBundlesDownloadEvent(scene, total, BundlesDownloadEvent::Asked);
     engine::Ref<UGUIAssetBundlesDownloader> self(this);
     LobbyServices::Current().ShowMessage(
         LocalizationUtils::LocalizeText("label_bundles_download_dialog", {UtilitesCore::BytesToMbString(total)}),
         LocalizationUtils::LocalizeText("button_ok"), LocalizationUtils::LocalizeText("button_cancel"),
         [self, scene, total] {
-            AnalyticsHelper::OnBundlesDownloadEvent(scene, total, BundlesDownloadEvent::Confirmed);
+            if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+                analytics->OnBundlesDownloadEvent(scene, total, BundlesDownloadEvent::Confirmed);
             if (auto* downloader = self.get()) downloader->StartCoroutine(downloader->CheckForSceneBundles(scene));
         },
         nullptr);

@@ -125,6 +125,8 @@ public:
     korv::engine::Ref<korv::engine::Transform> _messagesContent;
 
     void Init(const PopupMessagerConfig* config) { _config = config; }
+    // Its configuration is set: a toast can be shown.
+    bool IsReady() const { return _config != nullptr; }
     // Makes a toast from the template under the content and queues it.
     void ShowMessage(const std::string& icon, const std::string& message);
     // Stops and removes every toast, shown and queued.

@@ -48,7 +48,8 @@ void KVAppLinkButton::RegisterType() {
 
 void KVAppLinkButton::OnButtonClick() {
     URIButton::OnButtonClick();
-    AnalyticsHelper::OnKVAppLink(korv::EnumToString(engine::ApplicationInfo::platform()));
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+        analytics->OnKVAppLink(korv::EnumToString(engine::ApplicationInfo::platform()));
 }
 
 }  // namespace KorvaneCommon::UI

@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace korv::engine {
 class Button;

@@ -15,6 +15,7 @@
 #include "presentation/audio/SoundManager.h"
 #include "core/Exceptions.h"
 #include "core/Log.h"
+#include "core/Numbers.h"
 #include "core/Preferences.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
@@ -24,7 +25,7 @@
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/mission/QuestEventManager.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/CooldownManager.h"
 #include "shell/LobbyUI.h"
 
@@ -81,7 +82,7 @@ int32_t PvpRating() {
 
 void AddToPreference(const char* key) {
     korv::Preferences& preferences = korv::Preferences::Current();
-    preferences.SetInt(key, preferences.GetInt(key, 0) + 1);
+    preferences.SetInt(key, korv::IncrementSaturated(preferences.GetInt(key, 0)));
     preferences.Save();
 }
 
@@ -102,11 +103,14 @@ void BattleEnd::OnGameEnded(const GameEndedEvent& e) {
     _winnerTeam = e.winnerTeamId;
     _missionEnded = true;
     if (!ServerRequest::IsPvp()) LobbyUI::IsReturnFromMission = true;
+    // An ended local battle is never resumed, nor its reward paid again (a revive saves it anew).
+    if (ServerRequest::isOfflinePlay) ServerRequest::ForgetSavedGame();
 }
 
 void BattleEnd::RestoreEnded(int32_t winnerTeam) {
     _winnerTeam = winnerTeam;
     _missionEnded = true;
+    if (ServerRequest::isOfflinePlay) ServerRequest::ForgetSavedGame();
     CheckGameEnded(true);
 }
 
@@ -120,7 +124,8 @@ void BattleEnd::OnMissionComplete(const MissionCompletedEvent& e) {
     }
     KorvaneServer::QuestEvents::QuestEventManager* questManager = QuestManager();
     const MissionCompletedEvent::Reward* reward = e.reward ? &*e.reward : nullptr;
-    AnalyticsHelper::OnMissionComplete(questManager, reward, PvpRating(), MissionSceneName(SessionMission()), IsWon());
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+        analytics->OnMissionComplete(questManager, reward, PvpRating(), MissionSceneName(SessionMission()), IsWon());
     pvpOldLegendaryLadderPlace = e.originalLadderPlace;
     if (AccountData* account = ServerRequest::account()) {
         AccountUtilsSession::GrantReward(*account, reward);
@@ -214,9 +219,11 @@ void BattleEnd::CheckGameEnded(bool isLoading) {
             SoundManager::Instance()->PlayDefeatTheme();
     }
     if (isLoading) return;
+    AnalyticsHelper* analytics = AnalyticsHelper::Instance();
+    if (!analytics) return;
     if (!victory && level && !level->IsPvp() && IsCampaignMission(mission))
-        AnalyticsHelper::OnMissionComplete(level->GetQuestEventManager(), nullptr, PvpRating(),
-                                           MissionSceneName(mission), false);
+        analytics->OnMissionComplete(level->GetQuestEventManager(), nullptr, PvpRating(), MissionSceneName(mission),
+                                     false);
     Unit* mainHero = nullptr;
     for (Unit* unit : _host.GetUnits()) {
         if (unit && unit->IsMainHero()) {
@@ -224,8 +231,8 @@ void BattleEnd::CheckGameEnded(bool isLoading) {
             break;
         }
     }
-    AnalyticsHelper::OnLevelEnd(IsCampaignMission(mission), victory, mainHero);
-    if (victory && IsCampaignMission(mission)) AnalyticsHelper::OnMarketingLevelEnd(mission);
+    analytics->OnLevelEnd(IsCampaignMission(mission), victory, mainHero);
+    if (victory && IsCampaignMission(mission)) analytics->OnMarketingLevelEnd(mission);
 }
 
 void BattleEnd::OnHeroRevived() {

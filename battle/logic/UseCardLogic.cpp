@@ -32,7 +32,7 @@
 #include "rules/cards/UseCardProcessor.h"
 #include "rules/units/Buff.h"
 #include "rules/units/ServerUnit.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace {
 
@@ -382,7 +382,7 @@ void UseCardLogic::Use() {
 void UseCardLogic::OnQuickTimeEventEnd(float finalPercent) {
     const int32_t percent = korv::ToInt32(finalPercent);
     SendUseCard(percent);
-    AnalyticsHelper::OnUseRage(percent);
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnUseRage(percent);
     _state = State::ReadyToUse;
 }
 

@@ -36,7 +36,7 @@
 #include "rules/board/LevelData.h"
 #include "rules/mission/QuestEventManager.h"
 #include "rules/units/UnitEventsListener.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/LobbyLogic.h"
 #include "shell/UtilitesScene.h"
 
@@ -584,7 +584,7 @@ void Unit::OnHealReceived(int32_t hp, ServerUnit* user, const CardData* card) {
 void Unit::OnDeath() {
     _isDead = true;
     if (UnitAnimation* animation = _animation.get(); animation && autoTakeDamage) animation->Death();
-    AnalyticsHelper::OnUnitDied(this);
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) analytics->OnUnitDied(this);
     SaveKillCounter();
 }
 

@@ -7,7 +7,7 @@
 #include "data/tables/CardData.h"
 #include "engine/GameObject.h"
 #include "protocol/session/Logger.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace {
 
@@ -31,5 +31,11 @@ void AnalyticsHelper::OnUnitHandChangedCheckErrors(Unit* unit, const std::string
     Logger::Send();
     Logger::Clear();
     Logger::Off();
-    if (current_) current_->OnUnitHandOverflow(unit, functionName, cardsDrawedCount, droppedCardsCount);
+    ClearParameters();
+    Add("Hand_Count", int64_t{handSize});
+    Add("Cards_Drawed_Count", int64_t{cardsDrawedCount});
+    Add("Cards_Dropped_Count", int64_t{droppedCardsCount});
+    Add("Unit", unit->gameObject()->name());
+    Add("Function", functionName);
+    LogEvent("UnitHandOverflow", _eventParameters);
 }

@@ -231,6 +231,8 @@ struct ClassInfo {
     // every class the chain names.
     const std::type_info* type = nullptr;
     bool basesTyped = false;
+    // The size of an object of that class (0 for an info not built for one).
+    size_t objectBytes = 0;
 
     // The column fields named so, as positions into rowFields: [first, last).
     std::pair<const uint32_t*, const uint32_t*> FindColumn(std::string_view column) const;
@@ -293,6 +295,9 @@ void IndexRowFields(ClassInfo& info);
 void WriteObjectWire(Bytes& out, const Serializable& object, int depth);
 std::unique_ptr<Serializable> DeserializeObjectWire(const ClassInfo& declared, BinaryReader& reader, int depth);
 void FillObjectWire(Serializable& target, const ClassInfo& declared, BinaryReader& reader, int depth);
+// Charges the room of `count` elements of `bytes` each, read into a container, to
+// the thread's object budget (ObjectBudget.h); nothing without one.
+void ChargeRoom(size_t count, size_t bytes);
 }  // namespace serialization
 
 // ---- codecs -------------------------------------------------------------------
@@ -592,6 +597,7 @@ void FromObjectArray(const Value& v, std::vector<T>& out, const char* typeName) 
     auto* arr = v.As<ObjectArray>();
     if (!arr) serialization::ThrowCast(v, typeName);
     std::vector<T> result;
+    serialization::ChargeRoom(arr->size(), sizeof(T));
     result.reserve(arr->size());
     for (const Value& element : *arr) {
         T item{};
@@ -691,7 +697,12 @@ struct Codec<Dictionary<K, V>> {
             return;
         }
         Dictionary<K, V> result;
-        if (auto* dict = v.As<ValueDictionary>()) result.Reserve(dict->entries.size());
+        if (auto* dict = v.As<ValueDictionary>()) {
+            serialization::ChargeRoom(dict->entries.size(), sizeof(K) + sizeof(V));
+            result.Reserve(dict->entries.size());
+        } else if (auto* arr = v.As<ObjectArray>()) {
+            serialization::ChargeRoom(arr->size() / 2, sizeof(K) + sizeof(V));
+        }
         auto add = [&](const Value& kv, const Value& vv) {
             K key{};
             V value{};
@@ -891,6 +902,7 @@ bool ReadWireArray(BinaryReader& reader, int depth, Items& items) {
     if (PeekKind(reader) != Value::Kind::Array) return false;
     reader.Skip(1);
     const size_t count = ReadWireCount(reader);
+    serialization::ChargeRoom(count, sizeof(typename Items::value_type));
     items.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         T item{};
@@ -987,6 +999,7 @@ struct WireCodec<Dictionary<K, V>> {
         // An entry's key and value: a simple dictionary's at two levels in, an array's at one.
         const int inner = kSimple ? depth + 2 : depth + 1;
         const size_t entries = kSimple ? count : count / 2;
+        serialization::ChargeRoom(entries, sizeof(K) + sizeof(V));
         if constexpr (kSimple) out.Reserve(entries);
         for (size_t i = 0; i < entries; ++i) {
             K key{};
@@ -1380,6 +1393,7 @@ public:
         info_.marker = marker;
         info_.type = &typeid(C);
         info_.basesTyped = true;
+        info_.objectBytes = sizeof(C);
         if constexpr (!std::is_void_v<Base>) {
             static_assert(std::is_convertible_v<C*, Base*>, "a class's info is built on the info of a public base");
             info_.base = &Base::StaticClassInfo();

@@ -109,6 +109,8 @@ void Serializer::FromData(const DataTable* data, Serializable& target) {
         if (missing && !field.isOptional) protocol::ThrowMissingField(field);
         try {
             field.fromValue(target, missing ? kNull : *entry);
+        } catch (const korv::serialization::ObjectBudgetExceeded&) {
+            throw;  // the whole message is refused
         } catch (const std::exception& e) {
             protocol::LogUnsetField(info, field, entry ? entry->ToString() : std::string(), DataToString(data), e);
         }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "data/serialization/ObjectBudget.h"
 #include "data/serialization/Serializable.h"
 #include "data/serialization/Value.h"
 
@@ -45,9 +46,11 @@ const korv::ClassInfo& ResolveClass(const korv::ClassInfo& declared, const korv:
 const korv::ClassInfo& ResolveClassId(const korv::ClassInfo& declared, int32_t id);
 // An object of a class to be built from a received table; abstract classes throw.
 [[noreturn]] void FailAbstract(const korv::ClassInfo& actual);
+// It is charged to the thread's object budget first.
 inline std::unique_ptr<korv::Serializable> Create(const korv::ClassInfo& actual) {
     if (!actual.create) [[unlikely]]
         FailAbstract(actual);
+    korv::serialization::ObjectBudget::Charge(actual);
     return actual.create();
 }
 // An object held by value cannot become a subclass.

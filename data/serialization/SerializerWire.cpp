@@ -297,6 +297,8 @@ private:
             } else {
                 field.fromValue(target, table.ValueAt(at));
             }
+        } catch (const korv::serialization::ObjectBudgetExceeded&) {
+            throw;  // the whole message is refused
         } catch (const std::exception& e) {
             const DataTable whole = table.Whole();
             protocol::LogUnsetField(info, field, at == kNoEntry ? std::string() : table.ValueAt(at).ToString(),

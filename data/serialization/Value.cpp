@@ -15,7 +15,7 @@ bool HoldsValues(const Value& v) {
 
 }  // namespace
 
-Value::~Value() {
+void Value::DestroyNested() {
     if (!HoldsNested()) return;
     std::vector<Value> pending;
     TakeNested(pending);
@@ -26,8 +26,8 @@ Value::~Value() {
     }
 }
 
-Value::Value(const Value& other) {
-    // Containers of scalars (most values) copy at once; their elements hold no values.
+void Value::CopyFrom(const Value& other) {
+    // Containers of scalars copy at once; their elements hold no values.
     if (other.HoldsNested()) CopyNested(other);
     else v_ = other.v_;
 }

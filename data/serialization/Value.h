@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -84,9 +85,16 @@ public:
 
     Value() = default;
     // Nested values are destroyed and copied level by level, not by recursion,
-    // so that a value nested however deep cannot exhaust the stack.
-    ~Value();
-    Value(const Value& other);
+    // so that a value nested however deep cannot exhaust the stack. A value of
+    // another kind than an array, table or dictionary holds no values: it goes and
+    // copies as it is, without a look inside.
+    ~Value() {
+        if (MayHoldValues()) DestroyNested();
+    }
+    Value(const Value& other) {
+        if (other.MayHoldValues()) CopyFrom(other);
+        else v_ = other.v_;
+    }
     Value(Value&&) noexcept = default;
     Value& operator=(const Value& other);
     Value& operator=(Value&&) noexcept = default;
@@ -144,6 +152,11 @@ public:
     bool operator!=(const Value& o) const { return !(v_ == o.v_); }
 
 private:
+    // Whether the value is an array, table or dictionary (the kinds that hold values).
+    bool MayHoldValues() const { return v_.index() >= static_cast<size_t>(Kind::Array); }
+    // The destructor's and the copy's work for those kinds.
+    void DestroyNested();
+    void CopyFrom(const Value& other);
     // Whether the value holds other values that hold values in turn.
     bool HoldsNested() const;
     // Moves the held values that hold values into pending, then empties this value's containers.
@@ -153,6 +166,11 @@ private:
 
     Storage v_;
 };
+
+// The kinds that hold values are the storage's last three.
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<size_t>(Value::Kind::Array), Value::Storage>,
+                             ObjectArray> &&
+              std::variant_size_v<Value::Storage> == static_cast<size_t>(Value::Kind::Dictionary) + 1);
 
 inline bool ValueDictionary::operator==(const ValueDictionary& o) const { return entries == o.entries; }
 

@@ -14,6 +14,7 @@ using KorvaneServer::GameData::LanguagesDB;
 void GameDataManager::CheckDataIsLoaded() {
     if (_dataIsLoaded) return;
     _dataIsLoaded = true;
+    ++_loadsBegun;
     try {
         LoadAllTables();
         _lastLoadError.clear();

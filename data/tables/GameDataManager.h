@@ -81,6 +81,9 @@ public:
     // Why the last load left the tables unloaded; empty when the tables are
     // loaded (at the first attempt or at the retry from the shipped files).
     static const std::string& LastLoadError() { return _lastLoadError; }
+    // How many loads of the tables this process has begun: a holder of rows can tell
+    // whether the tables are still those of its load.
+    static uint64_t LoadsBegun() { return _loadsBegun; }
 
     // Empties every table and forgets the loading state, the last load error and
     // the digests, so that the next CheckDataIsLoaded() loads again from the
@@ -115,6 +118,7 @@ private:
 
     static inline bool _dataIsLoaded = false;
     static inline bool _reloadingAfterException = false;
+    static inline uint64_t _loadsBegun = 0;
     // Entries of files still in undigestedFiles hold an empty digest.
     static inline Digests dataHashes;
     static inline korv::Dictionary<std::string, korv::Bytes> undigestedFiles;

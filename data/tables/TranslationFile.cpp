@@ -1,5 +1,6 @@
 #include "data/tables/TranslationFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -21,34 +22,48 @@ constexpr std::array<std::string_view, 25> kWhiteSpace = {
     "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
 };
 
-// Whether a byte can begin, and whether it can end, one of the white-space forms:
-// most keys and texts begin and end with neither, and are trimmed at a glance.
-bool CanBeginWhiteSpace(uint8_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x20 || (c >= 0xC2 && c <= 0xE3); }
-bool CanEndWhiteSpace(uint8_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c >= 0x80; }
+// The one-byte white-space forms (the first six), trimmed at a glance; a byte that can
+// begin, or end, one of the longer forms is looked at against each of them.
+bool IsAsciiWhiteSpace(uint8_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x20; }
+bool CanBeginLongWhiteSpace(uint8_t c) { return c >= 0xC2 && c <= 0xE3; }
+bool CanEndLongWhiteSpace(uint8_t c) { return c >= 0x80; }
+constexpr size_t kAsciiWhiteSpaceForms = 6;
 
 std::string_view Trim(std::string_view s) {
-    for (bool trimmed = true; trimmed && !s.empty() && CanBeginWhiteSpace(static_cast<uint8_t>(s.front()));) {
-        trimmed = false;
-        for (std::string_view ws : kWhiteSpace)
-            if (s.starts_with(ws)) {
-                s.remove_prefix(ws.size());
+    for (bool trimmed = true; trimmed && !s.empty();) {
+        const auto c = static_cast<uint8_t>(s.front());
+        trimmed = IsAsciiWhiteSpace(c);
+        if (trimmed) {
+            s.remove_prefix(1);
+            continue;
+        }
+        if (!CanBeginLongWhiteSpace(c)) break;
+        for (size_t k = kAsciiWhiteSpaceForms; k < kWhiteSpace.size() && !trimmed; ++k)
+            if (s.starts_with(kWhiteSpace[k])) {
+                s.remove_prefix(kWhiteSpace[k].size());
                 trimmed = true;
-                break;
             }
     }
-    for (bool trimmed = true; trimmed && !s.empty() && CanEndWhiteSpace(static_cast<uint8_t>(s.back()));) {
-        trimmed = false;
-        for (std::string_view ws : kWhiteSpace)
-            if (s.ends_with(ws)) {
-                s.remove_suffix(ws.size());
+    for (bool trimmed = true; trimmed && !s.empty();) {
+        const auto c = static_cast<uint8_t>(s.back());
+        trimmed = IsAsciiWhiteSpace(c);
+        if (trimmed) {
+            s.remove_suffix(1);
+            continue;
+        }
+        if (!CanEndLongWhiteSpace(c)) break;
+        for (size_t k = kAsciiWhiteSpaceForms; k < kWhiteSpace.size() && !trimmed; ++k)
+            if (s.ends_with(kWhiteSpace[k])) {
+                s.remove_suffix(kWhiteSpace[k].size());
                 trimmed = true;
-                break;
             }
     }
     return s;
 }
 
 std::string WithLineBreaks(std::string_view text) {
+    // Most texts have no escape: copied whole.
+    if (text.find('\\') == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -84,8 +99,10 @@ void ForEachLine(std::span<const uint8_t> bytes, Take&& take) {
     size_t pos = 0;
     while (pos < content.size()) {
         while (pos < content.size() && static_cast<uint8_t>(content[pos]) < 32) ++pos;
-        size_t end = content.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = content.size();
+        // The line's end, byte by byte (a search for either of two bytes would call a search
+        // for one of them at every byte).
+        size_t end = pos;
+        while (end < content.size() && content[end] != '\r' && content[end] != '\n') ++end;
         if (end > pos && !take(content.substr(pos, end - pos))) return;
         pos = end;
     }
@@ -95,6 +112,8 @@ void ForEachLine(std::span<const uint8_t> bytes, Take&& take) {
 
 korv::Dictionary<std::string, std::string> Parse(std::span<const uint8_t> bytes) {
     korv::Dictionary<std::string, std::string> texts;
+    // Room for a text a line (the lines count at most the texts).
+    texts.Reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), uint8_t{'\n'})) + 1);
     ForEachLine(bytes, [&texts](std::string_view line) {
         if (const auto entry = EntryOf(line))
             texts.Set(std::string(Trim(entry->first)), WithLineBreaks(Trim(entry->second)));

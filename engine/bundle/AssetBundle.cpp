@@ -7,6 +7,7 @@
 #include "core/JsonText.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
+#include "engine/ProjectSettings.h"
 #include "engine/Resources.h"
 #include "engine/SceneData.h"
 #include "engine/World.h"
@@ -187,7 +188,15 @@ Object* AssetBundle::LoadAsset(const std::string& name, std::type_index type) {
         } else if (entry->type == "Texture2D") {
             auto texture = std::make_unique<Texture2D>();
             const World* world = World::CurrentOrNull();
-            texture->LoadImage(bytes, world ? world->settings().maxTexturePixels : kDefaultMaxImagePixels);
+            const ProjectSettings defaults;
+            const ProjectSettings& settings = world ? world->settings() : defaults;
+            const int64_t pixels = PngPixels(bytes);
+            if (pixels > settings.maxBundleTexturePixels - texturePixels_)
+                throw ImageError("its " + std::to_string(pixels) + " pixels would take the bundle's pictures past their " +
+                                 std::to_string(settings.maxBundleTexturePixels) + " pixels (" +
+                                 std::to_string(texturePixels_) + " taken)");
+            texture->LoadImage(bytes, settings.maxTexturePixels);
+            texturePixels_ += pixels;
             texture->name = LastPart(name);
             loaded.owned = std::move(texture);
         } else if (entry->type == kManifestAssetName) {

@@ -114,6 +114,8 @@ private:
     std::unique_ptr<ZipReader> archive_;
     std::vector<Loaded> loaded_;
     std::vector<std::unique_ptr<AssetBundleRequest>> requests_;
+    // The pixels of the pictures loaded from it, within the project's maxBundleTexturePixels.
+    int64_t texturePixels_ = 0;
 };
 
 // Scenes of a bundle as a scene source; the bundle must outlive it.

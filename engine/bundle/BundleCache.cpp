@@ -4,6 +4,7 @@
 
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/HttpSettings.h"
 #include "core/Log.h"
 
 namespace korv::engine {
@@ -44,8 +45,12 @@ std::optional<Bytes> Caching::ReadVerified(const std::string& name, const Hash12
     if (!file || !fs::is_regular_file(*file, error)) return std::nullopt;
     Bytes bytes;
     try {
-        FileInputStream input(*file);
-        bytes = input.ReadToEnd();
+        // No download is larger than a response body may be: a larger file is no bundle the cache wrote.
+        bytes = ReadFileIfExists(*file, HttpSettings::MaxBodyBytes(), "the cached bundle " + name).value_or(Bytes());
+    } catch (const InvalidDataException& e) {
+        Log::Warning(std::string(e.what()) + "; removed");
+        fs::remove(*file, error);
+        return std::nullopt;
     } catch (const std::exception& e) {
         Log::Warning("Cannot read the cached bundle " + name + ": " + e.what());
         return std::nullopt;

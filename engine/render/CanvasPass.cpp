@@ -84,9 +84,34 @@ bool SetLocalSpace(const Pass& pass, const Transform& t, bool yDown = false) {
     return true;
 }
 
-// Paints the texture's region (pixels from its lower left) over the local rect (y up).
-void PaintRegion(cairo_t* cr, cairo_surface_t* surface, int textureHeight, Rect source, Rect dest, double alpha) {
-    if (source.width <= 0 || source.height <= 0 || dest.width <= 0 || dest.height <= 0) return;
+bool IsFinite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+// The part of the source (texture pixels from its lower left) that lies on a texture of that size, and the
+// part of the destination it is drawn over, the rest of it left as it is; false when no part of a
+// non-empty source lies on the texture, or the destination is empty.
+bool ClipToTexture(float textureWidth, float textureHeight, Rect& source, Rect& dest) {
+    if (!IsFinite(source) || !IsFinite(dest) || source.width <= 0 || source.height <= 0 || dest.width <= 0 ||
+        dest.height <= 0)
+        return false;
+    const float left = std::max(source.x, 0.0f), right = std::min(source.xMax(), textureWidth);
+    const float bottom = std::max(source.y, 0.0f), top = std::min(source.yMax(), textureHeight);
+    if (right <= left || top <= bottom) return false;
+    const float kx = dest.width / source.width, ky = dest.height / source.height;
+    dest = Rect(dest.x + (left - source.x) * kx, dest.y + (bottom - source.y) * ky, (right - left) * kx,
+                (top - bottom) * ky);
+    source = Rect(left, bottom, right - left, top - bottom);
+    return IsFinite(dest) && dest.width > 0 && dest.height > 0;
+}
+
+// Paints the texture's region (pixels from its lower left) over the local rect (y up); the region's part
+// off the texture paints nothing.
+void PaintRegion(cairo_t* cr, cairo_surface_t* surface, Rect source, Rect dest, double alpha) {
+    const int textureHeight = cairo_image_surface_get_height(surface);
+    if (!ClipToTexture(static_cast<float>(cairo_image_surface_get_width(surface)), static_cast<float>(textureHeight),
+                       source, dest))
+        return;
     cairo_save(cr);
     cairo_rectangle(cr, dest.x, dest.y, dest.width, dest.height);
     cairo_clip(cr);
@@ -117,33 +142,40 @@ Rect Fitted(Rect r, float width, float height) {
     return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
 }
 
+// Two borders wider together than the room between them shrink in proportion.
+void FitBorders(float& first, float& second, float room) {
+    if (first + second > room && first + second > 0) {
+        const float k = std::max(room, 0.0f) / (first + second);
+        first *= k, second *= k;
+    }
+}
+
 void DrawSliced(cairo_t* cr, cairo_surface_t* surface, const Sprite& sprite, Rect r, double alpha) {
-    const int th = sprite.texture->height();
     const Rect s = sprite.rect;
-    float l = sprite.border.x, b = sprite.border.y, rt = sprite.border.z, t = sprite.border.w;
-    // Borders wider than the rect shrink in proportion.
-    float dl = l, dr = rt, db = b, dt = t;
-    if (dl + dr > r.width && dl + dr > 0) {
-        const float k = r.width / (dl + dr);
-        dl *= k, dr *= k;
-    }
-    if (db + dt > r.height && db + dt > 0) {
-        const float k = r.height / (db + dt);
-        db *= k, dt *= k;
-    }
+    // The borders (none below 0) shrink to fit the rect, and the picture's slices to fit the picture.
+    float dl = std::max(sprite.border.x, 0.0f), db = std::max(sprite.border.y, 0.0f);
+    float dr = std::max(sprite.border.z, 0.0f), dt = std::max(sprite.border.w, 0.0f);
+    float l = dl, b = db, rt = dr, t = dt;
+    FitBorders(dl, dr, r.width);
+    FitBorders(db, dt, r.height);
+    FitBorders(l, rt, s.width);
+    FitBorders(b, t, s.height);
     const float sx[4] = {s.x, s.x + l, s.xMax() - rt, s.xMax()}, sy[4] = {s.y, s.y + b, s.yMax() - t, s.yMax()};
     const float dx[4] = {r.x, r.x + dl, r.xMax() - dr, r.xMax()}, dy[4] = {r.y, r.y + db, r.yMax() - dt, r.yMax()};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            PaintRegion(cr, surface, th, Rect(sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]),
+            PaintRegion(cr, surface, Rect(sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]),
                         Rect(dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]), alpha);
 }
 
-// The sprite at its own size, repeated from the rect's lower left corner.
+// The sprite at its own size (its part on the texture), repeated from the rect's lower left corner.
 void DrawTiled(cairo_t* cr, cairo_surface_t* surface, const Sprite& sprite, Rect r, double alpha) {
-    const Rect s = sprite.rect;
-    if (s.width < 1 || s.height < 1) return;
-    cairo_surface_t* region = cairo_surface_create_for_rectangle(surface, s.x, sprite.texture->height() - s.yMax(), s.width, s.height);
+    Rect s = sprite.rect, shown = r;
+    const float textureHeight = static_cast<float>(cairo_image_surface_get_height(surface));
+    if (!ClipToTexture(static_cast<float>(cairo_image_surface_get_width(surface)), textureHeight, s, shown) ||
+        s.width < 1 || s.height < 1)
+        return;
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(surface, s.x, textureHeight - s.yMax(), s.width, s.height);
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
@@ -230,7 +262,7 @@ void DrawImage(Pass& pass, const Image& image, const RectTransform& rect) {
             DrawTiled(cr, surface, *sprite, r, alpha);
         } else {
             const Rect dest = image.preserveAspect ? Fitted(r, sprite->rect.width, sprite->rect.height) : r;
-            PaintRegion(cr, surface, sprite->texture->height(), sprite->rect, dest, alpha);
+            PaintRegion(cr, surface, sprite->rect, dest, alpha);
         }
     }
     cairo_restore(cr);
@@ -249,7 +281,7 @@ void DrawRawImage(Pass& pass, const RawImage& image, const RectTransform& rect) 
     }
     const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
     const Rect source(image.uvPosition.x * w, image.uvPosition.y * h, image.uvSize.x * w, image.uvSize.y * h);
-    PaintRegion(pass.cr, pass.surfaces.Get(*texture, image.color), texture->height(), source, r, alpha);
+    PaintRegion(pass.cr, pass.surfaces.Get(*texture, image.color), source, r, alpha);
 }
 
 void DrawText(Pass& pass, const Text& text, const RectTransform& rect) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -172,6 +173,11 @@ std::vector<uint8_t> EncodePng(const PixelFrame& frame) {
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) throw ImageError(std::string("PNG writing failed: ") + cairo_status_to_string(status));
     return out;
+}
+
+int64_t PngPixels(const std::vector<uint8_t>& png) {
+    const PngSize size = CheckPngHeader(png, INT64_MAX);
+    return int64_t{size.width} * size.height;
 }
 
 PixelFrame DecodePng(const std::vector<uint8_t>& png, int64_t maxPixels) {

@@ -107,6 +107,9 @@ private:
 // A frame as PNG (cairo's writer) and a PNG as a frame; ImageError for a bad
 // PNG, or one over kMaxImageSide pixels a side or over maxPixels in all.
 std::vector<uint8_t> EncodePng(const PixelFrame& frame);
+// The pixels of a PNG by its header alone; ImageError for no PNG, or one of no
+// size or over kMaxImageSide pixels a side.
+int64_t PngPixels(const std::vector<uint8_t>& png);
 PixelFrame DecodePng(const std::vector<uint8_t>& png, int64_t maxPixels = kDefaultMaxImagePixels);
 
 class Sprite : public Object {

@@ -19,11 +19,11 @@ using engine::Vector3;
 namespace {
 
 // A dock's cell of the 3 x 3 grid (row from the top, column from the left); the middle one for Fill and unknown docks.
-struct Cell {
+struct DockCell {
     int row, column;
 };
 
-Cell CellOf(AligmentDock dock) {
+DockCell CellOf(AligmentDock dock) {
     switch (dock) {
         case AligmentDock::TopLeft: return {0, 0};
         case AligmentDock::Top: return {0, 1};
@@ -46,9 +46,9 @@ enum class Side { Left, Right, Top, Bottom };
 // cell is on that edge; in the cell's row (column) it counts plainly, in
 // another only when it stretches across (vertically for a left or right
 // bound, horizontally for a top or bottom one).
-bool Bounds(const UIDockPanelObject& member, Cell of, Side side) {
+bool Bounds(const UIDockPanelObject& member, DockCell of, Side side) {
     if (!IsCorneredDock(member.dock)) return false;
-    const Cell m = CellOf(member.dock);
+    const DockCell m = CellOf(member.dock);
     const bool across = side == Side::Left || side == Side::Right;
     const int mine = across ? of.column : of.row, theirs = across ? m.column : m.row;
     const bool beyond = side == Side::Left || side == Side::Top ? theirs < mine || (theirs == mine && mine == 0)
@@ -60,7 +60,7 @@ bool Bounds(const UIDockPanelObject& member, Cell of, Side side) {
 
 // The bound on one side of a cell over the taken objects: the greatest xMax
 // (left), least xMin (right), least yMin (top) or greatest yMax (bottom).
-float Bound(const std::vector<UIDockPanelObject*>& taken, Cell of, Side side, float fallback) {
+float Bound(const std::vector<UIDockPanelObject*>& taken, DockCell of, Side side, float fallback) {
     bool any = false;
     float bound = fallback;
     for (const UIDockPanelObject* member : taken) {
@@ -194,7 +194,7 @@ void UIDockPanel::SimpleSetPosition(UIDockPanelObject* obj) {
 void UIDockPanel::SimpleSetSize(UIDockPanelObject* obj) {
     if (!obj) return;
     obj->size = obj->minSize;
-    const Cell cell = CellOf(obj->dock);
+    const DockCell cell = CellOf(obj->dock);
     const float W = baseSize.x, H = baseSize.y;
     float l = 0, r = 0, t = 0, b = 0;
     const bool fill = obj->dock == AligmentDock::Fill;

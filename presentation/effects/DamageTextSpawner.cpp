@@ -69,30 +69,23 @@ std::string DamageTextSpawner::SpawnText::GetText(const HUDTextColorTemplate* co
         throw korv::InvalidOperationException("DamageTextSpawner: the text of icon " + korv::EnumToString(icon) +
                                               " needs a whole number");
     std::string prefix = Glyph(icon);
-    // Whether a colour tag is open: only an open one is closed.
-    bool open = false;
-    const auto close = [&open]() -> std::string {
-        if (!open) return "";
-        open = false;
-        return "</color>";
-    };
+    // The value's colour, when the table has the icon, is closed after the value: every tag
+    // opened is closed, and no other.
+    std::string closing;
     if (const HUDTextColorTemplate::ColorTemplate* entry = colorTemplate ? colorTemplate->Find(icon) : nullptr) {
         const bool negative = number && *number < 0;
         prefix = ColorTag(entry->iconColor) + prefix + "</color>" + ColorTag(negative ? entry->negativeTextColor : entry->textColor);
-        open = true;
+        closing = "</color>";
     }
     std::string text;
     if (icon == IconType::Damage || icon == IconType::Flame || icon == IconType::Miss) {
-        if (*number == MISS_VALUE)
-            text = prefix + "MISS";
-        else
-            text = prefix + std::to_string(*number) + close();
+        text = prefix + (*number == MISS_VALUE ? std::string("MISS") : std::to_string(*number)) + closing;
     } else {
         const std::string value = number ? std::to_string(*number) : std::get<std::string>(val);
         const bool plus = IsSignedCount(icon) && number && *number > 0;
-        text = prefix + (plus ? "+" : "") + value + close();
+        text = prefix + (plus ? "+" : "") + value + closing;
     }
-    if (duration >= 1) text += "x" + std::to_string(duration) + close();
+    if (duration >= 1) text += "x" + std::to_string(duration);
     return text;
 }
 

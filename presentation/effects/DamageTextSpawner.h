@@ -49,9 +49,11 @@ public:
 
         bool IsDamageText() const { return icon == IconType::Damage || icon == IconType::Miss; }
         bool IsNegativeEffect() const;
-        // The rich text shown, coloured by the table when it has the icon. The
-        // icons Damage, Flame, Miss, Effort, Defence, Cards and ActionPoint need
-        // an int value (InvalidOperationException otherwise).
+        // The rich text shown, coloured by the table when it has the icon; each
+        // colour tag it opens is closed, and no other (a tag without its pair
+        // would show as text: "& 12", not "& 12</color>"). The icons Damage, Flame,
+        // Miss, Effort, Defence, Cards and ActionPoint need an int value
+        // (InvalidOperationException otherwise).
         std::string GetText(const HUDTextColorTemplate* colorTemplate) const;
         // The icon's glyph with its blank ("" for None).
         static const char* Glyph(IconType icon);

@@ -1,5 +1,7 @@
 #include "presentation/effects/fxAtlasAnimationControl.h"
 
+#include <cstdint>
+
 #include "core/Log.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
@@ -24,7 +26,8 @@ void FXLineRendererAnimTex::RegisterType() {
 }
 
 bool fxAtlasAnimationControl::TilesUsable() {
-    if (uvAnimationTileX >= 1 && uvAnimationTileY >= 1) return true;
+    const int64_t count = int64_t{uvAnimationTileX} * uvAnimationTileY;
+    if (uvAnimationTileX >= 1 && uvAnimationTileY >= 1 && count <= INT32_MAX) return true;
     Log::Error("Flip-book on '" + gameObject()->Path() + "': the atlas has " +
                std::to_string(uvAnimationTileX) + " x " + std::to_string(uvAnimationTileY) +
                " tiles; the texture is left as it is");
@@ -32,8 +35,10 @@ bool fxAtlasAnimationControl::TilesUsable() {
     return false;
 }
 
+int fxAtlasAnimationControl::TileCount() const { return uvAnimationTileX * uvAnimationTileY; }
+
 int fxAtlasAnimationControl::NextFrame() const {
-    const int count = uvAnimationTileX * uvAnimationTileY;
+    const int count = TileCount();
     return useRandomFrame ? engine::Random::Range(0, count) : (index + 1) % count;
 }
 
@@ -52,7 +57,7 @@ void fxAtlasAnimationControl::ShowFrame() {
 void fxAtlasAnimationControl::Start() {
     r = GetComponent<engine::Renderer>();
     if (!TilesUsable()) return;
-    index = useRandomFrame ? engine::Random::Range(0, uvAnimationTileX * uvAnimationTileY) : 0;
+    index = useRandomFrame ? engine::Random::Range(0, TileCount()) : 0;
     FrameTime = 1 / framePerSecond;
     ShowFrame();
 }
@@ -69,5 +74,5 @@ void fxAtlasAnimationControl::Update() {
     LocalTime = 0;
     index = NextFrame();
     ShowFrame();
-    if (index == uvAnimationTileX * uvAnimationTileY - 1 && !LoopAnimation) StopAnimation = true;
+    if (index == TileCount() - 1 && !LoopAnimation) StopAnimation = true;
 }

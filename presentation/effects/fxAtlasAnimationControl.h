@@ -4,7 +4,8 @@
 // top-left tile, left to right and then downwards (or a random tile each
 // change with useRandomFrame). Without LoopAnimation it stops on the last
 // frame; enabling the object runs it again from frame 0. An atlas with fewer
-// than one tile across or down is left alone, with an error.
+// than one tile across or down, or with more tiles in all than an int counts,
+// is left alone, with an error.
 
 #include <string>
 
@@ -34,8 +35,11 @@ public:
     void Update() override;
 
 private:
-    // False (with an error, and the animation stopped) for an atlas of no tiles.
+    // False (with an error, and the animation stopped) for an atlas of no tiles or
+    // of more than INT32_MAX.
     bool TilesUsable();
+    // X × Y, once TilesUsable() said so.
+    int TileCount() const;
     int NextFrame() const;
     void ShowFrame();
 };

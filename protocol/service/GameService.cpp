@@ -1,5 +1,6 @@
 #include "protocol/service/GameService.h"
 
+#include "account/UtilitesAccount.h"
 #include "core/Clock.h"
 #include "core/EnumNames.h"
 #include "core/Exceptions.h"
@@ -47,9 +48,9 @@ ServiceAnswer Refusal(std::string message) { return {OperationError::Failed, std
 
 }  // namespace
 
-GameService::GameService(ServiceStore store, const Seed& seed, Clock clock)
+GameService::GameService(ServiceStore store, const Seed& seed, Clock clock, SeedOf seedOf)
     : store_(std::move(store)), clock_(std::move(clock)) {
-    Load(seed);
+    Load(seed, seedOf);
 }
 
 GameService::~GameService() = default;
@@ -60,50 +61,53 @@ int64_t GameService::Now() const {
     return clock_ ? clock_() : korv::Clock::Device().UtcNowTicks() / 10000;
 }
 
-void GameService::Load(const Seed& seed) {
-    account_ = ReadAccount();
-    const bool seeded = !account_;
-    if (seeded) {
-        account_ = seed ? seed() : nullptr;
-        if (!account_) throw korv::InvalidOperationException("The game service has no account to start from");
-    }
-    state_ = ReadState();
+void GameService::Load(const Seed& seed, SeedOf seedOf) {
+    std::unique_ptr<AccountData> record = ReadAccount();
+    std::optional<ServiceState> state = ReadState();
+    // A record without its state lacks the fields the state keeps: a seed of the player's own
+    // account holds them, so the service starts from it then too; else from the record alone.
+    if (!record || (!state && seedOf == SeedOf::PlayersAccount)) account_ = seed ? seed() : nullptr;
+    const bool seeded = account_ != nullptr;
+    if (!seeded) account_ = std::move(record);
+    if (!account_) throw korv::InvalidOperationException("The game service has no account to start from");
+    state_ = state ? std::move(*state) : ServiceState();
     if (seeded) state_.account = ServiceState::AccountExtras::Of(*account_);
     else state_.account.ApplyTo(*account_);
     savedAccount_ = RecordOf(*account_);
     savedState_ = state_;
     // The service's own copy from now on.
-    if (seeded) WriteBoth();
+    if (seeded || !state) WriteBoth();
+}
+
+void GameService::SetAside(const std::string& name, const std::string& problem) {
+    // A file too large or one that cannot be read goes aside as a damaged one does: the fresh
+    // file written in its place never replaces it.
+    const std::string aside = store_.SetAside(name);
+    Log::Error(problem + "; the game service starts without it" +
+               (aside.empty() ? std::string() : ", the damaged file kept as " + aside));
+    damage_.push_back({name, problem});
 }
 
 std::unique_ptr<AccountData> GameService::ReadAccount() {
-    std::optional<korv::Bytes> record;
     try {
-        record = store_.Read(ACCOUNT_FILE_NAME);
-        if (!record || record->empty()) return nullptr;
-        return AccountOf(*record);
+        const std::optional<korv::Bytes> record = store_.Read(ACCOUNT_FILE_NAME);
+        if (!record) return nullptr;
+        return UtilitesAccount::ReadAccountFile(*record, store_.PathOf(ACCOUNT_FILE_NAME));
     } catch (const std::exception& e) {
-        const std::string aside = record ? store_.SetAside(ACCOUNT_FILE_NAME) : std::string();
-        Log::Error(store_.PathOf(ACCOUNT_FILE_NAME) + ": the account cannot be read (" + e.what() +
-                   "); the game service starts from the seed account" +
-                   (aside.empty() ? std::string() : ", the damaged file kept as " + aside));
+        SetAside(ACCOUNT_FILE_NAME, e.what());
         return nullptr;
     }
 }
 
-ServiceState GameService::ReadState() {
-    const std::string path = store_.PathOf(ServiceState::FILE_NAME);
-    std::optional<korv::Bytes> text;
+std::optional<ServiceState> GameService::ReadState() {
     try {
-        text = store_.Read(ServiceState::FILE_NAME);
-        if (!text) return {};
+        const std::optional<korv::Bytes> text = store_.Read(ServiceState::FILE_NAME);
+        if (!text) return ServiceState();
         return ServiceState::FromJson(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
-                                      path);
+                                      store_.PathOf(ServiceState::FILE_NAME));
     } catch (const std::exception& e) {
-        const std::string aside = text ? store_.SetAside(ServiceState::FILE_NAME) : std::string();
-        Log::Error(std::string(e.what()) + "; the game service starts with a fresh state" +
-                   (aside.empty() ? std::string() : ", the damaged file kept as " + aside));
-        return {};
+        SetAside(ServiceState::FILE_NAME, e.what());
+        return std::nullopt;
     }
 }
 

@@ -11,8 +11,9 @@
 // The service keeps its own copy of the account, never the session's, in its
 // store: the record "service_account" and "service_state.json" (what it keeps
 // beyond the record), each written whole after every change. A store holding no
-// readable account starts from the seed; a damaged file is named in the log and
-// set aside.
+// readable account (or, for a seed of the player's own account, no readable
+// state beside it) starts from the seed; a damaged file is named in the log ("<path>: <what>") and set aside
+// ("<file>.corrupt").
 //
 // The answers are one small file per family of requests, each filling the table
 // of answers by operation code (ServiceContext.h).
@@ -22,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "account/AccountData.h"
 #include "data/serialization/Value.h"
@@ -51,8 +53,14 @@ public:
     // The account a store without one starts from (null: none).
     using Seed = std::function<std::unique_ptr<GameData::AccountData>()>;
 
+    // What the seed gives: a new account (a server's), or a copy of the player's
+    // own that the store's files were made from (the offline session's local account).
+    enum class SeedOf { NewAccount, PlayersAccount };
+
     // Throws InvalidOperationException when the store holds no account and the seed gives none.
-    GameService(ServiceStore store, const Seed& seed, Clock clock = {});
+    // A damaged state beside a readable record starts from the seed only when it is the player's
+    // own account; a new account's seed never replaces the record.
+    GameService(ServiceStore store, const Seed& seed, Clock clock = {}, SeedOf seedOf = SeedOf::NewAccount);
     ~GameService();
     GameService(const GameService&) = delete;
     GameService& operator=(const GameService&) = delete;
@@ -76,11 +84,21 @@ public:
     std::unique_ptr<GameData::AccountData> CopyOfAccount() const;
     const ServiceState& State() const { return state_; }
     const ServiceStore& Store() const { return store_; }
+    // The store's files found damaged at the start, set aside.
+    struct DamagedFile {
+        std::string name;     // in the store ("service_state.json")
+        std::string problem;  // "<path>: <what>"
+    };
+    const std::vector<DamagedFile>& Damage() const { return damage_; }
 
 private:
-    void Load(const Seed& seed);
+    void Load(const Seed& seed, SeedOf seedOf);
+    // The record through the account file's checked reader; null when there is none or it is damaged.
     std::unique_ptr<GameData::AccountData> ReadAccount();
-    ServiceState ReadState();
+    // The state; an empty one when there is no file, nullopt when it is damaged.
+    std::optional<ServiceState> ReadState();
+    // Sets a damaged file aside, logs and keeps its problem.
+    void SetAside(const std::string& name, const std::string& problem);
     // Takes the request's preference block; true when it changed the account.
     bool KeepPrefs(const Operations::AbstractOperation& request);
     // Writes the record and the state where they changed since last written.
@@ -98,6 +116,7 @@ private:
     ServiceState state_;
     korv::Bytes savedAccount_;
     ServiceState savedState_;
+    std::vector<DamagedFile> damage_;
 };
 
 }  // namespace KorvaneServer::Service

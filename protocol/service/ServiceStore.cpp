@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "core/Exceptions.h"
+#include "core/UtilitesFiles.h"
+
 namespace KorvaneServer::Service {
 
 namespace fs = std::filesystem;
@@ -10,7 +13,7 @@ std::string ServiceStore::PathOf(const std::string& name) const { return (fs::pa
 
 std::optional<korv::Bytes> ServiceStore::Read(const std::string& name) const {
     if (InMemory()) return std::nullopt;
-    return korv::ReadFileIfExists(PathOf(name));
+    return korv::ReadFileIfExists(PathOf(name), UtilitesFiles::MAX_PERSISTENT_FILE_BYTES, PathOf(name));
 }
 
 void ServiceStore::Write(const std::string& name, std::span<const uint8_t> bytes) const {
@@ -22,10 +25,11 @@ void ServiceStore::Write(const std::string& name, std::span<const uint8_t> bytes
 
 std::string ServiceStore::SetAside(const std::string& name) const {
     if (InMemory()) return {};
-    const std::string aside = PathOf(name) + ".damaged";
-    std::error_code ec;
-    fs::rename(PathOf(name), aside, ec);
-    return ec ? std::string() : aside;
+    try {
+        return korv::MoveFileAside(PathOf(name));
+    } catch (const korv::IOException&) {
+        return {};
+    }
 }
 
 }  // namespace KorvaneServer::Service

@@ -26,11 +26,12 @@ public:
     std::string PathOf(const std::string& name) const;
 
     // The file's bytes; nullopt when there is no such file (always in memory).
-    // IOException when it is there but cannot be read.
+    // IOException when it is there but cannot be read, InvalidDataException when
+    // it is larger than a file of the data folder may be (64 MiB).
     std::optional<korv::Bytes> Read(const std::string& name) const;
     // Nothing in memory; IOException when the file cannot be written.
     void Write(const std::string& name, std::span<const uint8_t> bytes) const;
-    // Renames a damaged file to NAME + ".damaged" (over an older one), so that a
+    // Renames a damaged file to NAME + ".corrupt" (over an older one), so that a
     // fresh file can take its place and its bytes are kept; the new path, or the
     // empty text when it could not be moved.
     std::string SetAside(const std::string& name) const;

@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "core/LocalizationUtils.h"
 #include "core/Log.h"
 #include "core/Preferences.h"
+#include "core/TextFormat.h"
+#include "protocol/net/DeviceConnectionProblem.h"
 #include "protocol/session/ServerRequest.h"
 
 namespace KorvaneServer {
@@ -33,6 +36,13 @@ void ConnectionLogic::MarkTutorialPassed(bool value) {
 
 void ConnectionLogic::ActivateDialog(ConnectionDialog dialog) {
     if (currentDialog_) scene_.SetDialogActive(*currentDialog_, false);
+    if (dialog == ConnectionDialog::connectionFailedDialog) {
+        // Certificates that cannot be read are named; a failure of the network keeps the dialog's own text.
+        const std::optional<std::string> cause = korv::net::CertificatesProblem();
+        if (cause) Log::Warning("The connection failed on this device: " + *cause);
+        scene_.SetDialogMessage(dialog, cause ? korv::Format(LocalizationUtils::LocalizeText("label_connection_failed_cause"), *cause)
+                                              : std::string());
+    }
     scene_.SetDialogActive(dialog, true);
     currentDialog_ = dialog;
     // The next attempt starts again at the login server.

@@ -10,6 +10,7 @@
 #include "core/LoadedScene.h"
 #include "core/LocalizationUtils.h"
 #include "core/Log.h"
+#include "core/Numbers.h"
 #include "core/Preferences.h"
 #include "core/SceneLoading.h"
 #include "data/tables/GameDataManager.h"
@@ -138,7 +139,7 @@ void ConnectionLogic::HandleAuthorizationResponse(Operations::AuthorizationRespo
         _isCheckedUserEnter = true;
         korv::Preferences& preferences = korv::Preferences::Current();
         preferences.SetFloat("LastLobbyTime", 0);
-        preferences.SetInt("UserEnterCounter", preferences.GetInt("UserEnterCounter", 0) + 1);
+        preferences.SetInt("UserEnterCounter", korv::IncrementSaturated(preferences.GetInt("UserEnterCounter", 0)));
         preferences.Save();
     }
     waitingForAuthorizationData_ = true;

@@ -41,6 +41,8 @@ public:
     virtual bool HasDialog(ConnectionDialog dialog) const = 0;
     // Shows or hides a dialog (the UI's animated show and hide).
     virtual void SetDialogActive(ConnectionDialog dialog, bool active) = 0;
+    // The dialog's message shows the text in place of its own (empty: its own again).
+    virtual void SetDialogMessage(ConnectionDialog dialog, const std::string& text) = 0;
     virtual bool HasStatusLabel() const = 0;
     virtual std::string StatusText() const = 0;
     virtual void SetStatusText(const std::string& text) = 0;
@@ -104,6 +106,9 @@ public:
     std::string ServerAdress() const override { return serverAdress; }
     bool HasDialog(ConnectionDialog dialog) const override { return !missingDialogs.Contains(static_cast<int>(dialog)); }
     void SetDialogActive(ConnectionDialog dialog, bool active) override;
+    void SetDialogMessage(ConnectionDialog dialog, const std::string& text) override {
+        dialogMessages.Set(static_cast<int>(dialog), text);
+    }
     bool IsDialogActive(ConnectionDialog dialog) const { return activeDialogs.Contains(static_cast<int>(dialog)); }
     bool HasStatusLabel() const override { return hasStatusLabel; }
     std::string StatusText() const override { return statusText; }
@@ -116,6 +121,8 @@ public:
     std::string serverAdress = "127.0.0.1:5055";
     korv::HashSet<int> missingDialogs;
     korv::HashSet<int> activeDialogs;
+    // The message set last per dialog (empty: its own).
+    korv::Dictionary<int, std::string> dialogMessages;
     // "show statusDialog", "hide statusScreen", ... in order.
     std::vector<std::string> dialogCalls;
     bool hasStatusLabel = true;

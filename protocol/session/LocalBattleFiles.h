@@ -18,6 +18,8 @@ public:
     // Held until Drop: the next local battles play from these.
     static void Hand(korv::Bytes level, korv::Bytes script);
     static void Drop();
+    // Files are handed: their reader checked them, and the battle's own failures are its to tell.
+    static bool Handed() { return _handed.has_value(); }
 
     // The level of a scene: the handed one, else the file "/Export/<scene>" (null: none).
     static std::unique_ptr<korv::Stream> OpenLevel(const std::string& sceneName);

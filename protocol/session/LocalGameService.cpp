@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "account/UtilitesAccount.h"
 #include "core/Files.h"
 #include "core/Log.h"
+#include "core/PlayerNotices.h"
 #include "core/UtilitesFiles.h"
 #include "data/tables/Constants.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
@@ -19,25 +21,19 @@ Service::GameService* Existing() {
     return g_service && g_service->Store().Folder() == korv::Files::PersistentDataPath() ? g_service.get() : nullptr;
 }
 
-std::unique_ptr<GameData::AccountData> AccountOf(korv::Stream& stream) {
-    return std::make_unique<GameData::AccountData>(stream);
-}
-
-// The local account as the offline build keeps it, else the shipped one.
+// The local account as the offline build keeps it (read by the account file's checked reader), else
+// the shipped one. A damaged local account is the session's to set aside and tell.
 std::unique_ptr<GameData::AccountData> Seed() {
     try {
-        if (std::unique_ptr<korv::Stream> file = UtilitesFiles::OpenPersistentFileInput(UtilitesFiles::ACCOUNT_FILE_NAME)) {
-            korv::MemoryStream bytes(file->ReadToEnd());
-            file->Close();
-            if (bytes.Length() > 0) return AccountOf(bytes);
-        }
+        if (std::optional<korv::Bytes> bytes = UtilitesFiles::ReadPersistentFile(UtilitesFiles::ACCOUNT_FILE_NAME))
+            return UtilitesAccount::ReadAccountFile(*bytes, UtilitesFiles::ACCOUNT_FILE_NAME);
     } catch (const std::exception& e) {
         Log::Error(std::string("The game service cannot start from the local account: ") + e.what() +
                    "; it starts from the shipped account");
     }
     if (std::unique_ptr<korv::MemoryStream> shipped =
             UtilitesFiles::LoadBinary(std::string("/Export/") + Constants::FAKE_ACCOUNT_FILE))
-        return AccountOf(*shipped);
+        return std::make_unique<GameData::AccountData>(*shipped);
     return nullptr;
 }
 
@@ -58,7 +54,11 @@ Service::GameService* LocalGameService::Get() {
     if (Service::GameService* existing = Existing()) return existing;
     g_service.reset();
     try {
-        g_service = std::make_unique<Service::GameService>(Service::ServiceStore(korv::Files::PersistentDataPath()), &Seed);
+        g_service = std::make_unique<Service::GameService>(Service::ServiceStore(korv::Files::PersistentDataPath()),
+                                                           &Seed, Service::GameService::Clock(),
+                                                           Service::GameService::SeedOf::PlayersAccount);
+        for (const Service::GameService::DamagedFile& damaged : g_service->Damage())
+            korv::PlayerNotices::Post({korv::PlayerNotice::Kind::DamagedFile, damaged.name, damaged.problem});
     } catch (const std::exception& e) {
         Log::Error(std::string("Offline: no game service: ") + e.what());
     }

@@ -3,7 +3,9 @@
 // the server would, before the request's own local answer. It keeps its own
 // copy of the account in the persistent data folder ("service_account" and
 // "service_state.json"), never the session's: it starts from the file
-// "account" (else the shipped account) when it has none yet.
+// "account" (else the shipped account) when it has none yet, or none it can
+// read; a damaged file of its own it sets aside is told to the player
+// (core/PlayerNotices.h).
 
 #include <memory>
 #include <optional>

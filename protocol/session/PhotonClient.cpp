@@ -12,6 +12,7 @@
 #include "core/Numbers.h"
 #include "core/SceneLoading.h"
 #include "data/economy/AchievementsByStoreDB.h"
+#include "data/serialization/ObjectBudget.h"
 #include "data/serialization/Serializer.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/messages/ResponseFactory.h"
@@ -216,6 +217,9 @@ void PhotonClient::Wake() { CurrentConnection()->peer->Wake(); }
 void PhotonClient::ExecuteRequest(std::shared_ptr<AbstractOperation> request) {
     if (!request) return;
     if (_isReconnecting.load() || !IsConnected()) {
+        // A log event is never re-sent: without a connection it is dropped, and takes
+        // neither the place of the request to re-send nor the reconnection with it.
+        if (request->operationCode() == OperationCodes::LogEvent) return;
         bool dropped = false;
         {
             std::lock_guard lock(_requestsLock);
@@ -336,7 +340,11 @@ void PhotonClient::HandleOperationResponse(uint8_t code, int16_t returnCode, con
     }
     try {
         if (IsCode(code, OperationCodes::Authorize)) SetState(PhotonClientState::Authorized);
-        std::shared_ptr<Operations::AbstractResponse> response = CreateOperationResponse(code, &parameters);
+        std::shared_ptr<Operations::AbstractResponse> response;
+        {
+            const korv::serialization::ObjectBudget budget(korv::serialization::ObjectBudget::ForMessage(parameters));
+            response = CreateOperationResponse(code, &parameters);
+        }
         if (IPhotonListener* listener = _listener.load()) listener->OnServerResponse(std::move(response));
     } catch (const std::exception& e) {
         Log::Error(e);
@@ -351,8 +359,12 @@ std::unique_ptr<Operations::AbstractResponse> PhotonClient::CreateOperationRespo
 
 void PhotonClient::HandleEvent(korv::DataTable parameters) {
     try {
-        std::unique_ptr<korv::Serializable> read = Utils::Serializer::DeserializeValue(
-            Events::AbstractEvent::StaticClassInfo(), korv::Value(std::move(parameters)));
+        std::unique_ptr<korv::Serializable> read;
+        {
+            const korv::serialization::ObjectBudget budget(korv::serialization::ObjectBudget::ForMessage(parameters));
+            read = Utils::Serializer::DeserializeValue(Events::AbstractEvent::StaticClassInfo(),
+                                                       korv::Value(std::move(parameters)));
+        }
         if (!dynamic_cast<Events::AbstractEvent*>(read.get()))
             throw korv::InvalidOperationException("The event table holds no event");
         std::shared_ptr<Events::AbstractEvent> e(static_cast<Events::AbstractEvent*>(read.release()));

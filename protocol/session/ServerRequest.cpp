@@ -233,6 +233,7 @@ void ServerRequest::ResetForTests() {
     unitTurnIndex = 0;
     calculatedCardActionRewards.Clear();
     _serverGameLogic.reset();
+    _checkedSavedGame.clear();
     _delayedRequests.clear();
     korv::Clock::SetServerTimeMillis(0);
     ResetOnlineForTests();

@@ -18,6 +18,7 @@
 #include "account/AccountData.h"
 #include "account/AccountDataEnums.h"
 #include "account/AccountUtils.h"
+#include "core/Stream.h"
 #include "data/tables/UpgradeData.h"
 #include "protocol/messages/AbstractOperation.h"
 #include "protocol/messages/operations/ConvertCashRequestEnums.h"
@@ -228,8 +229,17 @@ public:
     static void LocalUpdate(float frameSeconds);
     // In offline play builds the local battle of the loaded scene from the
     // battle controller's mission parameters, keeping the mission and account
-    // the session already holds; a saved battle of the scene is restored.
+    // the session already holds; a saved battle of the scene is restored. The
+    // saved battle is checked as `korvane-data check --kind saved` checks one,
+    // and restored onto the client's board too: a damaged one ("<file>: <what>")
+    // is moved aside to "<file>.corrupt", told to the player, and the battle
+    // starts afresh. With handed files (LocalBattleFiles) the failure is thrown
+    // instead, for the caller that checked them to tell.
     static void CheckLocalGameCreated(const MissionParams& params);
+    // The saved battle the local battle was restored from, as CheckLocalGameCreated
+    // read and checked it (empty: a fresh battle), for the battle scene's own board;
+    // taking it leaves none.
+    static korv::Bytes TakeCheckedSavedGame() { return std::exchange(_checkedSavedGame, {}); }
     static void OnGameAborted();
     static void OnGameRestarted();
     static void OnArenaGameEnded();
@@ -237,9 +247,22 @@ public:
     static void OnMainHeroRevived();
     // Writes the local battle to the loaded scene's saved-battle file (replaced
     // whole); without a local battle logs "Not in local game!" and writes nothing.
-    static void SaveGame();
+    // A write that fails keeps the old file and is told to the player
+    // (core/PlayerNotices.h); false then.
+    static bool SaveGame();
+    // SaveGame when the local battle stands at the start of a unit's turn, of
+    // the team when one is given: a save point (rules/engine/SavedBattleChecks.h)
+    // before the unit's first command. True when it saved.
+    static bool SaveGameAtTurnStart(std::optional<int32_t> team = std::nullopt);
     // Deletes the loaded scene's saved local battle.
     static void DeleteSavedGame();
+    // Moves the loaded scene's saved battle aside ("<file>.corrupt") as a damaged
+    // one, and tells the player the problem ("<file>: <what>").
+    static void SetSavedGameAside(const std::string& problem);
+    // DeleteSavedGame when there is a saved battle, for a battle that has ended
+    // (won, lost, abandoned or started again): nothing when there is none, and a
+    // deletion that fails is told to the player.
+    static void ForgetSavedGame();
     // The local battle's engine, or null.
     static ServerGameLogic* LocalGame() { return _serverGameLogic.get(); }
     static const std::vector<DelayedRequest>& DelayedRequests() { return _delayedRequests; }
@@ -365,7 +388,8 @@ public:
     static void RequestRewardedVideo(ResponseListener listener);
     static void RequestRewardedVideoWatched(ResponseListener listener);
     static void RequestADV(bool isPvp, bool isUserWin, ResponseListener listener);
-    // A server log event: no callback, no pending entry, never re-sent.
+    // A server log event: no callback, no pending entry, never re-sent; the first form carries no map.
+    static void LogEvent(const std::string& eventName);
     static void LogEvent(const std::string& eventName, korv::Dictionary<std::string, std::string> parameters);
     static void RequestInfoEvents(ResponseListener listener);
     static void RequestSpecialMessages(ResponseListener listener);
@@ -443,6 +467,7 @@ private:
     static void DropLocalGame();
 
     static inline std::shared_ptr<ServerGameLogic> _serverGameLogic;
+    static inline korv::Bytes _checkedSavedGame;
     static inline std::mutex _requestsMapLock;
     static inline korv::Dictionary<int64_t, RequestResponse> _requestsMap;
     static inline bool _isPaused = false;

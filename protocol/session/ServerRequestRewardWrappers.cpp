@@ -86,6 +86,10 @@ void ServerRequest::RequestADV(bool isPvp, bool isUserWin, ResponseListener list
     });
 }
 
+void ServerRequest::LogEvent(const std::string& eventName) {
+    Send<LogEventRequest>({}, [&](LogEventRequest& r) { r.eventName = eventName; });
+}
+
 void ServerRequest::LogEvent(const std::string& eventName, korv::Dictionary<std::string, std::string> parameters) {
     Send<LogEventRequest>({}, [&](LogEventRequest& r) {
         r.eventName = eventName;

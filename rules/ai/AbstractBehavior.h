@@ -381,9 +381,15 @@ protected:
     const CardsByIndex& AttackCards() const;
     // Sets the list to GetCardsForMoveDictionary's cards, in its room.
     void CollectMoveCards(CardsByIndex& into) const;
-    // The battle takes a move of the unit with the card onto the cell: the move command's
-    // own test, which every move the AI chooses passes (knownCost as UseCardRequest::CanMove takes it).
+    // The AI moves the unit with the card onto the cell: for a jump, teleports included, its line
+    // there is clear (JumpLineClear); then the battle takes the move, by the move command's own
+    // test, which every move the AI chooses passes (knownCost as UseCardRequest::CanMove takes it).
+    // The battle asks of a teleport's line only that its cells exist: the AI never teleports
+    // past a cell that cannot be jumped over.
     bool CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost = std::nullopt) const;
+    // The jump line from the unit's cell to the cell passes (BulletTracer::TraceNullAndJumpOver's
+    // trace with CellMapData::IsExistAndCanJumpOver); false without either cell.
+    bool JumpLineClear(const CellData* cell) const;
     // The battle turns the unit when it plays the card as a move onto its own cell (the move
     // command's own test): a turn on the spot with any other card would spend it and leave the
     // unit as it stands.

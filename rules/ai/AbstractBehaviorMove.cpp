@@ -12,6 +12,7 @@
 #include "rules/ai/AIUtils.h"
 #include "rules/ai/AbstractBehavior.h"
 #include "rules/board/AreaFactory.h"
+#include "rules/board/BulletTracer.h"
 #include "rules/board/CellOccupancy.h"
 #include "rules/board/GameUtils.h"
 #include "rules/board/LevelData.h"
@@ -27,7 +28,16 @@ bool IsMoveCard(const GameData::CardData* card) { return card->CanBeUsedAsMove()
 }  // namespace
 
 bool AbstractBehavior::CanMoveTo(const CardData* card, CellData* cell, std::optional<int32_t> knownCost) const {
+    if (card->IsJump() && !JumpLineClear(cell)) return false;
     return GameOperations::UseCardRequest::CanMove(_unit, card, cell, *_level, knownCost);
+}
+
+bool AbstractBehavior::JumpLineClear(const CellData* cell) const {
+    const CellData* start = _unit->GetCell();
+    if (!start || !cell) return false;
+    const GameData::CellMapData& map = _level->map;
+    return BulletTracer::TraceWith(start->i, start->j, cell->i, cell->j,
+                                   [&map](int32_t i, int32_t j) { return map.IsExistAndCanJumpOver(i, j); });
 }
 
 bool AbstractBehavior::CanTurnInPlace(const CardData* card) {

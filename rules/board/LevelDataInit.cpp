@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -257,6 +258,13 @@ void LevelData::ReadSpawners(korv::BinaryReader& reader, std::vector<std::string
                                               std::to_string(spawner.questObjectId) +
                                               ") is a player spawner without " +
                                               (spawner.cells.empty() ? "spawn cells" : "units"));
+        // A spawn draws below the sum of the weight classes (a player spawner never draws).
+        if (!spawner.isPlayerSpawn)
+            if (const int64_t sum = SpawnerData::WeightSum(spawner.WeightClasses()); sum < 0 || sum > INT32_MAX)
+                throw korv::InvalidDataException("Level file: " + record() + " (questObjectId " +
+                                                  std::to_string(spawner.questObjectId) +
+                                                  ") has unit weights summing to " + std::to_string(sum) +
+                                                  ", which cannot be drawn (0 to " + std::to_string(INT32_MAX) + ")");
         spawners.push_back(std::move(spawner));
     }
 }

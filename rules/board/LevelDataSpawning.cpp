@@ -2,6 +2,7 @@
 // spawner, free cells near a busy one, and the client's rebuilding of spawns.
 
 #include <algorithm>
+#include <climits>
 
 #include "account/AccountData.h"
 #include "core/EnumNames.h"
@@ -34,6 +35,19 @@ int32_t IndexOf(const std::vector<int32_t>& values, int32_t value) {
 bool SamePlace(const CellData* a, const CellData* b) { return a && a->Equals(b); }
 
 }  // namespace
+
+std::vector<int32_t> SpawnerData::WeightClasses() const {
+    std::vector<int32_t> classes;
+    for (int32_t weight : unitsWeight)
+        if (std::find(classes.begin(), classes.end(), weight) == classes.end()) classes.push_back(weight);
+    return classes;
+}
+
+int64_t SpawnerData::WeightSum(const std::vector<int32_t>& classes) {
+    int64_t sum = 0;
+    for (int32_t weight : classes) sum += weight;
+    return sum;
+}
 
 LevelData::SpawnEvents LevelData::SpawnUnits(const korv::Dictionary<int32_t, std::shared_ptr<AbstractUser>>& users,
                                              const MissionData* missionData) {
@@ -131,14 +145,16 @@ LevelData::SpawnEvents LevelData::SpawnUnits(SpawnerData* spawner) {
     std::vector<int32_t> freeCells, busyCells;
     for (size_t n = 0; n < spawner->cells.size(); ++n)
         (spawner->cells[n] && spawner->cells[n]->isBusy() ? busyCells : freeCells).push_back(static_cast<int32_t>(n));
-    std::vector<int32_t> classes;
-    for (int32_t weight : spawner->unitsWeight)
-        if (std::find(classes.begin(), classes.end(), weight) == classes.end()) classes.push_back(weight);
-    int32_t sum = 0;
-    for (int32_t weight : classes) sum += weight;
-    const int32_t draw = GameUtils::Random(sum);
+    const std::vector<int32_t> classes = spawner->WeightClasses();
+    const int64_t sum = SpawnerData::WeightSum(classes);
+    // The level reader refuses a spawner whose sum cannot be drawn; one made otherwise fails here.
+    if (sum < 0 || sum > INT32_MAX)
+        throw korv::InvalidOperationException("Spawner " + std::to_string(spawner->id) + " (questObjectId " +
+                                              std::to_string(spawner->questObjectId) + ") has unit weights summing to " +
+                                              std::to_string(sum) + ", which cannot be drawn");
+    const int32_t draw = GameUtils::Random(static_cast<int32_t>(sum));
     int32_t chosenClass = 0;
-    for (int32_t running = 0; int32_t weight : classes) {
+    for (int64_t running = 0; int32_t weight : classes) {
         running += weight;
         if (running > draw) {
             chosenClass = weight;

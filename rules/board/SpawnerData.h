@@ -31,6 +31,12 @@ public:
     bool spawnOnStart = false;
     bool isPlayerSpawn = false;
     AI::Brain::BehaviorType aiBehavior = AI::Brain::BehaviorType::Standing;
+
+    // The distinct values of unitsWeight in order of first appearance: the classes a spawn draws from.
+    std::vector<int32_t> WeightClasses() const;
+    // The sum of the weight classes, in 64 bits: a spawn draws below it, so that only a sum of 0 to
+    // INT32_MAX can be drawn.
+    static int64_t WeightSum(const std::vector<int32_t>& classes);
 };
 
 }  // namespace KorvaneServer::GameData

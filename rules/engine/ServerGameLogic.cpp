@@ -54,6 +54,7 @@ void ServerGameLogic::Init(korv::Stream& levelStream, korv::Stream* missionStrea
         // In memory, so that every count is checked against the bytes left.
         korv::MemoryStream saved(savedGameStream->ReadToEnd());
         LoadSavedGame(saved);
+        _bytesAfterSavedGame = saved.Length() - saved.Position();
         _level->SelectedWave = _selectedWave;
         return;
     }

@@ -77,6 +77,8 @@ public:
     // Restores the saved battle into this engine, whose board read its level file as a saved
     // game. A corrupt battle throws naming what is wrong.
     void LoadSavedGame(korv::Stream& stream);
+    // The bytes of the saved battle Init restored from that follow its last record.
+    size_t BytesAfterSavedGame() const { return _bytesAfterSavedGame; }
 
     // ---- queries ----
     LevelData* GetLevel() const { return _level.get(); }
@@ -94,6 +96,10 @@ public:
     int32_t getOpponentTeam(int32_t team) const { return UsersCount() - 1 - team; }
     bool IsGameEnded() const { return _isGameEnded; }
     bool IsStarted() const { return _isStarted; }
+    // The main hero that died and may still be revived; null when none.
+    const ServerUnit* DiedHero() const { return _diedHero; }
+    // Work waiting for the next processing (card uses, deaths, quest orders, a game end to announce).
+    bool HasQueuedWork() const;
     int32_t UnitTurnIndex() const { return _unitTurnIndex; }
     int32_t SelectedWave() const { return _selectedWave; }
     bool IsPvpGame() const { return _isPvpGame || _gameType == GameType::PVP_DUEL; }
@@ -213,6 +219,7 @@ private:
     int32_t _unitTurnIndex = 0;
     GameType _gameType;
     int32_t _selectedWave;
+    size_t _bytesAfterSavedGame = 0;
     std::atomic<bool> test{false};
     std::optional<std::string> testThreadName;
 };

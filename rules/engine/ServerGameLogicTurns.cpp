@@ -212,6 +212,8 @@ inline bool ServerGameLogic::HasDelayedWork() const {
                        [](const ServerUnit* unit) { return unit->isEnraged; });
 }
 
+bool ServerGameLogic::HasQueuedWork() const { return _level && HasDelayedWork(); }
+
 bool ServerGameLogic::RunDelayedWork() {
     if (!_level) return false;
     if (test.load()) {

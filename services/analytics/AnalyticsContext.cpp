@@ -63,6 +63,8 @@ int32_t AddClamped(int32_t a, int64_t b) {
 
 std::string DeviceNumberText(float value) { return WithDeviceMark(FloatToString(value)); }
 
+std::string DeviceDecimalText(double value) { return WithDeviceMark(DoubleToString(value)); }
+
 std::string DeviceFixedTwo(float value) { return WithDeviceMark(FormatValue(value, "F2")); }
 
 std::string DevicePercentText(float fraction) { return WithDeviceMark(FormatValue(fraction * 100.0f, "F2")) + "%"; }

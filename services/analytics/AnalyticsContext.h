@@ -61,6 +61,8 @@ void RefreshOnRatingChange(KorvaneServer::GameData::AccountData::PlayerRating ra
 // Number texts in the device's number format: shortest form ("4,99" under ","),
 // fixed point with two decimals, and a fraction as a percentage with two decimals.
 std::string DeviceNumberText(float value);
+// A store's decimal price in the same form, to 15 significant digits.
+std::string DeviceDecimalText(double value);
 std::string DeviceFixedTwo(float value);
 std::string DevicePercentText(float fraction);
 

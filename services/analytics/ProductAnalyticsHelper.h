@@ -26,8 +26,7 @@
 #include "engine/platform/Store.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
 #include "services/analytics/AnalyticsEventLog.h"
-#include "shell/AnalyticsHelper.h"
-#include "shell/ShellAnalytics.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/SingletonCrossScene.h"
 
 class ProductAnalyticsHelper : public SingletonCrossScene<ProductAnalyticsHelper> {

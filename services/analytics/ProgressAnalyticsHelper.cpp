@@ -256,8 +256,16 @@ void ProgressAnalyticsHelper::OnMission(PlayerRating type, const std::string& na
     }
     if (start && pvpGame) event.Set("matchmaking_time", int64_t{_PvPSearchTimeInSeconds});
     event.Set("pve_progress", korv::analytics::PveProgress());
-    if (eventName == "PVE_Complete")
-        event.Set("armor_lvl", int64_t{GameUtilsAccount::GetMainHeroArmorLevel(account->GetArmorUpgradeType())});
+    if (eventName == "PVE_Complete") {
+        // An armour the account rules do not know has no level: 0, and the battle's end goes on.
+        int64_t armorLevel = 0;
+        try {
+            armorLevel = GameUtilsAccount::GetMainHeroArmorLevel(account->GetArmorUpgradeType());
+        } catch (const std::exception& e) {
+            Log::Error(e);
+        }
+        event.Set("armor_lvl", armorLevel);
+    }
     if (eventName == "PVE_Complete" || eventName == "PVP_Complete" || eventName == "SM_Complete") {
         int64_t credits = 0, parts = 0;
         try {

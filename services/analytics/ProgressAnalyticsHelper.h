@@ -20,8 +20,7 @@
 #include "engine/platform/Store.h"
 #include "protocol/messages/events/MissionCompletedEvent.h"
 #include "services/analytics/AnalyticsEventLog.h"
-#include "shell/AnalyticsHelper.h"
-#include "shell/ShellAnalytics.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 class Unit;
 namespace KorvaneServer::GameData {

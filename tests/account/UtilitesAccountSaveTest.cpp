@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "core/AndroidBridge.h"
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/PlayerNotices.h"
 #include "core/Stream.h"
 #include "data/tables/Constants.h"
 #include "support/TempDir.h"
@@ -133,6 +136,34 @@ TEST_F(UtilitesAccountSaveTest, OfflineBuildWithoutSessionAccountFailsAndKeepsTh
     int closes = 0;
     EXPECT_NO_THROW(UtilitesAccount::SaveAccount(std::make_unique<RecordingStream>(bytes, closes), false, false));
     EXPECT_EQ(closes, 1);
+}
+
+// A disk that refuses the save (full, read-only, not ours) keeps the last save,
+// and the player is told once what failed.
+TEST_F(UtilitesAccountSaveTest, ASaveTheDiskRefusesKeepsTheOldFileAndIsTold) {
+    AccountData account;
+    account.name = "kept";
+    SignIn(&account);
+    Constants::IS_OFFLINE_BUILD = true;
+    ASSERT_TRUE(UtilitesAccount::SaveAccount(false));
+    const korv::Bytes saved = korv::ReadAllBytes(AccountFile().string());
+    account.name = "changed";
+    for (const int error : {ENOSPC, EROFS, EACCES}) {
+        korv::PlayerNotices::ResetForTests();
+        {
+            korv::ScopedWriteFault fault(persistent.Path().string(), error);
+            EXPECT_FALSE(UtilitesAccount::SaveAccount(false)) << std::strerror(error);
+            EXPECT_FALSE(UtilitesAccount::SaveAccount(false)) << std::strerror(error);
+        }
+        EXPECT_EQ(korv::ReadAllBytes(AccountFile().string()), saved) << std::strerror(error);
+        const std::vector<korv::PlayerNotice> notices = korv::PlayerNotices::Take();
+        ASSERT_EQ(notices.size(), 1u) << std::strerror(error);
+        EXPECT_EQ(notices[0].kind, korv::PlayerNotice::Kind::FailedSave);
+        EXPECT_EQ(notices[0].problem.rfind("account: Could not ", 0), 0u) << notices[0].problem;
+        EXPECT_NE(notices[0].problem.find(std::strerror(error)), std::string::npos) << notices[0].problem;
+    }
+    korv::PlayerNotices::ResetForTests();
+    EXPECT_TRUE(UtilitesAccount::SaveAccount(false));
 }
 
 TEST_F(UtilitesAccountSaveTest, PlatformProviderFromTheInstallerAskedOnce) {

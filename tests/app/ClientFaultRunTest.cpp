@@ -151,7 +151,8 @@ TEST_P(ClientFaultRun, ReachesItsDialogOrExitWithinItsFrames) {
 INSTANTIATE_TEST_SUITE_P(Faults, ClientFaultRun, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Certificate authorities that cannot be read: the failed-connection dialog, and the reason logged once.
+// Certificate authorities that cannot be read: the failed-connection dialog naming them (not the
+// network), and the reason logged once as the error of the connection.
 TEST(ClientFaultRun, UnreadableCertificateAuthoritiesEndInTheDialogLoggedOnce) {
     korv::test::TempDir dir;
     korv::test::WriteTextFile(dir.File("not.pem"), "not a certificate\n");
@@ -162,8 +163,26 @@ TEST(ClientFaultRun, UnreadableCertificateAuthoritiesEndInTheDialogLoggedOnce) {
                                     dir.File("data"));
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     long errors = 0;
-    for (const std::string& line : run.lines) errors += line.find("cannot be read") != std::string::npos;
+    for (const std::string& line : run.lines)
+        errors += line.find("cannot be read") != std::string::npos && line.find("warning: ") != 0;
     EXPECT_EQ(errors, 1) << run.Text();
+    EXPECT_TRUE(run.HasLine("warning: The connection failed on this device: the certificate file '" + dir.File("not.pem") +
+                            "' cannot be read: "))
+        << run.Text();
+}
+
+// A data folder that cannot be written (here it would lie inside a file) fails the content's download:
+// its dialog names the folder, not the network.
+TEST(ClientFaultRun, ADataFolderThatCannotBeWrittenIsNamedByTheDownloadsDialog) {
+    korv::test::TempDir dir;
+    korv::test::WriteTextFile(dir.File("home"), "a file where the folders should be\n");
+    const ClientRun run = RunClient({"--headless", "--pace", "off", "--size", "320x180", "--frames", "600", "--until-dialog",
+                                     "alert", "--mission", "1", "--bundles", std::string("file://") + KORVANE_BINARY_DIR + "/bundles"},
+                                    dir.File("home/data"));
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_TRUE(run.HasLine("native dialog shown: Error: The game's content could not be downloaded: the data folder '" +
+                            dir.File("home/data") + "' cannot be written: "))
+        << run.Text();
 }
 
 }  // namespace

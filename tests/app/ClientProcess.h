@@ -83,6 +83,17 @@ inline void WriteReturningPlayer(const std::string& folder, bool tutorialPassed 
                                   (tutorialPassed ? "1" : "0") + "}");
 }
 
+// The analytics event log of a persistent folder (empty without one).
+inline std::string EventLog(const std::string& folder) {
+    const std::string path = folder + "/analytics-events.jsonl";
+    return std::filesystem::exists(path) ? korv::test::ReadTextFile(path) : std::string();
+}
+
+// The log holds an event of that name.
+inline bool HasEvent(const std::string& log, const std::string& name) {
+    return log.find("\"name\":\"" + name + "\"") != std::string::npos;
+}
+
 // The loopback server serving the game and the sample bundles, its authority in the folder.
 struct GameServer {
     explicit GameServer(const korv::test::TempDir& dir)

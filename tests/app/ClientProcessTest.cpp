@@ -71,6 +71,17 @@ TEST(ClientProcessTest, ADataFolderKeepsItsDeviceAndSaysSoWhenTheVariableDiffers
     EXPECT_NE(korv::test::ReadTextFile(small.dir.File("data/prefs/preferences.json")).find("first-device"), std::string::npos);
 }
 
+// A data folder without a device of its own takes the variable's identifier as its device.
+TEST(ClientProcessTest, AFreshDataFolderSignsInAsTheVariablesDevice) {
+    korv::test::TempDir dir;
+    const ClientRun run = RunClient({"--headless", "--frames", "120", "--server", "127.0.0.1:1"}, dir.File("data"),
+                                    {"KORVANE_DEVICE_ID=abc123"});
+    EXPECT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_NE(korv::test::ReadTextFile(dir.File("data/prefs/preferences.json")).find(R"("device_id_login": "abc123")"),
+              std::string::npos)
+        << korv::test::ReadTextFile(dir.File("data/prefs/preferences.json"));
+}
+
 TEST(ClientProcessTest, UntilASceneThatNeverLoadsExitsOne) {
     SmallResources small;
     const ClientRun run = RunClient({"--headless", "--frames", "5", "--resources", small.Resources(), "--until-scene", "Lobby"},
@@ -131,7 +142,7 @@ TEST(ClientProcessTest, ATerminationEndsTheRunAsAQuitKeepingThePreferences) {
                                    true);
     bool launched = false;
     while (std::optional<std::string> line = client.ReadLine(std::chrono::seconds(30)))
-        if ((launched = line->find("analytics: First_AppLaunch") != std::string::npos)) break;
+        if ((launched = line->find("instance of AnalyticsHelper") != std::string::npos)) break;
     ASSERT_TRUE(launched);
     const int status = client.Stop();
     ASSERT_TRUE(WIFEXITED(status));

@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 namespace engine = korv::engine;
 using app_test::ClientRun;
 using app_test::ClosedPort;
+using app_test::EventLog;
 using app_test::GameServer;
+using app_test::HasEvent;
 using app_test::RunClient;
 using app_test::WriteReturningPlayer;
 using namespace std::chrono_literals;
@@ -127,9 +129,10 @@ TEST(ClientRunTest, AnUnusableDeviceIdentifierKeepsTheFirstScene) {
     EXPECT_EQ(run.ScenesLoaded(), std::vector<std::string>{"PrelaunchGameScene"}) << run.Text();
 }
 
-// With a bundle folder given, and without one: offline there is no content server, so the
-// client reads the bundles built beside it (a --bundles given still wins: see the fault run
-// BundleServerDown, whose dead address fails though the built bundles are there).
+// A returning player's --offline run, from the offline start-up's first scene (the agreement
+// already accepted), with a bundle folder given, and without one: offline there is no content
+// server, so the client reads the bundles built beside it (a --bundles given still wins: see the
+// fault run BundleServerDown, whose dead address fails though the built bundles are there).
 TEST(ClientRunTest, OfflineFromTheAgreementSceneGoesPastTheLogosToTheLobby) {
     for (const std::vector<std::string>& bundles :
          {std::vector<std::string>{"--bundles", std::string("file://") + KORVANE_BINARY_DIR + "/bundles"},
@@ -137,8 +140,8 @@ TEST(ClientRunTest, OfflineFromTheAgreementSceneGoesPastTheLogosToTheLobby) {
         SCOPED_TRACE(bundles.empty() ? "the built bundles" : "--bundles");
         korv::test::TempDir dir;
         WriteReturningPlayer(dir.File("data"));
-        const ClientRun run = RunClient(With({"--headless", "--offline", "--first-scene", "BundlesLoaderScene", "--until-scene",
-                                              "Lobby", "--frames", "3000", "--screenshot", dir.File("lobby.png")},
+        const ClientRun run = RunClient(With({"--headless", "--offline", "--until-scene", "Lobby", "--frames", "3000",
+                                              "--screenshot", dir.File("lobby.png")},
                                              bundles),
                                         dir.File("data"));
         ASSERT_EQ(run.exitCode, 0) << run.Text();
@@ -146,6 +149,19 @@ TEST(ClientRunTest, OfflineFromTheAgreementSceneGoesPastTheLogosToTheLobby) {
         EXPECT_EQ(ScenesAmong(run, kOfflineScenes), kOfflineScenes) << run.Text();
         shell_test::ExpectLobbyBackground(ReadPicture(dir.File("lobby.png")));
     }
+}
+
+// Offline from the bundles' scene to the lobby, the analytics go to the data folder's
+// event log and nothing of them to the output.
+TEST(ClientRunTest, OfflineTheLobbysAnalyticsGoToTheEventLog) {
+    korv::test::TempDir dir;
+    WriteReturningPlayer(dir.File("data"));
+    const ClientRun run = RunClient({"--headless", "--offline", "--first-scene", "BundlesLoaderScene", "--until-scene",
+                                     "Lobby", "--frames", "3000"},
+                                    dir.File("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    EXPECT_TRUE(HasEvent(EventLog(dir.File("data")), "Lobby_Open")) << EventLog(dir.File("data"));
+    EXPECT_FALSE(run.HasLine("analytics:")) << run.Text();
 }
 
 // The offline chain stepped the same frames headless and in a window: the same pictures.
@@ -226,7 +242,8 @@ TEST(ClientRunTest, TheHubScriptGoesThroughTheNewsBoxToTheCharactersLines) {
         script, ScriptWithPicturesIn(korv::test::ReadTextFile(std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/hub.input"), dir));
     const ClientRun run = RunClient(With({"--headless", "--frames", "1500", "--input", script}, server.ClientArgs()), dir.File("data"));
     ASSERT_EQ(run.exitCode, 0) << run.Text();
-    EXPECT_TRUE(run.HasLine("analytics: lobby screen ShopScreen")) << "the news box's link opens the store";
+    const std::string log = EventLog(dir.File("data"));
+    EXPECT_NE(log.find(R"("screen":"ShopScreen")"), std::string::npos) << "the news box's link opens the store";
     const engine::PixelFrame back = ReadPicture(dir.File("hub-after-back.png"));
     const engine::PixelFrame line = ReadPicture(dir.File("hub-character-line.png"));
     const engine::PixelFrame next = ReadPicture(dir.File("hub-character-next-line.png"));
@@ -239,8 +256,14 @@ TEST(ClientRunTest, TheHubScriptGoesThroughTheNewsBoxToTheCharactersLines) {
     EXPECT_FALSE(line.argb == next.argb);
     EXPECT_EQ(ColourAt(line, 0.625f, 0.2f), ColourAt(next, 0.625f, 0.2f));
     // The play button and the play dialog lead on to the campaign map.
-    EXPECT_TRUE(run.HasLine("analytics: lobby screen CampaignMapScreen")) << run.Text();
+    EXPECT_NE(log.find(R"("screen":"CampaignMapScreen")"), std::string::npos) << log;
     EXPECT_FALSE(ReadPicture(dir.File("hub-map.png")).argb == next.argb);
+    // The sign-in, the screens and the character's taps reached the wrappers and the server.
+    for (const char* event : {"User_Info", "Lobby_Open", "Lobby_Character_Click"}) EXPECT_TRUE(HasEvent(log, event)) << event;
+    const std::vector<std::string> requests = server.Requests();
+    EXPECT_TRUE(HasRequest(requests, "  LogEvent Scene:Lobby"));
+    EXPECT_TRUE(HasRequest(requests, "  LogEvent Open_ShopScreen"));
+    EXPECT_FALSE(run.HasLine("analytics:")) << run.Text();
 }
 
 uint32_t LittleEndian(const korv::Bytes& bytes, size_t at, int size) {

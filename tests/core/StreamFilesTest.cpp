@@ -1,8 +1,11 @@
 // Whole-file reads: one buffer of the file's size, a missing file told apart
-// from a failing one.
+// from a failing one, a bound on the size; the atomic writer on a disk that
+// fails it; a damaged file moved aside.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -45,6 +48,55 @@ TEST(StreamFilesTest, AReadThatFailsThrows) {
     EXPECT_THROW(korv::ReadFileIfExists("/proc/self/mem"), korv::IOException);
     TempDir dir;
     EXPECT_THROW(korv::ReadAllBytes(dir.Path().string()), korv::IOException);
+}
+
+TEST(StreamFilesTest, ABoundRefusesALargerFileUnreadAndNamesIt) {
+    TempDir dir;
+    const std::string path = dir.File("big");
+    korv::WriteAllBytes(path, Bytes(11, 7));
+    EXPECT_EQ(korv::ReadFileIfExists(path, 11, "big"), Bytes(11, 7));
+    EXPECT_EQ(korv::ReadFileIfExists(dir.File("missing"), 11, "missing"), std::nullopt);
+    try {
+        korv::ReadFileIfExists(path, 10, "data/big");
+        ADD_FAILURE() << "read past its bound";
+    } catch (const korv::InvalidDataException& e) {
+        EXPECT_STREQ(e.what(), "data/big: 11 bytes, more than the 10 a file of its kind may hold");
+    }
+}
+
+// A write that a full disk or a read-only folder refuses throws naming the
+// disk's error, and the file keeps what it held; nothing is left beside it.
+TEST(StreamFilesTest, AFailedAtomicWriteKeepsTheOldFile) {
+    for (const int error : {ENOSPC, EROFS, EACCES}) {
+        TempDir dir;
+        const std::string path = dir.File("account");
+        korv::WriteAllBytes(path, Bytes{1, 2, 3});
+        {
+            korv::ScopedWriteFault fault(dir.Path().string(), error);
+            try {
+                korv::WriteAllBytes(path, Bytes(5000, 9));
+                ADD_FAILURE() << "the write went through: " << std::strerror(error);
+            } catch (const korv::IOException& e) {
+                EXPECT_NE(std::string(e.what()).find(std::strerror(error)), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_EQ(korv::ReadAllBytes(path), (Bytes{1, 2, 3})) << std::strerror(error);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << std::strerror(error);
+        korv::WriteAllBytes(path, Bytes{4});  // the fault gone, writes go through again
+        EXPECT_EQ(korv::ReadAllBytes(path), Bytes{4});
+    }
+}
+
+TEST(StreamFilesTest, ADamagedFileIsMovedAsideOverAnOlderOne) {
+    TempDir dir;
+    const std::string path = dir.File("saved");
+    korv::WriteAllBytes(path, Bytes{1});
+    EXPECT_EQ(korv::MoveFileAside(path), path + ".corrupt");
+    korv::WriteAllBytes(path, Bytes{2});
+    korv::MoveFileAside(path);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(korv::ReadAllBytes(path + ".corrupt"), Bytes{2});
+    EXPECT_THROW(korv::MoveFileAside(path), korv::IOException);
 }
 
 }  // namespace

@@ -28,6 +28,21 @@ TEST(TextUtilsTrimTest, WhiteSpaceGoesFromBothEndsOnly) {
     for (const Case& c : cases) EXPECT_EQ(korv::TrimWhiteSpace(c.text), c.trimmed) << c.text;
 }
 
+TEST(TextUtilsTrimTest, RemovingWhiteSpaceTakesEveryWhiteCharacterAndKeepsTheRestWhole) {
+    struct Case {
+        std::string text, kept;
+    };
+    const std::vector<Case> cases = {
+        {" 1 299,00 ", "1299,00"},
+        {"1\xC2\xA0" "299\xE2\x80\xAF" "00\t\n", "129900"},  // no-break and narrow no-break spaces
+        {"\xC2\xA5 120", "\xC2\xA5" "120"},                      // a two-byte character stays whole
+        {"a\xA0" "b", "a\xA0" "b"},                                // a stray byte is no space
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(korv::RemoveWhiteSpace(c.text), c.kept) << c.text;
+    EXPECT_EQ(korv::Utf8Characters("a\xC2\xA5\xFF"), (std::vector<std::string_view>{"a", "\xC2\xA5", "\xFF"}));
+}
+
 TEST(TextUtilsTrimTest, PrefixIgnoresAsciiLetterCase) {
     struct Case {
         std::string text, prefix;

@@ -289,8 +289,13 @@ TEST(Settings, ProjectSettingsFromJson) {
     // The pixel limit of pictures: a positive integer.
     EXPECT_EQ(ProjectSettings::FromJson(json::parse(R"({"maxTexturePixels": 100})"), "s.json").maxTexturePixels, 100);
     EXPECT_EQ(ProjectSettings().maxTexturePixels, 4096 * 4096);
-    for (const char* bad : {R"({"maxTexturePixels": 0})", R"({"maxTexturePixels": 1.5})", R"({"maxTexturePixels": "1"})"})
+    for (const char* bad : {R"({"maxTexturePixels": 0})", R"({"maxTexturePixels": 1.5})", R"({"maxTexturePixels": "1"})",
+                            R"({"maxBundleTexturePixels": -4})"})
         EXPECT_THROW(ProjectSettings::FromJson(json::parse(bad), "s.json"), InvalidDataException) << bad;
+    // And of all the pictures of one bundle: four of the largest unless set.
+    EXPECT_EQ(ProjectSettings::FromJson(json::parse(R"({"maxBundleTexturePixels": 300})"), "s.json").maxBundleTexturePixels,
+              300);
+    EXPECT_EQ(ProjectSettings().maxBundleTexturePixels, int64_t{4} * 4096 * 4096);
 }
 
 class GraphicsPreset : public ConfigAsset {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "account/CurrentTournamentData.h"
 #include "data/economy/PersonalTournamentState.h"
 #include "data/economy/PersonalTournamentsDB.h"
@@ -17,7 +20,7 @@
 #include "protocol/messages/responses/GetAlterRewardsResponse.h"
 #include "protocol/messages/responses/InfoEventsResponse.h"
 #include "protocol/messages/responses/UpdateShopCounterResponse.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 #include "support/TableFiles.h"
 #include "ui/MessageBox.h"
 #include "ui/settings/RewardsPresentation.h"
@@ -36,24 +39,14 @@ Reward Credits(int32_t amount) {
     return r;
 }
 
-class OfferAnalytics : public IClientAnalytics {
-public:
-    void OnIntroAction(bool, float, const std::optional<std::string>&) override {}
-    void OnRateUs(korv::engine::MNDialogResult) override {}
-    void OnSpecialOfferBought(const std::string& name) override { offers.push_back(name); }
-    std::vector<std::string> offers;
-};
-
 class LobbyOffersTest : public ::testing::Test {
 protected:
     LobbyOffersTest() {
         HardwareButtonController::ResetForTests();
         account.completedChallengesData.push_back({GameParameters::missionLockChallenge, {}, 0});
         account.cash = {100, 0, 0, 0, 0};
-        previousAnalytics = AnalyticsHelper::SetCurrent(&analytics);
     }
     ~LobbyOffersTest() override {
-        AnalyticsHelper::SetCurrent(previousAnalytics);
         GameParameters::ResetForTests();
         ::LobbyUI::ResetForTests();
     }
@@ -91,8 +84,7 @@ protected:
     AccountData account;
     FixedSessionAccount provider{&account};
     ScopedSessionAccount scopedAccount{provider};
-    OfferAnalytics analytics;
-    IClientAnalytics* previousAnalytics = nullptr;
+    analytics_test::FacadeRecorder analytics;
     NewShopScreen* shop = nullptr;
     RewardScreenContainerUI* rewards = nullptr;
     StarterPackScreenUI* starterPack = nullptr;
@@ -141,15 +133,26 @@ TEST_F(LobbyOffersTest, ABoughtOfferIsCountedAndItsRewardsCloseIntoTheShopOnlyWh
         }
         ++bought;
     }
-    EXPECT_EQ(analytics.offers, (std::vector<std::string>{"starter", "special", "plain"}));
+    // The named offers reach both product-analytics wrappers.
+    std::vector<std::string> offers;
+    for (const auto& event : analytics.Calls("progress", "event"))
+        if (event["name"] == "Offer_Buy") offers.push_back(event["parameters"]["id"]);
+    EXPECT_EQ(offers, (std::vector<std::string>{"starter", "special", "plain"}));
+    const std::vector<std::string> product = analytics.Events("product");
+    EXPECT_EQ(std::count(product.begin(), product.end(), "Offer_Buy"), 3);
 }
 
-TEST_F(LobbyOffersTest, ABoughtOfferCountsTowardsTheShopsRatePrompt) {
+// The rate prompt asks after every purchase, with no cooldown, sign-in count or mission to wait for.
+void AskToRateAfterEveryPurchase() {
     GameParameters::useCustomRateDialog = 1;
     GameParameters::showRateAfterBuyFreq = 1;
     GameParameters::startRateCooldown = 0;
     GameParameters::rateUsReqChallengeId = GameParameters::missionLockChallenge;
     GameParameters::rateUsMinUserEnters = 0;
+}
+
+TEST_F(LobbyOffersTest, ABoughtOfferCountsTowardsTheShopsRatePrompt) {
+    AskToRateAfterEveryPurchase();
     LobbyWorld w;
     w.preferences.SetInt("gps_advice_shown", 1);
     Start(w);
@@ -160,6 +163,22 @@ TEST_F(LobbyOffersTest, ABoughtOfferCountsTowardsTheShopsRatePrompt) {
     EXPECT_EQ(trigger, "Shop");
     EXPECT_EQ(product, 77);
     EXPECT_FALSE(w.lobby->CheckCanShowRateUsApp(trigger, product, mission)) << "the purchase counts once";
+}
+
+// A purchase counter at the int's limit stays there and still asks; a forced cooldown begun far in the past is over.
+TEST_F(LobbyOffersTest, APurchaseCounterAndACooldownAtTheEndsOfTheirRangeStayThere) {
+    AskToRateAfterEveryPurchase();
+    LobbyWorld w;
+    w.preferences.SetInt("gps_advice_shown", 1);
+    w.preferences.SetInt("BuyForRealCounter", INT32_MAX);
+    w.preferences.SetString("RateForcedCooldownBegin", "-9223372036854775808");
+    Start(w);
+    w.lobby->OnSpecialOfferBought(77, Credits(1), 0, false, "");
+    EXPECT_EQ(w.preferences.GetInt("BuyForRealCounter"), INT32_MAX);
+    std::string trigger;
+    int32_t product = -1, mission = -1;
+    EXPECT_TRUE(w.lobby->CheckCanShowRateUsApp(trigger, product, mission));
+    EXPECT_EQ(trigger, "Shop");
 }
 
 TEST_F(LobbyOffersTest, AFreeOfferTellsTheShopAndTheSuggestionsAndOpensTheShop) {

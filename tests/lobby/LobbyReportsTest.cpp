@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/tables/GameParameters.h"
 #include "lobby/LobbyTestWorld.h"
 #include "protocol/messages/responses/RewardedVideoResponse.h"
+#include "services/FacadeEvents.h"
 #include "shell/AdsHelper.h"
-#include "shell/AnalyticsHelper.h"
 #include "ui/MessageBox.h"
 
 namespace korvane_lobby_reports_test {
@@ -18,24 +20,31 @@ using namespace lobby_test;
 using KorvaneServer::GameData::AccountData;
 using Strings = std::vector<std::string>;
 
-class RecordingLobbyAnalytics : public IClientAnalytics {
-public:
-    void OnIntroAction(bool, float, const std::optional<std::string>&) override {}
-    void OnRateUs(korv::engine::MNDialogResult) override {}
-    void OnOpenLobbyScreen(const std::string& name) override { reports.push_back("screen " + name); }
-    void OnGoToShop(const std::string& source) override { reports.push_back("shop " + source); }
-    void OnNotEnoughCardsDialog(int32_t armorType) override { reports.push_back("deck " + std::to_string(armorType)); }
-    Strings reports;
-};
-
 class LobbyReportsTest : public ::testing::Test {
 protected:
     LobbyReportsTest() {
         HardwareButtonController::ResetForTests();
         account.completedChallengesData.push_back({GameParameters::missionLockChallenge, {}, 0});
-        previousAnalytics_ = AnalyticsHelper::SetCurrent(&analytics);
     }
-    ~LobbyReportsTest() override { AnalyticsHelper::SetCurrent(previousAnalytics_); }
+
+    // The lobby's reports in order, as the progress service heard them ("screen NAME", "shop SOURCE"),
+    // each screen also a server event "Open_" + NAME; the reports are forgotten then.
+    Strings Reports() {
+        Strings reports;
+        Strings opened;
+        for (const auto& event : analytics.Calls("progress", "event")) {
+            if (event["name"] == "Lobby_Open") {
+                reports.push_back("screen " + event["parameters"]["screen"].get<std::string>());
+                opened.push_back("Open_" + event["parameters"]["screen"].get<std::string>());
+            }
+            if (event["name"] == "shop_source") reports.push_back("shop " + event["parameters"]["source"].get<std::string>());
+        }
+        Strings logged = analytics_test::ServerEventNames();
+        std::erase_if(logged, [](const std::string& name) { return name.rfind("Open_", 0) != 0; });
+        EXPECT_EQ(Strings(logged.end() - std::min(logged.size(), opened.size()), logged.end()), opened);
+        analytics.Clear();
+        return reports;
+    }
 
     // The lobby with a shop screen and a rewarded-video screen, started and resting on the main screen.
     void StartWithShop(LobbyWorld& w) {
@@ -53,20 +62,17 @@ protected:
     AccountData account;
     FixedSessionAccount provider{&account};
     ScopedSessionAccount scopedAccount{provider};
-    RecordingLobbyAnalytics analytics;
+    analytics_test::FacadeRecorder analytics;
     RecordingClientAds ads;
     ScopedClientAds scopedAds{ads};
     korv::client::NewShopScreen* shop = nullptr;
     korv::client::AdsScreenUI* adsScreen = nullptr;
-
-private:
-    IClientAnalytics* previousAnalytics_ = nullptr;
 };
 
 TEST_F(LobbyReportsTest, EachSwitchReportsTheScreenItOpensAndTheShopItsSourceWhenGiven) {
     LobbyWorld w;
     StartWithShop(w);
-    EXPECT_EQ(analytics.reports, Strings{"screen _MainLobbyScreen"});
+    EXPECT_EQ(Reports(), Strings{"screen _MainLobbyScreen"});
     struct Case {
         const char* name;
         std::function<void()> entry;
@@ -81,21 +87,22 @@ TEST_F(LobbyReportsTest, EachSwitchReportsTheScreenItOpensAndTheShopItsSourceWhe
         {"the screen already shown", [&] { w.lobby->ActivateScreen(w.main); }, {}},
     };
     for (const Case& c : cases) {
-        analytics.reports.clear();
         c.entry();
         w.CompleteSwitch();
-        EXPECT_EQ(analytics.reports, c.reports) << c.name;
+        EXPECT_EQ(Reports(), c.reports) << c.name;
         w.lobby->GoToLobby();
         w.CompleteSwitch();
+        Reports();
     }
 }
 
 TEST_F(LobbyReportsTest, TheIncompleteDeckDialogReportsItsArmor) {
     LobbyWorld w;
     StartWithShop(w);
-    analytics.reports.clear();
+    analytics.Clear();
     w.lobby->ShowNotEnoughCardsDialog(3);
-    EXPECT_EQ(analytics.reports, Strings{"deck 3"});
+    EXPECT_EQ(analytics_test::ServerEvents().back(), "Not_Enough_Cards {armor=Skyleader}");
+    EXPECT_EQ(analytics.Events("progress"), Strings{"Not_Enough_Cards"});
 }
 
 TEST_F(LobbyReportsTest, TheAdsKnowTheShopWhileTheLobbyLivesAndHearTheRewardedVideoAnswer) {

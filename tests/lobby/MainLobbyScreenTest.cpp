@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "protocol/messages/responses/AddCashResponse.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/FacadeEvents.h"
 #include "shell/LobbyHubServices.h"
 #include "shell/ShellWorld.h"
 #include "support/FakePeer.h"
@@ -46,6 +48,7 @@
 namespace korvane_main_lobby_test {
 
 namespace engine = korv::engine;
+using FacadeJson = analytics_test::FacadeRecorder::Json;
 using KorvaneCommon::UI::GameButtonUI;
 using KorvaneCommon::UI::GameMessageUI;
 using KorvaneServer::ServerRequest;
@@ -237,6 +240,7 @@ TEST(MainLobbyScreen, TheSceneIsSetUpWhenTheBackgroundArrivesAfterTheScreen) {
 // order; the tap after the last hides the characters and the box for good, until the
 // current mission changes and brings its own conversation.
 TEST(MainLobbyScreen, AConversationIsReadToItsEndOnceAndANewMissionBringsTheNext) {
+    analytics_test::FacadeRecorder analytics;
     HubWorld h;
     h.Show();
     EXPECT_EQ(h.ShownTapAreas(), Strings{"AshCallerTap"});
@@ -253,8 +257,14 @@ TEST(MainLobbyScreen, AConversationIsReadToItsEndOnceAndANewMissionBringsTheNext
     EXPECT_FALSE(h.speech->gameObject()->activeSelf());
     EXPECT_TRUE(h.ShownTapAreas().empty());
     EXPECT_EQ(h.preferences.GetInt(MainLobbyScreen::CHARACTER_DIALOG_SEEN_KEY), 1);
-    EXPECT_EQ(h.hub.calls, (Strings{"SetOfferwallListener", "DisablePromobeam", "OnLobbyCharacterClick AshCallerTap",
-                                                "OnLobbyCharacterClick AshCallerTap", "OnLobbyCharacterClick AshCallerTap"}));
+    EXPECT_EQ(h.hub.calls, (Strings{"SetOfferwallListener", "DisablePromobeam"}));
+    // Each tap is a character click for both product-analytics wrappers.
+    Strings clicks;
+    for (const auto& event : analytics.Calls("progress", "event"))
+        if (event["name"] == "Lobby_Character_Click") clicks.push_back(event["parameters"]["name"]);
+    EXPECT_EQ(clicks, Strings(3, "AshCallerTap"));
+    const Strings product = analytics.Events("product");
+    EXPECT_EQ(std::count(product.begin(), product.end(), "Lobby_Character_Click"), 3);
 
     h.screen->OnActivated();
     EXPECT_TRUE(h.ShownTapAreas().empty()) << "a read conversation is not offered again";
@@ -410,6 +420,7 @@ TEST(MainLobbyScreen, TheBattlePassButtonWaitsForItsData) {
 // An offer-wall reward asks for its amount in its currency's slot (zeros for an index out of
 // range); only a five-slot reply is credited, with gold reported.
 TEST(MainLobbyScreen, OfferWallRewardsAskForCashAndOnlyAFiveSlotReplyIsCredited) {
+    analytics_test::FacadeRecorder analytics;
     HubWorld h;
     h.Show();
     EXPECT_EQ(h.hub.offerwallListener, h.screen);
@@ -429,7 +440,7 @@ TEST(MainLobbyScreen, OfferWallRewardsAskForCashAndOnlyAFiveSlotReplyIsCredited)
         EXPECT_EQ(request.cash, c.asked);
     }
     h.account.cash = {0, 0, 0, 0, 10};
-    h.hub.calls.clear();
+    analytics.Clear();
     auto four = std::make_shared<KorvaneServer::Operations::AddCashResponse>();
     four->cash = {1, 0, 0, 9};
     h.screen->OnResponseAddCash(four);
@@ -438,7 +449,10 @@ TEST(MainLobbyScreen, OfferWallRewardsAskForCashAndOnlyAFiveSlotReplyIsCredited)
     five->cash = {1, 0, 0, 0, 7};
     h.screen->OnResponseAddCash(five);
     EXPECT_EQ(h.account.cash, (std::vector<int32_t>{1, 0, 0, 0, 17}));
-    EXPECT_EQ(h.hub.calls, Strings{"OnGoldEarned 0 offerwall 7 17"});
+    const std::vector<FacadeJson> earned = analytics.Calls("progress", "event");
+    ASSERT_EQ(earned.size(), 1u);
+    EXPECT_EQ(earned[0].dump(),
+              R"({"name":"hard_earned","parameters":{"type":"earned","source":"offerwall","sum":7,"balance":17}})");
 }
 
 }  // namespace korvane_main_lobby_test

@@ -13,6 +13,7 @@
 #include "account/AccountData.h"
 #include "account/SessionAccount.h"
 #include "core/Files.h"
+#include "core/FrameTime.h"
 #include "core/LocalizationStore.h"
 #include "core/Preferences.h"
 #include "engine/GameObject.h"
@@ -181,6 +182,10 @@ TEST(PvpScreensPictures, TheSetUpScreenShowsTheLeagueTheCostAndTheHelpOfAFirstVi
     ASSERT_EQ(screen->_helpShields.size(), 7u);
 
     korv::Clock::SetServerTimeMillis(1'000'000);  // the mates' rests are over
+    // The session's frames last what the world's do, so the screen's rank request is answered
+    // within the same frames on a fast build and a slow one.
+    korv::FixedFrameTimeSource frames(1.0f / 60);
+    korv::ScopedFrameTimeSource scopedFrames{frames};
     place->gameObject()->SetActive(true);
     screen->Activate();  // the lobby shows the frame
     EXPECT_EQ(screen->_playLabel->text(), "Play \xE2\x80\xB0" "1");

@@ -27,6 +27,7 @@
 #include "protocol/messages/operations/StartGameRequest.h"
 #include "protocol/messages/responses/AbortMatchMakingResponse.h"
 #include "protocol/messages/responses/StartGameResponse.h"
+#include "services/FacadeEvents.h"
 #include "shell/ClientTypes.h"
 #include "shell/LobbyUI.h"
 #include "shell/PvpServices.h"
@@ -145,6 +146,7 @@ protected:
     ScopedLobbyUI scopedLobbyUI{lobbyUI};
     RecordingPvpServices services;
     ScopedPvpServices scopedServices{services};
+    analytics_test::FacadeRecorder analytics;
     engine::GameObject* root = nullptr;
     ClosingSearchScreen* screen = nullptr;
     Frame* frame = nullptr;
@@ -171,7 +173,9 @@ TEST_F(PvpSearchScreenTest, TheSearchIsAskedOneSecondAfterTheScreenShowsWithTheC
     EXPECT_TRUE(request.isPvp);
     EXPECT_TRUE(request.isWaitForRealPlayer);
     EXPECT_EQ(request.currentWave, -1);
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"SetupRatingAvatar PlayerAvatar account Neo", "OnPvPMathcmakingStart"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"SetupRatingAvatar PlayerAvatar account Neo"}));
+    EXPECT_EQ(analytics.Events("product"), std::vector<std::string>{"PVP_matchmaking_start"});
+    EXPECT_EQ(analytics.Events("progress"), std::vector<std::string>{"PVP_matchmaking_start"});
     EXPECT_FALSE(screen->HasDelayedCall());
 }
 
@@ -190,7 +194,7 @@ TEST_F(PvpSearchScreenTest, ADuelAsksForItsOwnUnitWhateverSquadWasChosen) {
     EXPECT_EQ(request.selectedArmor, Armor::PowerArmor);
     EXPECT_EQ(request.missionId, -1);
     EXPECT_TRUE(request.isPvp);
-    EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "OnPvPMathcmakingStart"), 0);
+    EXPECT_TRUE(analytics.Events("product").empty()) << "no matchmaking for a duel";
 }
 
 TEST_F(PvpSearchScreenTest, BackDoesNothingBeforeTheReplyAndTwiceAfterItSendsOneAbort) {
@@ -288,6 +292,9 @@ TEST_F(PvpSearchScreenTest, AReadyGameTakesTheTokensShowsTheOpponentAndLoadsTheL
         frame->gameObject()->SetActive(true);  // the lobby shows the frame
         AnswerEmpty(SentOf(OperationCodes::StartGame).back());
         services.calls.clear();
+        // The search time is stored in both product-analytics wrappers.
+        ProductAnalyticsHelper::StorePvPSearchTime(-1);
+        ProgressAnalyticsHelper::StorePvPSearchTime(-1);
         KorvaneServer::Events::GameReadyEvent e;
         e.consumedTokens = c.consumed;
         e.nextFillTokensTime = 777;
@@ -302,9 +309,10 @@ TEST_F(PvpSearchScreenTest, AReadyGameTakesTheTokensShowsTheOpponentAndLoadsTheL
         EXPECT_TRUE(screen->_enemyAvatar->activeSelf());
         EXPECT_FALSE(screen->_searchingEffect->activeSelf());
         EXPECT_TRUE(screen->_searchingSuccessEffect->activeSelf());
-        ASSERT_EQ(services.calls.size(), 2u);
+        ASSERT_EQ(services.calls.size(), 1u);
         EXPECT_EQ(services.calls[0], "SetupRatingAvatar EnemyAvatar opponent Rival 4 1200");
-        EXPECT_EQ(services.calls[1], "StorePvPSearchTime 0");
+        EXPECT_EQ(ProductAnalyticsHelper::_PvPSearchTimeInSeconds, 0);
+        EXPECT_EQ(ProgressAnalyticsHelper::_PvPSearchTimeInSeconds, 0);
         PressBack();
         EXPECT_TRUE(SentOf(OperationCodes::AbortMatchMaking).empty()) << "the opponent is found";
         Step(2.8f);

@@ -13,6 +13,7 @@
 #include "core/LocalizationStore.h"
 #include "core/Log.h"
 #include "data/tables/CharactersDB.h"
+#include "data/tables/GameParameters.h"
 #include "data/tables/MatesDataDB.h"
 #include "data/tables/UnitsDB.h"
 #include "engine/render/Texture.h"
@@ -80,6 +81,26 @@ TEST(SelectMateLookups, PortraitIconAndLockComeFromTheMatesRowOrTheUnitsCharacte
 
     EXPECT_EQ(SelectMateLookups::GetPortrait(42), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "default prefab Id not specified for unit 42"));
+    UnitsDB::SetItems({});
+}
+
+// A mate the game data gives no unit (its unit parameter 0) is an empty record looked up
+// nowhere; a mate's unit without a model still logs that it has none.
+TEST(SelectMateLookups, AMateWithoutAUnitIsLookedUpNowhere) {
+    korv::testing::ClearedTables cleared{&MatesDataDB::Instance(), &CharactersDB::Instance()};
+    UnitsDB::SetItems({Unit(42, 0)});
+    CapturingLogSink log;
+    GameParameters::mate2Prefab = 0;
+    const SelectMateData none = SelectMateLookups::ForMate(1);
+    EXPECT_EQ(none.MateId, 0);
+    EXPECT_EQ(none.Index, 2);
+    EXPECT_EQ(none.Portrait, nullptr);
+    EXPECT_EQ(none.LockedState, MateType::FREE);
+    EXPECT_TRUE(log.Lines().empty());
+    GameParameters::mate2Prefab = 42;
+    EXPECT_EQ(SelectMateLookups::ForMate(1).MateId, 42);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "default prefab Id not specified for unit 42"));
+    GameParameters::ResetForTests();
     UnitsDB::SetItems({});
 }
 

@@ -30,9 +30,9 @@
 #include "lobby/RecordedScreens.h"
 #include "lobby/SelectMateUI.h"
 #include "protocol/messages/OperationCodes.h"
+#include "services/FacadeEvents.h"
 #include "shell/ClientTypes.h"
 #include "shell/LobbyServices.h"
-#include "shell/MateAnalytics.h"
 #include "support/OnlineSession.h"
 #include "support/TableFiles.h"
 #include "ui/CooldownUI.h"
@@ -317,8 +317,7 @@ TEST_P(SelectMateRestTest, ARestEndedWithEnoughCashOrShortOfIt) {
         ScopedSessionAccount scopedOnline{online};
         RecordingLobbyServices services;
         ILobbyServices* previous = LobbyServices::SetCurrent(&services);
-        RecordingMateAnalytics analytics;
-        ScopedMateAnalytics scopedAnalytics{analytics};
+        analytics_test::FacadeRecorder analytics;
         services.canPay = canPay;
         GameParameters::instantRestPricesCoeff = 10;
         // The price counts the minutes left: the clock stands still.
@@ -347,10 +346,9 @@ TEST_P(SelectMateRestTest, ARestEndedWithEnoughCashOrShortOfIt) {
         EXPECT_EQ(account.cash[0], canPay ? 1000 - price[0] : 1000);
         EXPECT_EQ(services.messagesHidden, canPay ? 1 : 0);
         EXPECT_EQ(p.cooldown->GetTimeWhenIsOver(), canPay ? 0 : restEnd);
-        EXPECT_EQ(analytics.instantRests.size(), canPay ? 1u : 0u);
-        if (canPay) {
-            EXPECT_EQ(analytics.instantRests[0], (RecordingMateAnalytics::InstantRest{3, price}));
-        }
+        // Mate 3 is the squad's PlayerUnits::Mate3; the report creates the facade, whose "StartSession" comes first.
+        EXPECT_EQ(analytics_test::SentServerEvents(Peer()),
+                  canPay ? std::vector<std::string>({"StartSession", "BuyInstantRest {Mate=Mate3}"}) : std::vector<std::string>{});
         LobbyServices::SetCurrent(previous);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <fstream>
 
 #include <memory>
@@ -20,6 +21,7 @@
 #include "core/GameUtilsCore.h"
 #include "core/LocalizationStore.h"
 #include "core/Clock.h"
+#include "core/EnumNames.h"
 #include "core/Preferences.h"
 #include "data/economy/InappsDB.h"
 #include "data/economy/SkullsBoxesDB.h"
@@ -46,6 +48,7 @@
 #include "protocol/messages/responses/PurchaseRatingCounterResponse.h"
 #include "protocol/messages/responses/UpdateSkullsModeStateResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/FacadeEvents.h"
 #include "shell/ClientTypes.h"
 #include "shell/LobbyServices.h"
 #include "shell/ShellWorld.h"
@@ -126,6 +129,7 @@ struct SkullsWorld {
     ScopedSessionAccount scopedAccount{provider};
     RecordingSkullsSurvivalServices services;
     ScopedSkullsSurvivalServices scopedServices{services};
+    analytics_test::FacadeRecorder analytics;
     RecordingLobbyServices lobbyServices;
     RecordingEventCountersService counters;
     ScopedEventCountersService scopedCounters{counters};
@@ -133,6 +137,18 @@ struct SkullsWorld {
     SkullsModeScreenUI* screen = nullptr;
     SkullBoxDialog* dialog = nullptr;
     engine::GameObject* loading = nullptr;
+
+    // The items of the skulls purchases the progress service heard, each heard by the first wrapper too.
+    Strings SkullsPurchases() const {
+        Strings items;
+        for (const auto& event : analytics.Calls("progress", "event"))
+            if (event["name"] == "Skulls_Mode_Purchase") items.push_back(event["parameters"]["item"]);
+        Strings product;
+        for (const auto& event : analytics.Calls("product", "event"))
+            if (event["name"] == "Skulls_Mode_Purchase") product.push_back(event["properties"]["item"]);
+        EXPECT_EQ(product, items);
+        return items;
+    }
 
     SkullsWorld() {
         LobbyServices::SetCurrent(&lobbyServices);
@@ -336,6 +352,42 @@ TEST(SkullsModeScreenUI, CounterRowsAnimateOnlyWhatChangedSinceTheLastShowing) {
     EXPECT_EQ(s.ShownSkulls(Counter::Tries), 3);
 }
 
+// Counts at the ends of an int, in the reply and stored from an earlier showing, are shown as the rows
+// can show them (0 to their skulls), counted wide, and kept so.
+TEST(SkullsModeScreenUI, CountsAtTheEndsOfAnIntShowAsTheRowsCanShowThem) {
+    SkullsWorld s;
+    s.preferences.SetInt("skulls_mode_counter_Difficulty", INT32_MIN);
+    s.preferences.SetInt("skulls_mode_counter_PvpWins", INT32_MAX);
+    s.Show();
+    auto reply = Reply(INT32_MIN, 0);
+    reply->currentDifficulty = INT32_MAX;
+    reply->currentLaunch = INT32_MIN;
+    reply->pvpWins = INT32_MIN;
+    reply->bonusX2Count = INT32_MAX;
+    s.screen->OnUpdateSkullsModeStateResponse(reply);
+    EXPECT_EQ(s.screen->_skullsCountLabel->text(), "0");
+    EXPECT_FLOAT_EQ(s.screen->_skullsProgress->value(), 0.0f);
+    struct Row {
+        Counter row;
+        int kept;
+        int shown;  // while the change animates: the stored wins' three skulls show as they break
+    };
+    for (const Row& r : {Row{Counter::Difficulty, 4, 4}, Row{Counter::Tries, 4, 4}, Row{Counter::PvpWins, 0, 3},
+                         Row{Counter::BonusX2, 1, 1}}) {
+        SCOPED_TRACE(korv::EnumToString(r.row));
+        EXPECT_EQ(s.preferences.GetInt("skulls_mode_counter_" + korv::EnumToString(r.row), -1), r.kept);
+        EXPECT_EQ(s.ShownSkulls(r.row), r.shown);
+    }
+    EXPECT_EQ(s.screen->CounterRow(Counter::Difficulty)[3]->transform()->childCount(), 1) << "appearing";
+    EXPECT_EQ(s.screen->CounterRow(Counter::PvpWins)[2]->transform()->childCount(), 1) << "breaking";
+    // The same reply again changes nothing: each row shows what it keeps.
+    s.Frames(6, 0.2f);
+    s.screen->OnUpdateSkullsModeStateResponse(reply);
+    EXPECT_FALSE(s.screen->WaitForAnimations());
+    EXPECT_EQ(s.ShownSkulls(Counter::PvpWins), 0);
+    EXPECT_EQ(s.ShownSkulls(Counter::Difficulty), 4);
+}
+
 // A reply that lets the try start starts the skulls mission at once, or, while the counters still
 // animate, once their delay has run out; the play button is ignored meanwhile.
 TEST(SkullsModeScreenUI, AStartingTryWaitsForTheCounterAnimations) {
@@ -372,7 +424,9 @@ TEST(SkullsModeScreenUI, AStartingTryWaitsForTheCounterAnimations) {
         EXPECT_EQ(start.currentWave, -1);
         EXPECT_TRUE(s.loading->activeSelf());
         EXPECT_EQ(s.preferences.GetInt("show_skulls_mode", 0), 1);
-        EXPECT_EQ(s.services.calls, Strings{"OnSkullsModeStart"});
+        // Both product-analytics wrappers start their skulls timers.
+        EXPECT_FALSE(s.preferences.GetString("skulls_timer").empty());
+        EXPECT_FALSE(s.preferences.GetString("dtd_skulls_timer").empty());
     }
 }
 
@@ -415,7 +469,7 @@ TEST(SkullsModeScreenUI, ShortWinsAreBoughtWithGoldAndThenTheTryIsAskedFor) {
     auto answer = std::make_shared<KorvaneServer::Operations::PurchaseRatingCounterResponse>();
     answer->ratingDelta = 3;
     s.screen->OnPurchasePvpWinsResponse(answer);
-    EXPECT_EQ(s.services.calls, Strings{"OnSkullsModePurchase SkullsPvpWins"});
+    EXPECT_EQ(s.SkullsPurchases(), Strings{"SkullsPvpWins"});
     ASSERT_EQ(s.SentOf(OperationCodes::UpdateSkullsModeState).size(), before + 1);
     EXPECT_TRUE(s.LastStateRequest().startMission);
 
@@ -463,7 +517,8 @@ TEST(SkullsModeScreenUI, WithoutTriesTheFirstLockedBoxIsForSaleAndTheBoxesAnswer
     s.services.purchases[0].onPurchased();
     ASSERT_EQ(s.SentOf(OperationCodes::UpdateSkullsModeState).size(), before + 1);
     EXPECT_FALSE(s.LastStateRequest().startMission);
-    EXPECT_EQ(s.services.calls, (Strings{"PurchaseCredits 13", "OnSkullsModePurchase 13"}));
+    EXPECT_EQ(s.services.calls, Strings{"PurchaseCredits 13"});
+    EXPECT_EQ(s.SkullsPurchases(), Strings{"13"});
 
     // The bonus buys its store row; cancelling clears a pending try.
     s.screen->OnPurchasePvpPassClick();

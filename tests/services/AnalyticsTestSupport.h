@@ -25,6 +25,7 @@
 #include "data/tables/MissionTables.h"
 #include "protocol/session/ServerRequest.h"
 #include "services/analytics/AnalyticsEventLog.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsProviders.h"
 #include "services/analytics/AttributionHelper.h"
 #include "services/analytics/ProductAnalyticsHelper.h"
@@ -61,6 +62,7 @@ protected:
         ProductAnalyticsHelper::ResetForTests();
         ProgressAnalyticsHelper::ResetForTests();
         AttributionHelper::ResetForTests();
+        AnalyticsHelper::ResetForTests();
         previousClock_ = korv::Clock::SetDevice(&clock);
         clock.SetUtcTicks(korv::DateTime::UNIX_EPOCH_TICKS + kUnixMillis * 10000);
         // Mission 1 opens mission 2 (challenge 101): the account's furthest is "mission_1".
@@ -72,6 +74,7 @@ protected:
         ProductAnalyticsHelper::ResetForTests();
         ProgressAnalyticsHelper::ResetForTests();
         AttributionHelper::ResetForTests();
+        AnalyticsHelper::ResetForTests();
         korv::Clock::SetDevice(previousClock_);
         korv::DeviceCulture::SetDecimalMark(std::nullopt);
         ServerRequest::ResetForTests();

@@ -9,9 +9,9 @@
 #include "core/Preferences.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
+#include "services/FacadeEvents.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/LocalTranslations.h"
-#include "shell/ShellAnalytics.h"
 #include "shell/ShellWorld.h"
 
 namespace {
@@ -25,12 +25,10 @@ protected:
     void SetUp() override {
         AndroidPermissionsManager::ResetForTests();
         previousPrefs_ = korv::Preferences::SetCurrent(&prefs);
-        previousAnalytics_ = ShellAnalytics::SetCurrent(&analytics);
         previousBridge_ = korv::AndroidBridge::SetCurrent(device);
     }
     void TearDown() override {
         korv::AndroidBridge::SetCurrent(previousBridge_);
-        ShellAnalytics::SetCurrent(previousAnalytics_);
         korv::Preferences::SetCurrent(previousPrefs_);
         AndroidPermissionsManager::ResetForTests();
     }
@@ -52,13 +50,12 @@ protected:
 
     shell_test::ShellWorld shell;
     korv::MemoryPreferences prefs;
-    RecordingShellAnalytics analytics;
+    analytics_test::FacadeRecorder analytics;
     std::shared_ptr<korv::ScriptedAndroidDevice> device = std::make_shared<korv::ScriptedAndroidDevice>();
     int successes = 0;
 
 private:
     korv::Preferences* previousPrefs_ = nullptr;
-    IShellAnalytics* previousAnalytics_ = nullptr;
     std::shared_ptr<korv::IAndroidBridge> previousBridge_;
 };
 
@@ -94,9 +91,8 @@ TEST_F(PermissionsTest, RefusalForGoodIsStoredAndTheNextStartGoesToTheSettingsEx
     ASSERT_EQ(device->alerts.size(), 2u);
     EXPECT_EQ(device->alerts[1].message, Text("perm_msg_add"));
     EXPECT_EQ(device->alerts[1].positiveButton, Text("perm_settings"));
-    EXPECT_EQ(analytics.permissionActions,
-              (std::vector<RecordingShellAnalytics::PermissionCall>{{PermissionAction::Request, "READ_PHONE_STATE"},
-                                                                    {PermissionAction::Denied, "READ_PHONE_STATE"}}));
+    EXPECT_EQ(analytics.EventTexts("progress"), (std::vector<std::string>{"Permission_Request {type=READ_PHONE_STATE}",
+                                                                          "Permission_Denied {type=READ_PHONE_STATE}"}));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Permission Granted: "));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "NotPermit"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Permission Denied: READ_PHONE_STATE"));
@@ -125,8 +121,7 @@ TEST_F(PermissionsTest, ARefusalWithRationaleExplainsAgainAndAsksAgain) {
     ComeBack();
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(device->requests.size(), 2u);
-    EXPECT_EQ(analytics.permissionActions.back(),
-              (RecordingShellAnalytics::PermissionCall{PermissionAction::Granted, "READ_PHONE_STATE"}));
+    EXPECT_EQ(analytics.EventTexts("progress").back(), "Permission_Granted {type=READ_PHONE_STATE}");
 }
 
 TEST_F(PermissionsTest, ReturningFromSettingsWithThePermissionGrantedRunsTheSuccess) {

@@ -25,7 +25,7 @@ TEST_F(AssetsLoaderTest, FirstAddressDownTriesTheSecondWithoutADialog) {
     ASSERT_TRUE(w.InitLoader());
     EXPECT_EQ(AssetsLoader::currentUrl(), 1);
     EXPECT_TRUE(engine::NativeDialogs::openDialogs().empty());
-    EXPECT_TRUE(w.analytics.bundleErrors.empty());
+    EXPECT_TRUE(w.BundleErrors().empty());
     EXPECT_GT(AssetBundleManager::GetBundleFileSize("mandatory"), 0);
     EXPECT_EQ(AssetBundleManager::GetBundleFileSize("unknown"), -1);
     EXPECT_TRUE(w.log.Contains("AssetsLoader toggle to: " + w.ServerBase()));
@@ -40,7 +40,7 @@ TEST_F(AssetsLoaderTest, BothDownShowTheDialogAndTheRetryStartsOnTheFirst) {
     EXPECT_EQ(engine::NativeDialogs::openDialogs()[0].title, "label_error");
     EXPECT_EQ(engine::NativeDialogs::openDialogs()[0].message, "label_bundles_download_error");
     EXPECT_EQ(engine::NativeDialogs::openDialogs()[0].buttons, std::vector<std::string>{"button_retry"});
-    EXPECT_EQ(w.analytics.bundleErrors, std::vector<std::string>{"Initialization"});
+    EXPECT_EQ(w.BundleErrors(), std::vector<std::string>{"Initialization"});
     EXPECT_EQ(AssetsLoader::currentUrl(), 0);
     EXPECT_EQ(w.Requests("StandaloneLinux64"), 1);
     w.Frames(5);

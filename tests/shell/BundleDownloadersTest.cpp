@@ -80,9 +80,8 @@ TEST_F(BundleDownloadersTest, SceneDownloadWithPanelThenAllCachedWithoutIt) {
     EXPECT_EQ(panel.bar->value(), 1);
     EXPECT_EQ(panel.percent->text(), "100.00 %");
     EXPECT_FALSE(panel.parent->activeSelf());
-    ASSERT_EQ(w.analytics.bundlesEvents.size(), 2u);
-    EXPECT_EQ(w.analytics.bundlesEvents[0], (RecordingClientAnalytics::BundlesEvent{"Lobby", total, BundlesDownloadEvent::Start}));
-    EXPECT_EQ(w.analytics.bundlesEvents[1].event, BundlesDownloadEvent::End);
+    const std::string size = std::to_string(static_cast<int32_t>(total));
+    EXPECT_EQ(w.BundlesEvents(), (std::vector<std::string>{"Start Lobby " + size, "End Lobby " + size}));
     EXPECT_FLOAT_EQ(downloader->currentProgressBounds().x + downloader->currentProgressBounds().y, 1.0f);
 
     // A restart: everything lies in the cache, so nothing is fetched but the manifest.
@@ -92,13 +91,13 @@ TEST_F(BundleDownloadersTest, SceneDownloadWithPanelThenAllCachedWithoutIt) {
     BundlesData::Install(shell_test::SampleBundlesData());
     AssetsLoader::SetAssetBundlesURLS({w.ServerBase(), w.ServerBase()});
     ASSERT_TRUE(w.InitLoader());
-    w.analytics.bundlesEvents.clear();
+    w.ForgetBundlesEvents();
     UGUIAssetBundlesDownloader* again = MakeDownloader(&panel);
     EXPECT_FALSE(again->NeedToDownloadBundlesForScene("Lobby"));
     ASSERT_TRUE(Run(again, "Lobby"));
     w.Frames(1);  // the cached copies are taken into memory by the manager's next update
     EXPECT_TRUE(AssetBundleManager::IsAssetBundleLoaded("scenes/lobby"));
-    EXPECT_TRUE(w.analytics.bundlesEvents.empty()) << "no panel, no analytics";
+    EXPECT_TRUE(w.BundlesEvents().empty()) << "no panel, no analytics";
     EXPECT_EQ(w.Requests("scenes/lobby"), bundleRequests);
     EXPECT_EQ(w.Requests("StandaloneLinux64"), 2);
 }
@@ -129,7 +128,7 @@ TEST_F(BundleDownloadersTest, AFailedBundleIsRetriedFromTheNextAddressThenTheDia
     downloader->StartCoroutine(routine(downloader, &done));
     ASSERT_TRUE(w.StepUntil([] { return !engine::NativeDialogs::openDialogs().empty(); }));
     EXPECT_TRUE(downloader->IsBusy());
-    EXPECT_EQ(w.analytics.bundleErrors, std::vector<std::string>{"first_load"});
+    EXPECT_EQ(w.BundleErrors(), std::vector<std::string>{"first_load"});
     EXPECT_EQ(AssetsLoader::currentUrl(), 0) << "the second address failed too";
     w.Serve("first_load", good);
     engine::NativeDialogs::ScriptAnswer(0);
@@ -155,11 +154,13 @@ TEST_F(BundleDownloadersTest, MissionChecks) {
     GameParameters::globalAssetBundlesDownloadEnabled = 0;
     EXPECT_FALSE(downloader->OnTryToStartMission(7));
     ASSERT_EQ(lobby.messages.size(), 1u);
-    EXPECT_EQ(w.analytics.bundlesEvents.back().event, BundlesDownloadEvent::Asked);
+    ASSERT_FALSE(w.BundlesEvents().empty());
+    EXPECT_EQ(w.BundlesEvents().back().rfind("Asked Lobby ", 0), 0u);
     lobby.messages[0].onLeft();
-    ASSERT_GE(w.analytics.bundlesEvents.size(), 3u);
-    EXPECT_EQ(w.analytics.bundlesEvents[1].event, BundlesDownloadEvent::Confirmed);
-    EXPECT_EQ(w.analytics.bundlesEvents[2].event, BundlesDownloadEvent::Start) << "the download began at once";
+    const std::vector<std::string> steps = w.BundlesEvents();
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps[1].rfind("Confirmed Lobby ", 0), 0u);
+    EXPECT_EQ(steps[2].rfind("Start Lobby ", 0), 0u) << "the download began at once";
     EXPECT_TRUE(downloader->IsBusy() || !downloader->NeedToDownloadBundlesForScene("Lobby"));
     EXPECT_FALSE(downloader->OnTryToStartMission(7)) << "busy";
     EXPECT_EQ(lobby.messages.back().text, "label_bundles_download_in_progress");
@@ -255,17 +256,17 @@ TEST_F(BundleDownloadersTest, LobbyThroughTheTestServerProcess) {
         EXPECT_EQ(AssetsLoader::currentUrl(), 1);
         Panel panel{};
         UGUIAssetBundlesDownloader* downloader = MakeDownloader(&panel);
-        w.analytics.bundlesEvents.clear();
+        w.ForgetBundlesEvents();
         std::vector<float> shown;
         panel.bar->onValueChanged.AddListener([&](float v) { shown.push_back(v); });
         ASSERT_TRUE(Run(downloader, "Lobby"));
         if (run == 0) {
-            EXPECT_EQ(w.analytics.bundlesEvents.size(), 2u);
+            EXPECT_EQ(w.BundlesEvents().size(), 2u);
             ASSERT_FALSE(shown.empty());
             EXPECT_EQ(shown.back(), 1.0f);
             EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
         } else {
-            EXPECT_TRUE(w.analytics.bundlesEvents.empty()) << "all from the cache";
+            EXPECT_TRUE(w.BundlesEvents().empty()) << "all from the cache";
         }
         EXPECT_EQ(ApplicationWrapper::LoadLevelAsync("Lobby"), nullptr);
         ASSERT_TRUE(w.StepUntil([] { return ApplicationWrapper::loadedLevelName() == "Lobby"; }));

@@ -4,6 +4,9 @@
 // readable as file:// addresses; fresh persistent folder and preferences;
 // the bundle manager, asset loader and bundle data reset before and after.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -14,7 +17,7 @@
 #include "core/Log.h"
 #include "core/Preferences.h"
 #include "engine/platform/NativeDialogs.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 #include "shell/AssetBundleManager.h"
 #include "shell/AssetsLoader.h"
 #include "shell/BundlesData.h"
@@ -54,6 +57,8 @@ inline BundlesData SampleBundlesData() {
 }
 
 struct BundleWorld {
+    // Made first: the event log goes to the world's own persistent folder below.
+    analytics_test::FacadeRecorder analytics;
     korv::test::TempDir dir;
     korv::Files::ScopedFolders folders{dir.File("res"), dir.File("data")};
     // The lobby's scene names templates of the shipped resources (the folders put the fallbacks back).
@@ -64,8 +69,6 @@ struct BundleWorld {
     korv::MemoryPreferences preferences;
     korv::Preferences* previousPreferences = korv::Preferences::SetCurrent(&preferences);
     CapturingLogSink log;
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scopedAnalytics{analytics};
     ShellWorld shell{{"Start"}};
     korv::test::LoopbackServer server;
 
@@ -113,6 +116,32 @@ struct BundleWorld {
         }
         return done();
     }
+    // The bundle download steps logged since the last forget, "Start Lobby 2048" (event, scene, size),
+    // and the bundles whose load failed, as both product-analytics wrappers heard them.
+    std::vector<std::string> BundlesEvents() const {
+        std::vector<std::string> steps;
+        for (const auto& parked : KorvaneServer::ServerRequest::DelayedRequests()) {
+            const auto* event = dynamic_cast<const KorvaneServer::Operations::LogEventRequest*>(parked.request.get());
+            if (!event || event->eventName.rfind("DownloadBundles", 0) != 0) continue;
+            steps.push_back(event->eventName.substr(15) + " " + event->parameters->At("Scene") + " " +
+                            event->parameters->At("Size_kb"));
+        }
+        steps.erase(steps.begin(), steps.begin() + static_cast<long>(std::min(forgottenSteps, steps.size())));
+        return steps;
+    }
+    void ForgetBundlesEvents() { forgottenSteps += BundlesEvents().size(); }
+    std::vector<std::string> BundleErrors() const {
+        std::vector<std::string> bundles;
+        for (const auto& event : analytics.Calls("progress", "event"))
+            if (event["name"] == "Bundle_Download_Error") bundles.push_back(event["parameters"]["bundle"]);
+        std::vector<std::string> product;
+        for (const auto& event : analytics.Calls("product", "event"))
+            if (event["name"] == "Bundle_Download_Error") product.push_back(event["properties"]["bundle"]);
+        EXPECT_EQ(product, bundles);
+        return bundles;
+    }
+    size_t forgottenSteps = 0;
+
     void Frames(int count) {
         for (int i = 0; i < count; ++i) shell.world.Step(1.0f / 60);
     }

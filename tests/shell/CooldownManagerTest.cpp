@@ -8,9 +8,9 @@
 #include "core/UtilitesCore.h"
 #include "engine/GameObject.h"
 #include "protocol/messages/responses/GetCoolDownResponse.h"
+#include "services/FacadeEvents.h"
 #include "shell/CooldownManager.h"
 #include "shell/LobbyServices.h"
-#include "shell/ShellAnalytics.h"
 #include "shell/ShellWorld.h"
 #include "ui/CooldownUI.h"
 
@@ -23,17 +23,13 @@ class CooldownManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousServices_ = LobbyServices::SetCurrent(&services);
-        previousAnalytics_ = ShellAnalytics::SetCurrent(&analytics);
         korv::Clock::SetServerTimeMillis(63'000'000'000'000);
         manager = CooldownManager::Instance();
         container = shell.world.CreateGameObject("Time");
         label = shell.world.CreateGameObject("Survival")->AddComponent<CooldownUI>();
         label->_timeContainer = container;
     }
-    void TearDown() override {
-        ShellAnalytics::SetCurrent(previousAnalytics_);
-        LobbyServices::SetCurrent(previousServices_);
-    }
+    void TearDown() override { LobbyServices::SetCurrent(previousServices_); }
     GetCoolDownResponse Answer(int32_t seconds, int32_t price, const std::string& key = CooldownManager::SURVIVAL_MODE_KEY) {
         GetCoolDownResponse response;
         response.Add("mission.1", 40, 3);  // no label: skipped
@@ -43,14 +39,13 @@ protected:
 
     shell_test::ShellWorld shell;
     RecordingLobbyServices services;
-    RecordingShellAnalytics analytics;
+    analytics_test::FacadeRecorder analytics;
     CooldownManager* manager = nullptr;
     korv::engine::GameObject* container = nullptr;
     CooldownUI* label = nullptr;
 
 private:
     ILobbyServices* previousServices_ = nullptr;
-    IShellAnalytics* previousAnalytics_ = nullptr;
 };
 
 TEST_F(CooldownManagerTest, KeysAndRegistrations) {
@@ -132,7 +127,9 @@ TEST_F(CooldownManagerTest, ConfirmingPaysFinishesHidesTheTimerAndReports) {
     EXPECT_EQ(label->GetTimeWhenIsOver(), 0);
     EXPECT_FALSE(container->activeSelf());
     EXPECT_EQ(services.survivalOpened, 1);
-    EXPECT_EQ(analytics.survivalCooldownPurchases, std::vector<std::vector<int32_t>>{price});
+    // The gold spent, with no account to give a balance.
+    EXPECT_EQ(analytics.EventTexts("progress"),
+              std::vector<std::string>{"hard_spend {target=survival_cooldown, sum=12, balance=0, type=spend, source=context_buy}"});
     manager->OnReceiveFinishCooldownResponse();
     EXPECT_TRUE(log.Contains(LogLevel::Info, "OnReceiveFinishCooldownReponse"));
 }

@@ -10,7 +10,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/Time.h"
 #include "protocol/messages/responses/GetCoolDownResponse.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 #include "shell/CooldownManager.h"
 #include "shell/LobbyServices.h"
 #include "shell/FullScreenVideoPlayer.h"
@@ -22,7 +22,6 @@
 namespace {
 
 namespace engine = korv::engine;
-using Intro = RecordingClientAnalytics::IntroAction;
 
 TEST(DeviceServicesScene, IntroStoppedAtFrame300ThenFocusLostAt2100WithSurvivalIn90Minutes) {
     korv::test::TempDir dir;
@@ -36,8 +35,7 @@ TEST(DeviceServicesScene, IntroStoppedAtFrame300ThenFocusLostAt2100WithSurvivalI
     korv::Clock::SetServerTimeMillis(at2100 - 3600000);
     engine::LocalNotifications::ResetForTests();
     Notifications::ResetForTests();
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scoped(analytics);
+    analytics_test::FacadeRecorder analytics;
     {
         shell_test::ShellWorld shell;
         engine::World& world = shell.world;
@@ -56,7 +54,8 @@ TEST(DeviceServicesScene, IntroStoppedAtFrame300ThenFocusLostAt2100WithSurvivalI
         ASSERT_EQ(intro->player()->frame(), 300);
         intro->Stop();
         EXPECT_TRUE(tutorialLoaded);
-        EXPECT_EQ(analytics.introActions, (std::vector<Intro>{{true, 0, std::nullopt}, {false, 0.25f, std::nullopt}}));
+        EXPECT_EQ(analytics.EventTexts("progress"), (std::vector<std::string>{"Intro_Play", "Intro_Stop {percent=25}"}));
+        EXPECT_EQ(analytics.EventTexts("product"), (std::vector<std::string>{"Intro_Play", "Intro_Stop {percent=25}"}));
 
         // The survival cooldown as the lobby learns it: the server's answer for its label.
         RecordingLobbyServices lobby;

@@ -10,14 +10,14 @@
 #include "core/Log.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 #include "shell/FullScreenVideoPlayer.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace engine = korv::engine;
-using Intro = RecordingClientAnalytics::IntroAction;
+using Strings = std::vector<std::string>;
 
 struct IntroWorld {
     explicit IntroWorld(bool withPlayer = true) {
@@ -55,8 +55,13 @@ struct IntroWorld {
 
     korv::test::TempDir dir;
     engine::World world;
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scoped{analytics};
+    analytics_test::FacadeRecorder analytics;
+    // The intro's steps as the progress service heard them, each heard alike by the first wrapper.
+    Strings IntroActions() const {
+        const Strings progress = analytics.EventTexts("progress");
+        EXPECT_EQ(analytics.EventTexts("product"), progress);
+        return progress;
+    }
     engine::Camera* camera = nullptr;
     engine::AudioSource* sound = nullptr;
     engine::GameObject* hud = nullptr;
@@ -80,7 +85,7 @@ TEST(FullScreenVideoPlayer, StopAtFrame300Of1200ReportsAQuarterAndRestoresTheSce
     w.intro->Stop();
 
     EXPECT_FLOAT_EQ(w.intro->currentPercent(), 0.25f);
-    EXPECT_EQ(w.analytics.introActions, (std::vector<Intro>{{true, 0, std::nullopt}, {false, 0.25f, std::nullopt}}));
+    EXPECT_EQ(w.IntroActions(), (Strings{"Intro_Play", "Intro_Stop {percent=25}"}));
     EXPECT_EQ(w.callbacks, 1);
     EXPECT_FALSE(w.camera->enabled());
     EXPECT_TRUE(w.hud->activeSelf());
@@ -100,7 +105,7 @@ TEST(FullScreenVideoPlayer, ATapAtFrame300Of1200SkipsWithAQuarterWatched) {
     w.Run(1);  // released: the tap stops it before the frame advances
     EXPECT_EQ(w.callbacks, 1);
     EXPECT_FLOAT_EQ(w.intro->currentPercent(), 0.25f);
-    EXPECT_EQ(w.analytics.introActions, (std::vector<Intro>{{true, 0, std::nullopt}, {false, 0.25f, std::nullopt}}));
+    EXPECT_EQ(w.IntroActions(), (Strings{"Intro_Play", "Intro_Stop {percent=25}"}));
     EXPECT_FALSE(w.camera->enabled());
     // Taps after the end change nothing.
     w.world.Service<engine::InputState>().queue.Tap(0, {640, 360});
@@ -113,7 +118,7 @@ TEST(FullScreenVideoPlayer, ANaturalEndReportsAllWatched) {
     w.intro->Play([&] { ++w.callbacks; }, true);
     w.Run(41);
     EXPECT_EQ(w.callbacks, 1);
-    EXPECT_EQ(w.analytics.introActions, (std::vector<Intro>{{true, 0, std::nullopt}, {false, 1.0f, std::nullopt}}));
+    EXPECT_EQ(w.IntroActions(), (Strings{"Intro_Play", "Intro_Stop {percent=100}"}));
     EXPECT_FALSE(w.camera->enabled());
     EXPECT_TRUE(w.hud->activeSelf());
 }
@@ -127,7 +132,7 @@ TEST(FullScreenVideoPlayer, StopBeforeTheVideoIsPreparedReportsNothingWatched) {
         ASSERT_EQ(w.intro->player()->frameCount(), 0u);
         w.intro->Stop();
         EXPECT_EQ(w.intro->currentPercent(), 0.0f);
-        EXPECT_EQ(w.analytics.introActions.back(), (Intro{false, 0.0f, std::nullopt}));
+        EXPECT_EQ(w.IntroActions().back(), "Intro_Stop {percent=0}");
     }
     // A clip that failed to prepare, then the skip control.
     IntroWorld w;
@@ -137,7 +142,7 @@ TEST(FullScreenVideoPlayer, StopBeforeTheVideoIsPreparedReportsNothingWatched) {
     ASSERT_EQ(w.intro->player()->frameCount(), 0u);
     w.intro->Stop();
     EXPECT_EQ(w.intro->currentPercent(), 0.0f);
-    EXPECT_EQ(w.analytics.introActions.back(), (Intro{false, 0.0f, std::nullopt}));
+    EXPECT_EQ(w.IntroActions().back(), "Intro_Stop {percent=0}");
 }
 
 TEST(FullScreenVideoPlayer, APlaybackErrorIsReportedThenEndsWithNothingWatched) {
@@ -147,10 +152,10 @@ TEST(FullScreenVideoPlayer, APlaybackErrorIsReportedThenEndsWithNothingWatched) 
     CapturingLogSink log;
     w.intro->Play([&] { ++w.callbacks; }, true);
     w.Run(1);
-    ASSERT_EQ(w.analytics.introActions.size(), 3u);
-    EXPECT_FALSE(w.analytics.introActions[1].play);
-    EXPECT_TRUE(w.analytics.introActions[1].error.has_value());
-    EXPECT_EQ(w.analytics.introActions[2], (Intro{false, 0.0f, std::nullopt}));
+    const Strings actions = w.IntroActions();
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_EQ(actions[1].rfind("Intro_Error {error=", 0), 0u) << actions[1];
+    EXPECT_EQ(actions[2], "Intro_Stop {percent=0}");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Playback error! "));
     EXPECT_EQ(w.callbacks, 1);
     EXPECT_TRUE(w.hud->activeSelf());
@@ -161,7 +166,7 @@ TEST(FullScreenVideoPlayer, WithoutStatisticsNothingIsReported) {
     w.intro->TestPlay();
     w.Run(5);
     w.intro->Stop();
-    EXPECT_TRUE(w.analytics.introActions.empty());
+    EXPECT_TRUE(w.IntroActions().empty());
     EXPECT_TRUE(w.hud->activeSelf());
 }
 
@@ -171,7 +176,7 @@ TEST(FullScreenVideoPlayer, ACameraWithoutAVideoPlayerIsLogged) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Can't find VideoPlayer!"));
     w.intro->Play(nullptr, true);
     EXPECT_TRUE(w.hud->activeSelf()) << "nothing is hidden without a player";
-    EXPECT_TRUE(w.analytics.introActions.empty());
+    EXPECT_TRUE(w.IntroActions().empty());
 }
 
 TEST(FullScreenVideoPlayer, StatesThatDoNotMatchTheObjectsAreLogged) {

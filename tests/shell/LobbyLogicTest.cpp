@@ -37,7 +37,7 @@
 #include "protocol/session/PhotonClient.h"
 #include "protocol/session/ServerRequest.h"
 #include "protocol/session/SessionTestSupport.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 #include "shell/AssetAsyncLoader.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/BundleWorld.h"
@@ -137,6 +137,8 @@ protected:
         return count;
     }
 
+    // Made first: the event log goes to the test's own persistent folder below.
+    analytics_test::FacadeRecorder analytics;
     korv::test::TempDir persistent;
     korv::Files::ScopedFolders folders{fs::path(KORVANE_EXPORT_DIR).parent_path().string(), persistent.Path().string()};
     korv::MemoryPreferences preferences;
@@ -144,8 +146,6 @@ protected:
     korv::ManualClock clock;
     korv::ScopedClock scopedClock{clock};
     CapturingLogSink log;
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scopedAnalytics{analytics};
     RecordingCreditsUtil credits;
     ScopedCreditsUtil scopedCredits{credits};
     RecordingLobbyUI ui;
@@ -222,10 +222,11 @@ TEST_F(LobbyLogicTest, TheStartUpSetsTheLobbyUpInOrder) {
         EXPECT_TRUE(KorvaneServer::Logger::Get().find("an earlier battle") == std::string::npos);
         EXPECT_EQ(KorvaneServer::Logger::IsActive(), c.logMission != 0);
         EXPECT_TRUE(ServerRequest::isPlayingFromLobby);
-        EXPECT_EQ(analytics.userDataUpdates, 1);
+        // The progress service's user card was filled and sent once.
+        EXPECT_EQ(analytics.Calls("progress", "send").size(), 1u);
         EXPECT_TRUE(log.Contains("LastMission = " +
                                  std::to_string(UtilitesAccount::FindLastMission(*ServerRequest::account()))));
-        analytics.userDataUpdates = 0;
+        analytics.Clear();
         shell.world.DestroyImmediate(lobby->gameObject());
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 
 #include "core/Clock.h"
@@ -11,7 +12,7 @@
 #include "engine/platform/NativeDialogs.h"
 #include "engine/World.h"
 #include "protocol/common/Constants.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 #include "shell/RateUs.h"
 
 namespace {
@@ -139,6 +140,19 @@ TEST(RateUs, IsTimeToRateWaitsForEveryCondition) {
     }
 }
 
+// A use count at the int's limit stays there; stored times far in the past are long ago, not the future.
+TEST(RateUs, CountersAndTimesAtTheEndsOfTheirRangeStayThere) {
+    RateWorld w;
+    w.prefs.SetString(RateUs::PREF_TRACKING_VERSION, Constants::BUILD_VERSION);
+    w.prefs.SetString(RateUs::PREF_FIRST_LAUNCH, "-9223372036854775808");
+    w.prefs.SetInt(RateUs::PREF_USE_COUNT, INT32_MAX);
+    w.Launch();
+    EXPECT_EQ(w.prefs.GetInt(RateUs::PREF_USE_COUNT), INT32_MAX);
+    w.prefs.SetString(RateUs::PREF_CURR_LAUNCH, "-9223372036854775807");
+    w.prefs.SetString(RateUs::PREF_REMINDER_DATE, "-9223372036854775808");
+    EXPECT_TRUE(RateUs::IsTimeToRate());
+}
+
 TEST(RateUs, TheDialogsAnswerIsKeptAndReported) {
     struct Case {
         int button;  // -1 closes
@@ -155,8 +169,8 @@ TEST(RateUs, TheDialogsAnswerIsKeptAndReported) {
         SCOPED_TRACE(static_cast<int>(c.result));
         RateWorld w;
         engine::World world;
-        RecordingClientAnalytics analytics;
-        ScopedClientAnalytics scoped(analytics);
+        analytics_test::FacadeRecorder analytics;
+        KorvaneServer::ServerRequest::ResetForTests();
         auto* rate = world.CreateGameObject("Rate")->AddComponent<RateUs>();
         EXPECT_EQ(w.prefs.GetInt(RateUs::PREF_USE_COUNT), 1) << "a new rate object counts the launch";
         rate->OpenRateAppDialog();
@@ -167,7 +181,9 @@ TEST(RateUs, TheDialogsAnswerIsKeptAndReported) {
         w.clock.AdvanceMillis(1234);
         engine::NativeDialogs::ScriptAnswer(c.button);
         engine::NativeDialogs::DeliverAnswers();
-        EXPECT_EQ(analytics.rateResults, std::vector<MNDialogResult>{c.result});
+        const std::string result = engine::MNDialogResultName(c.result);
+        EXPECT_EQ(analytics_test::ServerEvents().back(), "RateUs {result=" + result + "}");
+        EXPECT_EQ(analytics.EventTexts("progress"), std::vector<std::string>{"Rate_Dialog {result=" + result + "}"});
         EXPECT_EQ(w.prefs.GetInt(RateUs::PREF_IS_THIS_VERSION_RATED), c.result == MNDialogResult::RATED ? 1 : 0);
         EXPECT_EQ(w.prefs.GetInt(RateUs::PREF_IS_USED_DECLINED), c.result == MNDialogResult::DECLINED ? 1 : 0);
         EXPECT_EQ(w.Time(RateUs::PREF_REMINDER_DATE), c.result == MNDialogResult::REMIND ? kStart + 1234 : 0);

@@ -15,7 +15,7 @@
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/PhotonClient.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/ResetProgressDialog.h"
 #include "shell/ShellWorld.h"
@@ -75,8 +75,7 @@ protected:
     korv::test::SessionHost host;
     KorvaneServer::RecordingProgressDialog progress;
     KorvaneServer::ScopedProgressDialog scopedProgress{progress};
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scopedAnalytics{analytics};
+    analytics_test::FacadeRecorder analytics;
     shell_test::ShellWorld shell{{"Lobby", "ConnectionScene"}};
     ResetProgressDialog* dialog = nullptr;
     engine::InputField* input = nullptr;
@@ -95,7 +94,7 @@ TEST_F(ResetProgressDialogTest, AWrongIdIsIgnoredAndTwoPressesSendOneRequest) {
     dialog->OnResetClick();
     EXPECT_FALSE(input->isFocused());
     EXPECT_EQ(ResetUids().size(), 1u);
-    EXPECT_EQ(analytics.resetProgress, 1);
+    EXPECT_EQ(analytics.EventTexts("progress"), std::vector<std::string>{"Reset_Progress {account_id=4321}"});
     EXPECT_EQ(progress.shown, std::vector<std::string>{"label_status_connecting"});
 }
 

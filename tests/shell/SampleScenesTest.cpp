@@ -38,7 +38,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/BundleWorld.h"
@@ -229,12 +229,12 @@ protected:
         return shown;
     }
 
+    // Made first: the event log goes to the test's own persistent folder below.
+    analytics_test::FacadeRecorder analytics;
     korv::test::TempDir persistent;
     korv::Files::ScopedFolders folders{kBuildRoot.string(), persistent.Path().string()};
     korv::MemoryPreferences preferences;
     korv::ScopedPreferences scopedPreferences{preferences};
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scopedAnalytics{analytics};
     engine::World world;
 
 private:

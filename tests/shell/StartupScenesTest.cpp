@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,13 +22,12 @@
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/EULAManager.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/FacadeEvents.h"
 #include "services/analytics/AnalyticsEventLog.h"
-#include "shell/AnalyticsHelper.h"
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/BundlesLoader.h"
 #include "shell/PrelaunchGameLogic.h"
-#include "shell/ShellAnalytics.h"
 #include "shell/ShellTypes.h"
 #include "shell/ShellWorld.h"
 #include "shell/ShowLogoLogic.h"
@@ -49,14 +49,13 @@ class StartupScenesTest : public ::testing::Test {
 protected:
     StartupScenesTest() {
         AndroidPermissionsManager::ResetForTests();
-        previousShellAnalytics_ = ShellAnalytics::SetCurrent(&shellAnalytics);
+        ServerRequest::ResetForTests();
         settings_ = engine::SystemInfo::settings();
         engine::SystemInfo::settings().deviceUniqueIdentifier = kUsableId;
         engine::SystemInfo::settings().systemMemorySize = 2048;
     }
     ~StartupScenesTest() override {
         engine::SystemInfo::settings() = settings_;
-        ShellAnalytics::SetCurrent(previousShellAnalytics_);
         AndroidPermissionsManager::ResetForTests();
         UGUISceneLoaderLogic::_sceneNameToLoad.clear();
         Constants::IS_OFFLINE_BUILD = false;
@@ -78,6 +77,22 @@ protected:
     bool PersistentFilesKept() const {
         return fs::exists(persistent.File("account")) && fs::exists(persistent.File("GameParameters"));
     }
+    // The launch events logged so far ("First_AppLaunch", "AppLaunch").
+    static std::vector<std::string> AppLaunches() {
+        std::vector<std::string> launches = analytics_test::ServerEventNames();
+        std::erase_if(launches, [](const std::string& name) { return name.find("AppLaunch") == std::string::npos; });
+        return launches;
+    }
+    // The permission steps the first product-analytics wrapper heard, by event name.
+    std::vector<std::string> PermissionEvents() const {
+        std::vector<std::string> names;
+        for (const auto& line : korv::analytics::AnalyticsEventLog::Read(persistent.File(korv::analytics::AnalyticsEventLog::FILE_NAME)))
+            if (line["service"] == "product" && line["call"] == "event" &&
+                line["args"]["name"].get<std::string>().rfind("Permission_", 0) == 0)
+                names.push_back(line["args"]["name"].get<std::string>() + " " +
+                                line["args"]["properties"]["type"].get<std::string>());
+        return names;
+    }
     template <class T>
     T* StartController(const std::string& name) {
         return shell.world.CreateGameObject(name)->AddComponent<T>();
@@ -87,14 +102,10 @@ protected:
     korv::Files::ScopedFolders folders{fs::path(KORVANE_EXPORT_DIR).parent_path().string(), persistent.Path().string()};
     korv::MemoryPreferences preferences;
     korv::ScopedPreferences scopedPreferences{preferences};
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scopedAnalytics{analytics};
-    RecordingShellAnalytics shellAnalytics;
     CapturingLogSink log;
     shell_test::ShellWorld shell{{"PrelaunchGameScene", "ConnectionScene", "LaunchGameScene", "LoadingScreen", "Lobby"}};
 
 private:
-    IShellAnalytics* previousShellAnalytics_ = nullptr;
     engine::SystemInfoSettings settings_;
 };
 
@@ -105,7 +116,7 @@ TEST_F(StartupScenesTest, TheFirstStartAfterAnUpdateClearsThePersistentFilesOnce
     };
     for (const Case& c : {Case{nullptr, true}, Case{"1.4.43", true}, Case{"1.4.44", false}}) {
         preferences.DeleteAll();
-        analytics.appLaunches.clear();
+        ServerRequest::ResetForTests();
         if (c.storedVersion) preferences.SetString("build_version", c.storedVersion);
         FillPersistentFolder();
         shell.world.sceneManager().LoadSceneNow("PrelaunchGameScene", engine::LoadSceneMode::Single);
@@ -117,23 +128,23 @@ TEST_F(StartupScenesTest, TheFirstStartAfterAnUpdateClearsThePersistentFilesOnce
         EXPECT_EQ(PersistentFilesKept(), !c.cleared) << name;
         EXPECT_TRUE(fs::exists(persistent.File("bundles/lobby"))) << name << ": sub-folders stay";
         EXPECT_EQ(engine::ApplicationInfo::sleepTimeout(), engine::kSleepTimeoutNeverSleep);
-        EXPECT_EQ(analytics.appLaunches, std::vector<std::string>{"First_AppLaunch"}) << name;
+        EXPECT_EQ(AppLaunches(), std::vector<std::string>{"First_AppLaunch"}) << name;
     }
     // The product-analytics wrapper, made by the first start, lives on; its log outlives the clean-ups.
     const auto lines = korv::analytics::AnalyticsEventLog::Read(persistent.File(korv::analytics::AnalyticsEventLog::FILE_NAME));
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0]["call"], "start");
-    EXPECT_EQ(shellAnalytics.permissionActions,
-              std::vector<RecordingShellAnalytics::PermissionCall>(3, {PermissionAction::Skipped, "READ_PHONE_STATE"}))
-        << "the unneeded permission, reported while not yet logged";
-    shellAnalytics.permissionActions.clear();
-    // The start after that keeps the files and is no longer the first launch.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line["call"] == "start"; }), 1);
+    EXPECT_EQ(PermissionEvents(), std::vector<std::string>(3, "Permission_Skipped READ_PHONE_STATE"))
+        << "the unneeded permission";
+    // The start after that keeps the files and is no longer the first launch; the permission is skipped again.
+    ServerRequest::ResetForTests();
     shell.world.sceneManager().LoadSceneNow("PrelaunchGameScene", engine::LoadSceneMode::Single);
     StartController<PrelaunchGameLogic>("Prelaunch");
     Frames(3);
     EXPECT_TRUE(PersistentFilesKept());
-    EXPECT_EQ(analytics.appLaunches, (std::vector<std::string>{"First_AppLaunch", "AppLaunch"}));
-    EXPECT_TRUE(shellAnalytics.permissionActions.empty()) << "reported once per device";
+    EXPECT_EQ(AppLaunches(), std::vector<std::string>{"AppLaunch"});
+    EXPECT_EQ(PermissionEvents().size(), 4u);
 }
 
 TEST_F(StartupScenesTest, AnUnusableDeviceIdAsksForThePhoneStateAndStaysOffAndroid) {
@@ -148,9 +159,8 @@ TEST_F(StartupScenesTest, AnUnusableDeviceIdAsksForThePhoneStateAndStaysOffAndro
     EXPECT_EQ(listed[0].id, Permission::READ_PHONE_STATE);
     EXPECT_TRUE(PersistentFilesKept()) << "the version check waits for the permissions";
     EXPECT_FALSE(preferences.HasKey("build_version"));
-    EXPECT_TRUE(analytics.appLaunches.empty());
-    EXPECT_EQ(preferences.GetInt("READ_PHONE_STATE_Logged"), 1);
-    for (const auto& action : shellAnalytics.permissionActions) EXPECT_NE(action.action, PermissionAction::Skipped);
+    EXPECT_TRUE(AppLaunches().empty());
+    for (const std::string& action : PermissionEvents()) EXPECT_NE(action, "Permission_Skipped READ_PHONE_STATE");
 }
 
 TEST_F(StartupScenesTest, TheAlternativeChainGoesThroughTheAgreementToTheLogoScene) {
@@ -227,7 +237,7 @@ TEST_F(ShowLogoTest, EachLogoIsShownAndHiddenThroughTheFadeAndTheConnectionScene
     FillPersistentFolder();
     StartLogos({"logos/maker", "logos/engine"});
     EXPECT_FALSE(PersistentFilesKept()) << "the version check runs here too";
-    EXPECT_EQ(analytics.appLaunches, std::vector<std::string>{"First_AppLaunch"});
+    EXPECT_EQ(AppLaunches(), std::vector<std::string>{"First_AppLaunch"});
     for (int logo = 0; logo < 2; ++logo) {
         EXPECT_TRUE(logic->isVisible());
         EXPECT_EQ(logic->texture->texture, logic->texturesToShow[logo]);

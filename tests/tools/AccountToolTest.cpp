@@ -92,15 +92,15 @@ TEST_F(AccountToolTest, CheckOfABrokenRecordPrintsTheReadersError) {
     };
     const std::vector<Case> cases = {
         {"truncated", Bytes(good.begin(), good.end() - 3),
-         "EndOfStreamException: Unable to read beyond the end of the stream."},
+         "broken: EndOfStreamException: Unable to read beyond the end of the stream."},
         {"cut inside the name", Bytes(good.begin(), good.begin() + 12),
-         "EndOfStreamException: Unable to read beyond the end of the stream."},
+         "broken: EndOfStreamException: Unable to read beyond the end of the stream."},
         {"negative count", accounttest::Compose(negative),
-         "InvalidDataException: Negative count -1 for account record item cardsOwned"},
+         "broken: InvalidDataException: Negative count -1 for account record item cardsOwned"},
         {"count beyond the bytes left", accounttest::Compose(oversized),
-         "EndOfStreamException: Count 1000000 for account record item randomMissions exceeds the "},
-        {"empty", Bytes{}, "broken is empty: the client reads it as an account without cash or mates"},
-        {"bytes after the last record", junk, "InvalidDataException: broken: 4 bytes after the last record"},
+         "broken: EndOfStreamException: Count 1000000 for account record item randomMissions exceeds the "},
+        {"empty", Bytes{}, "broken: empty: no account record"},
+        {"bytes after the last record", junk, "broken: 4 bytes after the last record"},
     };
     for (const Case& c : cases) {
         korv::WriteAllBytes(scratch_.File("broken"), c.bytes);

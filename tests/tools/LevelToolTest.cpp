@@ -87,6 +87,11 @@ TEST_F(LevelToolTest, CorruptLevelsAreRefusedWithTheReadersMessage) {
          "spawner 0 (questObjectId 1) is a player spawner without spawn cells"},
         {"heroless", spoiled([](LevelBytes& l) { l.spawners[0].units.clear(); }), false,
          "spawner 0 (questObjectId 1) is a player spawner without units"},
+        {"weights",
+         spoiled([](LevelBytes& l) {
+             l.spawners.push_back({4, 1, 40, 2, true, false, 0, {{1, 1, 0}}, {1, 2}, {0, 0}, {2147483647, 1}});
+         }),
+         false, "spawner 1 (questObjectId 4) has unit weights summing to 2147483648, which cannot be drawn"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

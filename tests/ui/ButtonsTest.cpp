@@ -20,7 +20,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "protocol/session/ClientServices.h"
-#include "shell/AnalyticsHelper.h"
+#include "protocol/session/ServerRequest.h"
+#include "services/FacadeEvents.h"
 #include "shell/ShellWorld.h"
 #include "support/TableFixtures.h"
 #include "support/TempDir.h"
@@ -316,8 +317,8 @@ TEST(URIButtons, OpenTheirAddressAndReportTheSocialPageOrTheMakersLink) {
     shell_test::ShellWorld shell;
     KorvaneServer::RecordingTextsAndUrls opener;
     KorvaneServer::ScopedUrlOpener scopedOpener(opener);
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scopedAnalytics(analytics);
+    analytics_test::FacadeRecorder analytics;
+    KorvaneServer::ServerRequest::ResetForTests();
     const auto make = [&](auto* type, const std::string& url) {
         engine::GameObject* o = shell.world.CreateGameObject("Link");
         o->SetActive(false);
@@ -336,8 +337,10 @@ TEST(URIButtons, OpenTheirAddressAndReportTheSocialPageOrTheMakersLink) {
     for (engine::Button* b : {plainButton, socialButton, noneButton, appButton}) b->onClick.Invoke();
     EXPECT_EQ(opener.openedUrls, (std::vector<std::string>{"https://example.org/wiki", "https://example.org/discord",
                                                            "https://example.org/none", "https://example.org/app"}));
-    EXPECT_EQ(analytics.socialNetworks, std::vector<SocialNetworks>{SocialNetworks::Discord}) << "None reports nothing";
-    EXPECT_EQ(analytics.appLinks, std::vector<std::string>{"LinuxPlayer"});
+    EXPECT_EQ(analytics_test::ServerEvents(),
+              (std::vector<std::string>{"TapSocial {NetworkName=Discord}", "StartSession", "TapKVAppLink: LinuxPlayer"}))
+        << "None reports nothing; the link, the first report of the facade's instance, creates it";
+    KorvaneServer::ServerRequest::ResetForTests();
 }
 
 TEST(PlayAudioOnEvent, PlaysThroughAListenerItAddsUnlessSoundIsMuted) {

@@ -34,6 +34,7 @@
 #include "rules/board/GameUtils.h"
 #include "rules/engine/GameOperations.h"
 #include "rules/engine/UseCardRequest.h"
+#include "rules/engine/SavedBattleChecks.h"
 #include "rules/engine/ServerGameLogic.h"
 #include "rules/units/ServerUnit.h"
 
@@ -289,17 +290,7 @@ int BattleClient::Finish() {
 int32_t BattleClient::Round() const { return Engine().GetLevel()->currentTurn(); }
 
 bool BattleClient::AtBoundary() const {
-    const KorvaneServer::GameData::LevelData& level = *Engine().GetLevel();
-    if (Engine().IsGameEnded() || _movesThisTurn > 0) return false;
-    if (!CurrentUnit() || !CurrentUnit()->GetCell()) return false;
-    // Every unit's state is in the saved battle; and no unit stands on an ooze, whose card the
-    // restored board plays on it again as it places the unit.
-    for (const ServerUnit* unit : level.units) {
-        if (!unit->GetCell() || !unit->IsTurnStateInRecord()) return false;
-        for (const ServerUnit* ooze : level.oozes)
-            if (ooze != unit && unit->IsMovable() && ooze->GetCell() == unit->GetCell()) return false;
-    }
-    return true;
+    return _movesThisTurn == 0 && KorvaneServer::IsSavePoint(Engine());
 }
 
 void BattleClient::SaveWhenAtBoundary() {

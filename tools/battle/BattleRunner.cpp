@@ -128,12 +128,18 @@ uint64_t SavedGeneratorState(const std::string& stateDir, const std::string& sav
     return generator;
 }
 
-// The data folder the tables were last loaded from by a battle of this process.
-// The tables are read-only to a battle, so the next battle of that folder plays
-// on them; a battle of another folder loads its own.
-std::optional<std::string>& TablesFolder() {
-    static std::optional<std::string> folder;
-    return folder;
+// The data folder the tables were last loaded from by a battle of this process,
+// and that load. The tables are read-only to a battle, so the next battle of that
+// folder plays on them while they are still that load's; a battle of another
+// folder loads its own, and so does one after a load of the tables that no battle
+// made (another folder's, as a benchmark of this process may leave them).
+struct BattleTables {
+    std::string folder;
+    uint64_t load = 0;
+};
+std::optional<BattleTables>& BattleTablesLoad() {
+    static std::optional<BattleTables> tables;
+    return tables;
 }
 
 // Points the resources at the data folder's parent: its files are read as "/Export/...".
@@ -145,8 +151,9 @@ void UseDataFolder(const std::string& dataDir) {
     const fs::path absolute = fs::absolute(dir);
     korv::Files::SetResourcesRoot(absolute.parent_path().string());
     const std::string folder = absolute.string();
-    if (TablesFolder() && *TablesFolder() != folder) GameDataManager::Unload();
-    TablesFolder().reset();
+    const std::optional<BattleTables>& loaded = BattleTablesLoad();
+    if (!loaded || loaded->folder != folder || loaded->load != GameDataManager::LoadsBegun()) GameDataManager::Unload();
+    BattleTablesLoad().reset();
     std::vector<CapturingLogSink::Line> logged;
     {
         // Held back: a failed load is told once, by the file it failed on.
@@ -156,7 +163,7 @@ void UseDataFolder(const std::string& dataDir) {
     }
     const std::string failure = GameDataManager::LastLoadError();
     if (failure.empty()) {
-        TablesFolder() = folder;
+        BattleTablesLoad() = BattleTables{folder, GameDataManager::LoadsBegun()};
         for (const CapturingLogSink::Line& line : logged) {
             if (line.level == LogLevel::Error) Log::Error(line.message);
             else if (line.level == LogLevel::Warning) Log::Warning(line.message);

@@ -2,10 +2,8 @@
 
 #include "account/AccountData.h"
 #include "account/JsonUtils.h"
-#include "core/Exceptions.h"
-#include "core/Log.h"
+#include "account/UtilitesAccount.h"
 #include "data/serialization/BinaryReader.h"
-#include "tools/data/DataCheck.h"
 
 namespace korv::dataexport {
 
@@ -13,21 +11,13 @@ using KorvaneServer::GameData::AccountData;
 
 bool CheckAccount(std::span<const uint8_t> bytes, const std::string& fileName, const ToolOptions&,
                   std::ostream& out) {
-    if (bytes.empty()) {
-        out << "error: " << fileName << " is empty: the client reads it as an account without cash or mates\n";
-        out << "FAILED\n";
-        return false;
-    }
     int32_t version = 0;
     std::unique_ptr<AccountData> account;
     try {
+        account = UtilitesAccount::ReadAccountFile(bytes, fileName);
         version = BinaryReader(bytes).ReadInt32();
-        MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
-        account = std::make_unique<AccountData>(stream);
-        if (stream.Position() < stream.Length())
-            throw InvalidDataException(LeftoverError(fileName, stream.Length() - stream.Position()));
     } catch (const std::exception& e) {
-        out << "error: " << Log::ToString(e) << "\n";
+        out << "error: " << e.what() << "\n";
         out << "FAILED\n";
         return false;
     }

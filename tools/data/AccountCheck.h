@@ -10,10 +10,10 @@
 
 namespace korv::dataexport {
 
-// Reads the record with the account's own reader and prints its version, name
-// and id, its cards (kinds and copies) and its decks per armour, then "OK"; or
-// the reader's error, then "FAILED". An empty file is an error too: the client
-// would take it for an account without cash or mates. Returns false on an error.
+// Reads the record as the client reads its account file (UtilitesAccount::
+// ReadAccountFile: an empty file and bytes after the record are errors too) and
+// prints its version, name and id, its cards (kinds and copies) and its decks
+// per armour, then "OK"; or the reader's error, then "FAILED". Returns false on an error.
 bool CheckAccount(std::span<const uint8_t> bytes, const std::string& fileName, const ToolOptions& options,
                   std::ostream& out);
 

@@ -4,9 +4,8 @@
 
 #include "core/Log.h"
 #include "core/Stream.h"
+#include "rules/engine/SavedBattleChecks.h"
 #include "rules/engine/ServerGameLogic.h"
-#include "rules/mission/QuestEffect.h"
-#include "rules/mission/QuestEvent.h"
 #include "rules/mission/QuestEventManager.h"
 #include "rules/mission/QuestValueRanges.h"
 #include "tools/data/DataCheck.h"
@@ -26,34 +25,7 @@ Bytes FromHex(const std::string& hex) {
     return bytes;
 }
 
-// What a battle does not change of a script: its events' names and ids, and their
-// effects with their parameters, in order.
-std::string EventSignature(const QuestEventManager& script) {
-    std::string signature;
-    for (const auto& event : script.GetEvents()) {
-        signature += event->name + "#" + std::to_string(event->GetId()) + "(";
-        for (const auto& effect : event->GetEffects()) {
-            signature += std::to_string(static_cast<int32_t>(effect->type()));
-            for (const auto& [key, value] : effect->parameters)
-                signature += " " + std::to_string(key) + "=" +
-                             (std::holds_alternative<std::string>(value) ? std::get<std::string>(value)
-                                                                          : std::to_string(std::get<int32_t>(value)));
-            signature += ";";
-        }
-        signature += ")";
-    }
-    return signature;
-}
-
 }  // namespace
-
-std::unique_ptr<QuestEventManager> ReadMissionScript(std::span<const uint8_t> bytes, size_t* read) {
-    auto script = std::make_unique<QuestEventManager>(nullptr, nullptr);
-    SpanStream stream(bytes);
-    script->Load(stream);
-    if (read) *read = static_cast<size_t>(stream.Position());
-    return script;
-}
 
 std::optional<std::string> LeftoverProblem(const std::string& fileName, size_t length, size_t read) {
     if (read >= length) return std::nullopt;
@@ -89,26 +61,17 @@ std::vector<std::string> SavedBattleProblems(std::span<const uint8_t> bytes, con
     } catch (const std::exception& e) {
         return {fileName + ": " + Log::ToString(e)};
     }
+    std::vector<KorvaneServer::SavedUnitHealth> units;
+    for (const Json& unit : record["board"]["units"])
+        units.push_back({unit["id"].get<int32_t>(), unit["health"].get<int32_t>()});
     std::vector<std::string> problems;
-    const Json& units = record["board"]["units"];
-    if (units.empty()) problems.push_back(fileName + ": no unit on the board: a battle without units cannot go on");
-    const int32_t diedHero = record["diedHeroId"].get<int32_t>();
-    for (const Json& unit : units) {
-        const int32_t id = unit["id"].get<int32_t>(), health = unit["health"].get<int32_t>();
-        if (health < 0 && id != diedHero)
-            problems.push_back(fileName + ": unit " + std::to_string(id) + " has health " + std::to_string(health) +
-                               ": only the dead hero kept for a revive is below 0");
-    }
+    for (const std::string& problem : KorvaneServer::SavedUnitsProblems(units, record["diedHeroId"].get<int32_t>()))
+        problems.push_back(fileName + ": " + problem);
     if (missionScript.empty()) return problems;
-    try {
-        const Bytes saved = FromHex(record["board"]["missionScript"].get<std::string>());
-        if (EventSignature(*ReadMissionScript(saved)) != EventSignature(*ReadMissionScript(missionScript)))
-            problems.push_back(fileName + ": its mission script holds other events than the mission's own: "
-                               "a saved battle of another mission");
-    } catch (const std::exception& e) {
-        problems.push_back(fileName + ": the mission's own script does not read to compare with: " +
-                           Log::ToString(e));
-    }
+    // The saved script read again as it was when the record read.
+    const Bytes saved = FromHex(record["board"]["missionScript"].get<std::string>());
+    if (std::optional<std::string> other = KorvaneServer::OtherMissionProblem(*ReadMissionScript(saved), missionScript))
+        problems.push_back(fileName + ": " + *other);
     return problems;
 }
 

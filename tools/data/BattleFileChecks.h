@@ -14,16 +14,12 @@
 #include <string>
 #include <vector>
 
-namespace KorvaneServer::QuestEvents {
-class QuestEventManager;
-}
+#include "rules/engine/SavedBattleChecks.h"
 
 namespace korv::dataexport {
 
-// A mission script block read as the lobby reads it (no board, no account);
-// *read (when given) gets the bytes the block took. Throws the reader's error.
-std::unique_ptr<KorvaneServer::QuestEvents::QuestEventManager> ReadMissionScript(std::span<const uint8_t> bytes,
-                                                                                 size_t* read = nullptr);
+// A mission script block read as the lobby reads it (rules/engine/SavedBattleChecks.h).
+using KorvaneServer::ReadMissionScript;
 
 // "<file>: N bytes after the last record" when the reader took fewer bytes than
 // the file holds.

@@ -3,6 +3,7 @@
 #include "core/EnumNames.h"
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/OperationCodes.h"
+#include "protocol/messages/operations/LogEventRequest.h"
 #include "protocol/messages/operations/StartGameRequest.h"
 
 namespace korv::testserver {
@@ -37,6 +38,17 @@ std::string StartGameFieldsLine(const RecordedRequest& request) {
            std::to_string(start.currentWave);
 }
 
+std::string LogEventLine(const RecordedRequest& request) {
+    if (request.code != static_cast<uint8_t>(KorvaneServer::Operations::OperationCodes::LogEvent)) return {};
+    KorvaneServer::Operations::LogEventRequest event;
+    try {
+        KorvaneServer::Utils::Serializer::FromData(request.table, event);
+    } catch (const std::exception& e) {
+        return std::string("  LogEvent unreadable: ") + e.what();
+    }
+    return "  LogEvent " + event.eventName;
+}
+
 void RequestPrinter::PrintNew(std::chrono::milliseconds timeout) {
     const auto newLines = [&] {
         for (size_t k = 0; k < sources_.size(); ++k)
@@ -51,6 +63,7 @@ void RequestPrinter::PrintNew(std::chrono::milliseconds timeout) {
     for (; printed_ < requests.size(); ++printed_) {
         out_ << RequestLine(requests[printed_]) << "\n";
         if (std::string fields = StartGameFieldsLine(requests[printed_]); !fields.empty()) out_ << fields << "\n";
+        if (std::string event = LogEventLine(requests[printed_]); !event.empty()) out_ << event << "\n";
     }
     for (size_t k = 0; k < lines.size(); ++k)
         for (; printedLines_[k] < lines[k].size(); ++printedLines_[k]) out_ << lines[k][printedLines_[k]] << "\n";

@@ -4,8 +4,10 @@
 // Only the role, connection, code and UID are printed, never a request's fields,
 // but for a StartGame, whose fields follow on a line of their own:
 // "  StartGame missionId M selectedMates [A,B] selectedArmor ARMOR isPvp P
-// isWaitForRealPlayer W currentWave V". The lines of the services (the battle
-// host's, the account host's) follow the requests they answer.
+// isWaitForRealPlayer W currentWave V"; and for a LogEvent, whose event's
+// name (never its parameters) follows on a line of its own: "  LogEvent NAME".
+// The lines of the services (the battle host's, the account host's) follow
+// the requests they answer.
 
 #include <chrono>
 #include <functional>
@@ -20,6 +22,8 @@ namespace korv::testserver {
 std::string RequestLine(const RecordedRequest& request);
 // The fields line of a StartGame request; empty for any other request.
 std::string StartGameFieldsLine(const RecordedRequest& request);
+// The event line of a LogEvent request; empty for any other request.
+std::string LogEventLine(const RecordedRequest& request);
 
 class RequestPrinter {
 public:

@@ -14,7 +14,7 @@
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/LobbyLogic.h"
 #include "ui/GameButtonUI.h"
 #include "ui/MessageBox.h"

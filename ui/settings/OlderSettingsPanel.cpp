@@ -18,7 +18,7 @@
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/FullScreenVideoPlayer.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/LobbyLogic.h"
@@ -279,7 +279,8 @@ void SettingsUI::OnMoreGamesClick() { OpenUrl(moreGamesURL); }
 
 void SettingsUI::OnKVAppLinkClick() {
     OpenUrl(kvAppURL);
-    AnalyticsHelper::OnKVAppLink(korv::EnumToString(engine::ApplicationInfo::platform()));
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+        analytics->OnKVAppLink(korv::EnumToString(engine::ApplicationInfo::platform()));
 }
 
 void SettingsUI::OnFacebookClick() {

@@ -8,7 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "account/AnalyticsService.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/LocalTranslations.h"
 #include "ui/GameButtonUI.h"
@@ -56,12 +56,12 @@ void PrivacyDialog::Show(bool updateText) {
     UIUtils::SetActive(gameObject(), true);
     if (_scrollRect) _scrollRect->SetVerticalNormalizedPosition(1);
     if (auto* router = HardwareButtonController::Instance()) router->Subscribe(gameObject());
-    AnalyticsService::Current().OnEULAAction(EULAAction::ShowPrivacy);
+    AnalyticsHelper::OnEULAAction(EULAAction::ShowPrivacy);
 }
 
 void PrivacyDialog::OnCloseButtonClick() {
     UIUtils::SetActive(gameObject(), false);
-    AnalyticsService::Current().OnEULAAction(EULAAction::ClosePrivacy);
+    AnalyticsHelper::OnEULAAction(EULAAction::ClosePrivacy);
 }
 
 }  // namespace KorvaneCommon::UI
@@ -98,10 +98,10 @@ void PrivacyDialog::Show(bool updateText) {
     if (rootObject) {
         if (auto* router = HardwareButtonController::Instance()) router->Subscribe(rootObject.get());
     }
-    AnalyticsService::Current().OnEULAAction(EULAAction::ShowPrivacy);
+    AnalyticsHelper::OnEULAAction(EULAAction::ShowPrivacy);
 }
 
 void PrivacyDialog::OnCloseButtonClick() {
     if (rootObject) UIUtils::SetActive(rootObject.get(), false);
-    AnalyticsService::Current().OnEULAAction(EULAAction::ClosePrivacy);
+    AnalyticsHelper::OnEULAAction(EULAAction::ClosePrivacy);
 }

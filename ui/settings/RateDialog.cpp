@@ -18,7 +18,7 @@
 #include "protocol/messages/responses/MarkAppRatedResponse.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "ui/GameButtonUI.h"
 #include "ui/ProgressDialogUI.h"
 #include "ui/UIUtils.h"
@@ -126,7 +126,8 @@ void RateDialog::OnRateRewardGranted(std::shared_ptr<KorvaneServer::Operations::
     if (account) account->appRate = _selectedIndex;
     const auto* rated = dynamic_cast<const KorvaneServer::Operations::MarkAppRatedResponse*>(reply.get());
     if (!rated || !rated->isSuccess) return;
-    AnalyticsHelper::OnRateUsNew(_selectedIndex, _rateTrigger.empty() ? "unknown" : _rateTrigger, _missionId, _productId);
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+        analytics->OnRateUsNew(_selectedIndex, _rateTrigger.empty() ? "unknown" : _rateTrigger, _missionId, _productId);
     if (account) {
         auto reward = GameUtilsAccount::GetReward(GameParameters::rateReward, *account, false);
         KorvaneServer::GameData::AccountUtils::GrantReward(*account, &reward);

@@ -22,7 +22,7 @@
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ConnectionLogic.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/FullScreenVideoPlayer.h"
 #include "shell/HardwareButtonController.h"

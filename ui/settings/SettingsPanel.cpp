@@ -14,7 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shell/FullScreenVideoPlayer.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/LocalTranslations.h"

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/AccountData.h"
@@ -18,6 +21,7 @@
 #include "core/Log.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/GameParameters.h"
+#include "data/tables/MissionTables.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/messages/BattleSession.h"
 #include "protocol/messages/events/GameEndedEvent.h"
@@ -25,7 +29,8 @@
 #include "protocol/messages/operations/IncrementRatingCounterRequest.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/mission/QuestEventManager.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
+#include "shell/ApplicationWrapper.h"
 #include "shell/LobbyUI.h"
 
 namespace {
@@ -134,11 +139,17 @@ struct Battle : IBattleEndHost {
     view_test::ViewWorld w;
     RecordingEventCountersService counters;
     ScopedEventCountersService scopedCounters{counters};
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scopedAnalytics{analytics};
+    analytics_test::FacadeRecorder analytics;
     std::vector<Unit*> units;
     Unit* diedHero = nullptr;
     BattleEnd end{*this};
+
+    using Json = nlohmann::ordered_json;
+    // The level ends logged ("Mission_End" events).
+    static long LevelEnds() {
+        const std::vector<std::string> names = analytics_test::ServerEventNames();
+        return std::count(names.begin(), names.end(), "Mission_End");
+    }
 };
 
 class BattleEndTest : public ::testing::Test, protected Battle {};
@@ -267,6 +278,19 @@ TEST(BattleEndTableTest, APvpVictoryCountsOnTheDeviceAndRaisesSkullsPvpWinsUpToT
     }
 }
 
+// The device's counters of won battles stay at the int's limit once there.
+TEST(BattleEndTableTest, ADeviceCounterAtItsLimitStaysThere) {
+    for (const auto& [kind, key] : {std::pair{Kind::Pvp, BattleEnd::PLAYER_PVP_WINS_KEY},
+                                    std::pair{Kind::Campaign, BattleEnd::TOTAL_MISSIONS_COMPLETED_KEY}}) {
+        SCOPED_TRACE(key);
+        Battle b;
+        b.w.preferences.SetInt(key, INT32_MAX);
+        b.Play(kind);
+        b.End(true);
+        EXPECT_EQ(b.w.preferences.GetInt(key), INT32_MAX);
+    }
+}
+
 TEST_F(BattleEndTest, APvpDefeatCountsNoWinAndInPvpTheCompletedEventDoesNotEndTheMission) {
     Play(Kind::Pvp);
     MissionCompletedEvent e;
@@ -328,31 +352,43 @@ TEST_F(BattleEndTest, TheCompletedEventStoresTheLadderTheRewardAndTheTutorialPas
     Play(Kind::Campaign);
     Reward reward;
     reward.completedChallenges = Ids{101};
+    reward.cash = Ids{30, 0, 0, 0, 0};
     End(true, reward);
     EXPECT_EQ(end.PvpOldLegendaryLadderPlace(), 40);
     EXPECT_EQ(Account().legendaryLadderPlace, 35);
     ASSERT_TRUE(Script().GetReward().has_value());
     EXPECT_EQ(Script().GetReward()->completedChallenges, Ids{101});
     EXPECT_EQ(w.preferences.GetInt("tutorial_finished_"), 1);
-    ASSERT_EQ(analytics.missionCompletes.size(), 1u);
-    const auto& report = analytics.missionCompletes[0];
-    EXPECT_EQ(report.questManager, &Script());
-    EXPECT_EQ(report.sceneName, "Scene_12");
-    EXPECT_TRUE(report.victory);
-    ASSERT_TRUE(report.reward.has_value());
-    EXPECT_EQ(report.reward->completedChallenges, Ids{101});
+    // The mission's scene, the result and the reward reach both product-analytics wrappers.
+    const std::vector<Json> finished = analytics.Calls("progress", "progressionFinish");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].dump(), R"({"name":"Scene_12","success":true,"earned":{"credits":30}})");
+    const std::vector<Json> product = analytics.Calls("product", "event");
+    ASSERT_EQ(product.size(), 1u);
+    EXPECT_EQ(product[0]["name"], "PVE_Complete");
+    EXPECT_EQ(product[0]["properties"]["level_name"], "Scene_12");
+    EXPECT_EQ(product[0]["properties"]["result"], true);
 }
 
-TEST_F(BattleEndTest, AVictoryFinishesTheBattleAndReportsTheLevelEndWithTheMainHero) {
-    Unit* hero = MakeHero(5);
+TEST_F(BattleEndTest, AVictoryFinishesTheBattleAndReportsTheLevelEndAndTheMarketingMission) {
+    // Mission 12 is the second of the campaign's chain.
+    korv::testing::FillChallenges({{101, 11, "m11_Victory"}});
+    korv::testing::FillMissions({{11}, {12, 101}});
+    MakeHero(5);
     Play(Kind::Campaign);
     End(true);
     EXPECT_TRUE(end.MissionEnded());
     EXPECT_FALSE(end.GameFinished());  // the end check shows the ending, not the event
+    const size_t logged = analytics_test::ServerEvents().size();
     end.CheckGameEnded(false);
     EXPECT_TRUE(end.GameFinished());
-    EXPECT_EQ(analytics.levelEnds, (std::vector<RecordingClientAnalytics::LevelEnd>{{true, true, hero}}));
-    EXPECT_EQ(analytics.marketingLevelEnds, std::vector<const MissionData*>{ServerRequest::missionData.get()});
+    const std::string scene = ApplicationWrapper::loadedLevelName();
+    const std::string map = " {Level=" + scene + ", Victory=True}";
+    const std::vector<std::string> events = analytics_test::ServerEvents();
+    EXPECT_EQ(std::vector<std::string>(events.begin() + static_cast<long>(logged), events.end()),
+              (std::vector<std::string>{"Mission_End" + map, "Victory" + map, "Mission_End_" + scene + map}));
+    EXPECT_EQ(analytics.Events("attribution"), std::vector<std::string>{"af_mission_complete_1_2"});
+    korv::testing::ClearMissionTables();
 }
 
 TEST_F(BattleEndTest, ADefeatWithADeadHeroOutsideArenasKeepsTheReviveAndASecondDefeatEndsAgain) {
@@ -363,11 +399,11 @@ TEST_F(BattleEndTest, ADefeatWithADeadHeroOutsideArenasKeepsTheReviveAndASecondD
     end.OnGameEnded(GameEndedEvent(ENEMY_TEAM));
     end.CheckGameEnded(false);
     EXPECT_TRUE(end.GameFinished());
-    // A lost campaign mission is reported unsuccessful, with no reward.
-    ASSERT_EQ(analytics.missionCompletes.size(), 1u);
-    EXPECT_FALSE(analytics.missionCompletes[0].victory);
-    EXPECT_FALSE(analytics.missionCompletes[0].reward.has_value());
-    EXPECT_TRUE(analytics.marketingLevelEnds.empty());
+    // A lost campaign mission is reported unsuccessful, with no reward, and no marketing mission.
+    const std::vector<Json> finished = analytics.Calls("progress", "progressionFinish");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].dump(), R"({"name":"Scene_12","success":false})");
+    EXPECT_TRUE(analytics.Events("attribution").empty());
 
     end.OnHeroRevived();
     EXPECT_FALSE(end.MissionEnded());
@@ -379,7 +415,7 @@ TEST_F(BattleEndTest, ADefeatWithADeadHeroOutsideArenasKeepsTheReviveAndASecondD
     end.OnGameEnded(GameEndedEvent(ENEMY_TEAM));
     end.CheckGameEnded(false);
     EXPECT_TRUE(end.GameFinished());
-    EXPECT_EQ(analytics.levelEnds.size(), 2u);
+    EXPECT_EQ(LevelEnds(), 2);
 }
 
 TEST_F(BattleEndTest, AReviveWithoutADeadHeroFailsAndChargesNothing) {
@@ -421,9 +457,8 @@ TEST_F(BattleEndTest, ARestoredBattleThatHadEndedFinishesAgainWithoutAnyReport) 
         EXPECT_TRUE(restored.MissionEnded());
         EXPECT_TRUE(restored.GameFinished());
     }
-    EXPECT_TRUE(analytics.missionCompletes.empty());
-    EXPECT_TRUE(analytics.levelEnds.empty());
-    EXPECT_TRUE(analytics.marketingLevelEnds.empty());
+    EXPECT_EQ(LevelEnds(), 0);
+    EXPECT_TRUE(analytics.Lines().empty()) << "no wrapper heard of it";
 }
 
 TEST_F(BattleEndTest, NothingEndsBeforeTheResultAndAnAbortOnlyStopsTheUpdate) {
@@ -433,7 +468,7 @@ TEST_F(BattleEndTest, NothingEndsBeforeTheResultAndAnAbortOnlyStopsTheUpdate) {
     end.AbortGame();
     EXPECT_TRUE(end.GameFinished());
     EXPECT_FALSE(end.MissionEnded());
-    EXPECT_TRUE(analytics.levelEnds.empty());
+    EXPECT_EQ(LevelEnds(), 0);
 }
 
 struct EndCallCase {

@@ -11,7 +11,7 @@
 #include "battle/logic/UseCardWorld.h"
 #include "engine/maths/Random.h"
 #include "rules/units/Buff.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 
 namespace {
 
@@ -62,8 +62,7 @@ class UseCardSends : public ::testing::TestWithParam<SendCase> {};
 TEST_P(UseCardSends, TheRagePercentAtSelectionOrAtTheAttack) {
     const SendCase& c = GetParam();
     UseCardWorld w(kEnemyAhead);
-    RecordingClientAnalytics analytics;
-    IClientAnalytics* previous = AnalyticsHelper::SetCurrent(&analytics);
+    analytics_test::FacadeRecorder analytics;
     if (c.pvp) ServerRequest::SetPVP(true, KorvaneServer::GameType::UNDEFINED);
     KorvaneServer::ServerUnit* us = w.Rules(0);
     if (c.fullRage) FillRage(us);
@@ -81,7 +80,13 @@ TEST_P(UseCardSends, TheRagePercentAtSelectionOrAtTheAttack) {
     std::vector<int32_t> all = c.atSelection;
     all.insert(all.end(), c.atAttack.begin(), c.atAttack.end());
     EXPECT_EQ(w.SentPercents(), all);
-    EXPECT_EQ(analytics.rageUses, c.atAttack);
+    std::vector<std::string> rageUses;
+    for (int32_t percent : c.atAttack) rageUses.push_back("UseRage {Percent=" + std::to_string(percent) + "}");
+    std::vector<std::string> logged = analytics_test::ServerEvents();
+    std::erase_if(logged, [](const std::string& event) { return event.rfind("UseRage", 0) != 0; });
+    EXPECT_EQ(logged, rageUses);
+    const std::vector<std::string> progress = analytics.Events("progress");
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), "Use_Rage"), static_cast<long>(c.atAttack.size()));
     const std::vector<OperationCodes> sent = w.c.Sent();
     const auto reserve = std::find(sent.begin(), sent.end(), OperationCodes::ReserveQteTime);
     const auto use = std::find(sent.begin(), sent.end(), OperationCodes::UseCard);
@@ -92,7 +97,6 @@ TEST_P(UseCardSends, TheRagePercentAtSelectionOrAtTheAttack) {
     if (c.fullRage) {
         EXPECT_EQ(us->GetRagePercent(), c.cantUseRage ? 100.0f : 0.0f) << "the rage is reset at the attack";
     }
-    AnalyticsHelper::SetCurrent(previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // The hand check after a change of a unit's hand: from 7 cards on, the play
-// log gets the overflow line and is sent, emptied and switched off, and the
-// overflow is reported; below 7, without a rules unit or a function, nothing.
+// log gets the overflow line and is sent, emptied and switched off, and
+// "UnitHandOverflow" is logged; a second overflow sends no play log (it is off
+// and empty); below 7, without a rules unit or a function, nothing.
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -10,8 +11,9 @@
 #include "protocol/messages/operations/LogEventRequest.h"
 #include "protocol/session/Logger.h"
 #include "protocol/session/ServerRequest.h"
-#include "shell/AnalyticsHelper.h"
 #include "ViewWorld.h"
+#include "services/FacadeEvents.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace {
 
@@ -40,10 +42,10 @@ protected:
         CardsDB::SetItems({});
     }
 
-    // The text of the play log's upload: its one part decoded and unpacked.
+    // The text of the play log's upload: its one part (the first request parked) decoded and unpacked.
     static std::string SentLog() {
         const auto& parked = ServerRequest::DelayedRequests();
-        if (parked.size() != 1) return "parked " + std::to_string(parked.size());
+        if (parked.empty()) return "nothing parked";
         const auto* request = dynamic_cast<const KorvaneServer::Operations::LogEventRequest*>(parked[0].request.get());
         if (!request || request->eventName != "PlayLog") return "not a play log";
         const korv::Bytes packed = korv::Base64::Decode(request->parameters->At("msg"));
@@ -61,8 +63,6 @@ protected:
     }
 
     view_test::ViewWorld w;
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scopedAnalytics{analytics};
 };
 
 TEST_F(UnitHandCheckTest, SevenCardsWriteTheOverflowLineAndStopThePlayLog) {
@@ -72,7 +72,7 @@ TEST_F(UnitHandCheckTest, SevenCardsWriteTheOverflowLineAndStopThePlayLog) {
     Logger::Add("[Start]");
     AnalyticsHelper::OnUnitHandChangedCheckErrors(view, "GameLogic:OnUnitTurn:AddCards", 6, 0);
     EXPECT_EQ(Logger::Get(), "[Start]");
-    EXPECT_TRUE(analytics.handOverflows.empty());
+    EXPECT_TRUE(analytics_test::ServerEvents().empty());
 
     view->AddCards({207});
     AnalyticsHelper::OnUnitHandChangedCheckErrors(view, "", 1, 0);  // no function: nothing
@@ -83,15 +83,24 @@ TEST_F(UnitHandCheckTest, SevenCardsWriteTheOverflowLineAndStopThePlayLog) {
                          "crdDropCnt=2,hand=Card1(201)|Card2(202)|Card3(203)|Card4(204)|Card5(205)|Card6(206)|Card7(207)|");
     EXPECT_EQ(Logger::Get(), "");
     EXPECT_FALSE(Logger::IsActive());
-    EXPECT_EQ(analytics.handOverflows, (std::vector<RecordingClientAnalytics::HandOverflow>{
-                                           {view, "GameLogic:OnCardsDropped:AddCards", 1, 2}}));
+    const std::string overflow = "UnitHandOverflow {Hand_Count=7, Cards_Drawed_Count=1, Cards_Dropped_Count=2, "
+                                 "Unit=Soldier, Function=GameLogic:OnCardsDropped:AddCards}";
+    EXPECT_EQ(analytics_test::ServerEventNames(), (std::vector<std::string>{"PlayLog", "UnitHandOverflow"}));
+    EXPECT_EQ(analytics_test::ServerEvents().back(), overflow);
+
+    // A second overflow: the log is off and empty, so only the event goes out.
+    Logger::Add("[UseCard]");
+    AnalyticsHelper::OnUnitHandChangedCheckErrors(view, "GameLogic:OnCardsDropped:AddCards", 1, 2);
+    EXPECT_EQ(analytics_test::ServerEventNames(),
+              (std::vector<std::string>{"PlayLog", "UnitHandOverflow", "UnitHandOverflow"}));
+    EXPECT_EQ(analytics_test::ServerEvents().back(), overflow);
+    EXPECT_EQ(Logger::Get(), "");
 }
 
 TEST_F(UnitHandCheckTest, AnUnboundOrMissingViewIsNotChecked) {
     AnalyticsHelper::OnUnitHandChangedCheckErrors(nullptr, "GameLogic:OnUnitTurn:AddCards", 7, 0);
     Unit* unbound = w.MakeView("Unbound");
     AnalyticsHelper::OnUnitHandChangedCheckErrors(unbound, "GameLogic:OnUnitTurn:AddCards", 7, 0);
-    EXPECT_TRUE(analytics.handOverflows.empty());
     EXPECT_TRUE(Logger::IsActive());
     EXPECT_TRUE(ServerRequest::DelayedRequests().empty());
 }

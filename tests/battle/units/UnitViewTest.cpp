@@ -16,7 +16,8 @@
 #include "data/tables/CardsDB.h"
 #include "data/tables/DecksDB.h"
 #include "rules/units/UnitEventsListener.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
+#include "shell/ApplicationWrapper.h"
 #include "support/TableFixtures.h"
 
 namespace {
@@ -192,8 +193,8 @@ TEST_F(UnitViewTest, DamageShowsTheUnitAndLowersTheShownHealthOfTargetsOnly) {
 TEST_F(UnitViewTest, DeathsCountOwnMatesOnlyAndReachTheAnalytics) {
     RecordingEventCountersService counters;
     ScopedEventCountersService scopedCounters(counters);
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scopedAnalytics(analytics);
+    analytics_test::FacadeRecorder analytics;
+    AnalyticsHelper::Instance();  // its "StartSession" before the first death
     struct Case {
         const char* what;
         int32_t dataId;
@@ -206,13 +207,18 @@ TEST_F(UnitViewTest, DeathsCountOwnMatesOnlyAndReachTheAnalytics) {
                                            {"an AI soldier", 2, AccountData::PlayerUnits::None, false}}) {
         SCOPED_TRACE(c.what);
         counters.saveDataCalls.clear();
-        analytics.diedUnits.clear();
+        const size_t logged = analytics_test::ServerEvents().size();
         Unit* view = w.MakeView(c.what);
         ServerUnit* unit = w.MakeRulesUnit(c.dataId, 50 + c.dataId, 0, 0, c.kind);
         view->SetUnit(unit, false);
         unit->Kill(nullptr);
         EXPECT_TRUE(view->IsDead());
-        EXPECT_EQ(analytics.diedUnits, std::vector<Unit*>{view});
+        // A unit of the local player's team: a death, not a kill.
+        const std::vector<std::string> events = analytics_test::ServerEvents();
+        ASSERT_EQ(events.size(), logged + 1);
+        EXPECT_EQ(events.back(), "LD:" + ApplicationWrapper::loadedLevelName() + ":" + c.what + ":Death {UnitType=" +
+                                     korv::EnumToString(c.kind) + "}");
+        EXPECT_EQ(analytics.Events("progress").back(), "Unit_Death");
         const std::vector<RecordingEventCountersService::SaveDataCall> expected =
             c.counted ? std::vector<RecordingEventCountersService::SaveDataCall>{{PiggyEventTypeEnum::DiedMate, 1}}
                       : std::vector<RecordingEventCountersService::SaveDataCall>{};

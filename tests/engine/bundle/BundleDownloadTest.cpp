@@ -1,10 +1,12 @@
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "core/Files.h"
+#include "core/HttpSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -94,13 +96,20 @@ TEST_F(BundleDownloadTest, HashMismatchStoresNothingThenTheRightFileIs) {
 
 TEST_F(BundleDownloadTest, CorruptCachedFileIsFetchedAgain) {
     Hash128 hash = HashOf("shared");
-    Caching::Store("shared", hash, Bytes{'b', 'a', 'd'});
-    auto download = BundleDownload::GetCached(Url("shared"), "shared", hash);
-    RunToEnd(*download);
-    EXPECT_EQ(download->error(), "");
-    EXPECT_TRUE(download->madeRequest());
-    EXPECT_EQ(server.RequestCount(Path("shared")), 1);
-    EXPECT_EQ(ReadBytes(Caching::Folder() + "/shared/" + hash.ToString()), built.Read("shared"));
+    const std::string cached = Caching::Folder() + "/shared/" + hash.ToString();
+    // A bit flipped, and a file larger than any download (sparse here), which is not read.
+    Bytes flipped = built.Read("shared");
+    flipped[flipped.size() / 2] ^= 0x10;
+    for (int damage = 0; damage < 2; ++damage) {
+        Caching::Store("shared", hash, damage == 0 ? flipped : Bytes{'b', 'a', 'd'});
+        if (damage == 1) std::filesystem::resize_file(cached, HttpSettings::MaxBodyBytes() + 1);
+        auto download = BundleDownload::GetCached(Url("shared"), "shared", hash);
+        RunToEnd(*download);
+        EXPECT_EQ(download->error(), "") << damage;
+        EXPECT_TRUE(download->madeRequest()) << damage;
+        EXPECT_EQ(server.RequestCount(Path("shared")), damage + 1);
+        EXPECT_EQ(ReadBytes(cached), built.Read("shared")) << damage;
+    }
 }
 
 TEST_F(BundleDownloadTest, NamesThatAreNotPlainSegmentsAreRefusedBeforeAnyFile) {

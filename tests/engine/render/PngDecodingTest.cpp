@@ -246,5 +246,31 @@ TEST(PngDecoding, ResourcesAndBundlesNameTheAssetOverTheLimit) {
     Files::ResetForTests();
 }
 
+// A bundle's pictures together stay within the project's total: the picture that would pass it is
+// refused before it is decoded, naming the bundle; another bundle has its own total.
+TEST(PngDecoding, ABundlesPicturesStayWithinTheirTotal) {
+    korv::test::TempDir dir;
+    korv::WriteAllBytes(dir.File("small.png"), MakePng(10, 10, 1, 0, Bytes(10 * 3, 0)));
+    ProjectSettings settings;
+    settings.maxBundleTexturePixels = 250;
+    World world(settings);
+    BundleIndex index;
+    index.name = "pictures";
+    index.assets = {{"First", "Texture2D", "small.png"}, {"Second", "Texture2D", "small.png"},
+                    {"Third", "Texture2D", "small.png"}};
+    const Bytes bytes = bundletool::BuildBundle(index, dir.Path().string());
+    auto bundle = AssetBundle::LoadFromMemory(bytes);
+    CapturingLogSink log;
+    EXPECT_NE(bundle->LoadAsset<Texture2D>("First"), nullptr);
+    EXPECT_NE(bundle->LoadAsset<Texture2D>("Second"), nullptr);
+    EXPECT_EQ(bundle->LoadAsset<Texture2D>("Third"), nullptr);
+    ASSERT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Error)[0],
+              "Cannot load Third from the bundle pictures: its 100 pixels would take the bundle's pictures past their 250 "
+              "pixels (200 taken)");
+    EXPECT_NE(bundle->LoadAsset<Texture2D>("First"), nullptr) << "a picture loaded once is kept";
+    EXPECT_NE(AssetBundle::LoadFromMemory(bytes)->LoadAsset<Texture2D>("Third"), nullptr);
+}
+
 }  // namespace
 }  // namespace korv::engine

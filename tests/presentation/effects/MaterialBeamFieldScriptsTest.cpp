@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -135,8 +136,10 @@ TYPED_TEST(FlipBookTest, LoopingWrapsToTheFirstFrame) {
     EXPECT_FALSE(book->StopAnimation);
 }
 
-TYPED_TEST(FlipBookTest, AnAtlasWithoutTilesLeavesTheTextureAloneAndStopsWithAnError) {
-    for (auto [x, y] : {std::pair{0, 8}, std::pair{8, 0}, std::pair{-1, 2}}) {
+TYPED_TEST(FlipBookTest, AnAtlasWithoutTilesOrWithMoreThanAnIntCountsLeavesTheTextureAloneAndStopsWithAnError) {
+    // 65536 x 65536 tiles wrap to 0 in an int, 46341 x 46341 to a negative count.
+    for (auto [x, y] : {std::pair{0, 8}, std::pair{8, 0}, std::pair{-1, 2}, std::pair{65536, 65536},
+                        std::pair{46341, 46341}, std::pair{INT32_MAX, 2}}) {
         CapturingLogSink log;
         engine::World world;
         Drawn drawn(world, "Blast");
@@ -148,6 +151,26 @@ TYPED_TEST(FlipBookTest, AnAtlasWithoutTilesLeavesTheTextureAloneAndStopsWithAnE
         EXPECT_EQ(drawn.renderer->OwnedMaterialCount(), 0u) << "no material instance made: the texture is untouched";
         EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
         EXPECT_TRUE(log.Contains(LogLevel::Error, "'Blast'"));
+    }
+}
+
+TYPED_TEST(FlipBookTest, AnAtlasOfAsManyTilesAsAnIntCountsSteps) {
+    for (bool random : {false, true}) {
+        CapturingLogSink log;
+        engine::World world;
+        Drawn drawn(world);
+        auto* book = drawn.object->template AddComponent<TypeParam>();
+        book->uvAnimationTileX = INT32_MAX;
+        book->uvAnimationTileY = 1;
+        book->useRandomFrame = random;
+        world.Step(0);
+        for (int i = 0; i < 3; ++i) world.Step(kFrame);
+        EXPECT_FALSE(book->StopAnimation);
+        EXPECT_GE(book->index, 0);
+        if (!random) {
+            EXPECT_EQ(book->index, 3);
+        }
+        EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
     }
 }
 

@@ -130,7 +130,7 @@ TEST_F(GameServiceTest, AStoreWithoutAnAccountStartsFromTheSeedAndADamagedOneIsS
     CapturingLogSink log;
     GameService restarted = ServiceOn(dir.Path(), SampleAccount);
     EXPECT_TRUE(log.Contains(LogLevel::Error, dir.File(GameService::ACCOUNT_FILE_NAME))) << "the file is named";
-    EXPECT_EQ(ReadAllBytes(dir.File(GameService::ACCOUNT_FILE_NAME) + ".damaged"), (Bytes{9, 9, 9}));
+    EXPECT_EQ(ReadAllBytes(dir.File(GameService::ACCOUNT_FILE_NAME) + ".corrupt"), (Bytes{9, 9, 9}));
     EXPECT_EQ(RecordOf(restarted.Account()), RecordOf(*SampleAccount()));
     EXPECT_THROW(ServiceOn(dir.Path() / "empty"), korv::InvalidOperationException);
 }

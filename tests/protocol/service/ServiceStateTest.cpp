@@ -1,11 +1,16 @@
 // "service_state.json": written and read back whole; damage refused with the
-// file and the field named, and the service then starts with a fresh state.
+// file and the field named, the file set aside, and the service then starts
+// from its seed (a copy of the player's own account) or, for a new account's
+// seed, from its record with a fresh state.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "core/Stream.h"
+#include "core/UtilitesFiles.h"
 #include "protocol/service/GameService.h"
 #include "protocol/service/ServiceState.h"
 #include "support/TempDir.h"
@@ -74,16 +79,56 @@ TEST(ServiceStateTest, DamageIsRefusedNamingTheFileAndTheField) {
     }
 }
 
-TEST(ServiceStateTest, AnUnreadableFileIsNamedInTheLogKeptAsideAndAFreshStateUsed) {
+// A state file beside a good record, damaged each way: named in the log and told as the store's damage,
+// kept aside byte for byte, and the service starts from its seed (the player's own account) with a
+// fresh state written.
+TEST(ServiceStateTest, ADamagedFileIsNamedKeptAsideAndTheServiceStartsFromItsSeed) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool huge = false;  // made sparse past what a file of the data folder may hold
+    };
+    const Case cases[] = {
+        {"wrong kind", R"({"version": 1, "pendingRewards": "all of them"})"},
+        {"truncated", FullState().ToJson().substr(0, 40)},
+        {"empty", ""},
+        {"nested too deep", R"({"version": 1, "battlePass": )" + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        {"huge", FullState().ToJson(), true},
+    };
+    const auto withId = [](int32_t id) {
+        return [id] {
+            auto account = std::make_unique<AccountData>();
+            account->id = id;
+            return account;
+        };
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string file = dir.File(ServiceState::FILE_NAME);
+        { GameService first(ServiceStore(dir.Path().string()), withId(1)); }
+        test::WriteTextFile(file, c.text);
+        if (c.huge) std::filesystem::resize_file(file, UtilitesFiles::MAX_PERSISTENT_FILE_BYTES + 1);
+        const Bytes before = c.huge ? Bytes() : ReadAllBytes(file);
+        CapturingLogSink log;
+        GameService service(ServiceStore(dir.Path().string()), withId(2), {}, GameService::SeedOf::PlayersAccount);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, file));
+        ASSERT_EQ(service.Damage().size(), 1u);
+        EXPECT_EQ(service.Damage()[0].name, ServiceState::FILE_NAME);
+        EXPECT_EQ(service.Damage()[0].problem.rfind(file + ": ", 0), 0u) << service.Damage()[0].problem;
+        EXPECT_EQ(service.Account().id, 2) << "the seed's account, not the record's";
+        EXPECT_TRUE(service.State().pendingRewards.empty());
+        if (c.huge) EXPECT_EQ(std::filesystem::file_size(file + ".corrupt"), UtilitesFiles::MAX_PERSISTENT_FILE_BYTES + 1);
+        else EXPECT_EQ(ReadAllBytes(file + ".corrupt"), before);
+        EXPECT_EQ(ServiceState::FromJson(test::ReadTextFile(file), file), service.State()) << "a fresh file in its place";
+    }
+    // A server's seed is a new account: the record stays the account, with a fresh state.
     test::TempDir dir;
-    test::WriteTextFile(dir.File(ServiceState::FILE_NAME), R"({"version": 1, "pendingRewards": "all of them"})");
-    const auto seed = [] { return std::make_unique<AccountData>(); };
-    CapturingLogSink log;
-    GameService service(ServiceStore(dir.Path().string()), seed);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, dir.File(ServiceState::FILE_NAME)));
-    EXPECT_TRUE(service.State().pendingRewards.empty());
-    EXPECT_EQ(test::ReadTextFile(dir.File(ServiceState::FILE_NAME) + ".damaged"),
-              R"({"version": 1, "pendingRewards": "all of them"})");
+    { GameService first(ServiceStore(dir.Path().string()), withId(1)); }
+    test::WriteTextFile(dir.File(ServiceState::FILE_NAME), "{");
+    GameService service(ServiceStore(dir.Path().string()), withId(2));
+    EXPECT_EQ(service.Account().id, 1);
+    EXPECT_EQ(test::ReadTextFile(dir.File(ServiceState::FILE_NAME) + ".corrupt"), "{");
 }
 
 }  // namespace korv::service_state_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/LocalizationUtils.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ConnectionFlowFixture.h"
@@ -29,6 +31,16 @@ TEST_F(ConnectionFlowTest, AReturningPlayerReachesTheLobbyOnTheLoopbackServer) {
     EXPECT_EQ(roles[1], "KorvaneServer 13");
     CheckSignInKeys(requests);
     EXPECT_EQ(ServerRequest::account()->registrationDate, "2021-03-04 05:06:07");
+}
+
+// The count of sign-ins on the device stays at the int's limit once there.
+TEST_F(ConnectionFlowTest, TheSignInCounterAtItsLimitStaysThere) {
+    preferences.SetInt("UserEnterCounter", INT32_MAX);
+    TestServer server;
+    korv::testserver::InstallClientScript(server, {server.Address(), FakeAccountRecord(), "2021-03-04 05:06:07"});
+    UseServer(server.Address(), server.CaFile().string());
+    ASSERT_NO_FATAL_FAILURE(RunToLobby());
+    EXPECT_EQ(preferences.GetInt("UserEnterCounter"), INT32_MAX);
 }
 
 TEST_F(ConnectionFlowTest, AReturningPlayerReachesTheLobbyOnTheTestServerProcess) {

@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "core/SceneLoading.h"
 #include "data/economy/AchievementsByStoreDB.h"
+#include "data/serialization/ObjectBudget.h"
 #include "data/serialization/Serializer.h"
 #include "data/tables/MissionsDB.h"
 #include "protocol/messages/events/GameReadyEvent.h"
@@ -22,6 +23,7 @@
 #include "protocol/messages/operations/LoginRequest.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ConnectionLogic.h"
+#include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/messages/responses/LoginResponse.h"
 #include "protocol/session/PhotonClient.h"
 #include "protocol/session/ProtocolConverter.h"
@@ -267,6 +269,33 @@ TEST_F(PhotonClientTest, AThrowingListenerEndsTheSessionButKeepsThePendingTable)
     Peer().Status(StatusCode::Disconnected);
     client->Update();
     EXPECT_EQ(scenes.loadedLevels, (std::vector<std::string>{"ConnectionScene"}));
+}
+
+// An answer of a few bytes an element whose objects would grow far past them (a list of empty tables, each
+// a whole reward) is refused once its objects pass their budget: the session ends, as on other faults; the
+// same list within its budget is answered.
+TEST_F(PhotonClientTest, AnAnswerWhoseObjectsPassTheBudgetOfItsElementsEndsTheSession) {
+    const auto pendingRewards = [](size_t count) {
+        korv::ObjectArray rewards(count, korv::Value(korv::DataTable()));
+        korv::DataTable table;
+        table.Add(0, korv::Value(true));                 // GetPendingRewardsResponse::hasPendingRewards
+        table.Add(1, korv::Value(std::move(rewards)));  // GetPendingRewardsResponse::rewards
+        return table;
+    };
+    const uint8_t code = static_cast<uint8_t>(OperationCodes::GetPendingRewards);
+    // Each reward takes its size for one element's budget.
+    const size_t each = sizeof(GameUtils::CashAndCardsReward) - korv::serialization::ObjectBudget::kBytesPerElement;
+    const size_t fits = korv::serialization::ObjectBudget::kBaseBytes / each;
+    ConnectEncrypted();
+    Peer().Respond(code, 0, pendingRewards(fits));
+    client->Update();
+    ASSERT_EQ(listener.ResponseCount(), 1u);
+    EXPECT_EQ(Peer().disconnects.load(), 0);
+    Peer().Respond(code, 0, pendingRewards(fits + 2));
+    client->Update();
+    EXPECT_EQ(listener.ResponseCount(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The message's objects would take more than"));
+    EXPECT_EQ(Peer().disconnects.load(), 1);
 }
 
 TEST_F(PhotonClientTest, TheConnectionSceneIsNotLoadedAgainFromItself) {

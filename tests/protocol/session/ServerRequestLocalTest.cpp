@@ -12,8 +12,10 @@
 #include "core/Files.h"
 #include "core/LoadedScene.h"
 #include "core/Log.h"
+#include "core/PlayerNotices.h"
 #include "core/SceneLoading.h"
 #include "core/Stream.h"
+#include "core/UtilitesFiles.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/MissionsDB.h"
@@ -323,19 +325,114 @@ TEST_F(ServerRequestLocalTest, TheBattleRequestsCallTheirHooksOnTheLocalBattle) 
     EXPECT_EQ(listener.answers[1].requestUID, ready->requestUID);
     EXPECT_EQ(listener.answers[2].requestUID, reconnect->requestUID);
 
-    // An abort drops the engine and answers without its queue.
+    // An abort drops the engine and answers without its queue; the battle is over: its save goes.
+    const std::string saved = state.File("SampleChapter1_Mission1_saved_game");
+    ASSERT_TRUE(ServerRequest::SaveGame());
     Send<KorvaneServer::Operations::AbortGameRequest>();
     ServerRequest::LocalUpdate(0.05f);
     EXPECT_EQ(ServerRequest::LocalGame(), nullptr);
     EXPECT_EQ(listener.answers.back().code, OperationCodes::AbortGame);
     EXPECT_FALSE(listener.answers.back().hasTriggeredEvents);
+    EXPECT_FALSE(std::filesystem::exists(saved));
 
-    // A restart builds nothing itself: it loads the scene again.
+    // A restart builds nothing itself: it loads the scene again, for a battle that starts afresh.
     StartSampleBattle();
+    ServerRequest::SendGameReady();
+    ServerRequest::LocalUpdate(0.05f);
+    ASSERT_TRUE(ServerRequest::SaveGame());
     Send<KorvaneServer::Operations::RestartGameRequest>();
     ServerRequest::LocalUpdate(0.05f);
     EXPECT_EQ(ServerRequest::LocalGame(), nullptr);
     EXPECT_EQ(loader.loadedScenes, std::vector<std::string>{"SampleChapter1_Mission1"});
+    EXPECT_FALSE(std::filesystem::exists(saved));
+}
+
+// A saved battle is checked as `korvane-data check --kind saved` checks one and
+// restored onto the scene's board too before the battle goes on from it: a damaged
+// one is moved aside whole, the player told, and the mission starts afresh.
+TEST_F(ServerRequestLocalTest, ADamagedSavedBattleIsSetAsideToldAndTheBattleStartsFresh) {
+    const std::string saved = state.File("SampleChapter1_Mission1_saved_game");
+    StartSampleBattle();
+    ServerRequest::SendGameReady();
+    ServerRequest::LocalUpdate(0.05f);
+    ASSERT_TRUE(ServerRequest::SaveGame());
+    const korv::Bytes good = korv::ReadAllBytes(saved);
+    ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+    EXPECT_EQ(ServerRequest::TakeCheckedSavedGame(), good) << "a good file is handed to the scene as it is";
+    EXPECT_TRUE(ServerRequest::TakeCheckedSavedGame().empty());
+
+    auto withByte = [&](size_t at, uint8_t value) {
+        korv::Bytes bytes = good;
+        bytes[at] = value;
+        return bytes;
+    };
+    korv::Bytes longer = good;
+    longer.push_back(0);
+    struct Case {
+        const char* damage;
+        korv::Bytes bytes;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"truncated", korv::Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)),
+         "EndOfStreamException"},
+        {"garbage", korv::Bytes(300, 0x5A), "is not one this reader knows"},
+        {"empty", {}, "EndOfStreamException"},
+        {"bit flip in the version", withByte(0, static_cast<uint8_t>(good[0] ^ 0x80)), "version 136 is not one"},
+        {"a byte more", longer, "1 bytes after the last record"},
+    };
+    for (const Case& c : cases) {
+        korv::PlayerNotices::ResetForTests();
+        korv::WriteAllBytes(saved, c.bytes);
+        CapturingLogSink log;
+        ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+        ASSERT_NE(ServerRequest::LocalGame(), nullptr) << c.damage;
+        EXPECT_FALSE(ServerRequest::LocalGame()->IsStarted()) << c.damage << ": a fresh battle";
+        EXPECT_TRUE(ServerRequest::TakeCheckedSavedGame().empty()) << c.damage;
+        EXPECT_FALSE(std::filesystem::exists(saved)) << c.damage;
+        EXPECT_EQ(korv::ReadAllBytes(saved + ".corrupt"), c.bytes) << c.damage;
+        const std::vector<korv::PlayerNotice> notices = korv::PlayerNotices::Take();
+        ASSERT_EQ(notices.size(), 1u) << c.damage;
+        EXPECT_EQ(notices[0].kind, korv::PlayerNotice::Kind::DamagedFile);
+        EXPECT_EQ(notices[0].problem.rfind("SampleChapter1_Mission1_saved_game: ", 0), 0u) << notices[0].problem;
+        EXPECT_NE(notices[0].problem.find(c.problem), std::string::npos) << c.damage << ": " << notices[0].problem;
+        EXPECT_TRUE(notices[0].problem.ends_with("; moved aside to SampleChapter1_Mission1_saved_game.corrupt"))
+            << notices[0].problem;
+    }
+    // Too large a file is refused unread (a sparse one here).
+    korv::WriteAllBytes(saved, good);
+    std::filesystem::resize_file(saved, UtilitesFiles::MAX_PERSISTENT_FILE_BYTES + 1);
+    ServerRequest::CheckLocalGameCreated(KorvaneServer::MissionParams{});
+    EXPECT_FALSE(ServerRequest::LocalGame()->IsStarted());
+    EXPECT_EQ(std::filesystem::file_size(saved + ".corrupt"), UtilitesFiles::MAX_PERSISTENT_FILE_BYTES + 1);
+    korv::PlayerNotices::ResetForTests();
+}
+
+// Saved only as a unit's turn begins, before its first command, and, when a team
+// is named, only for a unit of that team.
+TEST_F(ServerRequestLocalTest, ABattleIsSavedAtTheStartOfATurnOnly) {
+    const std::string saved = state.File("SampleChapter1_Mission1_saved_game");
+    StartSampleBattle();
+    EXPECT_FALSE(ServerRequest::SaveGameAtTurnStart()) << "not started yet";
+    ServerRequest::SendGameReady();
+    ServerRequest::LocalUpdate(0.05f);
+    const KorvaneServer::ServerUnit* current = ServerRequest::LocalGame()->GetCurrentUnit();
+    ASSERT_NE(current, nullptr);
+    EXPECT_FALSE(ServerRequest::SaveGameAtTurnStart(1 - current->team));
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_TRUE(ServerRequest::SaveGameAtTurnStart(current->team));
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    std::filesystem::remove(saved);
+    const_cast<KorvaneServer::ServerUnit*>(current)->IsFirstTurnAction = false;  // as after its first command
+    EXPECT_FALSE(ServerRequest::SaveGameAtTurnStart());
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    // An ended battle's save goes; with none, nothing is said.
+    ASSERT_TRUE(ServerRequest::SaveGame());
+    CapturingLogSink log;
+    ServerRequest::ForgetSavedGame();
+    ServerRequest::ForgetSavedGame();
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
 
 TEST_F(ServerRequestLocalTest, ABattleCommandRunsAgainstTheLocalBattleWhicheverWayItWasParked) {

@@ -324,6 +324,43 @@ TEST_F(AttackAndMoveBuildersTest, AJumpReachesTheFreeCellsOfItsArea) {
     EXPECT_EQ(cells.size(), 13u);
 }
 
+// A row of five cells, the unit on the first: with the second marked as one that cannot be
+// jumped over, neither a jump nor a teleport (a jump of the scouts' armour, which the battle
+// lets past such cells) reaches, or runs to, a cell behind it; unmarked, both do.
+TEST_F(AttackAndMoveBuildersTest, NoJumpTeleportsIncludedReachesPastACellThatCannotBeJumpedOver) {
+    CardData teleport = Jump(713, 4);
+    teleport.armorCompatibility = {false, false, true};
+    ASSERT_TRUE(Store(teleport)->IsTeleport());
+    ASSERT_FALSE(CardsDB::Get(JUMP)->IsTeleport());
+    auto where = [](const std::vector<CellData*>& cells) {
+        std::vector<int32_t> columns;
+        for (const CellData* cell : cells) columns.push_back(cell->i);
+        return columns;
+    };
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "marked" : "unmarked");
+        LevelBytes row = LevelBytes::OpenGrid(5, 1);
+        row.cells[1].canJumpOver = !marked;
+        Load(row);
+        ServerUnit& unit = Place(0, 0, 1, {713});
+        Place(4, 0, 0);
+        BuilderBehavior ai(unit);
+        // The unit's own cell first, then the area's positions (its own among them).
+        const std::vector<int32_t> reached = marked ? std::vector<int32_t>{0, 0} : std::vector<int32_t>{0, 0, 1, 2, 3};
+        EXPECT_EQ(where(ai.GetReachableCells(CardsDB::Get(JUMP))), reached);
+        EXPECT_EQ(where(ai.GetReachableCells(CardsDB::Get(713))), reached);
+        // The run towards the enemy with the teleport: none past the mark, else onto the cell beside it.
+        const auto runs = ai.RunToEnemy(0, 1);
+        ASSERT_EQ(runs.size(), marked ? 0u : 1u);
+        if (!marked) {
+            EXPECT_EQ(AsUse(runs[0]).targetCellI, 3);
+        }
+        // The battle's own check stays: it takes the teleport there all the same.
+        EXPECT_EQ(UseCardRequest::CheckMove(&unit, CardsDB::Get(713), board->GetCell(2, 0), *board, false),
+                  std::nullopt);
+    }
+}
+
 TEST_F(AttackAndMoveBuildersTest, ChoosingAMoveCard) {
     Store(Walk(714, 3));
     Store(Walk(715, 1));

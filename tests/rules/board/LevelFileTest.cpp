@@ -264,8 +264,29 @@ INSTANTIATE_TEST_SUITE_P(
                         l.spawners[1].isPlayerSpawn = true;
                         l.spawners[1].units.clear();
                     },
-                    "Level file: spawner 1 (questObjectId 7) is a player spawner without units"}),
+                    "Level file: spawner 1 (questObjectId 7) is a player spawner without units"},
+        // A spawn draws below the sum of the distinct weights: past INT32_MAX or below 0 it cannot.
+        RefusedCase{"weights_past_an_int",
+                    [](LevelBytes& l) { l.spawners[1].weights = {2147483647, 1}; },
+                    "Level file: spawner 1 (questObjectId 7) has unit weights summing to 2147483648, which "
+                    "cannot be drawn (0 to 2147483647)"},
+        RefusedCase{"weights_below_zero",
+                    [](LevelBytes& l) { l.spawners[1].weights = {-3, 1}; },
+                    "Level file: spawner 1 (questObjectId 7) has unit weights summing to -2, which cannot be drawn"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Weights that repeat count once: two units of INT32_MAX draw from one class; a player spawner never draws.
+TEST(LevelFileTest, WeightsThatCanBeDrawnAreKept) {
+    LevelBytes level = SmallLevel();
+    level.spawners[1].weights = {2147483647, 2147483647};
+    level.spawners[0].isPlayerSpawn = true;
+    level.spawners[0].cells = {{0, 0, 0}};
+    level.spawners[0].units = {1, 2};
+    level.spawners[0].levels = {0, 0};
+    level.spawners[0].weights = {2147483647, 1};
+    auto board = LoadBoard(level, true);
+    EXPECT_EQ(board->spawners[1].unitsWeight, (std::vector<int32_t>{2147483647, 2147483647}));
+}
 
 // The reader keeps what the level export may write: cells outside the size or
 // on a used position, unknown AI behaviours, placed units on holes; it reports

@@ -94,6 +94,17 @@ TEST_F(EngineTest, SpawnWeightClassesFollowTheirValues) {
     }
 }
 
+// Classes 5, INT32_MAX and -5 sum to INT32_MAX; the running sum passes it on the way (a draw of 10 takes the
+// second class, where 32-bit sums would wrap past it to the third).
+TEST_F(EngineTest, SpawnWeightSumsNearTheIntLimitDoNotWrap) {
+    auto board = LoadBoard(SpawnLevel({5, 2147483647, -5}));
+    ScriptedRandom draws{10, 0, 0};
+    ScopedRandomSource scripted(draws);
+    const auto events = board->SpawnUnits(30);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]->unitIndex, 1);
+}
+
 TEST_F(EngineTest, BusySpawnCellsAreReplacedByFreeNeighboursNotYetUsed) {
     // (2,2) and (4,4) are busy; the free (0,0) goes first.
     auto board = LoadBoard(SpawnLevel({1, 1, 1}, {{2, 2}, {4, 4}}));

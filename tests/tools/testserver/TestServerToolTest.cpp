@@ -13,6 +13,7 @@
 #include "account/AccountData.h"
 #include "data/serialization/Serializer.h"
 #include "data/economy/PersonalTournamentState.h"
+#include "protocol/messages/operations/LogEventRequest.h"
 #include "protocol/messages/operations/StartGameRequest.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
 #include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
@@ -99,6 +100,19 @@ TEST(RequestLineTest, AStartGameHasItsFieldsLine) {
                   "isWaitForRealPlayer true currentWave 0");
     request.code = 13;
     EXPECT_EQ(StartGameFieldsLine(request), "");
+}
+
+// A LogEvent's line names its event and none of its parameters; no other request has one.
+TEST(RequestLineTest, ALogEventHasItsEventsNameOnALineOfItsOwn) {
+    KorvaneServer::Operations::LogEventRequest event;
+    event.eventName = "Open_ShopScreen";
+    event.parameters = korv::Dictionary<std::string, std::string>{{"secret", "token-1234"}};
+    RecordedRequest request;
+    request.code = 36;
+    request.table = event.ToClientRequest().parameters;
+    EXPECT_EQ(LogEventLine(request), "  LogEvent Open_ShopScreen");
+    request.code = 25;
+    EXPECT_EQ(LogEventLine(request), "");
 }
 
 class Answers : public net::IPeerListener {

@@ -14,7 +14,7 @@
 #include "legacy/widgets/MessageBox.h"
 #include "protocol/session/ClientServices.h"
 #include "protocol/session/ConnectionLogic.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/ClientTypes.h"
 #include "shell/HardwareButtonController.h"
@@ -226,8 +226,7 @@ TEST_F(OlderSettingsPanelTest, TheLogoutSignsOutOfTheGamesService) {
 }
 
 TEST_F(OlderSettingsPanelTest, LinksOpenTheirAddressesAndReportTheNetwork) {
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scopedAnalytics{analytics};
+    analytics_test::FacadeRecorder analytics;
     KorvaneServer::RecordingTextsAndUrls urls;
     KorvaneServer::ScopedUrlOpener scopedUrls{urls};
     ::SettingsUI::gameStorePageUrl = "https://store.example.org/velmora";
@@ -238,11 +237,13 @@ TEST_F(OlderSettingsPanelTest, LinksOpenTheirAddressesAndReportTheNetwork) {
     EXPECT_EQ(urls.openedUrls, (std::vector<std::string>{"https://velmora.example.org/#/rating/1234",
                                                          "https://social.example.org/velmora",
                                                          "https://store.example.org/velmora"}));
-    EXPECT_EQ(analytics.socialNetworks, (std::vector<SocialNetworks>{SocialNetworks::RatingPage, SocialNetworks::Facebook}));
+    const std::vector<std::string> taps = {"TapSocial {NetworkName=RatingPage}", "TapSocial {NetworkName=Facebook}"};
+    EXPECT_EQ(analytics_test::SentServerEvents(*w.session.peers.Current()), taps);
     panel->kvAppURL = "https://news.example.org/app";
     panel->OnKVAppLinkClick();
     EXPECT_EQ(urls.openedUrls.back(), "https://news.example.org/app");
-    EXPECT_EQ(analytics.appLinks, std::vector<std::string>{korv::EnumToString(engine::ApplicationInfo::platform())});
+    EXPECT_EQ(analytics_test::SentServerEvents(*w.session.peers.Current()).back(),
+              "TapKVAppLink: " + korv::EnumToString(engine::ApplicationInfo::platform()));
     ::SettingsUI::gameStorePageUrl.clear();
 }
 

@@ -10,7 +10,7 @@
 #include "data/tables/RewardsDB.h"
 #include "protocol/messages/responses/MarkAppRatedResponse.h"
 #include "protocol/messages/responses/RedeemPromoCodeResponse.h"
-#include "shell/AnalyticsHelper.h"
+#include "services/FacadeEvents.h"
 #include "support/TableFixtures.h"
 #include "protocol/messages/operations/RedeemPromoCodeRequest.h"
 #include "ui/InfoEventLinks.h"
@@ -94,8 +94,7 @@ protected:
     }
 
     SettingsSession session;
-    RecordingClientAnalytics analytics;
-    ScopedClientAnalytics scopedAnalytics{analytics};
+    analytics_test::FacadeRecorder analytics;
     KorvaneServer::RecordingTextsAndUrls urls;
     KorvaneServer::ScopedUrlOpener scopedUrls{urls};
     RateDialog* dialog = nullptr;
@@ -143,11 +142,11 @@ TEST_P(RateAnswerTest, TheAnswerFollowsTheStarsAndTheSuccess) {
     EXPECT_EQ(feedback->gameObject()->activeSelf(), row.feedbackShown);
     EXPECT_EQ(rewardDialog->gameObject()->activeSelf(), row.noticeShown);
     EXPECT_EQ(session.account().cash.at(0), row.cash);
-    if (row.success) {
-        EXPECT_EQ(analytics.ratings, (std::vector<RecordingClientAnalytics::RateUs>{{row.stars, "unknown", 12, -1}}));
-    } else {
-        EXPECT_TRUE(analytics.ratings.empty());
-    }
+    // The rating is the facade instance's first report: its creation's "StartSession" before it.
+    const std::vector<std::string> rating = {"StartSession", "rate_us {stars_count=" + std::to_string(row.stars) +
+                                             ", placement=unknown, mission_id=12, product_id=-1}"};
+    EXPECT_EQ(analytics_test::SentServerEvents(*session.peers.Current()), row.success ? rating : std::vector<std::string>{});
+    EXPECT_EQ(analytics.Events("progress").size(), row.success ? 1u : 0u) << "rate_us";
 }
 
 INSTANTIATE_TEST_SUITE_P(MinRate4, RateAnswerTest,
