@@ -2,6 +2,13 @@
 
 #include "legacy/LanguagesUI.h"
 #include "legacy/QualityUI.h"
+#include "legacy/battle/MissionObjectivesUI.h"
+#include "legacy/battle/ReviveDialogUI.h"
+#include "legacy/battle/RewardUI.h"
+#include "legacy/battle/SmallCardContainer.h"
+#include "legacy/battle/UsedCardsUI.h"
+#include "legacy/battle/VictoryChallengeUI.h"
+#include "legacy/battle/WavesCounterUI.h"
 #include "legacy/lobby/ArmorLockUI.h"
 #include "legacy/widgets/ButtonReference.h"
 #include "legacy/widgets/ButtonSwitches.h"
@@ -68,4 +75,13 @@ void LegacyTypes::Register() {
     ::UICardScroll::RegisterType();
     ::UIDragScrollCard::RegisterType();
     ::ArmorLockUI::RegisterType();
+    ::UsedCardsUI::RegisterType();
+    ::SmallCardContainer::RegisterType();
+    ::RewardUI::RegisterType();
+    ::SmallRewardsPanel::RegisterType();
+    ::ObjectiveUI::RegisterType();
+    ::MissionObjectivesUI::RegisterType();
+    ::VictoryChallengeUI::RegisterType();
+    ::WavesCounterUI::RegisterType();
+    ::ReviveDialogUI::RegisterType();
 }
