@@ -95,6 +95,10 @@ public:
     float fixedFontScale = 1;
     Overflow overflowMethod = Overflow::ShrinkContent;
     void SetText(const std::string& t) { text = t; }
+    // The text as drawn: the toolkit's colour codes, "[RRGGBB]" opening a colour
+    // and "[-]" closing the last one opened, become colour tags; every other
+    // bracket stays as it stands.
+    static std::string DrawnText(const std::string& text);
 };
 
 // Sets its label's text from a key, and again whenever the language changes.

@@ -521,7 +521,7 @@ void DrawWidget(Pass& pass, UIWidget& widget) {
         cairo_fill(cr);
     } else if (const auto* label = dynamic_cast<const UILabel*>(&widget)) {
         TextSettings s;
-        s.text = label->text;
+        s.text = UILabel::DrawnText(label->text);
         s.fontSize = static_cast<int>(std::clamp(label->fontSize * label->fixedFontScale, 1.0f, 1000.0f) + 0.5f);
         s.wrapWidth = w;
         s.alignment = TextAlignment::Center;

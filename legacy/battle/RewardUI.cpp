@@ -79,6 +79,8 @@ void RewardUI::CreateCardUI() {
     _cardUI = card;
 }
 
+CardUI* RewardUI::Card() const { return _cardUI.get(); }
+
 void RewardUI::ClearCardUI() {
     if (_cardUI) _cardUI->HideCardImage();
 }

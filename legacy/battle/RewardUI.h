@@ -57,7 +57,7 @@ public:
                                             Rewards& storage);
     void CreateCardUI();
     void ClearCardUI();
-    CardUI* Card() const { return _cardUI.get(); }
+    CardUI* Card() const;
 
 private:
     Ref<CardUI> _cardUI;

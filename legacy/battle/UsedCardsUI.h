@@ -15,14 +15,13 @@
 #include "engine/TemplateRef.h"
 #include "engine/maths/Vector.h"
 #include "legacy/widgets/CardUI.h"
+#include "legacy/widgets/PopupFxUI.h"
+#include "legacy/widgets/TriggerCardTween.h"
 
 namespace korv::engine {
 class GameObject;
 class Transform;
 }  // namespace korv::engine
-
-class PopupFxUI;
-class TriggerCardTween;
 
 class UsedCardsUI : public korv::engine::Behaviour, public CardUI::IListener {
 public:

@@ -10,10 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-
-namespace korv::engine {
-class UILabel;
-}
+#include "engine/oldui/OldToolkit.h"
 
 class PopupFxUI : public korv::engine::Behaviour {
 public:

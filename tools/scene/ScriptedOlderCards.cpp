@@ -85,8 +85,14 @@ void ScriptedOlderCards::Awake() {
 }
 
 GameObject* ScriptedOlderCards::Find(const std::string& target) const {
-    for (const Ref<GameObject>& object : made_)
-        if (object && object->name() == target) return object.get();
+    const size_t slash = target.find('/');
+    const std::string first = target.substr(0, slash);
+    for (const Ref<GameObject>& object : made_) {
+        if (!object || object->name() != first) continue;
+        if (slash == std::string::npos) return object.get();
+        Transform* inside = object->transform()->Find(target.substr(slash + 1));
+        return inside ? inside->gameObject() : nullptr;
+    }
     Transform* below = transform()->Find(target);
     return below ? below->gameObject() : nullptr;
 }
@@ -114,7 +120,10 @@ void ScriptedOlderCards::Apply(const Step& step) {
             if (UIFixedRotate* turn = view->Rotator()) turn->ApplyRotation(0, 180, 0);
         }
     }
-    if (auto* carousel = target->GetComponent<::UICardScroll>(); carousel && step.carousel > 0) carousel->SetTarget(step.carousel);
+    if (auto* carousel = target->GetComponent<::UICardScroll>(); carousel && step.carousel > 0) {
+        carousel->ReInit();
+        carousel->SetTarget(step.carousel);
+    }
     if (auto* strip = target->GetComponent<::UsedCardsUI>(); strip && !step.strip.empty()) {
         for (int id : step.strip) strip->AddUsedCard(CardsDB::TryGet(id), false);
         strip->StartAnimation(false);

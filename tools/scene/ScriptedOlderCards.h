@@ -7,7 +7,7 @@
 // own, or fills a rewards panel, so that a scene file shows them as a player
 // sees them.
 //   templates  [{template, parent, name, position}]: resource paths made under the parent at that local position
-//   steps      [{frame, target (a made name or a path below this object), and what to do:
+//   steps      [{frame, target (a made object's name, a path inside one, or a path below this object), and what to do:
 //               cardId with count (a slot; -1: a card view) and turned (a card view),
 //               press (1 down, 0 up: a slot), carousel (a slot number: a carousel),
 //               strip (card ids: a strip), objectives ({text, challenge, reward, done}: a dialog;

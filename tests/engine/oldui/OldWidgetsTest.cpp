@@ -335,5 +335,20 @@ TEST(TweenAlpha, FadesItsWidgetAndCallsItsFinishCallbacksByName) {
     EXPECT_EQ(widget->alpha, 1) << "a callback of a gone target is skipped";
 }
 
+TEST(OldLabelText, ColourCodesBecomeColourTagsAndOtherBracketsStay) {
+    struct Case {
+        const char* text;
+        const char* drawn;
+    } cases[] = {
+        {"[70372F]3[-] | 80", "<color=#70372F>3</color> | 80"},
+        {"[70372F]open", "<color=#70372F>open</color>"},
+        {"[-] alone", "[-] alone"},
+        {"[back] [12345] [GGGGGG]", "[back] [12345] [GGGGGG]"},
+        {"[ff0000][00ff00]a[-]b[-]", "<color=#ff0000><color=#00ff00>a</color>b</color>"},
+        {"[70372F", "[70372F"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UILabel::DrawnText(c.text), c.drawn) << c.text;
+}
+
 }  // namespace
 }  // namespace korv::engine

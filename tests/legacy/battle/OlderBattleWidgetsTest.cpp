@@ -15,6 +15,7 @@
 #include "legacy/widgets/CardUI.h"
 #include "legacy/widgets/LegacyWidgetsFixture.h"
 #include "legacy/widgets/PopupFxUI.h"
+#include "legacy/widgets/RotateWidgets.h"
 #include "legacy/widgets/TriggerCardTween.h"
 
 namespace {
@@ -39,6 +40,7 @@ struct Strip {
         // A strip card: a view with a face widget at depth 3, a click area and its flight.
         engine::GameObject* card = w.world.CreateTemplate("StripCard");
         card->AddComponent<engine::UIWidget>();
+        card->AddComponent<UIFixedRotate>();
         card->AddComponent<CardUI>();
         Child(w.world, card, "Face")->AddComponent<engine::UIWidget>()->depth = 3;
         card->AddComponent<engine::BoxCollider>()->size = {100, 150, 0};
@@ -149,9 +151,10 @@ TEST(OlderUsedCards, ATriggeredCardWaitsForTheChainPopupUnlessItIsARageAttack) {
 
 TEST(OlderUsedCards, AKeptChainGoesOnlyWithTheNextCardOrClear) {
     Strip s;
-    s.strip->SetCanDestroyAfterAnimationFinish(false);
     s.strip->AddUsedCard(&s.cards[0], false);
     s.strip->StartAnimation(false);
+    // Set during the chain: a used card (it clears the strip) sets it back.
+    s.strip->SetCanDestroyAfterAnimationFinish(false);
     ASSERT_TRUE(s.UntilChainEnds());
     s.Frames(100);
     ASSERT_EQ(s.strip->ObjectsToDelete().size(), 1u);

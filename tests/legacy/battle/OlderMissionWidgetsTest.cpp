@@ -20,6 +20,7 @@
 #include "legacy/widgets/CardUI.h"
 #include "legacy/widgets/LegacyWidgetsFixture.h"
 #include "legacy/widgets/PopupFxUI.h"
+#include "legacy/widgets/RotateWidgets.h"
 #include "protocol/session/ServerRequest.h"
 #include "rules/mission/QuestCondition.h"
 #include "rules/mission/QuestEffect.h"
@@ -206,6 +207,7 @@ TEST(OlderRewardCell, TheRaritySignFollowsTheLastGroupRowOrTheLowestCard) {
 TEST(OlderRewardCell, ACardWidgetShowsTheCardAndDrawnRowsReplaceTheTableOnceComplete) {
     MissionWorld m;
     engine::GameObject* prefab = m.w.world.CreateTemplate("RewardCard");
+    prefab->AddComponent<UIFixedRotate>();
     prefab->AddComponent<CardUI>();
     RewardUI* cell = m.Cell(Kind::Bonus);
     cell->cardUIPrefab = prefab->GetComponent<CardUI>();
