@@ -10,6 +10,7 @@
 #include "legacy/battle/VictoryChallengeUI.h"
 #include "legacy/battle/WavesCounterUI.h"
 #include "legacy/lobby/ArmorLockUI.h"
+#include "legacy/lobby/BoosterCardUI.h"
 #include "legacy/widgets/ButtonReference.h"
 #include "legacy/widgets/ButtonSwitches.h"
 #include "legacy/widgets/CardContainer.h"
@@ -75,6 +76,7 @@ void LegacyTypes::Register() {
     ::UICardScroll::RegisterType();
     ::UIDragScrollCard::RegisterType();
     ::ArmorLockUI::RegisterType();
+    ::BoosterCardUI::RegisterType();
     ::UsedCardsUI::RegisterType();
     ::SmallCardContainer::RegisterType();
     ::RewardUI::RegisterType();
