@@ -11,6 +11,8 @@
 #include "legacy/battle/WavesCounterUI.h"
 #include "legacy/lobby/ArmorLockUI.h"
 #include "legacy/lobby/BoosterCardUI.h"
+#include "legacy/lobby/GiftBoxButton.h"
+#include "legacy/lobby/MissionButtonUI.h"
 #include "legacy/widgets/ButtonReference.h"
 #include "legacy/widgets/ButtonSwitches.h"
 #include "legacy/widgets/CardContainer.h"
@@ -77,6 +79,8 @@ void LegacyTypes::Register() {
     ::UIDragScrollCard::RegisterType();
     ::ArmorLockUI::RegisterType();
     ::BoosterCardUI::RegisterType();
+    ::MissionButtonUI::RegisterType();
+    ::GiftBoxButton::RegisterType();
     ::UsedCardsUI::RegisterType();
     ::SmallCardContainer::RegisterType();
     ::RewardUI::RegisterType();

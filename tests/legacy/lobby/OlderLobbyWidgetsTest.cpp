@@ -1,0 +1,81 @@
+// The older chapter map's mission button looks and the gift box's letter wheel.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "engine/oldui/OldTweens.h"
+#include "legacy/lobby/GiftBoxButton.h"
+#include "legacy/lobby/MissionButtonUI.h"
+#include "legacy/widgets/LegacyWidgetsFixture.h"
+
+namespace {
+
+using namespace legacy_test;
+using Type = MissionButtonUI::MissionType;
+
+TEST(OlderMissionButton, ItsLooksTellTheKindAndTheChallengesDone) {
+    LegacyWorld w;
+    engine::GameObject* o = Child(w.world, nullptr, "Mission");
+    auto* button = o->AddComponent<MissionButtonUI>();
+    std::vector<engine::Ref<engine::GameObject>*> looks = {&button->imageOptional, &button->imagePrimary, &button->currentMissionGlow,
+                                                           &button->imageKey,      &button->imageFinished, &button->imageFinishedAll};
+    for (auto* look : looks) *look = Child(w.world, o, "Look");
+    struct Case {
+        Type type;
+        bool completed, all;
+        std::vector<bool> shown;  // optional, primary, glow, key, finished, finished all
+    } cases[] = {
+        {Type::Optional, true, true, {true, false, false, false, false, true}},
+        {Type::Primary, false, false, {false, false, true, false, false, false}},
+        {Type::Primary, true, false, {false, true, false, false, true, false}},
+        {Type::Key, false, true, {false, false, false, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        button->Configure(c.type, c.completed, c.all, true);
+        std::vector<bool> shown;
+        for (auto* look : looks) shown.push_back((*look)->activeSelf());
+        EXPECT_EQ(shown, c.shown) << static_cast<int>(c.type) << c.completed << c.all;
+    }
+    KorvaneServer::GameData::AccountData account;
+    button->Configure(account, 0, false);
+    EXPECT_FALSE(o->activeSelf()) << "no mission";
+    o->SetActive(true);
+    button->Configure(account, 987654, false);
+    EXPECT_FALSE(o->activeSelf()) << "a mission the table lacks";
+}
+
+TEST(OlderGiftBoxWheel, ItHoldsTheRightLetterAndFourStepsAfterItWrappingAfterZ) {
+    LegacyWorld w;
+    engine::GameObject* o = Child(w.world, nullptr, "Wheel");
+    o->SetActive(false);
+    o->transform()->SetLocalPosition({30, 5, 0});
+    auto* wheel = o->AddComponent<GiftBoxButton>();
+    wheel->icon = Child(w.world, o, "Icon")->AddComponent<engine::UISprite>();
+    wheel->wrongShakeAnimation = o->AddComponent<engine::TweenPosition>();
+    o->SetActive(true);
+    w.world.Step(0.02f);
+    EXPECT_EQ(wheel->wrongShakeAnimation->to, engine::Vector3(50, 5, 0));
+    wheel->SetRightCode('X');
+    EXPECT_EQ(wheel->Codes(), (std::vector<int32_t>{23, 0, 3, 6, 9}));
+    while (wheel->CurrentCode() != 0) wheel->Next();
+    std::vector<std::string> icons;
+    std::string letters;
+    for (int i = 0; i < 5; ++i) {
+        icons.push_back(wheel->icon->spriteName);
+        letters += wheel->GetCharCode();
+        wheel->Next();
+    }
+    EXPECT_EQ(icons, (std::vector<std::string>{"24", "01", "04", "07", "10"}));
+    EXPECT_EQ(letters, "XADGJ");
+    wheel->Prev();
+    EXPECT_EQ(wheel->CurrentCode(), 4) << "back from the first wraps to the last";
+    wheel->Toggle(-7);
+    EXPECT_EQ(wheel->CurrentCode(), 2);
+    wheel->OnWrongCode();
+    EXPECT_TRUE(wheel->wrongShakeAnimation->enabled());
+}
+
+}  // namespace
