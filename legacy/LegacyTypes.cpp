@@ -13,6 +13,8 @@
 #include "legacy/lobby/BoosterCardUI.h"
 #include "legacy/lobby/GiftBoxButton.h"
 #include "legacy/lobby/MissionButtonUI.h"
+#include "legacy/lobby/SelectMatePortraitUI.h"
+#include "legacy/lobby/UpgradeButtonUI.h"
 #include "legacy/widgets/ButtonReference.h"
 #include "legacy/widgets/ButtonSwitches.h"
 #include "legacy/widgets/CardContainer.h"
@@ -81,6 +83,8 @@ void LegacyTypes::Register() {
     ::BoosterCardUI::RegisterType();
     ::MissionButtonUI::RegisterType();
     ::GiftBoxButton::RegisterType();
+    ::UpgradeButtonUI::RegisterType();
+    ::SelectMatePortraitUI::RegisterType();
     ::UsedCardsUI::RegisterType();
     ::SmallCardContainer::RegisterType();
     ::RewardUI::RegisterType();

@@ -1,4 +1,5 @@
-// The older chapter map's mission button looks and the gift box's letter wheel.
+// The older chapter map's mission button looks, the gift box's letter wheel,
+// the upgrade button's picture and the mate portrait's empty look.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include "engine/oldui/OldTweens.h"
 #include "legacy/lobby/GiftBoxButton.h"
 #include "legacy/lobby/MissionButtonUI.h"
+#include "legacy/lobby/SelectMatePortraitUI.h"
+#include "legacy/lobby/UpgradeButtonUI.h"
 #include "legacy/widgets/LegacyWidgetsFixture.h"
 
 namespace {
@@ -76,6 +79,28 @@ TEST(OlderGiftBoxWheel, ItHoldsTheRightLetterAndFourStepsAfterItWrappingAfterZ) 
     EXPECT_EQ(wheel->CurrentCode(), 2);
     wheel->OnWrongCode();
     EXPECT_TRUE(wheel->wrongShakeAnimation->enabled());
+}
+
+TEST(OlderSmallLobbyWidgets, TheUpgradeButtonsSpritesTakeOnePictureAndAnEmptyPortraitShowsItsLook) {
+    LegacyWorld w;
+    engine::GameObject* o = Child(w.world, nullptr, "Upgrade");
+    auto* upgrade = o->AddComponent<UpgradeButtonUI>();
+    for (int i = 0; i < 2; ++i) upgrade->sprites.emplace_back(Child(w.world, o, "Sprite")->AddComponent<engine::UISprite>());
+    upgrade->sprites.emplace_back(nullptr);
+    upgrade->SetImage("button_highlight");
+    EXPECT_EQ(upgrade->sprites[0]->spriteName, "button_highlight");
+    EXPECT_EQ(upgrade->sprites[1]->spriteName, "button_highlight");
+    engine::GameObject* p = Child(w.world, nullptr, "Mate");
+    auto* mate = p->AddComponent<SelectMatePortraitUI>();
+    mate->portrait = Child(w.world, p, "Portrait");
+    mate->icon = Child(w.world, p, "Icon");
+    mate->noPortraitVisual = Child(w.world, p, "Empty");
+    for (bool empty : {true, false}) {
+        mate->SetNoPortrait(empty);
+        EXPECT_EQ(mate->portrait->activeSelf(), !empty);
+        EXPECT_EQ(mate->icon->activeSelf(), !empty);
+        EXPECT_EQ(mate->noPortraitVisual->activeSelf(), empty);
+    }
 }
 
 }  // namespace
