@@ -14,6 +14,7 @@
 #include "legacy/lobby/GiftBoxButton.h"
 #include "legacy/lobby/MissionButtonUI.h"
 #include "legacy/lobby/SelectMatePortraitUI.h"
+#include "legacy/lobby/SpecialOfferCardUI.h"
 #include "legacy/lobby/UpgradeButtonUI.h"
 #include "legacy/widgets/ButtonReference.h"
 #include "legacy/widgets/ButtonSwitches.h"
@@ -81,6 +82,7 @@ void LegacyTypes::Register() {
     ::UIDragScrollCard::RegisterType();
     ::ArmorLockUI::RegisterType();
     ::BoosterCardUI::RegisterType();
+    ::SpecialOfferCardUI::RegisterType();
     ::MissionButtonUI::RegisterType();
     ::GiftBoxButton::RegisterType();
     ::UpgradeButtonUI::RegisterType();

@@ -6,6 +6,7 @@
 #include "data/tables/CardsDB.h"
 #include "engine/Time.h"
 #include "legacy/lobby/BoosterCardUI.h"
+#include "legacy/lobby/SpecialOfferCardUI.h"
 #include "legacy/widgets/CardUI.h"
 #include "legacy/widgets/LegacyWidgetsFixture.h"
 #include "legacy/widgets/ObjectReference.h"
@@ -17,6 +18,7 @@ using namespace legacy_test;
 using KorvaneServer::GameData::CardData;
 using KorvaneServer::GameData::CardsDB;
 
+template <class T = BoosterCardUI>
 struct Slot {
     Slot() {
         CardData card;
@@ -34,7 +36,7 @@ struct Slot {
         reveal->AddComponent<engine::UIPlaySound>();
         object = Child(w.world, nullptr, "Booster");
         object->SetActive(false);
-        slot = object->AddComponent<BoosterCardUI>();
+        slot = object->AddComponent<T>();
         auto holder = [&](const char* name, engine::GameObject* original) {
             auto* placeholder = Child(w.world, object, name)->AddComponent<ObjectReference>();
             placeholder->reference = original;
@@ -54,11 +56,11 @@ struct Slot {
     engine::GameObject* Reveal() const { return slot->revealEffect->instance(); }
     LegacyWorld w;
     engine::GameObject* object = nullptr;
-    BoosterCardUI* slot = nullptr;
+    T* slot = nullptr;
 };
 
 TEST(OlderBoosterCard, ItRevealsOnGameTimeAndThenMayBeTurned) {
-    Slot s;
+    Slot<> s;
     ASSERT_NE(s.slot->GetCardUI(), nullptr) << "the card view is the placeholder's copy";
     s.slot->SetCard(5);
     ASSERT_NE(s.slot->GetCard(), nullptr);
@@ -80,6 +82,33 @@ TEST(OlderBoosterCard, ItRevealsOnGameTimeAndThenMayBeTurned) {
     EXPECT_FALSE(s.slot->GetCardUI()->CanRotate());
     s.Reveal()->SetActive(false);
     EXPECT_FALSE(s.slot->IsRevealPlaying());
+}
+
+// The special offer's card is never turned over; its count and cash reward.
+TEST(OlderBoosterCard, TheSpecialOfferCardShowsItsCountAndCashAndStaysFaceUp) {
+    Slot<SpecialOfferCardUI> s;
+    auto* offer = s.slot;
+    offer->countLabelContainer = Child(s.w.world, s.object, "Count");
+    offer->countLabel = Child(s.w.world, offer->countLabelContainer.get(), "Label")->AddComponent<engine::UILabel>();
+    offer->cashRewardParent = Child(s.w.world, s.object, "Cash");
+    for (auto& icon : offer->cashRewardIcons) icon = Child(s.w.world, offer->cashRewardParent.get(), "Icon");
+    offer->cashRewardValue = Child(s.w.world, offer->cashRewardParent.get(), "Value")->AddComponent<engine::UILabel>();
+    offer->SetCardsCount(0);
+    EXPECT_FALSE(offer->countLabelContainer->activeSelf());
+    EXPECT_FALSE(offer->GetCardUI()->gameObject()->activeSelf());
+    offer->SetCardsCount(3);
+    EXPECT_EQ(offer->countLabel->text, "3");
+    EXPECT_TRUE(offer->GetCardUI()->gameObject()->activeSelf());
+    offer->SetCashReward(6, 40);  // boosters: the fifth icon
+    EXPECT_TRUE(offer->cashRewardParent->activeSelf());
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(offer->cashRewardIcons[i]->activeSelf(), i == 4) << i;
+    EXPECT_EQ(offer->cashRewardValue->text, "40");
+    offer->SetCashReward(2, 0);
+    EXPECT_FALSE(offer->cashRewardParent->activeSelf());
+    offer->Show(0.01f);
+    s.w.world.Step(0.02f);
+    EXPECT_TRUE(s.Reveal()->activeSelf());
+    EXPECT_FALSE(offer->GetCardUI()->CanRotate());
 }
 
 }  // namespace
