@@ -11,7 +11,9 @@
 #include "legacy/battle/WavesCounterUI.h"
 #include "legacy/lobby/ArmorLockUI.h"
 #include "legacy/lobby/BoosterCardUI.h"
+#include "legacy/lobby/CooldownUI.h"
 #include "legacy/lobby/GiftBoxButton.h"
+#include "legacy/lobby/LevelUpUI.h"
 #include "legacy/lobby/MissionButtonUI.h"
 #include "legacy/lobby/SelectMatePortraitUI.h"
 #include "legacy/lobby/SpecialOfferCardUI.h"
@@ -87,6 +89,8 @@ void LegacyTypes::Register() {
     ::GiftBoxButton::RegisterType();
     ::UpgradeButtonUI::RegisterType();
     ::SelectMatePortraitUI::RegisterType();
+    ::LevelUpUI::RegisterType();
+    ::CooldownUI::RegisterType();
     ::UsedCardsUI::RegisterType();
     ::SmallCardContainer::RegisterType();
     ::RewardUI::RegisterType();

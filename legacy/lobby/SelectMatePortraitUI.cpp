@@ -2,6 +2,7 @@
 
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
+#include "engine/oldui/OldToolkit.h"
 
 namespace engine = korv::engine;
 

@@ -8,7 +8,10 @@
 
 #include "account/AccountData.h"
 #include "engine/oldui/OldTweens.h"
+#include "core/GameUtilsCore.h"
+#include "legacy/lobby/CooldownUI.h"
 #include "legacy/lobby/GiftBoxButton.h"
+#include "legacy/lobby/LevelUpUI.h"
 #include "legacy/lobby/MissionButtonUI.h"
 #include "legacy/lobby/SelectMatePortraitUI.h"
 #include "legacy/lobby/UpgradeButtonUI.h"
@@ -101,6 +104,47 @@ TEST(OlderSmallLobbyWidgets, TheUpgradeButtonsSpritesTakeOnePictureAndAnEmptyPor
         EXPECT_EQ(mate->icon->activeSelf(), !empty);
         EXPECT_EQ(mate->noPortraitVisual->activeSelf(), empty);
     }
+}
+
+TEST(OlderSmallLobbyWidgets, TheLevelUpNoticeEndsOnceItsAnimationEndsAndTheCooldownHidesWhenOver) {
+    LegacyWorld w;
+    korv::LocalizationStore::SetCurrent("English", {{"label_levelup_level", "Level {0}"}});
+    engine::GameObject* effect = w.world.CreateTemplate("Stars");
+    engine::GameObject* o = Child(w.world, nullptr, "LevelUp");
+    o->SetActive(false);
+    auto* notice = o->AddComponent<LevelUpUI>();
+    notice->levelLabel = Child(w.world, o, "Level")->AddComponent<engine::UILabel>();
+    notice->panel = Child(w.world, o, "Panel");
+    notice->effectPrefab = effect;
+    o->SetActive(true);
+    ASSERT_NE(notice->Effect(), nullptr);
+    EXPECT_EQ(notice->Effect()->transform()->parent(), notice->panel->transform());
+    EXPECT_FALSE(notice->Effect()->activeSelf());
+    int ended = 0;
+    o->SetActive(false);
+    notice->Show(7, [&] { ++ended; });
+    EXPECT_EQ(notice->levelLabel->text, "Level 7");
+    EXPECT_TRUE(o->activeSelf());
+    EXPECT_TRUE(notice->Effect()->activeSelf());
+    notice->OnEnd();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(o->activeSelf());
+
+    engine::GameObject* c = Child(w.world, nullptr, "Cooldown");
+    auto* cooldown = c->AddComponent<CooldownUI>();
+    cooldown->timeContainer = Child(w.world, c, "Time");
+    cooldown->timeLabel = Child(w.world, cooldown->timeContainer.get(), "Label")->AddComponent<engine::UILabel>();
+    cooldown->SetTimeWhenIsOver(GameUtilsCore::CurrentServerTime() + 3 * 3600 * 1000 + 5000);
+    cooldown->UpdateTime(false);
+    EXPECT_TRUE(cooldown->timeLabel->text.empty()) << "neither forced nor updating";
+    cooldown->UpdateTime(true);
+    EXPECT_TRUE(cooldown->timeContainer->activeSelf());
+    EXPECT_EQ(cooldown->timeLabel->text.substr(0, 3), "03:") << cooldown->timeLabel->text;
+    EXPECT_TRUE(cooldown->IsUpdatingRestTime());
+    cooldown->SetTimeWhenIsOver(GameUtilsCore::CurrentServerTime() - 1);
+    cooldown->UpdateTime(false);
+    EXPECT_FALSE(cooldown->timeContainer->activeSelf());
+    EXPECT_FALSE(cooldown->IsUpdatingRestTime());
 }
 
 }  // namespace
