@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ComponentType.h"
+#include "engine/FieldCodecList.h"
 #include "engine/GameObject.h"
 #include "engine/oldui/OldToolkit.h"
 #include "legacy/widgets/CardUI.h"

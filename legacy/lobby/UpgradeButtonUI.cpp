@@ -1,6 +1,7 @@
 #include "legacy/lobby/UpgradeButtonUI.h"
 
 #include "engine/ComponentType.h"
+#include "engine/FieldCodecList.h"
 #include "engine/GameObject.h"
 #include "engine/oldui/OldToolkit.h"
 #include "engine/oldui/OldWidgets.h"
