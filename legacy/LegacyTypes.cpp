@@ -15,6 +15,7 @@
 #include "legacy/lobby/GiftBoxButton.h"
 #include "legacy/lobby/LevelUpUI.h"
 #include "legacy/lobby/MissionButtonUI.h"
+#include "legacy/lobby/RewardContainerUI.h"
 #include "legacy/lobby/SelectMatePortraitUI.h"
 #include "legacy/lobby/SpecialOfferCardUI.h"
 #include "legacy/lobby/UpgradeButtonUI.h"
@@ -91,6 +92,7 @@ void LegacyTypes::Register() {
     ::SelectMatePortraitUI::RegisterType();
     ::LevelUpUI::RegisterType();
     ::CooldownUI::RegisterType();
+    ::RewardContainerUI::RegisterType();
     ::UsedCardsUI::RegisterType();
     ::SmallCardContainer::RegisterType();
     ::RewardUI::RegisterType();

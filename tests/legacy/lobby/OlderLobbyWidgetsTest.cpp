@@ -9,6 +9,14 @@
 #include "account/AccountData.h"
 #include "engine/oldui/OldTweens.h"
 #include "core/GameUtilsCore.h"
+#include "data/tables/CardsDB.h"
+#include "data/tables/CraftChancesDB.h"
+#include "data/tables/RewardType.h"
+#include "legacy/lobby/RewardContainerUI.h"
+#include "legacy/widgets/CardUI.h"
+#include "legacy/widgets/RotateWidgets.h"
+#include "support/TableFiles.h"
+#include "support/TableFixtures.h"
 #include "legacy/lobby/CooldownUI.h"
 #include "legacy/lobby/GiftBoxButton.h"
 #include "legacy/lobby/LevelUpUI.h"
@@ -145,6 +153,51 @@ TEST(OlderSmallLobbyWidgets, TheLevelUpNoticeEndsOnceItsAnimationEndsAndTheCoold
     cooldown->UpdateTime(false);
     EXPECT_FALSE(cooldown->timeContainer->activeSelf());
     EXPECT_FALSE(cooldown->IsUpdatingRestTime());
+}
+
+TEST(OlderRewardContainer, EachKindShowsItsIconAndNumberBadgeOrCard) {
+    LegacyWorld w;
+    using namespace KorvaneServer::GameData;
+    korv::testing::FillTable<CraftChancesDB>({korv::testing::RowOf<CraftChanceData>(
+        {{"id", 3}, {"rarity0_chance", 0}, {"rarity1_chance", 10}, {"rarity2_chance", 0}, {"rarity3_chance", 0},
+         {"rarity4_chance", 0}, {"fail_chance", 0}, {"armor", -1}, {"craft_group", -2}, {"card_group", 0}})});
+    CardData rage;
+    rage.id = 40;
+    rage.type = CardData::Type::Use;
+    rage.actionType = CardData::ActionType::None;
+    rage.triggerAction = CardData::ActionType::None;
+    rage.armorCompatibility = {true};
+    rage.craftGroup = 6;
+    CardsDB::SetItems({rage});
+    engine::GameObject* cardTemplate = w.world.CreateTemplate("RewardCard");
+    cardTemplate->AddComponent<UIFixedRotate>();
+    auto* view = cardTemplate->AddComponent<CardUI>();
+    view->rageFire = Child(w.world, cardTemplate, "Fire");
+    engine::GameObject* o = Child(w.world, nullptr, "Reward");
+    auto* cell = o->AddComponent<RewardContainerUI>();
+    cell->cardPrefab = view;
+    cell->rewardText = Child(w.world, o, "Text")->AddComponent<engine::UILabel>();
+    for (auto& icon : cell->rewardIcons) icon = Child(w.world, o, "Icon");
+    cell->rewardIcons[0]->AddComponent<engine::UISprite>();
+    cell->SetupByReward(5, static_cast<int32_t>(RewardType::Credits));
+    EXPECT_TRUE(cell->rewardIcons[2]->activeSelf());
+    EXPECT_EQ(cell->rewardText->text, "5");
+    cell->SetupByReward(3, static_cast<int32_t>(RewardType::RandomCard));
+    EXPECT_FALSE(cell->rewardIcons[2]->activeSelf());
+    EXPECT_TRUE(cell->rewardIcons[0]->activeSelf());
+    EXPECT_EQ(cell->rewardText->text, "?");
+    EXPECT_EQ(cell->rewardIcons[0]->GetComponent<engine::UISprite>()->spriteName, "rarity_1");
+    cell->SetupByReward(40, static_cast<int32_t>(RewardType::SpecificCard));
+    ASSERT_NE(cell->Card(), nullptr);
+    EXPECT_EQ(cell->Card()->transform()->parent(), cell->rewardIcons[1]->transform());
+    EXPECT_NE(cell->Card()->GetComponent<engine::UIDragScrollView>(), nullptr) << "dragging the card scrolls the list";
+    EXPECT_EQ(cell->Card()->GetCard(), CardsDB::Get(40));
+    EXPECT_TRUE(cell->Card()->rageFire->activeSelf());
+    EXPECT_TRUE(cell->rewardText->text.empty());
+    cell->SetupByRewardId(123456);
+    EXPECT_TRUE(cell->rewardIcons[1]->activeSelf()) << "a reward without rows changes nothing";
+    CardsDB::SetItems({});
+    CraftChancesDB::Instance().Clear();
 }
 
 }  // namespace
