@@ -17,6 +17,8 @@
 #include "legacy/lobby/MissionButtonUI.h"
 #include "legacy/lobby/RewardContainerUI.h"
 #include "legacy/lobby/SelectMatePortraitUI.h"
+#include "legacy/lobby/SkullBoxDialog.h"
+#include "legacy/lobby/SkullsBoxUI.h"
 #include "legacy/lobby/SpecialOfferCardUI.h"
 #include "legacy/lobby/UpgradeButtonUI.h"
 #include "legacy/widgets/ButtonReference.h"
@@ -93,6 +95,8 @@ void LegacyTypes::Register() {
     ::LevelUpUI::RegisterType();
     ::CooldownUI::RegisterType();
     ::RewardContainerUI::RegisterType();
+    ::SkullsBoxUI::RegisterType();
+    ::SkullBoxDialog::RegisterType();
     ::UsedCardsUI::RegisterType();
     ::SmallCardContainer::RegisterType();
     ::RewardUI::RegisterType();

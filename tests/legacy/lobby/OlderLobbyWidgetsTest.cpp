@@ -12,7 +12,12 @@
 #include "data/tables/CardsDB.h"
 #include "data/tables/CraftChancesDB.h"
 #include "data/tables/RewardType.h"
+#include "data/economy/SkullsBoxesDB.h"
+#include "data/tables/RewardsDB.h"
+#include "legacy/battle/RewardUI.h"
 #include "legacy/lobby/RewardContainerUI.h"
+#include "legacy/lobby/SkullBoxDialog.h"
+#include "legacy/lobby/SkullsBoxUI.h"
 #include "legacy/widgets/CardUI.h"
 #include "legacy/widgets/RotateWidgets.h"
 #include "support/TableFiles.h"
@@ -198,6 +203,61 @@ TEST(OlderRewardContainer, EachKindShowsItsIconAndNumberBadgeOrCard) {
     EXPECT_TRUE(cell->rewardIcons[1]->activeSelf()) << "a reward without rows changes nothing";
     CardsDB::SetItems({});
     CraftChancesDB::Instance().Clear();
+}
+
+struct BoxClicks : SkullsBoxUI::IListener {
+    void OnSkullsBoxClick(int32_t boxId) override { clicked.push_back(boxId); }
+    std::vector<int32_t> clicked;
+};
+
+TEST(OlderSkullsBox, TheBoxShowsItsStateAndSkullsAndItsDialogRunsItsActionOnce) {
+    LegacyWorld w;
+    using namespace KorvaneServer::GameData;
+    korv::testing::FillTable<SkullsBoxesDB>({korv::testing::RowOf<SkullsBoxData>(
+        {{"id", 2}, {"skulls", 30}, {"reward_id", 7}, {"inapp_id", 0}, {"fake_reward_id", 8}})});
+    korv::testing::FillTable<RewardsDB>({korv::testing::RowOf<RewardItemData>(
+        {{"id", 1}, {"reward_name", "box"}, {"reward_id", 8}, {"type", 2}, {"value", 250}, {"value_max", -1}, {"probability", -1}})});
+    engine::GameObject* o = Child(w.world, nullptr, "Box");
+    auto* box = o->AddComponent<SkullsBoxUI>();
+    box->skullsCountLabel = Child(w.world, o, "Skulls")->AddComponent<engine::UILabel>();
+    for (int i = 0; i < 3; ++i) box->states.emplace_back(Child(w.world, o, "State"));
+    BoxClicks clicks;
+    box->Init(2, &clicks);
+    EXPECT_EQ(box->skullsCountLabel->text, "30");
+    EXPECT_EQ(box->GetBoxName(), "III");
+    box->SetState(SkullsBoxUI::SkullBoxState::Available);
+    EXPECT_FALSE(box->states[0]->activeSelf());
+    EXPECT_TRUE(box->states[1]->activeSelf());
+    EXPECT_FALSE(box->IsLocked());
+    box->OnButtonClick();
+    EXPECT_EQ(clicks.clicked, (std::vector<int32_t>{2}));
+
+    engine::GameObject* d = Child(w.world, nullptr, "BoxDialog");
+    auto* dialog = d->AddComponent<SkullBoxDialog>();
+    dialog->title = Child(w.world, d, "Title")->AddComponent<engine::UILabel>();
+    engine::GameObject* panelObject = Child(w.world, d, "Rewards");
+    auto* panel = panelObject->AddComponent<SmallRewardsPanel>();
+    auto* cell = Child(w.world, panelObject, "Credits")->AddComponent<RewardUI>();
+    cell->root = Child(w.world, cell->gameObject(), "Root");
+    cell->valueLabel = Child(w.world, cell->root.get(), "Value")->AddComponent<engine::UILabel>();
+    panel->rewardsUI = {cell};
+    dialog->rewardsPanel = panel;
+    d->SetActive(false);
+    int runs = 0;
+    dialog->Show(*box, [&] { ++runs; }, "button_ok");
+    EXPECT_TRUE(d->activeSelf());
+    EXPECT_EQ(dialog->title->text, "III");
+    EXPECT_EQ(cell->valueLabel->text, "250") << "the box's shown reward";
+    dialog->OnButtonClick();
+    dialog->OnButtonClick();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(d->activeSelf());
+
+    box->Init(99, &clicks);
+    box->OnButtonClick();
+    EXPECT_EQ(clicks.clicked.size(), 1u) << "a box the table lacks has no listener";
+    SkullsBoxesDB::Instance().Clear();
+    RewardsDB::Instance().Clear();
 }
 
 }  // namespace
