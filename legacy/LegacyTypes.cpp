@@ -12,6 +12,7 @@
 #include "legacy/lobby/ArmorLockUI.h"
 #include "legacy/lobby/BoosterCardUI.h"
 #include "legacy/lobby/CooldownUI.h"
+#include "legacy/lobby/CreditsUI.h"
 #include "legacy/lobby/GiftBoxButton.h"
 #include "legacy/lobby/LevelUpUI.h"
 #include "legacy/lobby/MissionButtonUI.h"
@@ -97,6 +98,7 @@ void LegacyTypes::Register() {
     ::RewardContainerUI::RegisterType();
     ::SkullsBoxUI::RegisterType();
     ::SkullBoxDialog::RegisterType();
+    ::CreditsUI::RegisterType();
     ::UsedCardsUI::RegisterType();
     ::SmallCardContainer::RegisterType();
     ::RewardUI::RegisterType();

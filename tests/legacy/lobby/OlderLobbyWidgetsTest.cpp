@@ -22,7 +22,9 @@
 #include "legacy/widgets/RotateWidgets.h"
 #include "support/TableFiles.h"
 #include "support/TableFixtures.h"
+#include "engine/input/Input.h"
 #include "legacy/lobby/CooldownUI.h"
+#include "legacy/lobby/CreditsUI.h"
 #include "legacy/lobby/GiftBoxButton.h"
 #include "legacy/lobby/LevelUpUI.h"
 #include "legacy/lobby/MissionButtonUI.h"
@@ -258,6 +260,44 @@ TEST(OlderSkullsBox, TheBoxShowsItsStateAndSkullsAndItsDialogRunsItsActionOnce) 
     EXPECT_EQ(clicks.clicked.size(), 1u) << "a box the table lacks has no listener";
     SkullsBoxesDB::Instance().Clear();
     RewardsDB::Instance().Clear();
+}
+
+TEST(OlderCreditsRoll, ItScrollsAFixedStepAFrameAndADragNeverTakesItBelowItsStart) {
+    LegacyWorld w;
+    engine::GameObject* settings = Child(w.world, nullptr, "Settings");
+    settings->SetActive(false);
+    engine::GameObject* o = Child(w.world, nullptr, "Credits");
+    auto* roll = o->AddComponent<CreditsUI>();
+    roll->text = Child(w.world, o, "Text")->AddComponent<engine::UILabel>();
+    roll->text->height = 100;
+    roll->scrollSpeed = 2;
+    roll->waitAfterMoving = 0.1f;
+    roll->settings = settings;
+    engine::Transform* text = roll->text->transform();
+    for (int i = 0; i < 3; ++i) w.world.Step(0.05f);
+    EXPECT_EQ(text->localPosition().y, 6) << "per frame, whatever its time";
+    auto& input = w.world.Service<engine::InputState>().queue;
+    input.MoveMouse({100, 300});
+    w.world.Step(0.02f);
+    roll->StartMovie();
+    input.MoveMouse({100, 200});
+    w.world.Step(0.02f);
+    EXPECT_EQ(text->localPosition().y, 8) << "not dragged below its start";
+    input.MoveMouse({100, 340});
+    w.world.Step(0.02f);
+    EXPECT_EQ(text->localPosition().y, 48);
+    roll->EndMovie();
+    EXPECT_TRUE(roll->IsFrozen());
+    for (int i = 0; i < 3; ++i) w.world.Step(0.02f);
+    EXPECT_EQ(text->localPosition().y, 48) << "frozen after the release";
+    for (int i = 0; i < 5; ++i) w.world.Step(0.02f);
+    EXPECT_FALSE(roll->IsFrozen());
+    EXPECT_GT(text->localPosition().y, 48);
+    input.KeyPress(engine::KeyCode::Escape);
+    w.world.Step(0.02f);
+    EXPECT_FALSE(o->activeSelf());
+    EXPECT_TRUE(settings->activeSelf());
+    EXPECT_EQ(text->localPosition(), engine::Vector3(0, 0, 0));
 }
 
 }  // namespace
