@@ -166,6 +166,8 @@ const std::vector<Goal> kGoals = {
      "BM_OldTiledSpriteFill10000Quads", nullptr, Measure::Seconds, 0.05 * 0.0167},
     {"older toolkit: a docking pass of 50 objects, 5% of 16.7 ms", "BM_OldDockPass50Objects", nullptr,
      Measure::Seconds, 0.05 * 0.0167},
+    {"older card carousel: a frame of 30 slots while springing, 2% of 16.7 ms", "BM_OlderCarouselFrame30Springing", nullptr,
+     Measure::Seconds, 0.02 * 0.0167},
     {"a battle's end through the analytics facade and every wrapper: 1% of 16.7 ms",
      "BM_AnalyticsFacadeMissionComplete", nullptr, Measure::Seconds, 0.01 * 0.0167},
     {"the cross-promotion banner's work in a main-screen frame, animating: 2% of 16.7 ms", "BM_PromobeamBannerFrame",

@@ -1,7 +1,7 @@
 // Any description template and any glossary text through the card widget's
-// face and back (both layouts) and through a hint panel: never a crash, the
-// back's rules lines end each in a line break, and a glossary text without
-// "|" is shown whole.
+// face and back (both layouts), through the older card view's, and through a
+// hint panel of each: never a crash, the back's rules lines end each in a line
+// break, and a glossary text without "|" is shown whole.
 
 #include <string>
 
@@ -14,6 +14,9 @@
 #include "fuzz/FuzzSupport.h"
 #include "hud/CardHeaderUI.h"
 #include "hud/CardUI.h"
+#include "engine/oldui/OldToolkit.h"
+#include "legacy/widgets/CardHintUI.h"
+#include "legacy/widgets/CardUI.h"
 #include "ui/CardHintUI.h"
 
 namespace {
@@ -66,6 +69,42 @@ void ShowOn(bool newer, const CardData& card) {
         korv::fuzz::Expect(hint->_text->text() == glossary, "a glossary text without bars not shown whole");
 }
 
+engine::UILabel* OlderLabel(engine::World& world, engine::GameObject* parent, const char* name, const char* key = "") {
+    engine::GameObject* o = world.CreateGameObject(name);
+    o->transform()->SetParent(parent->transform());
+    if (*key) o->AddComponent<engine::UILocalize>()->key = key;
+    return o->AddComponent<engine::UILabel>();
+}
+
+void ShowOnOlder(const CardData& card) {
+    engine::World world;
+    engine::GameObject* root = world.CreateGameObject("older card");
+    root->SetActive(false);
+    auto* widget = root->AddComponent<::CardUI>();
+    widget->nameLabel = OlderLabel(world, root, "name", "CardName_0");
+    widget->secondNameLabel = OlderLabel(world, root, "second name", "CardSecondName_0");
+    widget->descriptionLabel = OlderLabel(world, root, "description", "CardDescrTemplate_0");
+    widget->descriptionTypeDamage = {OlderLabel(world, root, "damage")};
+    widget->descriptionTypeDamageAndText = {OlderLabel(world, root, "line"), OlderLabel(world, root, "text")};
+    widget->backsideInfo = OlderLabel(world, root, "back");
+    widget->backsideText = OlderLabel(world, root, "flavour", "CardBacksideText_0");
+    engine::GameObject* slot = world.CreateGameObject("hint");
+    slot->transform()->SetParent(root->transform());
+    auto* hint = slot->AddComponent<::CardHintUI>();
+    hint->icon = OlderLabel(world, slot, "icon");
+    hint->header = OlderLabel(world, slot, "header");
+    hint->text = OlderLabel(world, slot, "hint text");
+    widget->descriptionHints = {hint};
+    root->SetActive(true);
+    widget->SetCard(&card, true, true);
+    const std::string& back = widget->backsideInfo->text;
+    korv::fuzz::Expect(back.empty() || back.back() == '\n', "an older rules line without its line break");
+    hint->ShowHint(::CardHintUI::HintType::Defence);
+    const std::string glossary = ::CardHintUI::FindHintDescription(::CardHintUI::HintType::Defence);
+    if (glossary.find('|') == std::string::npos)
+        korv::fuzz::Expect(hint->text->text == glossary, "an older glossary text without bars not shown whole");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -78,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     korv::LocalizationStore::Texts texts;
     texts.Set("CardDescrTemplate_7", templateText);
     texts.Set("glossary_move", glossary);
+    texts.Set("glossary_defence", glossary);
     texts.Set("CardSecondName_7", glossary);
     texts.Set("CardBacksideText_7", templateText);
     korv::LocalizationStore::SetCurrent("English", std::move(texts));
@@ -97,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     card.armorCompatibility = {true};
     ShowOn(false, card);
     ShowOn(true, card);
+    ShowOnOlder(card);
     korv::LocalizationStore::ResetForTests();
     return 0;
 }

@@ -56,6 +56,8 @@ public:
     // When the object is active itself: every active card widget among it and
     // its descendants releases its card picture.
     static void NewClearCardsTextures(korv::engine::GameObject* object);
+    // The same for the older toolkit's card views.
+    static void ClearCardsTextures(korv::engine::GameObject* object);
 
     // ---- the older toolkit ----
 

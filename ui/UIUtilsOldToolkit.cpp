@@ -10,6 +10,7 @@
 #include "engine/oldui/OldTweens.h"
 #include "engine/oldui/OldWidgets.h"
 #include "engine/render/Camera.h"
+#include "legacy/widgets/CardUI.h"
 #include "ui/UIUtils.h"
 
 namespace engine = korv::engine;
@@ -19,6 +20,11 @@ using engine::Transform;
 using engine::UITweener;
 using engine::Vector2;
 using engine::Vector3;
+
+void UIUtils::ClearCardsTextures(GameObject* object) {
+    if (!object || !object->activeSelf()) return;
+    for (::CardUI* card : object->GetComponentsInChildren<::CardUI>(false)) card->HideCardImage();
+}
 
 bool UIUtils::PlayTweener(GameObject* object, bool forward, bool reset) {
     UITweener* tween = object ? object->GetComponent<UITweener>() : nullptr;

@@ -24,7 +24,9 @@ struct RoutingState : WorldService {
     explicit RoutingState(World&) {}
     UICamera::MouseOrTouch touch;
     Ref<GameObject> genericHandler, fixedHandler, addressee;
+    Vector3 lastHit;
     bool held = false;
+    bool dragging = false;
     int routedFrame = -1;
 };
 
@@ -67,6 +69,10 @@ void UICamera::SetGenericEventHandler(GameObject* handler) { State().genericHand
 GameObject* UICamera::fixedInputHandler() { return State().fixedHandler.get(); }
 void UICamera::SetFixedInputHandler(GameObject* handler) { State().fixedHandler = handler; }
 GameObject* UICamera::eventAddressee() { return State().addressee.get(); }
+bool UICamera::isDragging() { return State().dragging; }
+void UICamera::SetDragging(bool dragging) { State().dragging = dragging; }
+Vector3 UICamera::lastHit() { return State().lastHit; }
+Ray UICamera::ScreenPointToRay(Vector2 screenPoint) { return Ray({screenPoint.x, screenPoint.y, -1.0e4f}, Vector3::forward()); }
 
 void UICamera::Notify(GameObject* target, const std::string& message, const MessageArg& arg) {
     if (!target) return;
@@ -97,6 +103,7 @@ GameObject* UICamera::Raycast(World& world, Vector2 point) {
         if (ui->isActiveAndEnabled() && ui->pickLayer() >= 0 && ui->pickLayer() < 32) layers |= 1u << ui->pickLayer();
     GameObject* best = nullptr;
     int bestDepth = 0;
+    float hitZ = 0;
     for (Collider* collider : world.Colliders()) {
         auto* box = dynamic_cast<BoxCollider*>(collider);
         if (!box || !box->IsAlive() || !box->enabled()) continue;
@@ -112,8 +119,10 @@ GameObject* UICamera::Raycast(World& world, Vector2 point) {
         if (!best || depth >= bestDepth) {
             best = object;
             bestDepth = depth;
+            hitZ = b.center.z;
         }
     }
+    if (best) world.Service<RoutingState>().lastHit = {point.x, point.y, hitZ};
     return best;
 }
 
@@ -128,6 +137,7 @@ void UICamera::Update() {
         touch.pos = pointer.position;
         touch.delta = touch.totalDelta = Vector2();
         touch.dragStarted = false;
+        touch.clickNotification = MouseOrTouch::ClickNotification::BasedOnDelta;
         GameObject* hit = Raycast(world, pointer.position);
         touch.current = touch.pressed = touch.dragged = touch.last = hit;
         state.held = true;
@@ -146,6 +156,7 @@ void UICamera::Update() {
                     Notify(touch.current.get(), "OnDragOver", dragged);
                     touch.last = touch.current;
                 }
+                state.dragging = true;
                 Notify(touch.dragged.get(), "OnDrag", touch.delta);
             }
         }
@@ -154,7 +165,12 @@ void UICamera::Update() {
         state.held = false;
         GameObject* pressed = touch.pressed.get();
         Notify(pressed, "OnPress", false);
-        const bool click = pressed && touch.totalDelta.magnitude() < clickThreshold && Raycast(world, pointer.position) == pressed;
+        state.dragging = false;
+        using Click = MouseOrTouch::ClickNotification;
+        const bool click =
+            pressed && (touch.clickNotification == Click::Always ||
+                        (touch.clickNotification == Click::BasedOnDelta && touch.totalDelta.magnitude() < clickThreshold &&
+                         Raycast(world, pointer.position) == pressed));
         if (click) Notify(pressed, "OnClick");
         touch.pressed = touch.dragged = nullptr;
     }

@@ -19,6 +19,8 @@
 //   "OnDragOut"(object)  a drag left the object it was over
 //   "OnPress"(false)     the pointer let go (to the pressed object)
 //   "OnClick"            it let go over the pressed object, moved less than the click threshold in all
+//                        (or, once asked for its touch, whatever it moved and wherever it let go)
+// A press raises the global dragging flag while a drag goes on and drops it at the release.
 // The generic event handler gets a copy of every notification that another
 // object was meant to get, and while the copy is delivered `eventAddressee()`
 // is that object. While the fixed input handler is set, a notification meant
@@ -28,6 +30,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/maths/Plane.h"
 #include "engine/maths/Vector.h"
 
 namespace korv::engine {
@@ -47,6 +50,9 @@ public:
         // What it is over now, what it went down on, what its drags go to, and what a drag was over last.
         Ref<GameObject> current, pressed, dragged, last;
         bool dragStarted = false;
+        // Whether the release clicks: by the distance moved (each press starts so), always, or never.
+        enum class ClickNotification { None = 0, Always = 1, BasedOnDelta = 2 };
+        ClickNotification clickNotification = ClickNotification::BasedOnDelta;
     };
     // Pixels a press moves before it drags; a press that moved this far in all makes no click.
     static constexpr float dragThreshold = 4;
@@ -58,6 +64,16 @@ public:
 
     // The pointer of the current world's routing.
     static MouseOrTouch& currentTouch();
+    // The id of that pointer: -1 (the one pointer routed, the mouse's first button or the first finger).
+    static int currentTouchID() { return -1; }
+    // The global dragging flag.
+    static bool isDragging();
+    static void SetDragging(bool dragging);
+    // Where the routing's last ray met a collider: its screen point at the collider's depth.
+    static Vector3 lastHit();
+    // The ray of the toolkit's cameras through a screen point: widgets lie in
+    // screen pixels, so it runs along z through the point.
+    static Ray ScreenPointToRay(Vector2 screenPoint);
     static GameObject* genericEventHandler();
     static void SetGenericEventHandler(GameObject* handler);
     static GameObject* fixedInputHandler();
@@ -98,8 +114,7 @@ public:
 
     void OnClick();
     void OnPress(bool isPressed);
-
-private:
+    // Plays the clip now (while enabled on an active object).
     void Play();
 };
 

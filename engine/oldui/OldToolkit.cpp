@@ -1,6 +1,7 @@
 #include "engine/oldui/OldToolkit.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/LocalizationStore.h"
@@ -85,6 +86,30 @@ void AddWidgetQuad(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::
     verts.insert(verts.end(), {Vector3(a.x, a.y, 0), Vector3(a.x, b.y, 0), Vector3(b.x, b.y, 0), Vector3(b.x, a.y, 0)});
     uvs.insert(uvs.end(), {Vector2(uva.x, uva.y), Vector2(uva.x, uvb.y), Vector2(uvb.x, uvb.y), Vector2(uvb.x, uva.y)});
     cols.insert(cols.end(), 4, color);
+}
+
+std::string UILabel::DrawnText(const std::string& text) {
+    std::string out;
+    int open = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '[' && text.compare(i, 3, "[-]") == 0 && open > 0) {
+            out += "</color>";
+            --open;
+            i += 2;
+            continue;
+        }
+        if (text[i] == '[' && i + 7 < text.size() && text[i + 7] == ']' &&
+            std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i) + 1, text.begin() + static_cast<std::ptrdiff_t>(i) + 7,
+                        [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+            out += "<color=#" + text.substr(i + 1, 6) + ">";
+            ++open;
+            i += 7;
+            continue;
+        }
+        out += text[i];
+    }
+    while (open-- > 0) out += "</color>";
+    return out;
 }
 
 void UILabel::RegisterType() {
@@ -174,6 +199,25 @@ void UIScrollView::MoveRelative(Vector3 relative) {
     if (!canMoveVertically()) relative.y = 0;
     transform()->SetLocalPosition(transform()->localPosition() + relative);
     if (UIPanel* panel = GetComponent<UIPanel>()) panel->clipOffset = panel->clipOffset - Vector2(relative.x, relative.y);
+}
+
+void UIScrollView::Drag(Vector2 delta) {
+    const Transform* parent = transform()->parent();
+    const Vector3 from = transform()->position();
+    const Vector3 to = from + Vector3(delta.x, delta.y, 0);
+    MoveRelative(parent ? parent->InverseTransformPoint(to) - parent->InverseTransformPoint(from) : to - from);
+}
+
+void UIDragScrollView::RegisterType() {
+    ComponentTypes::Register<UIDragScrollView>("UIDragScrollView")
+        .Field("scrollView", &UIDragScrollView::scrollView)
+        .Message("OnDrag", &UIDragScrollView::OnDrag);
+}
+
+void UIDragScrollView::OnDrag(Vector2 delta) {
+    if (!isActiveAndEnabled()) return;
+    if (!scrollView) scrollView = gameObject()->GetComponentInParent<UIScrollView>();
+    if (UIScrollView* view = scrollView.get()) view->Drag(delta);
 }
 
 }  // namespace korv::engine

@@ -17,6 +17,7 @@
 
 #include "core/Event.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/maths/Color.h"
 #include "engine/maths/Vector.h"
@@ -94,6 +95,10 @@ public:
     float fixedFontScale = 1;
     Overflow overflowMethod = Overflow::ShrinkContent;
     void SetText(const std::string& t) { text = t; }
+    // The text as drawn: the toolkit's colour codes, "[RRGGBB]" opening a colour
+    // and "[-]" closing the last one opened, become colour tags; every other
+    // bracket stays as it stands.
+    static std::string DrawnText(const std::string& text);
 };
 
 // Sets its label's text from a key, and again whenever the language changes.
@@ -156,6 +161,17 @@ public:
     // Moves the view by a local offset, along the axes it may move; the clip
     // offset of its panel moves the other way, so the panel's region stays in place.
     void MoveRelative(Vector3 relative);
+    // Moves the view by a drag of the pointer (screen pixels, which are the toolkit's world units).
+    void Drag(Vector2 delta);
+};
+
+// Sends the drags of its object to the nearest scroll view on it or above it
+// (or the one set), so that dragging an item scrolls the list it lies in.
+class UIDragScrollView : public Behaviour {
+public:
+    static void RegisterType();
+    Ref<UIScrollView> scrollView;
+    void OnDrag(Vector2 delta);
 };
 
 }  // namespace korv::engine

@@ -151,6 +151,16 @@ bool UIPanel::ConstrainTargetToBounds(Transform* target) const {
     return true;
 }
 
+bool UIPanel::ConstrainTargetToBounds(Transform* target, bool immediate) {
+    if (immediate) return ConstrainTargetToBounds(target);
+    if (!target) return false;
+    const Bounds bounds = OldToolkitMath::CalculateRelativeWidgetBounds(transform(), target);
+    const Vector3 offset = CalculateConstrainOffset({bounds.min().x, bounds.min().y}, {bounds.max().x, bounds.max().y});
+    if (offset.sqrMagnitude() <= 0) return false;
+    SpringPanel::Begin(gameObject(), transform()->localPosition() + offset, kConstrainSpringStrength);
+    return true;
+}
+
 UIPanel* UIPanel::Find(const Transform* transform) {
     return transform ? transform->gameObject()->GetComponentInParent<UIPanel>() : nullptr;
 }
@@ -262,12 +272,14 @@ std::vector<Transform*> UIGrid::GetChildList() const {
             std::stable_sort(list.begin(), list.end(),
                              [](Transform* a, Transform* b) { return a->localPosition().y > b->localPosition().y; });
             break;
-        case Sorting::Custom:
-            if (onCustomSort) std::stable_sort(list.begin(), list.end(), onCustomSort);
-            break;
+        case Sorting::Custom: Sort(list); break;
         case Sorting::None: break;
     }
     return list;
+}
+
+void UIGrid::Sort(std::vector<Transform*>& list) const {
+    if (onCustomSort) std::stable_sort(list.begin(), list.end(), onCustomSort);
 }
 
 void UIGrid::Reposition() {
@@ -294,6 +306,35 @@ void UIGrid::Reposition() {
     const Vector3 offset =
         panel->CalculateConstrainOffset({bounds.min().x, bounds.min().y}, {bounds.max().x, bounds.max().y});
     if (auto* view = panel->GetComponent<UIScrollView>()) view->MoveRelative(offset);
+}
+
+int OldToolkitMath::SpringMilliseconds(float deltaTime) {
+    if (!(deltaTime > 0)) return 0;
+    return Mathf::RoundToInt(std::min(deltaTime, 1.0f) * 1000.0f);
+}
+
+float OldToolkitMath::SpringLerp(float from, float to, float strength, float deltaTime) {
+    const int ms = SpringMilliseconds(deltaTime);
+    const float step = Mathf::Clamp01(0.001f * strength);
+    for (int i = 0; i < ms; ++i) from = from + (to - from) * step;
+    return from;
+}
+
+Vector3 OldToolkitMath::SpringLerp(Vector3 from, Vector3 to, float strength, float deltaTime) {
+    const int ms = SpringMilliseconds(deltaTime);
+    const float step = Mathf::Clamp01(0.001f * strength);
+    for (int i = 0; i < ms; ++i) from = Vector3::LerpUnclamped(from, to, step);
+    return from;
+}
+
+Vector3 OldToolkitMath::SpringDampen(Vector3& momentum, float strength, float deltaTime) {
+    const float f = 1.0f - 0.001f * strength;
+    const int ms = SpringMilliseconds(deltaTime);
+    const float total = std::pow(f, static_cast<float>(ms));
+    // Without dampening (f = 1) the quotient's limit is n.
+    const Vector3 offset = momentum * (f == 1.0f ? static_cast<float>(ms) : (total - 1.0f) / std::log(f));
+    momentum = momentum * total;
+    return offset * 0.06f;
 }
 
 std::array<Vector3, 4> OldToolkitMath::WorldCorners(const UIWidget& widget) {

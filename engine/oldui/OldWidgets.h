@@ -86,6 +86,10 @@ public:
     Vector3 CalculateConstrainOffset(Vector2 min, Vector2 max) const;
     // Moves the target at once so that its widgets lie inside the region; false when it was inside.
     bool ConstrainTargetToBounds(Transform* target) const;
+    // Not immediate: the panel's object springs by the move that brings the
+    // target's widgets inside the region (its clip offset the other way).
+    bool ConstrainTargetToBounds(Transform* target, bool immediate);
+    static constexpr float kConstrainSpringStrength = 13;
     // The nearest panel on the transform or above it, or null.
     static UIPanel* Find(const Transform* transform);
 };
@@ -144,14 +148,26 @@ public:
     std::function<bool(Transform*, Transform*)> onCustomSort;
 
     void Start() override { Reposition(); }
-    void Reposition();
+    virtual void Reposition();
     // The children laid out, in layout order.
     std::vector<Transform*> GetChildList() const;
+    // The order of Sorting::Custom: onCustomSort's, unless a kind of grid has its own.
+    virtual void Sort(std::vector<Transform*>& list) const;
 
     static constexpr float kSmoothDuration = 0.15f;
 };
 
 struct OldToolkitMath {
+    // The whole milliseconds of a frame time: rounded to the nearest, halves to even, at most 1000.
+    static int SpringMilliseconds(float deltaTime);
+    // The spring step: for each whole millisecond of the frame time the value
+    // moves by 0.001 x strength (at most 1) of what is left to the target.
+    static float SpringLerp(float from, float to, float strength, float deltaTime);
+    static Vector3 SpringLerp(Vector3 from, Vector3 to, float strength, float deltaTime);
+    // The spring dampening: with f = 1 - 0.001 x strength and n the frame's
+    // whole milliseconds, the frame's offset is momentum x (f^n - 1) / ln f x
+    // 0.06, and the momentum is then multiplied by f^n.
+    static Vector3 SpringDampen(Vector3& momentum, float strength, float deltaTime);
     // The bounds of every active widget under `content` (itself included), in
     // the space of `relativeTo`; empty bounds at the origin when there is none.
     static Bounds CalculateRelativeWidgetBounds(const Transform* relativeTo, const Transform* content);

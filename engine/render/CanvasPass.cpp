@@ -444,9 +444,12 @@ void DrawTree(Pass& pass, const GameObject& o) {
 }
 
 // Clips to the regions of the clipping panels above the widget; false when
-// one of them cannot be drawn. Gives the product of the panels' alphas.
+// one of them cannot be drawn. Gives the product of the panels' alphas and of
+// the alphas of the widgets above it (a widget takes on its parents' alpha).
 bool ClipToPanels(Pass& pass, const UIWidget& widget, float& alpha) {
     for (const Transform* t = widget.transform(); t; t = t->parent()) {
+        if (t != widget.transform())
+            if (const auto* parentWidget = t->gameObject()->GetComponent<UIWidget>()) alpha *= parentWidget->alpha;
         const auto* panel = t->gameObject()->GetComponent<UIPanel>();
         if (!panel || !panel->enabled()) continue;
         alpha *= panel->alpha;
@@ -518,7 +521,7 @@ void DrawWidget(Pass& pass, UIWidget& widget) {
         cairo_fill(cr);
     } else if (const auto* label = dynamic_cast<const UILabel*>(&widget)) {
         TextSettings s;
-        s.text = label->text;
+        s.text = UILabel::DrawnText(label->text);
         s.fontSize = static_cast<int>(std::clamp(label->fontSize * label->fixedFontScale, 1.0f, 1000.0f) + 0.5f);
         s.wrapWidth = w;
         s.alignment = TextAlignment::Center;

@@ -58,6 +58,7 @@ void RegisterCanvasTypes() {
     UICamera::RegisterType();
     UISlider::RegisterType();
     UIScrollView::RegisterType();
+    UIDragScrollView::RegisterType();
     UISprite::RegisterType();
     UIPanel::RegisterType();
     SpringPanel::RegisterType();

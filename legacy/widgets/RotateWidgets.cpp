@@ -61,6 +61,13 @@ void FixedAngleTurn::RotateToStart() {
     TurnTo(0);
 }
 
+void FixedAngleTurn::SnapToStart() {
+    _rotator.Stop();
+    _isUpdating = false;
+    _ignoreDrag = false;
+    ResetTarget();
+}
+
 void FixedAngleTurn::RotateToNearest(float lastDragValue) {
     const float a = Positive(Target()->localEulerAngles().y);
     const float f = a / angleStep - std::floor(a / angleStep);

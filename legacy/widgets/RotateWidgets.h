@@ -29,6 +29,8 @@ public:
     float rotationTime = 0.15f;
 
     void RotateToStart();
+    // The reset it performs when enabled, at once, ending a turn under way.
+    void SnapToStart();
     void RotateToNearest(float lastDragValue);
     // The target's local Euler angles, each brought into 0..360, plus (x, y, z).
     void ApplyRotation(float x, float y, float z);

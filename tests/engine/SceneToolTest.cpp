@@ -116,6 +116,25 @@ TEST(SceneTool, RendersTheOlderToolkitWidgetsAndTheirBoxClosesOnOk) {
     EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("closed.png")), "widgets-box-closed", source + "/tests/fixtures/legacy/pictures"));
 }
 
+// The older card widgets of their sample templates: the longshot rifle's Epic
+// face (picture, purple back) and a copy turned to its back ("3 - 12", capacity
+// 3), a pack of three service rifles, the five-slot carousel at rest on slot 2,
+// the strip with three cards landed, and the objectives dialog's four rows with
+// their reward cells (the third complete, its credits "100+"); the input holds
+// the pack, which swallows the click of its release.
+TEST(SceneTool, RendersTheOlderCardWidgetsOfTheSampleTemplates) {
+    korv::test::TempDir dir;
+    const std::string source = KORVANE_SOURCE_DIR;
+    const std::string binary = KORVANE_BINARY_DIR;
+    Result rendered = RunTool("render " + source + "/tests/fixtures/legacy/older_cards.scene.json --frames 120 --resources " + source +
+                              "/content/sample/resources --resources " + binary + " --data " + binary + "/Export --bundles file://" +
+                              binary + "/bundles --input " + source + "/tests/fixtures/legacy/older_cards.input --out " +
+                              dir.File("older_cards.png"));
+    ASSERT_EQ(rendered.status, 0) << rendered.out;
+    EXPECT_EQ(("\n" + rendered.out).find("\nE "), std::string::npos) << rendered.out;
+    EXPECT_TRUE(MatchesPicture(ReadPicture(dir.File("older_cards.png")), "older_cards", source + "/tests/fixtures/legacy/pictures"));
+}
+
 // The scene tool's battle show on the sample effects: a combat text "& 12"
 // queued at frame 12 rising from the soldier's collider, and a red hit burst
 // played by id at frame 24, flying out from the soldier's middle.

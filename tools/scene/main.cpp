@@ -18,7 +18,7 @@
 //   build folder, say, for the pictures the build draws).
 //   Every command takes --data DIR: the design tables are loaded from that folder (named Export) first.
 //   Scenes may place the client's component types, and the tool's ScriptedBehaviour, ScriptedDialogs
-//   ScriptedBattleShow, ScriptedCards, ScriptedHud, ScriptedBattleDialogs, ScriptedOverlays, ScriptedPanels and ScriptedOlderWidgets. The world takes the client's project settings (layers, tags), or those of
+//   ScriptedBattleShow, ScriptedCards, ScriptedHud, ScriptedBattleDialogs, ScriptedOverlays, ScriptedPanels, ScriptedOlderWidgets and ScriptedOlderCards. The world takes the client's project settings (layers, tags), or those of
 //   --settings FILE.
 
 #include <cstring>
@@ -35,6 +35,7 @@
 #include "ScriptedBehaviour.h"
 #include "ScriptedCards.h"
 #include "ScriptedHud.h"
+#include "ScriptedOlderCards.h"
 #include "ScriptedOlderWidgets.h"
 #include "ScriptedOverlays.h"
 #include "ScriptedPanels.h"
@@ -323,6 +324,7 @@ int main(int argc, char** argv) {
         tool::ScriptedPanels::Register();
         tool::ScriptedOlderWidgets::Register();
         tool::ScriptedPrices::Register();
+        tool::ScriptedOlderCards::Register();
         if (!o.data.empty() && !LoadDesignTables(o.data)) return 1;
         std::optional<tool::SceneBundles> bundles;
         if (!o.bundles.empty())

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/input/Screen.h"
@@ -269,6 +271,37 @@ TEST(SpringPosition, SpringsToItsTargetThenCallsItsFinishCallbacks) {
     (void)widget;
 }
 
+TEST(OldToolkitMath, TheSpringStepsOnceForEachWholeMillisecondRoundedHalfToEvenAtMostASecond) {
+    struct Case {
+        float frame;
+        int steps;
+    };
+    // 16.5 ms is a half, which goes to the even 16; 17.5 goes to 18.
+    const Case cases[] = {{0.0164f, 16}, {0.0165f, 16}, {0.0175f, 18}, {1.5f, 1000}, {0, 0}, {-0.02f, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(OldToolkitMath::SpringMilliseconds(c.frame), c.steps) << c.frame;
+        // Strength 10 moves 1 % of the remaining distance each millisecond.
+        EXPECT_NEAR(OldToolkitMath::SpringLerp(0.0f, 1.0f, 10, c.frame), 1 - std::pow(0.99f, static_cast<float>(c.steps)), 1e-5) << c.frame;
+        const Vector3 v = OldToolkitMath::SpringLerp(Vector3(), Vector3(100, 0, 0), 10, c.frame);
+        EXPECT_NEAR(v.x, 100 * (1 - std::pow(0.99f, static_cast<float>(c.steps))), 1e-3) << c.frame;
+    }
+    EXPECT_EQ(OldToolkitMath::SpringLerp(3.0f, 7.0f, 5000, 0.002f), 7.0f) << "a step never passes the target";
+}
+
+TEST(OldToolkitMath, TheSpringDampeningGivesTheFramesOffsetAndShrinksTheMomentum) {
+    Vector3 momentum(10, 0, 0);
+    const Vector3 offset = OldToolkitMath::SpringDampen(momentum, 9, 0.016f);
+    const float f = 1 - 0.009f, fn = std::pow(f, 16.0f);
+    EXPECT_NEAR(offset.x, 10 * (fn - 1) / std::log(f) * 0.06f, 1e-4);
+    EXPECT_NEAR(momentum.x, 10 * fn, 1e-4);
+    Vector3 still(4, 0, 0);
+    EXPECT_NEAR(OldToolkitMath::SpringDampen(still, 0, 0.01f).x, 4 * 10 * 0.06f, 1e-4) << "no dampening: n frames of momentum";
+    EXPECT_EQ(still, Vector3(4, 0, 0));
+    Vector3 capped(1, 0, 0);
+    OldToolkitMath::SpringDampen(capped, 9, 1.5f);
+    EXPECT_NEAR(capped.x, std::pow(f, 1000.0f), 1e-6) << "at most a second";
+}
+
 // Counts the calls of its one message.
 class FinishProbe : public Behaviour {
 public:
@@ -300,6 +333,21 @@ TEST(TweenAlpha, FadesItsWidgetAndCallsItsFinishCallbacksByName) {
     fade->PlayReverse();
     world.Step(0.6f);
     EXPECT_EQ(widget->alpha, 1) << "a callback of a gone target is skipped";
+}
+
+TEST(OldLabelText, ColourCodesBecomeColourTagsAndOtherBracketsStay) {
+    struct Case {
+        const char* text;
+        const char* drawn;
+    } cases[] = {
+        {"[70372F]3[-] | 80", "<color=#70372F>3</color> | 80"},
+        {"[70372F]open", "<color=#70372F>open</color>"},
+        {"[-] alone", "[-] alone"},
+        {"[back] [12345] [GGGGGG]", "[back] [12345] [GGGGGG]"},
+        {"[ff0000][00ff00]a[-]b[-]", "<color=#ff0000><color=#00ff00>a</color>b</color>"},
+        {"[70372F", "[70372F"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UILabel::DrawnText(c.text), c.drawn) << c.text;
 }
 
 }  // namespace
