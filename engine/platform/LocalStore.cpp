@@ -1,16 +1,12 @@
 #include "engine/platform/LocalStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/AppendFile.h"
 #include "core/Clock.h"
 #include "core/DateTime.h"
 #include "core/Exceptions.h"
@@ -89,17 +85,6 @@ int64_t LocalNumber(const std::string& transaction) {
     const char* last = transaction.data() + transaction.size();
     auto [end, error] = std::from_chars(first, last, number);
     return error == std::errc() && end == last && number >= 0 ? number : -1;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -250,10 +235,7 @@ std::string LocalStore::AppendTransaction(const Product& product) {
         in.seekg(-1, std::ios::end);
         if (in.get() != '\n') lines.insert(0, "\n");
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0 || !WriteAll(fd, lines))
-        Log::Warning("local store: cannot write " + path + ": " + std::strerror(errno));
-    if (fd >= 0) ::close(fd);
+    if (const auto error = AppendToFile(path, lines)) Log::Warning("local store: " + *error);
     return text;
 }
 

@@ -1,14 +1,10 @@
 #include "services/analytics/AnalyticsEventLog.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/AppendFile.h"
 #include "core/Clock.h"
 #include "core/DateTime.h"
 #include "core/Files.h"
@@ -36,17 +32,6 @@ void RotateWhenLarge(const std::string& path) {
     const fs::path rotated = fs::path(path).replace_filename(AnalyticsEventLog::ROTATED_FILE_NAME);
     fs::rename(path, rotated, ec);
     if (ec) Log::Warning("analytics event log: cannot move " + path + " aside: " + ec.message());
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -82,13 +67,7 @@ void AnalyticsEventLog::Append(const std::string& lines) {
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     RotateWhenLarge(path);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Warning("analytics event log: cannot open " + path + ": " + std::strerror(errno));
-        return;
-    }
-    if (!WriteAll(fd, lines)) Log::Warning("analytics event log: cannot write " + path + ": " + std::strerror(errno));
-    ::close(fd);
+    if (const auto error = AppendToFile(path, lines)) Log::Warning("analytics event log: " + *error);
 }
 
 std::vector<nlohmann::ordered_json> AnalyticsEventLog::ReadText(std::string_view text, const std::string& where) {
