@@ -17,6 +17,7 @@
 #include "data/tables/Utilites.h"
 #include "protocol/messages/responses/BuyRewardForCashResponse.h"
 #include "protocol/session/ServerRequest.h"
+#include "services/ads/AdsHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "shell/InAppsManager.h"
 #include "shop/ShopItem.h"
@@ -176,8 +177,11 @@ void CreditsUtil::TryToBuyShopItem(int32_t cashIndex, int32_t amount, ShopItemMo
             }));
         return;
     }
-    // ADS: the rewarded-video offer comes with the ads service; the callback is never called.
-    if (type == PriceType::ADS) return;
+    // ADS: the ads service offers a rewarded video; the callback is never called.
+    if (type == PriceType::ADS) {
+        if (AdsHelper* ads = AdsHelper::Instance()) ads->OfferToShowRewardedVideo();
+        return;
+    }
     std::vector<int32_t> price(OperationsCalculator::CASH_TYPES, 0);
     std::string glyph;
     if (const int slot = SlotOf(type); slot >= 0) {

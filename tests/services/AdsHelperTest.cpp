@@ -30,6 +30,8 @@
 #include "services/ads/MediationAdsProvider.h"
 #include "services/FacadeEvents.h"
 #include "shell/ShellWorld.h"
+#include "shop/CreditsUtil.h"
+#include "shop/ShopItemModel.h"
 #include "support/FakePeer.h"
 #include "support/OnlineSession.h"
 #include "support/SessionHost.h"
@@ -176,6 +178,24 @@ TEST_F(AdsHelperTest, AWatchedVideosCashIsAddedReportedAndShownInTheMessageWitho
     EXPECT_EQ(analytics.Events("progress").size(), 1u) << "nor reports a video";
     EXPECT_FALSE(dialogs.box->gameObject()->activeSelf());
     EXPECT_FALSE(ads->IsVideoAvailable(AdsType::REWARD)) << "no video left";
+}
+
+TEST_F(AdsHelperTest, AShopItemPricedInAVideoOffersOneAndNeverCallsTheBuyerBack) {
+    auto item = std::make_shared<KorvaneCommon::Shop::ShopItemData>();
+    item->_priceType = KorvaneServer::GameData::PriceType::ADS;
+    struct Case {
+        int32_t videosLeft;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "label_shop_ad_video_unavailable"}, Case{2, "label_shop_confirm_ad_video"}}) {
+        SCOPED_TRACE(c.videosLeft);
+        const RewardedVideoResponse state(c.videosLeft, 0, std::nullopt);
+        ads->OnReceiveRewardedVideoResponse(&state);
+        dialogs.box->gameObject()->SetActive(false);
+        CreditsUtil::TryToBuyShopItem(0, 10, item, [](CreditsUtil::Response) { ADD_FAILURE(); }, [] { ADD_FAILURE(); });
+        ASSERT_TRUE(dialogs.box->gameObject()->activeSelf());
+        EXPECT_EQ(dialogs.box->_textLabel->text(), c.text);
+    }
 }
 
 TEST_F(AdsHelperTest, StartingARewardedVideoTakesOneFromTheCount) {

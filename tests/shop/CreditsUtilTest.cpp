@@ -162,10 +162,12 @@ TEST_F(CreditsUtilTest, OnlyTheFirstShortCurrencyIsOffered) {
     EXPECT_EQ(BoxText(), "Missing ¾" + kNbsp + "250. Buy ¾" + kNbsp + "1000 for $9.99?") << "credits, not parts";
     EXPECT_EQ(called, 0);
     KorvaneCommon::UI::MessageBox::HideMessage();
-    // 50 missing: the sample's first row covers it, for a video, which never calls back.
+    // 50 missing: the sample's first row covers it, for a video: the ads offer one, which never calls back.
     CreditsUtil::CheckEnoughCash({100, 30, 0, 0, 0}, [&](CreditsUtil::Response) { ++called; });
-    EXPECT_FALSE(BoxShown());
+    EXPECT_TRUE(BoxShown()) << "the video offer";
+    EXPECT_NE(BoxText().find("video"), std::string::npos) << BoxText();
     EXPECT_EQ(called, 0);
+    KorvaneCommon::UI::MessageBox::HideMessage();
     SetCash({100, 30, 0, 0, 0});
     CreditsUtil::CheckEnoughCash({100, 30, 0, 0, 0}, [&](CreditsUtil::Response r) {
         ++called;
@@ -319,7 +321,7 @@ TEST_F(CreditsUtilTest, TheShortfallItemIsTheFirstCoveringRowElseTheFirstLargest
     EXPECT_FALSE(BoxShown());
 }
 
-TEST_F(CreditsUtilTest, ItemsWithVariantsOrLootboxesAndVideoItemsShowNoDialog) {
+TEST_F(CreditsUtilTest, ItemsWithVariantsOrLootboxesShowNoDialogAndVideoItemsTheVideoOffer) {
     auto item = std::make_shared<KorvaneCommon::Shop::ShopItemData>();
     item->_priceType = PriceType::CREDITS;
     item->_offerVariants = std::make_shared<OfferVariantsData>();
@@ -328,9 +330,11 @@ TEST_F(CreditsUtilTest, ItemsWithVariantsOrLootboxesAndVideoItemsShowNoDialog) {
     item->_lootboxCategoryInfo = std::make_shared<KorvaneCommon::Shop::LootboxCategoryShopData>();
     CreditsUtil::TryToBuyShopItem(0, 10, item, [](CreditsUtil::Response) { ADD_FAILURE(); }, {});
     item->_lootboxCategoryInfo = nullptr;
+    EXPECT_FALSE(BoxShown());
     item->_priceType = PriceType::ADS;
     CreditsUtil::TryToBuyShopItem(0, 10, item, [](CreditsUtil::Response) { ADD_FAILURE(); }, {});
-    EXPECT_FALSE(BoxShown());
+    EXPECT_TRUE(BoxShown()) << "the ads' video offer (tested with the ads helper)";
+    KorvaneCommon::UI::MessageBox::HideMessage();
     // Cancel runs the cancel callback.
     item->_priceType = PriceType::FREE;
     int cancelled = 0;
