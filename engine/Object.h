@@ -43,6 +43,14 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
+    // Written out rather than implicit: clang leaves an implicit destructor of a
+    // handle unemitted when only the members of an explicitly instantiated
+    // class template use it (an undefined symbol at link time).
+    ~Ref() {}
+    Ref(const Ref&) = default;
+    Ref(Ref&&) noexcept = default;
+    Ref& operator=(const Ref&) = default;
+    Ref& operator=(Ref&&) noexcept = default;
     Ref(T* object) : cell_(object ? static_cast<const Object*>(object)->cell_ : nullptr) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
