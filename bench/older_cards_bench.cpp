@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/WidgetCards.h"
 #include "core/Files.h"
 #include "core/LocalizationStore.h"
 #include "core/TextUtils.h"
@@ -110,29 +111,10 @@ struct HeldPictures {
             return;
         }
         korv::LocalizationStore::Texts texts;
-        std::vector<CardData> rows;
-        for (int i = 0; i < 2 * kViews; ++i) {
-            CardData c;
-            c.id = 1 + i;
-            c.imageName = pictures[static_cast<size_t>(i % kViews + i / kViews) % pictures.size()];
-            c.rarity = CardData::Rarity::Common;
-            c.type = i % 2 ? CardData::Type::ActiveEquip : CardData::Type::Use;
-            c.actionType = CardData::ActionType::Damage;
-            c.actionParameters = {3, 25, 1};
-            c.accuracy = 80;
-            c.range = 1203;
-            c.triggerAction = CardData::ActionType::None;
-            c.armorCompatibility = {true, true, true};
-            c.amountRestriction = 1;
-            c.descriptionTemplateId = c.id;
-            c.secondNameId = c.id;
-            c.effort = 1 + i % 5;
-            rows.push_back(c);
-            texts.Set("CardName_" + std::to_string(c.id), "Card " + std::to_string(i));
-            texts.Set("CardSecondName_" + std::to_string(c.id), "Second");
-            texts.Set("CardDescrTemplate_" + std::to_string(c.id), "&{attack} \xC2\xA6 {accuracy}\\n^Overwatch {overwatch}%.");
-        }
-        texts.Set("glossary_overwatch", "O|Overwatch|Shoots at the first enemy that moves.");
+        // Card i of the second set has the picture after that of card i of the first.
+        std::vector<CardData> rows = korv::bench::WidgetCards(2 * kViews, [&](int i) {
+            return pictures[static_cast<size_t>(i % kViews + i / kViews) % pictures.size()];
+        }, texts);
         korv::LocalizationStore::SetCurrent("English", std::move(texts));
         CardsDB::SetItems(rows);
         const auto* original = engine::Resources::Load<engine::GameObject>("UI/Older/Card");
