@@ -168,6 +168,8 @@ const std::vector<Goal> kGoals = {
      Measure::Seconds, 0.05 * 0.0167},
     {"older card carousel: a frame of 30 slots while springing, 2% of 16.7 ms", "BM_OlderCarouselFrame30Springing", nullptr,
      Measure::Seconds, 0.02 * 0.0167},
+    {"older card views: the same 200 cards again vs 200 new cards with held pictures (a fifth at most)",
+     "BM_OlderCardViews200SameCardsAgain", "BM_OlderCardViews200NewCards", Measure::Time, 0.2, "cards"},
     {"a battle's end through the analytics facade and every wrapper: 1% of 16.7 ms",
      "BM_AnalyticsFacadeMissionComplete", nullptr, Measure::Seconds, 0.01 * 0.0167},
     {"the cross-promotion banner's work in a main-screen frame, animating: 2% of 16.7 ms", "BM_PromobeamBannerFrame",

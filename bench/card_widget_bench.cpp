@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/WidgetCards.h"
 #include "core/Files.h"
 #include "core/LocalizationStore.h"
 #include "data/tables/CardData.h"
@@ -45,27 +46,7 @@ struct CardWidgets {
     CardWidgets() {
         RegisterClientTypes();
         korv::LocalizationStore::Texts texts;
-        std::vector<CardData> cards;
-        for (int i = 0; i < kCards; ++i) {
-            CardData c;
-            c.id = 1 + i;
-            c.imageName = "card" + std::to_string(i);
-            c.type = i % 2 ? CardData::Type::ActiveEquip : CardData::Type::Use;
-            c.actionType = CardData::ActionType::Damage;
-            c.actionParameters = {3, 25, 1};
-            c.accuracy = 80;
-            c.range = 1203;
-            c.triggerAction = CardData::ActionType::None;
-            c.armorCompatibility = {true, true, true};
-            c.amountRestriction = 1;
-            c.descriptionTemplateId = c.id;
-            c.secondNameId = c.id;
-            cards.push_back(c);
-            texts.Set("CardName_" + std::to_string(c.id), "Card " + std::to_string(i));
-            texts.Set("CardSecondName_" + std::to_string(c.id), "Second");
-            texts.Set("CardDescrTemplate_" + std::to_string(c.id), "&{attack} \xC2\xA6 {accuracy}\\n^Overwatch {overwatch}%.");
-        }
-        texts.Set("glossary_overwatch", "O|Overwatch|Shoots at the first enemy that moves.");
+        std::vector<CardData> cards = korv::bench::WidgetCards(kCards, [](int i) { return "card" + std::to_string(i); }, texts);
         texts.Set("glossary_pierce", "P|Pierce|Ignores defence.");
         korv::LocalizationStore::SetCurrent("English", std::move(texts));
         CardsDB::SetItems(cards);

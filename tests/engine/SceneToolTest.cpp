@@ -119,9 +119,10 @@ TEST(SceneTool, RendersTheOlderToolkitWidgetsAndTheirBoxClosesOnOk) {
 // The older card widgets of their sample templates: the longshot rifle's Epic
 // face (picture, purple back) and a copy turned to its back ("3 - 12", capacity
 // 3), a pack of three service rifles, the five-slot carousel at rest on slot 2,
-// the strip with three cards landed, and the objectives dialog's four rows with
-// their reward cells (the third complete, its credits "100+"); the input holds
-// the pack, which swallows the click of its release.
+// the strip with three cards landed, the objectives dialog's four rows with
+// their reward cells (the third complete, its credits "100+"), and the Sky
+// armour's deck of 4 cards on a deck slot, its lock shown (no account); the
+// input holds the pack, which swallows the click of its release.
 TEST(SceneTool, RendersTheOlderCardWidgetsOfTheSampleTemplates) {
     korv::test::TempDir dir;
     const std::string source = KORVANE_SOURCE_DIR;

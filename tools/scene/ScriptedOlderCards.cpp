@@ -3,6 +3,7 @@
 #include "account/AccountData.h"
 #include "core/Log.h"
 #include "data/tables/CardsDB.h"
+#include "data/tables/DecksDB.h"
 #include "engine/FieldCodecList.h"
 #include "engine/FieldRecord.h"
 #include "engine/Resources.h"
@@ -13,6 +14,7 @@
 #include "legacy/battle/UsedCardsUI.h"
 #include "legacy/widgets/CardContainer.h"
 #include "legacy/widgets/CardUI.h"
+#include "legacy/widgets/DeckContaner.h"
 #include "legacy/widgets/RotateWidgets.h"
 #include "legacy/widgets/UICardScroll.h"
 #include "protocol/session/ServerRequest.h"
@@ -47,7 +49,7 @@ struct FieldCodec<tool::ScriptedOlderCards::Step> : RecordCodec<tool::ScriptedOl
             Member("frame", &S::frame),     Member("target", &S::target),     Member("cardId", &S::cardId),
             Member("count", &S::count),     Member("turned", &S::turned),     Member("press", &S::press),
             Member("carousel", &S::carousel), Member("strip", &S::strip),     Member("objectives", &S::objectives),
-            Member("rewardId", &S::rewardId)};
+            Member("rewardId", &S::rewardId), Member("deckId", &S::deckId)};
         return members;
     }
 };
@@ -56,6 +58,7 @@ struct FieldCodec<tool::ScriptedOlderCards::Step> : RecordCodec<tool::ScriptedOl
 namespace korv::engine::tool {
 
 using KorvaneServer::GameData::CardsDB;
+using KorvaneServer::GameData::DecksDB;
 using KorvaneServer::QuestEvents::QuestCondition;
 using KorvaneServer::QuestEvents::QuestEffect;
 using KorvaneServer::QuestEvents::QuestEvent;
@@ -118,6 +121,13 @@ void ScriptedOlderCards::Apply(const Step& step) {
         if (step.turned) {
             view->SetCanRotate(true);
             if (UIFixedRotate* turn = view->Rotator()) turn->ApplyRotation(0, 180, 0);
+        }
+    }
+    if (auto* deckSlot = target->GetComponent<::DeckContaner>(); deckSlot && step.deckId) {
+        if (const auto* deck = DecksDB::Get(step.deckId)) {
+            const auto count = static_cast<int32_t>(deck->cards.size());
+            deckSlot->SetDeck(deck, count);
+            deckSlot->UpdateCardsNumBack(std::to_string(count));
         }
     }
     if (auto* carousel = target->GetComponent<::UICardScroll>(); carousel && step.carousel > 0) {

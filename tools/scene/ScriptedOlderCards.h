@@ -2,13 +2,14 @@
 // The scene tool's stand-in for the older screens that drive the older card
 // widgets: as it wakes it makes its templates; at set frames it shows a card
 // on a card view (turned to its back when asked), fills a card slot with a
-// count, presses a slot, sends a carousel to a slot, plays cards into a
-// used-cards strip, opens an objectives dialog over a mission script of its
-// own, or fills a rewards panel, so that a scene file shows them as a player
-// sees them.
+// count, sets a designer-made deck on a deck slot, presses a slot, sends a
+// carousel to a slot, plays cards into a used-cards strip, opens an
+// objectives dialog over a mission script of its own, or fills a rewards
+// panel, so that a scene file shows them as a player sees them.
 //   templates  [{template, parent, name, position}]: resource paths made under the parent at that local position
 //   steps      [{frame, target (a made object's name, a path inside one, or a path below this object), and what to do:
 //               cardId with count (a slot; -1: a card view) and turned (a card view),
+//               deckId (a deck slot, its card count shown),
 //               press (1 down, 0 up: a slot), carousel (a slot number: a carousel),
 //               strip (card ids: a strip), objectives ({text, challenge, reward, done}: a dialog;
 //               challenge 0 with a text is the main objective), rewardId (a rewards panel)}]
@@ -51,6 +52,7 @@ public:
         std::vector<int> strip;
         std::vector<Objective> objectives;
         int rewardId = 0;
+        int deckId = 0;
     };
     std::vector<MadeTemplate> templates;
     std::vector<Step> steps;
