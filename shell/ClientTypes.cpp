@@ -10,6 +10,7 @@
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
 #include "shop/BuyButttonUI.h"
+#include "shop/OfferStore.h"
 #include "shop/ShopScreenItem.h"
 #include "ui/UITypes.h"
 
@@ -24,6 +25,8 @@ void RegisterClientTypes() {
     DecksTypes::Register();
     BuyButttonUI::RegisterType();
     KorvaneCommon::UI::ShopScreenItem::RegisterType();
+    OffersSprites::RegisterType();
+    OfferFacturedCardsIconsLocalData::RegisterType();
     ProgressionTypes::Register();
     RegisterBattleViewTypes();
 }

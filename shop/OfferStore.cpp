@@ -7,6 +7,7 @@
 #include "data/economy/ShopCategoriesDB.h"
 #include "data/economy/ShopSubCategoriesDB.h"
 #include "data/tables/RewardsForBuysDB.h"
+#include "engine/FieldCodecList.h"
 
 using namespace KorvaneServer::GameData;
 
@@ -83,12 +84,20 @@ std::shared_ptr<OfferVariantsData> OfferStore::WrapPersonalOffer(const Suggestio
     return item;
 }
 
-const korv::engine::Sprite* OffersSprites::GetSpriteByKey(const std::string& key) const {
-    for (const OfferSprite& entry : _sprites)
-        if (entry.Key == key) return entry.Sprite;
-    return nullptr;
+void OffersSprites::RegisterType() {
+    korv::engine::ResourceStore::RegisterConfigAsset<OffersSprites>("OffersSprites").Field("_sprites", &OffersSprites::_sprites);
 }
 
-const korv::engine::Sprite* OfferFacturedCardsIconsLocalData::IconAt(int32_t index) const {
-    return index >= 0 && static_cast<size_t>(index) < Icons.size() ? Icons[static_cast<size_t>(index)] : nullptr;
+const std::string* OffersSprites::GetSpriteByKey(const std::string& key) const {
+    const StringIndexedSprite* entry = FindKeyed(_sprites, key);
+    return entry ? &entry->Sprite : nullptr;
+}
+
+void OfferFacturedCardsIconsLocalData::RegisterType() {
+    korv::engine::ResourceStore::RegisterConfigAsset<OfferFacturedCardsIconsLocalData>("OfferFacturedCardsIconsLocalData")
+        .Field("Icons", &OfferFacturedCardsIconsLocalData::Icons);
+}
+
+const std::string* OfferFacturedCardsIconsLocalData::IconAt(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < Icons.size() ? &Icons[static_cast<size_t>(index)] : nullptr;
 }

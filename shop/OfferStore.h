@@ -2,7 +2,8 @@
 // How the category store fills the offer records: one item per offer row open
 // to the player, with its open variants in order, and the wrapper of a
 // personal offer; and the offer views' two configuration assets, images by key
-// and the card pictures of offer features.
+// ("OffersSprites") and the card pictures of offer features
+// ("OfferFacturedCardsIconsLocalData"), each image a resource path.
 
 #include <cstdint>
 #include <memory>
@@ -10,11 +11,9 @@
 #include <vector>
 
 #include "data/economy/SuggestionState.h"
+#include "engine/Resources.h"
+#include "hud/KeyedSprites.h"
 #include "shop/OfferData.h"
-
-namespace korv::engine {
-class Sprite;
-}
 
 class OfferStore {
 public:
@@ -31,20 +30,19 @@ public:
                                                                 const std::string& priceText);
 };
 
-// Images by key; the first entry of a key wins.
-class OffersSprites {
+// Images by key; the first entry of a key wins (the exact text).
+class OffersSprites : public korv::engine::ConfigAsset {
 public:
-    struct OfferSprite {
-        std::string Key;
-        const korv::engine::Sprite* Sprite = nullptr;
-    };
-    std::vector<OfferSprite> _sprites;
-    const korv::engine::Sprite* GetSpriteByKey(const std::string& key) const;
+    static void RegisterType();
+    std::vector<StringIndexedSprite> _sprites;
+    // The image of the key's first entry; null without one.
+    const std::string* GetSpriteByKey(const std::string& key) const;
 };
 
 // Card pictures indexed by a card's store card-icon index; an index outside the array has none.
-class OfferFacturedCardsIconsLocalData {
+class OfferFacturedCardsIconsLocalData : public korv::engine::ConfigAsset {
 public:
-    std::vector<const korv::engine::Sprite*> Icons;
-    const korv::engine::Sprite* IconAt(int32_t index) const;
+    static void RegisterType();
+    std::vector<std::string> Icons;
+    const std::string* IconAt(int32_t index) const;
 };

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Files.h"
 #include "data/economy/OfferVariantItemsDB.h"
 #include "data/economy/OfferVariantsDB.h"
+#include "engine/Resources.h"
+#include "engine/render/Texture.h"
+#include "shell/ClientTypes.h"
+#include "shell/ShellWorld.h"
 #include "shop/OfferStore.h"
 #include "shop/ShopItemModel.h"
 #include "support/TableFixtures.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -95,17 +101,32 @@ TEST_F(OfferStoreTest, NewRecordsAndTheAssets) {
     EXPECT_TRUE(KorvaneCommon::Shop::CategoryTestData().IsActiveByChallenge({}));
     EXPECT_EQ(KorvaneCommon::Shop::CategoryTestData().ChallengeRequirement(), -1);
 
-    const auto* a = reinterpret_cast<const korv::engine::Sprite*>(&offer);
-    const auto* b = reinterpret_cast<const korv::engine::Sprite*>(&item);
     OffersSprites sprites;
-    sprites._sprites = {{"gold", a}, {"gold", b}};
-    EXPECT_EQ(sprites.GetSpriteByKey("gold"), a) << "the first of a key";
+    sprites._sprites = {{"gold", "UI/Images/Cash/gold"}, {"gold", "UI/Images/Cash/credits"}};
+    ASSERT_NE(sprites.GetSpriteByKey("gold"), nullptr);
+    EXPECT_EQ(*sprites.GetSpriteByKey("gold"), "UI/Images/Cash/gold") << "the first of a key";
     EXPECT_EQ(sprites.GetSpriteByKey("Gold"), nullptr);
     OfferFacturedCardsIconsLocalData icons;
-    icons.Icons = {a};
-    EXPECT_EQ(icons.IconAt(0), a);
+    icons.Icons = {"UI/Images/lock"};
+    ASSERT_NE(icons.IconAt(0), nullptr);
+    EXPECT_EQ(*icons.IconAt(0), "UI/Images/lock");
     EXPECT_EQ(icons.IconAt(1), nullptr);
     EXPECT_EQ(icons.IconAt(-1), nullptr);
+}
+
+// The sample's image table: every shop row's and offer's image names a picture of the resources.
+TEST_F(OfferStoreTest, TheSamplesOfferImagesAreAllThere) {
+    korv::test::TempDir persistent;
+    korv::Files::ScopedFolders folders(KORVANE_BINARY_DIR, persistent.Path().string());
+    shell_test::ShellWorld shell;  // pictures load into a world
+    RegisterClientTypes();
+    const auto* sprites = korv::engine::Resources::Load<OffersSprites>("Configs/OffersSprites");
+    ASSERT_NE(sprites, nullptr);
+    for (const char* key : {"offer_starter_pack", "shop_credits_small", "shop_credits_big", "shop_parts_small", "shop_gold_small"}) {
+        const std::string* sprite = sprites->GetSpriteByKey(key);
+        ASSERT_NE(sprite, nullptr) << key;
+        EXPECT_NE(korv::engine::Resources::Load<korv::engine::Sprite>(*sprite), nullptr) << key << ": " << *sprite;
+    }
 }
 
 }  // namespace

@@ -6,10 +6,21 @@
 #include "core/Log.h"
 #include "engine/FieldCodecList.h"
 #include "engine/FieldRecord.h"
+#include "engine/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "shop/BuyButttonUI.h"
 #include "shop/ShopScreenItem.h"
 
 namespace korv::engine {
+template <>
+struct FieldCodec<tool::ScriptedPrices::Widget> : RecordCodec<tool::ScriptedPrices::Widget> {
+    using W = tool::ScriptedPrices::Widget;
+    static const RecordMembers<W>& Members() {
+        static const RecordMembers<W> members = {Member("template", &W::template_), Member("parent", &W::parent),
+                                                 Member("name", &W::name), Member("position", &W::position)};
+        return members;
+    }
+};
 template <>
 struct FieldCodec<tool::ScriptedPrices::ShownButton> : RecordCodec<tool::ScriptedPrices::ShownButton> {
     using S = tool::ScriptedPrices::ShownButton;
@@ -39,6 +50,7 @@ void ScriptedPrices::Register() {
     using S = ScriptedPrices;
     ComponentTypes::Register<S>("ScriptedPrices")
         .Field("texts", &S::texts)
+        .Field("widgets", &S::widgets)
         .Field("buttons", &S::buttons)
         .Field("tiles", &S::tiles);
 }
@@ -54,13 +66,31 @@ void ScriptedPrices::Awake() {
         table.Set(line.substr(0, equals), line.substr(equals + 1));
     }
     if (!texts.empty()) korv::LocalizationStore::SetCurrent("English", std::move(table));
+    for (const Widget& widget : widgets) {
+        const auto* original = Resources::Load<GameObject>(widget.template_);
+        if (!original) {
+            Log::Error("ScriptedPrices of '" + gameObject()->Path() + "': no template '" + widget.template_ + "'");
+            continue;
+        }
+        GameObject* made = Instantiate(original, widget.parent ? widget.parent->transform() : transform());
+        if (!widget.name.empty()) made->SetName(widget.name);
+        if (RectTransform* rect = AsRect(made->transform())) rect->SetAnchoredPosition(widget.position);
+        made_.emplace_back(made);
+    }
+}
+
+GameObject* ScriptedPrices::Made(const std::string& name) const {
+    for (const Ref<GameObject>& made : made_)
+        if (made && made->name() == name) return made.get();
+    return nullptr;
 }
 
 void ScriptedPrices::Start() {
     for (const ShownButton& shown : buttons) {
-        auto* button = shown.button ? shown.button->GetComponent<BuyButttonUI>() : nullptr;
+        GameObject* made = Made(shown.button);
+        auto* button = made ? made->GetComponent<BuyButttonUI>() : nullptr;
         if (!button) {
-            Log::Error("ScriptedPrices: a button without a BuyButttonUI");
+            Log::Error("ScriptedPrices: no made button '" + shown.button + "' with a BuyButttonUI");
             continue;
         }
         auto offer = std::make_shared<OfferData>();
@@ -70,9 +100,10 @@ void ScriptedPrices::Start() {
         button->Setup(offer, shown.oldPrice);
     }
     for (const ShownTile& shown : tiles) {
-        auto* tile = shown.tile ? shown.tile->GetComponent<KorvaneCommon::UI::ShopScreenItem>() : nullptr;
+        GameObject* made = Made(shown.tile);
+        auto* tile = made ? made->GetComponent<KorvaneCommon::UI::ShopScreenItem>() : nullptr;
         if (!tile) {
-            Log::Error("ScriptedPrices: a tile without a ShopScreenItem");
+            Log::Error("ScriptedPrices: no made tile '" + shown.tile + "' with a ShopScreenItem");
             continue;
         }
         tile->HideDiscountEffects();
