@@ -4,6 +4,7 @@
 #include "progression/RewardConfigs.h"
 #include "progression/RewardContainerUI.h"
 #include "progression/RewardDetailsUI.h"
+#include "progression/RewardPreviewPanels.h"
 #include "progression/RewardsScreenUI.h"
 
 void ProgressionTypes::Register() {
@@ -12,6 +13,7 @@ void ProgressionTypes::Register() {
     KorvaneCommon::UI::RewardsScreenUI::RegisterType();
     KorvaneCommon::UI::RewardDetailsView::RegisterType();
     KorvaneCommon::UI::RewardDetailsUI::RegisterType();
+    KorvaneCommon::UI::RewardPanelUI::RegisterType();
     KorvaneCommon::RewardIcons::RegisterType();
     KorvaneCommon::RewardRarityIcons::RegisterType();
     KorvaneCommon::ChallengeIcons::RegisterType();
