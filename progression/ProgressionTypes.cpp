@@ -1,5 +1,6 @@
 #include "progression/ProgressionTypes.h"
 
+#include "progression/DeckPreviewPanelUI.h"
 #include "progression/LevelUpUI.h"
 #include "progression/RewardConfigs.h"
 #include "progression/RewardContainerUI.h"
@@ -14,6 +15,8 @@ void ProgressionTypes::Register() {
     KorvaneCommon::UI::RewardDetailsView::RegisterType();
     KorvaneCommon::UI::RewardDetailsUI::RegisterType();
     KorvaneCommon::UI::RewardPanelUI::RegisterType();
+    KorvaneCommon::UI::CardPreviewContainer::RegisterType();
+    KorvaneCommon::UI::DeckPreviewPanelUI::RegisterType();
     KorvaneCommon::RewardIcons::RegisterType();
     KorvaneCommon::RewardRarityIcons::RegisterType();
     KorvaneCommon::ChallengeIcons::RegisterType();
