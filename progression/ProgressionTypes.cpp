@@ -7,6 +7,7 @@
 #include "progression/RewardDetailsUI.h"
 #include "progression/RewardPreviewPanels.h"
 #include "progression/RewardsScreenUI.h"
+#include "progression/UnitRewardScreenUI.h"
 
 void ProgressionTypes::Register() {
     KorvaneCommon::UI::LevelUpUI::RegisterType();
@@ -17,6 +18,7 @@ void ProgressionTypes::Register() {
     KorvaneCommon::UI::RewardPanelUI::RegisterType();
     KorvaneCommon::UI::CardPreviewContainer::RegisterType();
     KorvaneCommon::UI::DeckPreviewPanelUI::RegisterType();
+    KorvaneCommon::UI::UnitRewardScreenUI::RegisterType();
     KorvaneCommon::RewardIcons::RegisterType();
     KorvaneCommon::RewardRarityIcons::RegisterType();
     KorvaneCommon::ChallengeIcons::RegisterType();
