@@ -56,7 +56,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PopupMessager.h"
 #include "ui/ProgressDialogUI.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardsScreenUI.h"
 #include "rules/mission/QuestEventManager.h"
 
 class Unit;

@@ -34,7 +34,7 @@
 #include "ui/MessageBox.h"
 #include "ui/ProgressDialogUI.h"
 #include "ui/UIUtils.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace korv::client {
 

@@ -28,7 +28,7 @@
 #include "rules/mission/UtilitesMission.h"
 #include "ui/ButtonBindings.h"
 #include "ui/UIUtils.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardPreviewPanels.h"
 
 namespace korv::engine {
 template <>
@@ -96,8 +96,9 @@ void ObjectiveUI::SetupRewards(const QuestEvent* questEvent, bool isComplete, co
     SetShown(_rewardsContainer->gameObject(), questEvent != nullptr);
     if (!questEvent) return;
     const Rewards rewards = questEvent->GetRewards();
+    const Rewards* precalc = precalcRewards.empty() ? nullptr : &precalcRewards;
     for (const auto& element : rewardsUI)
-        if (element) element->SetRewards(rewards, isComplete, questEvent->IsReusable(), precalcRewards);
+        if (element) element->SetRewards(rewards, isComplete, questEvent->IsReusable(), precalc);
 }
 
 void ObjectiveUI::SetVisible(bool visible) { UIUtils::SetActive(gameObject(), visible); }

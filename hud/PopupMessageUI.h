@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace korv::engine {
 class Button;

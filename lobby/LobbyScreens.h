@@ -17,7 +17,7 @@
 #include "lobby/SwitchableScreen.h"
 #include "ui/IDialogWindow.h"
 #include "ui/ShowHideUI.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace korv::engine {
 class Button;

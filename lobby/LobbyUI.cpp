@@ -37,7 +37,8 @@
 #include "ui/SmallDialogs.h"
 #include "ui/UIUtils.h"
 #include "ui/settings/RateDialog.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardPreviewPanels.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace korv::client {
 

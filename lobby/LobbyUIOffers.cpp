@@ -25,7 +25,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/DialogsManager.h"
 #include "ui/MessageBox.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace korv::client {
 

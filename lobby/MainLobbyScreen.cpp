@@ -38,7 +38,7 @@
 #include "ui/GameButtonUI.h"
 #include "ui/MessageBox.h"
 #include "ui/SmallDialogs.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardsScreenUI.h"
 #include "ui/settings/SettingsDialogController.h"
 #include "ui/settings/SettingsDialogView.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "lobby/SkullsBoxUI.h"
 #include "shell/HardwareButtonController.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardPreviewPanels.h"
 
 namespace KorvaneCommon::UI {
 

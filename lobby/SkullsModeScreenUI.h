@@ -24,7 +24,7 @@
 #include "lobby/SkullsBoxUI.h"
 #include "lobby/SwitchableScreen.h"
 #include "shell/ObjectsPool.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace KorvaneServer::Operations {
 class AbstractResponse;

@@ -14,7 +14,7 @@
 #include "engine/ComponentType.h"
 #include "engine/FieldCodecList.h"
 #include "shell/SkullsSurvivalServices.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace KorvaneCommon::UI {
 

@@ -1,5 +1,6 @@
 #include "progression/RewardDetailsUI.h"
 
+#include "account/AccountData.h"
 #include "account/GameUtilsAccount.h"
 #include "account/SessionAccount.h"
 #include "data/tables/CardsDB.h"
@@ -8,18 +9,21 @@
 #include "engine/GameObject.h"
 #include "hud/CardUI.h"
 #include "progression/RewardContainerUI.h"
+#include "progression/UnitRewardScreenUI.h"
 #include "ui/UIUtils.h"
 
 namespace KorvaneCommon::UI {
 
 namespace engine = korv::engine;
+using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::RewardType;
 
 void RewardDetailsView::RegisterType() {
     engine::ComponentTypes::Register<RewardDetailsView>("RewardDetailsView")
         .Field("_rewardContainer", &RewardDetailsView::_rewardContainer)
         .Field("_cardPanel", &RewardDetailsView::_cardPanel)
-        .Field("_bigCard", &RewardDetailsView::_bigCard);
+        .Field("_bigCard", &RewardDetailsView::_bigCard)
+        .Field("_unitRewardScreen", &RewardDetailsView::_unitRewardScreen);
 }
 
 void RewardDetailsView::ShowCardDetails(int32_t cardId) { ShowRewardDetails(RewardType::SpecificCard, cardId, 1, nullptr); }
@@ -45,12 +49,13 @@ bool RewardDetailsView::ShowRewardDetails(const GameUtilsAccount::CashAndCardsRe
 }
 
 bool RewardDetailsView::ShowRewardDetails(RewardType rewardType, int32_t rewardValue, int32_t count,
-                                          std::function<void()>) {
+                                          std::function<void()> closeCallback) {
     RewardContainerUI* cell = _rewardContainer.get();
     switch (rewardType) {
         case RewardType::SpecificCard:
         case RewardType::Shard: {
             if (cell) UIUtils::SetActive(cell->gameObject(), false);
+            HideUnitScreen();
             const KorvaneServer::GameData::CardData* card = KorvaneServer::GameData::CardsDB::TryGet(rewardValue);
             if (!card) return false;
             if (CardUI* big = _bigCard.get()) {
@@ -61,13 +66,21 @@ bool RewardDetailsView::ShowRewardDetails(RewardType rewardType, int32_t rewardV
             return true;
         }
         case RewardType::Mate:
-        case RewardType::Armor:
-            // The unit presentation of a won armour or mate belongs to the unit unlock screen.
+        case RewardType::Armor: {
             if (cell) UIUtils::SetActive(cell->gameObject(), false);
             HideBigCardPanel();
+            const AccountData* account = SessionAccount::Get();
+            const int32_t unit =
+                rewardType == RewardType::Armor ? AccountData::GetArmorUnitDataId(rewardValue)
+                : account ? account->GetPlayerUnitDataId(static_cast<AccountData::PlayerUnits>(rewardValue + 1))
+                          : -1;
+            if (UnitRewardScreenUI* screen = _unitRewardScreen.get(); screen && unit != -1)
+                screen->ShowReward({{unit, rewardValue}}, std::move(closeCallback), false);
             return true;
+        }
         default:
             if (!cell) return false;
+            HideUnitScreen();
             HideBigCardPanel();
             UIUtils::SetActive(cell->gameObject(), true);
             cell->SetupByReward(rewardValue, count, rewardType);
@@ -80,6 +93,11 @@ bool RewardDetailsView::ShowRewardDetails(int32_t rewardId) {
     KorvaneServer::GameData::AccountData* account = SessionAccount::Get();
     if (!account) return false;
     return ShowRewardDetails(GameUtilsAccount::GetReward(rewardId, *account, false), 1, nullptr);
+}
+
+void RewardDetailsView::HideUnitScreen() {
+    if (UnitRewardScreenUI* screen = _unitRewardScreen.get(); screen && screen->gameObject()->activeSelf())
+        screen->ToggleScreen(false);
 }
 
 void RewardDetailsView::HideBigCardPanel() {

@@ -20,6 +20,7 @@ namespace KorvaneCommon::UI {
 
 class CardUI;
 class RewardContainerUI;
+class UnitRewardScreenUI;
 
 class RewardDetailsView : public korv::engine::Behaviour {
 public:
@@ -37,6 +38,11 @@ public:
     korv::engine::Ref<RewardContainerUI> _rewardContainer;
     korv::engine::Ref<korv::engine::GameObject> _cardPanel;
     korv::engine::Ref<CardUI> _bigCard;
+    korv::engine::Ref<UnitRewardScreenUI> _unitRewardScreen;
+
+private:
+    // Closes the unit presentation, when it is up, without its end callback.
+    void HideUnitScreen();
 };
 
 class RewardDetailsUI : public SceneSingleton<RewardDetailsUI> {

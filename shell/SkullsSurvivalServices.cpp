@@ -6,24 +6,31 @@
 #include "core/Log.h"
 #include "core/TextUtils.h"
 #include "engine/GameObject.h"
+#include "progression/RewardPreviewPanels.h"
 #include "shop/CreditsUtil.h"
 
 namespace {
 
-SilentSkullsSurvivalServices g_silentSkullsSurvivalServices;
+DefaultSkullsSurvivalServices g_defaultSkullsSurvivalServices;
 ISkullsSurvivalServices* g_currentSkullsSurvivalServices = nullptr;
 
 }  // namespace
 
 ISkullsSurvivalServices& SkullsSurvivalServices::Current() {
-    return g_currentSkullsSurvivalServices ? *g_currentSkullsSurvivalServices : g_silentSkullsSurvivalServices;
+    return g_currentSkullsSurvivalServices ? *g_currentSkullsSurvivalServices : g_defaultSkullsSurvivalServices;
 }
 
 ISkullsSurvivalServices* SkullsSurvivalServices::SetCurrent(ISkullsSurvivalServices* services) {
     return std::exchange(g_currentSkullsSurvivalServices, services);
 }
 
-void SilentSkullsSurvivalServices::PurchaseCredits(const std::string& inappId, Callback onPurchased) {
+void DefaultSkullsSurvivalServices::SetupOrderedReward(korv::engine::GameObject& panel, int32_t rewardId,
+                                                       bool resolveReward) {
+    if (auto* rewards = panel.GetComponent<KorvaneCommon::UI::RewardPanelUI>())
+        rewards->SetupOrderedReward(rewardId, resolveReward);
+}
+
+void DefaultSkullsSurvivalServices::PurchaseCredits(const std::string& inappId, Callback onPurchased) {
     int32_t id = 0;
     try {
         id = korv::ParseInt32(inappId);

@@ -1,11 +1,9 @@
 #pragma once
-// What the skulls mode and survival screens ask of the services whose
-// subsystems come later: progression's reward preview panel and the shop's
-// real-money purchase. Those subsystems
-// install theirs (SkullsSurvivalServices::SetCurrent); until then the default
-// one shows no preview and buys through the shop (CreditsUtil::PurchaseCredits);
-// the recording one writes every call down and keeps the purchases' callbacks,
-// for tests.
+// What the skulls mode and survival screens ask of progression's reward
+// preview panel and of the shop's real-money purchase. The default services
+// fill the panel object's RewardPanelUI and buy through the shop
+// (CreditsUtil::PurchaseCredits); the recording ones write every call down and
+// keep the purchases' callbacks, for tests.
 
 #include <cstdint>
 #include <functional>
@@ -28,9 +26,10 @@ public:
     virtual void PurchaseCredits(const std::string& inappId, Callback onPurchased) = 0;
 };
 
-class SilentSkullsSurvivalServices : public ISkullsSurvivalServices {
+class DefaultSkullsSurvivalServices : public ISkullsSurvivalServices {
 public:
-    void SetupOrderedReward(korv::engine::GameObject&, int32_t, bool) override {}
+    // The panel object's RewardPanelUI, when it has one, shows the group's preview.
+    void SetupOrderedReward(korv::engine::GameObject& panel, int32_t rewardId, bool resolveReward) override;
     // The shop's purchase of the in-app row the text names (none for a text that is no row id).
     void PurchaseCredits(const std::string& inappId, Callback onPurchased) override;
 };
@@ -54,9 +53,9 @@ public:
 
 class SkullsSurvivalServices {
 public:
-    // The installed services; the silent ones until some are installed.
+    // The installed services; the default ones until some are installed.
     static ISkullsSurvivalServices& Current();
-    // Installs services the caller keeps alive (null: the silent ones); returns the previous ones.
+    // Installs services the caller keeps alive (null: the default ones); returns the previous ones.
     static ISkullsSurvivalServices* SetCurrent(ISkullsSurvivalServices* services);
 };
 

@@ -34,7 +34,8 @@
 #include "ui/settings/PromoCodeManager.h"
 #include "progression/RewardContainerUI.h"
 #include "ui/settings/RateDialog.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardPreviewPanels.h"
+#include "progression/RewardsScreenUI.h"
 #include "ui/settings/SettingsDialogView.h"
 
 void UITypes::Register() {

@@ -24,7 +24,7 @@
 #include "shell/ApplicationWrapper.h"
 #include "shop/CreditsUtil.h"
 #include "ui/MessageBox.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardsScreenUI.h"
 
 using KorvaneCommon::Ads::AdsShowResult;
 using KorvaneCommon::Ads::AdsType;

@@ -31,7 +31,8 @@
 #include "engine/ui/EventSystem.h"
 #include "presentation/camera/CameraMovement.h"
 #include "core/LocalizationStore.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardPreviewPanels.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace hud_battle_test {
 namespace rage_popups_test {

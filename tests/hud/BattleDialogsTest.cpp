@@ -39,7 +39,8 @@
 #include "rules/mission/QuestEventManager.h"
 #include "shell/HardwareButtonController.h"
 #include "tests/hud/HudWidgetsFixture.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardPreviewPanels.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace battle_dialogs_test {
 
@@ -240,25 +241,23 @@ TEST(MissionObjectivesUI, ChallengeRowsAreCompleteByTheirKind) {
         event._isComplete = c.completeHere;
         if (c.completedBefore) w.CompletedBefore(101);
         QuestEventManager::RewardsByKey precalc;
-        RewardItemData credits;
-        credits.value = 40;
+        RewardItemData energy;
+        energy.type = KorvaneServer::GameData::RewardType::ReviveRunes;
+        energy.value = 40;
         precalc.Set(101, QuestEventManager::Rows{});
-        precalc[101].push_back(credits);
+        precalc[101].push_back(energy);
         w.script.SetCalculatedRewarsdForUser(kDialogsAccountId, precalc, QuestEventManager::CalculatedRewardsType::Challenges);
         auto* dialog = w.Make<MissionObjectivesUI>("MissionObjectives");
         ASSERT_NE(dialog, nullptr);
+        dialog->_objectives[0]->rewardsUI.at(0)->_type = RewardElement::RewardType::ReviveRunes;
         dialog->Show(&w.script, true);
         const ObjectiveUI& row = *dialog->_objectives[0];
         EXPECT_EQ(row._optionalMissionCompleteIcon->activeSelf(), c.rowComplete);
         EXPECT_EQ(row._disabledObject->activeSelf(), !c.rowComplete);
         EXPECT_TRUE(row._optionalMissionIcon->activeSelf());
         EXPECT_TRUE(row._rewardsContainer->gameObject()->activeSelf());
-        const RewardElement& rewards = *row.rewardsUI.at(0);
-        ASSERT_EQ(rewards.objectiveRewards.size(), 1u);
-        EXPECT_EQ(rewards.objectiveRewards[0].isComplete, c.rewardsComplete);
-        EXPECT_EQ(rewards.objectiveRewards[0].isReusable, c.reusable);
-        ASSERT_EQ(rewards.objectiveRewards[0].precalcRewards.size(), 1u);
-        EXPECT_EQ(rewards.objectiveRewards[0].precalcRewards[0].value, 40);
+        // The challenge grants no rows of its own: only complete rewards show the drawn energy.
+        EXPECT_EQ(row.rewardsUI.at(0)->gameObject()->activeSelf(), c.rewardsComplete);
     }
 }
 
@@ -277,8 +276,7 @@ TEST(MissionObjectivesUI, MainRowRewardsComeFromTheVictoryQuest) {
         EXPECT_EQ(RowText(&main), "Reach the gate");
         EXPECT_TRUE(main._mainMissionIcon->activeSelf()) << "the main row itself shows as not complete";
         EXPECT_TRUE(main._rewardsContainer->gameObject()->activeSelf());
-        ASSERT_EQ(main.rewardsUI.at(0)->objectiveRewards.size(), 1u);
-        EXPECT_TRUE(main.rewardsUI.at(0)->objectiveRewards[0].isComplete);
+        EXPECT_FALSE(main.rewardsUI.at(0)->gameObject()->activeSelf()) << "the victory quest grants no rows";
         EXPECT_FALSE(dialog->_objectives[1]->gameObject()->activeSelf()) << "the victory quest is no challenge row";
     }
     {
@@ -292,7 +290,6 @@ TEST(MissionObjectivesUI, MainRowRewardsComeFromTheVictoryQuest) {
         const ObjectiveUI& main = *dialog->_objectives[0];
         EXPECT_EQ(RowText(&main), "Reach the gate");
         EXPECT_FALSE(main._rewardsContainer->gameObject()->activeSelf());
-        EXPECT_TRUE(main.rewardsUI.at(0)->objectiveRewards.empty());
         EXPECT_EQ(RowText(dialog->_objectives[1].get()), "Challenge 1");
     }
 }

@@ -24,7 +24,7 @@
 #include "services/FacadeEvents.h"
 #include "support/TableFiles.h"
 #include "ui/MessageBox.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace korvane_lobby_offers_test {
 

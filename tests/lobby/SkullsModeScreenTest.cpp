@@ -61,7 +61,8 @@
 #include "support/SampleTexts.h"
 #include "ui/DialogsTestSupport.h"
 #include "ui/UITimer.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardPreviewPanels.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace korvane_skulls_screen_test {
 

@@ -44,7 +44,7 @@
 #include "support/TableFiles.h"
 #include "support/SampleTexts.h"
 #include "ui/DialogsTestSupport.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace korvane_survival_screen_test {
 

@@ -141,10 +141,11 @@ TEST(RewardContainerUI, EachKindOfRewardDrawsItsIconItsMainLineAndItsBadge) {
             << c.name;
         EXPECT_EQ(Shown(cell._rewardText.get()) ? std::optional(cell._rewardText->text()) : std::nullopt, c.mainLine)
             << c.name;
-        if (c.badge)
+        if (c.badge) {
             EXPECT_EQ(cell._cardsNumObject->activeSelf() ? std::optional(cell._cardsNumText->text()) : std::nullopt,
                       c.badgeText)
                 << c.name;
+        }
         EXPECT_EQ(cell._amountTextContainer->activeSelf(), c.amountHolder) << c.name;
         EXPECT_EQ(cell.Amount(), c.type == RewardType::ChallengeCompleted && c.value == 1165 ? 0 : c.max) << c.name;
         EXPECT_EQ(cell.GroupedRewards().size(), c.group.size()) << c.name;

@@ -157,6 +157,8 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
         "RewardContainerUI._animator", "RewardContainerUI._lootboxImage",  // no scroll animation; the icon shows a crate
         "RewardContainerUI._image3D",  // units show their portraits (their models come with the store's model manager)
         "RewardContainerUI._cardPrefab",  // the promo-code window's cells show cards by their icon
+        "RewardElement._valueLabel", "RewardElement._cardRarity", "RewardElement._cardRarityBack",
+        "RewardElement._cardUIPrefab", "RewardElement._cardContainer",  // the rate dialog's elements are placeholders
     };
     const auto missing = [&](const engine::GameObject& root) {
         std::vector<std::string> out;

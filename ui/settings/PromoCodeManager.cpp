@@ -14,7 +14,8 @@
 #include "ui/ProgressDialogUI.h"
 #include "ui/settings/AccountDeletion.h"
 #include "ui/settings/SettingsTexts.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardPreviewPanels.h"
+#include "progression/RewardsScreenUI.h"
 
 namespace KorvaneCommon::UI {
 

@@ -22,7 +22,7 @@
 #include "ui/GameButtonUI.h"
 #include "ui/ProgressDialogUI.h"
 #include "ui/UIUtils.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardPreviewPanels.h"
 
 namespace KorvaneCommon::UI {
 

@@ -17,7 +17,8 @@
 #include "ui/settings/PrivacyDialog.h"
 #include "ui/settings/PromoCodeManager.h"
 #include "ui/settings/RateDialog.h"
-#include "ui/settings/RewardsPresentation.h"
+#include "progression/RewardPreviewPanels.h"
+#include "progression/RewardsScreenUI.h"
 #include "ui/settings/SettingsTestSupport.h"
 
 namespace {
