@@ -28,9 +28,6 @@ using korv::Format;
 
 namespace {
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) UIUtils::SetActive(object, shown);
-}
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.get()) t->SetText(text);
 }
@@ -63,7 +60,7 @@ void UnitRewardScreenUI::ShowReward(const std::vector<UnitPair>& unitIds, std::f
     _endCallback = std::move(endCallback);
     _unitIds = unitIds;
     _nextUnit = 0;
-    SetShown(_unitHeader.get(), showHeader);
+    UIUtils::SetActive(_unitHeader.get(), showHeader);
     ShowNextUnit();
     ToggleScreen(true);
 }
@@ -73,7 +70,7 @@ void UnitRewardScreenUI::ShowNextUnit() {
         Hide();
         return;
     }
-    SetShown(_model, false);
+    UIUtils::SetActive(_model, false);
     const auto [unitDataId, unitIndex] = _unitIds[_nextUnit++];
     ShowUnit(unitDataId, unitIndex);
 }
@@ -84,8 +81,8 @@ void UnitRewardScreenUI::Hide() {
 }
 
 void UnitRewardScreenUI::ToggleScreen(bool show) {
-    SetShown(gameObject(), show);
-    SetShown(_model, show);
+    UIUtils::SetActive(gameObject(), show);
+    UIUtils::SetActive(_model, show);
     for (const auto& ref : _objectsToHide) {
         engine::GameObject* object = ref.get();
         if (!object) continue;
@@ -124,9 +121,9 @@ void UnitRewardScreenUI::ShowUnit(int32_t unitDataId, int32_t unitIndex) {
 }
 
 void UnitRewardScreenUI::ShowArmorTexts(int32_t unitIndex) {
-    SetShown(_unitNamePanel.get(), false);
-    if (DeckPreviewPanelUI* deck = _deckPreviewPanel.get()) SetShown(deck->gameObject(), false);
-    SetShown(_heroDescriptionPanel.get(), true);
+    UIUtils::SetActive(_unitNamePanel.get(), false);
+    if (DeckPreviewPanelUI* deck = _deckPreviewPanel.get()) UIUtils::SetActive(deck->gameObject(), false);
+    UIUtils::SetActive(_heroDescriptionPanel.get(), true);
     SetText(_unitHeaderLabel, LocalizationUtils::LocalizeText("new_armor"));
     SetText(_heroDescriptionHeader, LocalizationUtils::LocalizeText(Format("armor_type_{0}", unitIndex)));
     SetText(_heroDescriptionLabel, LocalizationUtils::LocalizeText(Format("armor_description_{0}", unitIndex)));
@@ -137,10 +134,10 @@ void UnitRewardScreenUI::ShowArmorTexts(int32_t unitIndex) {
 }
 
 void UnitRewardScreenUI::ShowMateTexts(int32_t unitDataId, int32_t unitIndex) {
-    SetShown(_heroDescriptionPanel.get(), false);
+    UIUtils::SetActive(_heroDescriptionPanel.get(), false);
     DeckPreviewPanelUI* deck = _deckPreviewPanel.get();
-    if (deck) SetShown(deck->gameObject(), true);
-    SetShown(_unitNamePanel.get(), true);
+    if (deck) UIUtils::SetActive(deck->gameObject(), true);
+    UIUtils::SetActive(_unitNamePanel.get(), true);
     SetText(_unitHeaderLabel, LocalizationUtils::LocalizeText("new_mate"));
     const std::string index = std::to_string(unitIndex);
     SetText(_unitNameLabel, _showFullNameInsteadOfLevel

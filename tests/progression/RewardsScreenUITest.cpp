@@ -40,7 +40,7 @@ using KorvaneServer::GameData::CardsDB;
 using KorvaneServer::GameData::LootboxesDB;
 using KorvaneServer::GameData::RewardItemData;
 using KorvaneServer::GameData::RewardType;
-using Reward = GameUtilsAccount::CashAndCardsReward;
+using CashAndCardsReward = GameUtilsAccount::CashAndCardsReward;
 using Strings = std::vector<std::string>;
 
 struct OverlayWorld {
@@ -92,7 +92,7 @@ struct OverlayWorld {
     }
 };
 
-std::string Cell(int32_t value, int32_t amount, const char* type) {
+std::string RewardCellText(int32_t value, int32_t amount, const char* type) {
     return "val = " + std::to_string(value) + "; valMax = " + std::to_string(amount) + "; reward type = " + type;
 }
 
@@ -112,10 +112,10 @@ TEST(RewardsScreenUI, EachShowListsTheItemsByKindWithEqualIdsCountedIntoOneCell)
         Strings cells;
         bool lootboxButton;
     };
-    Reward boxAndCards;
+    CashAndCardsReward boxAndCards;
     boxAndCards.cards = std::vector<int32_t>{7, 7, 9};
     boxAndCards.lootboxes = std::vector<int32_t>{3};
-    Reward matesAndCash;
+    CashAndCardsReward matesAndCash;
     matesAndCash.extraMates = std::vector<int32_t>{2, 5};
     matesAndCash.cash = std::vector<int32_t>{0, 50, 0, 0, 10};
     const auto row = [](RewardType type, int32_t value, int32_t valueMax) {
@@ -130,20 +130,20 @@ TEST(RewardsScreenUI, EachShowListsTheItemsByKindWithEqualIdsCountedIntoOneCell)
                                               row(RewardType::Mate, 1, 1)};
     const std::vector<Case> cases = {
         {"cards and a lootbox", [&](RewardsScreenUI& s) { s.Show(boxAndCards, "", true); },
-         {Cell(3, 1, "Lootbox"), Cell(7, 2, "SpecificCard"), Cell(9, 1, "SpecificCard")}, true},
+         {RewardCellText(3, 1, "Lootbox"), RewardCellText(7, 2, "SpecificCard"), RewardCellText(9, 1, "SpecificCard")}, true},
         {"two mates and cash", [&](RewardsScreenUI& s) { s.Show(matesAndCash, "", true); },
-         {Cell(2, 2, "Mate"), Cell(5, 5, "Mate"), Cell(50, 50, "Parts"), Cell(10, 10, "Boosters")}, false},
+         {RewardCellText(2, 2, "Mate"), RewardCellText(5, 5, "Mate"), RewardCellText(50, 50, "Parts"), RewardCellText(10, 10, "Boosters")}, false},
         {"both bundles in one list", [&](RewardsScreenUI& s) { s.Show(std::vector{matesAndCash, boxAndCards}, "", true); },
-         {Cell(2, 2, "Mate"), Cell(5, 5, "Mate"), Cell(50, 50, "Parts"), Cell(10, 10, "Boosters"), Cell(3, 1, "Lootbox"),
-          Cell(7, 2, "SpecificCard"), Cell(9, 1, "SpecificCard")},
+         {RewardCellText(2, 2, "Mate"), RewardCellText(5, 5, "Mate"), RewardCellText(50, 50, "Parts"), RewardCellText(10, 10, "Boosters"), RewardCellText(3, 1, "Lootbox"),
+          RewardCellText(7, 2, "SpecificCard"), RewardCellText(9, 1, "SpecificCard")},
          true},
         {"reward rows (a mate row is not listed)", [&](RewardsScreenUI& s) { s.Show(rows, ""); },
-         {Cell(100, 100, "Credits"), Cell(3, 1, "Lootbox"), Cell(9, 2, "SpecificCard"), Cell(1, 3, "Runes")}, true},
+         {RewardCellText(100, 100, "Credits"), RewardCellText(3, 1, "Lootbox"), RewardCellText(9, 2, "SpecificCard"), RewardCellText(1, 3, "Runes")}, true},
         {"cash alone", [](RewardsScreenUI& s) {
              const std::vector<int32_t> cash{5, 0, 0, 0, 0};
              s.Show(&cash);
          },
-         {Cell(5, 5, "Credits")}, false},
+         {RewardCellText(5, 5, "Credits")}, false},
     };
     for (const Case& c : cases) {
         OverlayWorld w;
@@ -158,17 +158,17 @@ TEST(RewardsScreenUI, EachShowListsTheItemsByKindWithEqualIdsCountedIntoOneCell)
 
 TEST(RewardsScreenUI, ASecondShowReusesThePoolAndHidesTheCellsItNoLongerNeeds) {
     OverlayWorld w;
-    Reward three;
+    CashAndCardsReward three;
     three.cards = std::vector<int32_t>{7, 9};
     three.cash = std::vector<int32_t>{1, 0, 0, 0, 0};
     w.screen->Show(three, "title_key", false);
     ASSERT_EQ(w.screen->containers.size(), 3u);
     EXPECT_EQ(w.screen->_title->text(), "title_key");
     EXPECT_FALSE(w.screen->_headerFx->activeSelf());
-    Reward one;
+    CashAndCardsReward one;
     one.cards = std::vector<int32_t>{9};
     w.screen->Show(one, "", true);
-    EXPECT_EQ(w.Cells(), Strings{Cell(9, 1, "SpecificCard")});
+    EXPECT_EQ(w.Cells(), Strings{RewardCellText(9, 1, "SpecificCard")});
     EXPECT_EQ(w.screen->containers.size(), 3u);
     EXPECT_FALSE(w.screen->containers[1]->gameObject()->activeSelf());
     EXPECT_FALSE(w.screen->containers[2]->gameObject()->activeSelf());
@@ -192,7 +192,7 @@ TEST(RewardsScreenUI, AListenerLeavingDuringANoticeIsRemovedOnceEveryListenerWas
     w.screen->Subscribe(&leaving);
     w.screen->Subscribe(&other);
     CapturingLogSink log;
-    w.screen->Show(Reward{}, "", true);
+    w.screen->Show(CashAndCardsReward{}, "", true);
     w.screen->Close();
     EXPECT_EQ(leaving.shows, (std::vector<bool>{true, false})) << "subscribed once";
     EXPECT_EQ(other.shows, (std::vector<bool>{true, false}));
@@ -217,7 +217,7 @@ TEST(RewardsScreenUI, ClosingGivesTheHiddenObjectsBackAndAClosingBeforeAnyShowSh
         EXPECT_EQ(listener.shows, std::vector<bool>{false});
     }
     OverlayWorld w;
-    w.screen->Show(Reward{}, "", true);
+    w.screen->Show(CashAndCardsReward{}, "", true);
     EXPECT_FALSE(w.shownBefore->activeSelf());
     EXPECT_FALSE(w.hiddenBefore->activeSelf());
     w.screen->Close();
@@ -230,7 +230,7 @@ TEST(RewardsScreenUI, TheLootboxButtonClosesTheOverlayAndMarksTheHostsCallbackSk
     OverlayWorld w;
     Listener listener;
     w.screen->Subscribe(&listener);
-    Reward boxes;
+    CashAndCardsReward boxes;
     boxes.lootboxes = std::vector<int32_t>{99, 3};
     w.screen->Show(boxes, "", true);
     EXPECT_FALSE(w.screen->IgnoreRewardContanerScreenCallback);
@@ -258,27 +258,27 @@ TEST(RewardDetailsUI, ACellOpensTheDetailsOfItsRewardAndAGroupOpensTheOverlay) {
     view->_rewardContainer->_rewardText = ui_test::Child(world, bigCell, "Text")->AddComponent<engine::Text>();
     RewardDetailsUI::SetInstance(details);
 
-    Reward credits;
+    CashAndCardsReward credits;
     credits.cash = std::vector<int32_t>{0, 40, 0, 0, 0};
     w.screen->Show(credits, "", true);
     RewardContainerUI* cell = w.screen->ShownCells().at(0);
     cell->Button()->onClick.Invoke();
     EXPECT_TRUE(details->IsShown());
-    EXPECT_EQ(view->_rewardContainer->DebugString(), Cell(40, 1, "Parts")) << "the value, count 1";
+    EXPECT_EQ(view->_rewardContainer->DebugString(), RewardCellText(40, 1, "Parts")) << "the value, count 1";
     EXPECT_FALSE(view->_cardPanel->activeSelf());
 
     struct Case {
         const char* name;
-        Reward reward;
+        CashAndCardsReward reward;
         bool shown;
     };
-    Reward runes;
+    CashAndCardsReward runes;
     runes.runes = std::vector<int32_t>{1, 1};
-    Reward twoKinds = credits;
+    CashAndCardsReward twoKinds = credits;
     twoKinds.cards = std::vector<int32_t>{7};
-    Reward card;
+    CashAndCardsReward card;
     card.cards = std::vector<int32_t>{7, 7};
-    Reward unknownCard;
+    CashAndCardsReward unknownCard;
     unknownCard.cards = std::vector<int32_t>{8};
     for (const Case& c : {Case{"runes only are no single visible item", runes, false},
                           Case{"cash and a card", twoKinds, false}, Case{"one card twice", card, true},
@@ -293,7 +293,7 @@ TEST(RewardDetailsUI, ACellOpensTheDetailsOfItsRewardAndAGroupOpensTheOverlay) {
     groupCell->SetupByReward(7, 2, RewardType::SpecificCard, &group);
     groupCell->ShowDetails();
     EXPECT_EQ(w.screen->_title->text(), "reward_localization");
-    EXPECT_EQ(w.Cells(), (Strings{Cell(7, 1, "SpecificCard"), Cell(9, 1, "SpecificCard")}));
+    EXPECT_EQ(w.Cells(), (Strings{RewardCellText(7, 1, "SpecificCard"), RewardCellText(9, 1, "SpecificCard")}));
     RewardDetailsUI::SetInstance(nullptr);
 }
 
