@@ -11,6 +11,7 @@
 #include "core/DateTime.h"
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/JsonLines.h"
 #include "core/JsonText.h"
 #include "core/Log.h"
 
@@ -124,20 +125,7 @@ LocalStore::Config LocalStore::ReadConfigFile(const std::string& path) {
 
 std::vector<LocalStore::Transaction> LocalStore::ReadTransactions(std::string_view text, const std::string& where) {
     std::vector<Transaction> transactions;
-    size_t start = 0;
-    int number = 0;
-    while (start < text.size()) {
-        ++number;
-        const size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) break;  // the last line was cut: skipped
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        const std::string at = where + ":" + std::to_string(number);
-        json object = json::parse(line, nullptr, false);
-        if (object.is_discarded() || !object.is_object()) {
-            Log::Warning(at + ": not a store transaction, skipped");
-            continue;
-        }
+    ReadJsonLines(text, where, "a store transaction", [&](json object, const std::string& at) {
         auto transaction = object.find("transaction");
         auto product = object.find("product");
         auto priceText = object.find("priceText");
@@ -146,7 +134,7 @@ std::vector<LocalStore::Transaction> LocalStore::ReadTransactions(std::string_vi
             !product->is_string() || (priceText != object.end() && !priceText->is_string()) ||
             (time != object.end() && !time->is_number_integer())) {
             Log::Warning(at + ": not a store transaction, skipped");
-            continue;
+            return;
         }
         Transaction record;
         record.transaction = transaction->get<std::string>();
@@ -154,7 +142,7 @@ std::vector<LocalStore::Transaction> LocalStore::ReadTransactions(std::string_vi
         if (priceText != object.end()) record.priceText = priceText->get<std::string>();
         if (time != object.end()) record.time = time->get<int64_t>();
         transactions.push_back(std::move(record));
-    }
+    });
     return transactions;
 }
 

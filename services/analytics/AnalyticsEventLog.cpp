@@ -8,7 +8,7 @@
 #include "core/Clock.h"
 #include "core/DateTime.h"
 #include "core/Files.h"
-#include "core/JsonText.h"
+#include "core/JsonLines.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
 
@@ -72,26 +72,10 @@ void AnalyticsEventLog::Append(const std::string& lines) {
 
 std::vector<nlohmann::ordered_json> AnalyticsEventLog::ReadText(std::string_view text, const std::string& where) {
     std::vector<nlohmann::ordered_json> objects;
-    size_t start = 0;
-    int number = 0;
-    while (start < text.size()) {
-        ++number;
-        const size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) break;  // the last line was cut: skipped
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        const std::string at = where + ":" + std::to_string(number);
-        nlohmann::ordered_json object;
-        try {
-            CheckJsonNesting(line, at);
-            object = nlohmann::ordered_json::parse(line, nullptr, false);
-        } catch (const std::exception& e) {
-            Log::Warning(std::string(e.what()) + ", skipped");
-            continue;
-        }
-        if (object.is_object()) objects.push_back(std::move(object));
-        else Log::Warning(at + ": not an analytics event, skipped");
-    }
+    ReadJsonLines<nlohmann::ordered_json>(text, where, "an analytics event",
+                                          [&](nlohmann::ordered_json object, const std::string&) {
+                                              objects.push_back(std::move(object));
+                                          });
     return objects;
 }
 
