@@ -6,6 +6,7 @@
 #include "decks/CommonDeckEditorsConfig.h"
 #include "decks/DeckEditorViews.h"
 #include "decks/DeckFilterController.h"
+#include "decks/DeckInfoPanel.h"
 #include "decks/EnabledDisabledImage.h"
 #include "decks/MatesDeckEditorConfig.h"
 #include "decks/PageController.h"
@@ -44,4 +45,7 @@ void DecksTypes::Register() {
     KorvaneCommon::UI::SortTypeButton::RegisterType();
     KorvaneCommon::UI::CardLevelsPanelView::RegisterType();
     KorvaneCommon::UI::CardLevelsCellView::RegisterType();
+    KorvaneCommon::UI::DeckInfoPerkItemView::RegisterType();
+    KorvaneCommon::UI::CardTypesAmountItemView::RegisterType();
+    KorvaneCommon::UI::DeckInfoPanelView::RegisterType();
 }
