@@ -1,6 +1,7 @@
 #include "decks/DecksTypes.h"
 
 #include "decks/ArmorsDeckEditorConfig.h"
+#include "decks/ArmorsDeckEditorViews.h"
 #include "decks/CardContainer.h"
 #include "decks/CardLevelsPanel.h"
 #include "decks/CommonDeckEditorsConfig.h"
@@ -48,4 +49,7 @@ void DecksTypes::Register() {
     KorvaneCommon::UI::DeckInfoPerkItemView::RegisterType();
     KorvaneCommon::UI::CardTypesAmountItemView::RegisterType();
     KorvaneCommon::UI::DeckInfoPanelView::RegisterType();
+    KorvaneCommon::UI::DeckCardsPanelView::RegisterType();
+    KorvaneCommon::UI::DeckNameInputPanelView::RegisterType();
+    KorvaneCommon::UI::CardDescriptionPanelView::RegisterType();
 }

@@ -80,7 +80,7 @@ void ViewedCardMarks::Save(const AccountData& account) {
 
 void ViewedCardMarks::SetCardViewed(const AccountData& account, int32_t cardId) {
     using KorvaneServer::GameData::CardData;
-    const CardData* card = Utilites::GetZeroLevelCard(cardId);
+    const CardData* card = KorvaneServer::GameData::CardsDB::TryGet(cardId) ? Utilites::GetZeroLevelCard(cardId) : nullptr;
     while (card) {
         _viewedCards[card->id] = OwnedCount(account, card->id);
         card = card->greaterCardId != 0 ? KorvaneServer::GameData::CardsDB::TryGet(card->greaterCardId) : nullptr;
@@ -89,6 +89,8 @@ void ViewedCardMarks::SetCardViewed(const AccountData& account, int32_t cardId) 
 }
 
 bool ViewedCardMarks::IsCardViewed(const AccountData& account, int32_t cardId) {
+    // A card the table lacks has no zero-level card.
+    if (!KorvaneServer::GameData::CardsDB::TryGet(cardId)) return true;
     const KorvaneServer::GameData::CardData* zero = Utilites::GetZeroLevelCard(cardId);
     return !zero || IsCardViewedByZeroLevelId(account, zero->id);
 }

@@ -37,8 +37,10 @@ protected:
         config = engine::Resources::Load<ArmorsDeckEditorConfig>("Configs/ArmorsDeckEditorConfig");
         ASSERT_NE(config, nullptr);
         engine::GameObject* o = shell.world.CreateGameObject("Strip");
+        o->AddComponent<engine::RectTransform>();
         view = o->AddComponent<CardLevelsPanelView>();
         engine::GameObject* scrollObject = shell.world.CreateGameObject("Scroll");
+        scrollObject->AddComponent<engine::RectTransform>();
         scrollObject->transform()->SetParent(o->transform(), false);
         auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
         engine::GameObject* content = shell.world.CreateGameObject("Content");

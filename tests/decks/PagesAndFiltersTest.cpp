@@ -276,6 +276,7 @@ TEST(FamilyCard, DrawsInDeckPipsLevelRowsAndPackSlivers) {
     auto* container = o->AddComponent<CardContainer>();
     auto* levels = ChildOf(world, o, "Levels")->AddComponent<CardLevelsContainer>();
     container->_levels = levels;
+    container->_upgradeHighlight = ChildOf(world, o, "Upgradable");
     const auto row = [&](const std::string& name, int pips) {
         CardLevelsContainer::Level level;
         engine::GameObject* r = ChildOf(world, levels->gameObject(), name);

@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Files.h"
 #include "core/LocalizationStore.h"
+#include "decks/ArmorsDeckEditorConfig.h"
 #include "decks/EnabledDisabledImage.h"
 #include "decks/SmallDeckCardContainer.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/World.h"
+#include "shell/ClientTypes.h"
 #include "tests/decks/DeckCardsFixture.h"
 #include "tests/shell/ShellWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -23,6 +29,7 @@ using KorvaneCommon::UI::SmallDeckCardContainer;
 class SmallDeckRow : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterClientTypes();
         cards.Set({{Card(10, CardData::Type::Use, CardData::Rarity::Rare), Card(11, CardData::Type::Use),
                     Card(12, CardData::Type::Use)},
                    {Card(20, CardData::Type::ActiveEquip)}});
@@ -42,7 +49,7 @@ protected:
         row->_levelIconContainer = pips;
         for (int i = 0; i < 4; ++i) {
             auto* pip = Child(pips, "Pip" + std::to_string(i))->AddComponent<EnabledDisabledImage>();
-            pip->_image = pip->gameObject()->AddComponent<engine::Image>();
+            pip->_image = Child(pip->gameObject(), "Picture")->AddComponent<engine::Image>();
             pip->_enabledSprite = "on";
             pip->_disabledSprite = "off";
             this->pips.push_back(pip);
@@ -51,6 +58,7 @@ protected:
             auto* pack = Child(o, "Pack" + std::to_string(i))->AddComponent<CardContainerPackItem>();
             pack->_rarityBackground = pack->gameObject()->AddComponent<engine::Image>();
             packs.push_back(pack);
+            row->_packItems.emplace_back(pack);
         }
     }
     void TearDown() override { korv::LocalizationStore::ResetForTests(); }
@@ -117,6 +125,7 @@ TEST_F(SmallDeckRow, AHoldFiresOnceAfterMoreThanItsDurationInFixedSteps) {
     row->SetHoldCallback([&](SmallDeckCardContainer*, bool isHold) { holds.push_back(isHold); });
     row->SetClickCallback([&](SmallDeckCardContainer*) { ++clicks; });
     engine::PointerEventData data;
+    shell.world.Step(step);  // the row's first frame starts it
 
     row->OnPointerDown(data);
     for (int i = 0; i < 3; ++i) shell.world.Step(step);
@@ -138,6 +147,29 @@ TEST_F(SmallDeckRow, AHoldFiresOnceAfterMoreThanItsDurationInFixedSteps) {
     row->OnPointerDown(data);
     for (int i = 0; i < 6; ++i) shell.world.Step(step);
     EXPECT_EQ(holds.size(), 2u);
+}
+
+TEST(SmallDeckRowTemplate, TheSampleRowShowsACardAndItsLevel) {
+    korv::test::TempDir persistent;
+    korv::Files::ScopedFolders folders(KORVANE_BINARY_DIR, persistent.Path().string());
+    shell_test::ShellWorld shell;
+    RegisterClientTypes();
+    ScopedCards cards;
+    cards.Set({{Card(10, CardData::Type::Move), Card(11, CardData::Type::Move)}});
+    const auto* config = engine::Resources::Load<KorvaneClient::ArmorsDeckEditorConfig>("Configs/ArmorsDeckEditorConfig");
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(config->SmallDeckContainerPrefab(), nullptr);
+    auto* row = shell.world.Instantiate(config->SmallDeckContainerPrefab())->GetComponent<SmallDeckCardContainer>();
+    ASSERT_NE(row, nullptr);
+    row->SetCard(CardsDB::Get(11), 2);
+    EXPECT_EQ(row->_effortLabel->text(), "0");
+    const auto pips = row->_levelIconContainer->GetComponentsInChildren<EnabledDisabledImage>(true);
+    ASSERT_EQ(pips.size(), 3u);
+    EXPECT_EQ(pips[1]->_image->sprite, "Textures/qte_white");
+    EXPECT_FALSE(pips[2]->gameObject()->activeSelf()) << "a two-level chain";
+    int packs = 0;
+    for (const auto& pack : row->_packItems) packs += pack->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(packs, 1);
 }
 
 TEST(EnabledDisabledImage, ShowsTheStatesSpriteAndHidesTheImageWithoutOne) {
