@@ -158,6 +158,7 @@ void CardLevelsContainer::UpdateCardsNumInDeck() {
 
 void CardLevelsContainer::OnDataChanged(CardLevelsContainerData2* data) {
     if (!data || !_data || data->GetInitialCard() != _initialCard) return;
+    // Also draws, outside the editor, the used-copies row and label of the copy limit.
     UpdateCardsNumInDeck();
     for (const auto& [cardId, count] : _data->GetCards()) {
         const auto* card = KorvaneServer::GameData::CardsDB::TryGet(cardId);
@@ -167,7 +168,6 @@ void CardLevelsContainer::OnDataChanged(CardLevelsContainerData2* data) {
         _levels[level].SetDisabled(false);
         _levels[level].UpdateCardsNum(count);
     }
-    // Outside the editor, the used-copies row and label match what UpdateCardsNumInDeck drew.
     for (auto it = _cardsByLevelsData.begin(); it != _cardsByLevelsData.end();) {
         DCECardData& entry = **it;
         if (!entry.CardData || !_data->Contains(entry.CardData->id)) {

@@ -75,8 +75,8 @@ void CardLevelCellController::Init(IArmorsDeckEditor* deckEditor) {
     if (!view) return;
     if (HoldButtonView* hold = view->HoldButton()) {
         hold->SetHoldDuration(_config ? _config->CardButtonHoldDuration() : 0);
-        _holdListeners.push_back(hold->OnButtonHolded.Add([this] { ShowBigCard(); }));
-        _holdListeners.push_back(hold->OnButtonClick.Add([this] { OnCardCellClick.Invoke(this); }));
+        _holdListener = hold->OnButtonHolded.Add([this] { ShowBigCard(); });
+        _tapListener = hold->OnButtonClick.Add([this] { OnCardCellClick.Invoke(this); });
     }
     const auto wire = [this](GameButtonUI* button, korv::Event<IDCECardCell*>& event) {
         if (button && button->Button()) button->Button()->onClick.AddListener([this, &event] { event.Invoke(this); });
@@ -90,12 +90,11 @@ void CardLevelCellController::Dispose() {
     CardLevelsCellView* view = _view.get();
     if (!view) return;
     if (HoldButtonView* hold = view->HoldButton()) {
-        for (const korv::ListenerId& id : _holdListeners) {
-            hold->OnButtonHolded.Remove(id);
-            hold->OnButtonClick.Remove(id);
-        }
+        if (_holdListener) hold->OnButtonHolded.Remove(*_holdListener);
+        if (_tapListener) hold->OnButtonClick.Remove(*_tapListener);
     }
-    _holdListeners.clear();
+    _holdListener.reset();
+    _tapListener.reset();
     for (GameButtonUI* button : {view->AddButton(), view->DisassembleButton(), view->UpgradeButton()})
         if (button && button->Button()) button->Button()->onClick.RemoveAllListeners();
 }

@@ -108,7 +108,8 @@ private:
     IArmorsDeckEditor* _deckEditor = nullptr;
     korv::engine::Ref<korv::engine::Transform> _parentAnchor;
     bool _isDeckEditorMode = false;
-    std::vector<korv::ListenerId> _holdListeners;
+    std::optional<korv::ListenerId> _holdListener;
+    std::optional<korv::ListenerId> _tapListener;
 };
 
 class CardLevelsPanelController : public ICardScrollView {

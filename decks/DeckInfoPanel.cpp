@@ -202,8 +202,9 @@ void DeckInfoPanelController::SetupPerks(AccountData::ArmorType armorType) {
     for (int32_t id : kept) {
         const UpgradeData* upgrade = KorvaneServer::GameData::UpgradesDB::TryGet(id);
         if (!upgrade || !icons) continue;
-        icons->StartCoroutine(icons->GetSkillTexture(upgrade->imageName, [this, upgrade](engine::Texture2D* texture) {
-            AddPerkItem(upgrade, texture);
+        const std::weak_ptr<DeckInfoPanelController*> alive = _alive;
+        icons->StartCoroutine(icons->GetSkillTexture(upgrade->imageName, [alive, upgrade](engine::Texture2D* texture) {
+            if (const auto panel = alive.lock()) (*panel)->AddPerkItem(upgrade, texture);
         }));
     }
 }

@@ -116,6 +116,8 @@ private:
     korv::Dictionary<CardData::Type, int32_t> _cardTypesAmount;
     korv::Dictionary<CardData::Type, korv::engine::Ref<CardTypesAmountItemView>> _cardTypesAmountItems;
     std::optional<korv::ListenerId> _languageListener;
+    // Held by the perk icons' answers, which land only while the panel lives.
+    std::shared_ptr<DeckInfoPanelController*> _alive = std::make_shared<DeckInfoPanelController*>(this);
 };
 
 }  // namespace KorvaneCommon::UI
