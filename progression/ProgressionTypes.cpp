@@ -1,6 +1,12 @@
 #include "progression/ProgressionTypes.h"
 
 #include "progression/DeckPreviewPanelUI.h"
+#include "progression/HeroPathDialog.h"
+#include "progression/HeroPathLobbyButton.h"
+#include "progression/HeroPathSlot.h"
+#include "progression/HeroPathSlotOpenDialog.h"
+#include "progression/HeroPathTopology.h"
+#include "progression/HeroPathTopologyGenerator.h"
 #include "progression/LevelUpUI.h"
 #include "progression/RewardConfigs.h"
 #include "progression/RewardContainerUI.h"
@@ -24,4 +30,11 @@ void ProgressionTypes::Register() {
     KorvaneCommon::ChallengeIcons::RegisterType();
     KorvaneCommon::RunesIconsConfig::RegisterType();
     KorvaneCommon::LootboxModelsConfig::RegisterType();
+    KorvaneCommon::UI::HeroPathHeader::RegisterType();
+    KorvaneCommon::UI::HeroPathTopology::RegisterType();
+    KorvaneCommon::UI::HeroPathSlot::RegisterType();
+    KorvaneCommon::UI::HeroPathSlotOpenDialog::RegisterType();
+    KorvaneCommon::UI::HeroPathLobbyButton::RegisterType();
+    KorvaneClient::UI::HeroPathTopologyGenerator::RegisterType();
+    korv::client::HeroPathDialog::RegisterType();
 }
