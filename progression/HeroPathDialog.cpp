@@ -22,7 +22,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "progression/HeroPathBuyPointsDialog.h"
 #include "progression/HeroPathLobbyButton.h"
+#include "progression/HeroPathRulesDialog.h"
 #include "progression/HeroPathSlotOpenDialog.h"
 #include "progression/HeroPathTopology.h"
 #include "progression/HeroPathTopologyGenerator.h"
@@ -104,6 +106,7 @@ void HeroPathDialog::RegisterType() {
         .Field("_timer", &HeroPathDialog::_timer)
         .Field("_lobbyButton", &HeroPathDialog::_lobbyButton)
         .Field("_rulesDialog", &HeroPathDialog::_rulesDialog)
+        .Field("_heroPathBuyPointsDialog", &HeroPathDialog::_heroPathBuyPointsDialog)
         .Field("_heroPathSlotOpenDialog", &HeroPathDialog::_heroPathSlotOpenDialog)
         .Field("_objectsToHideWhenEventEnds", &HeroPathDialog::_objectsToHideWhenEventEnds)
         .Field("_objectsToShowWhenEventEnds", &HeroPathDialog::_objectsToShowWhenEventEnds);
@@ -113,7 +116,7 @@ HeroPathDialog::HeroPathDialog() = default;
 HeroPathDialog::~HeroPathDialog() = default;
 
 void HeroPathDialog::Setup() {
-    if (_rulesDialog) UIUtils::SetActive(_rulesDialog.get(), false);
+    if (_rulesDialog) UIUtils::SetActive(_rulesDialog->gameObject(), false);
     _isTournamentReady = false;
     PersonalTournamentState* state = HeroPathDialogTournament();
     const auto* design = state ? PersonalTournamentsDB::TryGet(state->TournamentDataId) : nullptr;
@@ -186,6 +189,32 @@ void HeroPathDialog::RefreshPointsAndKeys() {
     if (!state) return;
     if (_keysLabel) _keysLabel->SetText(std::to_string(state->Keys));
     if (_pointsLabel) _pointsLabel->SetText(std::to_string(state->Points));
+}
+
+void HeroPathDialog::OnRulesClick() {
+    const PersonalTournamentState* state = HeroPathDialogTournament();
+    KorvaneCommon::UI::HeroPathRulesDialog* rules = _rulesDialog.get();
+    if (!state || !rules) return;
+    rules->SetupRules(*state);
+    UIUtils::SetActive(rules->gameObject(), true);
+    StartCoroutine(RefreshRulesCanvas());
+}
+
+engine::Routine HeroPathDialog::RefreshRulesCanvas() {
+    const engine::Ref<KorvaneCommon::UI::HeroPathRulesDialog> rules = _rulesDialog;
+    if (!rules) co_return;
+    if (engine::CanvasGroup* group = rules->CanvasGroup()) group->alpha = 0;
+    co_await engine::WaitForEndOfFrame{};
+    if (!rules) co_return;
+    UIUtils::SetActive(rules->gameObject(), false);
+    co_await engine::WaitForEndOfFrame{};
+    if (!rules) co_return;
+    UIUtils::SetActive(rules->gameObject(), true);
+    if (engine::CanvasGroup* group = rules->CanvasGroup()) group->alpha = 1;
+}
+
+void HeroPathDialog::OnBuyPointsClick() {
+    if (_heroPathBuyPointsDialog) _heroPathBuyPointsDialog->Show();
 }
 
 void HeroPathDialog::OpenSlotDialog(const SlotData& slot) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "progression/HeroPathRows.h"
 #include "shell/SceneSingleton.h"
 
@@ -31,7 +32,9 @@ namespace KorvaneClient::UI {
 class HeroPathTopologyGenerator;
 }
 namespace KorvaneCommon::UI {
+class HeroPathBuyPointsDialog;
 class HeroPathLobbyButton;
+class HeroPathRulesDialog;
 class HeroPathSlotOpenDialog;
 class HeroPathTopology;
 class UITimer;
@@ -56,6 +59,10 @@ public:
     void OpenSlotDialog(const KorvaneCommon::SlotData& slot);
     void OpenSlot(int32_t slotId);
     void OnSlotOpened(const std::shared_ptr<KorvaneServer::Operations::AbstractResponse>& response);
+    // The rules of the personal tournament, laid out twice unseen before they show.
+    void OnRulesClick();
+    korv::engine::Routine RefreshRulesCanvas();
+    void OnBuyPointsClick();
     bool IsTournamentReady() const { return _isTournamentReady; }
 
     // Set in the scene.
@@ -70,7 +77,8 @@ public:
     korv::engine::Ref<korv::engine::Text> _rulesLabel;
     korv::engine::Ref<KorvaneCommon::UI::UITimer> _timer;
     korv::engine::Ref<KorvaneCommon::UI::HeroPathLobbyButton> _lobbyButton;
-    korv::engine::Ref<korv::engine::GameObject> _rulesDialog;
+    korv::engine::Ref<KorvaneCommon::UI::HeroPathRulesDialog> _rulesDialog;
+    korv::engine::Ref<KorvaneCommon::UI::HeroPathBuyPointsDialog> _heroPathBuyPointsDialog;
     korv::engine::Ref<KorvaneCommon::UI::HeroPathSlotOpenDialog> _heroPathSlotOpenDialog;
     std::vector<korv::engine::Ref<korv::engine::GameObject>> _objectsToHideWhenEventEnds;
     std::vector<korv::engine::Ref<korv::engine::GameObject>> _objectsToShowWhenEventEnds;

@@ -1,8 +1,10 @@
 #include "progression/ProgressionTypes.h"
 
 #include "progression/DeckPreviewPanelUI.h"
+#include "progression/HeroPathBuyPointsDialog.h"
 #include "progression/HeroPathDialog.h"
 #include "progression/HeroPathLobbyButton.h"
+#include "progression/HeroPathRulesDialog.h"
 #include "progression/HeroPathSlot.h"
 #include "progression/HeroPathSlotOpenDialog.h"
 #include "progression/HeroPathTopology.h"
@@ -37,4 +39,7 @@ void ProgressionTypes::Register() {
     KorvaneCommon::UI::HeroPathLobbyButton::RegisterType();
     KorvaneClient::UI::HeroPathTopologyGenerator::RegisterType();
     korv::client::HeroPathDialog::RegisterType();
+    KorvaneCommon::UI::HeroPathOtherRuleRow::RegisterType();
+    KorvaneCommon::UI::HeroPathRulesDialog::RegisterType();
+    KorvaneCommon::UI::HeroPathBuyPointsDialog::RegisterType();
 }
