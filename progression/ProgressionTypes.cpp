@@ -15,6 +15,9 @@
 #include "progression/RewardDetailsUI.h"
 #include "progression/RewardPreviewPanels.h"
 #include "progression/RewardsScreenUI.h"
+#include "progression/TournamentListElement.h"
+#include "progression/TournamentRulesDialog.h"
+#include "progression/TournamentsListDialog.h"
 #include "progression/UnitRewardScreenUI.h"
 
 void ProgressionTypes::Register() {
@@ -42,4 +45,7 @@ void ProgressionTypes::Register() {
     KorvaneCommon::UI::HeroPathOtherRuleRow::RegisterType();
     KorvaneCommon::UI::HeroPathRulesDialog::RegisterType();
     KorvaneCommon::UI::HeroPathBuyPointsDialog::RegisterType();
+    KorvaneCommon::UI::TournamentListElement::RegisterType();
+    KorvaneCommon::UI::TournamentsListDialog::RegisterType();
+    KorvaneCommon::UI::TournamentRulesDialog::RegisterType();
 }

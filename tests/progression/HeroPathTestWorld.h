@@ -73,6 +73,7 @@ inline PersonalTournamentsSlotsConnectionsData Link(int32_t id, int32_t from, in
 struct HeroPathWorld {
     korv::ManualClock clock{kNowMillis * 10000};
     korv::ScopedClock scopedClock{clock};
+    int64_t serverBefore = korv::Clock::ServerTimeMillis();
     shell_test::ShellWorld shell;
     AccountData account;
     FixedSessionAccount provider{&account};
@@ -86,6 +87,7 @@ struct HeroPathWorld {
 
     HeroPathWorld() {
         RegisterClientTypes();
+        korv::Clock::SetServerTimeMillis(kNowMillis);
         korv::LocalizationStore::SetCurrent("English", {{"sale_days_left", " days"}, {"hero_path_rules_hp", "Open slots"}});
         engine::World& w = shell.world;
         canvas = Ui("Canvas", nullptr, {1280, 720});
@@ -136,6 +138,7 @@ struct HeroPathWorld {
     }
     ~HeroPathWorld() {
         korv::client::HeroPathDialog::SetInstance(nullptr);
+        korv::Clock::SetServerTimeMillis(serverBefore);
         PersonalTournamentsSlotsConnectionsDB::Instance().Clear();
         PersonalTournamentsSlotsDB::Instance().Clear();
         PersonalTournamentsDB::Instance().Clear();
