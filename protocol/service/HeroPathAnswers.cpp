@@ -4,7 +4,9 @@
 // of a slot, and the points event counters score in the running tournament.
 
 #include <algorithm>
+#include <climits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "account/PersonalTournamentReach.h"
@@ -76,14 +78,13 @@ Answer PersonalTournaments(ServiceContext& context, const GetPersonalTournaments
     return response;
 }
 
-// Opened when the running tournament's slot is not taken yet, reachable and paid for; else IsSuccess false.
+// Opened when the first run's slot is not taken yet, reachable and paid for; else IsSuccess false.
 Answer OpenHeroPathSlot(ServiceContext& context, const OpenHeroPathSlotRequest& request) {
     auto response = std::make_unique<OpenHeroPathSlotResponse>();
     response->SlotId = request.slotId;
     std::vector<Run>& runs = context.state.personalTournaments;
     const auto* slot = PersonalTournamentsSlotsDB::TryGet(request.slotId);
-    if (runs.empty() || runs.front().endTime < context.now || !slot ||
-        slot->personalTournamentId != runs.front().tournamentDataId)
+    if (runs.empty() || !slot || slot->personalTournamentId != runs.front().tournamentDataId)
         return response;
     Run& run = runs.front();
     const bool taken =

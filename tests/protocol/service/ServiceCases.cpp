@@ -612,8 +612,6 @@ std::vector<ServiceCase> HeroPathCases() {
         {"a slot short of points", WithRun(running), OpenSlot(3), false, notOpened(running)},
         {"a slot taken before", WithRun(HeroPathRun(kCaseTime + 1000, 30, {1})), OpenSlot(1), false,
          notOpened(HeroPathRun(kCaseTime + 1000, 30, {1}))},
-        {"a slot of an ended run", WithRun(HeroPathRun(kCaseTime - 1000, 30)), OpenSlot(1), false,
-         notOpened(HeroPathRun(kCaseTime - 1000, 30))},
         {"a slot reached from a taken one", WithRun(HeroPathRun(kCaseTime + 1000, 30, {1})), OpenSlot(4), false,
          [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
              EXPECT_TRUE(As<ops::OpenHeroPathSlotResponse>(answer).IsSuccess);
