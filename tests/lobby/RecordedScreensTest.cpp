@@ -17,6 +17,7 @@
 #include "lobby/LobbyTestWorld.h"
 #include "lobby/LobbyTypes.h"
 #include "lobby/RecordedScreens.h"
+#include "progression/HeroPathDialog.h"
 #include "shell/ClientTypes.h"
 #include "shell/LobbyControllers.h"
 #include "ui/DialogsTestSupport.h"
