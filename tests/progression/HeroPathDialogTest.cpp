@@ -190,6 +190,23 @@ TEST(HeroPathDialog, AnOpeningChargesThePricesGrantsTheRewardAndOpensTheLinkedSl
     EXPECT_EQ(w.topology->OpenedPaths->DrawnPolylines().size(), 3u) << "the header's path and slot 1's two";
 }
 
+TEST(HeroPathDialog, AnEndedTournamentShowsItsEndedLookUntilItsGraceIsOverThenTheScreenHides) {
+    HeroPathWorld w;
+    w.Tables({Slot(1, 0, 0, 10, 5)}, {});
+    GameParameters::personalTournamentsEndTimeSec = 600;
+    w.State(0, 0, {}, kNowMillis - 300 * 1000);
+    w.dialog->Setup();
+    w.dialog->Show();
+    ASSERT_TRUE(w.dialog->gameObject()->activeSelf());
+    EXPECT_FALSE(w.dialog->_objectsToHideWhenEventEnds[0]->activeSelf());
+    EXPECT_TRUE(w.dialog->_objectsToShowWhenEventEnds[0]->activeSelf());
+    w.Frames(2);
+    EXPECT_TRUE(w.dialog->gameObject()->activeSelf());
+    w.clock.AdvanceMillis(301 * 1000);
+    w.Frames(2);
+    EXPECT_FALSE(w.dialog->gameObject()->activeSelf()) << "the grace's countdown ended";
+}
+
 TEST(HeroPathLobbyButton, ShowsWhileRunningAndThroughItsGraceThenHides) {
     HeroPathWorld w;
     w.Tables({Slot(1, 0, 0, 10, 5)}, {});
