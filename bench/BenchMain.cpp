@@ -176,6 +176,8 @@ const std::vector<Goal> kGoals = {
      nullptr, Measure::Seconds, 0.02 * 0.0167, "shown"},
     {"play log upload of 1 MB (gzip, Base64, parts) vs zlib's deflate of the same bytes", "BM_PlayLogSend1MB",
      "BM_ZlibDeflate1MB", Measure::Time, 1.5},
+    {"hero path: a 20-row, 5-column map rebuilt with its slot pool warm vs its first build (a fifth at most)",
+     "BM_HeroPathSetupWarmPool", "BM_HeroPathSetupFirst", Measure::Time, 0.2, "maps"},
 #endif
 };
 

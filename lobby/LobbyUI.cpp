@@ -37,6 +37,7 @@
 #include "ui/SmallDialogs.h"
 #include "ui/UIUtils.h"
 #include "ui/settings/RateDialog.h"
+#include "progression/HeroPathDialog.h"
 #include "progression/RewardPreviewPanels.h"
 #include "progression/RewardsScreenUI.h"
 
@@ -138,7 +139,8 @@ void LobbyUI::OnEnable() {
 
 void LobbyUI::OnDestroy() {
     SceneSingleton<LobbyUI>::OnDestroy();
-    if (HeroPathDialog::Instance() == _heroPathDialog.get()) HeroPathDialog::SetInstance(nullptr);
+    if (_heroPathDialog && HeroPathDialog::IsExists() && HeroPathDialog::Instance() == _heroPathDialog.get())
+        HeroPathDialog::SetInstance(nullptr);
     if (!_installed) return;
     _installed = false;
     if (&::LobbyUI::Current() == this) ::LobbyUI::SetCurrent(_previousLobbyUI);

@@ -25,6 +25,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/DialogsManager.h"
 #include "ui/MessageBox.h"
+#include "progression/HeroPathDialog.h"
 #include "progression/RewardsScreenUI.h"
 
 namespace korv::client {
@@ -237,10 +238,10 @@ void LobbyUI::AnnounceHeroPath() {
 }
 
 void LobbyUI::OpenHeroPath() {
-    if (HeroPathDialog* dialog = HeroPathDialog::Instance()) {
-        dialog->Setup();
-        dialog->Show();
-    }
+    if (!HeroPathDialog::IsExists()) return;
+    HeroPathDialog* dialog = HeroPathDialog::Instance();
+    dialog->Setup();
+    dialog->Show();
 }
 
 }  // namespace korv::client

@@ -13,7 +13,6 @@ using KorvaneCommon::UI::SwitchableScreen;
 
 namespace {
 
-HeroPathDialog* g_heroPathDialog = nullptr;
 
 template <class T>
 void RegisterMadeScreen(const std::string& name, std::unique_ptr<T> (ILobbyControllers::*maker)()) {
@@ -94,23 +93,6 @@ void AltRewardChoosePanelUI::Choose() {
     if (callback) callback();
 }
 
-void HeroPathDialog::RegisterType() {
-    RegisterMadeBehaviour<HeroPathDialog>("HeroPathDialog", &ILobbyControllers::CreateHeroPathDialog);
-}
-
-HeroPathDialog* HeroPathDialog::Instance() { return g_heroPathDialog; }
-
-void HeroPathDialog::SetInstance(HeroPathDialog* dialog) { g_heroPathDialog = dialog; }
-
-void HeroPathDialog::OnDestroy() {
-    if (g_heroPathDialog == this) g_heroPathDialog = nullptr;
-}
-
-void HeroPathDialog::Show() {
-    ++showings;
-    UIUtils::SetActive(gameObject(), true);
-}
-
 void PiggybankDialog::RegisterType() {
     RegisterMadeBehaviour<PiggybankDialog>("PiggybankDialog", &ILobbyControllers::CreatePiggybankDialog);
 }
@@ -134,7 +116,6 @@ void RegisterRecordedLobbyTypes() {
     WeaponsScreen::RegisterType();
     SuggestionsManager::RegisterType();
     AltRewardChoosePanelUI::RegisterType();
-    HeroPathDialog::RegisterType();
     PiggybankDialog::RegisterType();
 }
 

@@ -160,19 +160,6 @@ public:
     std::vector<Offer> offers;
 };
 
-// The hero path dialog: keeps its set-ups and showings.
-class HeroPathDialog : public korv::engine::Behaviour {
-public:
-    static void RegisterType();
-    static HeroPathDialog* Instance();
-    static void SetInstance(HeroPathDialog* dialog);
-    void Setup() { ++setups; }
-    void Show();
-    void OnDestroy() override;
-    int setups = 0;
-    int showings = 0;
-};
-
 // The piggybank dialog: keeps the piggybank of each activation and shows its object.
 class PiggybankDialog : public korv::engine::Behaviour {
 public:

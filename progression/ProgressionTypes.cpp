@@ -1,12 +1,23 @@
 #include "progression/ProgressionTypes.h"
 
 #include "progression/DeckPreviewPanelUI.h"
+#include "progression/HeroPathBuyPointsDialog.h"
+#include "progression/HeroPathDialog.h"
+#include "progression/HeroPathLobbyButton.h"
+#include "progression/HeroPathRulesDialog.h"
+#include "progression/HeroPathSlot.h"
+#include "progression/HeroPathSlotOpenDialog.h"
+#include "progression/HeroPathTopology.h"
+#include "progression/HeroPathTopologyGenerator.h"
 #include "progression/LevelUpUI.h"
 #include "progression/RewardConfigs.h"
 #include "progression/RewardContainerUI.h"
 #include "progression/RewardDetailsUI.h"
 #include "progression/RewardPreviewPanels.h"
 #include "progression/RewardsScreenUI.h"
+#include "progression/TournamentListElement.h"
+#include "progression/TournamentRulesDialog.h"
+#include "progression/TournamentsListDialog.h"
 #include "progression/UnitRewardScreenUI.h"
 
 void ProgressionTypes::Register() {
@@ -24,4 +35,17 @@ void ProgressionTypes::Register() {
     KorvaneCommon::ChallengeIcons::RegisterType();
     KorvaneCommon::RunesIconsConfig::RegisterType();
     KorvaneCommon::LootboxModelsConfig::RegisterType();
+    KorvaneCommon::UI::HeroPathHeader::RegisterType();
+    KorvaneCommon::UI::HeroPathTopology::RegisterType();
+    KorvaneCommon::UI::HeroPathSlot::RegisterType();
+    KorvaneCommon::UI::HeroPathSlotOpenDialog::RegisterType();
+    KorvaneCommon::UI::HeroPathLobbyButton::RegisterType();
+    KorvaneClient::UI::HeroPathTopologyGenerator::RegisterType();
+    korv::client::HeroPathDialog::RegisterType();
+    KorvaneCommon::UI::HeroPathOtherRuleRow::RegisterType();
+    KorvaneCommon::UI::HeroPathRulesDialog::RegisterType();
+    KorvaneCommon::UI::HeroPathBuyPointsDialog::RegisterType();
+    KorvaneCommon::UI::TournamentListElement::RegisterType();
+    KorvaneCommon::UI::TournamentsListDialog::RegisterType();
+    KorvaneCommon::UI::TournamentRulesDialog::RegisterType();
 }

@@ -33,7 +33,6 @@
     X(DailyRewardScreen)              \
     X(BattlePassScreen)               \
     X(AltRewardChoosePanelUI)         \
-    X(HeroPathDialog)                 \
     X(PiggybankDialog)                \
     X(WeaponsScreen)
 

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "data/economy/PersonalTournamentState.h"
+#include "progression/ProgressionHubServices.h"
 #include "protocol/messages/responses/BattlePassData.h"
 
 namespace {
 
-SilentLobbyHubServices g_silentHubServices;
+// Until other services are installed: the progression ones, silent for what is not built yet.
+ProgressionHubServices g_silentHubServices;
 ILobbyHubServices* g_currentHubServices = nullptr;
 
 }  // namespace

@@ -2,8 +2,8 @@
 // What the main lobby screen asks of the services whose subsystems come later
 // (progression): the tournament list and hero path dialogs, the battle-pass
 // button and season poster and the gift box's availability. Those subsystems install theirs (LobbyHubServices::SetCurrent);
-// until then a silent one does nothing and answers "not available"; the
-// recording one writes every call down, for tests.
+// until then the progression ones (progression/ProgressionHubServices.h) set up the hero path, and the rest
+// does nothing and answers "not available"; the recording one writes every call down, for tests.
 
 #include <cstdint>
 #include <string>

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/TournamentListElement.h"
 #include "shell/WebImageLoader.h"
 #include "ui/InfoEventLinks.h"
 #include "ui/MessageBox.h"
@@ -196,7 +197,13 @@ void NewEventMessageBox::OnEventOpen() {
 }
 
 void NewEventMessageBox::ShowTournamentAnounce(const KorvaneServer::GameData::CurrentTournamentData& data) {
-    if (engine::GameObject* tournament = _tournamentVisual.get()) tournament->SetActive(true);
+    if (engine::GameObject* tournament = _tournamentVisual.get()) {
+        tournament->SetActive(true);
+        // The tournament's row as the list shows it, without a click action.
+        if (auto* element = tournament->GetComponent<TournamentListElement>())
+            element->Setup(std::make_shared<KorvaneServer::GameData::CurrentTournamentData>(data), nullptr,
+                           _imageLoader.get());
+    }
     if (engine::GameObject* panel = _infoImagePanel.get()) panel->SetActive(false);
     const std::string name = data.Data ? data.Data->tournamentName : std::string();
     SetLabel(_captionLabel.get(), LocalizationUtils::LocalizeText(name + "_header"));

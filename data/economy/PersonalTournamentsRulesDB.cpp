@@ -1,5 +1,8 @@
 #include "data/economy/PersonalTournamentsRulesDB.h"
 
+#include "core/EnumNames.h"
+#include "core/Exceptions.h"
+
 namespace KorvaneServer::GameData {
 
 const korv::ClassInfo& PersonalTournamentRuleData::StaticClassInfo() {
@@ -22,6 +25,20 @@ const std::vector<const PersonalTournamentRuleData*>* PersonalTournamentsRulesDB
 
 void PersonalTournamentsRulesDB::ItemAdded(PersonalTournamentRuleData& item) {
     if (item.enabled) AppendToRowList(_rulesByTournamentId, item.personalTournamentId, &item);
+}
+
+void PersonalTournamentsRulesDB::Validate() {
+    for (const auto* row : Iterator()) {
+        if (!row->enabled || !row->showInRules) continue;
+        for (const auto* earlier : *GetRulesByTournamentId(row->personalTournamentId)) {
+            if (earlier == row) break;
+            if (earlier->showInRules && earlier->counterType == row->counterType)
+                throw korv::InvalidDataException(GetTableName() + ": row id=" + std::to_string(row->id) + ": counter " +
+                                                 korv::EnumToString(row->counterType) + " of tournament " +
+                                                 std::to_string(row->personalTournamentId) + " is shown by row id=" +
+                                                 std::to_string(earlier->id) + " already");
+        }
+    }
 }
 
 void PersonalTournamentsRulesDB::OnClear() { ClearRowLists(_rulesByTournamentId); }

@@ -36,6 +36,9 @@ public:
 
     // The tournament's enabled rules in load order, or null when it has none.
     static const std::vector<const PersonalTournamentRuleData*>* GetRulesByTournamentId(int32_t tournamentId);
+    // Refuses a second enabled row shown in the rules for one counter of a tournament (the rules screen
+    // leaves it out).
+    void Validate() override;
 
 protected:
     void ItemAdded(PersonalTournamentRuleData& item) override;

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGradient.h"
+#include "engine/ui/UIPolyline.h"
 
 namespace korv::engine {
 
@@ -323,6 +324,23 @@ void DrawText(Pass& pass, const Text& text, const RectTransform& rect) {
     cairo_restore(cr);
 }
 
+// The polylines drawn since the line's last redraw, in its local units (y up), with round joins and caps.
+void DrawPolyline(Pass& pass, const UIPolyline& line, const RectTransform& rect) {
+    const double alpha = line.EffectiveAlpha();
+    if (alpha <= 0 || !(line.lineWidth > 0) || !SetLocalSpace(pass, rect)) return;
+    cairo_t* cr = pass.cr;
+    cairo_set_line_width(cr, line.lineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgba(cr, line.color.r, line.color.g, line.color.b, alpha);
+    for (const std::vector<Vector2>& points : line.DrawnPolylines()) {
+        if (points.size() < 2) continue;
+        for (size_t i = 0; i < points.size(); ++i)
+            i == 0 ? cairo_move_to(cr, points[i].x, points[i].y) : cairo_line_to(cr, points[i].x, points[i].y);
+        cairo_stroke(cr);
+    }
+}
+
 // A linear pattern over the rect along the effect's axis (local space, y up),
 // placed for the user space in effect now: the gradient's colours opaque, or
 // its alphas alone.
@@ -425,6 +443,7 @@ void DrawTree(Pass& pass, const GameObject& o) {
             if (const auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(pass, *image, *rect);
             else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) DrawRawImage(pass, *raw, *rect);
             else if (const auto* label = dynamic_cast<const Text*>(graphic)) DrawText(pass, *label, *rect);
+            else if (const auto* polyline = dynamic_cast<const UIPolyline*>(graphic)) DrawPolyline(pass, *polyline, *rect);
             if (effect) {
                 cairo_pattern_t* drawn = cairo_pop_group(pass.cr);
                 PaintTinted(pass, *rect, *effect, drawn);

@@ -17,6 +17,7 @@
 #include "engine/ui/Fitters.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UIGradient.h"
+#include "engine/ui/UIPolyline.h"
 
 namespace korv::engine {
 
@@ -48,6 +49,7 @@ void RegisterCanvasTypes() {
     Scrollbar::RegisterType();
     ScrollRect::RegisterType();
     UIGradient::RegisterType();
+    UIPolyline::RegisterType();
     ScrollPositionController::RegisterType();
     SnapScrollList::RegisterType();
     InputField::RegisterType();

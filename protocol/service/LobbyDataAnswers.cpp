@@ -11,7 +11,6 @@
 #include "protocol/messages/operations/GetCoolDownRequest.h"
 #include "protocol/messages/operations/GetCurrentBattlePassDataRequest.h"
 #include "protocol/messages/operations/GetCurrentTournamentsRequest.h"
-#include "protocol/messages/operations/GetPersonalTournamentsRequest.h"
 #include "protocol/messages/operations/ReceiveSuggestionRequest.h"
 #include "protocol/messages/operations/UpdateDiscountsRequest.h"
 #include "protocol/messages/operations/UpdateLegendaryPlaceRequest.h"
@@ -20,7 +19,6 @@
 #include "protocol/messages/responses/GetCoolDownResponse.h"
 #include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
-#include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
 #include "protocol/messages/responses/ReceiveSuggestionResponse.h"
 #include "protocol/messages/responses/UpdateDiscountsResponse.h"
 #include "protocol/messages/responses/UpdateLegendaryPlaceResponse.h"
@@ -40,13 +38,6 @@ Answer Empty(ServiceContext&, const Request&) {
 Answer LegendaryPlace(ServiceContext& context, const UpdateLegendaryPlaceRequest&) {
     auto response = std::make_unique<UpdateLegendaryPlaceResponse>();
     response->legendaryPlace = context.account.legendaryLadderPlace;
-    return response;
-}
-
-// None, but a list all the same.
-Answer PersonalTournaments(ServiceContext&, const GetPersonalTournamentsRequest&) {
-    auto response = std::make_unique<GetPersonalTournamentsResponse>();
-    response->PersonalTournamentStates = std::make_shared<korv::List<GameData::PersonalTournamentState>>();
     return response;
 }
 
@@ -72,7 +63,6 @@ void AddLobbyDataAnswers(ServiceHandlers& handlers) {
     handlers.Add(OperationCodes::GetCurrentTournaments,
                  &Empty<GetCurrentTournamentsResponse, GetCurrentTournamentsRequest>);
     handlers.Add(OperationCodes::UpdateLegendaryPlace, &LegendaryPlace);
-    handlers.Add(OperationCodes::GetPersonalTournaments, &PersonalTournaments);
     handlers.Add(OperationCodes::GetCurrentBattlePassData, &BattlePassData);
 }
 

@@ -27,6 +27,7 @@
 #include "protocol/messages/responses/UpdateEventsCounterResponse.h"
 #include "protocol/messages/responses/UpgradeMateResponse.h"
 #include "protocol/service/DailyTaskRules.h"
+#include "protocol/service/HeroPathRules.h"
 #include "protocol/service/ServiceContext.h"
 #include "rules/engine/LevelUpRequest.h"
 
@@ -124,6 +125,7 @@ Answer UpdateEventCounter(ServiceContext& context, const UpdateEventsCounterRequ
     auto response = std::make_unique<UpdateEventsCounterResponse>();
     response->CounterId = request.CounterId;
     response->Value = counter;
+    response->PointsForHeroPath = HeroPathRules::ScorePoints(context, request.CounterId, delta);
     if (context.state.dailyTasks.day == context.Today())
         response->TasksAfterModification = DailyTaskRules::Models(context.state.dailyTasks);
     return response;

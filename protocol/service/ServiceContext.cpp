@@ -10,6 +10,7 @@
 #include "core/TextFormat.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/RewardsDB.h"
+#include "protocol/service/HeroPathRules.h"
 
 namespace KorvaneServer::Service {
 
@@ -48,6 +49,7 @@ void Grant(ServiceContext& context, Reward& reward) {
         points = points > std::numeric_limits<int32_t>::max() - reward.battlePassPoints
                      ? std::numeric_limits<int32_t>::max()
                      : points + reward.battlePassPoints;
+    HeroPathRules::GrantPointsAndKeys(context, reward);
 }
 
 Reward GrantGroup(ServiceContext& context, int32_t rewardId) {

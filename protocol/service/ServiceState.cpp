@@ -205,6 +205,15 @@ std::string ServiceState::ToJson() const {
         tasks.push_back({{"id", task.id}, {"points", task.points}, {"rewardTaken", task.rewardTaken}});
     json["dailyTasks"] = {{"day", dailyTasks.day}, {"tasks", std::move(tasks)}};
     json["rewardedVideosLeft"] = rewardedVideosLeft;
+    Json runs = Json::array();
+    for (const PersonalTournament& run : personalTournaments)
+        runs.push_back({{"id", run.id},
+                        {"tournamentDataId", run.tournamentDataId},
+                        {"endTime", run.endTime},
+                        {"points", run.points},
+                        {"keys", run.keys},
+                        {"claimedSlots", run.claimedSlots}});
+    json["personalTournaments"] = std::move(runs);
     return json.dump(2) + "\n";
 }
 
@@ -250,6 +259,22 @@ ServiceState ServiceState::FromJson(std::string_view text, const std::string& wh
     if (const Parsed* v = Member(json, "rewardedVideosLeft")) {
         state.rewardedVideosLeft = read.Int32(*v, "rewardedVideosLeft");
         if (state.rewardedVideosLeft < 0) read.Fail("rewardedVideosLeft", "negative");
+    }
+    if (const Parsed* v = Member(json, "personalTournaments")) {
+        const Parsed& runs = read.Array(*v, "personalTournaments");
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const std::string at = "personalTournaments[" + std::to_string(i) + "]";
+            const Parsed& item = read.Object(runs[i], at);
+            PersonalTournament run;
+            if (const Parsed* f = Member(item, "id")) run.id = read.Int64(*f, at + ".id");
+            if (const Parsed* f = Member(item, "tournamentDataId"))
+                run.tournamentDataId = read.Int32(*f, at + ".tournamentDataId");
+            if (const Parsed* f = Member(item, "endTime")) run.endTime = read.Int64(*f, at + ".endTime");
+            if (const Parsed* f = Member(item, "points")) run.points = read.Int32(*f, at + ".points");
+            if (const Parsed* f = Member(item, "keys")) run.keys = read.Int32(*f, at + ".keys");
+            if (const Parsed* f = Member(item, "claimedSlots")) run.claimedSlots = read.Ints(*f, at + ".claimedSlots");
+            state.personalTournaments.push_back(std::move(run));
+        }
     }
     return state;
 }

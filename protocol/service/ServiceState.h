@@ -2,8 +2,8 @@
 // What the game service keeps of one account beyond its account record: the
 // account's fields the record does not hold (rating and event counters, runes,
 // shards, boxes, the crafted and broken cards, ...), the rewards waiting to be
-// claimed, the battle-pass progress, the day's tasks and the rewarded videos
-// left to watch. It lives in
+// claimed, the battle-pass progress, the day's tasks, the rewarded videos
+// left to watch and the personal tournament runs. It lives in
 // "service_state.json" beside the record: a versioned JSON object, each section
 // optional (a missing one is empty).
 
@@ -52,6 +52,16 @@ struct ServiceState {
         bool rewardTaken = false;
         bool operator==(const DailyTask&) const = default;
     };
+    // One run of a personal tournament (the hero path): its points, keys and the slots taken.
+    struct PersonalTournament {
+        int64_t id = 0;
+        int32_t tournamentDataId = 0;
+        int64_t endTime = 0;  // server milliseconds
+        int32_t points = 0;
+        int32_t keys = 0;
+        std::vector<int32_t> claimedSlots;
+        bool operator==(const PersonalTournament&) const = default;
+    };
     struct DailyTasks {
         int32_t day = -1;  // the server day they were given for; -1: none given yet
         std::vector<DailyTask> tasks;
@@ -65,6 +75,8 @@ struct ServiceState {
     DailyTasks dailyTasks;
     // Rewarded videos the account may still watch (each watched one pays).
     int32_t rewardedVideosLeft = REWARDED_VIDEOS_AT_START;
+    // The account's personal tournament runs, the running one first.
+    std::vector<PersonalTournament> personalTournaments;
 
     bool operator==(const ServiceState&) const = default;
 

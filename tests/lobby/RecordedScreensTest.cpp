@@ -17,6 +17,7 @@
 #include "lobby/LobbyTestWorld.h"
 #include "lobby/LobbyTypes.h"
 #include "lobby/RecordedScreens.h"
+#include "progression/HeroPathDialog.h"
 #include "shell/ClientTypes.h"
 #include "shell/LobbyControllers.h"
 #include "ui/DialogsTestSupport.h"
@@ -37,7 +38,6 @@ public:
         return std::make_unique<OwnShopScreen>();
     }
     // Makes none: the lobby falls back on its recorded form.
-    std::unique_ptr<HeroPathDialog> CreateHeroPathDialog() override { return nullptr; }
     int shopsMade = 0;
 };
 
@@ -76,7 +76,7 @@ TEST(RecordedScreensTest, EachKindIsMadeByTheFactoryWithItsScreenKind) {
         EXPECT_EQ(screen->ScreenType(), c.kind) << c.type;
         EXPECT_EQ(&made->Type(), engine::ComponentTypes::Find(c.type)) << c.type;
     }
-    for (const char* type : {"SuggestionsManager", "AltRewardChoosePanelUI", "HeroPathDialog", "PiggybankDialog"})
+    for (const char* type : {"SuggestionsManager", "AltRewardChoosePanelUI", "PiggybankDialog"})
         EXPECT_NE(AddByName(w.shell.world.CreateGameObject(type), type), nullptr) << type;
 }
 
@@ -89,7 +89,7 @@ TEST(RecordedScreensTest, AnInstalledFactoryMakesItsOwnFormAndOneThatMakesNoneLe
         engine::Component* shop = AddByName(w.shell.world.CreateGameObject("Shop"), "NewShopScreen");
         EXPECT_NE(dynamic_cast<OwnShopScreen*>(shop), nullptr);
         EXPECT_EQ(factory.shopsMade, 1);
-        EXPECT_NE(dynamic_cast<HeroPathDialog*>(AddByName(w.shell.world.CreateGameObject("Path"), "HeroPathDialog")),
+        EXPECT_NE(dynamic_cast<PiggybankDialog*>(AddByName(w.shell.world.CreateGameObject("Piggy"), "PiggybankDialog")),
                   nullptr);
     }
     engine::Component* plain = AddByName(w.shell.world.CreateGameObject("Shop2"), "NewShopScreen");

@@ -25,6 +25,8 @@
 #include "protocol/messages/operations/GetArmorDeckIdsRequest.h"
 #include "protocol/messages/operations/GetCurrentBattlePassDataRequest.h"
 #include "protocol/messages/operations/GetCurrentTournamentsRequest.h"
+#include "protocol/messages/operations/GetPersonalTournamentsRequest.h"
+#include "protocol/messages/operations/OpenHeroPathSlotRequest.h"
 #include "protocol/messages/operations/GetDailyRewardRequest.h"
 #include "protocol/messages/operations/GetPendingRewardsRequest.h"
 #include "protocol/messages/operations/IncrementRatingCounterRequest.h"
@@ -52,6 +54,8 @@
 #include "protocol/messages/responses/GetArmorDeckIdsResponse.h"
 #include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
+#include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
+#include "protocol/messages/responses/OpenHeroPathSlotResponse.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/messages/responses/LevelUpResponse.h"
 #include "protocol/messages/responses/RemoveDeckResponse.h"
@@ -525,6 +529,107 @@ std::vector<ServiceCase> LobbyDataCases() {
     };
 }
 
+// The sample's hero path: a week long; slot 1 (row 0) costs 10 points and pays reward 7701 (100 credits),
+// slot 3 (row 0) 15 points, slot 4 (row 1) is reached from 1 or 2. A day of grace after its end.
+constexpr int64_t kWeekMillis = 604800LL * 1000;
+constexpr int64_t kGraceMillis = 86400LL * 1000;
+
+ServiceState::PersonalTournament HeroPathRun(int64_t endTime, int32_t points, std::vector<int32_t> claimed = {}) {
+    return {4, 1, endTime, points, 0, std::move(claimed)};
+}
+
+std::function<void(AccountData&, ServiceState&)> WithRun(ServiceState::PersonalTournament run) {
+    return [run](AccountData&, ServiceState& s) { s.personalTournaments = {run}; };
+}
+
+std::function<std::shared_ptr<AbstractOperation>()> OpenSlot(int32_t slotId) {
+    return Make<ops::OpenHeroPathSlotRequest>([slotId](auto& r) { r.slotId = slotId; });
+}
+
+// A slot the service does not open: the answer says so and nothing changes.
+void ExpectNotOpened(const AccountData& before, const AccountData& after, const ServiceState& state,
+                     const AbstractResponse& answer, const ServiceState::PersonalTournament& run) {
+    EXPECT_FALSE(As<ops::OpenHeroPathSlotResponse>(answer).IsSuccess);
+    EXPECT_FALSE(As<ops::OpenHeroPathSlotResponse>(answer).Rewards);
+    EXPECT_EQ(state.personalTournaments, std::vector<ServiceState::PersonalTournament>{run});
+    EXPECT_EQ(RecordOf(after), RecordOf(before));
+}
+
+std::vector<ServiceCase> HeroPathCases() {
+    // Running for years: the loopback server answers at its own clock.
+    const auto running = HeroPathRun(kCaseTime + 3650 * 86400000LL, 12);
+    const auto notOpened = [](ServiceState::PersonalTournament run) {
+        return [run](const AccountData& before, const AccountData& after, const ServiceState& state,
+                     const AbstractResponse& answer) { ExpectNotOpened(before, after, state, answer, run); };
+    };
+    return {
+        {"a personal tournament begun", {}, Make<ops::GetPersonalTournamentsRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& states = As<ops::GetPersonalTournamentsResponse>(answer).PersonalTournamentStates;
+             ASSERT_TRUE(states);
+             ASSERT_EQ(states->size(), 1u);
+             EXPECT_EQ(states->front().Id, 1);
+             EXPECT_EQ(states->front().TournamentDataId, 1);
+             EXPECT_EQ(states->front().EndTime, kCaseTime + kWeekMillis);
+             ASSERT_EQ(state.personalTournaments.size(), 1u);
+             EXPECT_EQ(state.personalTournaments[0].endTime, kCaseTime + kWeekMillis);
+         }},
+        {"an ended run kept through its grace", WithRun(HeroPathRun(kCaseTime - kGraceMillis, 7, {1})),
+         Make<ops::GetPersonalTournamentsRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& states = *As<ops::GetPersonalTournamentsResponse>(answer).PersonalTournamentStates;
+             ASSERT_EQ(states.size(), 1u);
+             EXPECT_EQ(states[0].Id, 4);
+             EXPECT_EQ(states[0].Points, 7);
+             EXPECT_EQ(states[0].ClaimedRewardSlots, (korv::List<int32_t>{1}));
+             EXPECT_EQ(state.personalTournaments[0].id, 4);
+         }},
+        {"a run replaced after its grace", WithRun(HeroPathRun(kCaseTime - kGraceMillis - 1, 7, {1})),
+         Make<ops::GetPersonalTournamentsRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& states = *As<ops::GetPersonalTournamentsResponse>(answer).PersonalTournamentStates;
+             ASSERT_EQ(states.size(), 1u);
+             EXPECT_EQ(states[0].Id, 5);
+             EXPECT_EQ(states[0].Points, 0);
+             EXPECT_TRUE(states[0].ClaimedRewardSlots.empty());
+             EXPECT_EQ(state.personalTournaments,
+                       (std::vector<ServiceState::PersonalTournament>{{5, 1, kCaseTime + kWeekMillis, 0, 0, {}}}));
+         }},
+        {"a slot opened and its reward paid", WithRun(running), OpenSlot(1), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& opened = As<ops::OpenHeroPathSlotResponse>(answer);
+             EXPECT_TRUE(opened.IsSuccess);
+             EXPECT_EQ(opened.SlotId, 1);
+             ASSERT_TRUE(opened.Rewards);
+             ASSERT_TRUE(opened.Rewards->cash);
+             EXPECT_EQ(opened.Rewards->cash->at(0), 100);
+             EXPECT_EQ(Slot(after, 0), Slot(before, 0) + 100);
+             EXPECT_EQ(state.personalTournaments[0].points, 2);
+             EXPECT_EQ(state.personalTournaments[0].claimedSlots, std::vector<int32_t>{1});
+         },
+         true},
+        {"a slot not reachable yet", WithRun(running), OpenSlot(4), false, notOpened(running)},
+        {"a slot short of points", WithRun(running), OpenSlot(3), false, notOpened(running)},
+        {"a slot taken before", WithRun(HeroPathRun(kCaseTime + 1000, 30, {1})), OpenSlot(1), false,
+         notOpened(HeroPathRun(kCaseTime + 1000, 30, {1}))},
+        {"a slot reached from a taken one", WithRun(HeroPathRun(kCaseTime + 1000, 30, {1})), OpenSlot(4), false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             EXPECT_TRUE(As<ops::OpenHeroPathSlotResponse>(answer).IsSuccess);
+             EXPECT_EQ(state.personalTournaments[0].points, 10);
+         }},
+        {"the hero path's points of a scoring counter", WithRun(running),
+         Make<ops::UpdateEventsCounterRequest>([](auto& r) {
+             r.CounterId = 119;  // completed missions of chapter one, 5 points each
+             r.DeltaValue = 2;
+         }),
+         false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::UpdateEventsCounterResponse>(answer).PointsForHeroPath, 10);
+             EXPECT_EQ(state.personalTournaments[0].points, 22);
+         }},
+    };
+}
+
 std::function<std::shared_ptr<AbstractOperation>()> VideoWatched() {
     return Make<ops::RewardedVideoRequest>(
         [](auto& r) { r.action = ops::RewardedVideoRequest::Action::NotifyOneVideoWatched; });
@@ -578,7 +683,7 @@ std::vector<ServiceCase> AdsCases() {
 std::vector<ServiceFamily> Families() {
     return {{"decks", DeckCases()},         {"cards and crafting", CardCases()}, {"purchases", PurchaseCases()},
             {"rewards and claims", RewardCases()}, {"progression", ProgressionCases()},
-            {"lobby data", LobbyDataCases()}, {"ads", AdsCases()}};
+            {"lobby data", LobbyDataCases()}, {"ads", AdsCases()}, {"hero path", HeroPathCases()}};
 }
 
 int64_t CaseTime() { return kCaseTime; }

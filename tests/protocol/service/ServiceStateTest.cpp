@@ -38,6 +38,7 @@ ServiceState FullState() {
     state.battlePass = {450, 739010, {1, 2}, {1}};
     state.dailyTasks = {739000, {{1, 2500, false}, {2, 10000, true}}};
     state.rewardedVideosLeft = 1;
+    state.personalTournaments = {{3, 1, 63907444800000LL, 25, 2, {1, 4}}};
     return state;
 }
 
@@ -67,6 +68,8 @@ TEST(ServiceStateTest, DamageIsRefusedNamingTheFileAndTheField) {
         {R"({"version": 1, "dailyTasks": {"tasks": [{"rewardTaken": 1}]}})",
          "\"dailyTasks.tasks[0].rewardTaken\": not true or false"},
         {R"({"version": 1, "rewardedVideosLeft": -1})", "\"rewardedVideosLeft\": negative"},
+        {R"({"version": 1, "personalTournaments": [{"claimedSlots": [1, "2"]}]})",
+         "\"personalTournaments[0].claimedSlots[1]\": not a whole number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

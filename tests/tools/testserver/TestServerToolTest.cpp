@@ -207,9 +207,10 @@ TEST_F(TestServerToolTest, AnswersTheClientScriptAndPrintsEachRequest) {
     EXPECT_EQ(authorization.account->registrationDate.size(), 19u);  // "yyyy-MM-dd HH:mm:ss"
     EXPECT_EQ(authorization.country, "__");
     KorvaneServer::Operations::GetPersonalTournamentsResponse tournaments;
-    Serializer::FromData(game.tables[1], tournaments);  // the list is required: present and empty
+    Serializer::FromData(game.tables[1], tournaments);  // the account's game service: the sample's hero path begun
     ASSERT_NE(tournaments.PersonalTournamentStates, nullptr);
-    EXPECT_TRUE(tournaments.PersonalTournamentStates->empty());
+    ASSERT_EQ(tournaments.PersonalTournamentStates->size(), 1u);
+    EXPECT_EQ(tournaments.PersonalTournamentStates->front().TournamentDataId, 1);
     EXPECT_EQ(*game.tables[2].Find(kRequestUidKey)->As<int64_t>(), 3);
     // The lobby's questions of a new day, answered by the account's game service: the
     // sample's two daily tasks, and an ended season.
