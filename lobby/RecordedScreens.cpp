@@ -51,9 +51,6 @@ void StarterPackScreenUI::RegisterType() {
 void GiftBoxMinigame::RegisterType() {
     RegisterMadeScreen<GiftBoxMinigame>("GiftBoxMinigame", &ILobbyControllers::CreateGiftBoxMinigame);
 }
-void ShardsScreen::RegisterType() {
-    RegisterMadeScreen<ShardsScreen>("ShardsScreen", &ILobbyControllers::CreateShardsScreen);
-}
 void BattlePassScreen::RegisterType() {
     RegisterMadeScreen<BattlePassScreen>("BattlePassScreen", &ILobbyControllers::CreateBattlePassScreen);
 }
@@ -128,7 +125,6 @@ void RegisterRecordedLobbyTypes() {
     BoostersScreenUI::RegisterType();
     StarterPackScreenUI::RegisterType();
     GiftBoxMinigame::RegisterType();
-    ShardsScreen::RegisterType();
     BattlePassScreen::RegisterType();
     DailyRewardScreen::RegisterType();
     WeaponsScreen::RegisterType();

@@ -94,11 +94,6 @@ public:
     static inline bool IsMinigameAvailable = false;
 };
 
-class ShardsScreen : public RecordedLobbyScreen<SwitchableScreenTypes::SHARDS> {
-public:
-    static void RegisterType();
-};
-
 class BattlePassScreen : public RecordedLobbyScreen<SwitchableScreenTypes::BATTLE_PASS> {
 public:
     static void RegisterType();

@@ -11,6 +11,7 @@
 #include "shell/UGUIAssetBundlesDownloader.h"
 #include "shop/BuyButttonUI.h"
 #include "shop/OfferStore.h"
+#include "shop/ShardsScreen.h"
 #include "shop/ShopScreenItem.h"
 #include "ui/UITypes.h"
 
@@ -28,5 +29,7 @@ void RegisterClientTypes() {
     OffersSprites::RegisterType();
     OfferFacturedCardsIconsLocalData::RegisterType();
     ProgressionTypes::Register();
+    KorvaneCommon::UI::ShardsItem::RegisterType();
+    KorvaneCommon::UI::ShardsScreen::RegisterType();
     RegisterBattleViewTypes();
 }

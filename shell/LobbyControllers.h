@@ -21,7 +21,6 @@
     X(NewShopScreen)                  \
     X(BoostersScreenUI)               \
     X(LootboxScreen)                  \
-    X(ShardsScreen)                   \
     X(StarterPackScreenUI)            \
     X(GiftBoxMinigame)                \
     X(SuggestionsManager)             \

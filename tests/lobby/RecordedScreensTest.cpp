@@ -18,6 +18,7 @@
 #include "lobby/LobbyTypes.h"
 #include "lobby/RecordedScreens.h"
 #include "shell/ClientTypes.h"
+#include "shop/ShardsScreen.h"
 #include "shell/LobbyControllers.h"
 #include "ui/DialogsTestSupport.h"
 #include "ui/MessageBox.h"
@@ -57,7 +58,6 @@ TEST(RecordedScreensTest, EachKindIsMadeByTheFactoryWithItsScreenKind) {
         {"NewShopScreen", SwitchableScreenTypes::SHOP},
         {"BoostersScreenUI", SwitchableScreenTypes::BOOSTERS},
         {"LootboxScreen", SwitchableScreenTypes::BOOSTERS},
-        {"ShardsScreen", SwitchableScreenTypes::SHARDS},
         {"StarterPackScreenUI", SwitchableScreenTypes::OFFERS},
         {"GiftBoxMinigame", SwitchableScreenTypes::NONE},
         {"DeckCardsEditorUI", SwitchableScreenTypes::NONE},
@@ -124,7 +124,7 @@ TEST(RecordedScreensTest, TheSampleLobbySceneHoldsTheRecordedKindsInTheControlle
     EXPECT_NE(dynamic_cast<SquadUpgradeScreenUI*>(lobby->_squadUpgradeScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<ArmorUpgradeScreenUI*>(lobby->_heroUpgradeScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<BattlePassScreen*>(lobby->_battlePassScreen.get()), nullptr);
-    EXPECT_NE(dynamic_cast<ShardsScreen*>(lobby->_shardsScreen.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KorvaneCommon::UI::ShardsScreen*>(lobby->_shardsScreen.get()), nullptr);
     EXPECT_NE(lobby->_suggestionsManager.get(), nullptr);
     EXPECT_NE(lobby->_altRewardChoosePanel.get(), nullptr);
     EXPECT_NE(lobby->_heroPathDialog.get(), nullptr);
