@@ -42,9 +42,6 @@ void ArmorUpgradeScreenUI::RegisterType() {
 void SquadUpgradeScreenUI::RegisterType() {
     RegisterMadeScreen<SquadUpgradeScreenUI>("SquadUpgradeScreenUI", &ILobbyControllers::CreateSquadUpgradeScreenUI);
 }
-void BoostersScreenUI::RegisterType() {
-    RegisterMadeScreen<BoostersScreenUI>("BoostersScreenUI", &ILobbyControllers::CreateBoostersScreenUI);
-}
 void StarterPackScreenUI::RegisterType() {
     RegisterMadeScreen<StarterPackScreenUI>("StarterPackScreenUI", &ILobbyControllers::CreateStarterPackScreenUI);
 }
@@ -122,7 +119,6 @@ void RegisterRecordedLobbyTypes() {
     SelectUnitUpgradeScreenUI::RegisterType();
     ArmorUpgradeScreenUI::RegisterType();
     SquadUpgradeScreenUI::RegisterType();
-    BoostersScreenUI::RegisterType();
     StarterPackScreenUI::RegisterType();
     GiftBoxMinigame::RegisterType();
     BattlePassScreen::RegisterType();

@@ -77,11 +77,6 @@ public:
     std::vector<bool> modelVisible;
 };
 
-class BoostersScreenUI : public RecordedLobbyScreen<SwitchableScreenTypes::BOOSTERS> {
-public:
-    static void RegisterType();
-};
-
 // The starter pack and the special offer screens.
 class StarterPackScreenUI : public RecordedLobbyScreen<SwitchableScreenTypes::OFFERS> {
 public:

@@ -9,6 +9,7 @@
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
+#include "shop/BoostersScreenUI.h"
 #include "shop/BuyButttonUI.h"
 #include "shop/OfferStore.h"
 #include "shop/ShardsScreen.h"
@@ -31,5 +32,7 @@ void RegisterClientTypes() {
     ProgressionTypes::Register();
     KorvaneCommon::UI::ShardsItem::RegisterType();
     KorvaneCommon::UI::ShardsScreen::RegisterType();
+    KorvaneCommon::UI::BoosterCardUI::RegisterType();
+    KorvaneCommon::UI::BoostersScreenUI::RegisterType();
     RegisterBattleViewTypes();
 }

@@ -18,6 +18,7 @@
 #include "lobby/LobbyTypes.h"
 #include "lobby/RecordedScreens.h"
 #include "shell/ClientTypes.h"
+#include "shop/BoostersScreenUI.h"
 #include "shop/ShardsScreen.h"
 #include "shell/LobbyControllers.h"
 #include "ui/DialogsTestSupport.h"
@@ -56,7 +57,6 @@ TEST(RecordedScreensTest, EachKindIsMadeByTheFactoryWithItsScreenKind) {
     };
     const std::vector<Case> cases = {
         {"NewShopScreen", SwitchableScreenTypes::SHOP},
-        {"BoostersScreenUI", SwitchableScreenTypes::BOOSTERS},
         {"LootboxScreen", SwitchableScreenTypes::BOOSTERS},
         {"StarterPackScreenUI", SwitchableScreenTypes::OFFERS},
         {"GiftBoxMinigame", SwitchableScreenTypes::NONE},
@@ -115,7 +115,7 @@ TEST(RecordedScreensTest, TheSampleLobbySceneHoldsTheRecordedKindsInTheControlle
     ASSERT_NE(lobby, nullptr);
     EXPECT_NE(dynamic_cast<DeckCardsEditorUI*>(lobby->_screenDeckEditor.get()), nullptr);
     EXPECT_NE(dynamic_cast<WeaponsScreen*>(lobby->_screenWeapons.get()), nullptr);
-    EXPECT_NE(dynamic_cast<BoostersScreenUI*>(lobby->_screenBoosters.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KorvaneCommon::UI::BoostersScreenUI*>(lobby->_screenBoosters.get()), nullptr);
     EXPECT_NE(dynamic_cast<StarterPackScreenUI*>(lobby->_screenStarterPack.get()), nullptr);
     EXPECT_NE(dynamic_cast<StarterPackScreenUI*>(lobby->_screenSpecialOffer.get()), nullptr);
     EXPECT_NE(dynamic_cast<GiftBoxMinigame*>(lobby->_giftBoxMinigame.get()), nullptr);
