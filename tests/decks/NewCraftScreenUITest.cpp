@@ -25,6 +25,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/EventManagerUtils.h"
 #include "protocol/messages/OperationCodes.h"
 #include "protocol/messages/responses/CraftCardResponse.h"
 #include "protocol/session/ServerRequest.h"
@@ -197,6 +198,14 @@ struct ForgeScreenWorld {
         for (const std::string& event : analytics.Events("product")) count += event == name ? 1 : 0;
         return count;
     }
+    // Cards received by craft of the rarity, as the event counters heard them.
+    int CraftEvents(CardData::Rarity rarity) const {
+        const auto event = KorvaneCommon::EventManagerUtils::GetReceivingCardEvent(KorvaneCommon::RewardRecievingType::Craft,
+                                                                                   static_cast<int32_t>(rarity));
+        int count = 0;
+        for (const auto& call : counters.saveDataCalls) count += call.event == event ? call.delta : 0;
+        return count;
+    }
     bool Shown(const engine::Ref<engine::GameObject>& o) const { return o && o->activeSelf(); }
     bool BoxShown() { return dialogs.box->gameObject()->activeSelf(); }
 };
@@ -276,6 +285,7 @@ TEST(NewCraftScreenUI, TooFewPartsSendNothingAndACraftIsChargedBeforeItsAnswer) 
 
 TEST(NewCraftScreenUI, ASuccessAddsTheCardAndCountsItAndASavableFailureWithoutTheStoreHidesTheSave) {
     ForgeScreenWorld f;
+    f.account.cash = {0, 1000, 0, 0, 0};
     f.screen->_skipAnimationToggle->SetIsOnWithoutNotify(true);
     f.Show();
     f.screen->OnCraftClick();
@@ -284,7 +294,7 @@ TEST(NewCraftScreenUI, ASuccessAddsTheCardAndCountsItAndASavableFailureWithoutTh
     ASSERT_NE(f.account.cardsOwned.Find(1002), nullptr);
     EXPECT_EQ(f.account.cardsOwned.Find(1002)->count, 1);
     EXPECT_EQ(f.account.lastCraftedCard, (std::vector<int32_t>{1002, 0}));
-    EXPECT_EQ(f.counters.saveDataCalls.size(), 1u);
+    EXPECT_EQ(f.CraftEvents(CardData::Rarity::Uncommon), 1);
     EXPECT_FALSE(f.Shown(f.screen->_doubleButton)) << "an Uncommon card cannot be doubled";
 
     f.screen->OnContinueClick();

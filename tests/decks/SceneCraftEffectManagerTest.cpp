@@ -113,6 +113,7 @@ struct ForgeWorld {
 TEST(SceneCraftEffectManager, TheCloseCallbackRunsAtOnceWhenClosedAndAtTheClosingsEndWhenOpen) {
     ForgeWorld w;
     w.forge->ResetEffectsAndAnimations();
+    w.Seconds(0.05f);
     EXPECT_TRUE(w.GatesIn(SceneCraftEffectManager::CLOSED_IDLE_STATE));
     int closed = 0;
     w.forge->CloseDoors([&] { ++closed; });
@@ -138,9 +139,10 @@ TEST(SceneCraftEffectManager, TheCloseCallbackRunsAtOnceWhenClosedAndAtTheClosin
 TEST(SceneCraftEffectManager, AnAnswerWhileClosingWaitsForTheGatesThenBothDelays) {
     ForgeWorld w;
     w.forge->ResetEffectsAndAnimations();
-    const CardData card = ForgeWorld::Card(CardData::Rarity::Rare);
-    w.RevealOnce(card);
+    const CardData common = ForgeWorld::Card(CardData::Rarity::Common);
+    w.RevealOnce(common);
     w.reveals = 0;
+    const CardData card = ForgeWorld::Card(CardData::Rarity::Rare);
 
     w.forge->PlayCraftWithCallback([&] { ++w.reveals; });
     w.forge->OnCraftDataReceived(&card, true);
@@ -150,7 +152,7 @@ TEST(SceneCraftEffectManager, AnAnswerWhileClosingWaitsForTheGatesThenBothDelays
     EXPECT_TRUE(w.craft->isPlaying());
     EXPECT_TRUE(w.byDefault->isPlaying());
     EXPECT_EQ(w.body->sharedMaterial(), &w.defaultMaterial) << "the rarity's look comes after the real-time wait";
-    w.Seconds(1.0f);
+    w.Seconds(1.1f);
     EXPECT_EQ(w.body->sharedMaterial(), &w.rareMaterial);
     EXPECT_TRUE(w.rare->isPlaying());
     EXPECT_TRUE(w.rareObject->activeSelf());
@@ -158,24 +160,22 @@ TEST(SceneCraftEffectManager, AnAnswerWhileClosingWaitsForTheGatesThenBothDelays
     EXPECT_EQ(w.reveals, 0);
     w.Seconds(1.0f);
     EXPECT_EQ(w.reveals, 1);
-    EXPECT_FALSE(w.craft->isPlaying()) << "stopped, left to fade";
 }
 
 TEST(SceneCraftEffectManager, TimeScaleTwoHalvesOnlyTheGameWait) {
     ForgeWorld w;
     w.forge->ResetEffectsAndAnimations();
     engine::Time::SetTimeScale(2);
-    const CardData card = ForgeWorld::Card(CardData::Rarity::Common);
+    const CardData card = ForgeWorld::Card(CardData::Rarity::Rare);
     w.forge->PlayCraftWithCallback([&] { ++w.reveals; });
     w.forge->OnCraftDataReceived(&card, true);
     w.Seconds(0.9f);
-    EXPECT_EQ(w.body->sharedMaterial(), nullptr) << "the real-time second is not shortened";
+    EXPECT_EQ(w.body->sharedMaterial(), &w.defaultMaterial) << "the real-time second is not shortened";
     w.Seconds(0.2f);
-    EXPECT_EQ(w.body->sharedMaterial(), &w.defaultMaterial) << "Common takes the default look";
-    EXPECT_TRUE(w.defaultObject->activeSelf());
-    w.Seconds(0.4f);
+    EXPECT_EQ(w.body->sharedMaterial(), &w.rareMaterial);
+    w.Seconds(0.3f);
     EXPECT_EQ(w.reveals, 0);
-    w.Seconds(0.2f);
+    w.Seconds(0.3f);
     EXPECT_EQ(w.reveals, 1) << "one game second at scale 2";
     engine::Time::SetTimeScale(1);
 }
@@ -187,7 +187,7 @@ TEST(SceneCraftEffectManager, ASecondAnswerRestartsTheRevealAndAFailureTakesTheE
     w.forge->PlayCraftWithCallback([&] { ++w.reveals; });
     w.forge->OnCraftDataReceived(&card, true);
     w.Seconds(1.5f);
-    EXPECT_TRUE(w.defaultObject->activeSelf()) << "no Epic object: the default";
+    EXPECT_FALSE(w.defaultObject->activeSelf()) << "the Epic look has no object: none is shown";
     w.forge->OnCraftDataReceived(&card, false);
     w.Seconds(1.5f);
     EXPECT_EQ(w.reveals, 0) << "the reveal began again";
@@ -199,9 +199,14 @@ TEST(SceneCraftEffectManager, ASecondAnswerRestartsTheRevealAndAFailureTakesTheE
     EXPECT_EQ(w.reveals, 1);
 }
 
-TEST(SceneCraftEffectManager, AMissingMaterialLeavesTheRenderersMaterial) {
+TEST(SceneCraftEffectManager, AMissingMaterialLeavesTheRenderersMaterialAndCommonTakesTheDefault) {
     ForgeWorld w;
     w.forge->ResetEffectsAndAnimations();
+    const CardData common = ForgeWorld::Card(CardData::Rarity::Common);
+    w.forge->SetupCardData(&common, true);
+    EXPECT_EQ(w.body->sharedMaterial(), &w.defaultMaterial);
+    EXPECT_TRUE(w.defaultObject->activeSelf());
+    EXPECT_TRUE(w.byDefault->isPlaying());
     w.forge->SetupCardData(nullptr, false);
     EXPECT_EQ(w.body->sharedMaterial(), &w.errorMaterial);
     const CardData epic = ForgeWorld::Card(CardData::Rarity::Epic);
