@@ -262,6 +262,8 @@ TEST(NewCraftScreenUI, RunesWithoutSettingsHideFreeRunesAlwaysGoOnAndTooFewAskTo
 
 TEST(NewCraftScreenUI, TooFewPartsSendNothingAndACraftIsChargedBeforeItsAnswer) {
     ForgeScreenWorld f;
+    // A rune button without a settings row would empty the rune set at every refresh.
+    f.screen->_runesButtons.pop_back();
     f.account.cash = {0, 39, 0, 0, 0};
     f.Show();
     f.screen->OnCraftClick();

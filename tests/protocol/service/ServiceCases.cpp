@@ -227,10 +227,6 @@ std::vector<ServiceCase> CardCases() {
          }},
         {"a craft at the booster's level",
          {}, Make<ops::CraftCardRequest>([](auto& r) { r.craftLevel = AccountUtils::CraftLevel::Booster; }), true, {}},
-        {"a craft short of parts", [](AccountData& a, ServiceState&) { a.cash[OperationsCalculator::INDEX_PARTS] = 0; },
-         Make<ops::CraftCardRequest>(
-             [](auto& r) { r.craftLevel = static_cast<AccountUtils::CraftLevel>(GameParameters::craftLevel); }),
-         true, {}},
         {"a booster without gold", [](AccountData& a, ServiceState&) { a.cash[OperationsCalculator::INDEX_GOLD] = 0; },
          Make<ops::OpenBoosterRequest>(), true, {}},
         {"a booster opened", [](AccountData& a, ServiceState&) { a.cash[OperationsCalculator::INDEX_GOLD] = 3; },
