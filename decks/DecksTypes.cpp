@@ -4,6 +4,7 @@
 #include "decks/ArmorsDeckEditorViews.h"
 #include "decks/CardContainer.h"
 #include "decks/CardLevelsPanel.h"
+#include "decks/BrokenCardMaker.h"
 #include "decks/CommonDeckEditorsConfig.h"
 #include "decks/DeckEditorViews.h"
 #include "decks/DeckFilterController.h"
@@ -12,12 +13,18 @@
 #include "decks/MatesDeckEditorConfig.h"
 #include "decks/PageController.h"
 #include "decks/SmallDeckCardContainer.h"
+#include "decks/NewCraftScreenUI.h"
+#include "decks/SceneCraftEffectManager.h"
 
 void DecksTypes::Register() {
     static bool done = false;
     if (done) return;
     done = true;
     using namespace KorvaneClient;
+    KorvaneCommon::UI::SceneCraftEffectManager::RegisterType();
+    KorvaneCommon::UI::BrokenCardMaker::RegisterType();
+    KorvaneCommon::UI::UseRunesButton::RegisterType();
+    KorvaneCommon::UI::NewCraftScreenUI::RegisterType();
     FilterToggleView::RegisterType();
     BaseDeckPanelView::RegisterType();
     UpgradesDeckPanelView::RegisterType();

@@ -41,17 +41,11 @@ void ArmorUpgradeScreenUI::RegisterType() {
 void SquadUpgradeScreenUI::RegisterType() {
     RegisterMadeScreen<SquadUpgradeScreenUI>("SquadUpgradeScreenUI", &ILobbyControllers::CreateSquadUpgradeScreenUI);
 }
-void BoostersScreenUI::RegisterType() {
-    RegisterMadeScreen<BoostersScreenUI>("BoostersScreenUI", &ILobbyControllers::CreateBoostersScreenUI);
-}
 void StarterPackScreenUI::RegisterType() {
     RegisterMadeScreen<StarterPackScreenUI>("StarterPackScreenUI", &ILobbyControllers::CreateStarterPackScreenUI);
 }
 void GiftBoxMinigame::RegisterType() {
     RegisterMadeScreen<GiftBoxMinigame>("GiftBoxMinigame", &ILobbyControllers::CreateGiftBoxMinigame);
-}
-void ShardsScreen::RegisterType() {
-    RegisterMadeScreen<ShardsScreen>("ShardsScreen", &ILobbyControllers::CreateShardsScreen);
 }
 void BattlePassScreen::RegisterType() {
     RegisterMadeScreen<BattlePassScreen>("BattlePassScreen", &ILobbyControllers::CreateBattlePassScreen);
@@ -107,10 +101,8 @@ void RegisterRecordedLobbyTypes() {
     SelectUnitUpgradeScreenUI::RegisterType();
     ArmorUpgradeScreenUI::RegisterType();
     SquadUpgradeScreenUI::RegisterType();
-    BoostersScreenUI::RegisterType();
     StarterPackScreenUI::RegisterType();
     GiftBoxMinigame::RegisterType();
-    ShardsScreen::RegisterType();
     BattlePassScreen::RegisterType();
     DailyRewardScreen::RegisterType();
     WeaponsScreen::RegisterType();

@@ -9,8 +9,10 @@
 #include "shell/AndroidPermissionsManager.h"
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
+#include "shop/BoostersScreenUI.h"
 #include "shop/BuyButttonUI.h"
 #include "shop/OfferStore.h"
+#include "shop/ShardsScreen.h"
 #include "shop/ShopScreenItem.h"
 #include "ui/UITypes.h"
 
@@ -28,5 +30,9 @@ void RegisterClientTypes() {
     OffersSprites::RegisterType();
     OfferFacturedCardsIconsLocalData::RegisterType();
     ProgressionTypes::Register();
+    KorvaneCommon::UI::ShardsItem::RegisterType();
+    KorvaneCommon::UI::ShardsScreen::RegisterType();
+    KorvaneCommon::UI::BoosterCardUI::RegisterType();
+    KorvaneCommon::UI::BoostersScreenUI::RegisterType();
     RegisterBattleViewTypes();
 }

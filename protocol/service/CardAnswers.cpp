@@ -1,5 +1,6 @@
-// The cards and crafting family: a craft in the forge, a booster opened, copies
-// upgraded or disassembled, upgrades chosen and upgrade slots unlocked.
+// The cards and crafting family: a craft in the forge, a broken card saved, a
+// booster opened, shards merged into cards, copies upgraded or disassembled,
+// upgrades chosen and upgrade slots unlocked.
 
 #include "account/AccountUtils.h"
 #include "account/CraftUtils.h"
@@ -10,13 +11,18 @@
 #include "data/tables/UpgradesDB.h"
 #include "protocol/messages/operations/CraftCardRequest.h"
 #include "protocol/messages/operations/DisassembleCardRequest.h"
+#include "protocol/messages/operations/LogSaveCardRequest.h"
+#include "protocol/messages/operations/MergeShardsRequest.h"
 #include "protocol/messages/operations/OpenBoosterRequest.h"
+#include "protocol/messages/operations/SaveCardRequest.h"
 #include "protocol/messages/operations/SelectUpgradesRequest.h"
 #include "protocol/messages/operations/UnlockUpgradeSlotRequest.h"
 #include "protocol/messages/operations/UpgradeCardsRequest.h"
 #include "protocol/messages/responses/CraftCardResponse.h"
 #include "protocol/messages/responses/DisassembleCardsResponse.h"
+#include "protocol/messages/responses/MergeShardsResponse.h"
 #include "protocol/messages/responses/OpenBoosterResponse.h"
+#include "protocol/messages/responses/SaveCardResponse.h"
 #include "protocol/service/ServiceContext.h"
 
 namespace KorvaneServer::Service {
@@ -66,6 +72,53 @@ Answer CraftCard(ServiceContext& context, const CraftCardRequest& request) {
         context.account.saveCard = {cardId, 0};
     }
     return std::make_unique<CraftCardResponse>(cardId, success);
+}
+
+// The broken card of the last craft, saved at the price of its try: it comes
+// out by the save row's chance; a failed try raises the try index, so that the
+// next try costs the next row's price.
+Answer SaveCard(ServiceContext& context, const SaveCardRequest&) {
+    const int32_t cardId = context.account.saveCard.at(0);
+    const int32_t tryIndex = context.account.saveCard.at(1);
+    if (cardId <= 0) Refuse("No broken card to save");
+    CardOf(cardId);
+    int32_t chance = 0;
+    int32_t product = 0;
+    const std::vector<int32_t> price =
+        OperationsCalculator::GetBrokenCardSaveCost(context.account, cardId, tryIndex, chance, product);
+    if (!context.account.HasEnoughCash(price)) Refuse("Not enough cash to save the card");
+    Charge(context, price, CashOperationType::SaveCard);
+    if (::GameUtilsAccount::Random(100) < chance) {
+        AccountUtils::AddAccountCard(context.account, cardId, 1, CashOperationType::SaveCard);
+        context.account.saveCard = {0, 0};
+        return std::make_unique<SaveCardResponse>(true, tryIndex);
+    }
+    context.account.saveCard = {cardId, tryIndex + 1};
+    return std::make_unique<SaveCardResponse>(false, tryIndex + 1);
+}
+
+// A save that the client reports (one bought with real money among them); nothing changes.
+Answer LogSaveCard(ServiceContext&, const LogSaveCardRequest& request) {
+    CardOf(request.cardId);
+    return Plain(OperationCodes::LogSaveCard);
+}
+
+// Every full set of a card's shards makes one copy of it.
+Answer MergeShards(ServiceContext& context, const MergeShardsRequest& request) {
+    CardOf(request.cardId);
+    const int32_t perCard = GameParameters::shardsToForge;
+    if (perCard < 1) Refuse("No shards make a card");
+    int32_t* shards = context.account.shards.Find(request.cardId);
+    const int32_t count = shards ? *shards / perCard : 0;
+    if (count < 1)
+        Refuse("Card " + std::to_string(request.cardId) + ": " + std::to_string(shards ? *shards : 0) +
+               " shards, a card takes " + std::to_string(perCard));
+    *shards -= count * perCard;
+    AccountUtils::AddAccountCard(context.account, request.cardId, count, CashOperationType::CraftCard);
+    auto response = std::make_unique<MergeShardsResponse>();
+    response->cardId = request.cardId;
+    response->count = count;
+    return response;
 }
 
 // The last card may not be common when every card before it is.
@@ -144,6 +197,9 @@ Answer UnlockUpgradeSlot(ServiceContext& context, const UnlockUpgradeSlotRequest
 void AddCardAnswers(ServiceHandlers& handlers) {
     handlers.Add(OperationCodes::CraftCards, &CraftCard);
     handlers.Add(OperationCodes::OpenBooster, &OpenBooster);
+    handlers.Add(OperationCodes::SaveCard, &SaveCard);
+    handlers.Add(OperationCodes::LogSaveCard, &LogSaveCard);
+    handlers.Add(OperationCodes::ShardsMerge, &MergeShards);
     handlers.Add(OperationCodes::UpgradeCards, &UpgradeCards);
     handlers.Add(OperationCodes::DisassembleCard, &DisassembleCard);
     handlers.Add(OperationCodes::SelectUpgrades, &SelectUpgrades);

@@ -19,6 +19,8 @@
 #include "lobby/RecordedScreens.h"
 #include "progression/HeroPathDialog.h"
 #include "shell/ClientTypes.h"
+#include "shop/BoostersScreenUI.h"
+#include "shop/ShardsScreen.h"
 #include "shell/LobbyControllers.h"
 #include "ui/DialogsTestSupport.h"
 #include "ui/MessageBox.h"
@@ -55,9 +57,7 @@ TEST(RecordedScreensTest, EachKindIsMadeByTheFactoryWithItsScreenKind) {
     };
     const std::vector<Case> cases = {
         {"NewShopScreen", SwitchableScreenTypes::SHOP},
-        {"BoostersScreenUI", SwitchableScreenTypes::BOOSTERS},
         {"LootboxScreen", SwitchableScreenTypes::BOOSTERS},
-        {"ShardsScreen", SwitchableScreenTypes::SHARDS},
         {"StarterPackScreenUI", SwitchableScreenTypes::OFFERS},
         {"GiftBoxMinigame", SwitchableScreenTypes::NONE},
         {"DeckCardsEditorUI", SwitchableScreenTypes::NONE},
@@ -115,7 +115,7 @@ TEST(RecordedScreensTest, TheSampleLobbySceneHoldsTheRecordedKindsInTheControlle
     ASSERT_NE(lobby, nullptr);
     EXPECT_NE(dynamic_cast<DeckCardsEditorUI*>(lobby->_screenDeckEditor.get()), nullptr);
     EXPECT_NE(dynamic_cast<WeaponsScreen*>(lobby->_screenWeapons.get()), nullptr);
-    EXPECT_NE(dynamic_cast<BoostersScreenUI*>(lobby->_screenBoosters.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KorvaneCommon::UI::BoostersScreenUI*>(lobby->_screenBoosters.get()), nullptr);
     EXPECT_NE(dynamic_cast<StarterPackScreenUI*>(lobby->_screenStarterPack.get()), nullptr);
     EXPECT_NE(dynamic_cast<StarterPackScreenUI*>(lobby->_screenSpecialOffer.get()), nullptr);
     EXPECT_NE(dynamic_cast<GiftBoxMinigame*>(lobby->_giftBoxMinigame.get()), nullptr);
@@ -124,7 +124,7 @@ TEST(RecordedScreensTest, TheSampleLobbySceneHoldsTheRecordedKindsInTheControlle
     EXPECT_NE(dynamic_cast<SquadUpgradeScreenUI*>(lobby->_squadUpgradeScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<ArmorUpgradeScreenUI*>(lobby->_heroUpgradeScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<BattlePassScreen*>(lobby->_battlePassScreen.get()), nullptr);
-    EXPECT_NE(dynamic_cast<ShardsScreen*>(lobby->_shardsScreen.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KorvaneCommon::UI::ShardsScreen*>(lobby->_shardsScreen.get()), nullptr);
     EXPECT_NE(lobby->_suggestionsManager.get(), nullptr);
     EXPECT_NE(lobby->_altRewardChoosePanel.get(), nullptr);
     EXPECT_NE(lobby->_heroPathDialog.get(), nullptr);

@@ -30,11 +30,14 @@
 #include "protocol/messages/operations/GetDailyRewardRequest.h"
 #include "protocol/messages/operations/GetPendingRewardsRequest.h"
 #include "protocol/messages/operations/IncrementRatingCounterRequest.h"
+#include "protocol/messages/operations/LogSaveCardRequest.h"
+#include "protocol/messages/operations/MergeShardsRequest.h"
 #include "protocol/messages/operations/ModifyDeckRequest.h"
 #include "protocol/messages/operations/OpenBoosterRequest.h"
 #include "protocol/messages/operations/PurchaseRatingCounterRequest.h"
 #include "protocol/messages/operations/RemoveDeckRequest.h"
 #include "protocol/messages/operations/RewardedVideoRequest.h"
+#include "protocol/messages/operations/SaveCardRequest.h"
 #include "protocol/messages/operations/SelectCurrentDeckRequest.h"
 #include "protocol/messages/operations/SelectUpgradesRequest.h"
 #include "protocol/messages/operations/UnlockArmorRequest.h"
@@ -58,8 +61,11 @@
 #include "protocol/messages/responses/OpenHeroPathSlotResponse.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/messages/responses/LevelUpResponse.h"
+#include "protocol/messages/responses/MergeShardsResponse.h"
+#include "protocol/messages/responses/OpenBoosterResponse.h"
 #include "protocol/messages/responses/RemoveDeckResponse.h"
 #include "protocol/messages/responses/RewardedVideoResponse.h"
+#include "protocol/messages/responses/SaveCardResponse.h"
 #include "protocol/messages/responses/UpdateEventsCounterResponse.h"
 #include "protocol/messages/responses/UpdateLegendaryPlaceResponse.h"
 #include "protocol/messages/responses/UpgradeMateResponse.h"
@@ -227,6 +233,62 @@ std::vector<ServiceCase> CardCases() {
          {}, Make<ops::CraftCardRequest>([](auto& r) { r.craftLevel = AccountUtils::CraftLevel::Booster; }), true, {}},
         {"a booster without gold", [](AccountData& a, ServiceState&) { a.cash[OperationsCalculator::INDEX_GOLD] = 0; },
          Make<ops::OpenBoosterRequest>(), true, {}},
+        {"a booster opened", [](AccountData& a, ServiceState&) { a.cash[OperationsCalculator::INDEX_GOLD] = 3; },
+         Make<ops::OpenBoosterRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             const auto& cards = As<ops::OpenBoosterResponse>(answer).cardIds;
+             EXPECT_EQ(static_cast<int32_t>(cards.size()), GameParameters::boosterCardsCount);
+             EXPECT_EQ(Slot(after, OperationsCalculator::INDEX_GOLD), 2) << "one gold a booster";
+             EXPECT_EQ(OwnedTotal(after), OwnedTotal(before) + static_cast<int32_t>(cards.size()));
+             for (int32_t id : cards) EXPECT_GT(Owned(after, id), Owned(before, id)) << id;
+         },
+         true},
+        {"shards merged into cards", [](AccountData& a, ServiceState&) { a.shards.Set(1005, 25); },
+         Make<ops::MergeShardsRequest>([](auto& r) { r.cardId = 1005; }), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             const int32_t perCard = GameParameters::shardsToForge;
+             const auto& merged = As<ops::MergeShardsResponse>(answer);
+             EXPECT_EQ(merged.cardId, 1005);
+             EXPECT_EQ(merged.count, 25 / perCard);
+             EXPECT_EQ(after.shards.At(1005), 25 % perCard);
+             EXPECT_EQ(Owned(after, 1005), Owned(before, 1005) + 25 / perCard);
+         },
+         true},
+        {"too few shards merged", [](AccountData& a, ServiceState&) { a.shards.Set(1101, GameParameters::shardsToForge - 1); },
+         Make<ops::MergeShardsRequest>([](auto& r) { r.cardId = 1101; }), true, {}},
+        {"shards of a card without any", {}, Make<ops::MergeShardsRequest>([](auto& r) { r.cardId = 1101; }), true, {}},
+        {"a broken card saved", [](AccountData& a, ServiceState&) {
+             a.saveCard = {1104, 0};
+             a.cash = {1000, 1000, 1000, 1000, 1000};
+         },
+         Make<ops::SaveCardRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             // The sample's save row: certain success at its Epic price.
+             int32_t chance = 0, product = 0;
+             const std::vector<int32_t> price = OperationsCalculator::GetBrokenCardSaveCost(before, 1104, 0, chance, product);
+             const auto& saved = As<ops::SaveCardResponse>(answer);
+             EXPECT_TRUE(saved.success);
+             EXPECT_EQ(Owned(after, 1104), Owned(before, 1104) + 1);
+             EXPECT_EQ(after.saveCard, (std::vector<int32_t>{0, 0}));
+             for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(Slot(after, slot), Slot(before, slot) - price.at(slot)) << slot;
+         },
+         true},
+        {"a broken card saved without the price", [](AccountData& a, ServiceState&) {
+             a.saveCard = {1104, 0};
+             a.cash = {0, 0, 0, 0, 0};
+         },
+         Make<ops::SaveCardRequest>(), true, {}},
+        {"no broken card to save", {}, Make<ops::SaveCardRequest>(), true, {}},
+        {"a save logged", {},
+         Make<ops::LogSaveCardRequest>([](auto& r) {
+             r.cardId = 1104;
+             r.cardRarity = 3;
+             r.isPurchase = true;
+         }),
+         false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse&) {
+             EXPECT_EQ(RecordOf(after), RecordOf(before));
+         }},
         {"copies in decks upgraded, the check skipped", {},
          Make<ops::UpgradeCardsRequest>([](auto& r) {
              r.cardId = 1001;
