@@ -59,7 +59,7 @@ using State = NewCraftScreenUI::CraftState;
 
 constexpr int32_t kParts = 1;
 
-CardData Card(int32_t id, CardData::Rarity rarity) {
+CardData CardOfRarity(int32_t id, CardData::Rarity rarity) {
     CardData card;
     card.id = id;
     card.rarity = rarity;
@@ -126,8 +126,8 @@ struct ForgeScreenWorld {
             korv::testing::RowOf<CraftRunesSettingsData>({{"id", 2}, {"rune_id", 2}, {"rune_price", 0}}));
         SaveCardDB::Instance().AddItem(korv::testing::RowOf<SaveCardData>(
             {{"id", 1}, {"try", 0}, {"e_card_cost", 30}, {"l_card_cost", 80}, {"success_chance", 100}}));
-        CardsDB::SetItems({Card(1001, CardData::Rarity::Common), Card(1002, CardData::Rarity::Uncommon),
-                           Card(1104, CardData::Rarity::Epic), Card(1105, CardData::Rarity::Legendary)});
+        CardsDB::SetItems({CardOfRarity(1001, CardData::Rarity::Common), CardOfRarity(1002, CardData::Rarity::Uncommon),
+                           CardOfRarity(1104, CardData::Rarity::Epic), CardOfRarity(1105, CardData::Rarity::Legendary)});
         account.cash = {0, 100, 0, 0, 0};
         account.runes.Set(1, 2);
         account.canSaveCards = true;

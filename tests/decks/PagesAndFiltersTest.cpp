@@ -55,9 +55,9 @@ engine::GameObject* ChildOf(engine::World& world, engine::GameObject* parent, co
     return child;
 }
 
-GameButtonUI* MakeGameButton(engine::World& world, engine::GameObject* parent, const std::string& name) {
+KorvaneCommon::UI::GameButtonUI* MakeGameButton(engine::World& world, engine::GameObject* parent, const std::string& name) {
     engine::GameObject* o = ChildOf(world, parent, name);
-    auto* button = o->AddComponent<GameButtonUI>();
+    auto* button = o->AddComponent<KorvaneCommon::UI::GameButtonUI>();
     button->_button = o->AddComponent<engine::Button>();
     button->_marker = ChildOf(world, o, "Marker");
     return button;
