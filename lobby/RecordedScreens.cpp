@@ -54,9 +54,6 @@ void GiftBoxMinigame::RegisterType() {
 void ShardsScreen::RegisterType() {
     RegisterMadeScreen<ShardsScreen>("ShardsScreen", &ILobbyControllers::CreateShardsScreen);
 }
-void BattlePassScreen::RegisterType() {
-    RegisterMadeScreen<BattlePassScreen>("BattlePassScreen", &ILobbyControllers::CreateBattlePassScreen);
-}
 void DailyRewardScreen::RegisterType() {
     RegisterMadeScreen<DailyRewardScreen>("DailyRewardScreen", &ILobbyControllers::CreateDailyRewardScreen);
 }
@@ -129,7 +126,6 @@ void RegisterRecordedLobbyTypes() {
     StarterPackScreenUI::RegisterType();
     GiftBoxMinigame::RegisterType();
     ShardsScreen::RegisterType();
-    BattlePassScreen::RegisterType();
     DailyRewardScreen::RegisterType();
     WeaponsScreen::RegisterType();
     SuggestionsManager::RegisterType();

@@ -1,5 +1,10 @@
 #include "progression/ProgressionTypes.h"
 
+#include "progression/BattlePassLobbyPieces.h"
+#include "ui/GameButtonUI.h"
+#include "progression/BattlePassProgression.h"
+#include "progression/BattlePassScreen.h"
+#include "progression/DailyTasksPanel.h"
 #include "progression/DeckPreviewPanelUI.h"
 #include "progression/LevelUpUI.h"
 #include "progression/RewardConfigs.h"
@@ -24,4 +29,15 @@ void ProgressionTypes::Register() {
     KorvaneCommon::ChallengeIcons::RegisterType();
     KorvaneCommon::RunesIconsConfig::RegisterType();
     KorvaneCommon::LootboxModelsConfig::RegisterType();
+    KorvaneCommon::UI::BattlePassProgressReward::RegisterType();
+    KorvaneCommon::UI::BattlePassProgressionItem::RegisterType();
+    KorvaneCommon::UI::BattlePassProgressionController::RegisterType();
+    KorvaneCommon::UI::BattlePassProgressionView::RegisterType();
+    KorvaneCommon::UI::BattlePassButton::RegisterType();
+    KorvaneCommon::UI::BattlePassStartPosterController::RegisterType();
+    KorvaneCommon::UI::BattlePassStartPosterView::RegisterType();
+    KorvaneCommon::UI::DailyTaskItemView::RegisterType();
+    KorvaneCommon::UI::DailyTasksPanelController::RegisterType();
+    KorvaneCommon::UI::DailyTasksPanelView::RegisterType();
+    KorvaneCommon::UI::BattlePassScreen::RegisterType();
 }

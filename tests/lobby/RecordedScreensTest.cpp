@@ -17,6 +17,7 @@
 #include "lobby/LobbyTestWorld.h"
 #include "lobby/LobbyTypes.h"
 #include "lobby/RecordedScreens.h"
+#include "progression/BattlePassScreen.h"
 #include "shell/ClientTypes.h"
 #include "shell/LobbyControllers.h"
 #include "ui/DialogsTestSupport.h"
@@ -123,7 +124,7 @@ TEST(RecordedScreensTest, TheSampleLobbySceneHoldsTheRecordedKindsInTheControlle
     EXPECT_NE(dynamic_cast<SelectUnitUpgradeScreenUI*>(lobby->_upgradeScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<SquadUpgradeScreenUI*>(lobby->_squadUpgradeScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<ArmorUpgradeScreenUI*>(lobby->_heroUpgradeScreen.get()), nullptr);
-    EXPECT_NE(dynamic_cast<BattlePassScreen*>(lobby->_battlePassScreen.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KorvaneCommon::UI::BattlePassScreen*>(lobby->_battlePassScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<ShardsScreen*>(lobby->_shardsScreen.get()), nullptr);
     EXPECT_NE(lobby->_suggestionsManager.get(), nullptr);
     EXPECT_NE(lobby->_altRewardChoosePanel.get(), nullptr);
