@@ -19,6 +19,7 @@
 #include "protocol/messages/responses/GetAlterRewardsResponse.h"
 #include "protocol/messages/responses/GetCoolDownResponse.h"
 #include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
+#include "protocol/service/BattlePassSeason.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
 #include "protocol/messages/responses/ReceiveSuggestionResponse.h"
@@ -50,9 +51,11 @@ Answer PersonalTournaments(ServiceContext&, const GetPersonalTournamentsRequest&
     return response;
 }
 
+// The running season and the account's progress in it.
 Answer BattlePassData(ServiceContext& context, const GetCurrentBattlePassDataRequest&) {
-    const ServiceState::BattlePass& pass = context.state.battlePass;
+    const ServiceState::BattlePass& pass = BattlePassSeason::Progress(context);
     auto response = std::make_unique<GetCurrentBattlePassDataResponse>();
+    response->battlePassData = BattlePassSeason::Season(context);
     response->battlePassAccountData = std::make_unique<KorvaneCommon::BattlePassAccountData>();
     response->battlePassAccountData->currentBattlePassPoints = pass.points;
     response->battlePassAccountData->premiumBattlePassLastDay = pass.premiumLastDay;
