@@ -93,6 +93,8 @@ void BattlePassStartPosterView::RegisterType() {
 BattlePassStartPosterView::BattlePassStartPosterView() = default;
 BattlePassStartPosterView::~BattlePassStartPosterView() = default;
 
+GameButtonUI* BattlePassStartPosterView::GoToBattlePassButton() const { return _goToBattlePassButton.get(); }
+
 void BattlePassStartPosterView::ShowPoster(const BattlePassData& season) {
     std::string background;
     if (auto& held = KorvaneServer::ServerRequest::BattlePassData) {

@@ -68,7 +68,7 @@ public:
 
     BattlePassStartPosterView();
     ~BattlePassStartPosterView() override;
-    GameButtonUI* GoToBattlePassButton() const { return _goToBattlePassButton.get(); }
+    GameButtonUI* GoToBattlePassButton() const;
     void ShowPoster(const BattlePassData& season);
     // Fades out, then deactivates.
     void HidePoster();
