@@ -12,6 +12,7 @@
 #include "lobby/Frame.h"
 #include "progression/BattlePassLobbyPieces.h"
 #include "progression/BattlePassProgression.h"
+#include "progression/BattlePassPurchaseDialogs.h"
 #include "progression/DailyTasksPanel.h"
 #include "progression/RewardDetailsUI.h"
 #include "progression/UnitRewardScreenUI.h"
@@ -51,6 +52,8 @@ void BattlePassScreen::RegisterType() {
         .Base<SwitchableScreen>()
         .Field("_battlePassProgression", &BattlePassScreen::_battlePassProgression)
         .Field("_dailyTasksPanel", &BattlePassScreen::_dailyTasksPanel)
+        .Field("_premiumPurchaseDialog", &BattlePassScreen::_premiumPurchaseDialog)
+        .Field("_levelsPurchaseDialog", &BattlePassScreen::_levelsPurchaseDialog)
         .Field("_startSeasonPoster", &BattlePassScreen::_startSeasonPoster)
         .Field("_progressDialog", &BattlePassScreen::_progressDialog)
         .Field("_dailyTasksButton", &BattlePassScreen::_dailyTasksButton)
@@ -59,6 +62,8 @@ void BattlePassScreen::RegisterType() {
         .Field("_buyLevelsPassButton", &BattlePassScreen::_buyLevelsPassButton)
         .Field("_buyBattlePassButton", &BattlePassScreen::_buyBattlePassButton)
         .Field("_showMainRewardDetails", &BattlePassScreen::_showMainRewardDetails)
+        .Message("ShowPremiumPurchaseDialog", &BattlePassScreen::ShowPremiumPurchaseDialog)
+        .Message("ShowLevelsPurchaseDialog", &BattlePassScreen::ShowLevelsPurchaseDialog)
         .Message("OnProgressionClick", &BattlePassScreen::OnProgressionClick)
         .Message("OnDailyTasksClick", &BattlePassScreen::OnDailyTasksClick);
 }
@@ -72,6 +77,8 @@ void BattlePassScreen::Prepare() {
     SwitchableScreen::Prepare();
     if (BattlePassProgressionController* progression = _battlePassProgression.get()) progression->Init();
     if (DailyTasksPanelController* tasks = _dailyTasksPanel.get()) tasks->Init();
+    if (auto* dialog = _premiumPurchaseDialog.get()) dialog->Init();
+    if (auto* dialog = _levelsPurchaseDialog.get()) dialog->Init();
     const engine::Ref<BattlePassScreen> self(this);
     if (Frame* frame = GetFrameInstance())
         if (engine::Button* left = frame->LeftButton())
@@ -79,6 +86,12 @@ void BattlePassScreen::Prepare() {
                 if (BattlePassScreen* s = self.get()) s->OnBackClick();
             });
     if (BattlePassStartPosterController* poster = _startSeasonPoster.get()) poster->Init();
+    BindBattlePassScreenButton(_buyBattlePassButton.get(), [self] {
+        if (BattlePassScreen* s = self.get()) s->ShowPremiumPurchaseDialog();
+    });
+    BindBattlePassScreenButton(_buyLevelsPassButton.get(), [self] {
+        if (BattlePassScreen* s = self.get()) s->ShowLevelsPurchaseDialog();
+    });
     BindBattlePassScreenButton(_progressBattlePassButton.get(), [self] {
         if (BattlePassScreen* s = self.get()) s->OnProgressionClick();
     });
@@ -103,6 +116,20 @@ void BattlePassScreen::OnDeactivated() {
 void BattlePassScreen::OnBackClick() {
     SwitchableScreen::OnBackClick();
     UnregisterFromAccountRecord();
+}
+
+void BattlePassScreen::OnDestroy() {
+    if (auto* dialog = _premiumPurchaseDialog.get()) dialog->CleanUp();
+    if (auto* dialog = _levelsPurchaseDialog.get()) dialog->CleanUp();
+    SwitchableScreen::OnDestroy();
+}
+
+void BattlePassScreen::ShowPremiumPurchaseDialog() {
+    if (auto* dialog = _premiumPurchaseDialog.get()) dialog->ShowPanel();
+}
+
+void BattlePassScreen::ShowLevelsPurchaseDialog() {
+    if (auto* dialog = _levelsPurchaseDialog.get()) dialog->ShowPanel();
 }
 
 void BattlePassScreen::RegisterOnAccountRecord() {
@@ -193,6 +220,7 @@ void BattlePassScreen::SetupControllers() {
     if (DailyTasksPanelController* tasks = _dailyTasksPanel.get(); tasks && account)
         tasks->SetData(account->DailyTasks());
     RedrawProgression();
+    SetupDialogs();
     if (BattlePassStartPosterController* poster = _startSeasonPoster.get(); poster && ServerRequest::BattlePassData)
         poster->SetData(*ServerRequest::BattlePassData, false);
 }
@@ -202,6 +230,13 @@ void BattlePassScreen::RedrawProgression() {
     BattlePassProgressionController* progression = _battlePassProgression.get();
     if (progression && account && account->battlePass && ServerRequest::BattlePassData)
         progression->SetData(*account->battlePass, *ServerRequest::BattlePassData);
+}
+
+void BattlePassScreen::SetupDialogs() {
+    AccountData* account = SessionAccount::Get();
+    if (!account || !account->battlePass || !ServerRequest::BattlePassData) return;
+    if (auto* dialog = _premiumPurchaseDialog.get()) dialog->SetData(*account->battlePass, *ServerRequest::BattlePassData);
+    if (auto* dialog = _levelsPurchaseDialog.get()) dialog->SetData(*account->battlePass, *ServerRequest::BattlePassData);
 }
 
 void BattlePassScreen::SetupMainReward() {
@@ -231,6 +266,7 @@ void BattlePassScreen::ChangeBattlePassPoints(int32_t) { RedrawProgression(); }
 
 void BattlePassScreen::ChangePremiumLastDay(int64_t) {
     RedrawProgression();
+    SetupDialogs();
     AccountData* account = SessionAccount::Get();
     if (DailyTasksPanelController* tasks = _dailyTasksPanel.get(); tasks && account)
         tasks->SetData(account->DailyTasks());

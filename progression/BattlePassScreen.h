@@ -18,6 +18,8 @@ class Button;
 
 namespace KorvaneCommon::UI {
 
+class BattlePassLevelsPurchaseDialogController;
+class BattlePassPremiumPurchaseDialogController;
 class BattlePassProgressionController;
 class BattlePassStartPosterController;
 class DailyTasksPanelController;
@@ -29,6 +31,8 @@ public:
     static void RegisterType();
     korv::engine::Ref<BattlePassProgressionController> _battlePassProgression;
     korv::engine::Ref<DailyTasksPanelController> _dailyTasksPanel;
+    korv::engine::Ref<BattlePassPremiumPurchaseDialogController> _premiumPurchaseDialog;
+    korv::engine::Ref<BattlePassLevelsPurchaseDialogController> _levelsPurchaseDialog;
     korv::engine::Ref<BattlePassStartPosterController> _startSeasonPoster;
     korv::engine::Ref<korv::engine::GameObject> _progressDialog;
     korv::engine::Ref<GameButtonUI> _dailyTasksButton;
@@ -46,6 +50,7 @@ public:
     void Prepare() override;
     void OnDeactivated() override;
     void OnBackClick() override;
+    void OnDestroy() override;
 
     void ChangeBattlePassPoints(int32_t points) override;
     void ChangePremiumLastDay(int64_t premiumLastDay) override;
@@ -53,6 +58,8 @@ public:
 
     // Judges freshness by the server day and loads what is stale.
     void RefreshData();
+    void ShowPremiumPurchaseDialog();
+    void ShowLevelsPurchaseDialog();
     void OnProgressionClick();
     void OnDailyTasksClick();
     bool IsWaitingForData() const { return _waiting; }
@@ -63,6 +70,7 @@ private:
     void SetupControllers();
     void SetupMainReward();
     void RedrawProgression();
+    void SetupDialogs();
     void RegisterOnAccountRecord();
     void UnregisterFromAccountRecord();
 

@@ -104,7 +104,12 @@ void DailyTaskItemView::SetupButtons() {
                              if (DailyTaskItemView* s = self.get()) s->OnGoButtonClick();
                          });
     const bool getPremium = premiumMissing && !complete;
-    SetupDailyTaskButton(_getPremiumButton, getPremium, nullptr);
+    SetupDailyTaskButton(_getPremiumButton, getPremium, getPremium ? std::function<void()>([] {
+        korv::client::LobbyUI* lobby = korv::client::LobbyUI::Instance();
+        if (auto* screen = lobby ? dynamic_cast<BattlePassScreen*>(lobby->_battlePassScreen.get()) : nullptr)
+            screen->ShowPremiumPurchaseDialog();
+    })
+                                                                      : nullptr);
     const bool claim = complete && !claimed && !premiumMissing;
     SetupDailyTaskButton(_claimButton, claim, claim ? std::function<void()>([self] {
         if (DailyTaskItemView* s = self.get()) s->OnClaimButtonClick();

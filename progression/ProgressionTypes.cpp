@@ -3,6 +3,7 @@
 #include "progression/BattlePassLobbyPieces.h"
 #include "ui/GameButtonUI.h"
 #include "progression/BattlePassProgression.h"
+#include "progression/BattlePassPurchaseDialogs.h"
 #include "progression/BattlePassScreen.h"
 #include "progression/DailyTasksPanel.h"
 #include "progression/DeckPreviewPanelUI.h"
@@ -39,5 +40,9 @@ void ProgressionTypes::Register() {
     KorvaneCommon::UI::DailyTaskItemView::RegisterType();
     KorvaneCommon::UI::DailyTasksPanelController::RegisterType();
     KorvaneCommon::UI::DailyTasksPanelView::RegisterType();
+    KorvaneCommon::UI::BattlePassPremiumPurchaseDialogView::RegisterType();
+    KorvaneCommon::UI::BattlePassLevelsPurchaseDialogView::RegisterType();
+    KorvaneCommon::UI::BattlePassPremiumPurchaseDialogController::RegisterType();
+    KorvaneCommon::UI::BattlePassLevelsPurchaseDialogController::RegisterType();
     KorvaneCommon::UI::BattlePassScreen::RegisterType();
 }
