@@ -131,6 +131,10 @@ TEST(BattlePassPurchaseDialogsTest, APanelListsItsProductsRowsThenTheTrackReward
         // Levels 12 down to 1, capped at the highest level, 5; the product's ten levels are not listed.
         EXPECT_EQ(Kinds(dialog->PanelRewards(true)), (std::vector<int32_t>{24, 1005, 1004, 1003, 1002, 1001}));
         EXPECT_EQ(Kinds(dialog->PanelRewards(false)), (std::vector<int32_t>{24}));
+        // A season without premium levels opens nothing on that track.
+        w.season.premiumRewardsByLevel.emplace();
+        dialog->SetData(*w.account.battlePass, w.season);
+        EXPECT_EQ(Kinds(dialog->PanelRewards(true)), (std::vector<int32_t>{24}));
     }
     {
         SCOPED_TRACE("premium, one level at level 5; a product the table lacks");
