@@ -68,8 +68,8 @@ void DailyTaskItemView::RegisterType() {
 }
 
 void DailyTaskItemView::Setup(DailyTaskModel& model) {
-    _dailyTaskModel = &model;
     const KorvaneServer::GameData::DailyTasksData* task = model.TasksData.get();
+    _taskId = task ? task->id : 0;
     _goButtonDestination = task ? task->goDestination : DailyTaskDestination::NONE;
     const int64_t target = task ? task->targetPoints : 0;
     const int64_t shown = std::min(model.CurrentPoints, target);
@@ -83,14 +83,21 @@ void DailyTaskItemView::Setup(DailyTaskModel& model) {
     if (engine::GameObject* icon = _premiumIcon.get()) icon->SetActive(premiumTask);
     if (engine::Text* text = _taskDescriptionText.get(); text && task)
         text->SetText(LocalizationUtils::LocalizeText("task_description_" + task->techName, {task->targetPoints}));
-    SetupButtons();
+    SetupButtons(model);
     if (RewardContainerUI* reward = _rewardContainer.get(); reward && task) reward->SetupByRewardId(task->rewardId);
     for (const engine::Ref<engine::GameObject>& object : _completedObjects)
         if (engine::GameObject* o = object.get()) o->SetActive(model.IsCompleted());
 }
 
-void DailyTaskItemView::SetupButtons() {
-    const DailyTaskModel& model = *_dailyTaskModel;
+DailyTaskModel* DailyTaskItemView::Model() const {
+    AccountData* account = SessionAccount::Get();
+    if (!account || !account->DailyTasks()) return nullptr;
+    for (DailyTaskModel& model : *account->DailyTasks())
+        if (model.TasksData && model.TasksData->id == _taskId) return &model;
+    return nullptr;
+}
+
+void DailyTaskItemView::SetupButtons(const DailyTaskModel& model) {
     const bool complete = model.IsCompleted();
     const bool claimed = model.isRewardTaken;
     const bool premiumTask = model.TasksData && model.TasksData->isPremium;
@@ -138,9 +145,8 @@ void DailyTaskItemView::OnGoButtonClick() {
 }
 
 void DailyTaskItemView::OnClaimButtonClick() {
-    if (!_dailyTaskModel || !_dailyTaskModel->TasksData) return;
     const engine::Ref<DailyTaskItemView> self(this);
-    ServerRequest::ClaimDailyTaskReward(_dailyTaskModel->TasksData->id, [self](auto response) {
+    ServerRequest::ClaimDailyTaskReward(_taskId, [self](auto response) {
         DailyTaskItemView* s = self.get();
         auto* answer = dynamic_cast<KorvaneServer::Operations::ClaimDailyTaskRewardResponse*>(response.get());
         if (!s) return;
@@ -155,7 +161,7 @@ void DailyTaskItemView::OnClaimButtonClick() {
         if (const int32_t points = answer->reward->battlePassPoints; points > 0)
             if (korv::client::LobbyUI* lobby = korv::client::LobbyUI::Instance())
                 lobby->ShowPopupMessage(NewUI::PopupMessageType::BattlePassPointsReceived, {std::to_string(points)});
-        if (s->_dailyTaskModel) s->_dailyTaskModel->isRewardTaken = true;
+        if (DailyTaskModel* model = s->Model()) model->isRewardTaken = true;
         SetupDailyTaskButton(s->_claimButton, false, nullptr);
     });
 }

@@ -43,15 +43,18 @@ public:
     korv::engine::Ref<GameButtonUI> _getPremiumButton;
     std::vector<korv::engine::Ref<korv::engine::GameObject>> _completedObjects;
 
-    // Shows the task; the model must outlive the item's showing of it.
+    // Shows the task. The item keeps the task's id: the account's list it came
+    // from may be replaced meanwhile (a counter's answer), and a claim marks the
+    // task of the list held then.
     void Setup(KorvaneServer::GameData::DailyTaskModel& model);
     void OnGoButtonClick();
     void OnClaimButtonClick();
-    KorvaneServer::GameData::DailyTaskModel* Model() const { return _dailyTaskModel; }
+    // The shown task in the account's current list; null when it holds none.
+    KorvaneServer::GameData::DailyTaskModel* Model() const;
 
 private:
-    void SetupButtons();
-    KorvaneServer::GameData::DailyTaskModel* _dailyTaskModel = nullptr;
+    void SetupButtons(const KorvaneServer::GameData::DailyTaskModel& model);
+    int32_t _taskId = 0;
     KorvaneServer::GameData::DailyTaskDestination _goButtonDestination{};
 };
 

@@ -160,7 +160,8 @@ TEST(DailyTasksPanelTest, AShorterListKeepsTheRestOfThePoolHidden) {
     for (int32_t i = 1; i <= 8; ++i) eight->push_back(Task(i, 0, 5));
     w.panel->SetData(eight);
     ASSERT_EQ(w.panel->Items().size(), 8u);
-    DailyTaskList five = Tasks({});
+    DailyTaskList& five = w.account.DailyTasks();
+    five = Tasks({});
     for (int32_t i = 11; i <= 15; ++i) five->push_back(Task(i, 0, 5));
     w.panel->SetData(five);
     ASSERT_EQ(w.panel->Items().size(), 8u);
