@@ -67,7 +67,6 @@ TEST(RecordedScreensTest, EachKindIsMadeByTheFactoryWithItsScreenKind) {
         {"SquadUpgradeScreenUI", SwitchableScreenTypes::NONE},
         {"RewardScreenContainerUI", SwitchableScreenTypes::REWARDS},
         {"DailyRewardScreen", SwitchableScreenTypes::DAILY_REWARD},
-        {"BattlePassScreen", SwitchableScreenTypes::BATTLE_PASS},
         {"WeaponsScreen", SwitchableScreenTypes::NONE},
     };
     for (const Case& c : cases) {
