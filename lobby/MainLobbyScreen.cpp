@@ -38,6 +38,7 @@
 #include "ui/GameButtonUI.h"
 #include "ui/MessageBox.h"
 #include "ui/SmallDialogs.h"
+#include "progression/BattlePassLobbyPieces.h"
 #include "progression/RewardsScreenUI.h"
 #include "ui/settings/SettingsDialogController.h"
 #include "ui/settings/SettingsDialogView.h"
@@ -71,6 +72,7 @@ void MainLobbyScreen::RegisterType() {
         .Field("_newSettingsDialog", &MainLobbyScreen::_newSettingsDialog)
         .Field("_settingsConfig", &MainLobbyScreen::_settingsConfig)
         .Field("_battlePassButton", &MainLobbyScreen::_battlePassButton)
+        .Field("_startSeasonPoster", &MainLobbyScreen::_startSeasonPoster)
         .Field("playPveButtons", &MainLobbyScreen::playPveButtons)
         .Field("charactersButtons", &MainLobbyScreen::charactersButtons)
         .Field("_promobeamGameId", &MainLobbyScreen::_promobeamGameId)

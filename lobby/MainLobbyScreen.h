@@ -33,6 +33,7 @@ class AbstractResponse;
 class SettingsConfig;
 
 namespace KorvaneCommon::UI {
+class BattlePassStartPosterController;
 class GameButtonUI;
 class GameMessageUI;
 class NameDialogUI;
@@ -78,6 +79,8 @@ public:
     // The resource path of the new settings dialog's configuration.
     std::string _settingsConfig;
     Ref<GameObject> _battlePassButton;
+    // The season start poster the lobby queues once per season.
+    Ref<KorvaneCommon::UI::BattlePassStartPosterController> _startSeasonPoster;
     std::vector<Ref<KorvaneCommon::UI::GameButtonUI>> playPveButtons;
     // Indexed by LobbyCharacter.
     std::vector<Ref<GameObject>> charactersButtons;

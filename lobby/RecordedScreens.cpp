@@ -47,9 +47,6 @@ void StarterPackScreenUI::RegisterType() {
 void GiftBoxMinigame::RegisterType() {
     RegisterMadeScreen<GiftBoxMinigame>("GiftBoxMinigame", &ILobbyControllers::CreateGiftBoxMinigame);
 }
-void BattlePassScreen::RegisterType() {
-    RegisterMadeScreen<BattlePassScreen>("BattlePassScreen", &ILobbyControllers::CreateBattlePassScreen);
-}
 void DailyRewardScreen::RegisterType() {
     RegisterMadeScreen<DailyRewardScreen>("DailyRewardScreen", &ILobbyControllers::CreateDailyRewardScreen);
 }
@@ -103,7 +100,6 @@ void RegisterRecordedLobbyTypes() {
     SquadUpgradeScreenUI::RegisterType();
     StarterPackScreenUI::RegisterType();
     GiftBoxMinigame::RegisterType();
-    BattlePassScreen::RegisterType();
     DailyRewardScreen::RegisterType();
     WeaponsScreen::RegisterType();
     SuggestionsManager::RegisterType();

@@ -99,11 +99,6 @@ public:
     static void RegisterType();
 };
 
-class BattlePassScreen : public RecordedLobbyScreen<SwitchableScreenTypes::BATTLE_PASS> {
-public:
-    static void RegisterType();
-};
-
 class DailyRewardScreen : public RecordedLobbyScreen<SwitchableScreenTypes::DAILY_REWARD> {
 public:
     static void RegisterType();

@@ -1,5 +1,11 @@
 #include "progression/ProgressionTypes.h"
 
+#include "progression/BattlePassLobbyPieces.h"
+#include "ui/GameButtonUI.h"
+#include "progression/BattlePassProgression.h"
+#include "progression/BattlePassPurchaseDialogs.h"
+#include "progression/BattlePassScreen.h"
+#include "progression/DailyTasksPanel.h"
 #include "progression/DeckPreviewPanelUI.h"
 #include "progression/HeroPathBuyPointsDialog.h"
 #include "progression/HeroPathDialog.h"
@@ -48,4 +54,19 @@ void ProgressionTypes::Register() {
     KorvaneCommon::UI::TournamentListElement::RegisterType();
     KorvaneCommon::UI::TournamentsListDialog::RegisterType();
     KorvaneCommon::UI::TournamentRulesDialog::RegisterType();
+    KorvaneCommon::UI::BattlePassProgressReward::RegisterType();
+    KorvaneCommon::UI::BattlePassProgressionItem::RegisterType();
+    KorvaneCommon::UI::BattlePassProgressionController::RegisterType();
+    KorvaneCommon::UI::BattlePassProgressionView::RegisterType();
+    KorvaneCommon::UI::BattlePassButton::RegisterType();
+    KorvaneCommon::UI::BattlePassStartPosterController::RegisterType();
+    KorvaneCommon::UI::BattlePassStartPosterView::RegisterType();
+    KorvaneCommon::UI::DailyTaskItemView::RegisterType();
+    KorvaneCommon::UI::DailyTasksPanelController::RegisterType();
+    KorvaneCommon::UI::DailyTasksPanelView::RegisterType();
+    KorvaneCommon::UI::BattlePassPremiumPurchaseDialogView::RegisterType();
+    KorvaneCommon::UI::BattlePassLevelsPurchaseDialogView::RegisterType();
+    KorvaneCommon::UI::BattlePassPremiumPurchaseDialogController::RegisterType();
+    KorvaneCommon::UI::BattlePassLevelsPurchaseDialogController::RegisterType();
+    KorvaneCommon::UI::BattlePassScreen::RegisterType();
 }

@@ -31,7 +31,6 @@
     X(SquadUpgradeScreenUI)           \
     X(RewardScreenContainerUI)        \
     X(DailyRewardScreen)              \
-    X(BattlePassScreen)               \
     X(AltRewardChoosePanelUI)         \
     X(PiggybankDialog)                \
     X(WeaponsScreen)

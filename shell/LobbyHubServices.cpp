@@ -3,7 +3,12 @@
 #include <utility>
 
 #include "data/economy/PersonalTournamentState.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "lobby/MainLobbyScreen.h"
+#include "progression/BattlePassLobbyPieces.h"
 #include "progression/ProgressionHubServices.h"
+#include "ui/GameButtonUI.h"
 #include "protocol/messages/responses/BattlePassData.h"
 
 namespace {
@@ -18,6 +23,18 @@ ILobbyHubServices& LobbyHubServices::Current() { return g_currentHubServices ? *
 
 ILobbyHubServices* LobbyHubServices::SetCurrent(ILobbyHubServices* services) {
     return std::exchange(g_currentHubServices, services);
+}
+
+void SilentLobbyHubServices::SetupBattlePassButton(const std::string& posterKey, int32_t seasonNumber) {
+    MainLobbyScreen* screen = korv::engine::World::Current().FindObjectOfType<MainLobbyScreen>();
+    korv::engine::GameObject* object = screen ? screen->_battlePassButton.get() : nullptr;
+    if (auto* button = object ? object->GetComponent<KorvaneCommon::UI::BattlePassButton>() : nullptr)
+        button->Setup(posterKey, seasonNumber);
+}
+
+void SilentLobbyHubServices::SetBattlePassPosterData(const KorvaneCommon::BattlePassData& data, bool fromLobby) {
+    MainLobbyScreen* screen = korv::engine::World::Current().FindObjectOfType<MainLobbyScreen>();
+    if (auto* poster = screen ? screen->_startSeasonPoster.get() : nullptr) poster->SetData(data, fromLobby);
 }
 
 void RecordingLobbyHubServices::ShowTournamentsList(

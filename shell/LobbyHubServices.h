@@ -27,13 +27,14 @@ public:
     virtual bool IsGiftBoxAvailable() = 0;
 };
 
-// Answers "not available" and does nothing.
+// Answers "not available" and does nothing, but for the battle pass: its
+// calls set up the shown main lobby screen's battle-pass button and start poster.
 class SilentLobbyHubServices : public ILobbyHubServices {
 public:
     void ShowTournamentsList(const std::vector<KorvaneServer::GameData::CurrentTournamentData>&) override {}
     void InitializeHeroPath(const KorvaneServer::GameData::AccountData::PersonalTournamentList&) override {}
-    void SetupBattlePassButton(const std::string&, int32_t) override {}
-    void SetBattlePassPosterData(const KorvaneCommon::BattlePassData&, bool) override {}
+    void SetupBattlePassButton(const std::string& posterKey, int32_t seasonNumber) override;
+    void SetBattlePassPosterData(const KorvaneCommon::BattlePassData& data, bool fromLobby) override;
     bool IsGiftBoxAvailable() override { return false; }
 };
 

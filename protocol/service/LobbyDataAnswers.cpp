@@ -18,6 +18,7 @@
 #include "protocol/messages/responses/GetAlterRewardsResponse.h"
 #include "protocol/messages/responses/GetCoolDownResponse.h"
 #include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
+#include "protocol/service/BattlePassSeason.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/messages/responses/ReceiveSuggestionResponse.h"
 #include "protocol/messages/responses/UpdateDiscountsResponse.h"
@@ -41,9 +42,11 @@ Answer LegendaryPlace(ServiceContext& context, const UpdateLegendaryPlaceRequest
     return response;
 }
 
+// The running season and the account's progress in it.
 Answer BattlePassData(ServiceContext& context, const GetCurrentBattlePassDataRequest&) {
-    const ServiceState::BattlePass& pass = context.state.battlePass;
+    const ServiceState::BattlePass& pass = BattlePassSeason::Progress(context);
     auto response = std::make_unique<GetCurrentBattlePassDataResponse>();
+    response->battlePassData = BattlePassSeason::Season(context);
     response->battlePassAccountData = std::make_unique<KorvaneCommon::BattlePassAccountData>();
     response->battlePassAccountData->currentBattlePassPoints = pass.points;
     response->battlePassAccountData->premiumBattlePassLastDay = pass.premiumLastDay;

@@ -26,6 +26,7 @@
 #include "protocol/messages/responses/PvpTokensFillResponse.h"
 #include "protocol/messages/responses/UpdateEventsCounterResponse.h"
 #include "protocol/messages/responses/UpgradeMateResponse.h"
+#include "protocol/service/BattlePassSeason.h"
 #include "protocol/service/DailyTaskRules.h"
 #include "protocol/service/HeroPathRules.h"
 #include "protocol/service/ServiceContext.h"
@@ -139,7 +140,7 @@ Answer DailyTasks(ServiceContext& context, const DailyTasksRequest&) {
 }
 
 Answer GetAccountBattlePassProgress(ServiceContext& context, const GetAccountBattlePassProgressRequest&) {
-    const ServiceState::BattlePass& pass = context.state.battlePass;
+    const ServiceState::BattlePass& pass = BattlePassSeason::Progress(context);
     auto response = std::make_unique<GetAccountBattlePassProgressResponse>();
     response->battlePassPoints = pass.points;
     response->premiumBattlePassLastDay = pass.premiumLastDay;

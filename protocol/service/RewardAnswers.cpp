@@ -15,6 +15,7 @@
 #include "protocol/messages/responses/ClaimDailyTaskRewardResponse.h"
 #include "protocol/messages/responses/GetDailyRewardResponse.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
+#include "protocol/service/BattlePassSeason.h"
 #include "protocol/service/DailyTaskRules.h"
 #include "protocol/service/ServiceContext.h"
 
@@ -74,9 +75,9 @@ Answer ClaimDailyTaskReward(ServiceContext& context, const ClaimDailyTaskRewardR
     return response;
 }
 
-// Every reward group of the level and pass, granted and answered as one bundle.
+// The level's reward group of the track, the one the season lists for it.
 Answer ClaimBattlePassReward(ServiceContext& context, const ClaimBattlePassRewardRequest& request) {
-    ServiceState::BattlePass& pass = context.state.battlePass;
+    ServiceState::BattlePass& pass = BattlePassSeason::Progress(context);
     const int32_t required = GameData::BattlePassLevelsDB::Instance().GetRequiredPointsToCompleteLevel(request.level);
     if (required < 0) Refuse("No battle-pass level " + std::to_string(request.level));
     if (pass.points < required) Refuse("Battle-pass level " + std::to_string(request.level) + " is not reached");
@@ -84,10 +85,12 @@ Answer ClaimBattlePassReward(ServiceContext& context, const ClaimBattlePassRewar
     std::vector<int32_t>& claimed = request.isPremium ? pass.premiumClaimed : pass.commonClaimed;
     if (Contains(claimed, request.level))
         Refuse("The rewards of battle-pass level " + std::to_string(request.level) + " were taken");
-    claimed.push_back(request.level);
+    const std::vector<int32_t> groups =
+        GameData::BattlePassRewardsDB::Instance().GetRewardsForLevel(request.level, request.isPremium);
+    if (groups.empty()) Refuse("Battle-pass level " + std::to_string(request.level) + " has no reward on that track");
     auto response = std::make_unique<ClaimBattlePassRewardResponse>();
-    for (int32_t rewardId : GameData::BattlePassRewardsDB::Instance().GetRewardsForLevel(request.level, request.isPremium))
-        response->reward = response->reward + GrantGroup(context, rewardId);
+    response->reward = GrantGroup(context, groups.front());
+    claimed.push_back(request.level);
     return response;
 }
 

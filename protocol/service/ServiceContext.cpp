@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "account/AccountUtils.h"
+#include "account/BattlePassAccountData.h"
 #include "account/GameUtilsAccount.h"
 #include "account/OperationsCalculator.h"
 #include "core/EnumNames.h"
@@ -11,6 +12,7 @@
 #include "data/tables/CardsDB.h"
 #include "data/tables/RewardsDB.h"
 #include "protocol/service/HeroPathRules.h"
+#include "protocol/service/BattlePassSeason.h"
 
 namespace KorvaneServer::Service {
 
@@ -44,7 +46,10 @@ void Charge(ServiceContext& context, const std::vector<int32_t>& price, GameData
 void Grant(ServiceContext& context, Reward& reward) {
     GameData::AccountUtils::GrantReward(context.account, &reward);
     // The pass's progress is the service's to keep: the account record holds none.
-    int32_t& points = context.state.battlePass.points;
+    ServiceState::BattlePass& pass = BattlePassSeason::Progress(context);
+    // Premium lasts to the end of the running season.
+    if (reward.battlePassIsPremiun) pass.premiumLastDay = BattlePassSeason::LastDay(context.Today());
+    int32_t& points = pass.points;
     if (reward.battlePassPoints > 0)
         points = points > std::numeric_limits<int32_t>::max() - reward.battlePassPoints
                      ? std::numeric_limits<int32_t>::max()
@@ -54,6 +59,11 @@ void Grant(ServiceContext& context, Reward& reward) {
 
 Reward GrantGroup(ServiceContext& context, int32_t rewardId) {
     if (GameData::RewardsDB::TryGetRewards(rewardId).empty()) Refuse("Unknown reward: " + std::to_string(rewardId));
+    // Levels become points from the progress the service keeps, which the account's record mirrors meanwhile.
+    const ServiceState::BattlePass& pass = BattlePassSeason::Progress(context);
+    KorvaneCommon::BattlePassAccountData& record = GameData::AccountUtils::GetOrCreateBattlePass(context.account);
+    record.currentBattlePassPoints = pass.points;
+    record.premiumBattlePassLastDay = pass.premiumLastDay;
     Reward reward = GameUtilsAccount::GetReward(rewardId, context.account, false);
     Grant(context, reward);
     return reward;

@@ -196,7 +196,8 @@ std::string ServiceState::ToJson() const {
                        {"lastCraftedCard", account.lastCraftedCard},
                        {"extraMates", account.extraMates}};
     json["pendingRewards"] = pendingRewards;
-    json["battlePass"] = {{"points", battlePass.points},
+    json["battlePass"] = {{"season", battlePass.season},
+                          {"points", battlePass.points},
                           {"premiumLastDay", battlePass.premiumLastDay},
                           {"commonClaimed", battlePass.commonClaimed},
                           {"premiumClaimed", battlePass.premiumClaimed}};
@@ -232,6 +233,7 @@ ServiceState ServiceState::FromJson(std::string_view text, const std::string& wh
     if (const Parsed* pending = Member(json, "pendingRewards")) state.pendingRewards = read.Ints(*pending, "pendingRewards");
     if (const Parsed* pass = Member(json, "battlePass")) {
         read.Object(*pass, "battlePass");
+        if (const Parsed* v = Member(*pass, "season")) state.battlePass.season = read.Int32(*v, "battlePass.season");
         if (const Parsed* v = Member(*pass, "points")) state.battlePass.points = read.Int32(*v, "battlePass.points");
         if (const Parsed* v = Member(*pass, "premiumLastDay"))
             state.battlePass.premiumLastDay = read.Int64(*v, "battlePass.premiumLastDay");

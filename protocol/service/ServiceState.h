@@ -44,6 +44,8 @@ struct ServiceState {
         int64_t premiumLastDay = 0;  // 0: no premium pass
         std::vector<int32_t> commonClaimed;   // levels whose ordinary reward was taken
         std::vector<int32_t> premiumClaimed;  // levels whose premium reward was taken
+        // The season number the progress is of; 0: kept from before seasons were numbered, taken as the running one.
+        int32_t season = 0;
         bool operator==(const BattlePass&) const = default;
     };
     struct DailyTask {

@@ -7,6 +7,7 @@
 
 #include "account/BattlePassAccountData.h"
 #include "core/Clock.h"
+#include "protocol/messages/responses/BattlePassData.h"
 
 namespace {
 
@@ -66,6 +67,47 @@ TEST(BattlePassAccountData, PremiumLastsThroughItsLastServerDay) {
         korv::Clock::SetServerTimeMillis(c.serverMillis);
         EXPECT_EQ(pass.IsPremium(), c.premium) << c.serverMillis;
     }
+    korv::Clock::SetServerTimeMillis(savedServerTime);
+}
+
+TEST(BattlePassAccountData, TurningPremiumOffTellsOnlyWhenItWasOn) {
+    struct Case {
+        const char* name;
+        int64_t before;
+        bool isPremium;
+        int64_t lastDay;
+        int64_t stored;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"off on a record without premium", 0, false, 12345, 0, {}},
+        {"off on a premium record", 900, false, 12345, 0, {"premium 0"}},
+        {"on with the day stored", 900, true, 900, 900, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattlePassAccountData pass;
+        pass.premiumBattlePassLastDay = c.before;
+        Listener listener;
+        pass.RegisterListener(&listener);
+        pass.SetBattlePassPremium(c.isPremium, c.lastDay);
+        EXPECT_EQ(pass.premiumBattlePassLastDay, c.stored);
+        EXPECT_EQ(listener.calls, c.calls);
+    }
+}
+
+TEST(BattlePassAccountData, ASeasonRunsThroughItsLastDayByTheDeviceClock) {
+    const int64_t savedServerTime = korv::Clock::ServerTimeMillis();
+    korv::ManualClock clock;
+    korv::ScopedClock scoped(clock);
+    KorvaneCommon::BattlePassData season;
+    season.lastDay = 738000;
+    // The server's day stays on the last day: the device's day decides.
+    korv::Clock::SetServerTimeMillis(738000LL * 86400000);
+    clock.SetUtcMillis(738000LL * 86400000 + 86399999);
+    EXPECT_TRUE(season.IsActive());
+    clock.SetUtcMillis(738001LL * 86400000);
+    EXPECT_FALSE(season.IsActive());
     korv::Clock::SetServerTimeMillis(savedServerTime);
 }
 

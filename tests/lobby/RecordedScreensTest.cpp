@@ -18,6 +18,7 @@
 #include "lobby/LobbyTypes.h"
 #include "lobby/RecordedScreens.h"
 #include "progression/HeroPathDialog.h"
+#include "progression/BattlePassScreen.h"
 #include "shell/ClientTypes.h"
 #include "shop/BoostersScreenUI.h"
 #include "shop/ShardsScreen.h"
@@ -66,7 +67,6 @@ TEST(RecordedScreensTest, EachKindIsMadeByTheFactoryWithItsScreenKind) {
         {"SquadUpgradeScreenUI", SwitchableScreenTypes::NONE},
         {"RewardScreenContainerUI", SwitchableScreenTypes::REWARDS},
         {"DailyRewardScreen", SwitchableScreenTypes::DAILY_REWARD},
-        {"BattlePassScreen", SwitchableScreenTypes::BATTLE_PASS},
         {"WeaponsScreen", SwitchableScreenTypes::NONE},
     };
     for (const Case& c : cases) {
@@ -123,7 +123,7 @@ TEST(RecordedScreensTest, TheSampleLobbySceneHoldsTheRecordedKindsInTheControlle
     EXPECT_NE(dynamic_cast<SelectUnitUpgradeScreenUI*>(lobby->_upgradeScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<SquadUpgradeScreenUI*>(lobby->_squadUpgradeScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<ArmorUpgradeScreenUI*>(lobby->_heroUpgradeScreen.get()), nullptr);
-    EXPECT_NE(dynamic_cast<BattlePassScreen*>(lobby->_battlePassScreen.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KorvaneCommon::UI::BattlePassScreen*>(lobby->_battlePassScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<KorvaneCommon::UI::ShardsScreen*>(lobby->_shardsScreen.get()), nullptr);
     EXPECT_NE(lobby->_suggestionsManager.get(), nullptr);
     EXPECT_NE(lobby->_altRewardChoosePanel.get(), nullptr);

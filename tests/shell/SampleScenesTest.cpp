@@ -146,6 +146,7 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
         "GameButtonUI._highlightedObject", "GameButtonUI._disabledObject", "GameButtonUI._canvasGroup",
         "GameButtonUI._subtext", "GameButtonUI._subicon",  // looks the play dialog's buttons do without
         "PopupMessageItem._button",                         // not driven by code
+        "MainLobbyScreen._startSeasonPoster",               // the sample has no battle-pass poster yet
         "LanguageGameButtonUI._disabledObject", "LanguageGameButtonUI._canvasGroup", "LanguageGameButtonUI._subtext",
         "LanguageGameButtonUI._subicon",          // the language buttons' looks do without them too
         "SettingsButtonView.AdditionalText",      // the second line only the pending-deletion tab has

@@ -402,6 +402,19 @@ std::vector<ServiceCase> PurchaseCases() {
              EXPECT_EQ(Slot(after, OperationsCalculator::INDEX_CREDITS), Slot(before, OperationsCalculator::INDEX_CREDITS) + 1000);
          },
          true},
+        {"the premium pass bought for real money", {},
+         Make<ops::PurchaseCashRequest>([](auto& r) { r.selectedProduct = 7600; }), false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse&) {
+             EXPECT_EQ(state.battlePass.premiumLastDay, kToday + 6);
+             EXPECT_EQ(state.battlePass.points, 0);
+         }},
+        {"the premium pass with ten levels bought at level 3", [](AccountData&, ServiceState& s) { s.battlePass.points = 300; },
+         Make<ops::PurchaseCashRequest>([](auto& r) { r.selectedProduct = 7601; }), false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse&) {
+             EXPECT_EQ(state.battlePass.premiumLastDay, kToday + 6);
+             // Ten levels from level 3 pass the highest: the points missing to its 1000.
+             EXPECT_EQ(state.battlePass.points, 1000);
+         }},
         {"an in-app product the table does not hold", {},
          Make<ops::PurchaseCashRequest>([](auto& r) { r.selectedProduct = 99; }), true, {}},
         {"a conversion pack", {},
@@ -468,6 +481,24 @@ std::vector<ServiceCase> RewardCases() {
          [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse&) {
              EXPECT_EQ(Slot(after, 0), Slot(before, 0) + 150);
              EXPECT_EQ(state.battlePass.commonClaimed, std::vector<int32_t>{1});
+         }},
+        {"a battle-pass level claimed before", [](AccountData&, ServiceState& s) {
+             s.battlePass.points = 150;
+             s.battlePass.commonClaimed = {1};
+         },
+         Make<ops::ClaimBattlePassRewardRequest>([](auto& r) { r.level = 1; }), true, {}},
+        {"a premium level with the premium pass", [](AccountData&, ServiceState& s) {
+             s.battlePass.points = 450;
+             s.battlePass.premiumLastDay = kToday;
+         },
+         Make<ops::ClaimBattlePassRewardRequest>([](auto& r) {
+             r.level = 3;
+             r.isPremium = true;
+         }),
+         false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse&) {
+             EXPECT_EQ(Slot(after, 1), Slot(before, 1) + 100);
+             EXPECT_EQ(state.battlePass.premiumClaimed, std::vector<int32_t>{3});
          }},
         {"a battle-pass level not reached", [](AccountData&, ServiceState& s) { s.battlePass.points = 150; },
          Make<ops::ClaimBattlePassRewardRequest>([](auto& r) { r.level = 2; }), true, {}},
@@ -580,13 +611,35 @@ std::vector<ServiceCase> LobbyDataCases() {
          [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
              EXPECT_EQ(As<ops::UpdateLegendaryPlaceResponse>(answer).legendaryPlace, 17);
          }},
-        {"an ended season with the account's progress", [](AccountData&, ServiceState& s) { s.battlePass.points = 120; },
+        // Seasons of 28 days: the case's day is the 22nd of season 26417.
+        {"the running season with the account's progress", [](AccountData&, ServiceState& s) { s.battlePass.points = 120; },
          Make<ops::GetCurrentBattlePassDataRequest>(), false,
-         [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
              const auto& season = As<ops::GetCurrentBattlePassDataResponse>(answer);
-             EXPECT_FALSE(season.battlePassData.IsActive());
+             EXPECT_EQ(season.battlePassData.seasonNumber, kToday / 28 + 1);
+             EXPECT_EQ(season.battlePassData.lastDay, kToday + 6);
+             const Cards common{{1, 201}, {2, 202}, {3, 203}};
+             const Cards premium{{1, 211}, {3, 213}, {5, 215}};
+             EXPECT_EQ(season.battlePassData.commonRewardsByLevel, common);
+             EXPECT_EQ(season.battlePassData.premiumRewardsByLevel, premium);
+             EXPECT_EQ(season.battlePassData.startSeasonPosterBgKey, "BP_sample_season");
+             EXPECT_EQ(season.battlePassData.startSeasonPosterTextKey, "battle_pass_poster_text_sample");
+             EXPECT_EQ(season.battlePassData.startSeasonPosterRewardId, 215);
              ASSERT_TRUE(season.battlePassAccountData);
              EXPECT_EQ(season.battlePassAccountData->currentBattlePassPoints, 120);
+             EXPECT_EQ(state.battlePass.season, kToday / 28 + 1);
+         }},
+        {"a season's progress on the next season's first day", [](AccountData&, ServiceState& s) {
+             s.battlePass = {450, kToday - 22, {1, 2}, {1}, kToday / 28};
+         },
+         Make<ops::GetCurrentBattlePassDataRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& season = As<ops::GetCurrentBattlePassDataResponse>(answer);
+             ASSERT_TRUE(season.battlePassAccountData);
+             EXPECT_EQ(season.battlePassAccountData->currentBattlePassPoints, 0);
+             EXPECT_TRUE(season.battlePassAccountData->commonRewardClaimedLevels.empty());
+             const ServiceState::BattlePass fresh{0, 0, {}, {}, kToday / 28 + 1};
+             EXPECT_EQ(state.battlePass, fresh);
          }},
     };
 }

@@ -35,7 +35,7 @@ ServiceState FullState() {
     state.account.lastCraftedCard = {1101, 0};
     state.account.extraMates = {3, 4};
     state.pendingRewards = {101, 102, 101};
-    state.battlePass = {450, 739010, {1, 2}, {1}};
+    state.battlePass = {450, 739010, {1, 2}, {1}, 26394};
     state.dailyTasks = {739000, {{1, 2500, false}, {2, 10000, true}}};
     state.rewardedVideosLeft = 1;
     state.personalTournaments = {{3, 1, 63907444800000LL, 25, 2, {1, 4}}};
