@@ -77,11 +77,6 @@ public:
     std::vector<bool> modelVisible;
 };
 
-class BoostersScreenUI : public RecordedLobbyScreen<SwitchableScreenTypes::BOOSTERS> {
-public:
-    static void RegisterType();
-};
-
 // The starter pack and the special offer screens.
 class StarterPackScreenUI : public RecordedLobbyScreen<SwitchableScreenTypes::OFFERS> {
 public:
@@ -92,11 +87,6 @@ class GiftBoxMinigame : public RecordedLobbyScreen<SwitchableScreenTypes::NONE> 
 public:
     static void RegisterType();
     static inline bool IsMinigameAvailable = false;
-};
-
-class ShardsScreen : public RecordedLobbyScreen<SwitchableScreenTypes::SHARDS> {
-public:
-    static void RegisterType();
 };
 
 class DailyRewardScreen : public RecordedLobbyScreen<SwitchableScreenTypes::DAILY_REWARD> {

@@ -19,9 +19,7 @@
 // The lobby scene's components that later subsystems provide, made through the factory.
 #define KORV_LOBBY_MADE_COMPONENTS(X) \
     X(NewShopScreen)                  \
-    X(BoostersScreenUI)               \
     X(LootboxScreen)                  \
-    X(ShardsScreen)                   \
     X(StarterPackScreenUI)            \
     X(GiftBoxMinigame)                \
     X(SuggestionsManager)             \
