@@ -1,0 +1,58 @@
+#include "decks/ArmorDeckChanges.h"
+
+#include "account/AccountUtils.h"
+#include "account/UtilitesAccount.h"
+#include "data/economy/PriceType.h"
+#include "protocol/session/ServerRequest.h"
+
+namespace KorvaneCommon::UI {
+
+using KorvaneServer::ServerRequest;
+using KorvaneServer::GameData::AccountData;
+using KorvaneServer::GameData::AccountUtils;
+using KorvaneServer::GameData::DeckSlotData;
+using KorvaneServer::GameData::PriceType;
+
+namespace {
+
+// The deck's new cards stored and sent without a name.
+void ArmorDeckChangesStore(AccountData& account, int32_t deckId, const AccountUtils::CardsMap& cards) {
+    AccountUtils::ModifyDeck(account, deckId, cards, "");
+    ServerRequest::ModifyDeck(deckId, cards, "");
+}
+
+}  // namespace
+
+bool ArmorDeckChanges::AddCopy(AccountData& account, int32_t deckId, int32_t cardId) {
+    const AccountData::AccountDeck* deck = account.GetDeck(deckId);
+    if (!deck) return false;
+    AccountUtils::CardsMap cards = deck->ToCardsDictionary();
+    cards[cardId] += 1;
+    ArmorDeckChangesStore(account, deckId, cards);
+    UtilitesAccount::SaveAccount(false);
+    return true;
+}
+
+bool ArmorDeckChanges::RemoveCopies(AccountData& account, int32_t deckId, int32_t cardId, int32_t amount) {
+    const AccountData::AccountDeck* deck = account.GetDeck(deckId);
+    if (!deck) return false;
+    AccountUtils::CardsMap cards = deck->ToCardsDictionary();
+    const int32_t left = cards[cardId] - amount;
+    if (left < 1)
+        cards.Remove(cardId);
+    else
+        cards[cardId] = left;
+    ArmorDeckChangesStore(account, deckId, cards);
+    return true;
+}
+
+std::optional<std::vector<int32_t>> ArmorDeckChanges::SlotPrice(const DeckSlotData& slot) {
+    switch (static_cast<PriceType>(slot.priceType)) {
+        case PriceType::CREDITS: return std::vector<int32_t>{slot.priceValue, 0, 0, 0, 0};
+        case PriceType::PARTS: return std::vector<int32_t>{0, slot.priceValue, 0, 0, 0};
+        case PriceType::BOOSTERS: return std::vector<int32_t>{0, 0, 0, 0, slot.priceValue};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace KorvaneCommon::UI

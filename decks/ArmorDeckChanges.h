@@ -1,0 +1,54 @@
+#pragma once
+// The account side of the armor deck editor's deck changes: a copy put into or
+// taken out of a deck that is not the open one (the upgrade and disassembly
+// panels' moves, which skip the deck rules), and the slot being bought for a
+// new deck with what it costs and whether it was paid already.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "account/AccountData.h"
+#include "data/tables/DeckSlotsDB.h"
+
+namespace KorvaneCommon::UI {
+
+class ArmorDeckChanges {
+public:
+    using AccountData = KorvaneServer::GameData::AccountData;
+
+    // One copy more of the card in the account's deck, without the deck rules;
+    // the deck changed locally, sent with ModifyDeck (no name) and the account
+    // file written. False, and nothing changed or sent, for a deck the account lacks.
+    static bool AddCopy(AccountData& account, int32_t deckId, int32_t cardId);
+    // The copies taken out of the account's deck, its entry dropped below one
+    // copy; changed locally and sent as AddCopy, the account file not written.
+    static bool RemoveCopies(AccountData& account, int32_t deckId, int32_t cardId, int32_t amount);
+    // The cash (credits, parts, energy, PvP tokens, gold) a slot costs: its value
+    // in credits, parts or gold for the price types CREDITS, PARTS and BOOSTERS;
+    // none for the others (an in-app product, a video, a free slot).
+    static std::optional<std::vector<int32_t>> SlotPrice(const KorvaneServer::GameData::DeckSlotData& slot);
+};
+
+// The deck slot the player is buying. A slot stays paid until its deck is
+// added, so that a purchase whose AddDeck failed retries the AddDeck alone
+// instead of charging the slot again.
+class DeckSlotPurchase {
+public:
+    using DeckSlotData = KorvaneServer::GameData::DeckSlotData;
+
+    // The slot offered by the add-deck button.
+    void Choose(const DeckSlotData& slot) { _slot = slot; }
+    const DeckSlotData& Slot() const { return _slot; }
+    // The chosen slot was paid for and its deck not added yet.
+    bool IsPaid() const { return _paidDeckSlotNumber >= 0 && _paidDeckSlotNumber == _slot.deckSlotNumber; }
+    void SetPaid() { _paidDeckSlotNumber = _slot.deckSlotNumber; }
+    // The slot's deck exists: the next slot is paid for again.
+    void SetDeckAdded() { _paidDeckSlotNumber = -1; }
+
+private:
+    DeckSlotData _slot;
+    int32_t _paidDeckSlotNumber = -1;
+};
+
+}  // namespace KorvaneCommon::UI
