@@ -2,6 +2,11 @@
 
 #include "account/AccountUtils.h"
 #include "account/UtilitesAccount.h"
+#include "core/LocalizationUtils.h"
+#include "data/tables/GameParameters.h"
+#include "lobby/CharactersModelsManager.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "ui/MessageBox.h"
 #include "data/economy/PriceType.h"
 #include "protocol/session/ServerRequest.h"
 
@@ -44,6 +49,26 @@ bool ArmorDeckChanges::RemoveCopies(AccountData& account, int32_t deckId, int32_
         cards[cardId] = left;
     ArmorDeckChangesStore(account, deckId, cards);
     return true;
+}
+
+void ArmorDeckChanges::SaveDeck(AccountData& account, AccountData::ArmorType armor, int32_t deckId,
+                                const AccountUtils::CardsMap& cards, const std::string& name) {
+    AccountUtils::ModifyDeck(account, deckId, cards, name);
+    UtilitesAccount::SaveAccount(false);
+    ServerRequest::ModifyDeck(deckId, cards, name);
+    MessageBox::HideMessage();
+    account.selectedArmor = armor;
+    if (CharactersModelsManager::IsExists())
+        CharactersModelsManager::Instance()->DestroyModelNotImmediately(
+            account.GetPlayerUnitDataId(AccountData::PlayerUnits::Hero), -1, true);
+    AnalyticsHelper::OnDeckModified(armor);
+}
+
+std::string ArmorDeckChanges::CountText(const std::string& templateKey, int32_t cardsCount) {
+    const korv::FormatArg args[] = {cardsCount, GameParameters::maxDeckSize};
+    const std::string text = LocalizationUtils::LocalizeTextToUpper(templateKey, args);
+    if (cardsCount == GameParameters::maxDeckSize) return text;
+    return korv::Format(RED_TEXT_TEMPLATE, text);
 }
 
 std::optional<std::vector<int32_t>> ArmorDeckChanges::SlotPrice(const DeckSlotData& slot) {

@@ -6,15 +6,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "account/AccountData.h"
+#include "core/Dictionary.h"
 #include "data/tables/DeckSlotsDB.h"
 
 namespace KorvaneCommon::UI {
 
 class ArmorDeckChanges {
 public:
+    static constexpr const char* RED_TEXT_TEMPLATE = "<color=#FF0000>{0}</color>";
     using AccountData = KorvaneServer::GameData::AccountData;
 
     // One copy more of the card in the account's deck, without the deck rules;
@@ -24,6 +27,15 @@ public:
     // The copies taken out of the account's deck, its entry dropped below one
     // copy; changed locally and sent as AddCopy, the account file not written.
     static bool RemoveCopies(AccountData& account, int32_t deckId, int32_t cardId, int32_t amount);
+    // An armour deck's cards (card id to copies) saved: stored in the account
+    // with the name (none when empty), the account file written, sent with
+    // ModifyDeck; then any message box hidden, the armour selected, the hero's
+    // lobby model made again and the change counted for analytics.
+    static void SaveDeck(AccountData& account, AccountData::ArmorType armor, int32_t deckId,
+                         const korv::Dictionary<int32_t, int32_t>& cards, const std::string& name);
+    // A deck button's count: the localised upper-cased template with the
+    // count and the deck size, red unless the deck holds exactly that size.
+    static std::string CountText(const std::string& templateKey, int32_t cardsCount);
     // The cash (credits, parts, energy, PvP tokens, gold) a slot costs: its value
     // in credits, parts or gold for the price types CREDITS, PARTS and BOOSTERS;
     // none for the others (an in-app product, a video, a free slot).

@@ -12,6 +12,7 @@
 #include "account/AccountUtils.h"
 #include "core/UtilitesFiles.h"
 #include "core/Files.h"
+#include "core/LocalizationStore.h"
 #include "core/Stream.h"
 #include "data/economy/PriceType.h"
 #include "data/tables/CardsDB.h"
@@ -133,6 +134,40 @@ TEST_F(ArmorDeckChangesTest, ADeckTheAccountLacksChangesAndSendsNothing) {
     EXPECT_FALSE(ArmorDeckChanges::RemoveCopies(Account(), 6899, cardId, 1));
     EXPECT_EQ(ServerRequest::PendingRequestsCount(), 0u);
     EXPECT_EQ(Record(), before);
+}
+
+// A tap's save sends the cards without a name, a rename's with it; both select the deck's armour.
+TEST_F(ArmorDeckChangesTest, ASaveStoresSendsAndSelectsTheArmourTheNameOnlyWhenGiven) {
+    ASSERT_NE(cardId, 0);
+    struct Case {
+        const char* name;
+        Cards cards;
+        std::string newName, storedName;
+    };
+    const Case cases[] = {{"a card change", Cards{{cardId, 1}}, "", "SPARE"},
+                          {"a rename", Cards{{cardId, 1}}, "MY DECK", "MY DECK"},
+                          {"an emptied deck", Cards{}, "", "MY DECK"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Account().selectedArmor = AccountData::ArmorType::Scout;
+        ArmorDeckChanges::SaveDeck(Account(), AccountData::ArmorType::PowerArmor, kSpareDeckId, c.cards, c.newName);
+        EXPECT_EQ(Account().selectedArmor, AccountData::ArmorType::PowerArmor);
+        EXPECT_EQ(SessionDeck(), c.cards);
+        EXPECT_EQ(FileDeck(), c.cards);
+        Answer();
+        EXPECT_EQ(ServiceDeck(), c.cards);
+        EXPECT_EQ(LocalGameService::Get()->Account().GetDeck(kSpareDeckId)->name, c.storedName);
+        EXPECT_EQ(Account().GetDeck(kSpareDeckId)->name, c.storedName);
+    }
+}
+
+TEST_F(ArmorDeckChangesTest, TheCountIsPlainOnlyAtTheDeckSize) {
+    korv::LocalizationStore::SetCurrent("English", {{"deck_count", "cards {0}/{1}"}});
+    GameParameters::maxDeckSize = 24;
+    EXPECT_EQ(ArmorDeckChanges::CountText("deck_count", 24), "CARDS 24/24");
+    EXPECT_EQ(ArmorDeckChanges::CountText("deck_count", 23), "<color=#FF0000>CARDS 23/24</color>");
+    EXPECT_EQ(ArmorDeckChanges::CountText("deck_count", 25), "<color=#FF0000>CARDS 25/24</color>");
+    korv::LocalizationStore::ResetForTests();
 }
 
 TEST(ArmorDeckSlotTest, CreditsPartsAndBoostersPayFromTheirCashSlotsTheOthersHaveNoPrice) {
