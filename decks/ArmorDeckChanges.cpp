@@ -5,6 +5,8 @@
 #include "core/LocalizationUtils.h"
 #include "data/tables/GameParameters.h"
 #include "lobby/CharactersModelsManager.h"
+#include "protocol/messages/responses/AddDeckResponse.h"
+#include "protocol/messages/responses/RemoveDeckResponse.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/MessageBox.h"
 #include "data/economy/PriceType.h"
@@ -13,6 +15,9 @@
 namespace KorvaneCommon::UI {
 
 using KorvaneServer::ServerRequest;
+using KorvaneServer::Operations::AbstractResponse;
+using KorvaneServer::Operations::AddDeckResponse;
+using KorvaneServer::Operations::RemoveDeckResponse;
 using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::AccountUtils;
 using KorvaneServer::GameData::DeckSlotData;
@@ -69,6 +74,21 @@ std::string ArmorDeckChanges::CountText(const std::string& templateKey, int32_t 
     const std::string text = LocalizationUtils::LocalizeTextToUpper(templateKey, args);
     if (cardsCount == GameParameters::maxDeckSize) return text;
     return korv::Format(RED_TEXT_TEMPLATE, text);
+}
+
+std::string ArmorDeckChanges::ApplyDeckRemoval(AccountData& account, AccountData::ArmorType armor,
+                                               const AbstractResponse* answer, const std::string& owner) {
+    const auto* removal = dynamic_cast<const RemoveDeckResponse*>(answer);
+    if (!removal) return owner + ": wrong response recieved";
+    if (removal->deckId == -1) return owner + ": deck hasn't been removed by RemoveDeckRequest";
+    if (!account.RemoveDeck(armor, removal->deckId)) return owner + ": deck hasn't been removed by client AccountData";
+    return "";
+}
+
+AccountData::AccountDeck* ArmorDeckChanges::ApplyDeckAddition(AccountData& account, const AbstractResponse* answer) {
+    const auto* addition = dynamic_cast<const AddDeckResponse*>(answer);
+    if (!addition) return nullptr;
+    return &account.AddNewDeck(addition->armorType, addition->deckId, addition->deckName);
 }
 
 std::optional<std::vector<int32_t>> ArmorDeckChanges::SlotPrice(const DeckSlotData& slot) {

@@ -13,6 +13,10 @@
 #include "core/Dictionary.h"
 #include "data/tables/DeckSlotsDB.h"
 
+namespace KorvaneServer::Operations {
+class AbstractResponse;
+}
+
 namespace KorvaneCommon::UI {
 
 class ArmorDeckChanges {
@@ -36,6 +40,17 @@ public:
     // A deck button's count: the localised upper-cased template with the
     // count and the deck size, red unless the deck holds exactly that size.
     static std::string CountText(const std::string& templateKey, int32_t cardsCount);
+    // The RemoveDeck answer applied to the account's decks of the armour: empty
+    // when the deck went, else the warning, after the owner's name, telling why
+    // not (the server answered -1, the account refused, or the answer is missing
+    // or of another kind).
+    static std::string ApplyDeckRemoval(AccountData& account, AccountData::ArmorType armor,
+                                        const KorvaneServer::Operations::AbstractResponse* answer,
+                                        const std::string& owner);
+    // The AddDeck answer's new, empty deck added to the account; null (nothing
+    // added) for a missing answer or one of another kind.
+    static AccountData::AccountDeck* ApplyDeckAddition(AccountData& account,
+                                                       const KorvaneServer::Operations::AbstractResponse* answer);
     // The cash (credits, parts, energy, PvP tokens, gold) a slot costs: its value
     // in credits, parts or gold for the price types CREDITS, PARTS and BOOSTERS;
     // none for the others (an in-app product, a video, a free slot).

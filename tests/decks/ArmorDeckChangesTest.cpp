@@ -19,6 +19,8 @@
 #include "data/tables/Constants.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
+#include "protocol/messages/responses/AddDeckResponse.h"
+#include "protocol/messages/responses/RemoveDeckResponse.h"
 #include "protocol/session/LocalGameService.h"
 #include "protocol/session/ServerRequest.h"
 #include "support/TempDir.h"
@@ -34,6 +36,9 @@ using KorvaneServer::GameData::AccountUtils;
 using KorvaneServer::GameData::CardsDB;
 using KorvaneServer::GameData::DeckSlotData;
 using KorvaneServer::GameData::PriceType;
+using KorvaneServer::Operations::AbstractResponse;
+using KorvaneServer::Operations::AddDeckResponse;
+using KorvaneServer::Operations::RemoveDeckResponse;
 using Cards = AccountUtils::CardsMap;
 
 constexpr int32_t kSpareDeckId = 6801;
@@ -168,6 +173,47 @@ TEST_F(ArmorDeckChangesTest, TheCountIsPlainOnlyAtTheDeckSize) {
     EXPECT_EQ(ArmorDeckChanges::CountText("deck_count", 23), "<color=#FF0000>CARDS 23/24</color>");
     EXPECT_EQ(ArmorDeckChanges::CountText("deck_count", 25), "<color=#FF0000>CARDS 25/24</color>");
     korv::LocalizationStore::ResetForTests();
+}
+
+// The service's answers to RemoveDeck and AddDeck, applied to the session's account.
+TEST_F(ArmorDeckChangesTest, TheServicesDeckRemovalAndAdditionAnswersReachTheAccount) {
+    GameParameters::maxDecksAmount = -1;
+    auto send = [this](auto request) {
+        std::shared_ptr<AbstractResponse> got;
+        request([&](std::shared_ptr<AbstractResponse> r) { got = std::move(r); });
+        Answer();
+        return got;
+    };
+    const AccountData::ArmorType power = AccountData::ArmorType::PowerArmor;
+    std::shared_ptr<AbstractResponse> refused =
+        send([](auto listener) { ServerRequest::RemoveDeck(6899, std::move(listener)); });
+    EXPECT_EQ(ArmorDeckChanges::ApplyDeckRemoval(Account(), power, refused.get(), "Editor"),
+              "Editor: deck hasn't been removed by RemoveDeckRequest");
+    RemoveDeckResponse unknownHere;
+    unknownHere.deckId = 6899;
+    EXPECT_EQ(ArmorDeckChanges::ApplyDeckRemoval(Account(), power, &unknownHere, "Editor"),
+              "Editor: deck hasn't been removed by client AccountData");
+    AddDeckResponse otherKind;
+    EXPECT_EQ(ArmorDeckChanges::ApplyDeckRemoval(Account(), power, &otherKind, "Editor"),
+              "Editor: wrong response recieved");
+    EXPECT_EQ(ArmorDeckChanges::ApplyDeckRemoval(Account(), power, nullptr, "Editor"), "Editor: wrong response recieved");
+    ASSERT_NE(Account().GetDeck(kSpareDeckId), nullptr) << "no refusal removed the deck";
+
+    std::shared_ptr<AbstractResponse> removed =
+        send([](auto listener) { ServerRequest::RemoveDeck(kSpareDeckId, std::move(listener)); });
+    EXPECT_EQ(ArmorDeckChanges::ApplyDeckRemoval(Account(), power, removed.get(), "Editor"), "");
+    EXPECT_EQ(Account().GetDeck(kSpareDeckId), nullptr);
+    EXPECT_EQ(LocalGameService::Get()->Account().GetDeck(kSpareDeckId), nullptr);
+
+    EXPECT_EQ(ArmorDeckChanges::ApplyDeckAddition(Account(), &unknownHere), nullptr);
+    std::shared_ptr<AbstractResponse> added =
+        send([](auto listener) { ServerRequest::AddDeck("New deck", AccountData::ArmorType::PowerArmor, std::move(listener)); });
+    AccountData::AccountDeck* deck = ArmorDeckChanges::ApplyDeckAddition(Account(), added.get());
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(deck->name, "New deck") << "as typed";
+    EXPECT_EQ(deck->GetCardsCount(), 0);
+    ASSERT_NE(LocalGameService::Get()->Account().GetDeck(deck->id), nullptr) << "the service's fresh id";
+    EXPECT_EQ(Account().GetDeck(deck->id), deck);
 }
 
 TEST(ArmorDeckSlotTest, CreditsPartsAndBoostersPayFromTheirCashSlotsTheOthersHaveNoPrice) {
