@@ -61,6 +61,15 @@ ArmorDeckAddResult ArmorDeckRules::TakeCopies(CardsCollectionData2& collection, 
     return ArmorDeckAddResult::Added;
 }
 
+void ArmorDeckRules::FillCollection(CardsCollectionData2& collection,
+                                    const KorvaneServer::GameData::AccountData& account, ArmorType armor) {
+    for (const auto& [id, owned] : account.cardsOwned) {
+        if (owned.count == 0) continue;
+        const CardData* card = CardsDB::TryGet(id);
+        if (card && card->IsCompatibleArmorType(armor)) collection.AddToCollection(id, owned.count);
+    }
+}
+
 std::string ArmorDeckRules::PopupKey(ArmorDeckAddResult result) {
     switch (result) {
         case ArmorDeckAddResult::DeckLimitReached: return "popup_deck_limit_reached";

@@ -36,6 +36,11 @@ public:
     static ArmorDeckAddResult TakeCopies(CardsCollectionData2& collection, ArmorType armor, int32_t cardsInDeck,
                                          bool& isCompanionInDeck, int32_t cardId, int32_t cardsCount,
                                          bool initialization);
+    // Adds to the collection, with its count, every card the account owns a
+    // count other than 0 of that fits the armour; a card the table lacks is
+    // left out.
+    static void FillCollection(CardsCollectionData2& collection, const KorvaneServer::GameData::AccountData& account,
+                               ArmorType armor);
     // The popup told for a refusal; empty for the silent ones.
     static std::string PopupKey(ArmorDeckAddResult result);
 };

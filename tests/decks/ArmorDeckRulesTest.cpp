@@ -111,6 +111,21 @@ TEST_F(ArmorDeckRulesTest, EachRuleInItsOrderWithItsPopup) {
     }
 }
 
+TEST_F(ArmorDeckRulesTest, TheCollectionHoldsTheOwnedCardsThatFitTheArmour) {
+    AccountData account;
+    for (auto [id, copies] : {std::pair{101, 2}, {102, 0}, {901, 1}, {701, 1}, {12345, 4}})
+        account.cardsOwned.Add(id, AccountData::AccountCard(id, copies));
+    CardsCollectionData2 power, scout;
+    ArmorDeckRules::FillCollection(power, account, Armor::PowerArmor);
+    ArmorDeckRules::FillCollection(scout, account, Armor::Scout);
+    ASSERT_NE(power.FindContainerData(101), nullptr);
+    EXPECT_EQ(power.FindContainerData(101)->GetCardsNum(), 2) << "no copy of 102";
+    EXPECT_NE(power.FindContainerData(701), nullptr);
+    EXPECT_EQ(power.FindContainerData(901), nullptr) << "a scout's card";
+    EXPECT_EQ(power.FindContainerData(12345), nullptr) << "a card the table lacks";
+    EXPECT_NE(scout.FindContainerData(901), nullptr);
+}
+
 TEST_F(ArmorDeckRulesTest, TheFamilysLimitCountsEveryLevelAndLoadingSetsTheCount) {
     EXPECT_EQ(Take(101, 1), Result::Added);
     EXPECT_EQ(Take(102, 1), Result::Added);
