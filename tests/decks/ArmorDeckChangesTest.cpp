@@ -25,7 +25,7 @@
 #include "protocol/session/ServerRequest.h"
 #include "support/TempDir.h"
 
-namespace {
+namespace armor_deck_changes_test {
 
 using KorvaneCommon::UI::ArmorDeckChanges;
 using KorvaneCommon::UI::DeckSlotPurchase;
@@ -255,4 +255,4 @@ TEST(ArmorDeckSlotTest, APaidSlotStaysPaidUntilItsDeckIsAdded) {
     EXPECT_FALSE(purchase.IsPaid());
 }
 
-}  // namespace
+}  // namespace armor_deck_changes_test

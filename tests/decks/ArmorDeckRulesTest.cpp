@@ -12,7 +12,7 @@
 #include "decks/CardsCollectionData2.h"
 #include "tests/decks/DeckCardsFixture.h"
 
-namespace {
+namespace armor_deck_rules_test {
 
 using namespace decks_test;
 using KorvaneCommon::UI::ArmorDeckAddResult;
@@ -152,4 +152,4 @@ TEST_F(ArmorDeckRulesTest, AFamilyMissingOrAWrongArmourIsLoggedAndTheSilentOnesH
         EXPECT_EQ(ArmorDeckRules::PopupKey(silent), "");
 }
 
-}  // namespace
+}  // namespace armor_deck_rules_test

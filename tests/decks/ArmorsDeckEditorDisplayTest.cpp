@@ -9,7 +9,7 @@
 #include "decks/CardLevelsContainerData2.h"
 #include "tests/decks/DeckCardsFixture.h"
 
-namespace {
+namespace armors_deck_editor_display_test {
 
 using namespace decks_test;
 using KorvaneCommon::UI::ArmorsDeckEditorDisplay;
@@ -64,4 +64,4 @@ TEST(ArmorsDeckEditorGradients, ShownInsideTheThresholdsOnlyWhileTheContentOverf
     }
 }
 
-}  // namespace
+}  // namespace armors_deck_editor_display_test
