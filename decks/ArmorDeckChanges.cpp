@@ -3,25 +3,25 @@
 #include "account/AccountUtils.h"
 #include "account/UtilitesAccount.h"
 #include "core/LocalizationUtils.h"
+#include "data/economy/PriceType.h"
 #include "data/tables/GameParameters.h"
 #include "lobby/CharactersModelsManager.h"
 #include "protocol/messages/responses/AddDeckResponse.h"
 #include "protocol/messages/responses/RemoveDeckResponse.h"
+#include "protocol/session/ServerRequest.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/MessageBox.h"
-#include "data/economy/PriceType.h"
-#include "protocol/session/ServerRequest.h"
 
 namespace KorvaneCommon::UI {
 
 using KorvaneServer::ServerRequest;
-using KorvaneServer::Operations::AbstractResponse;
-using KorvaneServer::Operations::AddDeckResponse;
-using KorvaneServer::Operations::RemoveDeckResponse;
 using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::AccountUtils;
 using KorvaneServer::GameData::DeckSlotData;
 using KorvaneServer::GameData::PriceType;
+using KorvaneServer::Operations::AbstractResponse;
+using KorvaneServer::Operations::AddDeckResponse;
+using KorvaneServer::Operations::RemoveDeckResponse;
 
 namespace {
 
