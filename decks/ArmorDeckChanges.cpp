@@ -91,6 +91,16 @@ AccountData::AccountDeck* ArmorDeckChanges::ApplyDeckAddition(AccountData& accou
     return &account.AddNewDeck(addition->armorType, addition->deckId, addition->deckName);
 }
 
+OfferData ArmorDeckChanges::SlotOffer(const DeckSlotData& slot) {
+    OfferData offer;
+    offer.PriceType = static_cast<PriceType>(slot.priceType);
+    if (offer.PriceType == PriceType::INAPP)
+        offer.ProductID = slot.priceValue;
+    else
+        offer.Price = std::to_string(slot.priceValue);
+    return offer;
+}
+
 std::optional<std::vector<int32_t>> ArmorDeckChanges::SlotPrice(const DeckSlotData& slot) {
     switch (static_cast<PriceType>(slot.priceType)) {
         case PriceType::CREDITS: return std::vector<int32_t>{slot.priceValue, 0, 0, 0, 0};

@@ -12,6 +12,7 @@
 #include "account/AccountData.h"
 #include "core/Dictionary.h"
 #include "data/tables/DeckSlotsDB.h"
+#include "shop/OfferData.h"
 
 namespace KorvaneServer::Operations {
 class AbstractResponse;
@@ -51,6 +52,9 @@ public:
     // added) for a missing answer or one of another kind.
     static AccountData::AccountDeck* ApplyDeckAddition(AccountData& account,
                                                        const KorvaneServer::Operations::AbstractResponse* answer);
+    // The offer the buy button shows a slot's price with: its price type and,
+    // for an in-app slot, the product, otherwise the value in digits.
+    static OfferData SlotOffer(const KorvaneServer::GameData::DeckSlotData& slot);
     // The cash (credits, parts, energy, PvP tokens, gold) a slot costs: its value
     // in credits, parts or gold for the price types CREDITS, PARTS and BOOSTERS;
     // none for the others (an in-app product, a video, a free slot).

@@ -237,6 +237,22 @@ TEST(ArmorDeckSlotTest, CreditsPartsAndBoostersPayFromTheirCashSlotsTheOthersHav
     }
 }
 
+TEST(ArmorDeckSlotTest, TheBuyButtonsOfferNamesTheProductOfAnInAppSlotAndThePriceOfTheOthers) {
+    DeckSlotData slot;
+    slot.priceValue = 8;
+    slot.priceType = static_cast<int32_t>(PriceType::INAPP);
+    const OfferData inApp = ArmorDeckChanges::SlotOffer(slot);
+    EXPECT_EQ(inApp.PriceType, PriceType::INAPP);
+    EXPECT_EQ(inApp.ProductID, 8);
+    EXPECT_EQ(inApp.Price, "");
+    slot.priceType = static_cast<int32_t>(PriceType::PARTS);
+    slot.priceValue = 1500;
+    const OfferData parts = ArmorDeckChanges::SlotOffer(slot);
+    EXPECT_EQ(parts.PriceType, PriceType::PARTS);
+    EXPECT_EQ(parts.ProductID, 0);
+    EXPECT_EQ(parts.Price, "1500");
+}
+
 // A slot whose deck was not added stays paid, for that slot only, until its deck is added.
 TEST(ArmorDeckSlotTest, APaidSlotStaysPaidUntilItsDeckIsAdded) {
     DeckSlotData second, third;
