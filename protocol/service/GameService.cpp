@@ -30,6 +30,7 @@ const ServiceHandlers& Handlers() {
         AddAdsAnswers(table);
         AddProgressionAnswers(table);
         AddLobbyDataAnswers(table);
+        AddLootboxAnswers(table);
         return table;
     }();
     return handlers;

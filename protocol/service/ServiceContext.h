@@ -92,5 +92,6 @@ void AddRewardAnswers(ServiceHandlers& handlers);
 void AddProgressionAnswers(ServiceHandlers& handlers);
 void AddLobbyDataAnswers(ServiceHandlers& handlers);
 void AddAdsAnswers(ServiceHandlers& handlers);
+void AddLootboxAnswers(ServiceHandlers& handlers);
 
 }  // namespace KorvaneServer::Service

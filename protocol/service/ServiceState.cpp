@@ -205,6 +205,7 @@ std::string ServiceState::ToJson() const {
         tasks.push_back({{"id", task.id}, {"points", task.points}, {"rewardTaken", task.rewardTaken}});
     json["dailyTasks"] = {{"day", dailyTasks.day}, {"tasks", std::move(tasks)}};
     json["rewardedVideosLeft"] = rewardedVideosLeft;
+    json["openedLootboxes"] = ById(openedLootboxes);
     return json.dump(2) + "\n";
 }
 
@@ -250,6 +251,11 @@ ServiceState ServiceState::FromJson(std::string_view text, const std::string& wh
     if (const Parsed* v = Member(json, "rewardedVideosLeft")) {
         state.rewardedVideosLeft = read.Int32(*v, "rewardedVideosLeft");
         if (state.rewardedVideosLeft < 0) read.Fail("rewardedVideosLeft", "negative");
+    }
+    if (const Parsed* v = Member(json, "openedLootboxes")) {
+        state.openedLootboxes = read.Counts(*v, "openedLootboxes");
+        for (const auto& [id, count] : state.openedLootboxes)
+            if (count < 0) read.Fail("openedLootboxes." + std::to_string(id), "negative");
     }
     return state;
 }

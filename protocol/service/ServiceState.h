@@ -65,6 +65,8 @@ struct ServiceState {
     DailyTasks dailyTasks;
     // Rewarded videos the account may still watch (each watched one pays).
     int32_t rewardedVideosLeft = REWARDED_VIDEOS_AT_START;
+    // Lootbox id -> held boxes opened whose reward is not rolled yet (each pays one roll at price zero).
+    korv::Dictionary<int32_t, int32_t> openedLootboxes;
 
     bool operator==(const ServiceState&) const = default;
 

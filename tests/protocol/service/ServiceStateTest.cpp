@@ -38,6 +38,7 @@ ServiceState FullState() {
     state.battlePass = {450, 739010, {1, 2}, {1}};
     state.dailyTasks = {739000, {{1, 2500, false}, {2, 10000, true}}};
     state.rewardedVideosLeft = 1;
+    state.openedLootboxes = {{1, 2}};
     return state;
 }
 
@@ -67,6 +68,7 @@ TEST(ServiceStateTest, DamageIsRefusedNamingTheFileAndTheField) {
         {R"({"version": 1, "dailyTasks": {"tasks": [{"rewardTaken": 1}]}})",
          "\"dailyTasks.tasks[0].rewardTaken\": not true or false"},
         {R"({"version": 1, "rewardedVideosLeft": -1})", "\"rewardedVideosLeft\": negative"},
+        {R"({"version": 1, "openedLootboxes": {"1": -1}})", "\"openedLootboxes.1\": negative"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
