@@ -176,6 +176,8 @@ const std::vector<Goal> kGoals = {
      nullptr, Measure::Seconds, 0.02 * 0.0167, "shown"},
     {"play log upload of 1 MB (gzip, Base64, parts) vs zlib's deflate of the same bytes", "BM_PlayLogSend1MB",
      "BM_ZlibDeflate1MB", Measure::Time, 1.5},
+    {"the opened lootbox's rewards row: a frame of 30 cells while scrolling, 2% of 16.7 ms",
+     "BM_LootboxRewardsRowFrame30", nullptr, Measure::Seconds, 0.02 * 0.0167, "cells"},
 #endif
 };
 

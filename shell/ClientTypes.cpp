@@ -10,6 +10,7 @@
 #include "shell/ShellTypes.h"
 #include "shell/UGUIAssetBundlesDownloader.h"
 #include "shop/BuyButttonUI.h"
+#include "shop/LootboxTypes.h"
 #include "shop/OfferStore.h"
 #include "shop/ShopScreenItem.h"
 #include "ui/UITypes.h"
@@ -29,4 +30,5 @@ void RegisterClientTypes() {
     OfferFacturedCardsIconsLocalData::RegisterType();
     ProgressionTypes::Register();
     RegisterBattleViewTypes();
+    LootboxTypes::Register();
 }

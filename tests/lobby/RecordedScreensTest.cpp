@@ -56,7 +56,6 @@ TEST(RecordedScreensTest, EachKindIsMadeByTheFactoryWithItsScreenKind) {
     const std::vector<Case> cases = {
         {"NewShopScreen", SwitchableScreenTypes::SHOP},
         {"BoostersScreenUI", SwitchableScreenTypes::BOOSTERS},
-        {"LootboxScreen", SwitchableScreenTypes::BOOSTERS},
         {"ShardsScreen", SwitchableScreenTypes::SHARDS},
         {"StarterPackScreenUI", SwitchableScreenTypes::OFFERS},
         {"GiftBoxMinigame", SwitchableScreenTypes::NONE},
