@@ -623,9 +623,9 @@ std::vector<ServiceCase> LootboxCases() {
         {"an opened box's roll at price zero",
          [](AccountData&, ServiceState& state) { state.openedLootboxes[1] = 1; }, buyRoll({0, 0, 0, 0, 0}), false,
          rolled(0)},
-        {"a roll at price zero without an opened box", holdTwo, buyRoll({0, 0, 0, 0, 0}), true},
+        {"a roll at price zero without an opened box", holdTwo, buyRoll({0, 0, 0, 0, 0}), true, {}},
         {"a box bought at its step-1 price", {}, buyRoll({150, 0, 0, 0, 0}), false, rolled(150)},
-        {"a box at a price none of its steps has", {}, buyRoll({120, 0, 0, 0, 0}), true},
+        {"a box at a price none of its steps has", {}, buyRoll({120, 0, 0, 0, 0}), true, {}},
     };
 }
 
