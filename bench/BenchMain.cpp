@@ -178,6 +178,8 @@ const std::vector<Goal> kGoals = {
      "BM_ZlibDeflate1MB", Measure::Time, 1.5},
     {"hero path: a 20-row, 5-column map rebuilt with its slot pool warm vs its first build (a fifth at most)",
      "BM_HeroPathSetupWarmPool", "BM_HeroPathSetupFirst", Measure::Time, 0.2, "maps"},
+    {"the opened lootbox's rewards row: a frame of 30 cells while scrolling, 2% of 16.7 ms",
+     "BM_LootboxRewardsRowFrame30", nullptr, Measure::Seconds, 0.02 * 0.0167, "cells"},
 #endif
 };
 

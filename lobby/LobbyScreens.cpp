@@ -91,11 +91,6 @@ engine::Routine RewardScreenContainerUI::RunNextFrame(std::function<void()> call
     callback();
 }
 
-void LootboxScreen::RegisterType() {
-    SwitchableScreen::RegisterDerived<LootboxScreen>("LootboxScreen");
-    MakeThroughLobbyControllers(&ILobbyControllers::CreateLootboxScreen);
-}
-
 void PlainLobbyScreen::RegisterType() {
     SwitchableScreen::RegisterDerived<PlainLobbyScreen>("PlainLobbyScreen");
     engine::ComponentTypes::Register<PlainLobbyScreen>("PlainLobbyScreen").Field("screenType", &PlainLobbyScreen::screenType);

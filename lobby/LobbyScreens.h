@@ -91,17 +91,6 @@ private:
     std::function<void()> _onCloseCallback;
 };
 
-// Opens a lootbox. Keeps where it was opened from and which category.
-class LootboxScreen : public KorvaneCommon::UI::SwitchableScreen {
-public:
-    static void RegisterType();
-    KorvaneCommon::SwitchableScreenTypes ScreenType() const override {
-        return KorvaneCommon::SwitchableScreenTypes::BOOSTERS;
-    }
-    bool IsFromShop = false;
-    int32_t categoryId = 0;
-};
-
 // A lobby screen without behaviour of its own (the screens still to come, and test fixtures).
 class PlainLobbyScreen : public KorvaneCommon::UI::SwitchableScreen {
 public:

@@ -55,7 +55,6 @@ void LobbyTypes::Register() {
     CharactersModelsManager::RegisterType();
     korv::client::NewShopScreen::RegisterType();
     korv::client::RewardScreenContainerUI::RegisterType();
-    korv::client::LootboxScreen::RegisterType();
     korv::client::PlainLobbyScreen::RegisterType();
     korv::client::RegisterRecordedLobbyTypes();
     korv::client::AdsScreenUI::RegisterType();

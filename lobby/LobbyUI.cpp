@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "hud/PopupMessageUI.h"
 #include "lobby/LobbyScreens.h"
+#include "shop/LootboxScreen.h"
 #include "lobby/RecordedScreens.h"
 #include "lobby/MainLobbyScreen.h"
 #include "lobby/SwitchableScreen.h"

@@ -60,6 +60,7 @@ class PopupMessageUI;
 class ProgressDialogUI;
 class RewardsScreenUI;
 class SwitchableScreen;
+class LootboxScreen;
 }  // namespace KorvaneCommon::UI
 
 namespace korv::client {
@@ -71,7 +72,6 @@ class NewShopScreen;
 class PiggybankDialog;
 class SuggestionsManager;
 class RewardScreenContainerUI;
-class LootboxScreen;
 class SignInDialog;
 
 class LobbyUI : public SceneSingleton<LobbyUI>,
@@ -168,7 +168,7 @@ public:
     korv::engine::Ref<Screen> _giftBoxMinigame;
     korv::engine::Ref<Screen> _dailyRewardScreen;
     korv::engine::Ref<Screen> _skullsModeScreen;
-    korv::engine::Ref<LootboxScreen> _lootboxScreen;
+    korv::engine::Ref<KorvaneCommon::UI::LootboxScreen> _lootboxScreen;
     korv::engine::Ref<Screen> _upgradeScreen;
     korv::engine::Ref<Screen> _squadUpgradeScreen;
     korv::engine::Ref<Screen> _heroUpgradeScreen;

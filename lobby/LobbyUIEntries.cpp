@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "hud/PopupMessageUI.h"
 #include "lobby/LobbyScreens.h"
+#include "shop/LootboxScreen.h"
 #include "lobby/RecordedScreens.h"
 #include "data/economy/SuggestionState.h"
 #include "engine/ui/Selectable.h"
@@ -66,9 +67,9 @@ void LobbyUI::ActivateShardsScreen() { SwitchUnlessBlocked(_shardsScreen.get());
 void LobbyUI::ShowWeaponsScreen() { SwitchUnlessBlocked(_screenWeapons.get()); }
 
 void LobbyUI::OpenLootboxScreen(int32_t lootboxCategoryId, bool isFromShop) {
-    if (LootboxScreen* lootbox = _lootboxScreen.get()) {
+    if (KorvaneCommon::UI::LootboxScreen* lootbox = _lootboxScreen.get()) {
+        lootbox->SetCategory(lootboxCategoryId);
         lootbox->IsFromShop = isFromShop;
-        lootbox->categoryId = lootboxCategoryId;
     }
     SwitchUnlessBlocked(_lootboxScreen.get());
 }

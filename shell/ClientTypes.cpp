@@ -11,6 +11,7 @@
 #include "shell/UGUIAssetBundlesDownloader.h"
 #include "shop/BoostersScreenUI.h"
 #include "shop/BuyButttonUI.h"
+#include "shop/LootboxTypes.h"
 #include "shop/OfferStore.h"
 #include "shop/ShardsScreen.h"
 #include "shop/ShopScreenItem.h"
@@ -35,4 +36,5 @@ void RegisterClientTypes() {
     KorvaneCommon::UI::BoosterCardUI::RegisterType();
     KorvaneCommon::UI::BoostersScreenUI::RegisterType();
     RegisterBattleViewTypes();
+    LootboxTypes::Register();
 }

@@ -6,12 +6,17 @@
 #include "lobby/RecordedScreens.h"
 #include "progression/RewardContainerUI.h"
 #include "progression/RewardDetailsUI.h"
+#include "shop/LootboxScreen.h"
 #include "ui/settings/SettingsDialogController.h"
 
 #define KORV_LOBBY_COMPONENT_MAKER(Name) \
     std::unique_ptr<korv::client::Name> ILobbyControllers::Create##Name() { return std::make_unique<korv::client::Name>(); }
 KORV_LOBBY_MADE_COMPONENTS(KORV_LOBBY_COMPONENT_MAKER)
 #undef KORV_LOBBY_COMPONENT_MAKER
+
+std::unique_ptr<KorvaneCommon::UI::LootboxScreen> ILobbyControllers::CreateLootboxScreen() {
+    return std::make_unique<KorvaneCommon::UI::LootboxScreen>();
+}
 
 namespace {
 

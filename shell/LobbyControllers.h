@@ -19,7 +19,6 @@
 // The lobby scene's components that later subsystems provide, made through the factory.
 #define KORV_LOBBY_MADE_COMPONENTS(X) \
     X(NewShopScreen)                  \
-    X(LootboxScreen)                  \
     X(StarterPackScreenUI)            \
     X(GiftBoxMinigame)                \
     X(SuggestionsManager)             \
@@ -41,6 +40,10 @@ KORV_LOBBY_MADE_COMPONENTS(KORV_DECLARE_LOBBY_COMPONENT)
 
 namespace korv::engine {
 class GameObject;
+}
+
+namespace KorvaneCommon::UI {
+class LootboxScreen;
 }
 
 // Told by the energy manager: once it knows the balance, and on every change.
@@ -82,6 +85,8 @@ public:
 #define KORV_LOBBY_COMPONENT_MAKER(Name) virtual std::unique_ptr<korv::client::Name> Create##Name();
     KORV_LOBBY_MADE_COMPONENTS(KORV_LOBBY_COMPONENT_MAKER)
 #undef KORV_LOBBY_COMPONENT_MAKER
+    // The lootbox screen (shop/LootboxScreen.h).
+    virtual std::unique_ptr<KorvaneCommon::UI::LootboxScreen> CreateLootboxScreen();
     // The progression subsystem's reward cell: fills a cell object made from a
     // reward-cell template with a reward's value, amount and type.
     virtual void SetupByReward(korv::engine::GameObject& cell, int32_t value, int32_t amount,

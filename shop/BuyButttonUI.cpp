@@ -145,6 +145,12 @@ void BuyButttonUI::SetInnerPrice(const std::string& price, int discount, PriceTy
     MovePrice(_zeroDiscountVerticalPosition);
 }
 
+void BuyButttonUI::ShowOldPrice(PriceType priceType, const std::string& oldPrice) {
+    Put(_oldPriceText.get(), PrefixOf(priceType) + oldPrice);
+    Show(_oldPriceObject.get(), true);
+    MovePrice(_discountVerticalPosition);
+}
+
 void BuyButttonUI::SetInappPrice(const std::string& price, const std::string& priceValue, const std::string& currencyCode,
                                  int discount) {
     Show(_profitMarker.get(), false);

@@ -48,6 +48,8 @@ public:
     void SetInappPrice(const std::string& price, const std::string& priceValue, const std::string& currencyCode,
                        int discount);
     void SetAds();
+    // Shows the old price (glyph of the price type and the amount) struck above the price, whatever the discount.
+    void ShowOldPrice(KorvaneServer::GameData::PriceType priceType, const std::string& oldPrice);
     korv::engine::Routine RefreshPrice(std::shared_ptr<::OfferData> offerData);
 
     void OnEnable() override;

@@ -32,6 +32,7 @@ void RegisterCanvasTypes() {
     HorizontalLayoutGroup::RegisterType();
     VerticalLayoutGroup::RegisterType();
     GridLayoutGroup::RegisterType();
+    FlowLayoutGroup::RegisterType();
     ContentSizeFitter::RegisterType();
     AspectRatioFitter::RegisterType();
     Image::RegisterType();

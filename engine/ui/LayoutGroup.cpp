@@ -13,6 +13,12 @@ namespace {
 float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void Put(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
+// A flowed child's size: its preferred size, or its own size when nothing on it has an opinion.
+float FlowChildSize(const RectTransform& child, int axis) {
+    const float preferred = LayoutUtility::GetPreferredSize(child, axis);
+    return preferred > 0 ? preferred : Get(child.sizeDelta(), axis);
+}
+
 }  // namespace
 
 void LayoutGroup::RegisterBaseType() {
@@ -299,6 +305,71 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         SetChildAlongAxis(*children[i], 0, start.x + (cellSize.x + spacing.x) * x, cellSize.x);
         SetChildAlongAxis(*children[i], 1, start.y + (cellSize.y + spacing.y) * y, cellSize.y);
     }
+}
+
+// ---- flow ----
+
+void FlowLayoutGroup::RegisterBaseType() {
+    LayoutGroup::RegisterBaseType();
+    ComponentTypes::Register<FlowLayoutGroup>("FlowLayoutGroup")
+        .Base<LayoutGroup>()
+        .Field("SpacingX", &FlowLayoutGroup::SpacingX)
+        .Field("SpacingY", &FlowLayoutGroup::SpacingY);
+}
+
+void FlowLayoutGroup::RegisterType() { RegisterBaseType(); }
+
+void FlowLayoutGroup::CalculateLayoutInputHorizontal() {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    float widest = 0, row = 0;
+    for (size_t i = 0; i < rectChildren().size(); ++i) {
+        const float w = FlowChildSize(*rectChildren()[i], 0);
+        widest = std::max(widest, w);
+        row += (i > 0 ? SpacingX : 0) + w;
+    }
+    SetLayoutInputForAxis(widest + padding.horizontal(), row + padding.horizontal(), -1, 0);
+}
+
+void FlowLayoutGroup::CalculateLayoutInputVertical() {
+    const float height = SetLayout(rectTransform()->rect().width, 1, true);
+    SetLayoutInputForAxis(height, height, -1, 1);
+}
+
+float FlowLayoutGroup::SetLayout(float width, int axis, bool layoutInput) {
+    const auto& children = rectChildren();
+    const float inner = width - padding.horizontal();
+    struct Row {
+        size_t first = 0, end = 0;
+        float width = 0, height = 0;
+    };
+    std::vector<Row> rows;
+    for (size_t i = 0; i < children.size(); ++i) {
+        const float w = FlowChildSize(*children[i], 0);
+        const float h = FlowChildSize(*children[i], 1);
+        if (rows.empty() || (rows.back().end > rows.back().first && rows.back().width + SpacingX + w > inner))
+            rows.push_back({i, i, 0, 0});
+        Row& row = rows.back();
+        row.width += (row.end > row.first ? SpacingX : 0) + w;
+        row.height = std::max(row.height, h);
+        row.end = i + 1;
+    }
+    float rowsHeight = 0;
+    for (size_t r = 0; r < rows.size(); ++r) rowsHeight += (r > 0 ? SpacingY : 0) + rows[r].height;
+    if (layoutInput) return rowsHeight + padding.vertical();
+    float y = GetStartOffset(1, rowsHeight);
+    for (const Row& row : rows) {
+        float x = GetStartOffset(0, row.width);
+        for (size_t i = row.first; i < row.end; ++i) {
+            RectTransform& child = *children[i];
+            const float w = FlowChildSize(child, 0);
+            const float h = FlowChildSize(child, 1);
+            if (axis == 0) SetChildAlongAxis(child, 0, x, w);
+            else SetChildAlongAxis(child, 1, y + (row.height - h) * GetAlignmentOnAxis(1), h);
+            x += w + SpacingX;
+        }
+        y += row.height + SpacingY;
+    }
+    return rowsHeight + padding.vertical();
 }
 
 }  // namespace korv::engine

@@ -102,4 +102,29 @@ private:
     void SetCellsAlongAxis(int axis);
 };
 
+// Places its children at their preferred sizes in rows, left to right, starting
+// a new row where the next child would pass the right padding; each row is
+// aligned by childAlignment, and so is the block of rows. Its height follows the
+// rows. A child without a preferred size keeps its own. Switched off
+// (disabled), it leaves its children where they are.
+class FlowLayoutGroup : public LayoutGroup {
+public:
+    static void RegisterType();
+
+    float SpacingX = 0;
+    float SpacingY = 0;
+
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override { SetLayout(rectTransform()->rect().width, 0, false); }
+    void SetLayoutVertical() override { SetLayout(rectTransform()->rect().width, 1, false); }
+
+protected:
+    static void RegisterBaseType();
+    // Lays the rows out for that width: only measures when layoutInput is set,
+    // else places the children along the axis. Returns the rows' height with
+    // the padding.
+    virtual float SetLayout(float width, int axis, bool layoutInput);
+};
+
 }  // namespace korv::engine

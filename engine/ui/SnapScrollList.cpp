@@ -19,6 +19,7 @@ void SnapScrollList::RegisterType() {
         .Field("spacing", &SnapScrollList::spacing)
         .Field("padding", &SnapScrollList::padding)
         .Field("scrollDuration", &SnapScrollList::scrollDuration)
+        .Field("snapping", &SnapScrollList::snapping_)
         .Field("items", &SnapScrollList::items_);
 }
 
@@ -94,6 +95,7 @@ void SnapScrollList::Relayout(const RectTransform* keep) {
         }
     }
     along += padding;
+    length_ = along;
     if (content) {
         if (axis == Axis::Horizontal) {
             content->SetAnchorMin({0, 0.5f});
@@ -132,14 +134,24 @@ RectTransform* SnapScrollList::CurrentItem() const {
     return best;
 }
 
+void SnapScrollList::SetSnapping(bool on) {
+    if (snapping_ == on) return;
+    snapping_ = on;
+    SetPosition(position_);
+}
+
 void SnapScrollList::SetPosition(float position) {
-    // The centre stays between the first and the last item's centres.
-    if (!centers_.empty()) position = std::clamp(position, centers_.front(), centers_.back());
-    else position = 0;
-    position_ = position;
-    if (!content) return;
     const RectTransform* view = viewport ? viewport.get() : rectTransform();
     const Rect r = view ? view->rect() : Rect{};
+    const float viewLength = axis == Axis::Horizontal ? r.width : r.height;
+    if (centers_.empty()) position = 0;
+    // Snapping, the centre stays between the first and the last item's centres;
+    // free, the content covers the viewport, or a shorter content sits in its middle.
+    else if (snapping_) position = std::clamp(position, centers_.front(), centers_.back());
+    else if (length_ <= viewLength) position = length_ / 2;
+    else position = std::clamp(position, viewLength / 2, length_ - viewLength / 2);
+    position_ = position;
+    if (!content) return;
     Vector2 at = content->anchoredPosition();
     if (axis == Axis::Horizontal) at.x = r.width / 2 - position;
     else at.y = position - r.height / 2;
@@ -188,7 +200,10 @@ void SnapScrollList::OnEndDrag(PointerEventData&) {
     if (!dragging_) return;
     dragging_ = false;
     DropDeadItems();
-    if (RectTransform* nearest = CurrentItem()) ScrollTo(nearest);
+    RectTransform* nearest = CurrentItem();
+    if (!nearest) return;
+    if (snapping_) ScrollTo(nearest);
+    else onScrollEnded.Invoke(nearest);
 }
 
 void SnapScrollList::Start() {

@@ -6,6 +6,9 @@
 // when it ends the list scrolls to the item nearest the centre. A jump moves
 // there at once, a scroll over `scrollDuration` seconds; onScrollEnded names
 // the item the list rests on: at once for a jump, on stopping for a scroll.
+// With snapping switched off the list scrolls freely within its content (the
+// content covering the viewport, or centred in it when shorter) and a drag ends
+// where it is let go.
 
 #include <vector>
 
@@ -45,6 +48,8 @@ public:
     void ScrollTo(RectTransform* item);
     bool scrolling() const { return static_cast<bool>(target_); }
     bool dragging() const { return dragging_; }
+    bool snapping() const { return snapping_; }
+    void SetSnapping(bool on);
     // The item nearest the viewport's centre, or null when the list is empty.
     RectTransform* CurrentItem() const;
     // The content point (along the axis, from the content's start) at the viewport's centre.
@@ -70,6 +75,8 @@ private:
     std::vector<Ref<RectTransform>> items_;
     std::vector<float> centers_;
     float position_ = 0;
+    float length_ = 0;
+    bool snapping_ = true;
     bool dragging_ = false;
     float pointerStart_ = 0, positionStart_ = 0;
     Ref<RectTransform> target_;

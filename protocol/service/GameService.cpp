@@ -31,6 +31,7 @@ const ServiceHandlers& Handlers() {
         AddProgressionAnswers(table);
         AddLobbyDataAnswers(table);
         AddHeroPathAnswers(table);
+        AddLootboxAnswers(table);
         return table;
     }();
     return handlers;

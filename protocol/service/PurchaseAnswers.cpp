@@ -1,5 +1,6 @@
 // The purchases family: a conversion pack, a reward bought for in-game cash at
-// a price the tables set (less the shop item's discount), and an in-app
+// a price the tables set (less the shop item's discount; a lootbox's roll at
+// one of its price steps, or at zero for a held box opened), and an in-app
 // product bought for real money, whose group is granted as a test purchase
 // (no store checks a receipt here). The offer wall's payouts are the offer
 // wall's to confirm: they keep their local answers.
@@ -10,6 +11,8 @@
 #include "account/GameUtilsAccount.h"
 #include "account/OperationsCalculator.h"
 #include "data/economy/InappsDB.h"
+#include "data/economy/LootboxPricesDB.h"
+#include "data/economy/LootboxesDB.h"
 #include "data/economy/PriceType.h"
 #include "data/economy/ShopResourcesDB.h"
 #include "data/tables/DeckSlotsDB.h"
@@ -43,9 +46,30 @@ std::optional<std::vector<int32_t>> CashPrice(PriceType type, int32_t value) {
     }
 }
 
+// A lootbox's roll of the reward group at the price, when the price is the
+// box's own: zero for a held box the account opened (that opening is used up),
+// else one of its price steps.
+std::optional<std::vector<int32_t>> LootboxRollPrice(ServiceContext& context, int32_t rewardId,
+                                                     const std::vector<int32_t>& price) {
+    const bool free = price == std::vector<int32_t>(OperationsCalculator::CASH_TYPES, 0);
+    for (const GameData::LootboxesData* box : GameData::LootboxesDB::Iterator()) {
+        if (!box->enabled || box->rewardId != rewardId) continue;
+        int32_t opened = 0;
+        if (free && context.state.openedLootboxes.TryGetValue(box->id, opened) && opened > 0) {
+            if (opened == 1) context.state.openedLootboxes.Remove(box->id);
+            else context.state.openedLootboxes[box->id] = opened - 1;
+            return price;
+        }
+        for (const GameData::LootboxPricesData* row : GameData::LootboxPricesDB::Iterator())
+            if (row->lootboxId == box->id && CashPrice(static_cast<PriceType>(row->cashId), row->priceValue) == price)
+                return price;
+    }
+    return std::nullopt;
+}
+
 // The price the tables sell the request's reward for: the shop item's when the
-// request names one, else a deck slot's of that reward and price.
-std::vector<int32_t> PriceOf(const BuyRewardForCashRequest& request) {
+// request names one, else a lootbox's or a deck slot's of that reward and price.
+std::vector<int32_t> PriceOf(ServiceContext& context, const BuyRewardForCashRequest& request) {
     if (request.shopResourceId > 0) {
         const GameData::ShopResourcesData* item = GameData::ShopResourcesDB::TryGet(request.shopResourceId);
         if (!item || !item->enabled) Refuse("No shop item " + std::to_string(request.shopResourceId) + " on sale");
@@ -56,6 +80,7 @@ std::vector<int32_t> PriceOf(const BuyRewardForCashRequest& request) {
         if (!price) Refuse("Shop item " + std::to_string(item->id) + " is not sold for in-game cash");
         return *price;
     }
+    if (std::optional<std::vector<int32_t>> price = LootboxRollPrice(context, request.rewardId, request.price)) return *price;
     for (const GameData::DeckSlotData* slot : GameData::DeckSlotsDB::Iterator()) {
         if (slot->rewardId != request.rewardId) continue;
         std::optional<std::vector<int32_t>> price = CashPrice(static_cast<PriceType>(slot->priceType), slot->priceValue);
@@ -66,7 +91,7 @@ std::vector<int32_t> PriceOf(const BuyRewardForCashRequest& request) {
 
 Answer BuyRewardForCash(ServiceContext& context, const BuyRewardForCashRequest& request) {
     auto response = std::make_unique<BuyRewardForCashResponse>();
-    response->price = PriceOf(request);
+    response->price = PriceOf(context, request);
     Charge(context, response->price, CashOperationType::CashPurchase);
     // A price of the tables may buy nothing more than itself (a deck slot's empty reward).
     if (!GameData::RewardsDB::TryGetRewards(request.rewardId).empty())

@@ -93,5 +93,6 @@ void AddProgressionAnswers(ServiceHandlers& handlers);
 void AddLobbyDataAnswers(ServiceHandlers& handlers);
 void AddAdsAnswers(ServiceHandlers& handlers);
 void AddHeroPathAnswers(ServiceHandlers& handlers);
+void AddLootboxAnswers(ServiceHandlers& handlers);
 
 }  // namespace KorvaneServer::Service

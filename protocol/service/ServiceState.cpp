@@ -215,6 +215,7 @@ std::string ServiceState::ToJson() const {
                         {"keys", run.keys},
                         {"claimedSlots", run.claimedSlots}});
     json["personalTournaments"] = std::move(runs);
+    json["openedLootboxes"] = ById(openedLootboxes);
     return json.dump(2) + "\n";
 }
 
@@ -277,6 +278,11 @@ ServiceState ServiceState::FromJson(std::string_view text, const std::string& wh
             if (const Parsed* f = Member(item, "claimedSlots")) run.claimedSlots = read.Ints(*f, at + ".claimedSlots");
             state.personalTournaments.push_back(std::move(run));
         }
+    }
+    if (const Parsed* v = Member(json, "openedLootboxes")) {
+        state.openedLootboxes = read.Counts(*v, "openedLootboxes");
+        for (const auto& [id, count] : state.openedLootboxes)
+            if (count < 0) read.Fail("openedLootboxes." + std::to_string(id), "negative");
     }
     return state;
 }

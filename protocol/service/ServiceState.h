@@ -79,6 +79,8 @@ struct ServiceState {
     int32_t rewardedVideosLeft = REWARDED_VIDEOS_AT_START;
     // The account's personal tournament runs, the running one first.
     std::vector<PersonalTournament> personalTournaments;
+    // Lootbox id -> held boxes opened whose reward is not rolled yet (each pays one roll at price zero).
+    korv::Dictionary<int32_t, int32_t> openedLootboxes;
 
     bool operator==(const ServiceState&) const = default;
 

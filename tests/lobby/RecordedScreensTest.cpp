@@ -58,7 +58,6 @@ TEST(RecordedScreensTest, EachKindIsMadeByTheFactoryWithItsScreenKind) {
     };
     const std::vector<Case> cases = {
         {"NewShopScreen", SwitchableScreenTypes::SHOP},
-        {"LootboxScreen", SwitchableScreenTypes::BOOSTERS},
         {"StarterPackScreenUI", SwitchableScreenTypes::OFFERS},
         {"GiftBoxMinigame", SwitchableScreenTypes::NONE},
         {"DeckCardsEditorUI", SwitchableScreenTypes::NONE},

@@ -124,6 +124,47 @@ TEST_F(LayoutTest, GridWithColumnConstraintAndStartCorner) {
     EXPECT_FLOAT_EQ(g->preferredHeight(), 85);
 }
 
+TEST_F(LayoutTest, FlowWrapsRowsAlignsThemAndStopsWhenSwitchedOff) {
+    GameObject* flow = Ui("Flow", canvas, {300, 200});
+    auto* f = flow->AddComponent<FlowLayoutGroup>();
+    f->padding = {10, 10, 5, 5};
+    f->SpacingX = 10;
+    f->SpacingY = 4;
+    // Preferred sizes A 100x30, B 120x40, C 80x20; D has no layout element and keeps its 150x30.
+    std::vector<GameObject*> cells;
+    const Vector2 sizes[] = {{100, 30}, {120, 40}, {80, 20}};
+    for (int i = 0; i < 3; ++i) {
+        cells.push_back(Ui(std::string(1, static_cast<char>('A' + i)), flow, {1, 1}));
+        auto* e = cells.back()->AddComponent<LayoutElement>();
+        e->SetPreferredWidth(sizes[i].x);
+        e->SetPreferredHeight(sizes[i].y);
+    }
+    cells.push_back(Ui("D", flow, {150, 30}));
+    world.Step(0.02f);
+    // Flow: 490..790 x 260..460, inner width 280: A B (230) on the first row, C D (240) on the second.
+    ExpectRect(cells[0], {500, 425, 100, 30});
+    ExpectRect(cells[1], {610, 415, 120, 40});
+    ExpectRect(cells[2], {500, 391, 80, 20});
+    ExpectRect(cells[3], {590, 381, 150, 30});
+    EXPECT_FLOAT_EQ(f->preferredHeight(), 5 + 40 + 4 + 30 + 5);
+    EXPECT_FLOAT_EQ(f->minWidth(), 150 + 20);
+
+    // Centred: each row in the width, the block in the height, a child in its row.
+    f->SetChildAlignment(TextAnchor::MiddleCenter);
+    world.Step(0.02f);
+    ExpectRect(cells[0], {525, 362, 100, 30});
+    ExpectRect(cells[2], {520, 328, 80, 20});
+
+    // Switched off it moves nothing; on again it lays the rows out again.
+    f->SetEnabled(false);
+    Rect(cells[0])->SetAnchoredPosition({7, -7});
+    world.Step(0.02f);
+    EXPECT_FLOAT_EQ(Rect(cells[0])->anchoredPosition().x, 7);
+    f->SetEnabled(true);
+    world.Step(0.02f);
+    ExpectRect(cells[0], {525, 362, 100, 30});
+}
+
 TEST_F(LayoutTest, SizeFitterWrapsAGroupAndOnlyWhileEnabled) {
     GameObject* row = Ui("Row", canvas, {10, 10});
     auto* h = row->AddComponent<HorizontalLayoutGroup>();

@@ -167,5 +167,45 @@ TEST(SnapScrollList, ADragMovesTheListAndItsEndSnapsToTheNearestItem) {
     }
 }
 
+TEST(SnapScrollList, SwitchedOffSnappingScrollsFreelyWithinTheContent) {
+    // Four items 100 long: content 425 long, centres 55, 160, 265, 370; the view is 300 long.
+    ListScene s;
+    std::vector<RectTransform*> items;
+    for (int i = 0; i < 4; ++i) {
+        items.push_back(s.Item("Item" + std::to_string(i), 100));
+        s.list->AddLast(items.back());
+    }
+    s.list->SetSnapping(false);
+    s.list->JumpTo(items[0]);
+    s.Frames(1);
+    EXPECT_FLOAT_EQ(s.list->position(), 150) << "the content's start stays at the view's start";
+    s.ended.clear();
+    const Vector2 from{640, 360};
+    s.queue().Drag({from, {from.x - 20, from.y}, {from.x - 40, from.y}});
+    s.Frames(30);
+    EXPECT_FLOAT_EQ(s.list->position(), 190) << "the drag ends where it is let go";
+    EXPECT_EQ(s.ended, (std::vector<std::string>{"Item1"}));
+    s.queue().Drag({from, {from.x - 450, from.y}, {from.x - 900, from.y}});
+    s.Frames(30);
+    EXPECT_FLOAT_EQ(s.list->position(), 275) << "the content's end stays at the view's end";
+    // Switched on again, the next drag snaps.
+    s.list->SetSnapping(true);
+    s.queue().Drag({from, {from.x + 30, from.y}, {from.x + 60, from.y}});
+    s.Frames(30);
+    EXPECT_NEAR(s.OffCentre(items[2]), 0, 0.01f);
+
+    // A content shorter than the view sits in its middle, whatever is asked.
+    ListScene shorter;
+    RectTransform* a = shorter.Item("A", 100);
+    RectTransform* b = shorter.Item("B", 100);
+    shorter.list->AddLast(a);
+    shorter.list->AddLast(b);
+    shorter.list->SetSnapping(false);
+    shorter.list->JumpTo(b);
+    shorter.Frames(1);
+    EXPECT_NEAR(shorter.OffCentre(a), -52.5f, 0.01f);
+    EXPECT_NEAR(shorter.OffCentre(b), 52.5f, 0.01f);
+}
+
 }  // namespace korvane_snap_list_test
 }  // namespace korv::engine

@@ -33,6 +33,7 @@
 #include "protocol/messages/operations/LogSaveCardRequest.h"
 #include "protocol/messages/operations/MergeShardsRequest.h"
 #include "protocol/messages/operations/ModifyDeckRequest.h"
+#include "protocol/messages/operations/OpenPendingLootboxRequest.h"
 #include "protocol/messages/operations/OpenBoosterRequest.h"
 #include "protocol/messages/operations/PurchaseRatingCounterRequest.h"
 #include "protocol/messages/operations/RemoveDeckRequest.h"
@@ -63,6 +64,7 @@
 #include "protocol/messages/responses/LevelUpResponse.h"
 #include "protocol/messages/responses/MergeShardsResponse.h"
 #include "protocol/messages/responses/OpenBoosterResponse.h"
+#include "protocol/messages/responses/OpenPendingLootboxResponse.h"
 #include "protocol/messages/responses/RemoveDeckResponse.h"
 #include "protocol/messages/responses/RewardedVideoResponse.h"
 #include "protocol/messages/responses/SaveCardResponse.h"
@@ -795,10 +797,63 @@ std::vector<ServiceCase> AdsCases() {
 
 }  // namespace
 
+// The sample's lootbox 1 rolls reward group 401 at 100, 150 and (from step 3) 250 credits.
+std::vector<ServiceCase> LootboxCases() {
+    const auto holdTwo = [](AccountData& account, ServiceState&) { account.lootboxes[1] = 2; };
+    const auto buyRoll = [](std::vector<int32_t> price) {
+        return Make<ops::BuyRewardForCashRequest>([price](auto& r) {
+            r.price = price;
+            r.rewardId = 401;
+            r.shopResourceId = -1;
+            r.offerId = -1;
+            r.offerVariantId = -1;
+        });
+    };
+    const auto rolled = [](int32_t paid) {
+        return [paid](const AccountData& before, const AccountData& after, const ServiceState& state,
+                      const AbstractResponse& answer) {
+            const auto& bought = As<ops::BuyRewardForCashResponse>(answer);
+            EXPECT_EQ(bought.price, (std::vector<int32_t>{paid, 0, 0, 0, 0}));
+            ASSERT_TRUE(bought.reward.cash);
+            const int32_t won = bought.reward.cash->at(OperationsCalculator::INDEX_CREDITS);
+            EXPECT_EQ(Slot(after, OperationsCalculator::INDEX_CREDITS),
+                      Slot(before, OperationsCalculator::INDEX_CREDITS) - paid + won);
+            EXPECT_TRUE(state.openedLootboxes.empty());
+        };
+    };
+    return {
+        {"a held box opened", holdTwo, Make<ops::OpenPendingLootboxRequest>([](auto& r) { r.lootboxId = 1; }), false,
+         [](const AccountData&, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& opened = As<ops::OpenPendingLootboxResponse>(answer);
+             EXPECT_TRUE(opened.isSuccess);
+             EXPECT_EQ(opened.lootboxId, 1);
+             EXPECT_EQ(opened.owned, 1);
+             EXPECT_EQ(after.lootboxes.GetValueOrDefault(1), 1);
+             EXPECT_EQ(state.openedLootboxes.GetValueOrDefault(1), 1);
+         },
+         true},
+        {"no held box to open", {}, Make<ops::OpenPendingLootboxRequest>([](auto& r) { r.lootboxId = 1; }), false,
+         [](const AccountData&, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& opened = As<ops::OpenPendingLootboxResponse>(answer);
+             EXPECT_FALSE(opened.isSuccess);
+             EXPECT_EQ(opened.owned, 0);
+             EXPECT_EQ(after.lootboxes.GetValueOrDefault(1), 0);
+             EXPECT_TRUE(state.openedLootboxes.empty());
+         }},
+        {"an opened box's roll at price zero",
+         [](AccountData&, ServiceState& state) { state.openedLootboxes[1] = 1; }, buyRoll({0, 0, 0, 0, 0}), false,
+         rolled(0)},
+        {"a roll at price zero without an opened box", holdTwo, buyRoll({0, 0, 0, 0, 0}), true, {}},
+        {"a box bought at its step-1 price", {}, buyRoll({150, 0, 0, 0, 0}), false, rolled(150)},
+        {"a box at a price none of its steps has", {}, buyRoll({120, 0, 0, 0, 0}), true, {}},
+    };
+}
+
 std::vector<ServiceFamily> Families() {
     return {{"decks", DeckCases()},         {"cards and crafting", CardCases()}, {"purchases", PurchaseCases()},
             {"rewards and claims", RewardCases()}, {"progression", ProgressionCases()},
-            {"lobby data", LobbyDataCases()}, {"ads", AdsCases()}, {"hero path", HeroPathCases()}};
+            {"lobby data", LobbyDataCases()}, {"ads", AdsCases()}, {"hero path", HeroPathCases()},
+            {"lootboxes", LootboxCases()}};
 }
 
 int64_t CaseTime() { return kCaseTime; }

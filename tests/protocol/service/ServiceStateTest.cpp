@@ -39,6 +39,7 @@ ServiceState FullState() {
     state.dailyTasks = {739000, {{1, 2500, false}, {2, 10000, true}}};
     state.rewardedVideosLeft = 1;
     state.personalTournaments = {{3, 1, 63907444800000LL, 25, 2, {1, 4}}};
+    state.openedLootboxes = {{1, 2}};
     return state;
 }
 
@@ -70,6 +71,7 @@ TEST(ServiceStateTest, DamageIsRefusedNamingTheFileAndTheField) {
         {R"({"version": 1, "rewardedVideosLeft": -1})", "\"rewardedVideosLeft\": negative"},
         {R"({"version": 1, "personalTournaments": [{"claimedSlots": [1, "2"]}]})",
          "\"personalTournaments[0].claimedSlots[1]\": not a whole number"},
+        {R"({"version": 1, "openedLootboxes": {"1": -1}})", "\"openedLootboxes.1\": negative"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
