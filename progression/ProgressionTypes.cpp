@@ -6,6 +6,7 @@
 #include "progression/RewardContainerUI.h"
 #include "progression/RewardDetailsUI.h"
 #include "progression/RewardPreviewPanels.h"
+#include "progression/RewardScreenScroll.h"
 #include "progression/RewardsScreenUI.h"
 #include "progression/UnitRewardScreenUI.h"
 
@@ -24,4 +25,5 @@ void ProgressionTypes::Register() {
     KorvaneCommon::ChallengeIcons::RegisterType();
     KorvaneCommon::RunesIconsConfig::RegisterType();
     KorvaneCommon::LootboxModelsConfig::RegisterType();
+    KorvaneCommon::UI::RewardScreenScroll::RegisterType();
 }

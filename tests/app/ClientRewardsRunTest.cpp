@@ -1,6 +1,7 @@
 // The client run headless and offline on a returning player's data folder
 // whose game service holds the reward group 501 waiting for the claim
-// (tests/fixtures/progression/rewards.input), answered in process.
+// (tests/fixtures/progression/pending/, tests/fixtures/progression/rewards.input),
+// answered in process.
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,14 @@
 namespace {
 
 const std::string kScript = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/progression/rewards.input";
+const std::string kPendingFolder = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/progression/pending";
 const char* const kPictures[] = {"rewards-claimed.png", "rewards-card-details.png", "rewards-map.png"};
 
-// A returning player whose service state keeps reward group 501 for the claim.
+// A copy of the returning player whose service state keeps reward group 501 for
+// the claim (tests/fixtures/progression/pending/): the run claims it there.
 std::string WaitingGiftPlayer(const korv::test::TempDir& dir, const std::string& name) {
     const std::string data = dir.File(name);
-    app_test::WriteReturningPlayer(data);
-    KorvaneServer::Service::ServiceState state;
-    state.pendingRewards = {501};
-    korv::test::WriteTextFile(data + "/" + KorvaneServer::Service::ServiceState::FILE_NAME, state.ToJson());
+    std::filesystem::copy(kPendingFolder, data, std::filesystem::copy_options::recursive);
     return data;
 }
 
@@ -44,6 +44,10 @@ TEST(ClientRewardsRun, OfflineTheClaimedGiftIsListedItsCardDetailedAndTheMapShow
     const app_test::ClientRun run = RunScript(dir, WaitingGiftPlayer(dir, "data"), {"--offline", "--pace", "off"});
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : kPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
+    // The claim took the group out of the service state.
+    const std::string stateFile = "/" + KorvaneServer::Service::ServiceState::FILE_NAME;
+    EXPECT_TRUE(KorvaneServer::Service::ServiceState::FromJson(korv::test::ReadTextFile(dir.File("data") + stateFile), "state")
+                    .pendingRewards.empty());
 }
 
 }  // namespace
