@@ -1,7 +1,7 @@
 // The sample lobby's rewards overlay and reward details as the player sees
 // them: the claimed gift of the sample's reward group 501 (credits, parts, two
 // cards, a supply crate with the button to the crates, iron runes), then the
-// details of one card; the level-up panel.
+// details of one card; the level-up panel; the small reward row of a group.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "progression/LevelUpUI.h"
 #include "progression/RewardContainerUI.h"
 #include "progression/RewardDetailsUI.h"
+#include "progression/RewardPreviewPanels.h"
 #include "progression/RewardsScreenUI.h"
 #include "shell/ClientTypes.h"
 #include "shell/ShellWorld.h"
@@ -37,6 +38,7 @@ using KorvaneCommon::UI::LevelUpUI;
 using KorvaneCommon::UI::RewardContainerUI;
 using KorvaneCommon::UI::RewardDetailsUI;
 using KorvaneCommon::UI::RewardsScreenUI;
+using KorvaneCommon::UI::SmallRewardsPanel;
 
 engine::GameObject* CanvasChild(const std::string& name) {
     engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
@@ -136,6 +138,23 @@ TEST_F(RewardScreensPictures, TheLevelUpPanelShowsTheNewLevelItsHealthAndGold) {
     Frames(2);
     EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "level_up", kPictures));
     EXPECT_EQ(closes, 0) << "the panel waits its delay";
+}
+
+// The small reward row made from its sample template over the lobby, filled from the sample's
+// reward group 501 as a quest not yet complete: 250 credits, 40 parts, three cards of common rarity.
+TEST_F(RewardScreensPictures, TheSmallRewardRowShowsAGroupsCreditsPartsAndCards) {
+    engine::GameObject* rowTemplate = engine::Resources::Load<engine::GameObject>("Prefabs/UI/Rewards/SmallRewards");
+    ASSERT_NE(rowTemplate, nullptr);
+    engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* row = w.Instantiate(rowTemplate, canvas->transform())->GetComponent<SmallRewardsPanel>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->_rewardsUI.size(), 3u);
+    row->SetupRewards(501);
+    EXPECT_EQ(row->_rewardsUI[0]->_valueLabel->text(), "250");
+    EXPECT_EQ(row->_rewardsUI[1]->_valueLabel->text(), "40");
+    Frames(2);
+    EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "small_rewards_pending_gift", kPictures));
 }
 
 }  // namespace
