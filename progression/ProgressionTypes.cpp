@@ -20,6 +20,7 @@
 #include "progression/RewardContainerUI.h"
 #include "progression/RewardDetailsUI.h"
 #include "progression/RewardPreviewPanels.h"
+#include "progression/RewardScreenScroll.h"
 #include "progression/RewardsScreenUI.h"
 #include "progression/TournamentListElement.h"
 #include "progression/TournamentRulesDialog.h"
@@ -69,4 +70,5 @@ void ProgressionTypes::Register() {
     KorvaneCommon::UI::BattlePassPremiumPurchaseDialogController::RegisterType();
     KorvaneCommon::UI::BattlePassLevelsPurchaseDialogController::RegisterType();
     KorvaneCommon::UI::BattlePassScreen::RegisterType();
+    KorvaneCommon::UI::RewardScreenScroll::RegisterType();
 }

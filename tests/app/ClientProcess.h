@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TempDir.h"
@@ -96,9 +97,10 @@ inline bool HasEvent(const std::string& log, const std::string& name) {
 
 // The loopback server serving the game and the sample bundles, its authority in the folder.
 struct GameServer {
-    // With withCrosspromo, it also serves the sample cross-promotion banners (at `crosspromo`).
-    explicit GameServer(const korv::test::TempDir& dir, bool withCrosspromo = false)
-        : ca(dir.File("ca.pem")), process(KORVANE_TESTSERVER_TOOL, Args(ca, withCrosspromo)) {
+    // With withCrosspromo, it also serves the sample cross-promotion banners (at `crosspromo`);
+    // `extra` is appended to its arguments.
+    explicit GameServer(const korv::test::TempDir& dir, bool withCrosspromo = false, std::vector<std::string> extra = {})
+        : ca(dir.File("ca.pem")), process(KORVANE_TESTSERVER_TOOL, Args(ca, withCrosspromo, std::move(extra))) {
         std::optional<std::string> portLine = process.ReadLine(std::chrono::seconds(10));
         std::optional<std::string> bundlesLine = process.ReadLine(std::chrono::seconds(10));
         if (portLine) port = std::stoi(*portLine);
@@ -107,13 +109,14 @@ struct GameServer {
         std::optional<std::string> crosspromoLine = process.ReadLine(std::chrono::seconds(10));
         if (crosspromoLine && crosspromoLine->rfind("crosspromo ", 0) == 0) crosspromo = crosspromoLine->substr(11);
     }
-    static std::vector<std::string> Args(const std::string& ca, bool withCrosspromo) {
+    static std::vector<std::string> Args(const std::string& ca, bool withCrosspromo, std::vector<std::string> extra) {
         std::vector<std::string> args = {"--bundles", std::string(KORVANE_BINARY_DIR) + "/bundles", "--ca", ca,
                                          "--data", std::string(KORVANE_BINARY_DIR) + "/Export"};
         if (withCrosspromo) {
             args.push_back("--crosspromo");
             args.push_back(std::string(KORVANE_SOURCE_DIR) + "/content/sample/crosspromo");
         }
+        args.insert(args.end(), extra.begin(), extra.end());
         return args;
     }
     std::vector<std::string> ClientArgs() const {

@@ -1,9 +1,13 @@
-// The client run headless and offline on a returning player's data folder
-// whose game service holds the reward group 501 waiting for the claim
-// (tests/fixtures/progression/rewards.input), answered in process.
+// The client run headless on a returning player's data folder whose game
+// service holds the reward group 501 waiting for the claim
+// (tests/fixtures/progression/pending/, tests/fixtures/progression/rewards.input):
+// offline, answered in process; online, against korvane-testserver
+// --pending-reward 501, after the server's news box
+// (tests/fixtures/progression/news-box.input).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -16,21 +20,22 @@
 namespace {
 
 const std::string kScript = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/progression/rewards.input";
+const std::string kPendingFolder = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/progression/pending";
+const std::string kNewsBox = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/progression/news-box.input";
 const char* const kPictures[] = {"rewards-claimed.png", "rewards-card-details.png", "rewards-map.png"};
 
-// A returning player whose service state keeps reward group 501 for the claim.
+// A copy of the returning player whose service state keeps reward group 501 for
+// the claim (tests/fixtures/progression/pending/): the run claims it there.
 std::string WaitingGiftPlayer(const korv::test::TempDir& dir, const std::string& name) {
     const std::string data = dir.File(name);
-    app_test::WriteReturningPlayer(data);
-    KorvaneServer::Service::ServiceState state;
-    state.pendingRewards = {501};
-    korv::test::WriteTextFile(data + "/" + KorvaneServer::Service::ServiceState::FILE_NAME, state.ToJson());
+    std::filesystem::copy(kPendingFolder, data, std::filesystem::copy_options::recursive);
     return data;
 }
 
 // Runs the script from the folder, so that its pictures land there.
-app_test::ClientRun RunScript(const korv::test::TempDir& dir, const std::string& data, std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless", "--input", kScript, "--frames", "20000"};
+app_test::ClientRun RunScript(const korv::test::TempDir& dir, const std::string& data, const std::string& script,
+                              const std::string& frames, std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--headless", "--input", script, "--frames", frames};
     args.insert(args.end(), extra.begin(), extra.end());
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
@@ -41,9 +46,37 @@ app_test::ClientRun RunScript(const korv::test::TempDir& dir, const std::string&
 
 TEST(ClientRewardsRun, OfflineTheClaimedGiftIsListedItsCardDetailedAndTheMapShowsItsRewardCells) {
     korv::test::TempDir dir;
-    const app_test::ClientRun run = RunScript(dir, WaitingGiftPlayer(dir, "data"), {"--offline", "--pace", "off"});
+    const app_test::ClientRun run = RunScript(dir, WaitingGiftPlayer(dir, "data"), kScript, "20000", {"--offline", "--pace", "off"});
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : kPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
+    // The claim took the group out of the service state.
+    const std::string stateFile = "/" + KorvaneServer::Service::ServiceState::FILE_NAME;
+    EXPECT_TRUE(KorvaneServer::Service::ServiceState::FromJson(korv::test::ReadTextFile(dir.File("data") + stateFile), "state")
+                    .pendingRewards.empty());
+}
+
+// Online the server's news box comes first; once it is closed the same script claims the gift
+// the server keeps for the account, and the received cards' event counters go to the server.
+TEST(ClientRewardsRun, OnlineTheGiftOfTheServerIsClaimedAndItsCardsCounted) {
+    korv::test::TempDir dir;
+    app_test::GameServer server(dir, false, {"--pending-reward", "501"});
+    ASSERT_GT(server.port, 0);
+    const std::string script = dir.File("online.input");
+    korv::test::WriteTextFile(script, korv::test::ReadTextFile(kNewsBox) + korv::test::ReadTextFile(kScript));
+    const std::string data = dir.File("data");
+    app_test::WriteReturningPlayer(data);
+    // In real time (the session's answers are awaited in seconds), 50 seconds of frames.
+    const app_test::ClientRun run = RunScript(dir, data, script, "3000", server.ClientArgs());
+    ASSERT_EQ(run.exitCode, 0) << run.Text();
+    for (const char* picture : kPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
+    const std::vector<std::string> printed = server.Requests();
+    const auto has = [](const std::string& part) {
+        return [part](const std::string& line) { return line.find(part) != std::string::npos; };
+    };
+    // The check, then the claim: the counters' requests follow the last.
+    const auto claim = std::find_if(printed.rbegin(), printed.rend(), has("request GetPendingRewards: ok"));
+    ASSERT_NE(claim, printed.rend()) << ::testing::PrintToString(printed);
+    EXPECT_NE(std::find_if(printed.rbegin(), claim, has(" code 65 ")), claim) << ::testing::PrintToString(printed);
 }
 
 }  // namespace

@@ -1,14 +1,23 @@
 // The unit unlock screen's queue: one unit per next control, the close and
 // its single callback, the scene objects it hides and brings back, and the
-// hero armours told from the mates by the game parameters.
+// hero armours told from the mates by the game parameters; an armour and a
+// mate shown from the lobby's model cache with their texts.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "account/AccountData.h"
+#include "battle/scene/Spawner.h"
+#include "battle/scene/UnitBundleWorld.h"
+#include "core/LocalizationStore.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/GameParameters.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "hud/ArmorIconData.h"
+#include "lobby/CharactersModelsManager.h"
 #include "progression/RewardDetailsUI.h"
 #include "progression/UnitRewardScreenUI.h"
 #include "shell/ShellWorld.h"
@@ -41,7 +50,11 @@ struct ScreenWorld {
         hiddenBefore->SetActive(false);
         screen->_objectsToHide = {shownBefore, hiddenBefore};
     }
-    ~ScreenWorld() { GameParameters::ResetForTests(); }
+    // The armours' unit ids are read from the game parameters once: forgotten with them.
+    ~ScreenWorld() {
+        GameParameters::ResetForTests();
+        KorvaneServer::GameData::AccountData::ResetForTests();
+    }
     bool Up() const { return screen->gameObject()->activeSelf(); }
 };
 
@@ -96,6 +109,72 @@ TEST(UnitRewardScreenUI, TheRewardDetailsOpenAndCloseIt) {
     EXPECT_FALSE(details->ShowRewardDetails(RewardType::SpecificCard, 999, 1, nullptr)) << "no such card";
     EXPECT_FALSE(w.Up());
     EXPECT_EQ(w.ends, 1);
+}
+
+// The lobby's model cache makes the sample Warden (an armour here) and Hive Sentinel (a mate):
+// each is shown in turn under the anchor without its shadow, with its own texts, and hidden
+// when the next comes or the screen closes.
+TEST(UnitRewardScreenUI, ShowsAnArmourAndAMateFromTheModelCacheWithTheirTexts) {
+    view_test::UnitBundleWorld units;
+    ASSERT_TRUE(units.LoadUnits());
+    engine::World& w = units.world;
+    engine::GameObject* spawnerObject = w.CreateGameObject("PlayerSpawner");
+    spawnerObject->SetActive(false);
+    auto* spawner = spawnerObject->AddComponent<Spawner>();
+    spawner->spawnUnits = {{static_cast<UnitsTypes::DataType>(1), "Warden_Unit"},
+                           {static_cast<UnitsTypes::DataType>(24), "HiveSentinel_Unit"}};
+    w.CreateGameObject("CharactersModelsManager")->AddComponent<CharactersModelsManager>()->playerSpawnerPrefab = spawner;
+    GameParameters::prefabPowerArmor = 1;
+    korv::LocalizationStore::SetCurrent("English", {{"new_armor", "New armour"}, {"armor_type_2", "Warden"},
+                                                    {"new_mate", "New mate"}, {"mate_name_3", "Sentinel"},
+                                                    {"label_victory_level", "level {0}"}});
+    KorvaneCommon::ArmorIconData icons;
+    icons._icons = {{2, "icon_warden", "icon_warden_broken"}};
+
+    engine::GameObject* root = w.CreateGameObject("UnitRewardScreen");
+    root->SetActive(false);
+    auto* screen = root->AddComponent<UnitRewardScreenUI>();
+    screen->_armorIconData = &icons;
+    screen->_modelAnchor = ui_test::Child(w, root, "Anchor");
+    screen->_unitHeaderLabel = ui_test::Child(w, root, "HeaderLabel")->AddComponent<engine::Text>();
+    screen->_unitNamePanel = ui_test::Child(w, root, "NamePanel");
+    screen->_unitNameLabel = ui_test::Child(w, screen->_unitNamePanel.get(), "Name")->AddComponent<engine::Text>();
+    screen->_heroDescriptionPanel = ui_test::Child(w, root, "HeroPanel");
+    screen->_heroDescriptionHeader = ui_test::Child(w, screen->_heroDescriptionPanel.get(), "Type")->AddComponent<engine::Text>();
+    screen->_heroDecriptionIcon = ui_test::Child(w, screen->_heroDescriptionPanel.get(), "Icon")->AddComponent<engine::Image>();
+    int ends = 0;
+
+    screen->ShowReward({{1, 2}, {24, 3}}, [&] { ++ends; }, true);
+    engine::GameObject* armour = screen->Model();
+    ASSERT_NE(armour, nullptr);
+    EXPECT_TRUE(armour->activeSelf());
+    EXPECT_EQ(armour->transform()->parent(), screen->_modelAnchor->transform());
+    ASSERT_NE(armour->transform()->Find("Shadow"), nullptr);
+    EXPECT_FALSE(armour->transform()->Find("Shadow")->gameObject()->activeSelf());
+    EXPECT_EQ(screen->_unitHeaderLabel->text(), "New armour");
+    EXPECT_EQ(screen->_heroDescriptionHeader->text(), "Warden");
+    EXPECT_EQ(screen->_heroDecriptionIcon->sprite, "icon_warden");
+    EXPECT_TRUE(screen->_heroDescriptionPanel->activeSelf());
+    EXPECT_FALSE(screen->_unitNamePanel->activeSelf());
+
+    screen->ShowNextUnit();
+    engine::GameObject* mate = screen->Model();
+    ASSERT_NE(mate, nullptr);
+    EXPECT_NE(mate, armour);
+    EXPECT_FALSE(armour->activeSelf()) << "the armour goes when the mate comes";
+    EXPECT_TRUE(mate->activeSelf());
+    EXPECT_EQ(screen->_unitHeaderLabel->text(), "New mate");
+    EXPECT_EQ(screen->_unitNameLabel->text(), "Sentinel, level 1");
+    EXPECT_TRUE(screen->_unitNamePanel->activeSelf());
+    EXPECT_FALSE(screen->_heroDescriptionPanel->activeSelf());
+    EXPECT_EQ(ends, 0);
+
+    screen->ShowNextUnit();
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_FALSE(mate->activeSelf());
+    EXPECT_EQ(ends, 1);
+    GameParameters::ResetForTests();
+    korv::LocalizationStore::ResetForTests();
 }
 
 }  // namespace
