@@ -9,7 +9,7 @@ namespace KorvaneCommon::UI {
 korv::engine::Vector2 ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(korv::engine::ScrollRect* scrollRect,
                                                                                  korv::engine::RectTransform* child) {
     korv::engine::Canvas::ForceUpdateCanvases();
-    if (!scrollRect || !child) return {};
+    if (!scrollRect || !child || !scrollRect->viewRect()) return {};
     const korv::engine::Vector3 viewport = scrollRect->viewRect()->localPosition();
     const korv::engine::Vector3 local = child->localPosition();
     return {-(viewport.x + local.x), -(viewport.y + local.y)};

@@ -30,8 +30,11 @@ void ScrollRect::RegisterType() {
 
 RectTransform* ScrollRect::viewRect() const { return viewport ? viewport.get() : rectTransform(); }
 
+// A scroll rect on a plain object with no viewport has an empty view at the origin.
 ScrollRect::Bounds2 ScrollRect::ViewBounds() const {
-    Rect r = viewRect()->WorldRect();
+    const RectTransform* view = viewRect();
+    if (!view) return {};
+    Rect r = view->WorldRect();
     return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}};
 }
 
@@ -149,7 +152,8 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     position = position + offset;
     if (movementType == MovementType::Elastic) {
         // Pulled past an edge, the content follows by less and less.
-        Rect view = viewRect()->rect();
+        const RectTransform* viewTransform = viewRect();
+        Rect view = viewTransform ? viewTransform->rect() : Rect{};
         for (int axis = 0; axis < 2; ++axis) {
             float o = Of(offset, axis), size = axis == 0 ? view.width : view.height;
             if (o != 0 && size > 0) At(position, axis) -= (1 - 1 / ((std::fabs(o) * 0.55f / size) + 1)) * size * Mathf::Sign(o);

@@ -334,6 +334,11 @@ TEST(ScrollRectExtensions, TheContentPositionThatBringsAChildToTheViewport) {
     child->transform()->SetLocalPosition({40, -300, 0});
     EXPECT_EQ(KorvaneCommon::UI::ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(scroll, childRect),
               korv::engine::Vector2(-45, 310));
+    // On a plain object with no viewport there is no view to bring it into.
+    korv::engine::GameObject* plain = shell.world.CreateGameObject("Plain");
+    auto* unviewed = plain->AddComponent<korv::engine::ScrollRect>();
+    EXPECT_EQ(KorvaneCommon::UI::ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(unviewed, childRect),
+              korv::engine::Vector2());
 }
 
 }  // namespace

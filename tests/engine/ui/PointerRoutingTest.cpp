@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -83,6 +85,37 @@ TEST(PointerRouting, ADragPastTheThresholdIsNoClick) {
     s.queue().Drag({{640, 360}, {655, 360}});
     s.Frames(4);
     EXPECT_EQ(s.clicks.size(), 1u);
+}
+
+// A scroll rect on a plain object with no viewport (a scene can say so) has an
+// empty view: wheel and drags still reach it, unrestricted content follows the
+// wheel, and nothing reads a view rect that is not there.
+TEST(PointerRouting, AScrollRectWithoutAViewRectHasAnEmptyView) {
+    Scene s;
+    GameObject* holder = s.world.CreateGameObject("Plain");
+    holder->transform()->SetParent(s.canvas->transform(), false);
+    auto* scroll = holder->AddComponent<ScrollRect>();
+    GameObject* content = s.Ui("Content", holder, {200, 300});
+    content->AddComponent<Image>();
+    auto* rect = content->GetComponent<RectTransform>();
+    scroll->content = rect;
+    scroll->horizontal = false;
+    ASSERT_EQ(scroll->viewRect(), nullptr);
+    const Rect shown = rect->WorldRect();
+    const Vector2 at{shown.x + shown.width / 2, shown.y + shown.height / 2};
+    for (auto type : {ScrollRect::MovementType::Unrestricted, ScrollRect::MovementType::Clamped,
+                      ScrollRect::MovementType::Elastic}) {
+        scroll->movementType = type;
+        const float before = rect->anchoredPosition().y;
+        s.queue().Scroll(at, -30);
+        s.Frames(2);
+        if (type == ScrollRect::MovementType::Unrestricted) {
+            EXPECT_FLOAT_EQ(rect->anchoredPosition().y, before + 30);
+        }
+        s.queue().Drag({at, at + Vector2{0, -30}, at + Vector2{0, -60}});
+        s.Frames(10);
+        EXPECT_TRUE(std::isfinite(rect->anchoredPosition().y));
+    }
 }
 
 TEST(PointerRouting, ScrollMovesAScrollRectsContentAndFiresItsEvent) {
