@@ -11,7 +11,6 @@
 
 #include "account/AccountData.h"
 #include "account/EventCountersService.h"
-#include "account/SessionAccount.h"
 #include "core/Exceptions.h"
 #include "core/LocalizationStore.h"
 #include "core/Preferences.h"
@@ -31,11 +30,8 @@
 #include "protocol/session/ServerRequest.h"
 #include "services/FacadeEvents.h"
 #include "shell/ClientTypes.h"
-#include "shell/ShellWorld.h"
-#include "support/OnlineSession.h"
-#include "support/SessionHost.h"
+#include "shell/SignedInShellWorld.h"
 #include "support/TableFiles.h"
-#include "ui/DialogsTestSupport.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -80,19 +76,9 @@ struct ForgeScreenWorld {
                                          &SaveCardDB::Instance()};
     korv::MemoryPreferences preferences;
     korv::ScopedPreferences scopedPreferences{preferences};
-    korv::test::FakePeerFactory peers;
-    korv::test::SessionHost host;
-    shell_test::ShellWorld shell;
-    engine::World& w = shell.world;
-    ui_test::RegisteredDialogs dialogs{w};
-    AccountData& account = [this]() -> AccountData& {
-        ServerRequest::ResetForTests();
-        korv::test::ConnectAuthorised(peers, host);
-        ServerRequest::SetAccount(std::make_unique<AccountData>());
-        return *ServerRequest::account();
-    }();
-    FixedSessionAccount provider{&account};
-    ScopedSessionAccount scopedAccount{provider};
+    shell_test::SignedInShellWorld signedIn;
+    engine::World& w = signedIn.w;
+    AccountData& account = signedIn.account;
     analytics_test::FacadeRecorder analytics;
     RecordingEventCountersService counters;
     ScopedEventCountersService scopedCounters{counters};
@@ -185,11 +171,7 @@ struct ForgeScreenWorld {
         screen->CheckPrepared();
         screen->OnActivated();
     }
-    size_t Sent(OperationCodes code) {
-        size_t count = 0;
-        for (const auto& s : peers.Current()->Sends()) count += s.code == static_cast<uint8_t>(code) ? 1 : 0;
-        return count;
-    }
+    size_t Sent(OperationCodes code) { return signedIn.Sent(code); }
     static std::shared_ptr<CraftCardResponse> Answer(int32_t cardId, bool success) {
         return std::make_shared<CraftCardResponse>(cardId, success);
     }
@@ -207,7 +189,7 @@ struct ForgeScreenWorld {
         return count;
     }
     bool Shown(const engine::Ref<engine::GameObject>& o) const { return o && o->activeSelf(); }
-    bool BoxShown() { return dialogs.box->gameObject()->activeSelf(); }
+    bool BoxShown() { return signedIn.dialogs.box->gameObject()->activeSelf(); }
 };
 
 TEST(NewCraftScreenUI, TheChancesShowEachRarityOfTheDefaultRowAloneAndWithTheRuneRow) {
@@ -256,7 +238,7 @@ TEST(NewCraftScreenUI, RunesWithoutSettingsHideFreeRunesAlwaysGoOnAndTooFewAskTo
     EXPECT_FALSE(f.runes[0]->IsActive());
     EXPECT_FALSE(f.runes[0]->_checkObjects[0]->activeSelf());
     EXPECT_TRUE(f.BoxShown());
-    EXPECT_EQ(f.dialogs.box->_textLabel->text(), "Not enough runes");
+    EXPECT_EQ(f.signedIn.dialogs.box->_textLabel->text(), "Not enough runes");
     EXPECT_FALSE(f.screen->ActiveRunes().Contains(1));
 }
 
@@ -268,7 +250,7 @@ TEST(NewCraftScreenUI, TooFewPartsSendNothingAndACraftIsChargedBeforeItsAnswer) 
     f.Show();
     f.screen->OnCraftClick();
     EXPECT_TRUE(f.BoxShown());
-    EXPECT_EQ(f.dialogs.box->_textLabel->text(), "Not enough parts");
+    EXPECT_EQ(f.signedIn.dialogs.box->_textLabel->text(), "Not enough parts");
     EXPECT_EQ(f.Sent(OperationCodes::CraftCards), 0u);
     EXPECT_EQ(f.screen->State(), State::CRAFT);
 

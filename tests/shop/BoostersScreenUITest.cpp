@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "account/AccountData.h"
-#include "account/SessionAccount.h"
 #include "core/Log.h"
 #include "data/tables/CardsDB.h"
 #include "engine/GameObject.h"
@@ -20,11 +19,8 @@
 #include "protocol/messages/responses/OpenBoosterResponse.h"
 #include "protocol/session/ServerRequest.h"
 #include "shell/ClientTypes.h"
-#include "shell/ShellWorld.h"
+#include "shell/SignedInShellWorld.h"
 #include "shop/BoostersScreenUI.h"
-#include "support/OnlineSession.h"
-#include "support/SessionHost.h"
-#include "ui/DialogsTestSupport.h"
 #include "ui/ProgressDialogUI.h"
 
 namespace {
@@ -44,19 +40,9 @@ constexpr int kGold = 4;
 // Cards 1 (Rare), 2 (Common), 3 (Uncommon) and 4 (Epic); an online account with the gold; the
 // screen with three card widgets, its effects, panels and continue buttons.
 struct BoostersWorld {
-    korv::test::FakePeerFactory peers;
-    korv::test::SessionHost host;
-    shell_test::ShellWorld shell;
-    engine::World& w = shell.world;
-    ui_test::RegisteredDialogs dialogs{w};
-    AccountData& account = [this]() -> AccountData& {
-        ServerRequest::ResetForTests();
-        korv::test::ConnectAuthorised(peers, host);
-        ServerRequest::SetAccount(std::make_unique<AccountData>());
-        return *ServerRequest::account();
-    }();
-    FixedSessionAccount provider{&account};
-    ScopedSessionAccount scopedAccount{provider};
+    shell_test::SignedInShellWorld signedIn;
+    engine::World& w = signedIn.w;
+    AccountData& account = signedIn.account;
     BoostersScreenUI* screen = nullptr;
     engine::GameObject* cardsParent = nullptr;
 
@@ -107,11 +93,7 @@ struct BoostersWorld {
         screen->CheckPrepared();
         screen->OnActivated();
     }
-    size_t Opens() {
-        size_t count = 0;
-        for (const auto& s : peers.Current()->Sends()) count += s.code == static_cast<uint8_t>(OperationCodes::OpenBooster);
-        return count;
-    }
+    size_t Opens() { return signedIn.Sent(OperationCodes::OpenBooster); }
     static std::shared_ptr<OpenBoosterResponse> Opened(std::vector<int32_t> ids) {
         return std::make_shared<OpenBoosterResponse>(std::move(ids));
     }
@@ -173,10 +155,10 @@ TEST(BoostersScreenUI, AnAnswerAfterTheEffectWaitsBehindTheProgressDialogAndBack
     b.Show();
     b.screen->OpenBooster();
     b.screen->BoosterOpened();
-    EXPECT_TRUE(b.dialogs.progress->gameObject()->activeSelf());
+    EXPECT_TRUE(b.signedIn.dialogs.progress->gameObject()->activeSelf());
     EXPECT_FALSE(b.On(b.screen->_cardsPanel));
     b.screen->OnOpenBoosterResponse(BoostersWorld::Opened({1, 2, 3}));
-    EXPECT_FALSE(b.dialogs.progress->gameObject()->activeSelf());
+    EXPECT_FALSE(b.signedIn.dialogs.progress->gameObject()->activeSelf());
     EXPECT_EQ(b.LaidOut(), (std::vector<int32_t>{2, 3, 1}));
     b.Seconds(2.2f);
     b.screen->OnBackClick();

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "account/AccountData.h"
-#include "account/SessionAccount.h"
 #include "core/LocalizationStore.h"
 #include "data/tables/CardsDB.h"
 #include "data/tables/GameParameters.h"
@@ -21,10 +20,8 @@
 #include "protocol/messages/responses/MergeShardsResponse.h"
 #include "protocol/session/ServerRequest.h"
 #include "shell/ClientTypes.h"
-#include "shell/ShellWorld.h"
+#include "shell/SignedInShellWorld.h"
 #include "shop/ShardsScreen.h"
-#include "support/OnlineSession.h"
-#include "support/SessionHost.h"
 
 namespace {
 
@@ -41,18 +38,9 @@ using KorvaneServer::Operations::OperationCodes;
 // Ten shards a card; cards 1005 and 1101; an online session's account; the screen with its item
 // template, counters, slider and the two craft objects.
 struct ShardsWorld {
-    korv::test::FakePeerFactory peers;
-    korv::test::SessionHost host;
-    shell_test::ShellWorld shell;
-    engine::World& w = shell.world;
-    AccountData& account = [this]() -> AccountData& {
-        ServerRequest::ResetForTests();
-        korv::test::ConnectAuthorised(peers, host);
-        ServerRequest::SetAccount(std::make_unique<AccountData>());
-        return *ServerRequest::account();
-    }();
-    FixedSessionAccount provider{&account};
-    ScopedSessionAccount scopedAccount{provider};
+    shell_test::SignedInShellWorld signedIn;
+    engine::World& w = signedIn.w;
+    AccountData& account = signedIn.account;
     ShardsScreen* screen = nullptr;
 
     engine::GameObject* Child(engine::GameObject* parent, const std::string& name, bool active = true) {
@@ -98,11 +86,7 @@ struct ShardsWorld {
         screen->CheckPrepared();
         screen->OnActivated();
     }
-    size_t Merges() {
-        size_t count = 0;
-        for (const auto& s : peers.Current()->Sends()) count += s.code == static_cast<uint8_t>(OperationCodes::ShardsMerge);
-        return count;
-    }
+    size_t Merges() { return signedIn.Sent(OperationCodes::ShardsMerge); }
     ShardsItem* Item(size_t i) const { return screen->Items().at(i).get(); }
     static std::shared_ptr<MergeShardsResponse> Merged(int32_t cardId, int32_t count) {
         auto answer = std::make_shared<MergeShardsResponse>();
