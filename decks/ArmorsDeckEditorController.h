@@ -34,6 +34,7 @@ class CardLevelsPanelController;
 class DeckCardsPanelView;
 class DeckFilterController;
 class DeckInfoPanelController;
+class GameButtonUI;
 class PageController;
 class ShowHideWithCallbackUI;
 
