@@ -84,13 +84,18 @@ protected:
         Account().Write(record);
         korv::WriteAllBytes(dir.File(UtilitesFiles::ACCOUNT_FILE_NAME), record.ToArray());
 
+        provider = std::make_unique<FixedSessionAccount>(&Account());
+        scopedAccount = std::make_unique<ScopedSessionAccount>(*provider);
         config = engine::Resources::Load<KorvaneClient::ArmorsDeckEditorConfig>("Configs/ArmorsDeckEditorConfig");
         BuildScreen();
-        editor = std::make_unique<ArmorsDeckEditorController>(screen, config);
-        editor->Init();
+        // Enabled, the screen is prepared: it makes its editor and wires it to its views.
+        screen->gameObject()->SetActive(true);
+        editor = screen->Controller();
     }
     ~ArmorsDeckEditorControllerTest() override {
-        editor.reset();
+        shell.world.Destroy(screen->gameObject());
+        shell.world.Step(1.0f / 60);
+        scopedAccount.reset();
         Constants::IS_OFFLINE_BUILD = false;
         ServerRequest::ResetForTests();
         LocalGameService::Drop();
@@ -116,7 +121,9 @@ protected:
     // family panel with its strip, the detailed card, the filter panel and the name panel.
     void BuildScreen() {
         engine::GameObject* root = Child(nullptr, "HeroDeckEditorScreen");
+        root->SetActive(false);
         screen = root->AddComponent<ArmorsDeckEditorScreen>();
+        screen->_armorsDeckEditorConfig = const_cast<KorvaneClient::ArmorsDeckEditorConfig*>(config);
         screen->_decksScroll = Scroll(root, "Decks");
         engine::GameObject* deckCards = Child(root, "DeckCards");
         auto* column = deckCards->AddComponent<KorvaneCommon::UI::DeckCardsPanelView>();
@@ -175,12 +182,15 @@ protected:
     shell_test::ShellWorld shell;
     int32_t cardId = 0;
     const KorvaneClient::ArmorsDeckEditorConfig* config = nullptr;
+    std::unique_ptr<FixedSessionAccount> provider;
+    std::unique_ptr<ScopedSessionAccount> scopedAccount;
     ArmorsDeckEditorScreen* screen = nullptr;
-    std::unique_ptr<ArmorsDeckEditorController> editor;
+    ArmorsDeckEditorController* editor = nullptr;
 };
 
 TEST_F(ArmorsDeckEditorControllerTest, ShowWithoutAnArmourSetsUpThePowerArmoursDecksAndTheAddDeckButton) {
     ASSERT_NE(config, nullptr);
+    ASSERT_NE(editor, nullptr) << "the prepared screen made its editor";
     editor->Show(-1, -1);
     EXPECT_TRUE(editor->IsSetupped());
     EXPECT_EQ(editor->CurrentArmorType(), AccountData::ArmorType::PowerArmor);
@@ -195,6 +205,7 @@ TEST_F(ArmorsDeckEditorControllerTest, ShowWithoutAnArmourSetsUpThePowerArmoursD
 
 TEST_F(ArmorsDeckEditorControllerTest, TheAskedDeckOpensAtTheEighthEndOfFrameAndAnotherArmoursNever) {
     ASSERT_NE(config, nullptr);
+    ASSERT_NE(editor, nullptr);
     editor->Show(kEditedDeckId, 0);
     Frames(7);
     EXPECT_EQ(editor->CurrentDeck(), nullptr) << "not at the seventh";
@@ -212,6 +223,7 @@ TEST_F(ArmorsDeckEditorControllerTest, TheAskedDeckOpensAtTheEighthEndOfFrameAnd
 TEST_F(ArmorsDeckEditorControllerTest, ACopyPutInTheOpenDeckIsARowSavedAndSentWithoutAName) {
     ASSERT_NE(config, nullptr);
     ASSERT_NE(cardId, 0) << "the sample account owns no card to add";
+    ASSERT_NE(editor, nullptr);
     editor->Show(-1, 0);
     ASSERT_NE(Deck(kEditedDeckId), nullptr);
     Deck(kEditedDeckId)->OnDeckClick();
@@ -226,6 +238,7 @@ TEST_F(ArmorsDeckEditorControllerTest, ACopyPutInTheOpenDeckIsARowSavedAndSentWi
 
 TEST_F(ArmorsDeckEditorControllerTest, ARenameIsStoredUpperCasedAndSentWithTheName) {
     ASSERT_NE(config, nullptr);
+    ASSERT_NE(editor, nullptr);
     editor->Show(-1, 0);
     ASSERT_NE(Deck(kEditedDeckId), nullptr);
     Deck(kEditedDeckId)->OnDeckClick();
@@ -240,6 +253,7 @@ TEST_F(ArmorsDeckEditorControllerTest, ARenameIsStoredUpperCasedAndSentWithTheNa
 
 TEST_F(ArmorsDeckEditorControllerTest, EachBackPressPeelsOneOpenLayer) {
     ASSERT_NE(config, nullptr);
+    ASSERT_NE(editor, nullptr);
     editor->Show(-1, 0);
     ASSERT_NE(Deck(kEditedDeckId), nullptr);
     Deck(kEditedDeckId)->OnDeckClick();
