@@ -15,6 +15,7 @@
 #include "account/AccountUtils.h"
 #include "account/SessionAccount.h"
 #include "core/Files.h"
+#include "core/Preferences.h"
 #include "core/Stream.h"
 #include "core/UtilitesFiles.h"
 #include "data/tables/CardsDB.h"
@@ -179,6 +180,8 @@ protected:
     }
 
     korv::test::TempDir dir;
+    korv::MemoryPreferences preferences;
+    korv::ScopedPreferences scopedPreferences{preferences};
     shell_test::ShellWorld shell;
     int32_t cardId = 0;
     const KorvaneClient::ArmorsDeckEditorConfig* config = nullptr;
