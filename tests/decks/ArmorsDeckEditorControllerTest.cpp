@@ -282,4 +282,44 @@ TEST_F(ArmorsDeckEditorControllerTest, EachBackPressPeelsOneOpenLayer) {
     EXPECT_TRUE(editor->TryCloseScreen()) << "nothing left open: the screen may close";
 }
 
+// The add-deck button follows the decks while the limit allows one more (or there is none).
+TEST_F(ArmorsDeckEditorControllerTest, TheAddDeckButtonStaysUntilTheDeckLimit) {
+    ASSERT_NE(editor, nullptr);
+    const auto* decks = Account().customDecks.Find(AccountData::ArmorType::PowerArmor);
+    ASSERT_NE(decks, nullptr);
+    const int32_t count = static_cast<int32_t>(decks->size());
+    struct Case {
+        int32_t limit;
+        size_t addButtons;
+    };
+    for (const Case& c : {Case{-1, 1}, Case{count + 1, 1}, Case{count, 0}}) {
+        SCOPED_TRACE(c.limit);
+        GameParameters::maxDecksAmount = c.limit;
+        editor->Setup(AccountData::ArmorType::Juggernaut);
+        editor->Setup(AccountData::ArmorType::PowerArmor);
+        EXPECT_EQ(editor->Decks().size(), decks->size());
+        EXPECT_EQ(editor->LockedDeckButtons().size(), c.addButtons);
+    }
+}
+
+TEST_F(ArmorsDeckEditorControllerTest, AnAutofilledDeckIsItsRowsStoredAndSent) {
+    ASSERT_NE(editor, nullptr);
+    editor->Show(-1, 0);
+    ASSERT_NE(Deck(kEditedDeckId), nullptr);
+    Deck(kEditedDeckId)->OnDeckClick();
+    editor->AutofillCurrentDeck();
+    const AccountData::AccountDeck* stored = Account().GetDeck(kEditedDeckId);
+    ASSERT_NE(stored, nullptr);
+    size_t rows = 0;
+    for (const auto& [id, copies] : editor->CurrentDeck()->SmallSeparatedCardContainers()) {
+        rows += copies.size();
+        EXPECT_EQ(Copies(stored, id), static_cast<int32_t>(copies.size())) << id;
+    }
+    EXPECT_EQ(static_cast<int32_t>(rows), stored->GetCardsCount());
+    EXPECT_GT(rows, 1u) << "filled beyond the one stored copy";
+    Answer();
+    for (const auto& entry : stored->cards) EXPECT_EQ(Copies(ServiceDeck(kEditedDeckId), entry.cardId), entry.count);
+    EXPECT_EQ(ServiceDeck(kEditedDeckId)->name, "MINE");
+}
+
 }  // namespace armors_deck_editor_controller_test
