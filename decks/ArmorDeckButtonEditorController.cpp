@@ -53,7 +53,8 @@ engine::Routine ScrollDeckToRowAtEndOfFrame(engine::Ref<SmallDeckCardContainer> 
     if (!r || !s || !s->content.get()) co_return;
     const engine::Vector3 viewport = s->viewport.get() ? s->viewport->localPosition() : engine::Vector3{};
     const engine::Vector3 first = r->transform()->localPosition();
-    s->content->SetLocalPosition({-(viewport.x + first.x), -(viewport.y + first.y), 0});
+    // A column: only its height moves, the rows keep their place across.
+    s->content->SetLocalPosition({s->content->localPosition().x, -(viewport.y + first.y), 0});
 }
 
 }  // namespace
@@ -181,7 +182,12 @@ void ArmorDeckButtonEditorController::ToggleDeckPanel(bool showDeckContent) {
     ShowHideWithCallbackUI* column = panel ? panel->ShowHideUI() : nullptr;
     ShowHideWithCallbackUI* hidden = showDeckContent ? buttons : column;
     const engine::Ref<ShowHideWithCallbackUI> shown(showDeckContent ? column : buttons);
-    if (hidden) {
+    if (hidden && !hidden->gameObject()->activeInHierarchy()) {
+        // Not on screen yet (the lobby is still fading over to the editor): no hide animation would
+        // run to its end, so the columns change places at once.
+        hidden->gameObject()->SetActive(false);
+        if (ShowHideWithCallbackUI* s = shown.get()) s->gameObject()->SetActive(true);
+    } else if (hidden) {
         hidden->SetCallback(
             [shown] {
                 if (ShowHideWithCallbackUI* s = shown.get()) {

@@ -421,7 +421,12 @@ void ArmorsDeckEditorController::UpdateCards() {
                 deck->DimCards(true, ids);
             }
         }
-        if (ArmorsDeckEditorScreen* screen = Screen()) screen->gameObject()->SetActive(true);
+        // Shown only as the lobby's current screen: made active while the lobby still fades over to it, the
+        // screen would take the back button under the name of the screen before it.
+        if (ArmorsDeckEditorScreen* screen = Screen()) {
+            korv::client::LobbyUI* lobby = korv::client::LobbyUI::IsExists() ? korv::client::LobbyUI::Instance() : nullptr;
+            if (!lobby || lobby->GetCurrentScreenName() == screen->gameObject()->name()) screen->gameObject()->SetActive(true);
+        }
         DeckEditorShow(DetailedCardRoot().get(), false);
     } else {
         FillCollectionFor(_currentArmorType);
