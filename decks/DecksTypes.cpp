@@ -6,6 +6,7 @@
 #include "decks/CardLevelsPanel.h"
 #include "decks/BrokenCardMaker.h"
 #include "decks/CommonDeckEditorsConfig.h"
+#include "decks/CraftScreen.h"
 #include "decks/DeckEditorViews.h"
 #include "decks/DeckFilterController.h"
 #include "decks/DeckInfoPanel.h"
@@ -25,6 +26,7 @@ void DecksTypes::Register() {
     KorvaneCommon::UI::BrokenCardMaker::RegisterType();
     KorvaneCommon::UI::UseRunesButton::RegisterType();
     KorvaneCommon::UI::NewCraftScreenUI::RegisterType();
+    KorvaneCommon::UI::CraftScreen::RegisterType();
     FilterToggleView::RegisterType();
     BaseDeckPanelView::RegisterType();
     UpgradesDeckPanelView::RegisterType();
