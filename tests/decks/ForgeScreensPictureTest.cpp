@@ -114,6 +114,8 @@ TEST(ForgeScreensPictures, ABoostersFourCardsAreShownByRarity) {
     boosters->OpenBooster();
     EXPECT_EQ(f.signedIn.Sent(OperationCodes::OpenBooster), 1u);
     boosters->OnOpenBoosterResponse(std::make_shared<OpenBoosterResponse>(std::vector<int32_t>{1101, 1001, 1003, 1005}));
+    f.Frames(30);
+    boosters->BoosterOpened();  // the opening effect's clip event
     f.Frames(400);
     EXPECT_TRUE(f.Matches("boosters_opened"));
 }
