@@ -66,7 +66,7 @@ public:
     )
     using EventCountersEnum = AccountDataEnums::EventCountersEnum;
 
-    static constexpr int32_t VERSION = 13;
+    static constexpr int32_t VERSION = 14;
     static constexpr int PREFS_SIZE = 48;
     static constexpr int32_t OLD_TUTORIAL_FIRST_MISSION_CHALLENGE = 1059;
     static constexpr int32_t NEW_TUTORIAL_FIRST_MISSION_CHALLENGE = 4133;

@@ -1,4 +1,4 @@
-// The account's versioned binary record: Write puts version 13; the reader takes
+// The account's versioned binary record: Write puts version 14; the reader takes
 // every version and stops after the last item its version holds.
 
 #include <algorithm>
@@ -23,6 +23,7 @@ constexpr int32_t VERSION_PVP = 10;
 constexpr int32_t VERSION_DELETION = 11;
 constexpr int32_t VERSION_DECKS = 12;
 constexpr int32_t VERSION_BOOSTS = 13;
+constexpr int32_t VERSION_ITEMS = 14;
 
 // The smallest number of bytes an element of each counted item takes.
 constexpr size_t INT32_SIZE = 4;
@@ -229,6 +230,18 @@ void ReadTempBoosts(korv::BinaryReader& reader, AccountData& a) {
     a.tempBoosts = std::move(boosts);
 }
 
+// An id -> count item (shards, runes): a later pair of an id replaces the earlier.
+void ReadCounts(korv::BinaryReader& reader, korv::Dictionary<int32_t, int32_t>& counts, const char* what) {
+    const int32_t n = ReadCount(reader, what, CARD_PAIR_SIZE);
+    counts.Clear();
+    reader.ReadRun(static_cast<size_t>(n) * CARD_PAIR_SIZE, [&counts, n](const uint8_t* at) {
+        for (int32_t i = 0; i < n; ++i) {
+            const auto id = korv::BinaryReader::GetAt<int32_t>(at);
+            counts.Set(id, korv::BinaryReader::GetAt<int32_t>(at));
+        }
+    });
+}
+
 // The card of an owned-cards entry or of a deck's card.
 const AccountData::AccountCard& CardOf(const std::pair<const int32_t, AccountData::AccountCard>& entry) {
     return entry.second;
@@ -327,6 +340,14 @@ void WriteTempBoosts(korv::BinaryWriter& writer, const AccountData& a) {
     }
 }
 
+void WriteCounts(korv::BinaryWriter& writer, const korv::Dictionary<int32_t, int32_t>& counts) {
+    WriteCount(writer, counts.Count());
+    for (const auto& [id, count] : counts) {
+        writer.Write(id);
+        writer.Write(count);
+    }
+}
+
 }  // namespace
 
 AccountData::MateConfig AccountData::MateConfig::Read(korv::BinaryReader& reader) {
@@ -405,6 +426,10 @@ void AccountData::ReadRecord(korv::BinaryReader& reader) {
     if (version < VERSION_BOOSTS) return;
 
     ReadTempBoosts(reader, *this);
+    if (version < VERSION_ITEMS) return;
+
+    ReadCounts(reader, shards, "account record item shards");
+    ReadCounts(reader, runes, "account record item runes");
 }
 
 void AccountData::Write(korv::Stream& stream) const {
@@ -434,6 +459,8 @@ void AccountData::Write(korv::Stream& stream) const {
     WriteCurrentDecks(writer, *this);
     WriteLevelsAndStanding(writer, *this);
     WriteTempBoosts(writer, *this);
+    WriteCounts(writer, shards);
+    WriteCounts(writer, runes);
 }
 
 }  // namespace KorvaneServer::GameData

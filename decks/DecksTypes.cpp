@@ -8,6 +8,7 @@
 #include "decks/CardLevelsPanel.h"
 #include "decks/BrokenCardMaker.h"
 #include "decks/CommonDeckEditorsConfig.h"
+#include "decks/CraftScreen.h"
 #include "decks/DeckEditorViews.h"
 #include "decks/DeckFilterController.h"
 #include "decks/DeckInfoPanel.h"
@@ -27,6 +28,7 @@ void DecksTypes::Register() {
     KorvaneCommon::UI::BrokenCardMaker::RegisterType();
     KorvaneCommon::UI::UseRunesButton::RegisterType();
     KorvaneCommon::UI::NewCraftScreenUI::RegisterType();
+    KorvaneCommon::UI::CraftScreen::RegisterType();
     FilterToggleView::RegisterType();
     BaseDeckPanelView::RegisterType();
     UpgradesDeckPanelView::RegisterType();

@@ -27,7 +27,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "hud/CardUI.h"
-#include "legacy/widgets/GameButtonUI.h"
+#include "ui/GameButtonUI.h"
 #include "lobby/Frame.h"
 #include "lobby/LobbyUI.h"
 #include "progression/EventManagerUtils.h"
@@ -216,7 +216,7 @@ void NewCraftScreenUI::Prepare() {
             });
         }
     _account = SessionAccount::Get();
-    if (::GameButtonUI* button = _craftButton.get()) button->SetHighlight(true);
+    if (GameButtonUI* button = _craftButton.get()) button->SetHighlight(true);
     if (LobbyLogic* logic = LobbyLogic::IsExists() ? LobbyLogic::Instance() : nullptr) {
         const engine::Ref<NewCraftScreenUI> self(this);
         logic->AddCashChangeListener([self] {
@@ -271,7 +271,7 @@ void NewCraftScreenUI::CheckEnoughCash() {
     const std::vector<int32_t> price = OperationsCalculator::GetCraftCost();
     _isEnoughCash = _account->HasEnoughCash(price);
     ForgeScreenText(_partsLabel, korv::FormatArgs("§ {0}", {_account->cash.at(OperationsCalculator::INDEX_PARTS)}));
-    if (::GameButtonUI* button = _craftButton.get())
+    if (GameButtonUI* button = _craftButton.get())
         button->SetText(korv::FormatArgs("§ {0}", {price.at(OperationsCalculator::INDEX_PARTS)}), false);
     RefreshPrices();
 }

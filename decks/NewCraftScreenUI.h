@@ -24,7 +24,6 @@ class Text;
 class Toggle;
 }  // namespace korv::engine
 
-class GameButtonUI;
 
 namespace KorvaneServer::GameData {
 class AccountData;
@@ -38,6 +37,7 @@ class AbstractResponse;
 namespace KorvaneCommon::UI {
 
 class CardUI;
+class GameButtonUI;
 class SceneCraftEffectManager;
 
 // One rune's toggle: on only while the account holds the runes one craft uses.
@@ -134,7 +134,7 @@ public:
     korv::engine::Ref<korv::engine::GameObject> _shardsButton;
     korv::engine::Ref<korv::engine::GameObject> _craftStatePanel;
     korv::engine::Ref<korv::engine::Toggle> _skipAnimationToggle;
-    korv::engine::Ref<::GameButtonUI> _craftButton;
+    korv::engine::Ref<GameButtonUI> _craftButton;
     korv::engine::Ref<korv::engine::GameObject> _successPanel;
     korv::engine::Ref<korv::engine::GameObject> _successLabel;
     korv::engine::Ref<korv::engine::GameObject> _doubleButton;

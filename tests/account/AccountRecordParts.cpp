@@ -140,6 +140,15 @@ korv::Bytes Compose(const RecordParts& p) {
         w.Write(b.value);
         w.Write(b.lastDay);
     }
+    if (p.version < 14) return c.Bytes();
+
+    for (const auto* item : {&p.shards, &p.runes}) {
+        c.Count(item == &p.shards ? "shards" : "runes", item->size());
+        for (const auto& [id, count] : *item) {
+            w.Write(id);
+            w.Write(count);
+        }
+    }
     return c.Bytes();
 }
 

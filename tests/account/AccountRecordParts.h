@@ -40,10 +40,10 @@ struct RecordBoost {
     int64_t lastDay;
 };
 
-// Every item of the record; the defaults make a valid version-13 record that the
+// Every item of the record; the defaults make a valid version-14 record that the
 // writer reproduces byte for byte.
 struct RecordParts {
-    int32_t version = 13;
+    int32_t version = 14;
     int32_t id = 42;
     std::string name = "Tester";
     uint8_t armor = 2;
@@ -77,6 +77,8 @@ struct RecordParts {
     int64_t nextFillTokensTime = 6000;
     int32_t cachedLeagueRank = 8;
     std::vector<RecordBoost> boosts = {{2, 20, 738000}, {3, 60, 738001}};
+    std::vector<std::pair<int32_t, int32_t>> shards = {{1005, 25}};  // from version 14
+    std::vector<std::pair<int32_t, int32_t>> runes = {{1, 2}};
 
     // Counts written in place of the real ones, by item name ("cash", "matesData", ...).
     korv::Dictionary<std::string, int32_t> countOverrides;

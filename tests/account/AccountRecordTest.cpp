@@ -50,6 +50,8 @@ void ExpectRecordFieldsEqual(const A& a, const A& b) {
     EXPECT_EQ(a.nextFillTokensTime, b.nextFillTokensTime);
     EXPECT_EQ(a.cachedLeagueRank, b.cachedLeagueRank);
     EXPECT_EQ(a.tempBoosts, b.tempBoosts);
+    EXPECT_EQ(a.shards, b.shards);
+    EXPECT_EQ(a.runes, b.runes);
 }
 
 TEST(AccountRecord, RoundTripKeepsEveryRecordFieldAndRewritesTheSameBytes) {
@@ -63,8 +65,6 @@ TEST(AccountRecord, RoundTripKeepsEveryRecordFieldAndRewritesTheSameBytes) {
     const A fresh;
     EXPECT_EQ(read->ratings, fresh.ratings);
     EXPECT_EQ(read->eventsCounters, fresh.eventsCounters);
-    EXPECT_TRUE(read->shards.empty());
-    EXPECT_TRUE(read->runes.empty());
     EXPECT_TRUE(read->lootboxes.empty());
     EXPECT_TRUE(read->accountPiggybanks.empty());
     EXPECT_EQ(read->savedMissionId, 0);
@@ -86,7 +86,7 @@ TEST(AccountRecord, WrittenLayoutAroundTheLegacyItems) {
     account.selectedMates = {A::PlayerUnits::Mate6};
     const korv::Bytes bytes = WriteAccount(account);
     // version, id, empty name, armour, add-on flag, then five empty counts.
-    const korv::Bytes head = {13, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    const korv::Bytes head = {14, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                               0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     // Four legacy decks, none present; one selected mate; the reserved int32.
     const korv::Bytes legacy = {4, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 6, 0, 0, 0, 0};
@@ -219,12 +219,24 @@ TEST(AccountRecord, Version12HoldsEverythingButTheBoosts) {
 
 TEST(AccountRecord, Version13ReadsTheBoostsAndTheChallengeStatusByte) {
     RecordParts parts;
+    parts.version = 13;
     parts.challengeData = {{38, 0x101, 5}};
     const auto read = ReadAccount(Compose(parts));
     EXPECT_EQ(read->tempBoosts, (korv::List<A::TempBoostData>{{BoostTypes::ENERGY_MAX, 20, 738000},
                                                               {BoostTypes::PVP_TOKENS_FILL_TIME, 60, 738001}}));
     ASSERT_EQ(read->completedChallengesData.size(), 1u);
     EXPECT_EQ(read->completedChallengesData[0].buyStatus, ChallengeStatus::ByMoney);
+    EXPECT_TRUE(read->shards.empty());
+    EXPECT_TRUE(read->runes.empty());
+}
+
+TEST(AccountRecord, Version14ReadsTheShardsAndRunesALaterPairOfAnIdReplacingTheEarlier) {
+    RecordParts parts;
+    parts.shards = {{1101, 7}, {1005, 25}, {1101, 9}};
+    const auto read = ReadAccount(Compose(parts));
+    EXPECT_EQ(read->shards.Keys(), (std::vector<int32_t>{1101, 1005}));
+    EXPECT_EQ(*read->shards.Find(1101), 9);
+    EXPECT_EQ(*read->runes.Find(1), 2);
 }
 
 TEST(AccountRecord, CraftGroupsKeepTheDefaultForAnEmptyList) {

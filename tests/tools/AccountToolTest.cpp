@@ -68,7 +68,7 @@ TEST_F(AccountToolTest, CheckOfTheSampleAccountSummarisesIt) {
     ToolRun check = CheckAccount(SampleAccount());
     EXPECT_EQ(check.exitCode, 0) << check.err;
     EXPECT_EQ(check.out,
-              "version 13\n"
+              "version 14\n"
               "name \"Sample Commander\"\n"
               "id 1001\n"
               "cards 22 (28 copies)\n"
@@ -91,8 +91,8 @@ TEST_F(AccountToolTest, CheckOfABrokenRecordPrintsTheReadersError) {
         std::string error;
     };
     const std::vector<Case> cases = {
-        {"truncated", Bytes(good.begin(), good.end() - 3),
-         "broken: EndOfStreamException: Unable to read beyond the end of the stream."},
+        {"truncated inside the last rune", Bytes(good.begin(), good.end() - 3),
+         "broken: EndOfStreamException: Count 1 for account record item runes exceeds the 5 bytes left"},
         {"cut inside the name", Bytes(good.begin(), good.begin() + 12),
          "broken: EndOfStreamException: Unable to read beyond the end of the stream."},
         {"negative count", accounttest::Compose(negative),

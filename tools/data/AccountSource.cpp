@@ -1,5 +1,6 @@
 #include "tools/data/AccountSource.h"
 
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -79,11 +80,14 @@ std::vector<T> ToList(const Json& value, const Place& place, Convert convert, st
 // An object holding exactly the given fields, each read by name.
 class Fields {
 public:
-    Fields(const Json& value, Place place, std::initializer_list<const char*> names)
+    // optionalNames may be left out.
+    Fields(const Json& value, Place place, std::initializer_list<const char*> names,
+           std::initializer_list<const char*> optionalNames = {})
         : value_(value), place_(std::move(place)) {
         if (!value.is_object()) place_.Fail("expected an object, found " + JsonKindName(value));
         HashSet<std::string> known;
         for (const char* name : names) known.Add(name);
+        for (const char* name : optionalNames) known.Add(name);
         for (const auto& [key, item] : value.items())
             if (!known.Contains(key)) place_.Fail("unknown field \"" + key + "\"");
         for (const char* name : names)
@@ -91,6 +95,7 @@ public:
     }
 
     const Json& operator[](const char* name) const { return value_[name]; }
+    bool Has(const char* name) const { return value_.contains(name); }
     Place At(const char* name) const { return place_.Field(name); }
 
     int32_t Int32(const char* name) const { return ToInt32(value_[name], At(name)); }
@@ -151,6 +156,29 @@ void ReadDecks(const Fields& fields, A& account) {
     }
 }
 
+// An optional object of id -> count ("runes", "shards"), kept in the file's order.
+void ReadCounts(const Fields& fields, const char* name, Dictionary<int32_t, int32_t>& counts) {
+    if (!fields.Has(name)) return;
+    const Json& value = fields[name];
+    const Place place = fields.At(name);
+    if (!value.is_object()) place.Fail("expected an object of id -> count, found " + JsonKindName(value));
+    for (const auto& [key, count] : value.items()) {
+        const Place itemPlace = place.Field(key);
+        int32_t id = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (error != std::errc() || end != key.data() + key.size() || key.empty())
+            itemPlace.Fail("\"" + key + "\" is not a 32-bit id");
+        if (counts.ContainsKey(id)) itemPlace.Fail("id " + std::to_string(id) + " is listed twice");
+        counts.Add(id, ToInt32(count, itemPlace));
+    }
+}
+
+Json CountsToJson(const Dictionary<int32_t, int32_t>& counts) {
+    Json out = Json::object();
+    for (const auto& [id, count] : counts) out[std::to_string(id)] = count;
+    return out;
+}
+
 void ReadCurrentDecks(const Fields& fields, A& account) {
     account.currentDecks = fields.Ints("currentDecks", A::ARMORS_COUNT, "deck ids, one per armour");
     for (int32_t armor = 0; armor < A::ARMORS_COUNT; ++armor) {
@@ -176,7 +204,8 @@ std::unique_ptr<AccountData> AccountFromJson(const Json& source, const std::stri
                     "craftGroups", "legendaryLadderPlace", "pvpRating", "completedChallengesData",
                     "daysLeftForDelete", "customDecks", "currentDecks", "armorLevels", "maxEnergy",
                     "nextFillEnergyTime", "league", "cachedLeague", "rank", "cachedRank", "seasonPvpMatchesAmount",
-                    "maxTokens", "nextFillTokensTime", "cachedLeagueRank", "tempBoosts"});
+                    "maxTokens", "nextFillTokensTime", "cachedLeagueRank", "tempBoosts"},
+                   {"runes", "shards"});
     auto account = std::make_unique<A>();
     A& a = *account;
     a.id = f.Int32("id");
@@ -239,6 +268,8 @@ std::unique_ptr<AccountData> AccountFromJson(const Json& source, const std::stri
             return A::TempBoostData(static_cast<BoostTypes>(boost.Int32("BoostType")), boost.Int32("Value"),
                                     boost.Int64("LastDay"));
         });
+    ReadCounts(f, "runes", a.runes);
+    ReadCounts(f, "shards", a.shards);
     return account;
 }
 
@@ -298,6 +329,8 @@ Json AccountToJson(const AccountData& a) {
     for (const A::TempBoostData& boost : a.tempBoosts)
         out["tempBoosts"].push_back(
             {{"BoostType", static_cast<int32_t>(boost.BoostType)}, {"Value", boost.Value}, {"LastDay", boost.LastDay}});
+    if (!a.runes.empty()) out["runes"] = CountsToJson(a.runes);
+    if (!a.shards.empty()) out["shards"] = CountsToJson(a.shards);
     return out;
 }
 

@@ -8,7 +8,9 @@
 // challenge status as their numbers), booleans, the name as a string, lists as
 // arrays; the mates, cards, challenges and boosts as objects of their fields;
 // "customDecks" as an object of armour index ("0" to "3") -> its decks, each
-// {"id", "name", "cards": [{"cardId", "count"}]}. The record's version is not
+// {"id", "name", "cards": [{"cardId", "count"}]}. "runes" and "shards" may be
+// left out (none held); given, each is an object of id ("1005") -> count, kept
+// in its order. The record's version is not
 // part of it: a built file is always of the current version.
 
 #include <memory>

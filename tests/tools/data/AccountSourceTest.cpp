@@ -41,7 +41,8 @@ Json UnusualSource() {
       "maxEnergy": 120, "nextFillEnergyTime": 9223372036854775807, "league": 2, "cachedLeague": 1,
       "rank": 30, "cachedRank": 31, "seasonPvpMatchesAmount": 4, "maxTokens": 90,
       "nextFillTokensTime": -9223372036854775808, "cachedLeagueRank": 8,
-      "tempBoosts": [{"BoostType": 2, "Value": 20, "LastDay": 738000}, {"BoostType": 99, "Value": -1, "LastDay": 0}]
+      "tempBoosts": [{"BoostType": 2, "Value": 20, "LastDay": 738000}, {"BoostType": 99, "Value": -1, "LastDay": 0}],
+      "runes": {"2": 3, "1": 0}, "shards": {"1101": 7, "1005": 25, "-4": -1}
     })");
     for (int i = 0; i < A::MATES_COUNT; ++i)
         source["matesData"].push_back({{"level", i}, {"timeWhenRested", 1000 * i}});
@@ -58,7 +59,7 @@ TEST(AccountSource, BuildThenDumpGivesTheSourceBackInItsOrder) {
     const Json source = UnusualSource();
     const korv::Bytes bytes = Build(source);
     ASSERT_GE(bytes.size(), 4u);
-    EXPECT_EQ(korv::Bytes(bytes.begin(), bytes.begin() + 4), (korv::Bytes{13, 0, 0, 0}));
+    EXPECT_EQ(korv::Bytes(bytes.begin(), bytes.begin() + 4), (korv::Bytes{14, 0, 0, 0}));
     const Json dumped = DumpAccount(nullptr, bytes, "fake_account_data");
     EXPECT_EQ(dumped.dump(2), source.dump(2));
 
@@ -68,6 +69,16 @@ TEST(AccountSource, BuildThenDumpGivesTheSourceBackInItsOrder) {
     EXPECT_EQ(static_cast<int32_t>(account->selectedMates[0]), 255);
     EXPECT_EQ(account->customDecks.Keys(),
               (std::vector<A::ArmorType>{A::ArmorType::Skyleader, A::ArmorType::PowerArmor}));
+    EXPECT_EQ(account->shards.Keys(), (std::vector<int32_t>{1101, 1005, -4})) << "in the source's order";
+    EXPECT_EQ(*account->runes.Find(2), 3);
+
+    // Without runes or shards: none held, and the dump leaves them out.
+    Json plain = UnusualSource();
+    plain.erase("runes");
+    plain.erase("shards");
+    const korv::Bytes plainBytes = Build(plain);
+    EXPECT_TRUE(accounttest::ReadAccount(plainBytes)->shards.empty());
+    EXPECT_EQ(DumpAccount(nullptr, plainBytes, "fake_account_data").dump(2), plain.dump(2));
 }
 
 TEST(AccountSource, DumpOfARecordBuildsBackToTheSameBytes) {
@@ -141,6 +152,14 @@ TEST(AccountSource, SourcesTheRecordCannotHoldAsTheyAreNameTheField) {
          "currentDecks: expected 4 deck ids, one per armour, found 3"},
         {"five armour levels", [](Json& s) { s["armorLevels"].push_back(1); },
          "armorLevels: expected 4 levels, one per armour, found 5"},
+        {"shards not an object", [](Json& s) { s["shards"] = Json::array(); },
+         "shards: expected an object of id -> count, found an array"},
+        {"rune id not a number", [](Json& s) { s["runes"]["fire"] = 1; }, R"(runes.fire: "fire" is not a 32-bit id)"},
+        {"shard id past 32 bits", [](Json& s) { s["shards"]["4294967296"] = 1; },
+         R"(shards.4294967296: "4294967296" is not a 32-bit id)"},
+        {"rune id listed twice", [](Json& s) { s["runes"]["01"] = 1; }, "runes.01: id 1 is listed twice"},
+        {"shard count of wrong kind", [](Json& s) { s["shards"]["1005"] = "25"; },
+         "shards.1005: expected an integer, found a string"},
         {"boost day of wrong kind", [](Json& s) { s["tempBoosts"][1]["LastDay"] = "0"; },
          "tempBoosts[1].LastDay: expected an integer, found a string"},
     };
