@@ -84,15 +84,6 @@ void AltRewardChoosePanelUI::Choose() {
     if (callback) callback();
 }
 
-void PiggybankDialog::RegisterType() {
-    RegisterMadeBehaviour<PiggybankDialog>("PiggybankDialog", &ILobbyControllers::CreatePiggybankDialog);
-}
-
-void PiggybankDialog::Activate(KorvaneServer::GameData::Piggybank* piggybank) {
-    activations.push_back(piggybank);
-    UIUtils::SetActive(gameObject(), true);
-}
-
 void RegisterRecordedLobbyTypes() {
     DeckCardsEditorUI::RegisterType();
     SelectUnitUpgradeScreenUI::RegisterType();
@@ -104,7 +95,6 @@ void RegisterRecordedLobbyTypes() {
     WeaponsScreen::RegisterType();
     SuggestionsManager::RegisterType();
     AltRewardChoosePanelUI::RegisterType();
-    PiggybankDialog::RegisterType();
 }
 
 }  // namespace korv::client

@@ -29,7 +29,6 @@
     X(RewardScreenContainerUI)        \
     X(DailyRewardScreen)              \
     X(AltRewardChoosePanelUI)         \
-    X(PiggybankDialog)                \
     X(WeaponsScreen)
 
 namespace korv::client {

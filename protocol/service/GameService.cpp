@@ -32,6 +32,7 @@ const ServiceHandlers& Handlers() {
         AddLobbyDataAnswers(table);
         AddHeroPathAnswers(table);
         AddLootboxAnswers(table);
+        AddPiggybankAnswers(table);
         return table;
     }();
     return handlers;
