@@ -32,7 +32,6 @@ const ServiceHandlers& Handlers() {
         AddLobbyDataAnswers(table);
         AddHeroPathAnswers(table);
         AddLootboxAnswers(table);
-        AddPiggybankAnswers(table);
         return table;
     }();
     return handlers;

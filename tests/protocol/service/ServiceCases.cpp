@@ -936,8 +936,7 @@ std::vector<ServiceFamily> Families() {
     return {{"decks", DeckCases()},         {"cards and crafting", CardCases()}, {"purchases", PurchaseCases()},
             {"rewards and claims", RewardCases()}, {"progression", ProgressionCases()},
             {"lobby data", LobbyDataCases()}, {"ads", AdsCases()}, {"hero path", HeroPathCases()},
-            {"lootboxes", LootboxCases()},
-            {"piggybanks", PiggybankCases()}};
+            {"lootboxes", LootboxCases()}};
 }
 
 int64_t CaseTime() { return kCaseTime; }
