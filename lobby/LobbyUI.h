@@ -57,6 +57,7 @@ class MessageBox;
 class NewEventMessageBox;
 class PlayDialog;
 class PopupMessageUI;
+class AltRewardChoosePanelUI;
 class ProgressDialogUI;
 class RewardsScreenUI;
 class SwitchableScreen;
@@ -68,7 +69,6 @@ class DailyRewardDialogNew;
 namespace korv::client {
 
 class AdsScreenUI;
-class AltRewardChoosePanelUI;
 class HeroPathDialog;
 class NewShopScreen;
 class PiggybankDialog;
@@ -188,7 +188,7 @@ public:
     korv::engine::Ref<KorvaneCommon::UI::PiggybankLobbyButtonsPanel> _piggybankLobbyButtonsPanel;
     korv::engine::Ref<KorvaneCommon::UI::DailyRewardDialogNew> _dailyRewardDialogNew;
     korv::engine::Ref<SuggestionsManager> _suggestionsManager;
-    korv::engine::Ref<AltRewardChoosePanelUI> _altRewardChoosePanel;
+    korv::engine::Ref<KorvaneCommon::UI::AltRewardChoosePanelUI> _altRewardChoosePanel;
     korv::engine::Ref<HeroPathDialog> _heroPathDialog;
 
     LobbyUI();
