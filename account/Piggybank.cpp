@@ -1,6 +1,7 @@
 #include "account/Piggybank.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/Clock.h"
 #include "core/Exceptions.h"
@@ -55,6 +56,10 @@ int32_t Piggybank::CurrentFilling() const {
     const int64_t earned = _account->eventsCounters[ResourcesType] - AccountPiggyData->eventCounterValueOnActivation;
     const float filling = static_cast<float>(earned) * FillingRate;
     return korv::ToInt32(std::min(filling, static_cast<float>(MaxTargetFilling())));
+}
+
+int32_t Piggybank::CounterOnActivation(int64_t counter) {
+    return static_cast<int32_t>(std::clamp<int64_t>(counter, INT32_MIN, INT32_MAX));
 }
 
 int32_t Piggybank::GetCurrentRank() const {

@@ -67,6 +67,10 @@ public:
 
     static constexpr int64_t TIMER_START_SECONDS = 59926608000LL;  // 1900-01-01 00:00 UTC
 
+    // The counter's value as a record's value on activation: one past the int range is kept at its
+    // maximum (the filling then starts from there), never wrapped.
+    static int32_t CounterOnActivation(int64_t counter);
+
 private:
     void ReadGrid(const PiggybankData& row);
 

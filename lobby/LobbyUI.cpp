@@ -39,6 +39,9 @@
 #include "ui/UIUtils.h"
 #include "ui/settings/RateDialog.h"
 #include "progression/HeroPathDialog.h"
+#include "progression/PiggybankDialog.h"
+#include "progression/PiggybankLobbyButton.h"
+#include "progression/PiggybankManager.h"
 #include "progression/RewardPreviewPanels.h"
 #include "progression/RewardsScreenUI.h"
 
@@ -214,6 +217,9 @@ void LobbyUI::StartUp() {
     // 13. The rate reward not yet seen.
     if (account && account->appRate != 0 && preferences.GetInt("IsRateRewardNotViewed", 0) == 1)
         if (KorvaneCommon::UI::RateRewardDialog* dialog = _rateRewardDialog.get()) dialog->Show();
+    // 14. The piggybanks, when the system is on.
+    if (GameParameters::piggybanksSystemIsActivated != 0)
+        KorvaneCommon::PiggybankManager::Init(_piggybankLobbyButtonsPanel.get());
     // 15. The collections button stays dimmed.
     if (KorvaneCommon::UI::GameButtonUI* collections = _collectionsLobbyButton.get())
         if (engine::CanvasGroup* group = collections->CanvasGroup()) group->alpha = INACTIVE_BOTTOM_BUTTONS_TRANSPARENCY;
@@ -447,6 +453,8 @@ void LobbyUI::RegisterType() {
         .Field("_signInDialog", &LobbyUI::_signInDialog)
         .Field("_collectionsLobbyButton", &LobbyUI::_collectionsLobbyButton)
         .Field("_piggybankDialog", &LobbyUI::_piggybankDialog)
+        .Field("_piggybankLobbyButtonsPanel", &LobbyUI::_piggybankLobbyButtonsPanel)
+        .Field("_dailyRewardDialogNew", &LobbyUI::_dailyRewardDialogNew)
         .Field("_suggestionsManager", &LobbyUI::_suggestionsManager)
         .Field("_altRewardChoosePanel", &LobbyUI::_altRewardChoosePanel)
         .Field("_heroPathDialog", &LobbyUI::_heroPathDialog)

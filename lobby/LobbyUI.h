@@ -62,6 +62,8 @@ class ProgressDialogUI;
 class RewardsScreenUI;
 class SwitchableScreen;
 class LootboxScreen;
+class PiggybankLobbyButtonsPanel;
+class DailyRewardDialogNew;
 }  // namespace KorvaneCommon::UI
 
 namespace korv::client {
@@ -183,6 +185,8 @@ public:
     korv::engine::Ref<SignInDialog> _signInDialog;
     korv::engine::Ref<KorvaneCommon::UI::GameButtonUI> _collectionsLobbyButton;
     korv::engine::Ref<PiggybankDialog> _piggybankDialog;
+    korv::engine::Ref<KorvaneCommon::UI::PiggybankLobbyButtonsPanel> _piggybankLobbyButtonsPanel;
+    korv::engine::Ref<KorvaneCommon::UI::DailyRewardDialogNew> _dailyRewardDialogNew;
     korv::engine::Ref<SuggestionsManager> _suggestionsManager;
     korv::engine::Ref<KorvaneCommon::UI::AltRewardChoosePanelUI> _altRewardChoosePanel;
     korv::engine::Ref<HeroPathDialog> _heroPathDialog;

@@ -22,6 +22,7 @@
 #include "ui/SmallDialogs.h"
 #include "ui/UIUtils.h"
 #include "data/tables/Constants.h"
+#include "progression/DailyRewardDialogNew.h"
 
 namespace korv::client {
 
@@ -99,8 +100,14 @@ void LobbyUI::StartDuel() {
     SwitchUnlessBlocked(screenPvpSearch.get());
 }
 
-// The newer daily reward dialog is not in the lobby scene yet: the older screen opens.
+// The newer daily reward dialog opens over the lobby; without one the older screen is switched to.
 void LobbyUI::OnDailyRewardScreenClick() {
+    if (KorvaneCommon::UI::DailyRewardDialogNew* dialog = _dailyRewardDialogNew.get()) {
+        UIUtils::SetActive(dialog->gameObject(), true);
+        dialog->ResetTimers();
+        dialog->Activate(nullptr);
+        return;
+    }
     if (SwitchableScreen* daily = _dailyRewardScreen.get()) SwitchUnlessBlocked(daily);
 }
 

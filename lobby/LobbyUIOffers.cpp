@@ -4,6 +4,7 @@
 #include "account/AccountData.h"
 #include "account/AccountUtils.h"
 #include "account/CurrentTournamentData.h"
+#include "account/Piggybank.h"
 #include "account/SessionAccount.h"
 #include "account/UtilitesAccount.h"
 #include "core/Log.h"
@@ -27,6 +28,7 @@
 #include "ui/DialogsManager.h"
 #include "ui/MessageBox.h"
 #include "progression/HeroPathDialog.h"
+#include "progression/PiggybankDialog.h"
 #include "progression/RewardsScreenUI.h"
 
 namespace korv::client {
@@ -181,9 +183,16 @@ engine::Routine LobbyUI::ActivatePiggybankDialogRoutine(KorvaneServer::GameData:
         return !main || !main->gameObject()->activeInHierarchy() ||
                (dialog && dialog->gameObject()->activeInHierarchy());
     };
+    // The piggybank is found again by its id after the wait: its button, and the account's
+    // record it was built from, may have moved or gone in the meantime.
+    const int32_t piggyId = piggybank ? piggybank->AccountPiggyData->piggyId : 0;
     while (mustWait()) co_await engine::WaitForEndOfFrame{};
     if (delayed) co_await engine::WaitForSeconds{1.0f};
-    if (PiggybankDialog* dialog = _piggybankDialog.get()) dialog->Activate(piggybank);
+    std::optional<KorvaneServer::GameData::Piggybank> current;
+    if (KorvaneServer::GameData::AccountData* account = piggybank ? ServerRequest::account() : nullptr)
+        for (auto& record : account->accountPiggybanks)
+            if (record.piggyId == piggyId) current.emplace(record, *account);
+    if (PiggybankDialog* dialog = _piggybankDialog.get()) dialog->Activate(current ? &*current : nullptr);
 }
 
 // ---- the hero path's news ----

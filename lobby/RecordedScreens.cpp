@@ -66,15 +66,6 @@ void SuggestionsManager::OnLateReceiveSuggestionResponse(const KorvaneServer::Op
     _lastReceived = engine::Time::realtimeSinceStartup();
 }
 
-void PiggybankDialog::RegisterType() {
-    RegisterMadeBehaviour<PiggybankDialog>("PiggybankDialog", &ILobbyControllers::CreatePiggybankDialog);
-}
-
-void PiggybankDialog::Activate(KorvaneServer::GameData::Piggybank* piggybank) {
-    activations.push_back(piggybank);
-    UIUtils::SetActive(gameObject(), true);
-}
-
 void RegisterRecordedLobbyTypes() {
     DeckCardsEditorUI::RegisterType();
     SelectUnitUpgradeScreenUI::RegisterType();
@@ -85,7 +76,6 @@ void RegisterRecordedLobbyTypes() {
     DailyRewardScreen::RegisterType();
     WeaponsScreen::RegisterType();
     SuggestionsManager::RegisterType();
-    PiggybankDialog::RegisterType();
 }
 
 }  // namespace korv::client

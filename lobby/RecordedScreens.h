@@ -127,14 +127,6 @@ private:
     float _lastReceived = 0;
 };
 
-// The piggybank dialog: keeps the piggybank of each activation and shows its object.
-class PiggybankDialog : public korv::engine::Behaviour {
-public:
-    static void RegisterType();
-    void Activate(KorvaneServer::GameData::Piggybank* piggybank);
-    std::vector<KorvaneServer::GameData::Piggybank*> activations;
-};
-
 // Registers every recorded kind with its maker.
 void RegisterRecordedLobbyTypes();
 

@@ -13,9 +13,15 @@
 #include "progression/HeroPathRulesDialog.h"
 #include "progression/HeroPathSlot.h"
 #include "progression/HeroPathSlotOpenDialog.h"
+#include "progression/DailyRewardDialogNew.h"
 #include "progression/HeroPathTopology.h"
 #include "progression/HeroPathTopologyGenerator.h"
 #include "progression/LevelUpUI.h"
+#include "progression/PiggybankDialog.h"
+#include "progression/PiggybankLobbyButton.h"
+#include "progression/PiggybankProgressBar.h"
+#include "progression/RefillInfoUI.h"
+#include "progression/RefillManagers.h"
 #include "progression/RewardConfigs.h"
 #include "progression/RewardContainerUI.h"
 #include "progression/RewardDetailsUI.h"
@@ -71,4 +77,20 @@ void ProgressionTypes::Register() {
     KorvaneCommon::UI::BattlePassLevelsPurchaseDialogController::RegisterType();
     KorvaneCommon::UI::BattlePassScreen::RegisterType();
     KorvaneCommon::UI::RewardScreenScroll::RegisterType();
+    KorvaneCommon::AccountEnergyManager::RegisterType();
+    KorvaneCommon::AccountPvpTokensManager::RegisterType();
+    KorvaneCommon::UI::EnergyInfoUI::RegisterType();
+    KorvaneCommon::UI::PvpTokensInfoUI::RegisterType();
+    KorvaneCommon::UI::PiggybankBarSeparator::RegisterType();
+    KorvaneCommon::UI::PiggybankProgressBar::RegisterType();
+    KorvaneCommon::UI::PiggybankLobbyButton::RegisterType();
+    KorvaneCommon::UI::PiggybankLobbyButtonsPanel::RegisterType();
+    KorvaneCommon::UI::PiggyRewardContainerUI::RegisterType();
+    KorvaneCommon::UI::PiggybankItemContainer::RegisterType();
+    korv::client::PiggybankPanel::RegisterType();
+    korv::client::PiggybankDialog::RegisterType();
+    KorvaneCommon::UI::DailyRewardContainerUINew::RegisterType();
+    KorvaneCommon::UI::DailyRewardBeginnersTable::RegisterType();
+    KorvaneCommon::UI::DailyRewardAdvancedTable::RegisterType();
+    KorvaneCommon::UI::DailyRewardDialogNew::RegisterType();
 }

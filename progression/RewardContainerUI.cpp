@@ -30,6 +30,7 @@
 #include "engine/ui/UIGradient.h"
 #include "hud/CardUI.h"
 #include "lobby/SelectMateData.h"
+#include "progression/DailyRewardData.h"
 #include "progression/RewardConfigs.h"
 #include "progression/RewardDetailsUI.h"
 #include "progression/RewardsScreenUI.h"
@@ -443,27 +444,10 @@ void GenericRewardContainer<TData>::UpdatePosition(float position) {
 }
 
 template class GenericRewardContainer<RewardData>;
+template class GenericRewardContainer<NewUI::DailyRewardData>;
 
 void RewardContainerUI::RegisterType() {
-    using C = RewardContainerUI;
-    using G = GenericRewardContainer<RewardData>;
-#define KORV_REWARD_FIELD(name) .Field<decltype(G::name)>(#name, &C::name)
-    engine::ComponentTypes::Register<C>("RewardContainerUI")
-        KORV_REWARD_FIELD(_cardPrefab) KORV_REWARD_FIELD(_rewardText) KORV_REWARD_FIELD(_cardContainer)
-        KORV_REWARD_FIELD(_animator) KORV_REWARD_FIELD(_button) KORV_REWARD_FIELD(_amountTextContainer)
-        KORV_REWARD_FIELD(_rewardIcon) KORV_REWARD_FIELD(_lootboxImage) KORV_REWARD_FIELD(_rewardIconsConfig)
-        KORV_REWARD_FIELD(_customRunesIconsConfig) KORV_REWARD_FIELD(_objectsToRecolor) KORV_REWARD_FIELD(_headerText)
-        KORV_REWARD_FIELD(_containerBg) KORV_REWARD_FIELD(_normalBgColor) KORV_REWARD_FIELD(_cardBgColor)
-        KORV_REWARD_FIELD(_cardHideObjects) KORV_REWARD_FIELD(_shardIcon) KORV_REWARD_FIELD(_lootboxGradient)
-        KORV_REWARD_FIELD(_hideGradientForRunes) KORV_REWARD_FIELD(_showCardName) KORV_REWARD_FIELD(_showCardsNum)
-        KORV_REWARD_FIELD(_cardSubHeader) KORV_REWARD_FIELD(_cardsNumObject) KORV_REWARD_FIELD(_cardsNumText)
-        KORV_REWARD_FIELD(_showTypeName) KORV_REWARD_FIELD(_useCustomNumColor) KORV_REWARD_FIELD(_numPrefix)
-        KORV_REWARD_FIELD(_customNumColor) KORV_REWARD_FIELD(_hideNumIfOnlyOneEntity)
-        KORV_REWARD_FIELD(_unitPortraitObject) KORV_REWARD_FIELD(_unitLevelObject) KORV_REWARD_FIELD(_unitLevelText)
-        KORV_REWARD_FIELD(_matePortrait) KORV_REWARD_FIELD(_image3D) KORV_REWARD_FIELD(_hideBackgroundForMates)
-        KORV_REWARD_FIELD(_challengeIconObject) KORV_REWARD_FIELD(_challengeIcon)
-        KORV_REWARD_FIELD(_hideBackgroundForChallenges);
-#undef KORV_REWARD_FIELD
+    AddRewardCellFields<RewardContainerUI, RewardData>(engine::ComponentTypes::Register<RewardContainerUI>("RewardContainerUI"));
 }
 
 engine::RectTransform* RewardContainerUI::RectTransform() {

@@ -14,6 +14,7 @@
 #include "account/RewardData.h"
 #include "data/tables/RewardType.h"
 #include "engine/Component.h"
+#include "engine/ComponentType.h"
 #include "engine/Object.h"
 #include "engine/TemplateRef.h"
 #include "engine/maths/Color.h"
@@ -154,5 +155,27 @@ private:
     bool _isInited = false;
     korv::engine::RectTransform* _rectTransform = nullptr;
 };
+
+// The scene fields of a reward cell class C derived from GenericRewardContainer<TData>.
+template <class C, class TData>
+korv::engine::ComponentTypeBuilder<C> AddRewardCellFields(korv::engine::ComponentTypeBuilder<C> builder) {
+    using G = GenericRewardContainer<TData>;
+#define KORV_REWARD_FIELD(name) .template Field<decltype(G::name)>(#name, &C::name)
+    return builder KORV_REWARD_FIELD(_cardPrefab) KORV_REWARD_FIELD(_rewardText) KORV_REWARD_FIELD(_cardContainer)
+        KORV_REWARD_FIELD(_animator) KORV_REWARD_FIELD(_button) KORV_REWARD_FIELD(_amountTextContainer)
+        KORV_REWARD_FIELD(_rewardIcon) KORV_REWARD_FIELD(_lootboxImage) KORV_REWARD_FIELD(_rewardIconsConfig)
+        KORV_REWARD_FIELD(_customRunesIconsConfig) KORV_REWARD_FIELD(_objectsToRecolor) KORV_REWARD_FIELD(_headerText)
+        KORV_REWARD_FIELD(_containerBg) KORV_REWARD_FIELD(_normalBgColor) KORV_REWARD_FIELD(_cardBgColor)
+        KORV_REWARD_FIELD(_cardHideObjects) KORV_REWARD_FIELD(_shardIcon) KORV_REWARD_FIELD(_lootboxGradient)
+        KORV_REWARD_FIELD(_hideGradientForRunes) KORV_REWARD_FIELD(_showCardName) KORV_REWARD_FIELD(_showCardsNum)
+        KORV_REWARD_FIELD(_cardSubHeader) KORV_REWARD_FIELD(_cardsNumObject) KORV_REWARD_FIELD(_cardsNumText)
+        KORV_REWARD_FIELD(_showTypeName) KORV_REWARD_FIELD(_useCustomNumColor) KORV_REWARD_FIELD(_numPrefix)
+        KORV_REWARD_FIELD(_customNumColor) KORV_REWARD_FIELD(_hideNumIfOnlyOneEntity)
+        KORV_REWARD_FIELD(_unitPortraitObject) KORV_REWARD_FIELD(_unitLevelObject) KORV_REWARD_FIELD(_unitLevelText)
+        KORV_REWARD_FIELD(_matePortrait) KORV_REWARD_FIELD(_image3D) KORV_REWARD_FIELD(_hideBackgroundForMates)
+        KORV_REWARD_FIELD(_challengeIconObject) KORV_REWARD_FIELD(_challengeIcon)
+        KORV_REWARD_FIELD(_hideBackgroundForChallenges);
+#undef KORV_REWARD_FIELD
+}
 
 }  // namespace KorvaneCommon::UI

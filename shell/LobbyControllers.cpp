@@ -4,6 +4,7 @@
 
 #include "lobby/LobbyScreens.h"
 #include "lobby/RecordedScreens.h"
+#include "progression/RefillManagers.h"
 #include "progression/RewardContainerUI.h"
 #include "progression/RewardDetailsUI.h"
 #include "shop/LootboxScreen.h"
@@ -57,8 +58,15 @@ public:
         return KorvaneCommon::UI::RewardDetailsUI::IsExists() &&
                KorvaneCommon::UI::RewardDetailsUI::Instance()->ShowRewardDetails(type, value);
     }
-    void AddEnergyListener(IEnergyListener*) override {}
-    void RemoveEnergyListener(IEnergyListener*) override {}
+    // The scene's energy manager keeps them; a scene without one has nobody to tell them.
+    void AddEnergyListener(IEnergyListener* listener) override {
+        if (KorvaneCommon::AccountEnergyManager::IsExists())
+            KorvaneCommon::AccountEnergyManager::Instance()->AddListener(listener);
+    }
+    void RemoveEnergyListener(IEnergyListener* listener) override {
+        if (KorvaneCommon::AccountEnergyManager::IsExists())
+            KorvaneCommon::AccountEnergyManager::Instance()->RemoveListener(listener);
+    }
 };
 
 SilentLobbyControllers g_silent;

@@ -28,7 +28,6 @@
     X(SquadUpgradeScreenUI)           \
     X(RewardScreenContainerUI)        \
     X(DailyRewardScreen)              \
-    X(PiggybankDialog)                \
     X(WeaponsScreen)
 
 namespace korv::client {

@@ -2,19 +2,21 @@
 
 #include <utility>
 
+#include "progression/PiggybankManager.h"
+
 namespace {
 
-class SilentPiggybankManager : public IPiggybankManager {
+class ProgressionPiggybankManager : public IPiggybankManager {
 public:
-    void ResetPiggybanksManagerData() override {}
+    void ResetPiggybanksManagerData() override { KorvaneCommon::PiggybankManager::ResetPiggybanksManagerData(); }
 };
 
-SilentPiggybankManager g_silent;
+ProgressionPiggybankManager g_progression;
 IPiggybankManager* g_current = nullptr;
 
 }  // namespace
 
-IPiggybankManager& PiggybankManager::Current() { return g_current ? *g_current : g_silent; }
+IPiggybankManager& PiggybankManager::Current() { return g_current ? *g_current : g_progression; }
 
 IPiggybankManager* PiggybankManager::SetCurrent(IPiggybankManager* manager) {
     return std::exchange(g_current, manager);

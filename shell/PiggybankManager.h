@@ -1,8 +1,8 @@
 #pragma once
 // The piggybank manager of the progression screens, as the shell sees it: the
-// scene loader drops its cached data when the player leaves the lobby. Until
-// that subsystem installs its manager a silent one answers; the recording one
-// counts the calls for tests.
+// scene loader drops its cached data when the player leaves the lobby. The
+// progression's manager (progression/PiggybankManager.h) answers unless another
+// is installed; the recording one counts the calls for tests.
 
 class IPiggybankManager {
 public:
@@ -13,7 +13,7 @@ public:
 class PiggybankManager {
 public:
     static IPiggybankManager& Current();
-    // Installs a manager the caller keeps alive (null: the silent one); returns the previous one.
+    // Installs a manager the caller keeps alive (null: the progression's); returns the previous one.
     static IPiggybankManager* SetCurrent(IPiggybankManager* manager);
     static void ResetPiggybanksManagerData() { Current().ResetPiggybanksManagerData(); }
 };

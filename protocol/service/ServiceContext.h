@@ -94,5 +94,6 @@ void AddLobbyDataAnswers(ServiceHandlers& handlers);
 void AddAdsAnswers(ServiceHandlers& handlers);
 void AddHeroPathAnswers(ServiceHandlers& handlers);
 void AddLootboxAnswers(ServiceHandlers& handlers);
+void AddPiggybankAnswers(ServiceHandlers& handlers);
 
 }  // namespace KorvaneServer::Service

@@ -26,6 +26,7 @@
 #include "shell/LobbyControllers.h"
 #include "ui/DialogsTestSupport.h"
 #include "ui/MessageBox.h"
+#include "progression/PiggybankDialog.h"
 
 namespace korvane_recorded_screens_test {
 
@@ -76,7 +77,7 @@ TEST(RecordedScreensTest, EachKindIsMadeByTheFactoryWithItsScreenKind) {
         EXPECT_EQ(screen->ScreenType(), c.kind) << c.type;
         EXPECT_EQ(&made->Type(), engine::ComponentTypes::Find(c.type)) << c.type;
     }
-    for (const char* type : {"SuggestionsManager", "PiggybankDialog"})
+    for (const char* type : {"SuggestionsManager"})
         EXPECT_NE(AddByName(w.shell.world.CreateGameObject(type), type), nullptr) << type;
 }
 
@@ -89,8 +90,6 @@ TEST(RecordedScreensTest, AnInstalledFactoryMakesItsOwnFormAndOneThatMakesNoneLe
         engine::Component* shop = AddByName(w.shell.world.CreateGameObject("Shop"), "NewShopScreen");
         EXPECT_NE(dynamic_cast<OwnShopScreen*>(shop), nullptr);
         EXPECT_EQ(factory.shopsMade, 1);
-        EXPECT_NE(dynamic_cast<PiggybankDialog*>(AddByName(w.shell.world.CreateGameObject("Piggy"), "PiggybankDialog")),
-                  nullptr);
     }
     engine::Component* plain = AddByName(w.shell.world.CreateGameObject("Shop2"), "NewShopScreen");
     EXPECT_EQ(dynamic_cast<OwnShopScreen*>(plain), nullptr) << "the factory is gone with its scope";

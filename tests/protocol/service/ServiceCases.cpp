@@ -11,7 +11,11 @@
 #include "data/tables/CardsDB.h"
 #include "data/tables/GameDataManager.h"
 #include "data/tables/GameParameters.h"
+#include "protocol/messages/operations/ActivateAppropriatePiggyIdsRequest.h"
 #include "protocol/messages/operations/AddCashRequest.h"
+#include "protocol/messages/operations/BuyPiggybankRequest.h"
+#include "protocol/messages/operations/SetPiggybankEndTimeRequest.h"
+#include "protocol/messages/operations/UpdatePiggybankFillingRequest.h"
 #include "protocol/messages/operations/AddDeckRequest.h"
 #include "protocol/messages/operations/BuyRewardForCashRequest.h"
 #include "protocol/messages/operations/ClaimBattlePassRewardRequest.h"
@@ -63,6 +67,10 @@
 #include "protocol/messages/responses/GetAccountBattlePassProgressResponse.h"
 #include "protocol/messages/responses/GetArmorDeckIdsResponse.h"
 #include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
+#include "protocol/messages/responses/ActivateAppropriatePiggiesResponse.h"
+#include "protocol/messages/responses/BuyPiggybankResponse.h"
+#include "protocol/messages/responses/SetPiggybankEndTimeResponse.h"
+#include "protocol/messages/responses/UpdatePiggybankFillingResponse.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
 #include "protocol/messages/responses/OpenHeroPathSlotResponse.h"
@@ -898,6 +906,81 @@ std::vector<ServiceCase> LootboxCases() {
         {"a roll at price zero without an opened box", holdTwo, buyRoll({0, 0, 0, 0, 0}), true, {}},
         {"a box bought at its step-1 price", {}, buyRoll({150, 0, 0, 0, 0}), false, rolled(150)},
         {"a box at a price none of its steps has", {}, buyRoll({120, 0, 0, 0, 0}), true, {}},
+    };
+}
+
+// The sample's piggybank 1 (level 1, filled by counter 1 at 100 %) is followed by piggybank 2 (level 2).
+std::vector<ServiceCase> PiggybankCases() {
+    using Piggy = AccountData::AccountPiggybankData;
+    const auto activeOne = [](int32_t earned) {
+        return [earned](AccountData& account, ServiceState&) {
+            account.eventsCounters.at(1) = 400;
+            account.accountPiggybanks.push_back(Piggy{});
+            account.accountPiggybanks.back().piggyId = 1;
+            account.accountPiggybanks.back().eventCounterValueOnActivation = 400 - earned;
+        };
+    };
+    const auto ids = [](const AccountData& account) {
+        std::vector<int32_t> active;
+        for (const Piggy& p : account.accountPiggybanks) active.push_back(p.piggyId);
+        return active;
+    };
+    const auto activate = Make<ops::ActivateAppropriatePiggyIdsRequest>([](auto& r) { r.piggiesAmount = 2; });
+    return {
+        {"the level-1 piggybanks opened, counting from the counter now",
+         [](AccountData& account, ServiceState&) { account.eventsCounters.at(1) = 5'000'000'000LL; }, activate, false,
+         [ids](const AccountData&, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::ActivateAppropriatePiggiesResponse>(answer).appropriatePiggyIds, std::vector<int32_t>{1});
+             EXPECT_EQ(ids(after), std::vector<int32_t>{1}) << "level 2 waits for a purchase";
+             EXPECT_EQ(after.accountPiggybanks[0].eventCounterValueOnActivation, INT32_MAX) << "kept, not wrapped";
+             EXPECT_EQ(after.accountPiggybanks[0].endTime, 0);
+         }},
+        {"none opened when active or gone",
+         [](AccountData& account, ServiceState&) { account.boughtOrShownPiggybanks.Set(1, false); }, activate, false,
+         [](const AccountData&, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_TRUE(As<ops::ActivateAppropriatePiggiesResponse>(answer).appropriatePiggyIds.empty());
+             EXPECT_TRUE(after.accountPiggybanks.empty());
+         }},
+        {"a life timer ends its life time from now", activeOne(0),
+         Make<ops::SetPiggybankEndTimeRequest>([](auto& r) {
+             r.piggyId = 1;
+             r.piggyLifeTime = 259200;
+         }),
+         false,
+         [](const AccountData&, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             const auto& timed = As<ops::SetPiggybankEndTimeResponse>(answer);
+             EXPECT_EQ(timed.piggyId, 1);
+             EXPECT_EQ(timed.endTime, kCaseTime / 1000 + 259200);
+             EXPECT_EQ(after.accountPiggybanks[0].endTime, timed.endTime);
+         }},
+        {"a life timer of a piggybank not active", {},
+         Make<ops::SetPiggybankEndTimeRequest>([](auto& r) {
+             r.piggyId = 1;
+             r.piggyLifeTime = 60;
+         }),
+         true, {}},
+        {"the filling from the counters, above the maximum capped", activeOne(260),
+         Make<ops::UpdatePiggybankFillingRequest>([](auto& r) {
+             r.piggyId = 1;
+             r.multiplier = 2;
+         }),
+         false,
+         [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+             const auto& filling = As<ops::UpdatePiggybankFillingResponse>(answer);
+             EXPECT_EQ(filling.currentFilling, 200);
+             EXPECT_EQ(filling.multiplier, 2);
+         }},
+        {"a purchase opens the next level", activeOne(120),
+         Make<ops::BuyPiggybankRequest>([](auto& r) { r.PiggiesIds = {1}; }), false,
+         [ids](const AccountData&, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::BuyPiggybankResponse>(answer).NextLevelPiggies, std::vector<int32_t>{2});
+             EXPECT_EQ(ids(after), std::vector<int32_t>{2});
+             EXPECT_EQ(after.accountPiggybanks[0].eventCounterValueOnActivation, 400);
+             EXPECT_TRUE(after.boughtOrShownPiggybanks.GetValueOrDefault(1));
+         },
+         true},
+        {"a purchase of a piggybank not active", {}, Make<ops::BuyPiggybankRequest>([](auto& r) { r.PiggiesIds = {1}; }),
+         true, {}},
     };
 }
 
