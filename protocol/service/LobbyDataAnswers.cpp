@@ -1,6 +1,6 @@
 // The lobby's data at its start and on a new day, as a server without events
-// running answers them: no cooldowns, alternative rewards, discounts, offers or
-// tournaments, the account's ladder place, and an ended battle-pass season with
+// running answers them: no cooldowns, alternative rewards, discounts or offers,
+// the account's ladder place, and an ended battle-pass season with
 // the account's progress in it.
 
 #include <memory>
@@ -10,7 +10,6 @@
 #include "protocol/messages/operations/GetAlterRewardRequest.h"
 #include "protocol/messages/operations/GetCoolDownRequest.h"
 #include "protocol/messages/operations/GetCurrentBattlePassDataRequest.h"
-#include "protocol/messages/operations/GetCurrentTournamentsRequest.h"
 #include "protocol/messages/operations/ReceiveSuggestionRequest.h"
 #include "protocol/messages/operations/UpdateDiscountsRequest.h"
 #include "protocol/messages/operations/UpdateLegendaryPlaceRequest.h"
@@ -19,7 +18,6 @@
 #include "protocol/messages/responses/GetCoolDownResponse.h"
 #include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
 #include "protocol/service/BattlePassSeason.h"
-#include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/messages/responses/ReceiveSuggestionResponse.h"
 #include "protocol/messages/responses/UpdateDiscountsResponse.h"
 #include "protocol/messages/responses/UpdateLegendaryPlaceResponse.h"
@@ -63,8 +61,6 @@ void AddLobbyDataAnswers(ServiceHandlers& handlers) {
     handlers.Add(OperationCodes::GetAlterReward, &Empty<GetAlterRewardsResponse, GetAlterRewardRequest>);
     handlers.Add(OperationCodes::UpdateDiscounts, &Empty<UpdateDiscountsResponse, UpdateDiscountsRequest>);
     handlers.Add(OperationCodes::ReceiveSuggestion, &Empty<ReceiveSuggestionResponse, ReceiveSuggestionRequest>);
-    handlers.Add(OperationCodes::GetCurrentTournaments,
-                 &Empty<GetCurrentTournamentsResponse, GetCurrentTournamentsRequest>);
     handlers.Add(OperationCodes::UpdateLegendaryPlace, &LegendaryPlace);
     handlers.Add(OperationCodes::GetCurrentBattlePassData, &BattlePassData);
 }
