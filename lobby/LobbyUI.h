@@ -60,6 +60,7 @@ class PopupMessageUI;
 class ProgressDialogUI;
 class RewardsScreenUI;
 class SwitchableScreen;
+class TournamentsListDialog;
 class LootboxScreen;
 }  // namespace KorvaneCommon::UI
 
@@ -186,6 +187,7 @@ public:
     korv::engine::Ref<SuggestionsManager> _suggestionsManager;
     korv::engine::Ref<AltRewardChoosePanelUI> _altRewardChoosePanel;
     korv::engine::Ref<HeroPathDialog> _heroPathDialog;
+    korv::engine::Ref<KorvaneCommon::UI::TournamentsListDialog> _tournamentsListDialog;
 
     LobbyUI();
     ~LobbyUI() override;

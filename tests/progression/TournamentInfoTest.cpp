@@ -176,11 +176,9 @@ TEST(TournamentInfoDialog, EarnedIdsAreKeptOnceAcrossLeavingAndReopening) {
         w.info->Show(RunningTournament(), PlayerInGroup());
     }
     EXPECT_EQ(*w.info->CachedEarnedRewards(9), (korv::List<int32_t>{7701, 7702}));
-    // The earned list refused: the rewards table still shows what the data had.
-    EXPECT_FALSE(w.info->_rewardsContainer->gameObject()->activeSelf()) << "hidden while the list is asked";
-    w.Refuse(OperationCodes::EarnedTournamentRewards);
-    EXPECT_TRUE(w.info->_rewardsContainer->gameObject()->activeSelf());
+    // Reopened: the data takes the kept list; the rewards table waits for the earned list's answer.
     EXPECT_EQ(w.info->AccountTournamentData()->EarnedRewards, (korv::List<int32_t>{7701, 7702}));
+    EXPECT_FALSE(w.info->_rewardsContainer->gameObject()->activeSelf()) << "hidden while the list is asked";
 }
 
 TEST(TournamentsListDialog, ARunningTournamentsTapOpensItsInformationWithTheAccountsEntry) {

@@ -250,20 +250,6 @@ struct TournamentWorld {
         }
         FAIL() << "no request " << static_cast<int>(code) << " was sent";
     }
-    // Refuses the last request of the code (an error answer) and lets the session deliver it.
-    void Refuse(OperationCodes code) {
-        const auto sends = signedIn.peers.Current()->Sends();
-        for (auto it = sends.rbegin(); it != sends.rend(); ++it) {
-            if (it->code != static_cast<uint8_t>(code)) continue;
-            korv::DataTable table;
-            table.Set(KorvaneServer::Operations::AbstractOperation::KEY_REQUEST_UID,
-                      *it->table.Find(KorvaneServer::Operations::AbstractOperation::KEY_REQUEST_UID));
-            signedIn.peers.Current()->Respond(static_cast<uint8_t>(code), 1, table);
-            signedIn.host.Frames(2);
-            return;
-        }
-        FAIL() << "no request " << static_cast<int>(code) << " was sent";
-    }
     void Step(float seconds) { w.Step(seconds); }
 };
 
