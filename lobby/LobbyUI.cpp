@@ -44,6 +44,7 @@
 #include "progression/PiggybankManager.h"
 #include "progression/RewardPreviewPanels.h"
 #include "progression/RewardsScreenUI.h"
+#include "progression/TournamentsListDialog.h"
 
 namespace korv::client {
 
@@ -145,6 +146,9 @@ void LobbyUI::OnDestroy() {
     SceneSingleton<LobbyUI>::OnDestroy();
     if (_heroPathDialog && HeroPathDialog::IsExists() && HeroPathDialog::Instance() == _heroPathDialog.get())
         HeroPathDialog::SetInstance(nullptr);
+    if (_tournamentsListDialog && KorvaneCommon::UI::TournamentsListDialog::IsExists() &&
+        KorvaneCommon::UI::TournamentsListDialog::Instance() == _tournamentsListDialog.get())
+        KorvaneCommon::UI::TournamentsListDialog::SetInstance(nullptr);
     if (!_installed) return;
     _installed = false;
     if (&::LobbyUI::Current() == this) ::LobbyUI::SetCurrent(_previousLobbyUI);
@@ -168,6 +172,8 @@ void LobbyUI::StartUp() {
     KorvaneCommon::UI::ProgressDialogUI::SetInstance(_progressDialog.get());
     if (CooldownManager* cooldowns = CooldownManager::Instance()) cooldowns->SetSurvivalCooldownListener(_survivalCooldown.get());
     HeroPathDialog::SetInstance(_heroPathDialog.get());
+    // The tournament list waits hidden, where the scene search does not look.
+    if (_tournamentsListDialog) KorvaneCommon::UI::TournamentsListDialog::SetInstance(_tournamentsListDialog.get());
     // 4. Every screen is prepared before the first switch.
     _previousScreens.Clear();
     if (engine::Transform* screens = _switchableScreens.get())
@@ -458,6 +464,7 @@ void LobbyUI::RegisterType() {
         .Field("_suggestionsManager", &LobbyUI::_suggestionsManager)
         .Field("_altRewardChoosePanel", &LobbyUI::_altRewardChoosePanel)
         .Field("_heroPathDialog", &LobbyUI::_heroPathDialog)
+        .Field("_tournamentsListDialog", &LobbyUI::_tournamentsListDialog)
         .Message("OnFadeFinished", &LobbyUI::OnFadeFinished);
     auto builder = engine::ComponentTypes::Register<LobbyUI>("LobbyUI");
     for (const auto& [name, operation] : Operations()) builder.Message(name, operation);

@@ -61,6 +61,7 @@ class AltRewardChoosePanelUI;
 class ProgressDialogUI;
 class RewardsScreenUI;
 class SwitchableScreen;
+class TournamentsListDialog;
 class LootboxScreen;
 class PiggybankLobbyButtonsPanel;
 class DailyRewardDialogNew;
@@ -190,6 +191,7 @@ public:
     korv::engine::Ref<SuggestionsManager> _suggestionsManager;
     korv::engine::Ref<KorvaneCommon::UI::AltRewardChoosePanelUI> _altRewardChoosePanel;
     korv::engine::Ref<HeroPathDialog> _heroPathDialog;
+    korv::engine::Ref<KorvaneCommon::UI::TournamentsListDialog> _tournamentsListDialog;
 
     LobbyUI();
     ~LobbyUI() override;

@@ -31,6 +31,9 @@
 #include "progression/TournamentListElement.h"
 #include "progression/TournamentRulesDialog.h"
 #include "progression/TournamentsListDialog.h"
+#include "progression/TournamentGlobalRatingDialog.h"
+#include "progression/TournamentInfoDialog.h"
+#include "progression/TournamentRewardRows.h"
 #include "progression/UnitRewardScreenUI.h"
 
 void ProgressionTypes::Register() {
@@ -61,6 +64,10 @@ void ProgressionTypes::Register() {
     KorvaneCommon::UI::TournamentListElement::RegisterType();
     KorvaneCommon::UI::TournamentsListDialog::RegisterType();
     KorvaneCommon::UI::TournamentRulesDialog::RegisterType();
+    KorvaneCommon::UI::TournamentRatingItem::RegisterType();
+    KorvaneCommon::UI::TournamentGroupRewardItem::RegisterType();
+    KorvaneCommon::UI::TournamentInfoDialog::RegisterType();
+    KorvaneCommon::UI::TournamentGlobalRatingDialog::RegisterType();
     KorvaneCommon::UI::BattlePassProgressReward::RegisterType();
     KorvaneCommon::UI::BattlePassProgressionItem::RegisterType();
     KorvaneCommon::UI::BattlePassProgressionController::RegisterType();

@@ -22,24 +22,14 @@ namespace engine = korv::engine;
 using KorvaneServer::GameData::CurrentTournamentData;
 using KorvaneServer::GameData::TournamentStatus;
 
-namespace {
-
-// The countdown's prefix key and the date it counts to, by status; none for the statuses without one.
-struct TournamentCountdown {
-    const char* prefixKey;
-    int64_t dateTicks;
-};
-
-std::optional<TournamentCountdown> TournamentCountdownOf(const CurrentTournamentData& t) {
+std::optional<TournamentListElement::Countdown> TournamentListElement::CountdownOf(const CurrentTournamentData& t) {
     switch (t.Status) {
-        case TournamentStatus::VISIBLE: return TournamentCountdown{"tournament_begin_day", t.DateBegin};
-        case TournamentStatus::ACTIVE: return TournamentCountdown{"tournament_active_days", t.DateEnd};
-        case TournamentStatus::ENDED: return TournamentCountdown{"tournament_over_hours", t.DateClose};
+        case TournamentStatus::VISIBLE: return Countdown{"tournament_begin_day", t.DateBegin};
+        case TournamentStatus::ACTIVE: return Countdown{"tournament_active_days", t.DateEnd};
+        case TournamentStatus::ENDED: return Countdown{"tournament_over_hours", t.DateClose};
         default: return std::nullopt;
     }
 }
-
-}  // namespace
 
 void TournamentListElement::RegisterType() {
     engine::ComponentTypes::Register<TournamentListElement>("TournamentListElement")
@@ -112,22 +102,24 @@ void TournamentListElement::UpdateTimer() {
     if (_refreshRoutine) StopCoroutine(_refreshRoutine);
     _refreshRoutine = {};
     _isNeedToRefresh = false;
-    const std::optional<TournamentCountdown> countdown = TournamentCountdownOf(t);
-    if (!countdown) {
-        UIUtils::SetActive(gameObject(), false);
-        return;
-    }
-    const int64_t now = GameUtilsCore::CurrentServerTime();
-    const int64_t left = (countdown->dateTicks / 10000 - now) / 1000;
     const engine::Ref<TournamentListElement> self(this);
     const TournamentStatus status = t.Status;
-    if (UITimer* timer = _tournamentTimer.get())
-        timer->Show(now / 1000, static_cast<int32_t>(left), [self, status] {
+    if (!ShowCountdown(_tournamentTimer.get(), t, [self, status] {
             TournamentListElement* s = self.get();
             if (s && s->gameObject()->activeInHierarchy()) s->_refreshRoutine = s->StartCoroutine(s->RefreshRoutine(status));
-        },
-                    LocalizationUtils::LocalizeText("sale_days_left"), LocalizationUtils::LocalizeText(countdown->prefixKey),
-                    false);
+        }))
+        UIUtils::SetActive(gameObject(), false);
+}
+
+bool TournamentListElement::ShowCountdown(UITimer* timer, const CurrentTournamentData& t, std::function<void()> onEnd) {
+    const std::optional<Countdown> countdown = CountdownOf(t);
+    if (!countdown) return false;
+    const int64_t now = GameUtilsCore::CurrentServerTime();
+    const int64_t left = (countdown->dateTicks / 10000 - now) / 1000;
+    if (timer)
+        timer->Show(now / 1000, static_cast<int32_t>(left), std::move(onEnd), LocalizationUtils::LocalizeText("sale_days_left"),
+                    LocalizationUtils::LocalizeText(countdown->prefixKey), false);
+    return true;
 }
 
 TournamentStatus TournamentListElement::StatusAt(const CurrentTournamentData& t, int64_t nowTicks) {

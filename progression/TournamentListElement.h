@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "account/CurrentTournamentData.h"
@@ -52,6 +53,15 @@ public:
         return _currentTournamentData;
     }
     // The status a tournament has at a moment (device ticks).
+    // The countdown's prefix key and the date (ticks) it counts to, by status; none for NOT_ACTIVE and CLOSED.
+    struct Countdown {
+        const char* prefixKey;
+        int64_t dateTicks;
+    };
+    static std::optional<Countdown> CountdownOf(const KorvaneServer::GameData::CurrentTournamentData& t);
+    // The status's countdown on the timer (the server clock, the days word, the prefix); false without one.
+    static bool ShowCountdown(UITimer* timer, const KorvaneServer::GameData::CurrentTournamentData& t,
+                              std::function<void()> onEnd);
     static KorvaneServer::GameData::TournamentStatus StatusAt(const KorvaneServer::GameData::CurrentTournamentData& t,
                                                               int64_t nowTicks);
 

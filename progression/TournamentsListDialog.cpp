@@ -5,6 +5,8 @@
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "lobby/MainLobbyScreen.h"
+#include "progression/TournamentInfoDialog.h"
 #include "progression/TournamentListElement.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "shell/ApplicationWrapper.h"
@@ -23,7 +25,9 @@ void TournamentsListDialog::RegisterType() {
         .Field("_tournamentContainer", &TournamentsListDialog::_tournamentContainer)
         .Field("_elementPrefab", &TournamentsListDialog::_elementPrefab)
         .Field("_elementPrefabNarrow", &TournamentsListDialog::_elementPrefabNarrow)
-        .Field("_imageLoader", &TournamentsListDialog::_imageLoader);
+        .Field("_imageLoader", &TournamentsListDialog::_imageLoader)
+        .Field("_tournamentInfoDialog", &TournamentsListDialog::_tournamentInfoDialog)
+        .Message("Hide", &TournamentsListDialog::Hide);
 }
 
 void TournamentsListDialog::Show(const std::vector<CurrentTournamentData>& tournaments) {
@@ -61,6 +65,18 @@ void TournamentsListDialog::Hide() { UIUtils::SetActive(gameObject(), false); }
 void TournamentsListDialog::OnTournamentClick(CurrentTournamentData& tournament) {
     if (tournament.Status == TournamentStatus::NOT_ACTIVE || tournament.Status == TournamentStatus::VISIBLE) return;
     Hide();
+    // The row's shared tournament, so the information dialog sees its status refreshes.
+    std::shared_ptr<CurrentTournamentData> shared;
+    for (const auto& row : _currentTournaments)
+        if (row && row->Tournament().get() == &tournament) shared = row->Tournament();
+    if (!shared) shared = std::make_shared<CurrentTournamentData>(tournament);
+    std::shared_ptr<KorvaneServer::GameData::AccountTournamentData> account;
+    for (const auto& entry : ::MainLobbyScreen::AccountTournamentsData)
+        if (entry.tournamentId == tournament.Id) {
+            account = std::make_shared<KorvaneServer::GameData::AccountTournamentData>(entry);
+            break;
+        }
+    if (TournamentInfoDialog* info = _tournamentInfoDialog.get()) info->Show(std::move(shared), std::move(account));
 }
 
 }  // namespace KorvaneCommon::UI

@@ -19,6 +19,7 @@ class WebImageLoader;
 
 namespace KorvaneCommon::UI {
 
+class TournamentInfoDialog;
 class TournamentListElement;
 
 class TournamentsListDialog : public SceneSingleton<TournamentsListDialog> {
@@ -29,7 +30,7 @@ public:
     void Show(const std::vector<KorvaneServer::GameData::CurrentTournamentData>& tournaments);
     void FillList(const std::vector<KorvaneServer::GameData::CurrentTournamentData>& tournaments);
     void Hide();
-    // Not for a tournament that has not begun; otherwise the list closes.
+    // Not for a tournament that has not begun; otherwise the list gives way to its information.
     void OnTournamentClick(KorvaneServer::GameData::CurrentTournamentData& tournament);
     const std::vector<korv::engine::Ref<TournamentListElement>>& Rows() const { return _currentTournaments; }
 
@@ -39,6 +40,7 @@ public:
     korv::engine::TemplateRef<TournamentListElement> _elementPrefab;
     korv::engine::TemplateRef<TournamentListElement> _elementPrefabNarrow;
     korv::engine::Ref<WebImageLoader> _imageLoader;
+    korv::engine::Ref<TournamentInfoDialog> _tournamentInfoDialog;
 
 private:
     std::vector<korv::engine::Ref<TournamentListElement>> _currentTournaments;

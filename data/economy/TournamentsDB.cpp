@@ -5,7 +5,8 @@ namespace KorvaneServer::GameData {
 const korv::ClassInfo& TournamentsData::StaticClassInfo() {
     using D = TournamentsData;
     static const korv::ClassInfo info =
-        korv::ClassBuilder<D, AbstractData>("TournamentsData", "KorvaneServer.GameData.TournamentsData")
+        korv::ClassBuilder<D, AbstractData>("TournamentsData", "KorvaneServer.GameData.TournamentsData",
+                                            korv::SendableMarker::Own)
             .Field<&D::tournamentName>("tournamentName", 1, "tournament_name")
             .Field<&D::prestartTimeInHours>("prestartTimeInHours", 2, "prestart_time_hours")
             .Field<&D::tournamentTimeInHours>("tournamentTimeInHours", 3, "tournament_time_hours")

@@ -32,6 +32,7 @@ const ServiceHandlers& Handlers() {
         AddLobbyDataAnswers(table);
         AddHeroPathAnswers(table);
         AddLootboxAnswers(table);
+        AddTournamentAnswers(table);
         return table;
     }();
     return handlers;
@@ -180,7 +181,7 @@ std::optional<ServiceAnswer> GameService::Answer(const AbstractOperation& reques
     ServiceAnswer answer;
     try {
         ServiceScope scope(now);
-        ServiceContext context{*account_, state_, now};
+        ServiceContext context{*account_, state_, now, peers_};
         answer.response = entry->answer(context, request);
         answer.response->requestUID = request.requestUID;
         answer.response->serverTimestampUTC = now;

@@ -83,6 +83,10 @@ public:
     // false for a group the table does not have (logged).
     bool AddPendingReward(int32_t rewardId);
 
+    // The other accounts of the server this service answers for (their tournament
+    // ratings); offline there are none.
+    void SetPeers(ServicePeers peers) { peers_ = std::move(peers); }
+
     const GameData::AccountData& Account() const { return *account_; }
     // A copy of the account as the service keeps it (its record and the fields beyond it).
     std::unique_ptr<GameData::AccountData> CopyOfAccount() const;
@@ -121,6 +125,7 @@ private:
     korv::Bytes savedAccount_;
     ServiceState savedState_;
     std::vector<DamagedFile> damage_;
+    ServicePeers peers_;
 };
 
 }  // namespace KorvaneServer::Service

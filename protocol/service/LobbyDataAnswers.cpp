@@ -1,8 +1,8 @@
 // The lobby's data at its start and on a new day, as a server without events
-// running answers them: no cooldowns, discounts, offers or tournaments, the
-// account's ladder place, an ended battle-pass season with the account's
-// progress in it, and the alternative rewards of the last battle (each of its
-// reward groups offers its rows, one of which the player takes).
+// running answers them: no cooldowns, discounts or offers, the account's
+// ladder place, an ended battle-pass season with the account's progress in
+// it, and the alternative rewards of the last battle (each of its reward
+// groups offers its rows, one of which the player takes).
 
 #include <algorithm>
 #include <memory>
@@ -16,7 +16,6 @@
 #include "protocol/messages/operations/GetAlterRewardRequest.h"
 #include "protocol/messages/operations/GetCoolDownRequest.h"
 #include "protocol/messages/operations/GetCurrentBattlePassDataRequest.h"
-#include "protocol/messages/operations/GetCurrentTournamentsRequest.h"
 #include "protocol/messages/operations/ReceiveSuggestionRequest.h"
 #include "protocol/messages/operations/UpdateDiscountsRequest.h"
 #include "protocol/messages/operations/UpdateLegendaryPlaceRequest.h"
@@ -26,7 +25,6 @@
 #include "protocol/messages/responses/GetCoolDownResponse.h"
 #include "protocol/messages/responses/GetCurrentBattlePassDataResponse.h"
 #include "protocol/service/BattlePassSeason.h"
-#include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/messages/responses/ReceiveSuggestionResponse.h"
 #include "protocol/messages/responses/UpdateDiscountsResponse.h"
 #include "protocol/messages/responses/UpdateLegendaryPlaceResponse.h"
@@ -105,8 +103,6 @@ void AddLobbyDataAnswers(ServiceHandlers& handlers) {
     handlers.Add(OperationCodes::ChooseAlterReward, &ChooseAltReward);
     handlers.Add(OperationCodes::UpdateDiscounts, &Empty<UpdateDiscountsResponse, UpdateDiscountsRequest>);
     handlers.Add(OperationCodes::ReceiveSuggestion, &Empty<ReceiveSuggestionResponse, ReceiveSuggestionRequest>);
-    handlers.Add(OperationCodes::GetCurrentTournaments,
-                 &Empty<GetCurrentTournamentsResponse, GetCurrentTournamentsRequest>);
     handlers.Add(OperationCodes::UpdateLegendaryPlace, &LegendaryPlace);
     handlers.Add(OperationCodes::GetCurrentBattlePassData, &BattlePassData);
 }

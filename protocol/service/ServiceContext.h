@@ -39,6 +39,7 @@ struct ServiceContext {
     ServiceState& state;
     // The server's clock: milliseconds since 0001-01-01 UTC.
     int64_t now = 0;
+    ServicePeers peers = {};
 
     int32_t Today() const { return static_cast<int32_t>(now / DateTimeUtils::MILLISECONDS_IN_DAY); }
 };
@@ -95,5 +96,6 @@ void AddAdsAnswers(ServiceHandlers& handlers);
 void AddHeroPathAnswers(ServiceHandlers& handlers);
 void AddLootboxAnswers(ServiceHandlers& handlers);
 void AddPiggybankAnswers(ServiceHandlers& handlers);
+void AddTournamentAnswers(ServiceHandlers& handlers);
 
 }  // namespace KorvaneServer::Service

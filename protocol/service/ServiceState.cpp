@@ -217,6 +217,14 @@ std::string ServiceState::ToJson() const {
                         {"claimedSlots", run.claimedSlots}});
     json["personalTournaments"] = std::move(runs);
     json["openedLootboxes"] = ById(openedLootboxes);
+    Json tournamentRuns = Json::array();
+    for (const Tournament& run : tournaments)
+        tournamentRuns.push_back({{"id", run.id},
+                                  {"tournamentDataId", run.tournamentDataId},
+                                  {"groupId", run.groupId},
+                                  {"dateShow", run.dateShow},
+                                  {"earnedRewards", run.earnedRewards}});
+    json["tournaments"] = std::move(tournamentRuns);
     return json.dump(2) + "\n";
 }
 
@@ -285,6 +293,21 @@ ServiceState ServiceState::FromJson(std::string_view text, const std::string& wh
         state.openedLootboxes = read.Counts(*v, "openedLootboxes");
         for (const auto& [id, count] : state.openedLootboxes)
             if (count < 0) read.Fail("openedLootboxes." + std::to_string(id), "negative");
+    }
+    if (const Parsed* v = Member(json, "tournaments")) {
+        const Parsed& runs = read.Array(*v, "tournaments");
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const std::string at = "tournaments[" + std::to_string(i) + "]";
+            const Parsed& item = read.Object(runs[i], at);
+            Tournament run;
+            if (const Parsed* f = Member(item, "id")) run.id = read.Int32(*f, at + ".id");
+            if (const Parsed* f = Member(item, "tournamentDataId"))
+                run.tournamentDataId = read.Int32(*f, at + ".tournamentDataId");
+            if (const Parsed* f = Member(item, "groupId")) run.groupId = read.Int32(*f, at + ".groupId");
+            if (const Parsed* f = Member(item, "dateShow")) run.dateShow = read.Int64(*f, at + ".dateShow");
+            if (const Parsed* f = Member(item, "earnedRewards")) run.earnedRewards = read.Ints(*f, at + ".earnedRewards");
+            state.tournaments.push_back(std::move(run));
+        }
     }
     return state;
 }

@@ -8,6 +8,7 @@
 // optional (a missing one is empty).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,15 @@ struct ServiceState {
         std::vector<int32_t> claimedSlots;
         bool operator==(const PersonalTournament&) const = default;
     };
+    // One run of a tournament: the row it runs, the account's group, its first day and the rewards paid.
+    struct Tournament {
+        int32_t id = 0;
+        int32_t tournamentDataId = 0;
+        int32_t groupId = 0;
+        int64_t dateShow = 0;  // ticks
+        std::vector<int32_t> earnedRewards;
+        bool operator==(const Tournament&) const = default;
+    };
     struct DailyTasks {
         int32_t day = -1;  // the server day they were given for; -1: none given yet
         std::vector<DailyTask> tasks;
@@ -83,6 +93,8 @@ struct ServiceState {
     std::vector<PersonalTournament> personalTournaments;
     // Lootbox id -> held boxes opened whose reward is not rolled yet (each pays one roll at price zero).
     korv::Dictionary<int32_t, int32_t> openedLootboxes;
+    // The account's tournament runs, one a tournament row.
+    std::vector<Tournament> tournaments;
 
     bool operator==(const ServiceState&) const = default;
 
@@ -93,5 +105,13 @@ struct ServiceState {
     // naming `where` and the field.
     static ServiceState FromJson(std::string_view text, const std::string& where);
 };
+
+// Another account the same server keeps, as its service holds it.
+struct ServicePeer {
+    const GameData::AccountData* account = nullptr;
+    const ServiceState* state = nullptr;
+};
+// The server's other accounts (none offline).
+using ServicePeers = std::function<std::vector<ServicePeer>()>;
 
 }  // namespace KorvaneServer::Service

@@ -197,7 +197,8 @@ void WriteReturningPlayerWhoSawTodaysNews(const std::string& folder) {
     korv::test::WriteTextFile(folder + "/prefs/preferences.json",
                               R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": 1, )"
                               R"("info_event_dialog_day_1": )" +
-                                  std::to_string((unixMillis + kYearOneToUnixMillis) / kDayMillis) + "}");
+                                  std::to_string((unixMillis + kYearOneToUnixMillis) / kDayMillis) + ", " +
+                                  app_test::TournamentAnnouncementSeenToday() + "}");
 }
 
 // The loop against the loopback server in this process, which hosts the battle. Paced as

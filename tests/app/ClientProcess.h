@@ -76,12 +76,21 @@ inline int ClosedPort() {
 }
 
 // A persistent folder of a returning player of this build: the agreement
-// accepted, the tutorial passed (unless told otherwise).
+// accepted, the tutorial passed (unless told otherwise), today's tournament
+// announcement seen (the lobby shows one a day, over the screen a script taps).
+// The preference of today's tournament announcement seen: the device's day in days since 0001-01-01 UTC
+// (719162 of them before 1970).
+inline std::string TournamentAnnouncementSeenToday() {
+    const auto unixDays =
+        std::chrono::duration_cast<std::chrono::hours>(std::chrono::system_clock::now().time_since_epoch()).count() / 24;
+    return "\"LastShownTournamentDay\": " + std::to_string(unixDays + 719162);
+}
+
 inline void WriteReturningPlayer(const std::string& folder, bool tutorialPassed = true) {
     std::filesystem::create_directories(std::filesystem::path(folder) / "prefs");
     korv::test::WriteTextFile(folder + "/prefs/preferences.json",
                               std::string(R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": )") +
-                                  (tutorialPassed ? "1" : "0") + "}");
+                                  (tutorialPassed ? "1" : "0") + ", " + TournamentAnnouncementSeenToday() + "}");
 }
 
 // The analytics event log of a persistent folder (empty without one).

@@ -112,6 +112,13 @@ GameService* AccountHost::ServiceOf(const std::string& login, const GameService:
         return nullptr;  // no account to start from
     }
     GameService* made = service.get();
+    // The tournaments' ratings hold every other account the server keeps.
+    made->SetPeers([this, made] {
+        std::vector<KorvaneServer::Service::ServicePeer> peers;
+        for (const auto& [other, kept] : services_)
+            if (kept.get() != made) peers.push_back({&kept->Account(), &kept->State()});
+        return peers;
+    });
     services_.Add(login, std::move(service));
     for (int32_t rewardId : settings_.pendingRewards)
         if (made->AddPendingReward(rewardId))

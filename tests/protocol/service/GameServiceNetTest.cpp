@@ -15,7 +15,11 @@
 #include "data/serialization/Serializer.h"
 #include "protocol/messages/ResponseFactory.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
+#include "protocol/messages/operations/GetCurrentTournamentsRequest.h"
 #include "protocol/messages/operations/GetPendingRewardsRequest.h"
+#include "protocol/messages/operations/LocalTournamentRatingRequest.h"
+#include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
+#include "protocol/messages/responses/LocalTournamentRatingResponse.h"
 #include "protocol/messages/operations/ModifyDeckRequest.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/service/GameService.h"
@@ -51,7 +55,8 @@ protected:
         server.emplace(KORVANE_TESTSERVER_TOOL, args);
         const std::optional<std::string> port = server->ReadLine(5s);
         ASSERT_TRUE(port);
-        player = std::make_unique<test::WirePlayer>("127.0.0.1:" + *port, dir.File("ca.pem"));
+        address = "127.0.0.1:" + *port;
+        player = std::make_unique<test::WirePlayer>(address, dir.File("ca.pem"));
         ASSERT_TRUE(player->Authorize(kDevice));
     }
     // Its lines up to its exit.
@@ -68,6 +73,7 @@ protected:
     std::filesystem::path accounts = dir.Path() / "accounts";
     std::filesystem::path folder = accounts / testserver::AccountHost::FolderName(kDevice);
     std::optional<test::ToolProcess> server;
+    std::string address;
     std::unique_ptr<test::WirePlayer> player;
 };
 
@@ -94,6 +100,34 @@ TEST_F(GameServiceNetTest, ACaseOfEachFamilyChangesTheDevicesAccountFolder) {
             const GameService after(ServiceStore(folder.string()), {});
             c.after(*before, after.Account(), after.State(), *response);
         }
+}
+
+// Two devices in the same tournament run: each one's rating holds the other's account too.
+TEST_F(GameServiceNetTest, ATournamentsRatingHoldsTheServersOtherAccounts) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    test::WirePlayer other(address, dir.File("ca.pem"));
+    ASSERT_TRUE(other.Authorize("another-device"));
+    using namespace KorvaneServer::Operations;
+    const auto ask = [](test::WirePlayer& wire, AbstractOperation& request) {
+        const test::WirePlayer::Received* answer = wire.AnswerTo(wire.Send(request));
+        EXPECT_NE(answer, nullptr);
+        EXPECT_EQ(answer ? answer->returnCode : -1, 0);
+        return answer ? ResponseFactory::CreateOperationResponse(request.operationCode(), &answer->table) : nullptr;
+    };
+    GetCurrentTournamentsRequest current;
+    ASSERT_TRUE(ask(other, current));
+    const auto mine = ask(*player, current);
+    ASSERT_TRUE(mine);
+    const auto& groups = dynamic_cast<GetCurrentTournamentsResponse&>(*mine).accountTournamentGroupsData;
+    ASSERT_FALSE(groups.empty());
+    LocalTournamentRatingRequest local;
+    local.tournamentId = groups.front().tournamentId;
+    local.groupId = groups.front().groupId;
+    const auto rating = ask(*player, local);
+    ASSERT_TRUE(rating);
+    const auto& table = dynamic_cast<LocalTournamentRatingResponse&>(*rating).ratingTable;
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_NE(table[0].accountId, table[1].accountId);
 }
 
 // A reward group given with --pending-reward waits for the device's claim, which grants it once.

@@ -30,6 +30,11 @@
 #include "protocol/messages/operations/GetCurrentBattlePassDataRequest.h"
 #include "protocol/messages/operations/GetCurrentTournamentsRequest.h"
 #include "protocol/messages/operations/GetPersonalTournamentsRequest.h"
+#include "protocol/messages/operations/GetEarnedTournamentRewardsRequest.h"
+#include "protocol/messages/operations/GetPlaceTournamentRewardRequest.h"
+#include "protocol/messages/operations/GetPointsTournamentRewardRequest.h"
+#include "protocol/messages/operations/GlobalTournamentRatingRequest.h"
+#include "protocol/messages/operations/LocalTournamentRatingRequest.h"
 #include "protocol/messages/operations/OpenHeroPathSlotRequest.h"
 #include "protocol/messages/operations/GetDailyRewardRequest.h"
 #include "protocol/messages/operations/GetPendingRewardsRequest.h"
@@ -73,6 +78,11 @@
 #include "protocol/messages/responses/UpdatePiggybankFillingResponse.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
+#include "protocol/messages/responses/GetEarnedTournamentRewardsResponse.h"
+#include "protocol/messages/responses/GetPlaceTournamentRewardResponse.h"
+#include "protocol/messages/responses/GetPointsTournamentRewardResponse.h"
+#include "protocol/messages/responses/GlobalTournamentRatingResponse.h"
+#include "protocol/messages/responses/LocalTournamentRatingResponse.h"
 #include "protocol/messages/responses/OpenHeroPathSlotResponse.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/messages/responses/LevelUpResponse.h"
@@ -615,13 +625,6 @@ std::vector<ServiceCase> ProgressionCases() {
 
 std::vector<ServiceCase> LobbyDataCases() {
     return {
-        {"no tournaments running", {}, Make<ops::GetCurrentTournamentsRequest>(), false,
-         [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
-             const auto& tournaments = As<ops::GetCurrentTournamentsResponse>(answer);
-             EXPECT_TRUE(tournaments.accountCurrentTournaments.empty());
-             EXPECT_TRUE(tournaments.accountTournamentGroupsData.empty());
-         },
-         true},
         {"the ladder place the account holds", [](AccountData& a, ServiceState&) { a.legendaryLadderPlace = 17; },
          Make<ops::UpdateLegendaryPlaceRequest>(), false,
          [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
@@ -984,11 +987,154 @@ std::vector<ServiceCase> PiggybankCases() {
     };
 }
 
+// The sample's tournaments: row 1 (weekly arena, 24 hours before it begins, 72 running, 24 after) and
+// row 2 (the forge tournament: no wait, 168 hours running, 24 after), groups 1 and 2 for leagues 0-6.
+// The forge tournament's points: crafted cards (counter 26) at 10, rare crafted cards (29) at 2.5,
+// counted as 2; its group rewards 7720 at 10 points and 7721 at 50, its local first place 7722 (500
+// credits) and its global places 1-100 7723.
+constexpr int64_t kTicksPerHour = 3600LL * 1000 * 10000;
+constexpr int64_t kDayStartTicks = static_cast<int64_t>(kToday) * 86400000LL * 10000;
+constexpr int32_t kForgeRunId = kToday * 100 + 2;
+
+// The forge tournament's run begun `hoursAgo` hours before the case's time, with the rewards paid.
+ServiceState::Tournament ForgeRun(int64_t hoursAgo, std::vector<int32_t> earned = {}) {
+    return {kForgeRunId, 2, 2, kCaseTime * 10000 - hoursAgo * kTicksPerHour, std::move(earned)};
+}
+
+// The run, with 3 crafted cards of which 7 rare (3 * 10 + 7 * 2 = 44 points).
+std::function<void(AccountData&, ServiceState&)> WithForgeRun(ServiceState::Tournament run) {
+    return [run](AccountData& a, ServiceState& s) {
+        a.eventsCounters[26] = 3;
+        a.eventsCounters[29] = 7;
+        s.tournaments = {run};
+    };
+}
+
+std::function<std::shared_ptr<AbstractOperation>()> PointsRewardOf(int32_t rewardId) {
+    return Make<ops::GetPointsTournamentRewardRequest>([rewardId](auto& r) {
+        r.rewardId = rewardId;
+        r.tournamentId = kForgeRunId;
+    });
+}
+
+std::function<std::shared_ptr<AbstractOperation>()> PlaceRewardOf(int32_t rewardId, bool global) {
+    return Make<ops::GetPlaceTournamentRewardRequest>([rewardId, global](auto& r) {
+        r.rewardId = rewardId;
+        r.currentTournamentId = kForgeRunId;
+        r.tournamentId = 2;
+        r.groupId = 2;
+        r.isGlobal = global;
+    });
+}
+
+// A reward paid: its credits granted and the id kept with the run.
+std::function<void(const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse&)> PaidCredits(
+    int32_t credits, std::vector<int32_t> earned) {
+    return [credits, earned](const AccountData& before, const AccountData& after, const ServiceState& state,
+                             const AbstractResponse& answer) {
+        const auto* points = dynamic_cast<const ops::GetPointsTournamentRewardResponse*>(&answer);
+        const auto& reward = points ? points->reward : As<ops::GetPlaceTournamentRewardResponse>(answer).reward;
+        ASSERT_TRUE(reward.cash);
+        EXPECT_EQ(reward.cash->at(0), credits);
+        EXPECT_EQ(Slot(after, 0), Slot(before, 0) + credits);
+        ASSERT_EQ(state.tournaments.size(), 1u);
+        EXPECT_EQ(state.tournaments[0].earnedRewards, earned);
+    };
+}
+
+std::vector<ServiceCase> TournamentCases() {
+    return {
+        {"the tournaments begun at the day's start", {}, Make<ops::GetCurrentTournamentsRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& current = As<ops::GetCurrentTournamentsResponse>(answer);
+             ASSERT_EQ(current.accountCurrentTournaments.size(), 2u);
+             const auto& arena = current.accountCurrentTournaments[0];
+             EXPECT_EQ(arena.Id, kToday * 100 + 1);
+             EXPECT_EQ(arena.DateShow, kDayStartTicks);
+             EXPECT_EQ(arena.DateBegin, kDayStartTicks + 24 * kTicksPerHour);
+             EXPECT_EQ(arena.DateEnd, kDayStartTicks + 96 * kTicksPerHour);
+             EXPECT_EQ(arena.DateClose, kDayStartTicks + 120 * kTicksPerHour);
+             EXPECT_EQ(arena.Status, KorvaneServer::GameData::TournamentStatus::VISIBLE);
+             const auto& forge = current.accountCurrentTournaments[1];
+             EXPECT_EQ(forge.Id, kForgeRunId);
+             EXPECT_EQ(forge.DateBegin, kDayStartTicks);
+             EXPECT_EQ(forge.Status, KorvaneServer::GameData::TournamentStatus::ACTIVE);
+             ASSERT_TRUE(forge.Data);
+             EXPECT_EQ(forge.Data->tournamentName, "forge_tournament");
+             ASSERT_EQ(current.accountTournamentGroupsData.size(), 2u);
+             EXPECT_EQ(current.accountTournamentGroupsData[1].tournamentId, kForgeRunId);
+             EXPECT_EQ(current.accountTournamentGroupsData[1].groupId, 2);
+             EXPECT_EQ(current.accountTournamentGroupsData[1].subgroup, 0);
+             ASSERT_EQ(state.tournaments.size(), 2u);
+             EXPECT_EQ(state.tournaments[1], (ServiceState::Tournament{kForgeRunId, 2, 2, kDayStartTicks, {}}));
+         }},
+        {"a closed run replaced by one begun today", WithForgeRun(ForgeRun(24 * 9, {7720})),
+         Make<ops::GetCurrentTournamentsRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse&) {
+             ASSERT_EQ(state.tournaments.size(), 2u);
+             EXPECT_EQ(state.tournaments[1], (ServiceState::Tournament{kForgeRunId, 2, 2, kDayStartTicks, {}}));
+         }},
+        {"an ended run kept until it closes", WithForgeRun(ForgeRun(170, {7720})), Make<ops::GetCurrentTournamentsRequest>(),
+         false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& current = As<ops::GetCurrentTournamentsResponse>(answer);
+             ASSERT_EQ(current.accountCurrentTournaments.size(), 2u);
+             EXPECT_EQ(current.accountCurrentTournaments[0].Status, KorvaneServer::GameData::TournamentStatus::ENDED);
+             EXPECT_EQ(state.tournaments[0].earnedRewards, std::vector<int32_t>{7720});
+         }},
+        {"the subgroup's rating at the rules' points", WithForgeRun(ForgeRun(2)),
+         Make<ops::LocalTournamentRatingRequest>([](auto& r) {
+             r.tournamentId = kForgeRunId;
+             r.groupId = 2;
+         }),
+         false,
+         [](const AccountData&, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             const auto& rating = As<ops::LocalTournamentRatingResponse>(answer).ratingTable;
+             ASSERT_EQ(rating.size(), 1u);
+             EXPECT_EQ(rating[0].accountId, after.id);
+             EXPECT_EQ(rating[0].points, 44);
+         }},
+        {"the rating of another group", WithForgeRun(ForgeRun(2)), Make<ops::LocalTournamentRatingRequest>([](auto& r) {
+             r.tournamentId = kForgeRunId;
+             r.groupId = 1;
+         }),
+         true, {}},
+        {"the global rating", WithForgeRun(ForgeRun(2)), Make<ops::GlobalTournamentRatingRequest>([](auto& r) {
+             r.tournamentId = 2;
+             r.currentTournamentId = kForgeRunId;
+         }),
+         false,
+         [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+             const auto& rating = As<ops::GlobalTournamentRatingResponse>(answer).ratingTable;
+             ASSERT_EQ(rating.size(), 1u);
+             EXPECT_EQ(rating[0].points, 44);
+         }},
+        {"a group reward reached and paid", WithForgeRun(ForgeRun(2)), PointsRewardOf(7720), false,
+         PaidCredits(150, {7720}), true},
+        {"a group reward paid before", WithForgeRun(ForgeRun(2, {7720})), PointsRewardOf(7720), true, {}},
+        {"a group reward not reached", WithForgeRun(ForgeRun(2)), PointsRewardOf(7721), true, {}},
+        {"a reward of another group", WithForgeRun(ForgeRun(2)), PointsRewardOf(101), true, {}},
+        {"the first place's reward of an ended run", WithForgeRun(ForgeRun(170)), PlaceRewardOf(7722, false), false,
+         PaidCredits(500, {7722})},
+        {"a place reward before the run ends", WithForgeRun(ForgeRun(2)), PlaceRewardOf(7722, false), true, {}},
+        {"the local reward asked of the global rating", WithForgeRun(ForgeRun(170)), PlaceRewardOf(7722, true), true, {}},
+        {"the earned rewards of a run", WithForgeRun(ForgeRun(2, {7720, 7722})),
+         Make<ops::GetEarnedTournamentRewardsRequest>([](auto& r) { r.tournamentId = kForgeRunId; }), false,
+         [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::GetEarnedTournamentRewardsResponse>(answer).earnedRewards,
+                       (korv::List<int32_t>{7720, 7722}));
+         }},
+        {"the earned rewards of a run the account is not in", {},
+         Make<ops::GetEarnedTournamentRewardsRequest>([](auto& r) { r.tournamentId = kForgeRunId; }), true, {}},
+    };
+}
+
 std::vector<ServiceFamily> Families() {
     return {{"decks", DeckCases()},         {"cards and crafting", CardCases()}, {"purchases", PurchaseCases()},
             {"rewards and claims", RewardCases()}, {"progression", ProgressionCases()},
             {"lobby data", LobbyDataCases()}, {"ads", AdsCases()}, {"hero path", HeroPathCases()},
-            {"lootboxes", LootboxCases()}, {"alternative rewards", AltRewardCases()}};
+            {"lootboxes", LootboxCases()}, {"alternative rewards", AltRewardCases()},
+            {"tournaments", TournamentCases()}};
 }
 
 int64_t CaseTime() { return kCaseTime; }

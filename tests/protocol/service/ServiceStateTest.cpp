@@ -41,6 +41,7 @@ ServiceState FullState() {
     state.rewardedVideosLeft = 1;
     state.personalTournaments = {{3, 1, 63907444800000LL, 25, 2, {1, 4}}};
     state.openedLootboxes = {{1, 2}};
+    state.tournaments = {{73900002, 2, 2, 639074448000000000LL, {7720, 7722}}};
     return state;
 }
 
@@ -74,6 +75,7 @@ TEST(ServiceStateTest, DamageIsRefusedNamingTheFileAndTheField) {
         {R"({"version": 1, "personalTournaments": [{"claimedSlots": [1, "2"]}]})",
          "\"personalTournaments[0].claimedSlots[1]\": not a whole number"},
         {R"({"version": 1, "openedLootboxes": {"1": -1}})", "\"openedLootboxes.1\": negative"},
+        {R"({"version": 1, "tournaments": [{"earnedRewards": 7720}]})", "\"tournaments[0].earnedRewards\": not a list"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
