@@ -33,6 +33,7 @@ const ServiceHandlers& Handlers() {
         AddHeroPathAnswers(table);
         AddLootboxAnswers(table);
         AddTournamentAnswers(table);
+        AddPiggybankAnswers(table);
         return table;
     }();
     return handlers;

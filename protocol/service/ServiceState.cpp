@@ -113,6 +113,13 @@ Json ById(const korv::Dictionary<int32_t, Value>& map) {
     return object;
 }
 
+Json PiggybanksJson(const std::vector<ServiceState::AccountExtras::Piggybank>& piggybanks) {
+    Json list = Json::array();
+    for (const auto& piggy : piggybanks)
+        list.push_back({{"id", piggy.id}, {"counterOnActivation", piggy.counterOnActivation}, {"endTime", piggy.endTime}});
+    return list;
+}
+
 template <class Value>
 korv::Dictionary<int32_t, Value> NonZero(const std::vector<Value>& values) {
     korv::Dictionary<int32_t, Value> map;
@@ -127,6 +134,22 @@ korv::Dictionary<int32_t, Value> NonZero(const korv::Dictionary<int32_t, Value>&
     for (const auto& [id, value] : values)
         if (value != 0) map.Add(id, value);
     return map;
+}
+
+std::vector<ServiceState::AccountExtras::Piggybank> ReadPiggybanks(const Reader& read, const Parsed& value) {
+    std::vector<ServiceState::AccountExtras::Piggybank> piggybanks;
+    const Parsed& list = read.Array(value, "account.piggybanks");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = "account.piggybanks[" + std::to_string(i) + "]";
+        const Parsed& item = read.Object(list[i], at);
+        ServiceState::AccountExtras::Piggybank piggy;
+        if (const Parsed* v = Member(item, "id")) piggy.id = read.Int32(*v, at + ".id");
+        if (const Parsed* v = Member(item, "counterOnActivation"))
+            piggy.counterOnActivation = read.Int32(*v, at + ".counterOnActivation");
+        if (const Parsed* v = Member(item, "endTime")) piggy.endTime = read.Int64(*v, at + ".endTime");
+        piggybanks.push_back(piggy);
+    }
+    return piggybanks;
 }
 
 ServiceState::AccountExtras ReadExtras(const Reader& read, const Parsed& section) {
@@ -147,6 +170,11 @@ ServiceState::AccountExtras ReadExtras(const Reader& read, const Parsed& section
     if (const Parsed* v = Member(section, "lastCraftedCard"))
         extras.lastCraftedCard = read.Pair(*v, "account.lastCraftedCard");
     if (const Parsed* v = Member(section, "extraMates")) extras.extraMates = read.Ints(*v, "account.extraMates");
+    if (const Parsed* v = Member(section, "piggybanks")) extras.piggybanks = ReadPiggybanks(read, *v);
+    if (const Parsed* v = Member(section, "boughtOrShownPiggybanks"))
+        extras.boughtOrShownPiggybanks =
+            read.ById<bool>(*v, "account.boughtOrShownPiggybanks", std::numeric_limits<int32_t>::max(),
+                            [&](const Parsed& b, const std::string& at) { return read.Bool(b, at); });
     return extras;
 }
 
@@ -164,6 +192,9 @@ ServiceState::AccountExtras ServiceState::AccountExtras::Of(const AccountData& a
     extras.saveCard = account.saveCard;
     extras.lastCraftedCard = account.lastCraftedCard;
     extras.extraMates = account.extraMates;
+    for (const AccountData::AccountPiggybankData& piggy : account.accountPiggybanks)
+        extras.piggybanks.push_back({piggy.piggyId, piggy.eventCounterValueOnActivation, piggy.endTime});
+    extras.boughtOrShownPiggybanks = account.boughtOrShownPiggybanks;
     return extras;
 }
 
@@ -180,6 +211,15 @@ void ServiceState::AccountExtras::ApplyTo(AccountData& account) const {
     account.saveCard = saveCard;
     account.lastCraftedCard = lastCraftedCard;
     account.extraMates = extraMates;
+    account.accountPiggybanks.clear();
+    for (const Piggybank& piggy : piggybanks) {
+        AccountData::AccountPiggybankData record;
+        record.piggyId = piggy.id;
+        record.eventCounterValueOnActivation = piggy.counterOnActivation;
+        record.endTime = piggy.endTime;
+        account.accountPiggybanks.push_back(record);
+    }
+    account.boughtOrShownPiggybanks = boughtOrShownPiggybanks;
 }
 
 std::string ServiceState::ToJson() const {
@@ -194,7 +234,9 @@ std::string ServiceState::ToJson() const {
                        {"lootboxes", ById(account.lootboxes)},
                        {"saveCard", account.saveCard},
                        {"lastCraftedCard", account.lastCraftedCard},
-                       {"extraMates", account.extraMates}};
+                       {"extraMates", account.extraMates},
+                       {"piggybanks", PiggybanksJson(account.piggybanks)},
+                       {"boughtOrShownPiggybanks", ById(account.boughtOrShownPiggybanks)}};
     json["pendingRewards"] = pendingRewards;
     json["altRewardGroups"] = altRewardGroups;
     json["battlePass"] = {{"season", battlePass.season},

@@ -25,6 +25,13 @@ struct ServiceState {
 
     // The account's fields that its record leaves out; maps keep their non-zero entries.
     struct AccountExtras {
+        // An active piggybank: its row, its counter's value when it opened, its life's end (0: none yet).
+        struct Piggybank {
+            int32_t id = 0;
+            int32_t counterOnActivation = 0;
+            int64_t endTime = 0;
+            bool operator==(const Piggybank&) const = default;
+        };
         std::string registrationDate;
         int32_t daysInGame = 0;
         korv::Dictionary<int32_t, int32_t> ratings;        // rating index -> value
@@ -35,6 +42,8 @@ struct ServiceState {
         std::vector<int32_t> saveCard = std::vector<int32_t>(2, 0);
         std::vector<int32_t> lastCraftedCard = std::vector<int32_t>(2, 0);
         std::vector<int32_t> extraMates;
+        std::vector<Piggybank> piggybanks;
+        korv::Dictionary<int32_t, bool> boughtOrShownPiggybanks;  // piggybank id -> bought (false: shown and gone)
         bool operator==(const AccountExtras&) const = default;
 
         static AccountExtras Of(const GameData::AccountData& account);

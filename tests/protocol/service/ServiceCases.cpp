@@ -1134,7 +1134,7 @@ std::vector<ServiceFamily> Families() {
             {"rewards and claims", RewardCases()}, {"progression", ProgressionCases()},
             {"lobby data", LobbyDataCases()}, {"ads", AdsCases()}, {"hero path", HeroPathCases()},
             {"lootboxes", LootboxCases()}, {"alternative rewards", AltRewardCases()},
-            {"tournaments", TournamentCases()}};
+            {"tournaments", TournamentCases()}, {"piggybanks", PiggybankCases()}};
 }
 
 int64_t CaseTime() { return kCaseTime; }

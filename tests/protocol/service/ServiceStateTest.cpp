@@ -34,6 +34,8 @@ ServiceState FullState() {
     state.account.saveCard = {1203, 1};
     state.account.lastCraftedCard = {1101, 0};
     state.account.extraMates = {3, 4};
+    state.account.piggybanks = {{1, 400, 1767484800}, {3, 0, 0}};
+    state.account.boughtOrShownPiggybanks = {{2, true}, {5, false}};
     state.pendingRewards = {101, 102, 101};
     state.altRewardGroups = {7800};
     state.battlePass = {450, 739010, {1, 2}, {1}, 26394};
@@ -68,6 +70,10 @@ TEST(ServiceStateTest, DamageIsRefusedNamingTheFileAndTheField) {
         {R"({"version": 1, "account": {"runes": {"x": 1}}})", "\"account.runes.x\": the key is not an id"},
         {R"({"version": 1, "account": {"saveCard": [1, 2, 3]}})", "\"account.saveCard\": not two numbers"},
         {R"({"version": 1, "account": {"registrationDate": 5}})", "\"account.registrationDate\": not a text"},
+        {R"({"version": 1, "account": {"piggybanks": [{"id": 1}, {"endTime": "x"}]}})",
+         "\"account.piggybanks[1].endTime\": not a whole number"},
+        {R"({"version": 1, "account": {"boughtOrShownPiggybanks": {"2": 1}}})",
+         "\"account.boughtOrShownPiggybanks.2\": not true or false"},
         {R"({"version": 1, "battlePass": []})", "\"battlePass\": not an object"},
         {R"({"version": 1, "dailyTasks": {"tasks": [{"rewardTaken": 1}]}})",
          "\"dailyTasks.tasks[0].rewardTaken\": not true or false"},
