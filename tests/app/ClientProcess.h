@@ -75,13 +75,30 @@ inline int ClosedPort() {
     return ntohs(address.sin_port);
 }
 
+// The number of the battle-pass season the game service runs today: 28-day
+// seasons of the server day (the server's clock counts milliseconds from the year 1).
+inline int64_t TodaysBattlePassSeason() {
+    constexpr int64_t kYearOneToUnixMillis = 62135596800000LL;
+    constexpr int64_t kDayMillis = 86400000LL;
+    const int64_t unixMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return (unixMillis + kYearOneToUnixMillis) / kDayMillis / 28 + 1;
+}
+
+// The preference marking today's battle-pass season seen on this device, so that its
+// start poster does not open over the main screen (a JSON member, without braces).
+inline std::string SeenBattlePassSeasonPreference() {
+    return R"("last_seen_battle_pass_season": )" + std::to_string(TodaysBattlePassSeason());
+}
+
 // A persistent folder of a returning player of this build: the agreement
-// accepted, the tutorial passed (unless told otherwise).
-inline void WriteReturningPlayer(const std::string& folder, bool tutorialPassed = true) {
+// accepted, the tutorial passed and today's battle-pass season seen (unless told otherwise).
+inline void WriteReturningPlayer(const std::string& folder, bool tutorialPassed = true, bool sawTheSeason = true) {
     std::filesystem::create_directories(std::filesystem::path(folder) / "prefs");
     korv::test::WriteTextFile(folder + "/prefs/preferences.json",
                               std::string(R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": )") +
-                                  (tutorialPassed ? "1" : "0") + "}");
+                                  (tutorialPassed ? "1" : "0") + (sawTheSeason ? ", " + SeenBattlePassSeasonPreference() : "") +
+                                  "}");
 }
 
 // The analytics event log of a persistent folder (empty without one).

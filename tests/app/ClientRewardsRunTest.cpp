@@ -29,6 +29,8 @@ const char* const kPictures[] = {"rewards-claimed.png", "rewards-card-details.pn
 std::string WaitingGiftPlayer(const korv::test::TempDir& dir, const std::string& name) {
     const std::string data = dir.File(name);
     std::filesystem::copy(kPendingFolder, data, std::filesystem::copy_options::recursive);
+    // Today's battle-pass season seen, as in the other lobby runs.
+    app_test::WriteReturningPlayer(data);
     return data;
 }
 
