@@ -75,15 +75,17 @@ inline int ClosedPort() {
     return ntohs(address.sin_port);
 }
 
-// The number of the battle-pass season the game service runs today: 28-day
-// seasons of the server day (the server's clock counts milliseconds from the year 1).
-inline int64_t TodaysBattlePassSeason() {
+// Today's server day (the server's clock counts milliseconds from the year 1).
+inline int64_t TodaysServerDay() {
     constexpr int64_t kYearOneToUnixMillis = 62135596800000LL;
     constexpr int64_t kDayMillis = 86400000LL;
     const int64_t unixMillis =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    return (unixMillis + kYearOneToUnixMillis) / kDayMillis / 28 + 1;
+    return (unixMillis + kYearOneToUnixMillis) / kDayMillis;
 }
+
+// The number of the battle-pass season the game service runs today: 28-day seasons of the server day.
+inline int64_t TodaysBattlePassSeason() { return TodaysServerDay() / 28 + 1; }
 
 // The preference marking today's battle-pass season seen on this device, so that its
 // start poster does not open over the main screen (a JSON member, without braces).
