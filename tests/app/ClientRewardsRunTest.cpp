@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -59,11 +60,7 @@ TEST(ClientRewardsRun, OfflineTheClaimedGiftIsListedItsCardDetailedAndTheMapShow
 
 // Online the server's news box comes first; once it is closed the same script claims the gift
 // the server keeps for the account, and the received cards' event counters go to the server.
-// Disabled: run in real time beside the whole suite, it sometimes ends without the counters'
-// requests (seen once in a full run on a loaded machine, the cause not found yet); run it on
-// its own with --gtest_also_run_disabled_tests. The service's answers to the claim and the
-// counters are tested over the loopback server in the game service's cases.
-TEST(ClientRewardsRun, DISABLED_OnlineTheGiftOfTheServerIsClaimedAndItsCardsCounted) {
+TEST(ClientRewardsRun, OnlineTheGiftOfTheServerIsClaimedAndItsCardsCounted) {
     korv::test::TempDir dir;
     app_test::GameServer server(dir, false, {"--pending-reward", "501"});
     ASSERT_GT(server.port, 0);
@@ -76,13 +73,18 @@ TEST(ClientRewardsRun, DISABLED_OnlineTheGiftOfTheServerIsClaimedAndItsCardsCoun
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : kPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
     const std::vector<std::string> printed = server.Requests();
-    const auto has = [](const std::string& part) {
-        return [part](const std::string& line) { return line.find(part) != std::string::npos; };
+    // The server prints the requests it received in the order they came, and its services'
+    // answer lines after the requests of the same moment: only the requests' own lines are in
+    // order with one another.
+    const auto received = [](const std::string& part) {
+        return [part](const std::string& line) { return line.rfind("request ", 0) == 0 && line.find(part) != std::string::npos; };
     };
     // The check, then the claim: the counters' requests follow the last.
-    const auto claim = std::find_if(printed.rbegin(), printed.rend(), has("request GetPendingRewards: ok"));
+    const auto claim = std::find_if(printed.rbegin(), printed.rend(), received(" GetPendingRewards"));
     ASSERT_NE(claim, printed.rend()) << ::testing::PrintToString(printed);
-    EXPECT_NE(std::find_if(printed.rbegin(), claim, has(" code 65 ")), claim) << ::testing::PrintToString(printed);
+    ASSERT_NE(std::find_if(std::next(claim), printed.rend(), received(" GetPendingRewards")), printed.rend())
+        << ::testing::PrintToString(printed);
+    EXPECT_NE(std::find_if(printed.rbegin(), claim, received(" code 65 ")), claim) << ::testing::PrintToString(printed);
 }
 
 }  // namespace
