@@ -171,9 +171,7 @@ TEST(ClientLoopTest, OnlineTheSetUpScreensPlaySendsTheStartWithTheScreensChoice)
                                      ScriptWritingInto(dir.Path().string(), "online-", kStartScript)};
     for (const std::string& a : server.ClientArgs()) args.push_back(a);
     // A new player's folder that has seen today's battle-pass season, whose poster would open first.
-    std::filesystem::create_directories(dir.File("data") + "/prefs");
-    korv::test::WriteTextFile(dir.File("data") + "/prefs/preferences.json",
-                              "{" + app_test::SeenBattlePassSeasonPreference() + "}");
+    app_test::WriteSawTodaysSeason(dir.File("data"));
     const ClientRun run = app_test::RunClient(args, dir.File("data"));
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     const std::vector<std::string> requests = server.Requests();

@@ -93,6 +93,12 @@ inline std::string SeenBattlePassSeasonPreference() {
     return R"("last_seen_battle_pass_season": )" + std::to_string(TodaysBattlePassSeason());
 }
 
+// A persistent folder whose device has seen today's battle-pass season and nothing else.
+inline void WriteSawTodaysSeason(const std::string& folder) {
+    std::filesystem::create_directories(std::filesystem::path(folder) / "prefs");
+    korv::test::WriteTextFile(folder + "/prefs/preferences.json", "{" + SeenBattlePassSeasonPreference() + "}");
+}
+
 // A persistent folder of a returning player of this build: the agreement
 // accepted, the tutorial passed and today's battle-pass season seen (unless told otherwise).
 inline void WriteReturningPlayer(const std::string& folder, bool tutorialPassed = true, bool sawTheSeason = true) {

@@ -148,6 +148,7 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
         "BuyButttonUI._disabledObject", "BuyButttonUI._canvasGroup", "BuyButttonUI._subtext",
         "BuyButttonUI._subicon",  // the battle-pass dialogs' buy buttons do without them too
         "PopupMessageItem._button",                         // not driven by code
+        "BattlePassButton._seasonText",  // the sample button shows no season number: it changes every 28 days
         "LanguageGameButtonUI._disabledObject", "LanguageGameButtonUI._canvasGroup", "LanguageGameButtonUI._subtext",
         "LanguageGameButtonUI._subicon",          // the language buttons' looks do without them too
         "SettingsButtonView.AdditionalText",      // the second line only the pending-deletion tab has
