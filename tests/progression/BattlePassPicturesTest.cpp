@@ -35,6 +35,7 @@
 #include "support/SampleLobbyScene.h"
 #include "support/SampleTables.h"
 #include "support/SampleTexts.h"
+#include "ui/GameButtonUI.h"
 
 namespace {
 
