@@ -182,6 +182,8 @@ const std::vector<Goal> kGoals = {
      "BM_HeroPathSetupWarmPool", "BM_HeroPathSetupFirst", Measure::Time, 0.2, "maps"},
     {"the opened lootbox's rewards row: a frame of 30 cells while scrolling, 2% of 16.7 ms",
      "BM_LootboxRewardsRowFrame30", nullptr, Measure::Seconds, 0.02 * 0.0167, "cells"},
+    {"the battle-pass track of 50 levels redrawn on its record's change (pooled items): 10% of 16.7 ms",
+     "BM_BattlePassTrackRedraw50", nullptr, Measure::Seconds, 0.1 * 0.0167, "levels"},
 #endif
 };
 

@@ -76,7 +76,8 @@ void MainLobbyScreen::RegisterType() {
         .Field("playPveButtons", &MainLobbyScreen::playPveButtons)
         .Field("charactersButtons", &MainLobbyScreen::charactersButtons)
         .Field("_promobeamGameId", &MainLobbyScreen::_promobeamGameId)
-        .Field("_promobeamProviderId", &MainLobbyScreen::_promobeamProviderId);
+        .Field("_promobeamProviderId", &MainLobbyScreen::_promobeamProviderId)
+        .Message("OnBattlePassButtonClick", &MainLobbyScreen::OnBattlePassButtonClick);
 }
 
 MainLobbyScreen::MainLobbyScreen() : _currentMission(std::make_unique<MissionData>()) {}

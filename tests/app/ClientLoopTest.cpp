@@ -170,6 +170,8 @@ TEST(ClientLoopTest, OnlineTheSetUpScreensPlaySendsTheStartWithTheScreensChoice)
     std::vector<std::string> args = {"--headless", "--frames", "1500", "--input",
                                      ScriptWritingInto(dir.Path().string(), "online-", kStartScript)};
     for (const std::string& a : server.ClientArgs()) args.push_back(a);
+    // A new player's folder that has seen today's battle-pass season, whose poster would open first.
+    app_test::WriteSawTodaysSeason(dir.File("data"));
     const ClientRun run = app_test::RunClient(args, dir.File("data"));
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     const std::vector<std::string> requests = server.Requests();
@@ -184,8 +186,8 @@ TEST(ClientLoopTest, OnlineTheSetUpScreensPlaySendsTheStartWithTheScreensChoice)
     EXPECT_TRUE(std::regex_search(start, m, fields)) << start;
 }
 
-// The persistent folder of a returning player who has seen today's news: the loopback
-// server's news item (key 1) does not open over the main screen, as offline.
+// The persistent folder of a returning player who has seen today's news and battle-pass
+// season: the loopback server's news item (key 1) does not open over the main screen, as offline.
 void WriteReturningPlayerWhoSawTodaysNews(const std::string& folder) {
     // The server's clock counts milliseconds from the year 1.
     constexpr int64_t kYearOneToUnixMillis = 62135596800000LL;
@@ -198,7 +200,8 @@ void WriteReturningPlayerWhoSawTodaysNews(const std::string& folder) {
                               R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": 1, )"
                               R"("info_event_dialog_day_1": )" +
                                   std::to_string((unixMillis + kYearOneToUnixMillis) / kDayMillis) + ", " +
-                                  app_test::TournamentAnnouncementSeenToday() + "}");
+                                  app_test::TournamentAnnouncementSeenToday() + ", " +
+                                  app_test::SeenBattlePassSeasonPreference() + "}");
 }
 
 // The loop against the loopback server in this process, which hosts the battle. Paced as

@@ -75,22 +75,47 @@ inline int ClosedPort() {
     return ntohs(address.sin_port);
 }
 
-// A persistent folder of a returning player of this build: the agreement
-// accepted, the tutorial passed (unless told otherwise), today's tournament
-// announcement seen (the lobby shows one a day, over the screen a script taps).
-// The preference of today's tournament announcement seen: the device's day in days since 0001-01-01 UTC
-// (719162 of them before 1970).
+// Today's server day (the server's clock counts milliseconds from the year 1).
+inline int64_t TodaysServerDay() {
+    constexpr int64_t kYearOneToUnixMillis = 62135596800000LL;
+    constexpr int64_t kDayMillis = 86400000LL;
+    const int64_t unixMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return (unixMillis + kYearOneToUnixMillis) / kDayMillis;
+}
+
+// The number of the battle-pass season the game service runs today: 28-day seasons of the server day.
+inline int64_t TodaysBattlePassSeason() { return TodaysServerDay() / 28 + 1; }
+
+// The preference marking today's battle-pass season seen on this device, so that its
+// start poster does not open over the main screen (a JSON member, without braces).
+inline std::string SeenBattlePassSeasonPreference() {
+    return R"("last_seen_battle_pass_season": )" + std::to_string(TodaysBattlePassSeason());
+}
+
+// A persistent folder whose device has seen today's battle-pass season and nothing else.
+inline void WriteSawTodaysSeason(const std::string& folder) {
+    std::filesystem::create_directories(std::filesystem::path(folder) / "prefs");
+    korv::test::WriteTextFile(folder + "/prefs/preferences.json", "{" + SeenBattlePassSeasonPreference() + "}");
+}
+
+// The preference of today's tournament announcement seen (the lobby shows one a day, over the screen a
+// script taps): the device's day in days since 0001-01-01 UTC (719162 of them before 1970).
 inline std::string TournamentAnnouncementSeenToday() {
     const auto unixDays =
         std::chrono::duration_cast<std::chrono::hours>(std::chrono::system_clock::now().time_since_epoch()).count() / 24;
     return "\"LastShownTournamentDay\": " + std::to_string(unixDays + 719162);
 }
 
-inline void WriteReturningPlayer(const std::string& folder, bool tutorialPassed = true) {
+// A persistent folder of a returning player of this build: the agreement
+// accepted, the tutorial passed, today's tournament announcement seen and
+// today's battle-pass season seen (unless told otherwise).
+inline void WriteReturningPlayer(const std::string& folder, bool tutorialPassed = true, bool sawTheSeason = true) {
     std::filesystem::create_directories(std::filesystem::path(folder) / "prefs");
     korv::test::WriteTextFile(folder + "/prefs/preferences.json",
                               std::string(R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": )") +
-                                  (tutorialPassed ? "1" : "0") + ", " + TournamentAnnouncementSeenToday() + "}");
+                                  (tutorialPassed ? "1" : "0") + ", " + TournamentAnnouncementSeenToday() +
+                                  (sawTheSeason ? ", " + SeenBattlePassSeasonPreference() : "") + "}");
 }
 
 // The analytics event log of a persistent folder (empty without one).

@@ -30,11 +30,8 @@ const char* const kPictures[] = {"rewards-claimed.png", "rewards-card-details.pn
 std::string WaitingGiftPlayer(const korv::test::TempDir& dir, const std::string& name) {
     const std::string data = dir.File(name);
     std::filesystem::copy(kPendingFolder, data, std::filesystem::copy_options::recursive);
-    // Today's tournament announcement seen, so that it does not cover the main screen.
-    const std::string prefs = data + "/prefs/preferences.json";
-    std::string text = korv::test::ReadTextFile(prefs);
-    text.insert(text.find('{') + 1, app_test::TournamentAnnouncementSeenToday() + ", ");
-    korv::test::WriteTextFile(prefs, text);
+    // Today's battle-pass season seen, as in the other lobby runs.
+    app_test::WriteReturningPlayer(data);
     return data;
 }
 

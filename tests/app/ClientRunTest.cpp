@@ -72,6 +72,8 @@ TEST(ClientRunTest, ReachesTheLobbyThroughTheLoopbackServer) {
     GameServer server(dir);
     ASSERT_GT(server.port, 0);
     ASSERT_FALSE(server.bundles.empty());
+    // Today's battle-pass season seen: its start poster would cover the lobby.
+    app_test::WriteSawTodaysSeason(dir.File("data"));
     const ClientRun run = RunClient(With({"--headless", "--until-scene", "Lobby", "--frames", "3000", "--screenshot",
                                           dir.File("lobby.png")},
                                          server.ClientArgs()),
@@ -200,6 +202,7 @@ TEST(ClientRunTest, TheLobbyInAWindowShowsTheHeadlessLobby) {
                                               dir.File(std::string(mode) + ".png") + "\n");
         std::vector<std::string> args = With({"--frames", "1200", "--input", script}, server.ClientArgs());
         if (std::string(mode) == "headless") args.insert(args.begin(), "--headless");
+        app_test::WriteSawTodaysSeason(dir.File(std::string("data-") + mode));
         const ClientRun run = RunClient(args, dir.File(std::string("data-") + mode), {"SDL_VIDEODRIVER=offscreen"});
         ASSERT_EQ(run.exitCode, 0) << mode << "\n" << run.Text();
         const engine::PixelFrame lobby = ReadPicture(dir.File(std::string(mode) + ".png"));
@@ -240,6 +243,7 @@ TEST(ClientRunTest, TheHubScriptGoesThroughTheNewsBoxToTheCharactersLines) {
     const std::string script = dir.File("hub.input");
     korv::test::WriteTextFile(
         script, ScriptWithPicturesIn(korv::test::ReadTextFile(std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/lobby/hub.input"), dir));
+    app_test::WriteSawTodaysSeason(dir.File("data"));
     const ClientRun run = RunClient(With({"--headless", "--frames", "1500", "--input", script}, server.ClientArgs()), dir.File("data"));
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     const std::string log = EventLog(dir.File("data"));

@@ -1,7 +1,8 @@
 // The battle-pass purchase dialogs' panels: a product's own rows and the track
 // rewards its purchase would open (capped at the highest level, down to level 1
 // without premium), the single large cell of a one-row panel, and the texts
-// localised again on a change of language.
+// localised again on a change of language; a purchase asked for at the store's
+// price, and what a failed one or a product the table lacks leave.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,13 @@
 #include "account/SessionAccount.h"
 #include "core/Clock.h"
 #include "core/LocalizationStore.h"
+#include "core/Preferences.h"
 #include "data/economy/BattlePassLevelsDB.h"
 #include "data/economy/InappsDB.h"
 #include "data/tables/GameParameters.h"
 #include "data/tables/RewardsDB.h"
 #include "engine/GameObject.h"
+#include "engine/platform/Store.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -25,7 +28,11 @@
 #include "progression/RewardContainerUI.h"
 #include "protocol/messages/responses/BattlePassData.h"
 #include "shell/ClientTypes.h"
+#include "shell/InAppsManager.h"
 #include "shell/ShellWorld.h"
+#include "shop/BuyButttonUI.h"
+#include "shop/CreditsUtil.h"
+#include "support/LocalStoreSupport.h"
 #include "support/TableFixtures.h"
 #include "ui/DialogsTestSupport.h"
 #include "ui/settings/SettingsDialogController.h"
@@ -38,6 +45,7 @@ using KorvaneCommon::RewardData;
 using KorvaneCommon::UI::BattlePassLevelsPurchaseDialogController;
 using KorvaneCommon::UI::BattlePassPremiumPurchaseDialogController;
 using KorvaneCommon::UI::BattlePassPremiumPurchaseDialogView;
+using KorvaneCommon::UI::GameButtonUI;
 using KorvaneCommon::UI::RewardContainerUI;
 using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::RewardType;
@@ -175,6 +183,115 @@ TEST(BattlePassPurchaseDialogsTest, TheTextsAndTheSeasonHeaderFollowTheLanguage)
     KorvaneCommon::UI::SettingsDialogController::OnLanguageChanged().Invoke("German");
     EXPECT_EQ(view->_header->text(), "Saison 6 Premium");
     EXPECT_EQ(view->_leftSubheader->text(), "Premium-Pass");
+    dialog->CleanUp();
+}
+
+// The dialog world with a message box, the device's preferences and a local
+// store that declines the premium ("p") and sells the premium with levels
+// ("pl"), and buy buttons on both panels.
+struct PurchaseWorld : DialogWorld {
+    korv::MemoryPreferences preferences;
+    korv::ScopedPreferences scopedPreferences{preferences};
+    ui_test::RegisteredDialogs dialogs{shell.world};
+    korv::test::ScopedLocalStore store{{korv::test::StoreProduct("p", "$7.99", true, {"PaymentDeclined"}),
+                                        korv::test::StoreProduct("pl", "$14.99")}};
+    GameButtonUI* buyPremium = nullptr;
+    GameButtonUI* buyLevels = nullptr;
+
+    PurchaseWorld() {
+        engine::Store::ResetForTests();
+        InAppsManager::ResetForTests();
+        CreditsUtil::ResetForTests();
+        InAppsManager::Init();
+        engine::Store::DeliverAnswers();
+        CreditsUtil::InappsInitialized();
+        korv::LocalizationStore::SetCurrent("English", {{"battle_pass_premium_purchase_confirm_text", "Buy premium for {0}?"},
+                                                        {"button_cancel", "Cancel"},
+                                                        {"dialog_text_processing_inapp", "Processing"},
+                                                        {"dialog_text_purchase_failed", "The purchase failed."}});
+    }
+    ~PurchaseWorld() {
+        CreditsUtil::ResetForTests();
+        InAppsManager::ResetForTests();
+        engine::Store::ResetForTests();
+    }
+    // The premium dialog with its buy buttons and the screen's two buttons it shows or hides.
+    BattlePassPremiumPurchaseDialogController* PremiumDialog() {
+        engine::World& w = shell.world;
+        buyPremium = ui_test::Child(w, w.CreateGameObject("Screen"), "BuyPremium")->AddComponent<GameButtonUI>();
+        buyLevels = ui_test::Child(w, buyPremium->gameObject(), "BuyLevels")->AddComponent<GameButtonUI>();
+        buyLevels->gameObject()->SetActive(false);
+        engine::GameObject* object = w.CreateGameObject("PremiumDialog");
+        object->SetActive(false);
+        object->AddComponent<engine::RectTransform>();
+        auto* controller = object->AddComponent<BattlePassPremiumPurchaseDialogController>();
+        auto* view = object->AddComponent<BattlePassPremiumPurchaseDialogView>();
+        controller->_view = view;
+        controller->_buyBattlePassButton = buyPremium;
+        controller->_buyLevelsPassButton = buyLevels;
+        for (auto* field : {&view->_leftBuyButton, &view->_rightBuyButton}) {
+            engine::GameObject* button = ui_test::Child(w, object, "Buy");
+            button->AddComponent<engine::RectTransform>();
+            *field = button->AddComponent<BuyButttonUI>();
+        }
+        object->SetActive(true);
+        controller->Init();
+        controller->SetData(*account.battlePass, season);
+        return controller;
+    }
+    // Frames enough for the store's answers.
+    void Answer() {
+        for (int i = 0; i < 8; ++i) {
+            engine::Store::DeliverAnswers();
+            shell.world.Step(0.05f);
+        }
+    }
+    bool BoxShown() const { return dialogs.box->gameObject()->activeSelf(); }
+    void ConfirmBox() { dialogs.box->OnButtonClick(dialogs.box->_callToActionButton->gameObject()); }
+};
+
+// The store declines the purchase: the player is told, the dialog and the screen's
+// buttons stay as they were, and the purchase's id stays noted.
+TEST(BattlePassPurchaseDialogsTest, AFailedPurchaseLeavesTheDialogAndTheScreensButtons) {
+    PurchaseWorld w;
+    auto* dialog = w.PremiumDialog();
+    const std::shared_ptr<OfferData> offer = dialog->_view->_leftBuyButton->OfferData();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->ProductID, 71);
+    EXPECT_EQ(offer->RewardId, 401);
+    dialog->AskBuyConfirmation(offer);
+    ASSERT_TRUE(w.BoxShown());
+    EXPECT_EQ(w.dialogs.box->_textLabel->text(), "Buy premium for $7.99?");
+    w.ConfirmBox();
+    EXPECT_EQ(w.preferences.GetInt(BattlePassPremiumPurchaseDialogController::PENDING_PURCHASE_KEY, 0), 71);
+    w.Answer();
+    EXPECT_FALSE(CreditsUtil::IsPurchaseProcessing());
+    ASSERT_TRUE(w.BoxShown());
+    EXPECT_EQ(w.dialogs.box->_textLabel->text(), "The purchase failed.");
+    EXPECT_TRUE(w.buyPremium->gameObject()->activeSelf());
+    EXPECT_FALSE(w.buyLevels->gameObject()->activeSelf());
+    EXPECT_FALSE(w.account.battlePass->IsPremium());
+    dialog->CleanUp();
+}
+
+// An offer without a reward group (-1, as a panel's product the in-app table lacks gets):
+// confirmed at the store's price, nothing is bought or noted.
+TEST(BattlePassPurchaseDialogsTest, AnOfferWithoutARewardGroupBuysNothing) {
+    PurchaseWorld w;
+    auto* dialog = w.PremiumDialog();
+    ASSERT_NE(dialog->_view->_rightBuyButton->OfferData(), nullptr);
+    auto offer = std::make_shared<OfferData>(*dialog->_view->_rightBuyButton->OfferData());
+    EXPECT_EQ(offer->ProductID, 72);
+    offer->RewardId = -1;
+    dialog->AskBuyConfirmation(offer);
+    ASSERT_TRUE(w.BoxShown());
+    w.ConfirmBox();
+    w.Answer();
+    EXPECT_FALSE(w.preferences.HasKey(BattlePassPremiumPurchaseDialogController::PENDING_PURCHASE_KEY));
+    EXPECT_FALSE(w.BoxShown()) << "no failure to tell: no purchase was made";
+    EXPECT_FALSE(CreditsUtil::IsPurchaseProcessing());
+    EXPECT_TRUE(w.buyPremium->gameObject()->activeSelf());
+    EXPECT_FALSE(w.account.battlePass->IsPremium());
     dialog->CleanUp();
 }
 

@@ -1,6 +1,7 @@
 // The daily tasks panel: a task's progress capped at its target, its icons and
 // completed objects, which of the go, claim and get-premium buttons it shows
-// for each state, and the pooled items of a shorter list.
+// for each state, the pooled items of a shorter list, and the screens its go
+// button leads to.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "shell/ShellWorld.h"
 #include "ui/DialogsTestSupport.h"
 #include "ui/GameButtonUI.h"
+#include "lobby/LobbyTestWorld.h"
 
 namespace {
 
@@ -170,6 +172,52 @@ TEST(DailyTasksPanelTest, AShorterListKeepsTheRestOfThePoolHidden) {
         if (i < 5) {
             EXPECT_EQ(w.panel->Items()[i]->Model()->TasksData->id, 11 + static_cast<int32_t>(i));
         }
+    }
+}
+
+// The go button of a task under way switches the lobby to the task's place; a
+// task leading nowhere leaves the lobby where it is.
+TEST(DailyTasksPanelTest, TheGoButtonLeadsToTheTasksPlace) {
+    struct Case {
+        const char* name;
+        DailyTaskDestination go;
+        bool fromMain;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {"the campaign", DailyTaskDestination::PVE_CAMPAIN, true, "MissionsMap"},
+        {"the forge", DailyTaskDestination::FORGE, true, "Craft"},
+        {"the main screen", DailyTaskDestination::MAIN_SCREEN, false, "_MainLobbyScreen"},
+        {"nowhere", DailyTaskDestination::NONE, false, "Craft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegisterClientTypes();
+        lobby_test::LobbyWorld lw;
+        AccountData account;
+        account.battlePass = std::make_unique<KorvaneCommon::BattlePassAccountData>();
+        FixedSessionAccount provider{&account};
+        ScopedSessionAccount scoped{provider};
+        lw.Start();
+        lw.Frames(3);
+        lw.CompleteSwitch();
+        if (!c.fromMain) {
+            lw.lobby->OnCraftScreenClick();
+            lw.CompleteSwitch();
+        }
+        engine::World& w = lw.shell.world;
+        engine::GameObject* object = w.CreateGameObject("Task");
+        object->AddComponent<engine::RectTransform>();
+        auto* item = object->AddComponent<DailyTaskItemView>();
+        item->_goButton = TaskButton(w, object, "Go");
+        item->_claimButton = TaskButton(w, object, "Claim");
+        item->_getPremiumButton = TaskButton(w, object, "GetPremium");
+        DailyTaskModel task = Task(1, 0, 5, false, false, c.go);
+        item->Setup(task);
+        item->OnGoButtonClick();
+        lw.CompleteSwitch();
+        ASSERT_NE(lw.lobby->CurrentScreen(), nullptr);
+        EXPECT_EQ(lw.lobby->CurrentScreen()->gameObject()->name(), c.screen);
     }
 }
 

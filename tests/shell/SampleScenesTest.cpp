@@ -145,8 +145,10 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
         "EventMessageBox._textLabel",  "EventMessageBox._alertIcon",  // the news text has labels of its own
         "GameButtonUI._highlightedObject", "GameButtonUI._disabledObject", "GameButtonUI._canvasGroup",
         "GameButtonUI._subtext", "GameButtonUI._subicon",  // looks the play dialog's buttons do without
+        "BuyButttonUI._disabledObject", "BuyButttonUI._canvasGroup", "BuyButttonUI._subtext",
+        "BuyButttonUI._subicon",  // the battle-pass dialogs' buy buttons do without them too
         "PopupMessageItem._button",                         // not driven by code
-        "MainLobbyScreen._startSeasonPoster",               // the sample has no battle-pass poster yet
+        "BattlePassButton._seasonText",  // the sample button shows no season number: it changes every 28 days
         "LanguageGameButtonUI._disabledObject", "LanguageGameButtonUI._canvasGroup", "LanguageGameButtonUI._subtext",
         "LanguageGameButtonUI._subicon",          // the language buttons' looks do without them too
         "SettingsButtonView.AdditionalText",      // the second line only the pending-deletion tab has
@@ -164,7 +166,12 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
     const auto missing = [&](const engine::GameObject& root) {
         std::vector<std::string> out;
         for (const std::string& entry : EmptyReferences(root))
-            if (!leftOut.contains(entry.substr(entry.find(": ") + 2))) out.push_back(entry);
+            // The battle-pass screen's main reward shows a card with the reward details' big card, which
+            // leaves out the same looks; its frame holds only the back button, as the other screens'.
+            if (!leftOut.contains(entry.substr(entry.find(": ") + 2)) &&
+                !entry.starts_with("Lobby canvas/Screens/BattlePassScreen/MainReward/View/CardPanel/BigCard") &&
+                !entry.starts_with("Lobby canvas/Screens/BattlePassScreen/Frame: "))
+                out.push_back(entry);
         return out;
     };
     const fs::path templates = fs::path(KORVANE_SOURCE_DIR) / "content/sample/resources/UI";
@@ -186,7 +193,8 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
     std::vector<engine::GameObject*> roots;
     ASSERT_NO_THROW(roots = engine::SceneBuilder::BuildScene(world, nlohmann::json::parse(ReadText(lobby)), lobby.string()));
     for (const char* path : {"Lobby canvas/MessageBox", "Lobby canvas/ProgressDialog", "Lobby canvas/Screens/_MainLobbyScreen",
-                             "Lobby canvas/NewEventMessageBox", "Lobby canvas/BackgroundFade", "Lobby canvas/SignInDialog"}) {
+                             "Lobby canvas/NewEventMessageBox", "Lobby canvas/BackgroundFade", "Lobby canvas/SignInDialog",
+                             "Lobby canvas/Screens/BattlePassScreen", "Lobby canvas/BattlePassPoster"}) {
         const engine::Transform* placed = roots.at(1)->transform()->Find(std::string(path).substr(std::string("Lobby canvas/").size()));
         ASSERT_NE(placed, nullptr) << path;
         EXPECT_FALSE(placed->gameObject()->activeSelf()) << path << " waits hidden";

@@ -569,9 +569,10 @@ std::vector<ServiceCase> ProgressionCases() {
         {"an armour unlocked twice", {}, Make<ops::UnlockArmorRequest>(), true, {}},
         {"the day's tasks given", {}, Make<ops::DailyTasksRequest>(), false,
          [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
-             EXPECT_EQ(As<ops::DailyTaskResponse>(answer).DailyTasks.size(), 2u);
+             // One of each ordinary type of the sample (missions, combat, shop); the premium one needs premium.
+             EXPECT_EQ(As<ops::DailyTaskResponse>(answer).DailyTasks.size(), 3u);
              EXPECT_EQ(state.dailyTasks.day, kToday);
-             EXPECT_EQ(state.dailyTasks.tasks.size(), 2u);
+             EXPECT_EQ(state.dailyTasks.tasks.size(), 3u);
          }},
         {"an event counter moved, and the task it scores",
          [](AccountData&, ServiceState& s) { s.dailyTasks = TaskToday(0, false); },
@@ -637,8 +638,8 @@ std::vector<ServiceCase> LobbyDataCases() {
              const auto& season = As<ops::GetCurrentBattlePassDataResponse>(answer);
              EXPECT_EQ(season.battlePassData.seasonNumber, kToday / 28 + 1);
              EXPECT_EQ(season.battlePassData.lastDay, kToday + 6);
-             const Cards common{{1, 201}, {2, 202}, {3, 203}};
-             const Cards premium{{1, 211}, {3, 213}, {5, 215}};
+             const Cards common{{1, 201}, {2, 202}, {3, 203}, {4, 7611}, {5, 7613}};
+             const Cards premium{{1, 211}, {2, 7610}, {3, 213}, {4, 7612}, {5, 215}};
              EXPECT_EQ(season.battlePassData.commonRewardsByLevel, common);
              EXPECT_EQ(season.battlePassData.premiumRewardsByLevel, premium);
              EXPECT_EQ(season.battlePassData.startSeasonPosterBgKey, "BP_sample_season");

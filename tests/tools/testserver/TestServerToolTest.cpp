@@ -213,10 +213,10 @@ TEST_F(TestServerToolTest, AnswersTheClientScriptAndPrintsEachRequest) {
     EXPECT_EQ(tournaments.PersonalTournamentStates->front().TournamentDataId, 1);
     EXPECT_EQ(*game.tables[2].Find(kRequestUidKey)->As<int64_t>(), 3);
     // The lobby's questions of a new day, answered by the account's game service: the
-    // sample's two daily tasks, and the running season with its five levels.
+    // sample's three ordinary daily tasks, and the running season with its five levels.
     KorvaneServer::Operations::DailyTaskResponse tasks;
     EXPECT_NO_THROW(Serializer::FromData(game.tables[3], tasks));
-    EXPECT_EQ(tasks.DailyTasks.size(), 2u);
+    EXPECT_EQ(tasks.DailyTasks.size(), 3u);
     KorvaneServer::Operations::GetCurrentBattlePassDataResponse battlePass;
     EXPECT_NO_THROW(Serializer::FromData(game.tables[4], battlePass));
     EXPECT_NE(battlePass.battlePassAccountData, nullptr);
@@ -224,7 +224,7 @@ TEST_F(TestServerToolTest, AnswersTheClientScriptAndPrintsEachRequest) {
     EXPECT_GT(battlePass.battlePassData.seasonNumber, 0);
     EXPECT_EQ(battlePass.battlePassData.startSeasonPosterBgKey, "BP_sample_season");
     ASSERT_TRUE(battlePass.battlePassData.premiumRewardsByLevel);
-    EXPECT_EQ(battlePass.battlePassData.premiumRewardsByLevel->Count(), 3u);
+    EXPECT_EQ(battlePass.battlePassData.premiumRewardsByLevel->Count(), 5u);
 
     const std::vector<std::string> expected = {
         "request KorvaneLoginServer connection 1 code 19 Login uid 1",
