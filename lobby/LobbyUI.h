@@ -186,6 +186,8 @@ public:
     korv::engine::Ref<SuggestionsManager> _suggestionsManager;
     korv::engine::Ref<AltRewardChoosePanelUI> _altRewardChoosePanel;
     korv::engine::Ref<HeroPathDialog> _heroPathDialog;
+    korv::engine::Ref<KorvaneCommon::UI::SubscriptionOffersDialog> _subscriptionOffersDialog;
+    korv::engine::Ref<KorvaneCommon::UI::SubscriptionOfferLobbyButton> _subscriptionOfferLobbyButton;
 
     LobbyUI();
     ~LobbyUI() override;

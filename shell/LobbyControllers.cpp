@@ -7,6 +7,7 @@
 #include "progression/RewardContainerUI.h"
 #include "progression/RewardDetailsUI.h"
 #include "shop/LootboxScreen.h"
+#include "shop/SubscriptionOfferClientController.h"
 #include "ui/settings/SettingsDialogController.h"
 
 #define KORV_LOBBY_COMPONENT_MAKER(Name) \
@@ -33,11 +34,6 @@ public:
     void Show(int32_t, int32_t) override {}
 };
 
-class SilentSubscriptionOfferClientController : public ISubscriptionOfferClientController {
-public:
-    void CompleteSubsOfferPurchase(int32_t) override {}
-};
-
 class SilentLobbyControllers : public ILobbyControllers {
 public:
     std::shared_ptr<ISettingsDialogController> CreateSettingsDialogController() override {
@@ -47,7 +43,7 @@ public:
         return std::make_shared<SilentDialogController<IPvpRatingDialogController>>();
     }
     std::shared_ptr<ISubscriptionOfferClientController> CreateSubscriptionOfferClientController() override {
-        return std::make_shared<SilentSubscriptionOfferClientController>();
+        return std::make_shared<KorvaneCommon::UI::SubscriptionOfferClientController>();
     }
     std::shared_ptr<IMatesDeckEditorController> CreateMatesDeckEditorController() override {
         return std::make_shared<SilentDialogController<IMatesDeckEditorController>>();

@@ -32,6 +32,7 @@ const ServiceHandlers& Handlers() {
         AddLobbyDataAnswers(table);
         AddHeroPathAnswers(table);
         AddLootboxAnswers(table);
+        AddSubscriptionAnswers(table);
         return table;
     }();
     return handlers;
@@ -213,6 +214,19 @@ bool GameService::AddPendingReward(int32_t rewardId) {
     state_.pendingRewards.push_back(rewardId);
     Save();
     return true;
+}
+
+bool GameService::EnableOffers() {
+    try {
+        state_.subscriptionOffers.enabled = true;
+        account_->lootboxes[OFFERED_LOOTBOX] += OFFERED_LOOTBOXES;
+        Save();
+        return true;
+    } catch (const std::exception& e) {
+        Restore();
+        Log::Error(std::string("The game service could not enable the account's offers: ") + e.what());
+        return false;
+    }
 }
 
 std::optional<ServiceAnswer> GameService::Answer(OperationCodes code, const korv::DataTable& table) {

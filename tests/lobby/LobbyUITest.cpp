@@ -16,6 +16,8 @@
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/messages/responses/LobbySpecialMessagesResponse.h"
 #include "protocol/messages/responses/UpdateDiscountsResponse.h"
+#include "shell/SubscriptionOfferClientController.h"
+#include "shop/SubscriptionOfferViews.h"
 
 namespace {
 
@@ -181,6 +183,23 @@ TEST_F(LobbyUITest, OperationsByNameReachTheirEntryPointsAndOtherNamesLogAnError
     EXPECT_EQ(w.lobby->NextScreen(), w.craft);
     KorvaneCommon::UI::LobbyLinks::Current()->InvokeOperation("NoSuchOperation");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "NoSuchOperation"));
+}
+
+// The subscription controller gets the lobby's button and dialog only when the scene sets both.
+TEST_F(LobbyUITest, TheSubscriptionViewsGoToTheControllerOnlyWhenTheSceneHasBoth) {
+    LobbyWorld w;
+    RecordingSubscriptionOfferClientController controller;
+    w.lobby->InitSubscriptionOffers(&controller);
+    auto* button = Child(w.shell.world, w.root, "SubsOfferButton")->AddComponent<KorvaneCommon::UI::SubscriptionOfferLobbyButton>();
+    w.lobby->_subscriptionOfferLobbyButton = button;
+    w.lobby->InitSubscriptionOffers(&controller);
+    EXPECT_TRUE(controller.buttons.empty()) << "no dialog in the scene: nothing handed over";
+    auto* dialog = Child(w.shell.world, w.root, "SubsOffersDialog")->AddComponent<KorvaneCommon::UI::SubscriptionOffersDialog>();
+    w.lobby->_subscriptionOffersDialog = dialog;
+    w.lobby->InitSubscriptionOffers(&controller);
+    w.lobby->InitSubscriptionOffers(nullptr);
+    EXPECT_EQ(controller.buttons, (std::vector<KorvaneCommon::UI::SubscriptionOfferLobbyButton*>{button}));
+    EXPECT_EQ(controller.dialogs, (std::vector<KorvaneCommon::UI::SubscriptionOffersDialog*>{dialog}));
 }
 
 TEST_F(LobbyUITest, RepliesWaitWhileAnotherScreenIsUpThenOneAFrameOnFastFramesInOrder) {
