@@ -277,11 +277,14 @@ protected:
         answer->AvailableSubsOffers = std::move(available);
         controller->OnAccountSubsOffers(answer);
     }
+    // The reports of the event to the progress analytics service (the product service gets its own).
     int Reported(const std::string& event) {
         korv::analytics::AnalyticsProviders::Progress().SendEventsImmediately();
         int count = 0;
-        for (const auto& line : korv::analytics::AnalyticsEventLog::Read(dir.File(korv::analytics::AnalyticsEventLog::FILE_NAME)))
-            count += line.dump().find(event) != std::string::npos ? 1 : 0;
+        for (const auto& line : korv::analytics::AnalyticsEventLog::Read(dir.File(korv::analytics::AnalyticsEventLog::FILE_NAME))) {
+            const std::string text = line.dump();
+            count += text.find("\"service\":\"progress\"") != std::string::npos && text.find(event) != std::string::npos;
+        }
         return count;
     }
     std::string ReportLine(const std::string& event) {
@@ -549,10 +552,11 @@ TEST_F(SubscriptionOfferTest, EachInGamePriceIsSentInItsCashSlot) {
 
 TEST_F(SubscriptionOfferTest, OneOfferHasNoLabelStripAndEqualInsetsTwoHaveTheStrip) {
     Init();
-    auto* rect = views.dialog->SubsOfferPanel->RectTransform();
-    ASSERT_NE(rect, nullptr);
     Offers({}, {Shown(2, kSubsTestNow)});
     controller->ShowAccountSubsOffers();
+    // The panel finds its rectangle as the dialog first shows.
+    auto* rect = views.dialog->SubsOfferPanel->RectTransform();
+    ASSERT_NE(rect, nullptr);
     EXPECT_FALSE(views.dialog->SubsOfferButtonsScroll->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(-rect->offsetMax().y, rect->offsetMin().y);
     EXPECT_FALSE(views.available->SubsOfferLifetimer->gameObject()->activeSelf()) << "untimed: no countdown";
