@@ -16,7 +16,10 @@
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/messages/responses/LobbySpecialMessagesResponse.h"
 #include "protocol/messages/responses/UpdateDiscountsResponse.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/SubscriptionOfferClientController.h"
+#include "shop/LootboxScreen.h"
+#include "shop/LootboxScrollView.h"
 #include "shop/SubscriptionOfferViews.h"
 
 namespace {
@@ -200,6 +203,32 @@ TEST_F(LobbyUITest, TheSubscriptionViewsGoToTheControllerOnlyWhenTheSceneHasBoth
     w.lobby->InitSubscriptionOffers(nullptr);
     EXPECT_EQ(controller.buttons, (std::vector<KorvaneCommon::UI::SubscriptionOfferLobbyButton*>{button}));
     EXPECT_EQ(controller.dialogs, (std::vector<KorvaneCommon::UI::SubscriptionOffersDialog*>{dialog}));
+}
+
+// Back from the lootbox row goes back to the shop when the shop opened the screen, else to where it came from.
+TEST_F(LobbyUITest, TheLootboxScreenOpenedFromTheShopGoesBackToTheShop) {
+    LobbyWorld w;
+    auto* shop = Child(w.shell.world, w.screens, "Shop", false)->AddComponent<korv::client::NewShopScreen>();
+    w.lobby->_newShopScreen = shop;
+    auto* lootbox = Child(w.shell.world, w.screens, "Lootbox", false)->AddComponent<KorvaneCommon::UI::LootboxScreen>();
+    engine::GameObject* row = Child(w.shell.world, lootbox->gameObject(), "Row");
+    lootbox->_scrollView = row->AddComponent<KorvaneCommon::UI::LootboxScrollView>();
+    lootbox->_scrollView->content = Child(w.shell.world, row, "Content")->AddComponent<engine::RectTransform>();
+    lootbox->_backButton = Child(w.shell.world, lootbox->gameObject(), "Back");
+    w.lobby->_lootboxScreen = lootbox;
+    StartAndRest(w);
+    for (const bool fromShop : {true, false}) {
+        w.lobby->OpenLootboxScreen(1, fromShop);
+        w.CompleteSwitch();
+        ASSERT_EQ(w.lobby->CurrentScreen(), lootbox) << fromShop;
+        lootbox->OnBackClick();
+        w.CompleteSwitch();
+        EXPECT_EQ(w.lobby->CurrentScreen(), fromShop ? static_cast<KorvaneCommon::UI::SwitchableScreen*>(shop) : w.main)
+            << fromShop;
+        EXPECT_FALSE(lootbox->IsFromShop);
+        w.lobby->GoToLobby();
+        w.CompleteSwitch();
+    }
 }
 
 TEST_F(LobbyUITest, RepliesWaitWhileAnotherScreenIsUpThenOneAFrameOnFastFramesInOrder) {
