@@ -30,27 +30,6 @@ void EndScreenLeaveButtons::Exit(korv::engine::Behaviour& screen) {
     if (korv::client::GameUI* hud = BattleScreenOf(screen)) hud->OnExitClick();
 }
 
-void EndGameScreenUI::Awake() { EndScreenLeaveButtons::Bind(*this); }
-
-void EndGameScreenUI::Init(const QuestEventManager* script, bool isCampaign, bool isPvp) {
-    inits.push_back({script, isCampaign, isPvp});
-}
-
-void EndGameScreenUI::Show() {
-    ++shows;
-    gameObject()->SetActive(true);
-}
-
-bool EndGameScreenUI::IsShown() const { return gameObject()->activeInHierarchy(); }
-void EndGameScreenUI::OnRestartClick() { EndScreenLeaveButtons::Restart(*this); }
-void EndGameScreenUI::OnExitClick() { EndScreenLeaveButtons::Exit(*this); }
-
-void NewVictoryScreenUI::RegisterType() {
-    korv::engine::ComponentTypes::Register<NewVictoryScreenUI>("NewVictoryScreenUI");
-}
-
-void DefeatScreenUI::RegisterType() { korv::engine::ComponentTypes::Register<DefeatScreenUI>("DefeatScreenUI"); }
-
 void VictoryChallengesScreenUI::RegisterType() {
     korv::engine::ComponentTypes::Register<VictoryChallengesScreenUI>("VictoryChallengesScreenUI");
 }

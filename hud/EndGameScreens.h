@@ -1,11 +1,9 @@
 #pragma once
-// The battle-end screens as the battle screen sees them: the victory and
-// defeat screens (prepared from the mission script, then shown) and the
-// after-mission screen of challenge missions. Their contents (results,
-// rewards, ratings) belong to the progression screens, which are not built
-// yet: until then each keeps what it was asked to do and shows a titled panel
-// whose two buttons, "Restart" and "Exit", leave the level through the
-// battle screen (its restart and exit handlers).
+// The leave buttons the battle-end screens share ("Restart" and "Exit",
+// through the battle screen's restart and exit), and the after-mission screen
+// of challenge missions as the battle screen sees it: until its steps are
+// built it keeps what it was asked to do and shows a titled panel with the two
+// leave buttons. The victory and defeat screens are in hud/EndGameScreenUI.h.
 
 #include <vector>
 
@@ -23,37 +21,6 @@ public:
     static void Bind(korv::engine::Behaviour& screen);
     static void Restart(korv::engine::Behaviour& screen);
     static void Exit(korv::engine::Behaviour& screen);
-};
-
-class EndGameScreenUI : public korv::engine::Behaviour {
-public:
-    using QuestEventManager = KorvaneServer::QuestEvents::QuestEventManager;
-    struct InitCall {
-        const QuestEventManager* script = nullptr;
-        bool isCampaign = false;
-        bool isPvp = false;
-    };
-
-    void Awake() override;
-    void Init(const QuestEventManager* script, bool isCampaign, bool isPvp);
-    // Shows the screen.
-    void Show();
-    bool IsShown() const;
-    void OnRestartClick();
-    void OnExitClick();
-
-    std::vector<InitCall> inits;
-    int shows = 0;
-};
-
-class NewVictoryScreenUI : public EndGameScreenUI {
-public:
-    static void RegisterType();
-};
-
-class DefeatScreenUI : public EndGameScreenUI {
-public:
-    static void RegisterType();
 };
 
 class VictoryChallengesScreenUI : public korv::engine::Behaviour {

@@ -13,6 +13,7 @@
 #include "hud/BigCardContainer.h"
 #include "hud/CardsPanel.h"
 #include "hud/CurrentUseCardPanel.h"
+#include "hud/EndGameScreenUI.h"
 #include "hud/EndGameScreens.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"

@@ -14,6 +14,7 @@
 #include "hud/CardsPanel.h"
 #include "hud/CurrentUseCardPanel.h"
 #include "hud/DailyRewardDialog.h"
+#include "hud/EndGameScreenUI.h"
 #include "hud/EndGameScreens.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"

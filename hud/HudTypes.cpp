@@ -18,6 +18,8 @@
 #include "hud/ConfirmDialog.h"
 #include "hud/CurrentUseCardPanel.h"
 #include "hud/DailyRewardDialog.h"
+#include "hud/AltRewardPanels.h"
+#include "hud/EndGameScreenUI.h"
 #include "hud/EndGameScreens.h"
 #include "hud/EffortLabelView.h"
 #include "hud/EndTurnPanel.h"
@@ -102,6 +104,10 @@ void HudTypes::Register() {
     DailyRewardDialog::RegisterType();
     NewVictoryScreenUI::RegisterType();
     DefeatScreenUI::RegisterType();
+    DefeatDialog::RegisterType();
+    AltRewardChoosePanelUI::RegisterType();
+    AltRewardWinPanelUI::RegisterType();
+    KorvaneCommon::PvpRatingConfig::RegisterType();
     VictoryChallengesScreenUI::RegisterType();
     // The HUD template holds the battle's speed controller.
     GameSpeed::RegisterType();

@@ -57,6 +57,7 @@ class MessageBox;
 class NewEventMessageBox;
 class PlayDialog;
 class PopupMessageUI;
+class AltRewardChoosePanelUI;
 class ProgressDialogUI;
 class RewardsScreenUI;
 class SwitchableScreen;
@@ -66,7 +67,6 @@ class LootboxScreen;
 namespace korv::client {
 
 class AdsScreenUI;
-class AltRewardChoosePanelUI;
 class HeroPathDialog;
 class NewShopScreen;
 class PiggybankDialog;
@@ -184,7 +184,7 @@ public:
     korv::engine::Ref<KorvaneCommon::UI::GameButtonUI> _collectionsLobbyButton;
     korv::engine::Ref<PiggybankDialog> _piggybankDialog;
     korv::engine::Ref<SuggestionsManager> _suggestionsManager;
-    korv::engine::Ref<AltRewardChoosePanelUI> _altRewardChoosePanel;
+    korv::engine::Ref<KorvaneCommon::UI::AltRewardChoosePanelUI> _altRewardChoosePanel;
     korv::engine::Ref<HeroPathDialog> _heroPathDialog;
     korv::engine::Ref<KorvaneCommon::UI::SubscriptionOffersDialog> _subscriptionOffersDialog;
     korv::engine::Ref<KorvaneCommon::UI::SubscriptionOfferLobbyButton> _subscriptionOfferLobbyButton;

@@ -13,6 +13,7 @@
 #include "data/economy/PersonalTournamentsDB.h"
 #include "data/tables/GameParameters.h"
 #include "engine/GameObject.h"
+#include "hud/AltRewardPanels.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/MainLobbyScreen.h"
@@ -86,7 +87,7 @@ void LobbyUI::ShowAltRewardsPanel() {
     if (!chosen) return;
     const std::vector<AltRewardOption> options = _pendingAltRewards[*chosen];
     _pendingAltRewards.Remove(*chosen);
-    AltRewardChoosePanelUI* panel = _altRewardChoosePanel.get();
+    KorvaneCommon::UI::AltRewardChoosePanelUI* panel = _altRewardChoosePanel.get();
     if (!panel) return;
     const engine::Ref<LobbyUI> self(this);
     panel->Show(options[0].rewardItemId, options[1].rewardItemId, options[0].id, options[1].id, [self] {

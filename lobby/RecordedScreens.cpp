@@ -66,24 +66,6 @@ void SuggestionsManager::OnLateReceiveSuggestionResponse(const KorvaneServer::Op
     _lastReceived = engine::Time::realtimeSinceStartup();
 }
 
-void AltRewardChoosePanelUI::RegisterType() {
-    RegisterMadeBehaviour<AltRewardChoosePanelUI>("AltRewardChoosePanelUI",
-                                                  &ILobbyControllers::CreateAltRewardChoosePanelUI);
-}
-
-void AltRewardChoosePanelUI::Show(int32_t firstRewardId, int32_t secondRewardId, int32_t localFirstId,
-                                  int32_t localSecondId, std::function<void()> callback) {
-    offers.push_back({firstRewardId, secondRewardId, localFirstId, localSecondId, std::move(callback)});
-    UIUtils::SetActive(gameObject(), true);
-}
-
-void AltRewardChoosePanelUI::Choose() {
-    if (offers.empty()) return;
-    UIUtils::SetActive(gameObject(), false);
-    const std::function<void()> callback = offers.back().callback;
-    if (callback) callback();
-}
-
 void PiggybankDialog::RegisterType() {
     RegisterMadeBehaviour<PiggybankDialog>("PiggybankDialog", &ILobbyControllers::CreatePiggybankDialog);
 }
@@ -103,7 +85,6 @@ void RegisterRecordedLobbyTypes() {
     DailyRewardScreen::RegisterType();
     WeaponsScreen::RegisterType();
     SuggestionsManager::RegisterType();
-    AltRewardChoosePanelUI::RegisterType();
     PiggybankDialog::RegisterType();
 }
 

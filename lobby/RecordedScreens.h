@@ -127,24 +127,6 @@ private:
     float _lastReceived = 0;
 };
 
-// The choice between two alternative rewards: keeps each offer; Choose runs its callback.
-class AltRewardChoosePanelUI : public korv::engine::Behaviour {
-public:
-    static void RegisterType();
-    struct Offer {
-        int32_t firstRewardId = 0;
-        int32_t secondRewardId = 0;
-        int32_t localFirstId = 0;
-        int32_t localSecondId = 0;
-        std::function<void()> callback;
-    };
-    void Show(int32_t firstRewardId, int32_t secondRewardId, int32_t localFirstId, int32_t localSecondId,
-              std::function<void()> callback);
-    // The player chose: the last offer's callback runs.
-    void Choose();
-    std::vector<Offer> offers;
-};
-
 // The piggybank dialog: keeps the piggybank of each activation and shows its object.
 class PiggybankDialog : public korv::engine::Behaviour {
 public:

@@ -28,7 +28,6 @@
     X(SquadUpgradeScreenUI)           \
     X(RewardScreenContainerUI)        \
     X(DailyRewardScreen)              \
-    X(AltRewardChoosePanelUI)         \
     X(PiggybankDialog)                \
     X(WeaponsScreen)
 

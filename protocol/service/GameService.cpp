@@ -197,6 +197,7 @@ bool GameService::GrantMissionReward(const Events::MissionCompletedEvent::Reward
     try {
         ServiceScope scope(Now());
         GameData::AccountUtilsSession::GrantReward(*account_, &reward);
+        state_.altRewardGroups = reward.alternateRewards.value_or(std::vector<int32_t>{});
         Save();
         return true;
     } catch (const std::exception& e) {

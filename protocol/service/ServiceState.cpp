@@ -196,6 +196,7 @@ std::string ServiceState::ToJson() const {
                        {"lastCraftedCard", account.lastCraftedCard},
                        {"extraMates", account.extraMates}};
     json["pendingRewards"] = pendingRewards;
+    json["altRewardGroups"] = altRewardGroups;
     json["battlePass"] = {{"season", battlePass.season},
                           {"points", battlePass.points},
                           {"premiumLastDay", battlePass.premiumLastDay},
@@ -239,6 +240,7 @@ ServiceState ServiceState::FromJson(std::string_view text, const std::string& wh
     ServiceState state;
     if (const Parsed* section = Member(json, "account")) state.account = ReadExtras(read, *section);
     if (const Parsed* pending = Member(json, "pendingRewards")) state.pendingRewards = read.Ints(*pending, "pendingRewards");
+    if (const Parsed* groups = Member(json, "altRewardGroups")) state.altRewardGroups = read.Ints(*groups, "altRewardGroups");
     if (const Parsed* pass = Member(json, "battlePass")) {
         read.Object(*pass, "battlePass");
         if (const Parsed* v = Member(*pass, "season")) state.battlePass.season = read.Int32(*v, "battlePass.season");

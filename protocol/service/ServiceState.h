@@ -89,6 +89,8 @@ struct ServiceState {
     AccountExtras account;
     // Reward groups granted to the account and not claimed yet, in order.
     std::vector<int32_t> pendingRewards;
+    // The last battle's alternative reward groups the player has not chosen from yet.
+    std::vector<int32_t> altRewardGroups;
     BattlePass battlePass;
     DailyTasks dailyTasks;
     // Rewarded videos the account may still watch (each watched one pays).

@@ -27,7 +27,7 @@
 #include "core/Preferences.h"
 #include "core/Stream.h"
 #include "engine/World.h"
-#include "hud/EndGameScreens.h"
+#include "hud/EndGameScreenUI.h"
 #include "protocol/session/ServerRequest.h"
 #include "support/ToolProcess.h"
 

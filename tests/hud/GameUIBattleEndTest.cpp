@@ -30,6 +30,7 @@
 #include "hud/CardsPanel.h"
 #include "hud/ClientBackKeyScreens.h"
 #include "hud/CurrentUseCardPanel.h"
+#include "hud/EndGameScreenUI.h"
 #include "hud/EndGameScreens.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
@@ -171,7 +172,8 @@ TEST_P(GameUIEndByKindTest, TheLevelEndShowsTheScreenOfTheKindAndResult) {
     EXPECT_EQ(w.Shown(w.hud->PopupVictoryFx()), c.popupFirst);
     EXPECT_EQ(w.Shown(w.hud->_victoryDialog.get()), c.popupFirst);
     if (c.popupFirst) {
-        EXPECT_EQ(w.hud->_newVictoryScreen->shows + w.hud->_victoryChallengeScreen->shows, 0);
+        EXPECT_FALSE(w.Shown(w.hud->_newVictoryScreen.get()));
+        EXPECT_EQ(w.hud->_victoryChallengeScreen->shows, 0);
         w.Step(120);  // the pop-up ends after 1.5 s
     }
     EXPECT_FALSE(w.Shown(w.hud->PopupVictoryFx()));
@@ -188,15 +190,13 @@ TEST_P(GameUIEndByKindTest, TheLevelEndShowsTheScreenOfTheKindAndResult) {
         EXPECT_EQ(after.inits[0].script, &w.Script());
         EXPECT_FALSE(after.inits[0].isMainMission);
         EXPECT_EQ(after.shows, 1);
-        EXPECT_TRUE(victory.inits.empty());
-        EXPECT_TRUE(defeat.inits.empty());
+        EXPECT_EQ(victory.QuestManager(), nullptr);
+        EXPECT_EQ(defeat.QuestManager(), nullptr);
     } else {
         EndGameScreenUI& shown = c.screen == Screen::Victory ? static_cast<EndGameScreenUI&>(victory) : defeat;
-        ASSERT_EQ(shown.inits.size(), 1u);
-        EXPECT_EQ(shown.inits[0].script, &w.Script());
-        EXPECT_EQ(shown.inits[0].isCampaign, c.isCampaign);
-        EXPECT_EQ(shown.inits[0].isPvp, c.isPvp);
-        EXPECT_EQ(shown.shows, 1);
+        EXPECT_EQ(shown.QuestManager(), &w.Script());
+        EXPECT_EQ(shown.IsCampaign(), c.isCampaign);
+        EXPECT_EQ(shown.IsPvp(), c.isPvp);
         EXPECT_TRUE(after.inits.empty());
     }
 }
@@ -332,6 +332,19 @@ TEST(GameUIEnd, RestartDuringTheBattleAsksAndAfterTheEndRestartsAtOnce) {
     w.hud->_newDefeatScreen->OnRestartClick();
     EXPECT_FALSE(MessageBox::IsShowing());
     EXPECT_TRUE(w.WasSent(OperationCodes::RestartGame));
+}
+
+TEST(GameUIEnd, VictoryContinueLeavesForTheLobbyWhenStartedThereAndRestartsOtherwise) {
+    for (const bool fromLobby : {true, false}) {
+        EndBattle w;
+        ServerRequest::isPlayingFromLobby = fromLobby;
+        w.hud->ShowLevelEnd(true);
+        ASSERT_TRUE(w.Shown(w.hud->_newVictoryScreen.get()));
+        w.hud->_newVictoryScreen->OnEndClick();  // no alternative rewards: straight on
+        EXPECT_EQ(w.WentToLobby(), fromLobby);
+        EXPECT_EQ(w.WasSent(OperationCodes::RestartGame), !fromLobby);
+        EXPECT_FALSE(w.WasSent(OperationCodes::GetAlterReward));
+    }
 }
 
 struct GateCase {

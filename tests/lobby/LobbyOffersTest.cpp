@@ -17,7 +17,9 @@
 #include "lobby/MainLobbyScreen.h"
 #include "lobby/RecordedScreens.h"
 #include "protocol/common/DateTimeUtils.h"
+#include "hud/AltRewardPanels.h"
 #include "protocol/messages/responses/CheckAlterRewardResponse.h"
+#include "protocol/messages/responses/ChooseAlterRewardResponse.h"
 #include "protocol/messages/responses/GetAlterRewardsResponse.h"
 #include "protocol/messages/responses/InfoEventsResponse.h"
 #include "protocol/messages/responses/UpdateShopCounterResponse.h"
@@ -278,7 +280,7 @@ TEST_F(LobbyOffersTest, ThePiggybankDialogWaitsForTheFreeMainScreenAndTheDelay) 
 TEST_F(LobbyOffersTest, TheAlternativeRewardsAreOfferedChallengeByChallengeSkippingSingleOptions) {
     LobbyWorld w;
     Start(w);
-    auto* panel = AddObject<AltRewardChoosePanelUI>(w, "AltRewards");
+    auto* panel = AddObject<KorvaneCommon::UI::AltRewardChoosePanelUI>(w, "AltRewards");
     w.lobby->_altRewardChoosePanel = panel;
     auto reply = std::make_shared<ops::GetAlterRewardsResponse>();
     const auto option = [](int32_t id, int32_t item, int32_t challenge) {
@@ -293,18 +295,19 @@ TEST_F(LobbyOffersTest, TheAlternativeRewardsAreOfferedChallengeByChallengeSkipp
     reply->AltRewards[30] = {option(5, 301, 30)};
     reply->AltRewards[40] = {option(6, 401, 40), option(7, 402, 40)};
     w.lobby->OnRecieveAltRewards(reply);
-    ASSERT_EQ(panel->offers.size(), 1u);
-    EXPECT_EQ(panel->offers[0].firstRewardId, 201);
-    EXPECT_EQ(panel->offers[0].secondRewardId, 202);
-    EXPECT_EQ(panel->offers[0].localFirstId, 2);
-    EXPECT_EQ(panel->offers[0].localSecondId, 3);
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(panel->LocalFirstRewardId(), 2);
+    EXPECT_EQ(panel->LocalSecondRewardId(), 3);
     EXPECT_EQ(w.lobby->PendingAltRewards(), 2u) << "the single option before it and its own entry are gone";
-    panel->Choose();
-    ASSERT_EQ(panel->offers.size(), 2u) << "the next choice follows the player's";
-    EXPECT_EQ(panel->offers[1].firstRewardId, 401);
+    panel->ChooseReward(true);
+    panel->OnRewardChoosen(std::make_shared<ops::ChooseAlterRewardResponse>());
+    EXPECT_TRUE(panel->gameObject()->activeSelf()) << "the next choice follows the player's";
+    EXPECT_EQ(panel->LocalFirstRewardId(), 6);
+    EXPECT_EQ(panel->LocalSecondRewardId(), 7);
     EXPECT_EQ(w.lobby->PendingAltRewards(), 0u);
-    panel->Choose();
-    EXPECT_EQ(panel->offers.size(), 2u);
+    panel->ChooseReward(false);
+    panel->OnRewardChoosen(std::make_shared<ops::ChooseAlterRewardResponse>());
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
 TEST_F(LobbyOffersTest, ACompletedAlternativeRewardIsGrantedAndShownInsteadOfAskingForChoices) {

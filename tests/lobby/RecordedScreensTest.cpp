@@ -14,6 +14,7 @@
 #include "data/tables/GameParameters.h"
 #include "engine/ComponentType.h"
 #include "engine/SceneData.h"
+#include "hud/AltRewardPanels.h"
 #include "lobby/LobbyTestWorld.h"
 #include "lobby/LobbyTypes.h"
 #include "lobby/RecordedScreens.h"
@@ -75,7 +76,7 @@ TEST(RecordedScreensTest, EachKindIsMadeByTheFactoryWithItsScreenKind) {
         EXPECT_EQ(screen->ScreenType(), c.kind) << c.type;
         EXPECT_EQ(&made->Type(), engine::ComponentTypes::Find(c.type)) << c.type;
     }
-    for (const char* type : {"SuggestionsManager", "AltRewardChoosePanelUI", "PiggybankDialog"})
+    for (const char* type : {"SuggestionsManager", "PiggybankDialog"})
         EXPECT_NE(AddByName(w.shell.world.CreateGameObject(type), type), nullptr) << type;
 }
 

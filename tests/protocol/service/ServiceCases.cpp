@@ -29,6 +29,12 @@
 #include "protocol/messages/operations/OpenHeroPathSlotRequest.h"
 #include "protocol/messages/operations/GetDailyRewardRequest.h"
 #include "protocol/messages/operations/GetPendingRewardsRequest.h"
+#include "protocol/messages/responses/CheckAlterRewardResponse.h"
+#include "protocol/messages/responses/ChooseAlterRewardResponse.h"
+#include "protocol/messages/responses/GetAlterRewardsResponse.h"
+#include "protocol/messages/operations/CheckAlterRewardRequest.h"
+#include "protocol/messages/operations/ChooseAlterRewardRequest.h"
+#include "protocol/messages/operations/GetAlterRewardRequest.h"
 #include "protocol/messages/operations/IncrementRatingCounterRequest.h"
 #include "protocol/messages/operations/LogSaveCardRequest.h"
 #include "protocol/messages/operations/MergeShardsRequest.h"
@@ -801,6 +807,52 @@ std::vector<ServiceCase> AdsCases() {
     };
 }
 
+// The sample's alternative reward group 7800: row 7800 pays 60 credits, row 7801 8 parts.
+std::vector<ServiceCase> AltRewardCases() {
+    const auto offered = [](AccountData&, ServiceState& s) { s.altRewardGroups = {7800}; };
+    return {
+        {"the last battle's groups offered row by row", offered, Make<ops::GetAlterRewardRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& offers = As<ops::GetAlterRewardsResponse>(answer);
+             ASSERT_EQ(offers.AltRewards.size(), 1u);
+             const auto* rows = offers.AltRewards.Find(7800);
+             ASSERT_NE(rows, nullptr);
+             ASSERT_EQ(rows->size(), 2u);
+             EXPECT_EQ((*rows)[0].id, 7800);
+             EXPECT_EQ((*rows)[0].rewardItemId, 7800);
+             EXPECT_EQ((*rows)[0].challengeId, 0);
+             EXPECT_EQ((*rows)[1].id, 7801);
+             EXPECT_EQ((*rows)[1].rewardItemId, 7801);
+             EXPECT_EQ(RecordOf(after), RecordOf(before));
+             EXPECT_EQ(state.altRewardGroups, std::vector<int32_t>{7800});
+         },
+         true},
+        {"no battle's groups: nothing offered", {}, Make<ops::GetAlterRewardRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_TRUE(As<ops::GetAlterRewardsResponse>(answer).AltRewards.empty());
+         }},
+        {"the chosen row granted and its group no longer offered", offered,
+         Make<ops::ChooseAlterRewardRequest>([](auto& r) { r.choosenId = 7801; }), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& chosen = As<ops::ChooseAlterRewardResponse>(answer);
+             ASSERT_TRUE(chosen.reward);
+             EXPECT_EQ(Slot(after, 1), Slot(before, 1) + 8);
+             EXPECT_EQ(Slot(after, 0), Slot(before, 0));
+             EXPECT_TRUE(state.altRewardGroups.empty());
+         },
+         true},
+        {"a row of no group on offer", offered, Make<ops::ChooseAlterRewardRequest>([](auto& r) { r.choosenId = 101; }),
+         true, {}},
+        {"a choice after the group's one choice", {}, Make<ops::ChooseAlterRewardRequest>([](auto& r) { r.choosenId = 7800; }),
+         true, {}},
+        {"no completed challenge's reward waits", offered, Make<ops::CheckAlterRewardRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_FALSE(As<ops::CheckAlterRewardResponse>(answer).reward);
+             EXPECT_EQ(RecordOf(after), RecordOf(before));
+         }},
+    };
+}
+
 }  // namespace
 
 // The sample's lootbox 1 rolls reward group 401 at 100, 150 and (from step 3) 250 credits.
@@ -982,7 +1034,8 @@ std::vector<ServiceFamily> Families() {
     return {{"decks", DeckCases()},         {"cards and crafting", CardCases()}, {"purchases", PurchaseCases()},
             {"rewards and claims", RewardCases()}, {"progression", ProgressionCases()},
             {"lobby data", LobbyDataCases()}, {"ads", AdsCases()}, {"hero path", HeroPathCases()},
-            {"lootboxes", LootboxCases()}, {"subscription offers", SubscriptionCases()}};
+            {"lootboxes", LootboxCases()}, {"subscription offers", SubscriptionCases()},
+            {"alternative rewards", AltRewardCases()}};
 }
 
 int64_t CaseTime() { return kCaseTime; }

@@ -35,6 +35,7 @@ ServiceState FullState() {
     state.account.lastCraftedCard = {1101, 0};
     state.account.extraMates = {3, 4};
     state.pendingRewards = {101, 102, 101};
+    state.altRewardGroups = {7800};
     state.battlePass = {450, 739010, {1, 2}, {1}, 26394};
     state.dailyTasks = {739000, {{1, 2500, false}, {2, 10000, true}}};
     state.rewardedVideosLeft = 1;
@@ -61,6 +62,7 @@ TEST(ServiceStateTest, DamageIsRefusedNamingTheFileAndTheField) {
         {R"({"version": 1, "pendingRewards": {"a": 1}})", "\"pendingRewards\": not a list"},
         {R"({"version": 1, "pendingRewards": [1, 2.5]})", "\"pendingRewards[1]\": not a whole number"},
         {R"({"version": 1, "pendingRewards": [4294967296]})", "\"pendingRewards[0]\": out of range"},
+        {R"({"version": 1, "altRewardGroups": [7800, "x"]})", "\"altRewardGroups[1]\": not a whole number"},
         {R"({"version": 1, "account": {"ratings": {"999": 1}}})", "\"account.ratings.999\": the key is not an id"},
         {R"({"version": 1, "account": {"runes": {"x": 1}}})", "\"account.runes.x\": the key is not an id"},
         {R"({"version": 1, "account": {"saveCard": [1, 2, 3]}})", "\"account.saveCard\": not two numbers"},
