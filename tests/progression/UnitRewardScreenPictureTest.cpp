@@ -32,7 +32,7 @@ namespace engine = korv::engine;
 using KorvaneCommon::UI::UnitRewardScreenUI;
 using KorvaneServer::GameData::AccountData;
 
-const std::string kPictures = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/progression/pictures";
+const std::string kUnitRewardPictures = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/progression/pictures";
 
 TEST(UnitRewardScreenPictures, TheWonArmourAndTheWonMateWithItsDeck) {
     view_test::UnitBundleWorld units;
@@ -72,7 +72,7 @@ TEST(UnitRewardScreenPictures, TheWonArmourAndTheWonMateWithItsDeck) {
     EXPECT_FALSE(screens->activeSelf()) << "the lobby's screens wait hidden";
     EXPECT_EQ(screen->_heroDescriptionHeader->text(), "Juggernaut");
     for (int i = 0; i < 3; ++i) w.Step(1.0f / 60);
-    EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "unit_unlock_armor", kPictures));
+    EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "unit_unlock_armor", kUnitRewardPictures));
 
     screen->ShowNextUnit();
     ASSERT_NE(screen->Model(), nullptr) << "the mate's model";
@@ -81,7 +81,7 @@ TEST(UnitRewardScreenPictures, TheWonArmourAndTheWonMateWithItsDeck) {
     EXPECT_TRUE(screen->_deckPreviewPanel->gameObject()->activeSelf());
     EXPECT_FALSE(screen->_deckPreviewPanel->Containers().empty()) << "the mate's starting deck";
     for (int i = 0; i < 3; ++i) w.Step(1.0f / 60);
-    EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "unit_unlock_mate", kPictures));
+    EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "unit_unlock_mate", kUnitRewardPictures));
 
     screen->ShowNextUnit();
     EXPECT_EQ(ends, 1);

@@ -307,7 +307,9 @@ TEST_F(LootboxScreenTest, TheSecondSampleBoxIsBoughtForGold) {
     dialogs.box->OnButtonClick(dialogs.box->_callToActionButton->gameObject());
     Answer();
     EXPECT_TRUE(opening->gameObject()->activeSelf());
-    EXPECT_EQ(LocalGameService::Get()->CopyOfAccount()->cash[4], 60);
+    // 40 gold charged; one roll in ten pays 5 gold back.
+    const int32_t goldLeft = LocalGameService::Get()->CopyOfAccount()->cash[4];
+    EXPECT_TRUE(goldLeft == 60 || goldLeft == 65) << goldLeft;
     EXPECT_EQ(Account().cash, LocalGameService::Get()->CopyOfAccount()->cash);
 }
 
