@@ -160,6 +160,8 @@ const std::vector<Goal> kGoals = {
      nullptr, Measure::Seconds, 0.25 * 0.0167},
     {"deck autofill from 500 owned cards: a quarter of 16.7 ms", "BM_DeckAutoFill", nullptr, Measure::Seconds,
      0.25 * 0.0167},
+    {"armor deck editor's collection rebuilt from 500 owned cards with a 24-row deck open: a quarter of 16.7 ms",
+     "BM_ArmorDeckEditorUpdateCards", nullptr, Measure::Seconds, 0.25 * 0.0167},
     {"a battle-end report through both analytics wrappers into the event log: 1% of 16.7 ms",
      "BM_AnalyticsBattleEndReport", nullptr, Measure::Seconds, 0.01 * 0.0167},
     {"older toolkit: a tiled sprite's geometry at its tile floor (10,000 quads), 5% of 16.7 ms",

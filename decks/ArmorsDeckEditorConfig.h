@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/maths/Color.h"
+#include "engine/render/AssetFields.h"
 
 namespace KorvaneClient {
 
@@ -227,3 +228,9 @@ private:
 };
 
 }  // namespace KorvaneClient
+
+namespace korv::engine {
+// Named by its resource path ("Configs/ArmorsDeckEditorConfig").
+template <>
+struct FieldCodec<Ref<KorvaneClient::ArmorsDeckEditorConfig>> : ResourceRefCodec<KorvaneClient::ArmorsDeckEditorConfig> {};
+}  // namespace korv::engine

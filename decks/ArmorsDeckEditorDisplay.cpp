@@ -11,11 +11,14 @@ using korv::engine::ColorUtility;
 std::string ArmorsDeckEditorDisplay::CardsInDeckText(const CardLevelsContainerData2* family, Color active,
                                                      Color inactive) {
     if (!family || !family->IsDeckEditorMode()) return "";
-    const int32_t inDeck = family->GetCardsInDeck();
+    return PipsText(family->GetMaxCardsNumInDeck(), family->GetCardsInDeck(), active, inactive);
+}
+
+std::string ArmorsDeckEditorDisplay::PipsText(int32_t pips, int32_t inDeck, Color active, Color inactive) {
     const std::string activeHex = ColorUtility::ToHtmlStringRGB(active);
     const std::string inactiveHex = ColorUtility::ToHtmlStringRGB(inactive);
     std::string text = LocalizationUtils::LocalizeText("label_in_deck") + ":\n";
-    for (int32_t i = 0; i < family->GetMaxCardsNumInDeck(); ++i) {
+    for (int32_t i = 0; i < pips; ++i) {
         if (i > 0) text += ' ';
         text += "<color=#" + (i < inDeck ? activeHex : inactiveHex) + ">" + "⅓</color>";
     }

@@ -3,6 +3,7 @@
 // column that depends on no scene object: the family's in-deck pips and the
 // column's scroll gradients.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     // family outside deck-editor mode.
     static std::string CardsInDeckText(const CardLevelsContainerData2* family, korv::engine::Color active,
                                        korv::engine::Color inactive);
+    // The same text for a count of pips, the first inDeck of them active.
+    static std::string PipsText(int32_t pips, int32_t inDeck, korv::engine::Color active, korv::engine::Color inactive);
     // The gradients at a scroll position; none while the content fits its
     // viewport (the gradients then keep their state).
     static std::optional<Gradients> GradientsAt(float contentHeight, float viewportHeight, float positionY);

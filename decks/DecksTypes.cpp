@@ -1,6 +1,8 @@
 #include "decks/DecksTypes.h"
 
+#include "decks/ArmorDeckButtonEditorController.h"
 #include "decks/ArmorsDeckEditorConfig.h"
+#include "decks/ArmorsDeckEditorScreen.h"
 #include "decks/ArmorsDeckEditorViews.h"
 #include "decks/CardContainer.h"
 #include "decks/CardLevelsPanel.h"
@@ -59,4 +61,6 @@ void DecksTypes::Register() {
     KorvaneCommon::UI::DeckCardsPanelView::RegisterType();
     KorvaneCommon::UI::DeckNameInputPanelView::RegisterType();
     KorvaneCommon::UI::CardDescriptionPanelView::RegisterType();
+    KorvaneCommon::UI::ArmorDeckEditorButtonView::RegisterType();
+    KorvaneCommon::UI::ArmorsDeckEditorScreen::RegisterType();
 }

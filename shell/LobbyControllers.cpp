@@ -27,13 +27,6 @@ public:
     void OnDispose() override {}
 };
 
-// The deck editor comes with the decks subsystem; until then opening it does nothing.
-class SilentArmorsDeckEditorController : public SilentDialogController<IArmorsDeckEditorController> {
-public:
-    void Setup(int32_t) override {}
-    void Show(int32_t, int32_t) override {}
-};
-
 class SilentLobbyControllers : public ILobbyControllers {
 public:
     std::shared_ptr<ISettingsDialogController> CreateSettingsDialogController() override {
@@ -48,9 +41,8 @@ public:
     std::shared_ptr<IMatesDeckEditorController> CreateMatesDeckEditorController() override {
         return std::make_shared<SilentDialogController<IMatesDeckEditorController>>();
     }
-    std::shared_ptr<IArmorsDeckEditorController> CreateArmorsDeckEditorController() override {
-        return std::make_shared<SilentArmorsDeckEditorController>();
-    }
+    // The armours' deck editor is made by its lobby screen, which hands it to the lobby logic.
+    std::shared_ptr<IArmorsDeckEditorController> CreateArmorsDeckEditorController() override { return nullptr; }
     // The cell's reward cell draws the reward; an object without one draws nothing.
     void SetupByReward(korv::engine::GameObject& cell, int32_t value, int32_t amount,
                        KorvaneServer::GameData::RewardType type) override {
