@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/maths/Color.h"
+#include "engine/render/Texture.h"
 
 class BuyButttonUI;
 class WebImageLoader;
@@ -20,7 +21,6 @@ class GameObject;
 class Image;
 class RectTransform;
 class ScrollRect;
-class Sprite;
 class Text;
 }  // namespace korv::engine
 
