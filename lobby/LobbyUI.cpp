@@ -30,6 +30,7 @@
 #include "shell/CooldownManager.h"
 #include "shell/HardwareButtonController.h"
 #include "shell/UtilitesScene.h"
+#include "shop/SubscriptionOfferViews.h"
 #include "ui/CooldownUI.h"
 #include "ui/DialogsManager.h"
 #include "ui/GameButtonUI.h"
@@ -96,8 +97,11 @@ void LobbyUI::SetStatusText(const std::string& text) {
 // The rating view and its configuration are not in the lobby scene yet: nothing to hand over.
 void LobbyUI::InitPvpRatingDialog(IPvpRatingDialogController*) {}
 
-// The subscription dialog and its lobby button are not in the lobby scene yet: nothing to hand over.
-void LobbyUI::InitSubscriptionOffers(ISubscriptionOfferClientController*) {}
+// The controller takes the dialog and its lobby button when the scene has both.
+void LobbyUI::InitSubscriptionOffers(ISubscriptionOfferClientController* controller) {
+    if (controller && _subscriptionOffersDialog && _subscriptionOfferLobbyButton)
+        controller->InitSubscriptionOffers(_subscriptionOfferLobbyButton.get(), _subscriptionOffersDialog.get());
+}
 
 std::string LobbyUI::GetCurrentScreenName() {
     const SwitchableScreen* screen = _currentScreen.get();
@@ -465,6 +469,8 @@ void LobbyUI::RegisterType() {
         .Field("_altRewardChoosePanel", &LobbyUI::_altRewardChoosePanel)
         .Field("_heroPathDialog", &LobbyUI::_heroPathDialog)
         .Field("_tournamentsListDialog", &LobbyUI::_tournamentsListDialog)
+        .Field("_subscriptionOffersDialog", &LobbyUI::_subscriptionOffersDialog)
+        .Field("_subscriptionOfferLobbyButton", &LobbyUI::_subscriptionOfferLobbyButton)
         .Message("OnFadeFinished", &LobbyUI::OnFadeFinished);
     auto builder = engine::ComponentTypes::Register<LobbyUI>("LobbyUI");
     for (const auto& [name, operation] : Operations()) builder.Message(name, operation);

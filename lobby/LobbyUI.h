@@ -192,6 +192,8 @@ public:
     korv::engine::Ref<KorvaneCommon::UI::AltRewardChoosePanelUI> _altRewardChoosePanel;
     korv::engine::Ref<HeroPathDialog> _heroPathDialog;
     korv::engine::Ref<KorvaneCommon::UI::TournamentsListDialog> _tournamentsListDialog;
+    korv::engine::Ref<KorvaneCommon::UI::SubscriptionOffersDialog> _subscriptionOffersDialog;
+    korv::engine::Ref<KorvaneCommon::UI::SubscriptionOfferLobbyButton> _subscriptionOfferLobbyButton;
 
     LobbyUI();
     ~LobbyUI() override;

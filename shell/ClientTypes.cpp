@@ -15,6 +15,7 @@
 #include "shop/OfferStore.h"
 #include "shop/ShardsScreen.h"
 #include "shop/ShopScreenItem.h"
+#include "shop/SubscriptionOfferViews.h"
 #include "ui/UITypes.h"
 
 void RegisterClientTypes() {
@@ -37,4 +38,5 @@ void RegisterClientTypes() {
     KorvaneCommon::UI::BoostersScreenUI::RegisterType();
     RegisterBattleViewTypes();
     LootboxTypes::Register();
+    KorvaneCommon::UI::SubscriptionOfferTypes::Register();
 }

@@ -8,6 +8,7 @@
 #include "progression/RewardContainerUI.h"
 #include "progression/RewardDetailsUI.h"
 #include "shop/LootboxScreen.h"
+#include "shop/SubscriptionOfferClientController.h"
 #include "ui/settings/SettingsDialogController.h"
 
 #define KORV_LOBBY_COMPONENT_MAKER(Name) \
@@ -27,11 +28,6 @@ public:
     void OnDispose() override {}
 };
 
-class SilentSubscriptionOfferClientController : public ISubscriptionOfferClientController {
-public:
-    void CompleteSubsOfferPurchase(int32_t) override {}
-};
-
 class SilentLobbyControllers : public ILobbyControllers {
 public:
     std::shared_ptr<ISettingsDialogController> CreateSettingsDialogController() override {
@@ -41,7 +37,7 @@ public:
         return std::make_shared<SilentDialogController<IPvpRatingDialogController>>();
     }
     std::shared_ptr<ISubscriptionOfferClientController> CreateSubscriptionOfferClientController() override {
-        return std::make_shared<SilentSubscriptionOfferClientController>();
+        return std::make_shared<KorvaneCommon::UI::SubscriptionOfferClientController>();
     }
     std::shared_ptr<IMatesDeckEditorController> CreateMatesDeckEditorController() override {
         return std::make_shared<SilentDialogController<IMatesDeckEditorController>>();

@@ -34,6 +34,7 @@ const ServiceHandlers& Handlers() {
         AddLootboxAnswers(table);
         AddTournamentAnswers(table);
         AddPiggybankAnswers(table);
+        AddSubscriptionAnswers(table);
         return table;
     }();
     return handlers;
@@ -216,6 +217,19 @@ bool GameService::AddPendingReward(int32_t rewardId) {
     state_.pendingRewards.push_back(rewardId);
     Save();
     return true;
+}
+
+bool GameService::EnableOffers() {
+    try {
+        state_.subscriptionOffers.enabled = true;
+        account_->lootboxes[OFFERED_LOOTBOX] += OFFERED_LOOTBOXES;
+        Save();
+        return true;
+    } catch (const std::exception& e) {
+        Restore();
+        Log::Error(std::string("The game service could not enable the account's offers: ") + e.what());
+        return false;
+    }
 }
 
 std::optional<ServiceAnswer> GameService::Answer(OperationCodes code, const korv::DataTable& table) {

@@ -48,6 +48,9 @@ struct ServiceAnswer {
 class GameService {
 public:
     static inline const std::string ACCOUNT_FILE_NAME = "service_account";
+    // What EnableOffers gives: this many of this lootbox.
+    static constexpr int32_t OFFERED_LOOTBOX = 1;
+    static constexpr int32_t OFFERED_LOOTBOXES = 2;
     // The server's clock, in milliseconds since 0001-01-01 UTC.
     using Clock = std::function<int64_t()>;
     // The account a store without one starts from (null: none).
@@ -82,6 +85,9 @@ public:
     // Makes a reward group of the rewards table wait for the account's next claim, saved;
     // false for a group the table does not have (logged).
     bool AddPendingReward(int32_t rewardId);
+    // Offers the account the subscription offers and gives it two of lootbox 1, saved;
+    // false when the account could not be saved (logged).
+    bool EnableOffers();
 
     // The other accounts of the server this service answers for (their tournament
     // ratings); offline there are none.

@@ -31,10 +31,6 @@ using GameData::OperationsCalculator;
 using GameData::PriceType;
 using namespace Operations;
 
-namespace {
-
-// The cash price of a price type and value; nullopt for one not paid in cash
-// (real money, a video).
 std::optional<std::vector<int32_t>> CashPrice(PriceType type, int32_t value) {
     std::vector<int32_t> price(OperationsCalculator::CASH_TYPES, 0);
     switch (type) {
@@ -45,6 +41,8 @@ std::optional<std::vector<int32_t>> CashPrice(PriceType type, int32_t value) {
         default: return std::nullopt;
     }
 }
+
+namespace {
 
 // A lootbox's roll of the reward group at the price, when the price is the
 // box's own: zero for a held box the account opened (that opening is used up),

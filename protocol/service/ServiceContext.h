@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "account/CashAndCardsReward.h"
 #include "account/CashOperationType.h"
 #include "core/DateTimeUtils.h"
+#include "data/economy/PriceType.h"
 #include "protocol/messages/AbstractOperation.h"
 #include "protocol/messages/AbstractResponse.h"
 #include "protocol/messages/OperationCodes.h"
@@ -32,6 +34,10 @@ public:
 [[noreturn]] void Refuse(const std::string& message);
 
 using Answer = std::unique_ptr<Operations::AbstractResponse>;
+
+// The cash price of a price type and value (zero for a free one); nullopt for one
+// not paid in cash (real money, a video).
+std::optional<std::vector<int32_t>> CashPrice(GameData::PriceType type, int32_t value);
 using Reward = GameUtilsAccount::CashAndCardsReward;
 
 struct ServiceContext {
@@ -97,5 +103,6 @@ void AddHeroPathAnswers(ServiceHandlers& handlers);
 void AddLootboxAnswers(ServiceHandlers& handlers);
 void AddPiggybankAnswers(ServiceHandlers& handlers);
 void AddTournamentAnswers(ServiceHandlers& handlers);
+void AddSubscriptionAnswers(ServiceHandlers& handlers);
 
 }  // namespace KorvaneServer::Service

@@ -267,6 +267,13 @@ std::string ServiceState::ToJson() const {
                                   {"dateShow", run.dateShow},
                                   {"earnedRewards", run.earnedRewards}});
     json["tournaments"] = std::move(tournamentRuns);
+    Json bought = Json::array();
+    for (const SubsOffers::Bought& offer : subscriptionOffers.bought)
+        bought.push_back({{"id", offer.id}, {"lastStep", offer.lastStep}, {"lastStepDate", offer.lastStepDate}});
+    json["subscriptionOffers"] = {{"enabled", subscriptionOffers.enabled},
+                                  {"shown", ById(subscriptionOffers.shown)},
+                                  {"bought", std::move(bought)},
+                                  {"finished", subscriptionOffers.finished}};
     return json.dump(2) + "\n";
 }
 
@@ -350,6 +357,28 @@ ServiceState ServiceState::FromJson(std::string_view text, const std::string& wh
             if (const Parsed* f = Member(item, "earnedRewards")) run.earnedRewards = read.Ints(*f, at + ".earnedRewards");
             state.tournaments.push_back(std::move(run));
         }
+    }
+    if (const Parsed* section = Member(json, "subscriptionOffers")) {
+        read.Object(*section, "subscriptionOffers");
+        ServiceState::SubsOffers& offers = state.subscriptionOffers;
+        if (const Parsed* v = Member(*section, "enabled")) offers.enabled = read.Bool(*v, "subscriptionOffers.enabled");
+        if (const Parsed* v = Member(*section, "shown"))
+            offers.shown = read.ById<int64_t>(*v, "subscriptionOffers.shown", std::numeric_limits<int32_t>::max(),
+                                              [&](const Parsed& n, const std::string& at) { return read.Int64(n, at); });
+        if (const Parsed* v = Member(*section, "bought")) {
+            const Parsed& list = read.Array(*v, "subscriptionOffers.bought");
+            for (size_t i = 0; i < list.size(); ++i) {
+                const std::string at = "subscriptionOffers.bought[" + std::to_string(i) + "]";
+                const Parsed& item = read.Object(list[i], at);
+                ServiceState::SubsOffers::Bought offer;
+                if (const Parsed* f = Member(item, "id")) offer.id = read.Int32(*f, at + ".id");
+                if (const Parsed* f = Member(item, "lastStep")) offer.lastStep = read.Int32(*f, at + ".lastStep");
+                if (const Parsed* f = Member(item, "lastStepDate")) offer.lastStepDate = read.Int64(*f, at + ".lastStepDate");
+                if (offer.lastStep < 0) read.Fail(at + ".lastStep", "negative");
+                offers.bought.push_back(offer);
+            }
+        }
+        if (const Parsed* v = Member(*section, "finished")) offers.finished = read.Ints(*v, "subscriptionOffers.finished");
     }
     return state;
 }

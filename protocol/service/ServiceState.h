@@ -83,6 +83,22 @@ struct ServiceState {
         std::vector<int32_t> earnedRewards;
         bool operator==(const Tournament&) const = default;
     };
+    // The subscription offers: shown to the account (offers it may buy, by first show in
+    // server milliseconds), bought ones with their last claimed step, and the finished ones
+    // that are not offered again. Nothing is offered unless enabled.
+    struct SubsOffers {
+        struct Bought {
+            int32_t id = 0;
+            int32_t lastStep = 0;
+            int64_t lastStepDate = 0;  // server milliseconds; 0 before the first claim
+            bool operator==(const Bought&) const = default;
+        };
+        bool enabled = false;
+        korv::Dictionary<int32_t, int64_t> shown;
+        std::vector<Bought> bought;
+        std::vector<int32_t> finished;
+        bool operator==(const SubsOffers&) const = default;
+    };
     struct DailyTasks {
         int32_t day = -1;  // the server day they were given for; -1: none given yet
         std::vector<DailyTask> tasks;
@@ -104,6 +120,7 @@ struct ServiceState {
     korv::Dictionary<int32_t, int32_t> openedLootboxes;
     // The account's tournament runs, one a tournament row.
     std::vector<Tournament> tournaments;
+    SubsOffers subscriptionOffers;
 
     bool operator==(const ServiceState&) const = default;
 

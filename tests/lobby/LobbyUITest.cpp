@@ -16,6 +16,11 @@
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/messages/responses/LobbySpecialMessagesResponse.h"
 #include "protocol/messages/responses/UpdateDiscountsResponse.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/SubscriptionOfferClientController.h"
+#include "shop/LootboxScreen.h"
+#include "shop/LootboxScrollView.h"
+#include "shop/SubscriptionOfferViews.h"
 
 namespace {
 
@@ -181,6 +186,49 @@ TEST_F(LobbyUITest, OperationsByNameReachTheirEntryPointsAndOtherNamesLogAnError
     EXPECT_EQ(w.lobby->NextScreen(), w.craft);
     KorvaneCommon::UI::LobbyLinks::Current()->InvokeOperation("NoSuchOperation");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "NoSuchOperation"));
+}
+
+// The subscription controller gets the lobby's button and dialog only when the scene sets both.
+TEST_F(LobbyUITest, TheSubscriptionViewsGoToTheControllerOnlyWhenTheSceneHasBoth) {
+    LobbyWorld w;
+    RecordingSubscriptionOfferClientController controller;
+    w.lobby->InitSubscriptionOffers(&controller);
+    auto* button = Child(w.shell.world, w.root, "SubsOfferButton")->AddComponent<KorvaneCommon::UI::SubscriptionOfferLobbyButton>();
+    w.lobby->_subscriptionOfferLobbyButton = button;
+    w.lobby->InitSubscriptionOffers(&controller);
+    EXPECT_TRUE(controller.buttons.empty()) << "no dialog in the scene: nothing handed over";
+    auto* dialog = Child(w.shell.world, w.root, "SubsOffersDialog")->AddComponent<KorvaneCommon::UI::SubscriptionOffersDialog>();
+    w.lobby->_subscriptionOffersDialog = dialog;
+    w.lobby->InitSubscriptionOffers(&controller);
+    w.lobby->InitSubscriptionOffers(nullptr);
+    EXPECT_EQ(controller.buttons, (std::vector<KorvaneCommon::UI::SubscriptionOfferLobbyButton*>{button}));
+    EXPECT_EQ(controller.dialogs, (std::vector<KorvaneCommon::UI::SubscriptionOffersDialog*>{dialog}));
+}
+
+// Back from the lootbox row goes back to the shop when the shop opened the screen, else to where it came from.
+TEST_F(LobbyUITest, TheLootboxScreenOpenedFromTheShopGoesBackToTheShop) {
+    LobbyWorld w;
+    auto* shop = Child(w.shell.world, w.screens, "Shop", false)->AddComponent<korv::client::NewShopScreen>();
+    w.lobby->_newShopScreen = shop;
+    auto* lootbox = Child(w.shell.world, w.screens, "Lootbox", false)->AddComponent<KorvaneCommon::UI::LootboxScreen>();
+    engine::GameObject* row = Child(w.shell.world, lootbox->gameObject(), "Row");
+    lootbox->_scrollView = row->AddComponent<KorvaneCommon::UI::LootboxScrollView>();
+    lootbox->_scrollView->content = Child(w.shell.world, row, "Content")->AddComponent<engine::RectTransform>();
+    lootbox->_backButton = Child(w.shell.world, lootbox->gameObject(), "Back");
+    w.lobby->_lootboxScreen = lootbox;
+    StartAndRest(w);
+    for (const bool fromShop : {true, false}) {
+        w.lobby->OpenLootboxScreen(1, fromShop);
+        w.CompleteSwitch();
+        ASSERT_EQ(w.lobby->CurrentScreen(), lootbox) << fromShop;
+        lootbox->OnBackClick();
+        w.CompleteSwitch();
+        EXPECT_EQ(w.lobby->CurrentScreen(), fromShop ? static_cast<KorvaneCommon::UI::SwitchableScreen*>(shop) : w.main)
+            << fromShop;
+        EXPECT_FALSE(lootbox->IsFromShop);
+        w.lobby->GoToLobby();
+        w.CompleteSwitch();
+    }
 }
 
 TEST_F(LobbyUITest, RepliesWaitWhileAnotherScreenIsUpThenOneAFrameOnFastFramesInOrder) {

@@ -295,6 +295,24 @@ TEST_F(LootboxScreenTest, BoxesBoughtInARowRiseInPriceAndReportTheirSteps) {
     EXPECT_EQ(Account().cash, LocalGameService::Get()->CopyOfAccount()->cash);
 }
 
+// The sample's second box comes after the first and is bought for gold (cash slot 4).
+TEST_F(LootboxScreenTest, TheSecondSampleBoxIsBoughtForGold) {
+    SetAccount({0, 0, 0, 0, 100}, 0);
+    screen->LoadLootboxes();
+    ASSERT_EQ(row->Cells().size(), 2u);
+    LootboxCellUI* gold = row->Cells()[1];
+    EXPECT_NE(gold->PriceText().find("40"), std::string::npos) << gold->PriceText();
+    gold->BuyButton()->Button()->onClick.Invoke();
+    ASSERT_TRUE(dialogs.box->gameObject()->activeSelf());
+    dialogs.box->OnButtonClick(dialogs.box->_callToActionButton->gameObject());
+    Answer();
+    EXPECT_TRUE(opening->gameObject()->activeSelf());
+    // 40 gold charged; one roll in ten pays 5 gold back.
+    const int32_t goldLeft = LocalGameService::Get()->CopyOfAccount()->cash[4];
+    EXPECT_TRUE(goldLeft == 60 || goldLeft == 65) << goldLeft;
+    EXPECT_EQ(Account().cash, LocalGameService::Get()->CopyOfAccount()->cash);
+}
+
 TEST_F(LootboxScreenTest, TheInfoTextsFallBackToTheCategorysKeys) {
     korv::LocalizationStore::SetCurrent("English", {{"supply_crate.header", "Supply crate"},
                                                     {"supply_crate.info", "Field supplies"},

@@ -123,6 +123,7 @@ GameService* AccountHost::ServiceOf(const std::string& login, const GameService:
     for (int32_t rewardId : settings_.pendingRewards)
         if (made->AddPendingReward(rewardId))
             Print("account " + std::to_string(made->Account().id) + " pending reward " + std::to_string(rewardId));
+    if (settings_.offers && made->EnableOffers()) Print("account " + std::to_string(made->Account().id) + " offers");
     return made;
 }
 

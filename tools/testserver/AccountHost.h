@@ -39,6 +39,8 @@ struct AccountHostSettings {
     std::string accountsDir;
     // Reward groups each account gets to claim, added when its service starts in this run.
     std::vector<int32_t> pendingRewards = {};
+    // Each account gets the subscription offers and two of lootbox 1 when its service starts in this run.
+    bool offers = false;
     // The server's clock, in milliseconds since 0001-01-01 UTC.
     std::function<int64_t()> clock = ServerTimeMillis;
 };

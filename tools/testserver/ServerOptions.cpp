@@ -9,9 +9,9 @@ namespace {
 
 struct OptionRow {
     const char* name;
-    const char* value;
+    const char* value;  // empty: a switch without a value
     const char* help;
-    // Takes the option's value; false with `error` set when it is unusable.
+    // Takes the option's value (empty for a switch); false with `error` set when it is unusable.
     std::function<bool(ServerOptions&, const std::string&, std::string&)> apply;
 };
 
@@ -91,6 +91,13 @@ const std::vector<OptionRow>& Rows() {
          "make the reward group ID of the rewards table wait for the claim of each account signed in during the "
          "run (repeatable: one more group each time)",
          ParsePendingReward},
+        {"--offers", "",
+         "offer every account signed in during the run the subscription offers of the tables, and give it two of "
+         "lootbox 1",
+         [](ServerOptions& o, const std::string&, std::string&) {
+             o.offers = true;
+             return true;
+         }},
     };
     return rows;
 }
@@ -109,6 +116,10 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
             error = "unknown argument \"" + args[k] + "\"";
             return std::nullopt;
         }
+        if (!*row->value) {
+            if (!row->apply(options, std::string(), error)) return std::nullopt;
+            continue;
+        }
         if (k + 1 >= args.size()) {
             error = args[k] + " needs a value";
             return std::nullopt;
@@ -120,7 +131,9 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
 
 std::string ServerOptionsUsage() {
     std::string text;
-    for (const OptionRow& row : Rows()) text += std::string("  ") + row.name + " " + row.value + "  " + row.help + "\n";
+    for (const OptionRow& row : Rows())
+        text += std::string("  ") + row.name + (*row.value ? std::string(" ") + row.value : std::string()) + "  " +
+                row.help + "\n";
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The arguments of korvane-testserver. Each option is one row of a table
-// (name, value placeholder, what it sets), so a new option is one more row.
+// (name, value placeholder, what it sets), so a new option is one more row;
+// an option without a placeholder takes no value.
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@ struct ServerOptions {
     int32_t seed = 1;                       // --seed N: the shared generator's seed
     std::string accountsDir;                // --accounts DIR: a folder per device's account (empty: in memory)
     std::vector<int32_t> pendingRewards;    // --pending-reward ID, repeatable: groups waiting for each account's claim
+    bool offers = false;                    // --offers: subscription offers and two of lootbox 1 for every account
 };
 
 // The options, or nullopt with `error` naming the fault; `defaultDataDir` is

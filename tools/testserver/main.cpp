@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
         GameUtilsCore::Seed(options->seed);
         auto host = std::make_shared<BattleHost>(server, BattleHostSettings{options->dataDir});
         auto accounts = std::make_shared<AccountHost>(
-            AccountHostSettings{ReadFile(account), CurrentRegistrationDate(), options->accountsDir, options->pendingRewards});
+            AccountHostSettings{ReadFile(account), CurrentRegistrationDate(), options->accountsDir, options->pendingRewards,
+                                options->offers});
         server.SetService(std::make_shared<ServiceChain>(std::vector<std::shared_ptr<ConnectionService>>{host, accounts}));
         if (options->caFile) std::filesystem::copy_file(server.CaFile(), *options->caFile,
                                                         std::filesystem::copy_options::overwrite_existing);

@@ -16,11 +16,13 @@
 #include "protocol/messages/ResponseFactory.h"
 #include "protocol/messages/responses/AuthorizationResponse.h"
 #include "protocol/messages/operations/GetCurrentTournamentsRequest.h"
+#include "protocol/messages/operations/GetAccountSubsOffersRequest.h"
 #include "protocol/messages/operations/GetPendingRewardsRequest.h"
 #include "protocol/messages/operations/LocalTournamentRatingRequest.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/messages/responses/LocalTournamentRatingResponse.h"
 #include "protocol/messages/operations/ModifyDeckRequest.h"
+#include "protocol/messages/responses/GetAccountSubsOffersResponse.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
 #include "protocol/service/GameService.h"
 #include "protocol/service/ServiceCases.h"
@@ -154,6 +156,27 @@ TEST_F(GameServiceNetTest, APendingRewardOfTheCommandLineIsClaimedOnce) {
     const std::vector<std::string> lines = Stop();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "account 1001 pending reward 101"), lines.end());
     EXPECT_TRUE(GameService(ServiceStore(folder.string()), {}).State().pendingRewards.empty());
+}
+
+// With --offers every account is offered the tables' subscription offers and holds two of lootbox 1.
+TEST_F(GameServiceNetTest, OffersOfTheCommandLineListTheTablesSubscriptionOffers) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--offers"}));
+    KorvaneServer::Operations::GetAccountSubsOffersRequest list;
+    const test::WirePlayer::Received* answer = player->AnswerTo(player->Send(list));
+    ASSERT_NE(answer, nullptr);
+    ASSERT_EQ(answer->returnCode, 0);
+    const std::unique_ptr<AbstractResponse> response =
+        KorvaneServer::Operations::ResponseFactory::CreateOperationResponse(list.operationCode(), &answer->table);
+    const auto& offers = dynamic_cast<KorvaneServer::Operations::GetAccountSubsOffersResponse&>(*response);
+    std::vector<int32_t> ids;
+    for (const auto& offer : offers.AvailableSubsOffers) ids.push_back(offer.Id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2}));
+    EXPECT_TRUE(offers.ActiveSubsOffers.empty());
+    const std::vector<std::string> lines = Stop();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "account 1001 offers"), lines.end());
+    const GameService after(ServiceStore(folder.string()), {});
+    EXPECT_TRUE(after.State().subscriptionOffers.enabled);
+    EXPECT_EQ(after.Account().lootboxes.GetValueOrDefault(GameService::OFFERED_LOOTBOX), GameService::OFFERED_LOOTBOXES);
 }
 
 TEST_F(GameServiceNetTest, ARefusedRequestIsAnErrorAnswerAndChangesNothing) {

@@ -49,6 +49,9 @@
 #include "protocol/messages/operations/MergeShardsRequest.h"
 #include "protocol/messages/operations/ModifyDeckRequest.h"
 #include "protocol/messages/operations/OpenPendingLootboxRequest.h"
+#include "protocol/messages/operations/BuySubsOfferRequest.h"
+#include "protocol/messages/operations/GetAccountSubsOffersRequest.h"
+#include "protocol/messages/operations/RecieveNextSubsOfferRewardRequest.h"
 #include "protocol/messages/operations/OpenBoosterRequest.h"
 #include "protocol/messages/operations/PurchaseRatingCounterRequest.h"
 #include "protocol/messages/operations/RemoveDeckRequest.h"
@@ -89,6 +92,9 @@
 #include "protocol/messages/responses/MergeShardsResponse.h"
 #include "protocol/messages/responses/OpenBoosterResponse.h"
 #include "protocol/messages/responses/OpenPendingLootboxResponse.h"
+#include "protocol/messages/responses/BuySubsOfferResponse.h"
+#include "protocol/messages/responses/GetAccountSubsOffersResponse.h"
+#include "protocol/messages/responses/RecieveNextSubsOfferRewardResponse.h"
 #include "protocol/messages/responses/RemoveDeckResponse.h"
 #include "protocol/messages/responses/RewardedVideoResponse.h"
 #include "protocol/messages/responses/SaveCardResponse.h"
@@ -1130,12 +1136,136 @@ std::vector<ServiceCase> TournamentCases() {
     };
 }
 
+// The sample's subscription offers: 1 for 300 credits (a day's lifetime, three steps an hour
+// apart, rebuyable) and 2 of in-app row 9 (untimed, five steps a day apart, not rebuyable).
+std::vector<ServiceCase> SubscriptionCases() {
+    using Bought = ServiceState::SubsOffers::Bought;
+    constexpr int64_t minute = 60000;
+    const auto offering = [](std::vector<int32_t> shownIds, std::vector<Bought> bought = {}) {
+        return [shownIds, bought](AccountData& account, ServiceState& state) {
+            account.cash[OperationsCalculator::INDEX_CREDITS] = 1000;
+            state.subscriptionOffers.enabled = true;
+            for (int32_t id : shownIds) state.subscriptionOffers.shown.Set(id, kCaseTime);
+            state.subscriptionOffers.bought = bought;
+        };
+    };
+    const auto list = Make<ops::GetAccountSubsOffersRequest>();
+    const auto buy = [](int32_t id, std::vector<int32_t> cash) {
+        return Make<ops::BuySubsOfferRequest>([id, cash](auto& r) {
+            r.SubsOfferId = id;
+            r.Cash = cash;
+        });
+    };
+    const auto claim = [](int32_t id) {
+        return Make<ops::RecieveNextSubsOfferRewardRequest>([id](auto& r) { r.SubsOfferId = id; });
+    };
+    const auto availableIds = [](const AbstractResponse& answer) {
+        std::vector<int32_t> ids;
+        for (const auto& offer : As<ops::GetAccountSubsOffersResponse>(answer).AvailableSubsOffers) ids.push_back(offer.Id);
+        return ids;
+    };
+    return {
+        {"no offers unless enabled", {}, list, false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& offers = As<ops::GetAccountSubsOffersResponse>(answer);
+             EXPECT_TRUE(offers.ActiveSubsOffers.empty());
+             EXPECT_TRUE(offers.AvailableSubsOffers.empty());
+             EXPECT_TRUE(state.subscriptionOffers.shown.empty());
+         }},
+        {"the table's offers, first shown now, and the bought ones", offering({}, {{2, 1, kCaseTime - minute}}), list,
+         false,
+         [availableIds](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& offers = As<ops::GetAccountSubsOffersResponse>(answer);
+             EXPECT_EQ(availableIds(answer), (std::vector<int32_t>{1}));
+             EXPECT_EQ(offers.AvailableSubsOffers.at(0).ShowDate, kCaseTime);
+             ASSERT_EQ(offers.ActiveSubsOffers.size(), 1u);
+             EXPECT_EQ(offers.ActiveSubsOffers[0].Id, 2);
+             EXPECT_EQ(offers.ActiveSubsOffers[0].LastRecievedStep, 1);
+             EXPECT_EQ(offers.ActiveSubsOffers[0].LastRecievedStepDate, kCaseTime - minute);
+             EXPECT_EQ(state.subscriptionOffers.shown.GetValueOrDefault(1), kCaseTime);
+         }},
+        {"a timed offer past its lifetime is not offered",
+         [offering](AccountData& account, ServiceState& state) {
+             offering({2})(account, state);
+             state.subscriptionOffers.shown.Set(1, kCaseTime - 1440 * minute);
+         },
+         list, false,
+         [availableIds](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(availableIds(answer), (std::vector<int32_t>{2}));
+         }},
+        {"bought for its whole price, the discount only shown", offering({1, 2}), buy(1, {300, 0, 0, 0, 0}), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             EXPECT_EQ(As<ops::BuySubsOfferResponse>(answer).Cash, (std::vector<int32_t>{300, 0, 0, 0, 0}));
+             EXPECT_EQ(Slot(after, 0), Slot(before, 0) - 300);
+             EXPECT_EQ(state.subscriptionOffers.bought, (std::vector<Bought>{{1, 0, 0}}));
+             EXPECT_FALSE(state.subscriptionOffers.shown.ContainsKey(1));
+         }},
+        {"bought at the discounted price", offering({1}), buy(1, {210, 0, 0, 0, 0}), true, {}},
+        {"bought without the cash",
+         [offering](AccountData& account, ServiceState& state) {
+             offering({1})(account, state);
+             account.cash[OperationsCalculator::INDEX_CREDITS] = 299;
+         },
+         buy(1, {300, 0, 0, 0, 0}), true, {}},
+        {"bought when not on offer", offering({}), buy(1, {300, 0, 0, 0, 0}), true, {}},
+        {"a store offer's purchase recorded with no cash", offering({2}), buy(2, {0, 0, 0, 0, 0}), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse&) {
+             EXPECT_EQ(after.cash, before.cash);
+             EXPECT_EQ(state.subscriptionOffers.bought, (std::vector<Bought>{{2, 0, 0}}));
+         },
+         true},
+        {"the first step claimed at once", offering({}, {{1, 0, 0}}), claim(1), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& step = As<ops::RecieveNextSubsOfferRewardResponse>(answer);
+             EXPECT_EQ(step.ActiveSubsOfferData.Id, 1);
+             EXPECT_EQ(step.ActiveSubsOfferData.LastRecievedStep, 1);
+             EXPECT_EQ(step.ActiveSubsOfferData.LastRecievedStepDate, kCaseTime);
+             EXPECT_FALSE(step.IsLastStep);
+             EXPECT_TRUE(step.IsRebuyable);
+             EXPECT_EQ(Slot(after, 0), Slot(before, 0) + 150);
+             EXPECT_EQ(state.subscriptionOffers.bought, (std::vector<Bought>{{1, 1, kCaseTime}}));
+         }},
+        {"a step before its wait is over", offering({}, {{1, 1, kCaseTime - 10 * minute}}), claim(1), true, {}},
+        {"the last step of a rebuyable offer, offered again", offering({}, {{1, 2, kCaseTime - 60 * minute}}), claim(1),
+         false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& step = As<ops::RecieveNextSubsOfferRewardResponse>(answer);
+             EXPECT_TRUE(step.IsLastStep);
+             EXPECT_TRUE(step.IsRebuyable);
+             EXPECT_TRUE(state.subscriptionOffers.bought.empty());
+             EXPECT_TRUE(state.subscriptionOffers.finished.empty());
+         }},
+        {"the last step of an offer not rebuyable, finished", offering({}, {{2, 4, kCaseTime - 1440 * minute}}), claim(2),
+         false,
+         [](const AccountData&, const AccountData&, const ServiceState& state, const AbstractResponse& answer) {
+             const auto& step = As<ops::RecieveNextSubsOfferRewardResponse>(answer);
+             EXPECT_TRUE(step.IsLastStep);
+             EXPECT_FALSE(step.IsRebuyable);
+             EXPECT_TRUE(state.subscriptionOffers.bought.empty());
+             EXPECT_EQ(state.subscriptionOffers.finished, (std::vector<int32_t>{2}));
+         }},
+        {"a claim of an offer not bought", offering({1}), claim(1), true, {}},
+        {"the returning player of the lobby's offers fixture is offered both",
+         [](AccountData&, ServiceState& state) {
+             const korv::Bytes file = korv::ReadAllBytes(std::string(KORVANE_SOURCE_DIR) +
+                                                         "/tests/fixtures/lobby/subscription/service_state.json");
+             state.subscriptionOffers =
+                 ServiceState::FromJson(std::string(file.begin(), file.end()), "subscription fixture").subscriptionOffers;
+         },
+         list, false,
+         [availableIds](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_EQ(availableIds(answer), (std::vector<int32_t>{1, 2}));
+         }},
+    };
+}
+
 std::vector<ServiceFamily> Families() {
     return {{"decks", DeckCases()},         {"cards and crafting", CardCases()}, {"purchases", PurchaseCases()},
             {"rewards and claims", RewardCases()}, {"progression", ProgressionCases()},
             {"lobby data", LobbyDataCases()}, {"ads", AdsCases()}, {"hero path", HeroPathCases()},
-            {"lootboxes", LootboxCases()}, {"alternative rewards", AltRewardCases()},
-            {"tournaments", TournamentCases()}, {"piggybanks", PiggybankCases()}};
+            {"lootboxes", LootboxCases()}, {"subscription offers", SubscriptionCases()},
+            {"alternative rewards", AltRewardCases()}, {"tournaments", TournamentCases()},
+            {"piggybanks", PiggybankCases()}};
 }
 
 int64_t CaseTime() { return kCaseTime; }
