@@ -25,7 +25,7 @@ using KorvaneClient::DeckAutoFiller;
 using KorvaneCommon::UI::CardsCollectionData2;
 using Group = KorvaneClient::DeckAutofillCardInfo::AutofillGroupType;
 
-constexpr int32_t CARDS = 1500;
+constexpr int32_t DECK_BENCH_CARDS = 1500;
 constexpr int32_t OWNED = 500;
 
 struct OwnedCards {
@@ -35,7 +35,7 @@ struct OwnedCards {
             weapon.ammoType = ammo;
             weapon.attackRange = ammo % 2 == 0 ? WeaponData::AttackRange::Melee : WeaponData::AttackRange::Ranged;
         }
-        korv::bench::FillCardChains(CARDS, 3, [this](CardData& card, int32_t chain) {
+        korv::bench::FillCardChains(DECK_BENCH_CARDS, 3, [this](CardData& card, int32_t chain) {
             card.type = static_cast<CardData::Type>(chain % 6);
             card.rarity = static_cast<CardData::Rarity>(chain % 5);
             card.effort = chain % 7;
@@ -45,7 +45,7 @@ struct OwnedCards {
             }
         });
         // Every third card of the table, added in the account's order, two or three copies each.
-        for (int32_t i = 0; i < OWNED; ++i) cards.emplace_back(1 + (i * 3 + i % 3) % CARDS, 2 + i % 2);
+        for (int32_t i = 0; i < OWNED; ++i) cards.emplace_back(1 + (i * 3 + i % 3) % DECK_BENCH_CARDS, 2 + i % 2);
         config._autofillDeckGroupsCounts = {{Group::MeleeWeaponEquip, 1}, {Group::MeleeWeaponUse, 3},
                                             {Group::RangeWeaponEquip, 2}, {Group::RangeWeaponUse, 8},
                                             {Group::Move, 6},             {Group::SpecialUse, 4}};

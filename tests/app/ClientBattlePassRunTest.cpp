@@ -60,13 +60,15 @@ TEST(ClientBattlePassRun, OnlineThePosterOpensTheServersSeason) {
     const std::string script = dir.File("online.input");
     korv::test::WriteTextFile(script, whole.substr(0, end + track.size()));
     const std::string data = dir.File("data");
-    // A returning player who has seen today's news and the hero path's announcement, which would
-    // otherwise come first in the lobby's queue of dialogs, but not this period's season.
+    // A returning player who has seen today's news, the hero path's and today's tournament
+    // announcements, which would otherwise come first in the lobby's queue of dialogs, but not
+    // this period's season.
     std::filesystem::create_directories(data + "/prefs");
     korv::test::WriteTextFile(data + "/prefs/preferences.json",
                               R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": 1, )"
                               R"("LastShownPersonalTournament": 1, "info_event_dialog_day_1": )" +
-                                  std::to_string(app_test::TodaysServerDay()) + "}");
+                                  std::to_string(app_test::TodaysServerDay()) + ", " +
+                                  app_test::TournamentAnnouncementSeenToday() + "}");
     // In real time (the session's answers are awaited in seconds), 50 seconds of frames.
     const app_test::ClientRun run = RunBattlePassScript(dir, data, script, "3000", server.ClientArgs());
     ASSERT_EQ(run.exitCode, 0) << run.Text();

@@ -13,7 +13,7 @@
 namespace {
 
 using namespace legacy_test;
-using Type = UITiledSlicedSprite::Type;
+using SpriteType = UITiledSlicedSprite::Type;
 using Direction = UITiledSlicedSprite::FillDirection;
 
 // One quad of a golden: its lower left and upper right corners and texture points.
@@ -28,7 +28,7 @@ constexpr float V0 = 0.6875f, V1 = 0.78125f, V2 = 0.9375f, V3 = 1;
 
 class TiledSlicedTest : public ::testing::Test {
 protected:
-    UITiledSlicedSprite* Make(const std::string& spriteName, Type type, int width = 100, int height = 50) {
+    UITiledSlicedSprite* Make(const std::string& spriteName, SpriteType type, int width = 100, int height = 50) {
         sprite = Child(w.world, nullptr, "Sprite")->AddComponent<UITiledSlicedSprite>();
         sprite->mAtlas = atlas.get();
         sprite->mSpriteName = spriteName;
@@ -66,18 +66,18 @@ protected:
 };
 
 TEST_F(TiledSlicedTest, SimpleStretchesTheWholeSpriteAndLeavesItsPaddingsOut) {
-    Make("plain", Type::Simple);
+    Make("plain", SpriteType::Simple);
     Fill();
     ExpectQuads({{-50, -25, 50, 25, 0, 0.75f, 0.25f, 1}});
     for (const engine::Color32& c : cols) EXPECT_EQ(c, (engine::Color32{255, 255, 255, 255}));
     // 13 x 9 pixels with the paddings: the right and top paddings each one more for the odd size.
-    Make("padded", Type::Simple);
+    Make("padded", SpriteType::Simple);
     Fill();
     ExpectQuads({{(1 / 13.0f - 0.5f) * 100, -25, (10 / 13.0f - 0.5f) * 100, (5 / 9.0f - 0.5f) * 50, 0, 0.3125f, 10 / 64.0f, 0.5f}});
 }
 
 TEST_F(TiledSlicedTest, SlicedKeepsItsBordersAndLeavesTheCentreOutOnRequest) {
-    Make("bar", Type::Sliced);
+    Make("bar", SpriteType::Sliced);
     sprite->mFillCenter = false;
     Fill();
     const float X[4] = {-50, -46, 44, 50}, Y[4] = {-25, -22, 23, 25};
@@ -88,17 +88,17 @@ TEST_F(TiledSlicedTest, SlicedKeepsItsBordersAndLeavesTheCentreOutOnRequest) {
             if (i != 1 || j != 1) golden.push_back({X[i], Y[j], X[i + 1], Y[j + 1], U[i], V[j], U[i + 1], V[j + 1]});
     ExpectQuads(golden);
     SCOPED_TRACE("no border: as simple");
-    Make("plain", Type::Sliced);
+    Make("plain", SpriteType::Sliced);
     Fill();
     ExpectQuads({{-50, -25, 50, 25, 0, 0.75f, 0.25f, 1}});
 }
 
 TEST_F(TiledSlicedTest, TiledRepeatsTheInnerPartFromTheLowerLeftAndCutsTheLastTile) {
-    Make("bar", Type::Tiled, 40, 5)->pivot = engine::UIWidget::Pivot::BottomLeft;
+    Make("bar", SpriteType::Tiled, 40, 5)->pivot = engine::UIWidget::Pivot::BottomLeft;
     Fill();
     ExpectQuads({{0, 0, 10, 5, U1, V1, U2, V2}, {10, 0, 20, 5, U1, V1, U2, V2}, {20, 0, 30, 5, U1, V1, U2, V2},
                  {30, 0, 40, 5, U1, V1, U2, V2}});
-    Make("bar", Type::Tiled, 35, 5)->pivot = engine::UIWidget::Pivot::BottomLeft;
+    Make("bar", SpriteType::Tiled, 35, 5)->pivot = engine::UIWidget::Pivot::BottomLeft;
     Fill();
     ExpectQuads({{0, 0, 10, 5, U1, V1, U2, V2}, {10, 0, 20, 5, U1, V1, U2, V2}, {20, 0, 30, 5, U1, V1, U2, V2},
                  {30, 0, 35, 5, U1, V1, U1 + (U2 - U1) * 0.5f, V2}});
@@ -106,7 +106,7 @@ TEST_F(TiledSlicedTest, TiledRepeatsTheInnerPartFromTheLowerLeftAndCutsTheLastTi
 
 TEST_F(TiledSlicedTest, TiledSlicedGivesCornersAndCentreThenTheTiledEdges) {
     // 64 x 32: the edges between the borders are 54 and 27 long, 5.4 tiles each (the last cut to 0.4).
-    Make("bar", Type::TiledSliced, 64, 32)->pivot = engine::UIWidget::Pivot::BottomLeft;
+    Make("bar", SpriteType::TiledSliced, 64, 32)->pivot = engine::UIWidget::Pivot::BottomLeft;
     Fill();
     const float X[4] = {0, 4, 58, 64}, Y[4] = {0, 3, 30, 32};
     const float U[4] = {U0, U1, U2, U3}, V[4] = {V0, V1, V2, V3};
@@ -131,11 +131,11 @@ TEST_F(TiledSlicedTest, TiledSlicedGivesCornersAndCentreThenTheTiledEdges) {
 }
 
 TEST_F(TiledSlicedTest, SlicedClippedCutsTheBarAtItsClippedWidth) {
-    Make("bar", Type::Sliced);
+    Make("bar", SpriteType::Sliced);
     Fill();
     const std::vector<engine::Vector3> sliced = verts;
     const std::vector<engine::Vector2> slicedUVs = uvs;
-    sprite->mType = Type::SlicedClipped;
+    sprite->mType = SpriteType::SlicedClipped;
     sprite->mClippedWidth = 120;
     Fill();
     EXPECT_EQ(verts, sliced) << "clipped at or past the width: as sliced";
@@ -167,7 +167,7 @@ class FilledTest : public TiledSlicedTest, public ::testing::WithParamInterface<
 
 TEST_P(FilledTest, TheFillShowsItsShare) {
     const FillCase& c = GetParam();
-    Make("plain", Type::Filled);
+    Make("plain", SpriteType::Filled);
     sprite->mFillDirection = c.direction;
     sprite->mFillAmount = c.amount;
     sprite->mInvert = c.invert;
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TiledSlicedTest, ARadialCutMovesTheCornersAlongTheSweep) {
     // A quarter of 90 degrees from the lower left corner: the cut at 22.5 degrees.
-    Make("plain", Type::Filled);
+    Make("plain", SpriteType::Filled);
     sprite->mFillDirection = Direction::Radial90;
     sprite->mFillAmount = 0.25f;
     Fill();
@@ -202,7 +202,7 @@ TEST_F(TiledSlicedTest, ARadialCutMovesTheCornersAlongTheSweep) {
 }
 
 TEST_F(TiledSlicedTest, VertexColoursArePremultipliedForSuchAnAtlasWhenNotOpaque) {
-    Make("plain", Type::Simple);
+    Make("plain", SpriteType::Simple);
     sprite->color = {1, 0.5f, 0.2f, 1};
     sprite->alpha = 0.5f;
     Fill();
@@ -216,11 +216,11 @@ TEST_F(TiledSlicedTest, VertexColoursArePremultipliedForSuchAnAtlasWhenNotOpaque
 }
 
 TEST_F(TiledSlicedTest, SettersNotifyOrFlagAndTheFillAmountStaysWithinItsRange) {
-    Make("bar", Type::Simple);
+    Make("bar", SpriteType::Simple);
     int notices = 0;
     sprite->onChange.Add([&] { ++notices; });
     Fill();
-    sprite->SetType(Type::Sliced);
+    sprite->SetType(SpriteType::Sliced);
     sprite->SetFillCenter(false);
     sprite->SetClippedWidth(4);
     sprite->SetClippedWidth(4);
@@ -240,18 +240,18 @@ TEST_F(TiledSlicedTest, SizesBordersAndTheAtlasChoice) {
     atlas->spriteList.push_back({"wide", 0, 0, 33, 20, 12, 8, 0, 0});
     for (float size : {1.0f, 2.5f}) {
         atlas->pixelSize = size;
-        Make("wide", Type::Sliced);
+        Make("wide", SpriteType::Sliced);
         EXPECT_EQ(sprite->minWidth(), 20) << size;
         EXPECT_EQ(sprite->border(), (engine::Vector4{12, 0, 8, 0}));
-        sprite->SetType(Type::SlicedClipped);
+        sprite->SetType(SpriteType::SlicedClipped);
         EXPECT_EQ(sprite->minWidth(), 2) << "the base's";
     }
     atlas->pixelSize = 1;
-    Make("wide", Type::Simple);
+    Make("wide", SpriteType::Simple);
     sprite->MakePixelPerfect();
     EXPECT_EQ(sprite->width, 34);
     EXPECT_EQ(sprite->height, 20);
-    UITiledSlicedSprite* fresh = Make("", Type::Simple);
+    UITiledSlicedSprite* fresh = Make("", SpriteType::Simple);
     fresh->mAtlas = nullptr;
     fresh->SetAtlas(atlas.get());
     EXPECT_EQ(fresh->spriteName(), "plain") << "the atlas's first sprite";
