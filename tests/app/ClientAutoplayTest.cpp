@@ -201,10 +201,10 @@ TEST_F(ClientAutoplayTest, PlaysTheFirstMissionToItsEndAndStopsSixtyFramesAfter)
 }
 
 TEST_F(ClientAutoplayTest, WithAScriptTheRunGoesOnPastTheBattlesEndToTheLobby) {
-    // The end screen's picture, its Continue pressed by the script, the lobby's main screen.
+    // The end screen's picture, its exit pressed by the script, the lobby's main screen.
     const std::string script = dir.File("end.input");
     korv::test::WriteTextFile(script, "0 wait-object NewVictoryScreen\n30 screenshot " + dir.File("end.png") +
-                                          "\n31 tap-object NewVictoryScreen/Window/Continue\n33 wait-screen _MainLobbyScreen\n"
+                                          "\n31 tap-object NewVictoryScreen/Window/Exit\n33 wait-screen _MainLobbyScreen\n"
                                           "10 screenshot " + dir.File("lobby.png") + "\n");
     Open({"--seed", "11", "--check-client", "--input", script});
     while (!host->AutoplayDone() && host->framesRun() < 60000) host->Frame();
