@@ -229,7 +229,8 @@ bool ArmorDeckButtonEditorController::AddCardToDeck(int32_t cardId, int32_t card
     const ArmorDeckAddResult result = ArmorDeckRules::TakeCopies(*collection, _armorType, GetCardsNumInDeck(),
                                                                  _isCompanionInDeck, cardId, cardsCount, initialization);
     if (result != ArmorDeckAddResult::Added) {
-        if (const std::string popup = ArmorDeckRules::PopupKey(result); !popup.empty()) LobbyUI::ShowPopup(popup, true);
+        if (const std::string popup = ArmorDeckRules::PopupKey(result); !popup.empty())
+            korv::client::LobbyUI::ShowPopup(popup, true);
         return false;
     }
     const auto* card = CardsDB::TryGet(cardId);

@@ -30,23 +30,4 @@ void EndScreenLeaveButtons::Exit(korv::engine::Behaviour& screen) {
     if (korv::client::GameUI* hud = BattleScreenOf(screen)) hud->OnExitClick();
 }
 
-void VictoryChallengesScreenUI::RegisterType() {
-    korv::engine::ComponentTypes::Register<VictoryChallengesScreenUI>("VictoryChallengesScreenUI");
-}
-
-void VictoryChallengesScreenUI::Awake() { EndScreenLeaveButtons::Bind(*this); }
-
-void VictoryChallengesScreenUI::Init(const QuestEventManager* script, bool isMainMission) {
-    inits.push_back({script, isMainMission});
-}
-
-void VictoryChallengesScreenUI::Show() {
-    ++shows;
-    gameObject()->SetActive(true);
-}
-
-bool VictoryChallengesScreenUI::IsShown() const { return gameObject()->activeInHierarchy(); }
-void VictoryChallengesScreenUI::OnRestartClick() { EndScreenLeaveButtons::Restart(*this); }
-void VictoryChallengesScreenUI::OnExitClick() { EndScreenLeaveButtons::Exit(*this); }
-
 }  // namespace KorvaneCommon::UI

@@ -14,7 +14,7 @@
 #include "hud/CardsPanel.h"
 #include "hud/CurrentUseCardPanel.h"
 #include "hud/EndGameScreenUI.h"
-#include "hud/EndGameScreens.h"
+#include "hud/VictoryChallengesScreenUI.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"

@@ -14,6 +14,7 @@
 #include "hud/DailyRewardDialog.h"
 #include "hud/EndGameScreenUI.h"
 #include "hud/EndGameScreens.h"
+#include "hud/VictoryChallengesScreenUI.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"

@@ -15,7 +15,7 @@
 #include "hud/CurrentUseCardPanel.h"
 #include "hud/DailyRewardDialog.h"
 #include "hud/EndGameScreenUI.h"
-#include "hud/EndGameScreens.h"
+#include "hud/VictoryChallengesScreenUI.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"

@@ -21,6 +21,9 @@
 #include "hud/AltRewardPanels.h"
 #include "hud/EndGameScreenUI.h"
 #include "hud/EndGameScreens.h"
+#include "hud/VictoryChallengeUI.h"
+#include "lobby/Frame.h"
+#include "hud/VictoryChallengesScreenUI.h"
 #include "hud/EffortLabelView.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
@@ -108,7 +111,12 @@ void HudTypes::Register() {
     AltRewardChoosePanelUI::RegisterType();
     AltRewardWinPanelUI::RegisterType();
     KorvaneCommon::PvpRatingConfig::RegisterType();
+    // The after-mission screen's window frame.
+    Frame::RegisterType();
     VictoryChallengesScreenUI::RegisterType();
+    VictoryChallengeUI::RegisterType();
+    RewardsCardContainer::RegisterType();
+    RewardCardsScroll::RegisterType();
     // The HUD template holds the battle's speed controller.
     GameSpeed::RegisterType();
     // The initiative bar and the battle panels' configurations.

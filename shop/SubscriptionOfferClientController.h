@@ -19,6 +19,10 @@
 #include "engine/Object.h"
 #include "shell/SubscriptionOfferClientController.h"
 
+namespace korv::engine {
+class RectTransform;
+}
+
 namespace KorvaneCommon {
 class AccountActiveSubsOfferData;
 class AccountShownSubsOfferData;

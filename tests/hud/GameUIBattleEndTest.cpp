@@ -32,6 +32,7 @@
 #include "hud/CurrentUseCardPanel.h"
 #include "hud/EndGameScreenUI.h"
 #include "hud/EndGameScreens.h"
+#include "hud/VictoryChallengesScreenUI.h"
 #include "hud/EndTurnPanel.h"
 #include "hud/EquipSlot.h"
 #include "hud/EquipSlotsPanel.h"
@@ -173,7 +174,7 @@ TEST_P(GameUIEndByKindTest, TheLevelEndShowsTheScreenOfTheKindAndResult) {
     EXPECT_EQ(w.Shown(w.hud->_victoryDialog.get()), c.popupFirst);
     if (c.popupFirst) {
         EXPECT_FALSE(w.Shown(w.hud->_newVictoryScreen.get()));
-        EXPECT_EQ(w.hud->_victoryChallengeScreen->shows, 0);
+        EXPECT_FALSE(w.Shown(w.hud->_victoryChallengeScreen.get()));
         w.Step(120);  // the pop-up ends after 1.5 s
     }
     EXPECT_FALSE(w.Shown(w.hud->PopupVictoryFx()));
@@ -186,10 +187,8 @@ TEST_P(GameUIEndByKindTest, TheLevelEndShowsTheScreenOfTheKindAndResult) {
     EXPECT_EQ(w.Shown(&defeat), c.screen == Screen::Defeat);
     EXPECT_EQ(w.Shown(&after), c.screen == Screen::AfterMission);
     if (c.screen == Screen::AfterMission) {
-        ASSERT_EQ(after.inits.size(), 1u);
-        EXPECT_EQ(after.inits[0].script, &w.Script());
-        EXPECT_FALSE(after.inits[0].isMainMission);
-        EXPECT_EQ(after.shows, 1);
+        EXPECT_EQ(after.QuestManager(), &w.Script());
+        EXPECT_FALSE(after.IsMainMission());
         EXPECT_EQ(victory.QuestManager(), nullptr);
         EXPECT_EQ(defeat.QuestManager(), nullptr);
     } else {
@@ -197,7 +196,7 @@ TEST_P(GameUIEndByKindTest, TheLevelEndShowsTheScreenOfTheKindAndResult) {
         EXPECT_EQ(shown.QuestManager(), &w.Script());
         EXPECT_EQ(shown.IsCampaign(), c.isCampaign);
         EXPECT_EQ(shown.IsPvp(), c.isPvp);
-        EXPECT_TRUE(after.inits.empty());
+        EXPECT_EQ(after.QuestManager(), nullptr);
     }
 }
 
@@ -516,6 +515,36 @@ TEST(GameUIEndPicture, TheMenuAndTheDefeatScreen) {
     w.hud->ShowLevelEnd(false);
     w.Step(30);
     EXPECT_TRUE(korv::engine::test::MatchesPicture(korv::engine::RenderFrame(w.world), "defeat_screen", folder));
+    korv::LocalizationStore::SetCurrent("English", {});
+}
+
+TEST(GameUIEndPicture, TheCampaignVictoryWithItsCreditsAndTheAfterMissionScreen) {
+    korv::test::UseSampleEnglishTexts();
+    const std::string folder = std::string(KORVANE_SOURCE_DIR) + "/tests/fixtures/hud/pictures";
+    {
+        EndBattle w(Kind::Campaign);
+        korv::engine::Screen::SetResolution(960, 540);
+        KorvaneServer::QuestEvents::QuestEventManager::Reward reward;
+        reward.cash = std::vector<int32_t>{120, 0, 0, 0, 0};
+        w.Script().SetReward(reward);
+        w.hud->ShowLevelEnd(true);
+        w.Step(120);
+        ASSERT_TRUE(w.Shown(w.hud->_newVictoryScreen.get()));
+        EXPECT_TRUE(w.hud->_newVictoryScreen->IsContinueShown());
+        EXPECT_TRUE(korv::engine::test::MatchesPicture(korv::engine::RenderFrame(w.world), "victory_screen", folder));
+    }
+    {
+        EndBattle w(Kind::Challenge);
+        korv::engine::Screen::SetResolution(960, 540);
+        w.hud->ShowLevelEnd(true);
+        w.Step(120);
+        ASSERT_TRUE(w.Shown(w.hud->_victoryChallengeScreen.get()));
+        EXPECT_TRUE(korv::engine::test::MatchesPicture(korv::engine::RenderFrame(w.world), "after_mission_screen", folder));
+        w.hud->_victoryChallengeScreen->OnContinueClick();
+        EXPECT_EQ(w.hud->_victoryChallengeScreen->State(), VictoryChallengesScreenState::Exit);
+        w.Step(30);
+        EXPECT_TRUE(w.WentToLobby()) << "the fade's end leaves the level";
+    }
     korv::LocalizationStore::SetCurrent("English", {});
 }
 
