@@ -257,7 +257,9 @@ TEST(DailyRewardDialog, TodaysCellPulsesWhenDueAndOtherwiseKeepsItsTextAndCounts
         EXPECT_EQ(korv::engine::Tweens::IsTweening(today->transform()), due) << "the pulse";
         EXPECT_FALSE(korv::engine::Tweens::IsTweening(cells[2]->transform()));
         EXPECT_EQ(today->_nextRewardTimer->enabled(), !due);
-        if (!due) EXPECT_EQ(today->_nextRewardTimer->_label->text(), "23:59:59");
+        if (!due) {
+            EXPECT_EQ(today->_nextRewardTimer->_label->text(), "23:59:59");
+        }
         EXPECT_FALSE(cells[2]->_nextRewardTimer->enabled());
         EXPECT_EQ(w.dialog->_getRewardButton->activeSelf(), due);
     }
@@ -327,7 +329,9 @@ TEST(DailyRewardDialog, TheButtonsCountdownByTheDaysStateAndWhereTheDialogIs) {
         EXPECT_EQ(DailyRewardDialog::IsRewardAvailable, c.available);
         EXPECT_EQ(w.dailyButton->gameObject()->activeSelf(), c.buttonShown);
         EXPECT_EQ(w.dialog->_fadeObject->activeSelf(), c.fadeShown);
-        if (!c.timer.empty()) EXPECT_EQ(w.TimerText(), c.timer);
+        if (!c.timer.empty()) {
+            EXPECT_EQ(w.TimerText(), c.timer);
+        }
         if (hud) {
             EXPECT_TRUE(hud->IsInputLocked()) << "opened in battle";
             w.dialog->Close();

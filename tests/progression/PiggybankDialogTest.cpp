@@ -304,7 +304,9 @@ TEST_F(PiggybankDialogTest, AFillingTheServerDisagreesWithStopsThePurchaseUnless
         Open(c.client);
         AnswerFilling(c.server, 0);
         EXPECT_EQ(BoxShown(), c.goesOn);
-        if (c.goesOn) EXPECT_EQ(BoxText(), "Single for ¾ " + std::to_string(c.client >= 200 ? 30 : 20) + "?");
+        if (c.goesOn) {
+            EXPECT_EQ(BoxText(), "Single for ¾ " + std::to_string(c.client >= 200 ? 30 : 20) + "?");
+        }
     }
     KorvaneCommon::UI::MessageBox::HideMessage();
     AnswerFilling(118, 2);
