@@ -11,7 +11,7 @@
 #include "hud/BigCardContainer.h"
 #include "hud/CardsPanel.h"
 #include "hud/CurrentUseCardPanel.h"
-#include "hud/DailyRewardDialog.h"
+#include "progression/DailyRewardDialog.h"
 #include "hud/EndGameScreenUI.h"
 #include "hud/EndGameScreens.h"
 #include "hud/VictoryChallengesScreenUI.h"

@@ -13,7 +13,7 @@
 #include "hud/BigCardContainer.h"
 #include "hud/CardsPanel.h"
 #include "hud/CurrentUseCardPanel.h"
-#include "hud/DailyRewardDialog.h"
+#include "progression/DailyRewardDialog.h"
 #include "hud/EndGameScreenUI.h"
 #include "hud/VictoryChallengesScreenUI.h"
 #include "hud/EndTurnPanel.h"

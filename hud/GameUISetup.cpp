@@ -4,6 +4,7 @@
 
 #include "battle/GameLogic.h"
 #include "battle/units/Unit.h"
+#include "data/tables/GameParameters.h"
 #include "engine/ComponentType.h"
 #include "engine/FieldCodecList.h"
 #include "engine/GameObject.h"
@@ -34,6 +35,7 @@
 #include "ui/MessageBox.h"
 #include "ui/ProgressDialogUI.h"
 #include "ui/UIUtils.h"
+#include "progression/DailyRewardDialog.h"
 #include "progression/RewardsScreenUI.h"
 
 namespace korv::client {
@@ -142,6 +144,8 @@ void GameUI::Start() {
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Reset();
     StartGameMessages();
     StartSpeed();
+    if (GameParameters::dailyRewardIsHiddenInBattle == 0)
+        if (KorvaneCommon::UI::DailyRewardDialog* daily = _dailyRewardDialog.get()) daily->ResetTimers();
     StartToasts();
     // the loading message, at once (no hide animation).
     if (KorvaneCommon::UI::ProgressDialogUI* dialog = KorvaneCommon::UI::ProgressDialogUI::Instance())

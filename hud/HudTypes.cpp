@@ -17,7 +17,6 @@
 #include "hud/CardsPanel.h"
 #include "hud/ConfirmDialog.h"
 #include "hud/CurrentUseCardPanel.h"
-#include "hud/DailyRewardDialog.h"
 #include "hud/AltRewardPanels.h"
 #include "hud/EndGameScreenUI.h"
 #include "hud/EndGameScreens.h"
@@ -104,7 +103,6 @@ void HudTypes::Register() {
     PvpTimerLabel::RegisterType();
     ReviveDialogUI::RegisterType();
     ConfirmDialog::RegisterType();
-    DailyRewardDialog::RegisterType();
     NewVictoryScreenUI::RegisterType();
     DefeatScreenUI::RegisterType();
     DefeatDialog::RegisterType();

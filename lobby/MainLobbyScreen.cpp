@@ -18,7 +18,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "hud/DailyRewardDialog.h"
+#include "progression/DailyRewardDialog.h"
 #include "hud/GameMessageUI.h"
 #include "lobby/CharactersModelsManager.h"
 #include "lobby/LobbyServicesUI.h"

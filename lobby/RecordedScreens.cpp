@@ -47,9 +47,6 @@ void StarterPackScreenUI::RegisterType() {
 void GiftBoxMinigame::RegisterType() {
     RegisterMadeScreen<GiftBoxMinigame>("GiftBoxMinigame", &ILobbyControllers::CreateGiftBoxMinigame);
 }
-void DailyRewardScreen::RegisterType() {
-    RegisterMadeScreen<DailyRewardScreen>("DailyRewardScreen", &ILobbyControllers::CreateDailyRewardScreen);
-}
 void WeaponsScreen::RegisterType() {
     RegisterMadeScreen<WeaponsScreen>("WeaponsScreen", &ILobbyControllers::CreateWeaponsScreen);
 }
@@ -73,7 +70,6 @@ void RegisterRecordedLobbyTypes() {
     SquadUpgradeScreenUI::RegisterType();
     StarterPackScreenUI::RegisterType();
     GiftBoxMinigame::RegisterType();
-    DailyRewardScreen::RegisterType();
     WeaponsScreen::RegisterType();
     SuggestionsManager::RegisterType();
 }

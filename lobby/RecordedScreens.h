@@ -89,11 +89,6 @@ public:
     static inline bool IsMinigameAvailable = false;
 };
 
-class DailyRewardScreen : public RecordedLobbyScreen<SwitchableScreenTypes::DAILY_REWARD> {
-public:
-    static void RegisterType();
-};
-
 // The developer weapons screen.
 class WeaponsScreen : public RecordedLobbyScreen<SwitchableScreenTypes::NONE> {
 public:

@@ -13,6 +13,7 @@
 #include "progression/HeroPathRulesDialog.h"
 #include "progression/HeroPathSlot.h"
 #include "progression/HeroPathSlotOpenDialog.h"
+#include "progression/DailyRewardDialog.h"
 #include "progression/DailyRewardDialogNew.h"
 #include "progression/HeroPathTopology.h"
 #include "progression/HeroPathTopologyGenerator.h"
@@ -100,4 +101,8 @@ void ProgressionTypes::Register() {
     KorvaneCommon::UI::DailyRewardBeginnersTable::RegisterType();
     KorvaneCommon::UI::DailyRewardAdvancedTable::RegisterType();
     KorvaneCommon::UI::DailyRewardDialogNew::RegisterType();
+    KorvaneCommon::UI::DailyRewardContainerUI::RegisterType();
+    KorvaneCommon::UI::DailyRewardScreenScroll::RegisterType();
+    KorvaneCommon::UI::DailyRewardDialog::RegisterType();
+    KorvaneCommon::UI::DailyRewardScreen::RegisterType();
 }

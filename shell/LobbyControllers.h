@@ -27,7 +27,6 @@
     X(ArmorUpgradeScreenUI)           \
     X(SquadUpgradeScreenUI)           \
     X(RewardScreenContainerUI)        \
-    X(DailyRewardScreen)              \
     X(WeaponsScreen)
 
 namespace korv::client {

@@ -29,7 +29,7 @@
 #include "ui/HighlightSwappers.h"
 #include "engine/ui/Text.h"
 #include "hud/ConfirmDialog.h"
-#include "hud/DailyRewardDialog.h"
+#include "progression/DailyRewardDialog.h"
 #include "hud/GameUI.h"
 #include "hud/MissionObjectivesUI.h"
 #include "hud/PopupMessageUI.h"
@@ -490,15 +490,13 @@ TEST(DailyRewardDialog, ClosingUnlocksTheBattleScreenItWasOpenedFor) {
     dialog->Activate(nullptr);
     dialog->Close();
     EXPECT_TRUE(gameUI->IsInputLocked());
-    dialog->ResetTimers();
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+    dialog->gameObject()->SetActive(true);
     dialog->Activate(gameUI);
     EXPECT_EQ(dialog->ActivatedFor(), gameUI);
     dialog->Close();
     EXPECT_FALSE(gameUI->IsInputLocked());
-    EXPECT_EQ(dialog->ActivatedFor(), nullptr);
-    EXPECT_EQ(dialog->activations, 2);
-    EXPECT_EQ(dialog->closes, 2);
-    EXPECT_EQ(dialog->timerResets, 1);
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
 }
 
 }  // namespace battle_dialogs_test

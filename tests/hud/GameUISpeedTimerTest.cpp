@@ -20,6 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "hud/PvpTimerLabel.h"
+#include "progression/DailyRewardDialog.h"
 #include "protocol/messages/AbstractGameEvent.h"
 #include "protocol/messages/events/UnitTurnEvent.h"
 #include "protocol/messages/responses/PlayerReadyForTurnResponse.h"
@@ -204,6 +205,25 @@ TEST(GameUISpeed, InPvpTheStoredChoiceIsNotLoaded) {
     EXPECT_EQ(hud->_gameSpeedController->state(), SpeedState::Normal);
     EXPECT_FLOAT_EQ(korv::engine::Time::timeScale(), 1.0f);
     ServerRequest::SetPVP(false, KorvaneServer::GameType::UNDEFINED);
+}
+
+// The first frame resets the daily-reward dialog's timers unless the game
+// parameters hide it in battle: with the feature off the reset hides the
+// daily-reward button, left alone it stays as laid out.
+TEST(GameUIFirstFrame, ResetsTheDailyRewardTimersUnlessHiddenInBattle) {
+    for (const int32_t hidden : {0, 1}) {
+        SCOPED_TRACE(hidden);
+        SpeedHud w;
+        korv::engine::GameObject* buttonObject = w.c.world.CreateGameObject("DailyButton");
+        auto* dialog = w.c.world.CreateGameObject("DailyRewardDialog")->AddComponent<KorvaneCommon::UI::DailyRewardDialog>();
+        dialog->_dailyRewardButton = buttonObject->AddComponent<korv::engine::Button>();
+        w.hud->_dailyRewardDialog = dialog;
+        GameParameters::dailyRewardIsHiddenInBattle = hidden;
+        GameParameters::isDailyRewardAvailable = 0;
+        w.hud->Start();
+        EXPECT_EQ(buttonObject->activeSelf(), hidden == 1);
+        GameParameters::dailyRewardIsHiddenInBattle = 0;
+    }
 }
 
 // ---- the PvP turn timer (pvpTurnTime 60000, pvpAfkTurnTime 20000) ----

@@ -20,6 +20,7 @@
 #include "lobby/RecordedScreens.h"
 #include "progression/HeroPathDialog.h"
 #include "progression/BattlePassScreen.h"
+#include "progression/DailyRewardDialog.h"
 #include "shell/ClientTypes.h"
 #include "shop/BoostersScreenUI.h"
 #include "shop/ShardsScreen.h"
@@ -67,7 +68,6 @@ TEST(RecordedScreensTest, EachKindIsMadeByTheFactoryWithItsScreenKind) {
         {"ArmorUpgradeScreenUI", SwitchableScreenTypes::NONE},
         {"SquadUpgradeScreenUI", SwitchableScreenTypes::NONE},
         {"RewardScreenContainerUI", SwitchableScreenTypes::REWARDS},
-        {"DailyRewardScreen", SwitchableScreenTypes::DAILY_REWARD},
         {"WeaponsScreen", SwitchableScreenTypes::NONE},
     };
     for (const Case& c : cases) {
@@ -118,7 +118,7 @@ TEST(RecordedScreensTest, TheSampleLobbySceneHoldsTheRecordedKindsInTheControlle
     EXPECT_NE(dynamic_cast<StarterPackScreenUI*>(lobby->_screenStarterPack.get()), nullptr);
     EXPECT_NE(dynamic_cast<StarterPackScreenUI*>(lobby->_screenSpecialOffer.get()), nullptr);
     EXPECT_NE(dynamic_cast<GiftBoxMinigame*>(lobby->_giftBoxMinigame.get()), nullptr);
-    EXPECT_NE(dynamic_cast<DailyRewardScreen*>(lobby->_dailyRewardScreen.get()), nullptr);
+    EXPECT_NE(dynamic_cast<KorvaneCommon::UI::DailyRewardScreen*>(lobby->_dailyRewardScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<SelectUnitUpgradeScreenUI*>(lobby->_upgradeScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<SquadUpgradeScreenUI*>(lobby->_squadUpgradeScreen.get()), nullptr);
     EXPECT_NE(dynamic_cast<ArmorUpgradeScreenUI*>(lobby->_heroUpgradeScreen.get()), nullptr);
