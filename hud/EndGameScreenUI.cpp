@@ -93,7 +93,9 @@ void EndGameScreenUI::OnDestroy() {
         if (_continueReaction) rating->OnTargetValueReached.Remove(_continueReaction);
         if (_leagueReaction) rating->OnTargetValueReached.Remove(_leagueReaction);
     }
-    if (RewardsScreenUI* rewards = RewardsScreenUI::Instance()) rewards->Unsubscribe(this);
+    // Only a screen that showed its rewards listens to the rewards screen.
+    RewardsScreenUI* rewards = RewardsScreenUI::Instance();
+    if (rewards && rewards->IsSubscribed(this)) rewards->Unsubscribe(this);
 }
 
 void EndGameScreenUI::Init(const QuestEventManager* questEventManager, bool isCampaign, bool isPvp) {
