@@ -14,6 +14,10 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 
+namespace KorvaneCommon::UI {
+class PvpRatingAvatar;
+}
+
 class UGUISceneLoaderLogic : public korv::engine::Behaviour {
 public:
     static constexpr const char* SCENE_NAME = "LoadingScreen";
@@ -22,8 +26,10 @@ public:
     // The target; set before the loading scene opens and kept after the load.
     static inline std::string _sceneNameToLoad;
 
-    // Set in the scene.
+    // Set in the scene; only the PvP loading scene has the two badges.
     korv::engine::Ref<korv::engine::Text> _hintLabel;
+    korv::engine::Ref<KorvaneCommon::UI::PvpRatingAvatar> _playerAvatar;
+    korv::engine::Ref<KorvaneCommon::UI::PvpRatingAvatar> _enemyAvatar;
 
     // Leaving the lobby resets the piggybank cache (when that system is on);
     // "Lobby" while the last mission is the second tutorial mission starts that
@@ -36,6 +42,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The player's badge from the session's account, the opponent's from its PvP opponent data.
+    void SetupAvatars();
     void LateUpdate() override;
 
     int maxHintId() const { return _maxHintId; }
