@@ -194,7 +194,8 @@ TEST_F(SampleScenesTest, TheUITemplatesAndTheLobbySetTheirReferences) {
     ASSERT_NO_THROW(roots = engine::SceneBuilder::BuildScene(world, nlohmann::json::parse(ReadText(lobby)), lobby.string()));
     for (const char* path : {"Lobby canvas/MessageBox", "Lobby canvas/ProgressDialog", "Lobby canvas/Screens/_MainLobbyScreen",
                              "Lobby canvas/NewEventMessageBox", "Lobby canvas/BackgroundFade", "Lobby canvas/SignInDialog",
-                             "Lobby canvas/Screens/BattlePassScreen", "Lobby canvas/BattlePassPoster"}) {
+                             "Lobby canvas/Screens/BattlePassScreen", "Lobby canvas/BattlePassPoster",
+                             "Lobby canvas/SubscriptionOffers"}) {
         const engine::Transform* placed = roots.at(1)->transform()->Find(std::string(path).substr(std::string("Lobby canvas/").size()));
         ASSERT_NE(placed, nullptr) << path;
         EXPECT_FALSE(placed->gameObject()->activeSelf()) << path << " waits hidden";

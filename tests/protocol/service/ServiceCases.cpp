@@ -755,8 +755,8 @@ std::vector<ServiceCase> HeroPathCases() {
              EXPECT_EQ(state.personalTournaments[0].claimedSlots, std::vector<int32_t>{1});
          },
          true},
-        {"a slot not reachable yet", WithRun(running), OpenSlot(4), false, notOpened(running)},
-        {"a slot short of points", WithRun(running), OpenSlot(3), false, notOpened(running)},
+        {"a slot not reachable yet", WithRun(running), OpenSlot(4), false, notOpened(running), true},
+        {"a slot short of points", WithRun(running), OpenSlot(3), false, notOpened(running), true},
         {"a slot taken before", WithRun(HeroPathRun(kCaseTime + 1000, 30, {1})), OpenSlot(1), false,
          notOpened(HeroPathRun(kCaseTime + 1000, 30, {1}))},
         {"a slot reached from a taken one", WithRun(HeroPathRun(kCaseTime + 1000, 30, {1})), OpenSlot(4), false,
