@@ -12,7 +12,6 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/maths/Random.h"
-#include "progression/PvpRatingAvatar.h"
 #include "protocol/session/ServerRequest.h"
 #include "shell/ApplicationWrapper.h"
 #include "shell/AssetsLoader.h"
@@ -70,14 +69,6 @@ engine::Routine UGUISceneLoaderLogic::StartRoutine() {
     if (HardwareButtonController* router = HardwareButtonController::Instance()) router->Init();
     if (_sceneNameToLoad.empty()) SetEnabled(false);
     ShowHint();
-    SetupAvatars();
-}
-
-void UGUISceneLoaderLogic::SetupAvatars() {
-    if (KorvaneCommon::UI::PvpRatingAvatar* player = _playerAvatar.get())
-        if (const auto* account = ServerRequest::account()) player->Setup(account);
-    if (KorvaneCommon::UI::PvpRatingAvatar* enemy = _enemyAvatar.get())
-        if (ServerRequest::opponentData) enemy->Setup(*ServerRequest::opponentData);
 }
 
 void UGUISceneLoaderLogic::ShowHint() {
@@ -134,8 +125,6 @@ void UGUISceneLoaderLogic::StartSceneLoading() {
 }
 
 void UGUISceneLoaderLogic::RegisterType() {
-    engine::ComponentTypes::Register<UGUISceneLoaderLogic>("UGUISceneLoaderLogic")
-        .Field("_hintLabel", &UGUISceneLoaderLogic::_hintLabel)
-        .Field("_playerAvatar", &UGUISceneLoaderLogic::_playerAvatar)
-        .Field("_enemyAvatar", &UGUISceneLoaderLogic::_enemyAvatar);
+    engine::ComponentTypes::Register<UGUISceneLoaderLogic>("UGUISceneLoaderLogic").Field("_hintLabel",
+                                                                                        &UGUISceneLoaderLogic::_hintLabel);
 }

@@ -14,10 +14,6 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 
-namespace KorvaneCommon::UI {
-class PvpRatingAvatar;
-}
-
 class UGUISceneLoaderLogic : public korv::engine::Behaviour {
 public:
     static constexpr const char* SCENE_NAME = "LoadingScreen";
@@ -26,10 +22,8 @@ public:
     // The target; set before the loading scene opens and kept after the load.
     static inline std::string _sceneNameToLoad;
 
-    // Set in the scene; only the PvP loading scene has the two badges.
+    // Set in the scene.
     korv::engine::Ref<korv::engine::Text> _hintLabel;
-    korv::engine::Ref<KorvaneCommon::UI::PvpRatingAvatar> _playerAvatar;
-    korv::engine::Ref<KorvaneCommon::UI::PvpRatingAvatar> _enemyAvatar;
 
     // Leaving the lobby resets the piggybank cache (when that system is on);
     // "Lobby" while the last mission is the second tutorial mission starts that
@@ -42,8 +36,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    // The player's badge from the session's account, the opponent's from its PvP opponent data.
-    void SetupAvatars();
     void LateUpdate() override;
 
     int maxHintId() const { return _maxHintId; }

@@ -12,7 +12,6 @@
 #include "data/tables/MissionTables.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
-#include "progression/PvpRatingAvatar.h"
 #include "protocol/messages/operations/StartGameRequest.h"
 #include "protocol/session/ServerRequest.h"
 #include "shell/ApplicationWrapper.h"
@@ -176,33 +175,6 @@ TEST_F(LoadingScreenTest, TheHintIsOneBelowTheHighestOrTheOnlyOneOrHidden) {
         }
     }
     EXPECT_EQ(ApplicationWrapper::loadedLevelName(), "Start");
-}
-
-// The PvP loading screen's badges: the player's from the session's account, the opponent's from its data.
-TEST_F(LoadingScreenTest, ThePvpBadgesShowTheAccountAndTheOpponent) {
-    ASSERT_TRUE(w.InitLoader());
-    ServerRequest::SetAccount(std::make_unique<AccountData>());
-    ServerRequest::account()->name = "Me";
-    ServerRequest::account()->leagueRank = 3;
-    KorvaneServer::Events::GameReadyEvent::OpponentData opponent;
-    opponent.name = "Rival";
-    opponent.rank = 7;
-    ServerRequest::opponentData = opponent;
-    UGUISceneLoaderLogic* loader = LoaderHere("");
-    for (const char* name : {"PlayerBadge", "EnemyBadge"}) {
-        engine::GameObject* o = w.shell.world.CreateGameObject(name);
-        auto* badge = o->AddComponent<KorvaneCommon::UI::PvpRatingAvatar>();
-        badge->_playerName = w.shell.world.CreateGameObject(std::string(name) + "Name")->AddComponent<engine::Text>();
-        badge->_sGroupRating = w.shell.world.CreateGameObject(std::string(name) + "Place")->AddComponent<engine::Text>();
-        (std::string(name) == "PlayerBadge" ? loader->_playerAvatar : loader->_enemyAvatar) = badge;
-    }
-    w.Frames(2);
-    EXPECT_EQ(loader->_playerAvatar->_playerName->text(), "Me");
-    EXPECT_EQ(loader->_playerAvatar->_sGroupRating->text(), "3");
-    EXPECT_EQ(loader->_enemyAvatar->_playerName->text(), "Rival");
-    EXPECT_EQ(loader->_enemyAvatar->_sGroupRating->text(), "7");
-    ServerRequest::opponentData.reset();
-    w.shell.world.DestroyImmediate(loader->gameObject());
 }
 
 TEST_F(LoadingScreenTest, TheLobbyFromItsBundleWithThePreloadedObjectCreatedOnce) {
