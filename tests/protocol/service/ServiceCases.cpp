@@ -311,6 +311,25 @@ std::vector<ServiceCase> CardCases() {
              for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(Slot(after, slot), Slot(before, slot) - price.at(slot)) << slot;
          },
          true},
+        {"a broken card's second try fails", [](AccountData& a, ServiceState&) {
+             a.saveCard = {1104, 1};
+             a.cash = {1000, 1000, 1000, 1000, 1000};
+         },
+         Make<ops::SaveCardRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             // The sample's second-try row never holds: charged at its price, the next try offered.
+             int32_t chance = -1, product = 0;
+             const std::vector<int32_t> price = OperationsCalculator::GetBrokenCardSaveCost(before, 1104, 1, chance, product);
+             EXPECT_EQ(chance, 0);
+             const auto& saved = As<ops::SaveCardResponse>(answer);
+             EXPECT_FALSE(saved.success);
+             EXPECT_EQ(saved.saveLevel, 2);
+             EXPECT_EQ(Owned(after, 1104), Owned(before, 1104));
+             EXPECT_EQ(after.saveCard, (std::vector<int32_t>{1104, 2}));
+             for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(Slot(after, slot), Slot(before, slot) - price.at(slot)) << slot;
+             EXPECT_GT(price.at(OperationsCalculator::INDEX_ENERGY), 0);
+         },
+         true},
         {"a broken card saved without the price", [](AccountData& a, ServiceState&) {
              a.saveCard = {1104, 0};
              a.cash = {0, 0, 0, 0, 0};
@@ -326,7 +345,8 @@ std::vector<ServiceCase> CardCases() {
          false,
          [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse&) {
              EXPECT_EQ(RecordOf(after), RecordOf(before));
-         }},
+         },
+         true},
         {"copies in decks upgraded, the check skipped", {},
          Make<ops::UpgradeCardsRequest>([](auto& r) {
              r.cardId = 1001;
