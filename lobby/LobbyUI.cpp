@@ -40,6 +40,9 @@
 #include "ui/UIUtils.h"
 #include "ui/settings/RateDialog.h"
 #include "progression/HeroPathDialog.h"
+#include "progression/PvpRatingConfig.h"
+#include "progression/PvpRatingDialogController.h"
+#include "progression/PvpRatingDialogView.h"
 #include "progression/PiggybankDialog.h"
 #include "progression/PiggybankLobbyButton.h"
 #include "progression/PiggybankManager.h"
@@ -94,8 +97,11 @@ void LobbyUI::SetStatusText(const std::string& text) {
     if (engine::Text* label = _statusLabel.get()) label->SetText(text);
 }
 
-// The rating view and its configuration are not in the lobby scene yet: nothing to hand over.
-void LobbyUI::InitPvpRatingDialog(IPvpRatingDialogController*) {}
+// The rating controller takes the window and its configuration when the scene has both.
+void LobbyUI::InitPvpRatingDialog(IPvpRatingDialogController* controller) {
+    auto* rating = dynamic_cast<KorvaneCommon::UI::PvpRatingDialogController*>(controller);
+    if (rating && _pvpRatingDialog && _pvpRatingConfig) rating->Init(_pvpRatingDialog.get(), _pvpRatingConfig.get());
+}
 
 // The controller takes the dialog and its lobby button when the scene has both.
 void LobbyUI::InitSubscriptionOffers(ISubscriptionOfferClientController* controller) {
@@ -472,6 +478,8 @@ void LobbyUI::RegisterType() {
         .Field("_heroPathDialog", &LobbyUI::_heroPathDialog)
         .Field("_tournamentsListDialog", &LobbyUI::_tournamentsListDialog)
         .Field("_subscriptionOffersDialog", &LobbyUI::_subscriptionOffersDialog)
+        .Field("_pvpRatingDialog", &LobbyUI::_pvpRatingDialog)
+        .Field("_pvpRatingConfig", &LobbyUI::_pvpRatingConfig)
         .Field("_subscriptionOfferLobbyButton", &LobbyUI::_subscriptionOfferLobbyButton)
         .Message("OnFadeFinished", &LobbyUI::OnFadeFinished);
     auto builder = engine::ComponentTypes::Register<LobbyUI>("LobbyUI");

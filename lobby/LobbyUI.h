@@ -47,6 +47,10 @@ class LobbySpecialMessagesResponse;
 class ReceiveSuggestionResponse;
 }
 
+namespace KorvaneCommon {
+class PvpRatingConfig;
+}
+
 namespace KorvaneCommon::UI {
 class CooldownUI;
 class RateDialog;
@@ -58,6 +62,7 @@ class NewEventMessageBox;
 class PlayDialog;
 class PopupMessageUI;
 class AltRewardChoosePanelUI;
+class PvpRatingDialogView;
 class ProgressDialogUI;
 class RewardsScreenUI;
 class SwitchableScreen;
@@ -194,6 +199,8 @@ public:
     korv::engine::Ref<KorvaneCommon::UI::TournamentsListDialog> _tournamentsListDialog;
     korv::engine::Ref<KorvaneCommon::UI::SubscriptionOffersDialog> _subscriptionOffersDialog;
     korv::engine::Ref<KorvaneCommon::UI::SubscriptionOfferLobbyButton> _subscriptionOfferLobbyButton;
+    korv::engine::Ref<KorvaneCommon::UI::PvpRatingDialogView> _pvpRatingDialog;
+    korv::engine::Ref<KorvaneCommon::PvpRatingConfig> _pvpRatingConfig;
 
     LobbyUI();
     ~LobbyUI() override;

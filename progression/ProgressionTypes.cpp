@@ -32,6 +32,11 @@
 #include "progression/TournamentListElement.h"
 #include "progression/TournamentRulesDialog.h"
 #include "progression/TournamentsListDialog.h"
+#include "progression/PvpRatingAvatar.h"
+#include "progression/PvpRatingDialogUI.h"
+#include "progression/PvpRatingDialogView.h"
+#include "progression/PvpRatingViews.h"
+#include "progression/RulesPanelView.h"
 #include "progression/TournamentGlobalRatingDialog.h"
 #include "progression/TournamentInfoDialog.h"
 #include "progression/TournamentRewardRows.h"
@@ -69,6 +74,15 @@ void ProgressionTypes::Register() {
     KorvaneCommon::UI::TournamentGroupRewardItem::RegisterType();
     KorvaneCommon::UI::TournamentInfoDialog::RegisterType();
     KorvaneCommon::UI::TournamentGlobalRatingDialog::RegisterType();
+    KorvaneCommon::UI::PvpRatingSectionButtonView::RegisterType();
+    KorvaneCommon::UI::PvpRatingSectionPanelView::RegisterType();
+    KorvaneCommon::UI::RatingTableItemView::RegisterType();
+    KorvaneCommon::UI::LeagueSeasonRewardItemView::RegisterType();
+    KorvaneCommon::UI::PvpRatingDialogView::RegisterType();
+    KorvaneCommon::UI::RulesPanelView::RegisterType();
+    KorvaneCommon::UI::PvpRatingAvatar::RegisterType();
+    KorvaneCommon::UI::RatingTableItemUI::RegisterType();
+    KorvaneCommon::UI::PvpRatingDialogUI::RegisterType();
     KorvaneCommon::UI::BattlePassProgressReward::RegisterType();
     KorvaneCommon::UI::BattlePassProgressionItem::RegisterType();
     KorvaneCommon::UI::BattlePassProgressionController::RegisterType();

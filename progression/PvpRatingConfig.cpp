@@ -1,6 +1,9 @@
 #include "progression/PvpRatingConfig.h"
 
 #include "engine/FieldCodecList.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIGradient.h"
+#include "progression/PvpRatingViews.h"
 
 namespace KorvaneCommon {
 
@@ -11,6 +14,10 @@ void PvpRatingConfig::RegisterType() {
     if (registered) return;
     registered = true;
     engine::ResourceStore::RegisterConfigAsset<PvpRatingConfig>("PvpRatingConfig")
+        .Field("_ratingTableItemPrefab", &PvpRatingConfig::_ratingTableItemPrefab)
+        .Field("_leagueSeasonRewardItemPrefab", &PvpRatingConfig::_leagueSeasonRewardItemPrefab)
+        .Field("_rewardContainerPrefab", &PvpRatingConfig::_rewardContainerPrefab)
+        .Field("_rewardsSeparatorPrefab", &PvpRatingConfig::_rewardsSeparatorPrefab)
         .Field("_leagueIcons", &PvpRatingConfig::_leagueIcons)
         .Field("_rankIcons", &PvpRatingConfig::_rankIcons)
         .Field("_rankGradients", &PvpRatingConfig::_rankGradients)
@@ -30,6 +37,16 @@ void PvpRatingConfig::RegisterType() {
         .Field("_endMatchNegativeDeltaRatingColor", &PvpRatingConfig::_endMatchNegativeDeltaRatingColor)
         .Field("_ratingChangeAnimationDelay", &PvpRatingConfig::_ratingChangeAnimationDelay)
         .Field("_ratingChangeAnimationDuration", &PvpRatingConfig::_ratingChangeAnimationDuration);
+}
+
+void ApplyPvpGradient(engine::UIGradient* gradient, const PvpGradientSettings* entry) {
+    if (!gradient) return;
+    gradient->SetEnabled(entry != nullptr);
+    if (!entry) return;
+    gradient->direction = entry->_gradientType == PvpGradientSettings::Type::Vertical
+                              ? engine::UIGradient::Direction::Vertical
+                              : engine::UIGradient::Direction::Horizontal;
+    gradient->SetEffectGradient(entry->_gradientEffect);
 }
 
 const std::string* PvpRatingTextKeys::SectionButtonKey(PvpRatingSectionType section) const {

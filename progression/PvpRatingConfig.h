@@ -15,12 +15,23 @@
 #include "engine/FieldCodecList.h"
 #include "engine/FieldRecord.h"
 #include "engine/Resources.h"
+#include "engine/TemplateRef.h"
 #include "engine/maths/Color.h"
 #include "engine/maths/Gradient.h"
 #include "engine/render/AssetFields.h"
 #include "engine/ui/UIGradient.h"
 
+namespace korv::engine {
+class GameObject;
+class UIGradient;
+}  // namespace korv::engine
+
 namespace KorvaneCommon {
+
+namespace UI {
+class LeagueSeasonRewardItemView;
+class RatingTableItemView;
+}  // namespace UI
 
 enum class LeagueType : int32_t { None = 0, Iron = 1, Bronze = 2, Silver = 3, Gold = 4, Platinum = 5 };
 
@@ -107,6 +118,10 @@ struct PvpRatingTextKeys {
     const std::string* SectionButtonKey(PvpRatingSectionType section) const;
 };
 
+// Enables the gradient component and sets it from the entry; no entry disables it.
+// The component tints along one axis, so the radial and diamond kinds tint horizontally.
+void ApplyPvpGradient(korv::engine::UIGradient* gradient, const PvpGradientSettings* entry);
+
 // The first entry whose key (read by the accessor) equals the key; null when none.
 template <class Entry, class Key, class K>
 const Entry* FindPvpEntry(const std::vector<Entry>& entries, Key key, const K& wanted) {
@@ -119,6 +134,11 @@ class PvpRatingConfig : public korv::engine::ConfigAsset {
 public:
     static void RegisterType();
 
+    // Templates of the rating dialog's rows and season reward lines, and of a reward cell and its separator.
+    korv::engine::TemplateRef<UI::RatingTableItemView> _ratingTableItemPrefab;
+    korv::engine::TemplateRef<UI::LeagueSeasonRewardItemView> _leagueSeasonRewardItemPrefab;
+    korv::engine::TemplateRef<korv::engine::GameObject> _rewardContainerPrefab;
+    korv::engine::TemplateRef<korv::engine::GameObject> _rewardsSeparatorPrefab;
     std::vector<LeagueIcon> _leagueIcons;
     std::vector<RankSpriteData> _rankIcons;
     std::vector<RankGradientData> _rankGradients;

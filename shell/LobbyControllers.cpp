@@ -4,6 +4,7 @@
 
 #include "lobby/LobbyScreens.h"
 #include "lobby/RecordedScreens.h"
+#include "progression/PvpRatingDialogController.h"
 #include "progression/RefillManagers.h"
 #include "progression/RewardContainerUI.h"
 #include "progression/RewardDetailsUI.h"
@@ -34,7 +35,7 @@ public:
         return std::make_shared<KorvaneCommon::UI::SettingsDialogController>();
     }
     std::shared_ptr<IPvpRatingDialogController> CreatePvpRatingDialogController() override {
-        return std::make_shared<SilentDialogController<IPvpRatingDialogController>>();
+        return std::make_shared<KorvaneCommon::UI::PvpRatingDialogController>();
     }
     std::shared_ptr<ISubscriptionOfferClientController> CreateSubscriptionOfferClientController() override {
         return std::make_shared<KorvaneCommon::UI::SubscriptionOfferClientController>();

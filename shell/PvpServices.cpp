@@ -4,17 +4,18 @@
 
 #include "account/AccountData.h"
 #include "engine/GameObject.h"
+#include "progression/ProgressionPvpServices.h"
 
 namespace {
 
-SilentPvpServices g_silentPvpServices;
+ProgressionPvpServices g_defaultPvpServices;
 IPvpServices* g_currentPvpServices = nullptr;
 
 std::string PvpFlagText(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
-IPvpServices& PvpServices::Current() { return g_currentPvpServices ? *g_currentPvpServices : g_silentPvpServices; }
+IPvpServices& PvpServices::Current() { return g_currentPvpServices ? *g_currentPvpServices : g_defaultPvpServices; }
 
 IPvpServices* PvpServices::SetCurrent(IPvpServices* services) { return std::exchange(g_currentPvpServices, services); }
 

@@ -1,9 +1,9 @@
 #pragma once
-// What the PvP set-up and search screens ask of the services whose subsystems
-// come later: progression's rating avatars (a player's league shield and
-// rating), its rating dialogs and PvP rules panel. Those subsystems install theirs (PvpServices::SetCurrent);
-// until then a silent one does nothing and answers "not ready"; the recording
-// one writes every call down, for tests.
+// What the PvP set-up and search screens ask of progression: its rating
+// avatars (a player's league shield and rating), its rating dialogs and PvP
+// rules panel. Progression's services answer unless others are installed
+// (PvpServices::SetCurrent); the silent ones do nothing and answer "not
+// ready"; the recording ones write every call down, for tests.
 
 #include <cstdint>
 #include <string>
@@ -92,9 +92,9 @@ public:
 
 class PvpServices {
 public:
-    // The installed services; the silent ones until some are installed.
+    // The installed services; progression's until some are installed.
     static IPvpServices& Current();
-    // Installs services the caller keeps alive (null: the silent ones); returns the previous ones.
+    // Installs services the caller keeps alive (null: progression's); returns the previous ones.
     static IPvpServices* SetCurrent(IPvpServices* services);
 };
 

@@ -35,6 +35,7 @@ const ServiceHandlers& Handlers() {
         AddTournamentAnswers(table);
         AddPiggybankAnswers(table);
         AddSubscriptionAnswers(table);
+        AddPvpRatingAnswers(table);
         return table;
     }();
     return handlers;

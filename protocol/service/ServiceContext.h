@@ -104,5 +104,6 @@ void AddLootboxAnswers(ServiceHandlers& handlers);
 void AddPiggybankAnswers(ServiceHandlers& handlers);
 void AddTournamentAnswers(ServiceHandlers& handlers);
 void AddSubscriptionAnswers(ServiceHandlers& handlers);
+void AddPvpRatingAnswers(ServiceHandlers& handlers);
 
 }  // namespace KorvaneServer::Service

@@ -21,6 +21,8 @@
 #include "protocol/messages/operations/LocalTournamentRatingRequest.h"
 #include "protocol/messages/responses/GetCurrentTournamentsResponse.h"
 #include "protocol/messages/responses/LocalTournamentRatingResponse.h"
+#include "protocol/messages/operations/GetNewAccountsRatingTableRequest.h"
+#include "protocol/messages/responses/GetNewAccountsRatingTableResponse.h"
 #include "protocol/messages/operations/ModifyDeckRequest.h"
 #include "protocol/messages/responses/GetAccountSubsOffersResponse.h"
 #include "protocol/messages/responses/GetPendingRewardsResponse.h"
@@ -130,6 +132,26 @@ TEST_F(GameServiceNetTest, ATournamentsRatingHoldsTheServersOtherAccounts) {
     const auto& table = dynamic_cast<LocalTournamentRatingResponse&>(*rating).ratingTable;
     ASSERT_EQ(table.size(), 2u);
     EXPECT_NE(table[0].accountId, table[1].accountId);
+}
+
+// Two signed-in devices: the PvP rating table holds both accounts, each placed once.
+TEST_F(GameServiceNetTest, ThePvpRatingTableHoldsTheServersOtherAccounts) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    test::WirePlayer other(address, dir.File("ca.pem"));
+    ASSERT_TRUE(other.Authorize("another-device"));
+    using namespace KorvaneServer::Operations;
+    GetNewAccountsRatingTableRequest request;
+    ASSERT_NE(other.AnswerTo(other.Send(request)), nullptr);
+    const test::WirePlayer::Received* answer = player->AnswerTo(player->Send(request));
+    ASSERT_NE(answer, nullptr);
+    ASSERT_EQ(answer->returnCode, 0);
+    const auto response = ResponseFactory::CreateOperationResponse(request.operationCode(), &answer->table);
+    const auto& rows = dynamic_cast<GetNewAccountsRatingTableResponse&>(*response).ratingsData;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NE(rows[0].accountId, rows[1].accountId);
+    EXPECT_EQ(rows[0].rank, 1);
+    EXPECT_EQ(rows[1].rank, 2);
+    EXPECT_GE(rows[0].rating, rows[1].rating);
 }
 
 // A reward group given with --pending-reward waits for the device's claim, which grants it once.

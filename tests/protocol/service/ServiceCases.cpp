@@ -41,6 +41,12 @@
 #include "protocol/messages/responses/CheckAlterRewardResponse.h"
 #include "protocol/messages/responses/ChooseAlterRewardResponse.h"
 #include "protocol/messages/responses/GetAlterRewardsResponse.h"
+#include "protocol/messages/responses/ClaimPvpSeasonRewardsResponse.h"
+#include "protocol/messages/responses/GetLeaguesSeasonDataResponse.h"
+#include "protocol/messages/responses/GetNewAccountsRatingTableResponse.h"
+#include "protocol/messages/operations/ClaimPvpSeasonRewardsRequest.h"
+#include "protocol/messages/operations/GetLeaguesSeasonDataRequest.h"
+#include "protocol/messages/operations/GetNewAccountsRatingTableRequest.h"
 #include "protocol/messages/operations/CheckAlterRewardRequest.h"
 #include "protocol/messages/operations/ChooseAlterRewardRequest.h"
 #include "protocol/messages/operations/GetAlterRewardRequest.h"
@@ -840,6 +846,51 @@ std::vector<ServiceCase> AdsCases() {
 }
 
 // The sample's alternative reward group 7800: row 7800 pays 60 credits, row 7801 8 parts.
+std::vector<ServiceCase> PvpRatingCases() {
+    const auto rated = [](AccountData& a, ServiceState&) {
+        a.pvpRating = 1234;
+        a.league = 3;
+        a.seasonPvpMatchesAmount = 8;
+    };
+    return {
+        {"the table holds the player's row, first overall and in its league", rated,
+         Make<ops::GetNewAccountsRatingTableRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             const auto& table = As<ops::GetNewAccountsRatingTableResponse>(answer);
+             ASSERT_EQ(table.ratingsData.size(), 1u);
+             const KorvaneCommon::AccountPvpData& row = table.ratingsData[0];
+             EXPECT_EQ(row.accountId, before.id);
+             EXPECT_EQ(row.name, before.name);
+             EXPECT_EQ(row.rating, 1234);
+             EXPECT_EQ(row.league, 3);
+             // The stored account keeps no season wins and losses.
+             EXPECT_EQ(row.wins, 0);
+             EXPECT_EQ(row.loses, 0);
+             EXPECT_EQ(row.matches, 8);
+             EXPECT_EQ(row.rank, 1);
+             EXPECT_EQ(row.leagueRank, 1);
+             EXPECT_EQ(RecordOf(after), RecordOf(before));
+         },
+         true},
+        {"the season ends with the running period, no finished season's reward waits", {},
+         Make<ops::GetLeaguesSeasonDataRequest>(), false,
+         [](const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse& answer) {
+             const auto& season = As<ops::GetLeaguesSeasonDataResponse>(answer);
+             const int64_t period = static_cast<int64_t>(GameParameters::pvpSeasonTimeInDays) * 86400;
+             // Over the wire the server's own clock counts, so only the period's bounds are checked.
+             EXPECT_GT(season.seasonEndTime, CaseTime() / 1000);
+             EXPECT_EQ(season.seasonEndTime % period, 0);
+             EXPECT_EQ(season.prevLeague, 0);
+         },
+         true},
+        {"a claim grants nothing: no season reward is held", rated, Make<ops::ClaimPvpSeasonRewardsRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             EXPECT_TRUE(As<ops::ClaimPvpSeasonRewardsResponse>(answer).rewards.empty());
+             EXPECT_EQ(RecordOf(after), RecordOf(before));
+         }},
+    };
+}
+
 std::vector<ServiceCase> AltRewardCases() {
     const auto offered = [](AccountData&, ServiceState& s) { s.altRewardGroups = {7800}; };
     return {
@@ -1285,7 +1336,7 @@ std::vector<ServiceFamily> Families() {
             {"lobby data", LobbyDataCases()}, {"ads", AdsCases()}, {"hero path", HeroPathCases()},
             {"lootboxes", LootboxCases()}, {"subscription offers", SubscriptionCases()},
             {"alternative rewards", AltRewardCases()}, {"tournaments", TournamentCases()},
-            {"piggybanks", PiggybankCases()}};
+            {"piggybanks", PiggybankCases()}, {"pvp rating", PvpRatingCases()}};
 }
 
 int64_t CaseTime() { return kCaseTime; }
