@@ -222,7 +222,15 @@ void CardLevelsPanelController::AddCardContainers(size_t amount) {
 void CardLevelsPanelController::UpdateData(const DCECardData::List& data) {
     if (_cells.size() < data.size()) AddCardContainers(data.size() - _cells.size());
     for (size_t i = 0; i < _cells.size(); ++i) _cells[i]->ToggleActivation(i < data.size());
-    if (CardLevelsPanelView* view = _view.get()) view->StartCoroutine(HideStripGradientsAtEndOfFrame(view));
+    if (CardLevelsPanelView* view = _view.get()) {
+        // A strip filled before its family panel opens runs no routine: its gradients go at once.
+        if (view->isActiveAndEnabled()) {
+            view->StartCoroutine(HideStripGradientsAtEndOfFrame(view));
+        } else {
+            ShowLevelsCellPart(view->LeftCardsGradient(), false);
+            ShowLevelsCellPart(view->RightCardsGradient(), false);
+        }
+    }
     engine::Transform* content = CardCellsContent().get();
     for (size_t i = 0; i < data.size() && i < _cells.size(); ++i) _cells[i]->UpdateContent(data[i], content);
 }

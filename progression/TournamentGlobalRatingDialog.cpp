@@ -18,6 +18,7 @@
 #include "progression/RewardsScreenUI.h"
 #include "progression/TournamentInfoDialog.h"
 #include "progression/TournamentListElement.h"
+#include "progression/TournamentRatingRows.h"
 #include "progression/TournamentRewardRows.h"
 #include "protocol/messages/responses/GetEarnedTournamentRewardsResponse.h"
 #include "protocol/messages/responses/GlobalTournamentRatingResponse.h"
@@ -187,36 +188,20 @@ void TournamentGlobalRatingDialog::FillRatingTable(const Rating& rating, bool fr
     _lastTournamentId = t.Id;
     if (_ratingContainer) UIUtils::SetActive(_ratingContainer->gameObject(), true);
     const int32_t dataId = t.Data ? t.Data->id : 0;
-    while (_ratingItemPrefab && _ratingItems.size() < rating.size())
-        _ratingItems.emplace_back(engine::World::Current().Instantiate(_ratingItemPrefab.get(), _ratingContainer.get()));
     const engine::Ref<TournamentGlobalRatingDialog> self(this);
     const auto onReward = [self](int32_t id) {
         if (TournamentGlobalRatingDialog* s = self.get()) s->OnRewardClick(id);
     };
-    for (size_t i = 0; i < _ratingItems.size(); ++i) {
-        TournamentRatingItem* item = _ratingItems[i].get();
-        if (!item) continue;
-        UIUtils::SetActive(item->gameObject(), i < rating.size());
-        if (i >= rating.size()) continue;
-        const int32_t place = static_cast<int32_t>(i) + 1;
-        item->Setup(rating[i].accountName, place, rating[i].points, _accountTournamentData, true, false, dataId,
-                    TournamentInfoDialog::PlaceRewardOf(dataId, place, true), onReward);
-    }
-    const AccountData* account = SessionAccount::Get();
-    const int32_t accountId = account ? account->id : 0;
-    const auto own =
-        std::find_if(rating.begin(), rating.end(), [&](const auto& entry) { return entry.accountId == accountId; });
-    const bool present = account && own != rating.end();
+    FillTournamentRatingRows(_ratingItems, _ratingItemPrefab, _ratingContainer.get(), rating, _accountTournamentData, true,
+                             dataId, onReward);
+    const auto own = OwnRatingEntry(rating);
+    const bool present = own != rating.end();
     if (present) {
-        const int32_t place = static_cast<int32_t>(own - rating.begin()) + 1;
         if (!fromCache && _startPoints == 0) _startPoints = _currentPoints - own->points;
         if (_userRatingPanel) UIUtils::SetActive(_userRatingPanel.get(), true);
-        if (TournamentRatingItem* user = _userRatingItem.get()) {
-            user->Setup(own->accountName, place, own->points, _accountTournamentData, true,
-                        t.Status == TournamentStatus::ENDED, dataId, TournamentInfoDialog::PlaceRewardOf(dataId, place, true),
-                        onReward);
-            if (_isClaimButtonChecked) user->CheckClaimButton();
-        }
+        if (TournamentRatingItem* user = _userRatingItem.get())
+            SetupOwnRatingRow(*user, rating, own, _accountTournamentData, true, t.Status == TournamentStatus::ENDED,
+                              dataId, onReward, _isClaimButtonChecked);
     } else if (_userRatingPanel) {
         UIUtils::SetActive(_userRatingPanel.get(), false);
     }

@@ -7,7 +7,6 @@
 #include "account/TournamentPointsEstimate.h"
 #include "core/LocalizationUtils.h"
 #include "data/economy/TournamentGroupRewardsDB.h"
-#include "data/economy/TournamentsPlaceRewardsDB.h"
 #include "engine/ComponentType.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -22,6 +21,7 @@
 #include "progression/RewardsScreenUI.h"
 #include "progression/TournamentGlobalRatingDialog.h"
 #include "progression/TournamentListElement.h"
+#include "progression/TournamentRatingRows.h"
 #include "progression/TournamentRewardRows.h"
 #include "progression/TournamentRulesDialog.h"
 #include "progression/TournamentsListDialog.h"
@@ -39,7 +39,6 @@ using KorvaneServer::ServerRequest;
 using KorvaneServer::GameData::AccountData;
 using KorvaneServer::GameData::CurrentTournamentData;
 using KorvaneServer::GameData::TournamentGroupRewardsDB;
-using KorvaneServer::GameData::TournamentsPlaceRewardsDB;
 using KorvaneServer::GameData::TournamentStatus;
 using KorvaneServer::GameData::TournamentType;
 
@@ -69,15 +68,6 @@ void TournamentInfoDialog::RegisterType() {
 
 int64_t TournamentInfoDialog::EstimatePoints(const CurrentTournamentData& tournament, const AccountData& account) {
     return tournament.Data ? KorvaneServer::GameData::TournamentPointsEstimate(tournament.Data->id, account) : 0;
-}
-
-int32_t TournamentInfoDialog::PlaceRewardOf(int32_t tournamentDataId, int32_t place, bool isGlobal) {
-    const auto* rows = isGlobal ? TournamentsPlaceRewardsDB::GetGlobalRewardsByTournamentId(tournamentDataId)
-                                : TournamentsPlaceRewardsDB::GetLocalRewardsByTournamentId(tournamentDataId);
-    if (!rows) return 0;
-    for (const auto* row : *rows)
-        if (row->minPlace <= place && place <= row->maxPlace) return row->rewardId;
-    return 0;
 }
 
 void TournamentInfoDialog::SetOwnEntry(Rating& rating, const AccountData* account, int64_t points) {
@@ -277,35 +267,21 @@ void TournamentInfoDialog::FillRatingTable(const Rating& rating, bool fromCache)
     _lastGroupId = _accountTournamentData->groupId;
     if (_ratingContainer) UIUtils::SetActive(_ratingContainer->gameObject(), true);
     const int32_t dataId = t.Data ? t.Data->id : 0;
-    while (_ratingItemPrefab && _ratingItems.size() < rating.size())
-        _ratingItems.emplace_back(engine::World::Current().Instantiate(_ratingItemPrefab.get(), _ratingContainer.get()));
     const engine::Ref<TournamentInfoDialog> self(this);
     const auto onReward = [self](int32_t id) {
         if (TournamentInfoDialog* s = self.get()) s->OnRewardClick(id);
     };
-    for (size_t i = 0; i < _ratingItems.size(); ++i) {
-        TournamentRatingItem* item = _ratingItems[i].get();
-        if (!item) continue;
-        UIUtils::SetActive(item->gameObject(), i < rating.size());
-        if (i >= rating.size()) continue;
-        const int32_t place = static_cast<int32_t>(i) + 1;
-        item->Setup(rating[i].accountName, place, rating[i].points, _accountTournamentData, false, false, dataId,
-                    PlaceRewardOf(dataId, place, false), onReward);
-    }
-    const AccountData* account = SessionAccount::Get();
-    const int32_t accountId = account ? account->id : 0;
-    const auto own =
-        std::find_if(rating.begin(), rating.end(), [&](const auto& entry) { return entry.accountId == accountId; });
-    if (account && own != rating.end()) {
-        const int32_t place = static_cast<int32_t>(own - rating.begin()) + 1;
+    FillTournamentRatingRows(_ratingItems, _ratingItemPrefab, _ratingContainer.get(), rating, _accountTournamentData, false,
+                             dataId, onReward);
+    const auto own = OwnRatingEntry(rating);
+    if (own != rating.end()) {
         _playerPoints = own->points;
         if (!fromCache && _startPoints == 0) _startPoints = _currentPoints - own->points;
         if (_userRatingPanel) UIUtils::SetActive(_userRatingPanel.get(), true);
         if (TournamentRatingItem* user = _userRatingItem.get()) {
             UIUtils::SetActive(user->gameObject(), true);
-            user->Setup(own->accountName, place, own->points, _accountTournamentData, false,
-                        t.Status == TournamentStatus::ENDED, dataId, PlaceRewardOf(dataId, place, false), onReward);
-            if (_isClaimButtonChecked) user->CheckClaimButton();
+            SetupOwnRatingRow(*user, rating, own, _accountTournamentData, false, t.Status == TournamentStatus::ENDED,
+                              dataId, onReward, _isClaimButtonChecked);
         }
     } else if (_userRatingPanel) {
         UIUtils::SetActive(_userRatingPanel.get(), false);

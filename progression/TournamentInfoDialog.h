@@ -52,8 +52,6 @@ public:
     // coefficient's thousandths dropped first (2500 on 7 adds 14).
     static int64_t EstimatePoints(const KorvaneServer::GameData::CurrentTournamentData& tournament,
                                   const KorvaneServer::GameData::AccountData& account);
-    // The tournament's local (or global) place reward of a place, or 0.
-    static int32_t PlaceRewardOf(int32_t tournamentDataId, int32_t place, bool isGlobal);
 
     // The signed-in account's entry of a kept list set to the points, appended at the end when absent.
     static void SetOwnEntry(Rating& rating, const KorvaneServer::GameData::AccountData* account, int64_t points);

@@ -24,13 +24,17 @@ bool AnimatorStateInfo::IsTag(const std::string& tag) const { return StringToHas
 
 void Animator::RegisterType() {
     ComponentTypes::Register<Animator>("Animator").Field("controller", &Animator::controllerPath).Field("speed", &Animator::speed)
-        .Field("logWarnings", &Animator::logWarnings).Field("cullingMode", &Animator::cullingMode);
+        .Field("logWarnings", &Animator::logWarnings).Field("cullingMode", &Animator::cullingMode)
+        .Field("resetOnDisable", &Animator::resetOnDisable);
 }
 
 int32_t Animator::StringToHash(const std::string& name) { return engine::StringToHash(name); }
 
-void Animator::Awake() {
-    if (controller_ || controllerPath.empty()) return;
+void Animator::Awake() { LoadController(); }
+
+void Animator::LoadController() {
+    if (controller_ || controllerPath.empty() || loadTried_) return;
+    loadTried_ = true;
     if (auto* c = Resources::Load<AnimatorController>(controllerPath))
         SetController(c);
     else
@@ -43,8 +47,16 @@ void Animator::OnEnable() {
     AnimationSystem::Of(gameObject()->world()).Add(*this, *this, AnimationSystem::Group::Animators);
 }
 
+void Animator::OnDisable() {
+    if (resetOnDisable) Restart();
+}
+
 void Animator::SetController(const AnimatorController* controller) {
     controller_ = controller ? std::make_unique<AnimatorController>(*controller) : nullptr;
+    Restart();
+}
+
+void Animator::Restart() {
     values_.clear();
     layers_.clear();
     if (!controller_) return;
@@ -78,6 +90,7 @@ int Animator::Parameter(int32_t id, AnimatorControllerParameterType type, const 
 }
 
 Animator::Value* Animator::ValueOf(int32_t id, AnimatorControllerParameterType type, const std::string& shown) {
+    LoadController();
     const int index = Parameter(id, type, shown);
     return index < 0 ? nullptr : &values_[static_cast<size_t>(index)];
 }
@@ -169,6 +182,7 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
 }
 
 void Animator::Play(int32_t stateHash, int layer, float normalizedTime) {
+    LoadController();
     if (layer < 0)
         for (int i = 0; i < layerCount() && layer < 0; ++i)
             if (HasState(i, stateHash)) layer = i;

@@ -44,12 +44,16 @@ public:
     static void RegisterType();
     static int32_t StringToHash(const std::string& name);
 
-    // The resource path of the controller loaded when it awakes ("controller" in scene data).
+    // The resource path of the controller, loaded when it awakes or, before that, when a
+    // parameter is set or a state played ("controller" in scene data).
     std::string controllerPath;
     float speed = 1;
     AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
     // False mutes the warnings about parameters the controller lacks (or holds with another type).
     bool logWarnings = true;
+    // True: deactivating it returns every layer to its entry state and the parameters to their
+    // defaults, so that each activation plays from the start (an effect shown again and again).
+    bool resetOnDisable = false;
 
     // The controller in use: this animator's own copy (null for none).
     AnimatorController* runtimeAnimatorController() const { return controller_.get(); }
@@ -95,6 +99,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Value {
@@ -119,6 +124,10 @@ private:
         MessageArg argument;
     };
 
+    // Loads the controller of controllerPath if none is set yet.
+    void LoadController();
+    // The parameters at their defaults and each layer at its entry state.
+    void Restart();
     int Parameter(int32_t id, AnimatorControllerParameterType type, const std::string& shown) const;
     Value* ValueOf(int32_t id, AnimatorControllerParameterType type, const std::string& shown);
     const Value* ValueOf(int32_t id, AnimatorControllerParameterType type, const std::string& shown) const;
@@ -134,6 +143,8 @@ private:
     std::vector<LayerRun> layers_;
     std::vector<DueEvent> due_;
     bool joined_ = false;
+    // The controller of controllerPath was looked for (it is looked for once).
+    bool loadTried_ = false;
 };
 
 }  // namespace korv::engine

@@ -57,6 +57,7 @@ TEST(ClientForgeRun, OfflineTheForgeCraftsWithARuneTheShardsMergeAndABoosterIsOp
     const app_test::ClientRun run = RunForgeScript(dir, data, kForgeScript, "6000", {"--offline", "--pace", "off"});
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : kForgePictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
+    EXPECT_FALSE(run.HasLine("no parameter")) << "the forge's gates are set before they awake\n" << run.Text();
 
     korv::FileInputStream in(data + "/service_account");
     const AccountData account(in);

@@ -127,4 +127,12 @@ TEST_F(FamilyStrip, CellsAreReusedForAShorterFamilyAndTheGradientsHideAfterTheFr
     EXPECT_EQ(ActiveCells(), 0u);
 }
 
+// The editor fills the strip before its family panel opens: the gradients go at once, no routine waits.
+TEST_F(FamilyStrip, AStripFilledWhileHiddenHidesItsGradientsAtOnce) {
+    view->gameObject()->SetActive(false);
+    strip->UpdateData(Family(10, {{10, 1}, {11, 1}}));
+    EXPECT_FALSE(view->LeftCardsGradient()->activeSelf());
+    EXPECT_FALSE(view->RightCardsGradient()->activeSelf());
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "data/tables/GameParameters.h"
 #include "data/tables/SaveCardDB.h"
 #include "decks/CraftScreen.h"
+#include "engine/platform/LocalStore.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Selectable.h"
@@ -32,11 +33,15 @@
 #include "ui/GameButtonUI.h"
 #include "protocol/messages/OperationCodes.h"
 #include "protocol/messages/responses/CraftCardResponse.h"
+#include "protocol/messages/responses/PaidOperationResponse.h"
 #include "protocol/messages/responses/SaveCardResponse.h"
 #include "protocol/session/ServerRequest.h"
 #include "shell/ClientTypes.h"
+#include "shell/InAppsManager.h"
 #include "shell/SignedInShellWorld.h"
 #include "shell/SmoothValue.h"
+#include "shop/CreditsUtil.h"
+#include "support/LocalStoreSupport.h"
 #include "support/SampleTables.h"
 #include "support/TableFiles.h"
 #include "ui/MessageBox.h"
@@ -58,6 +63,7 @@ using KorvaneServer::GameData::SaveCardData;
 using KorvaneServer::GameData::SaveCardDB;
 using KorvaneServer::Operations::CraftCardResponse;
 using KorvaneServer::Operations::OperationCodes;
+using KorvaneServer::Operations::PaidOperationResponse;
 using KorvaneServer::Operations::SaveCardResponse;
 using OlderState = CraftScreen::CraftScreenState;
 
@@ -302,6 +308,66 @@ TEST(CraftScreen, AnEnergySaveIsChargedAFailureRaisesTheTryAndASuccessAddsTheCar
     EXPECT_TRUE(f.screen->IsCraftSucceeded());
     f.screen->ShowCraftResult();
     EXPECT_TRUE(f.Shown(f.screen->_craftSuccessAnimation));
+}
+
+// The local store that sells the sample's credits pack (in-app row 8), ready and initialised
+// on the loaded tables while it lives.
+struct OlderForgeStore {
+    korv::test::ScopedLocalStore store{{korv::test::StoreProduct("com.korvane.credits_pack", "$4.99")}};
+    OlderForgeStore() {
+        korv::engine::Store::ResetForTests();
+        InAppsManager::ResetForTests();
+        CreditsUtil::ResetForTests();
+        InAppsManager::Init();
+        korv::engine::Store::DeliverAnswers();
+        CreditsUtil::InappsInitialized();
+    }
+    ~OlderForgeStore() {
+        CreditsUtil::ResetForTests();
+        InAppsManager::ResetForTests();
+        korv::engine::Store::ResetForTests();
+    }
+};
+
+// A save bought with real money is made a success on the spot, but only once the server
+// has credited the purchase (its PurchaseCash answer); it is then logged as bought.
+TEST(CraftScreen, ARealMoneySaveSucceedsOnThePurchaseAnswerAndIsLoggedAsBought) {
+    OlderForgeWorld f;
+    OlderForgeStore store;  // on the world's tables
+    GameParameters::saveEpicCardProduct = 8;
+    f.account.saveCard = {1104, 0};
+    f.Show();
+    ASSERT_EQ(f.screen->State(), OlderState::SaveCard);
+    f.screen->OnSaveBrokenCardForCashClick();
+    for (int i = 0; i < 8; ++i) {
+        korv::engine::Store::DeliverAnswers();
+        f.w.Step(0.05f);
+    }
+    EXPECT_EQ(f.Sent(OperationCodes::PurchaseCash), 1u);
+    EXPECT_EQ(f.Owned(1104), 0) << "nothing before the server credits the purchase";
+    EXPECT_EQ(f.account.cash[kOlderEnergy], 50) << "a bought save costs no energy";
+
+    // The server's answer to that request.
+    for (const auto& sent : f.signedIn.peers.Current()->Sends())
+        if (sent.code == static_cast<uint8_t>(OperationCodes::PurchaseCash)) {
+            auto paid = std::make_shared<PaidOperationResponse>(OperationCodes::PurchaseCash);
+            paid->requestUID = *sent.table.Find(KorvaneServer::Operations::AbstractOperation::KEY_REQUEST_UID)->As<int64_t>();
+            ServerRequest::HandleServerResponse(paid);
+        }
+    f.w.Step(0.05f);
+    EXPECT_EQ(f.Owned(1104), 1);
+    EXPECT_EQ(f.account.saveCard, (std::vector<int32_t>{0, 0}));
+    EXPECT_TRUE(f.screen->IsCraftSucceeded());
+    EXPECT_EQ(f.Sent(OperationCodes::SaveCard), 0u) << "the save answers itself";
+    ASSERT_EQ(f.Sent(OperationCodes::LogSaveCard), 1u);
+    for (const auto& sent : f.signedIn.peers.Current()->Sends())
+        if (sent.code == static_cast<uint8_t>(OperationCodes::LogSaveCard)) {
+            const auto* bought = sent.table.Find(2);
+            ASSERT_NE(bought, nullptr);
+            const bool* isPurchase = bought->As<bool>();
+            ASSERT_NE(isPurchase, nullptr);
+            EXPECT_TRUE(*isPurchase);
+        }
 }
 
 TEST(CraftScreen, ACardHeldForSavingIsOfferedAgainOnActivation) {

@@ -11,6 +11,7 @@
 
 #include "account/AccountData.h"
 #include "core/Files.h"
+#include "core/Log.h"
 #include "core/LocalizationStore.h"
 #include "core/Preferences.h"
 #include "data/tables/GameParameters.h"
@@ -84,6 +85,11 @@ struct ForgeLobbyWorld {
         screen->OnActivated();
         return screen;
     }
+    // The booster's cards panel is up.
+    static bool CardsShown() {
+        engine::Transform* cards = korv::test::SampleLobbyScreen("BoostersScreen")->Find("Cards");
+        return cards && cards->gameObject()->activeSelf();
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) w.Step(1.0f / 60);
     }
@@ -93,8 +99,18 @@ struct ForgeLobbyWorld {
     }
 };
 
+// The warnings and errors that name the text.
+std::vector<std::string> ForgeLogLinesAbout(const CapturingLogSink& log, const std::string& text) {
+    std::vector<std::string> lines;
+    for (const LogLevel level : {LogLevel::Warning, LogLevel::Error})
+        for (const std::string& line : log.Messages(level))
+            if (line.find(text) != std::string::npos) lines.push_back(line);
+    return lines;
+}
+
 TEST(ForgeScreensPictures, ACardCraftedWithTheIronRuneIsRevealedBehindTheGates) {
     ForgeLobbyWorld f;
+    CapturingLogSink log;  // the gates' animator is set before the forge awakes: no parameter is missing
     auto* forge = f.Show<NewCraftScreenUI>("CraftScreen");
     ASSERT_NE(forge, nullptr);
     forge->OnRuneButtonClick(1, true);
@@ -105,6 +121,7 @@ TEST(ForgeScreensPictures, ACardCraftedWithTheIronRuneIsRevealedBehindTheGates) 
     f.Frames(300);  // a second of real time, a second of game time, the reveal
     EXPECT_EQ(forge->State(), NewCraftScreenUI::CraftState::SUCCESS);
     EXPECT_TRUE(f.Matches("forge_success"));
+    EXPECT_EQ(ForgeLogLinesAbout(log, "Animator"), std::vector<std::string>{});
 }
 
 TEST(ForgeScreensPictures, ABoostersFourCardsAreShownByRarity) {
@@ -115,9 +132,34 @@ TEST(ForgeScreensPictures, ABoostersFourCardsAreShownByRarity) {
     EXPECT_EQ(f.signedIn.Sent(OperationCodes::OpenBooster), 1u);
     boosters->OnOpenBoosterResponse(std::make_shared<OpenBoosterResponse>(std::vector<int32_t>{1101, 1001, 1003, 1005}));
     f.Frames(30);
-    boosters->BoosterOpened();  // the opening effect's clip event
-    f.Frames(400);
+    EXPECT_FALSE(f.CardsShown()) << "the opening effect plays for a second";
+    f.Frames(400);  // the effect's clip event shows the cards, then the reveal
+    EXPECT_TRUE(f.CardsShown());
     EXPECT_TRUE(f.Matches("boosters_opened"));
+}
+
+// The opening effect's clip event reaches the screen each time a booster opens: an answer
+// after the effect shows the cards at once, and the next booster's effect plays again.
+TEST(ForgeScreensPictures, TheOpeningEffectsEventComesForEachBoosterAndWaitsForALateAnswer) {
+    ForgeLobbyWorld f;
+    CapturingLogSink log;
+    auto* boosters = f.Show<BoostersScreenUI>("BoostersScreen");
+    ASSERT_NE(boosters, nullptr);
+    for (int booster = 0; booster < 2; ++booster) {
+        SCOPED_TRACE(booster);
+        if (booster == 0)
+            boosters->OpenBooster();
+        else
+            boosters->OnContinueClick();
+        EXPECT_EQ(f.signedIn.Sent(OperationCodes::OpenBooster), static_cast<size_t>(booster + 1));
+        f.Frames(90);  // the effect has ended before the answer
+        EXPECT_FALSE(f.CardsShown());
+        boosters->OnOpenBoosterResponse(std::make_shared<OpenBoosterResponse>(std::vector<int32_t>{1001, 1003, 1005, 1101}));
+        EXPECT_TRUE(f.CardsShown());
+        f.Frames(120);
+        EXPECT_FALSE(boosters->IsAnimationPlaying());
+    }
+    EXPECT_EQ(ForgeLogLinesAbout(log, "BoostersScreen"), std::vector<std::string>{});
 }
 
 TEST(ForgeScreensPictures, TheShardsOfACardReadyToMergeAndOfOneThatIsNot) {

@@ -1,8 +1,10 @@
 // The sample lobby's battle-pass screen as the player sees it, on the sample
 // tables and English texts at a fixed server time: the track of a season of the
 // sample's five levels at 0 points, the premium purchase dialog over it, and the
-// daily tasks tab with the sample's three tasks; and the season's main reward,
-// which without a reward of its own is the highest premium level's.
+// daily tasks tab with the sample's three tasks; the season's start poster,
+// its picture out of the sample's exported bundles as a run
+// loads it; and the season's main reward, which without a reward of its own is
+// the highest premium level's.
 
 #include <gtest/gtest.h>
 
@@ -14,14 +16,17 @@
 #include "account/SessionAccount.h"
 #include "core/Clock.h"
 #include "core/Files.h"
+#include "core/LocalizationUtils.h"
 #include "core/Preferences.h"
 #include "data/economy/DailyTasksDB.h"
 #include "engine/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/PictureCompare.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/BattlePassLobbyPieces.h"
 #include "progression/BattlePassProgression.h"
 #include "progression/BattlePassPurchaseDialogs.h"
 #include "progression/BattlePassScreen.h"
@@ -32,6 +37,7 @@
 #include "protocol/session/ServerRequest.h"
 #include "shell/ClientTypes.h"
 #include "shell/ShellWorld.h"
+#include "support/SampleBundles.h"
 #include "support/SampleLobbyScene.h"
 #include "support/SampleTables.h"
 #include "support/SampleTexts.h"
@@ -42,6 +48,8 @@ namespace {
 namespace engine = korv::engine;
 using KorvaneCommon::UI::BattlePassProgressionView;
 using KorvaneCommon::UI::BattlePassScreen;
+using KorvaneCommon::UI::BattlePassStartPosterController;
+using KorvaneCommon::UI::BattlePassStartPosterView;
 using KorvaneCommon::UI::DailyTasksPanelView;
 using KorvaneServer::ServerRequest;
 using KorvaneServer::GameData::DailyTaskModel;
@@ -163,6 +171,31 @@ TEST_F(BattlePassPictures, TheTrackAtLevelZeroThePremiumDialogAndTheTasksTab) {
     EXPECT_TRUE(tasks->Items()[2]->_goButton->gameObject()->activeSelf());
     Frames(2);
     EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "battle_pass_tasks", kBattlePassPictures));
+}
+
+TEST_F(BattlePassPictures, TheStartPosterWithItsPictureFromTheBundles) {
+    korv::test::ScopedSampleBundles bundles;
+    ServerRequest::BattlePassData = BattlePassPictureSeason(215);
+    engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::Transform* placed = canvas->transform()->Find("BattlePassPoster");
+    ASSERT_NE(placed, nullptr);
+    auto* poster = placed->gameObject()->GetComponent<BattlePassStartPosterController>();
+    ASSERT_NE(poster, nullptr);
+    auto* view = placed->gameObject()->GetComponent<BattlePassStartPosterView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->_poster.get(), nullptr);
+    int errors = 0;
+    view->OnShowError.Add([&errors] { ++errors; });
+    poster->ShowDialog(*ServerRequest::BattlePassData);
+    ASSERT_TRUE(bundles.StepUntil(w, [&] { return view->_poster->overrideSprite != nullptr || errors > 0; }));
+    ASSERT_EQ(errors, 0) << "the poster's picture did not load";
+    EXPECT_TRUE(placed->gameObject()->activeSelf());
+    ASSERT_NE(view->_poster->overrideSprite->texture, nullptr);
+    EXPECT_EQ(view->_poster->overrideSprite->texture->width(), 868);
+    EXPECT_EQ(view->_battlePassDescrition->text(), LocalizationUtils::LocalizeText("battle_pass_poster_text_sample"));
+    Frames(40);  // past its half-second fade
+    EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "battle_pass_poster", kBattlePassPictures));
 }
 
 // A season without a main reward of its own shows its highest premium level's: with level 5's

@@ -2,7 +2,9 @@
 // server time, six hours into a day: the list of the weekly arena (shown, not
 // begun) and the forge tournament (running), the forge tournament's
 // information (the button to the forge, its group rewards, the subgroup's
-// rating with the player's own row), its rules and the rating of all players.
+// rating with the player's own row), its rules and the rating of all players;
+// and the list and the rating of all players again with their banners out of
+// the sample's exported bundles, as a run loads them.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/PictureCompare.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "lobby/MainLobbyScreen.h"
 #include "progression/TournamentGlobalRatingDialog.h"
@@ -30,6 +33,7 @@
 #include "progression/TournamentsListDialog.h"
 #include "shell/ClientTypes.h"
 #include "shell/ShellWorld.h"
+#include "support/SampleBundles.h"
 #include "support/SampleLobbyScene.h"
 #include "support/SampleTables.h"
 #include "support/SampleTexts.h"
@@ -120,6 +124,20 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) w.Step(1.0f / 60);
     }
+    // The list of the weekly arena (shown) and the forge tournament (running, the player in its group 2).
+    static void ShowArenaAndForge(TournamentsListDialog& list) {
+        const CurrentTournamentData arena = TournamentRunOf(1, 7390001);
+        const CurrentTournamentData forge = TournamentRunOf(2, 7390002);
+        ASSERT_EQ(arena.Status, TournamentStatus::VISIBLE);
+        ASSERT_EQ(forge.Status, TournamentStatus::ACTIVE);
+        MainLobbyScreen::CurrentTournaments = {arena, forge};
+        AccountTournamentData place;
+        place.tournamentId = forge.Id;
+        place.groupId = 2;
+        MainLobbyScreen::AccountTournamentsData = {place};
+        list.Show(MainLobbyScreen::CurrentTournaments);
+        ASSERT_EQ(list.Rows().size(), 2u);
+    }
 
     int64_t serverBefore = korv::Clock::ServerTimeMillis();
     korv::ManualClock clock{kPicturesNowMillis * 10000};
@@ -142,17 +160,7 @@ TEST_F(TournamentPictures, TheListTheForgeTournamentsInformationItsRulesAndTheRa
     ASSERT_TRUE(list && info && global && rules);
     EXPECT_FALSE(list->gameObject()->activeSelf()) << "waits hidden";
 
-    const CurrentTournamentData arena = TournamentRunOf(1, 7390001);
-    const CurrentTournamentData forge = TournamentRunOf(2, 7390002);
-    ASSERT_EQ(arena.Status, TournamentStatus::VISIBLE);
-    ASSERT_EQ(forge.Status, TournamentStatus::ACTIVE);
-    MainLobbyScreen::CurrentTournaments = {arena, forge};
-    AccountTournamentData place;
-    place.tournamentId = forge.Id;
-    place.groupId = 2;
-    MainLobbyScreen::AccountTournamentsData = {place};
-    list->Show(MainLobbyScreen::CurrentTournaments);
-    ASSERT_EQ(list->Rows().size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(ShowArenaAndForge(*list));
     EXPECT_EQ(list->Rows()[1]->_tournamentName->text(), "FORGE TOURNAMENT");
     Frames(2);
     EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "tournaments_list", kTournamentPictures));
@@ -186,6 +194,38 @@ TEST_F(TournamentPictures, TheListTheForgeTournamentsInformationItsRulesAndTheRa
     EXPECT_EQ(global->_intervalText->text(), "Runs 23.02.2026 - 02.03.2026");
     Frames(2);
     EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "tournament_global_rating", kTournamentPictures));
+}
+
+// With the asset loader over the sample's exported bundles, as in a run, the rows show their banners (the
+// weekly arena its own, the forge tournament, which names none, the default one) and so does the global rating.
+TEST_F(TournamentPictures, TheRowsAndTheGlobalRatingShowTheirBannersFromTheBundles) {
+    korv::test::ScopedSampleBundles bundles;
+    auto* list = TournamentDialogOf<TournamentsListDialog>("TournamentsList");
+    auto* info = TournamentDialogOf<TournamentInfoDialog>("TournamentInfo");
+    auto* global = TournamentDialogOf<TournamentGlobalRatingDialog>("TournamentGlobalRating");
+    ASSERT_TRUE(list && info && global);
+    const auto banner = [](const engine::Image* image) -> std::string {
+        return image && image->overrideSprite && image->overrideSprite->texture ? image->overrideSprite->texture->name
+                                                                                : std::string();
+    };
+    ASSERT_NO_FATAL_FAILURE(ShowArenaAndForge(*list));
+    const engine::Image* arena = list->Rows()[0]->_bannerImage.get();
+    const engine::Image* forge = list->Rows()[1]->_bannerImage.get();
+    ASSERT_TRUE(bundles.StepUntil(w, [&] { return !banner(arena).empty() && !banner(forge).empty(); }));
+    EXPECT_EQ(banner(arena), "tournament_weekly_arena_banner");
+    EXPECT_EQ(banner(forge), "tournament_forge_banner_banner");
+    Frames(2);
+    EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "tournaments_list_banners", kTournamentPictures));
+
+    list->OnTournamentClick(*list->Rows()[1]->Tournament());
+    info->OnGlobalRatingClick();
+    ASSERT_TRUE(global->gameObject()->activeSelf());
+    global->FillRatingTable({TournamentPlayer(3, "Cy", 300), TournamentPlayer(5, "Ann", 120), TournamentPlayer(77, "Player", 44)},
+                            false);
+    ASSERT_TRUE(bundles.StepUntil(w, [&] { return !banner(global->_bannerImage.get()).empty(); }));
+    EXPECT_EQ(banner(global->_bannerImage.get()), "tournament_forge_banner_banner");
+    Frames(2);
+    EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "tournament_global_rating_banner", kTournamentPictures));
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ const std::vector<OptionRow>& Rows() {
              return true;
          }},
         {"--data", "DIR",
-         "the Export folder whose \"fake_account_data\" Authorize answers with, and whose tables, levels and "
-         "mission scripts the hosted battles are built from",
+         "the data folder (an Export folder, whatever its name) whose \"fake_account_data\" Authorize answers "
+         "with, and whose tables, levels and mission scripts the answers and the hosted battles are built from",
          [](ServerOptions& o, const std::string& v, std::string&) {
              o.dataDir = v;
              return true;

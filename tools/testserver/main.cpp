@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -36,21 +37,42 @@ std::string DefaultDataDir(const char* argv0) {
     return (self.parent_path() / "Export").string();
 }
 
-// The design tables the hosted battles read, from the data folder (read as the
-// resources' "/Export/..."). A folder whose tables do not load leaves the tables
-// empty: every StartGame is then answered "unknown mission".
-void LoadBattleTables(const std::string& dataDir) {
-    std::filesystem::path dir = std::filesystem::path(dataDir).lexically_normal();
-    if (dir.filename().empty()) dir = dir.parent_path();
-    if (dir.filename() != "Export") {
-        std::cerr << "korvane-testserver: " << dataDir << ": not named Export, no battles are hosted\n";
-        return;
+// The design tables the account answers and the hosted battles read, from the
+// data folder (read as the resources' "/Export/..."). A folder of another name
+// is read through a temporary folder whose "Export" links to it, removed when
+// the server stops. A folder whose tables do not load leaves the tables empty:
+// every StartGame is then answered "unknown mission".
+class BattleTables {
+public:
+    explicit BattleTables(const std::string& dataDir) {
+        std::filesystem::path dir = std::filesystem::absolute(std::filesystem::path(dataDir)).lexically_normal();
+        if (dir.filename().empty()) dir = dir.parent_path();
+        std::filesystem::path root = dir.parent_path();
+        if (dir.filename() != "Export") {
+            std::string pattern = (std::filesystem::temp_directory_path() / "korvane-testserver-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) {
+                std::cerr << "korvane-testserver: no temporary folder to read " << dataDir << " from, no tables\n";
+                return;
+            }
+            linkedRoot_ = root = pattern;
+            std::filesystem::create_directory_symlink(dir, root / "Export");
+        }
+        korv::Files::SetResourcesRoot(root.string());
+        GameDataManager::CheckDataIsLoaded();
+        const std::string failure = GameDataManager::LastLoadError();
+        if (!failure.empty()) std::cerr << "korvane-testserver: the tables do not load: " << failure << "\n";
     }
-    korv::Files::SetResourcesRoot(std::filesystem::absolute(dir).parent_path().string());
-    GameDataManager::CheckDataIsLoaded();
-    const std::string failure = GameDataManager::LastLoadError();
-    if (!failure.empty()) std::cerr << "korvane-testserver: the tables do not load: " << failure << "\n";
-}
+    ~BattleTables() {
+        std::error_code ec;
+        // Only the link goes: remove_all does not follow it.
+        if (!linkedRoot_.empty()) std::filesystem::remove_all(linkedRoot_, ec);
+    }
+    BattleTables(const BattleTables&) = delete;
+    BattleTables& operator=(const BattleTables&) = delete;
+
+private:
+    std::filesystem::path linkedRoot_;
+};
 
 korv::Bytes ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -82,7 +104,7 @@ int main(int argc, char** argv) {
         TestServer server(settings);
         const std::filesystem::path account = std::filesystem::path(options->dataDir) / "fake_account_data";
         InstallLoginScript(server, server.Address());
-        LoadBattleTables(options->dataDir);
+        const BattleTables tables(options->dataDir);
         GameUtilsCore::Seed(options->seed);
         auto host = std::make_shared<BattleHost>(server, BattleHostSettings{options->dataDir});
         auto accounts = std::make_shared<AccountHost>(

@@ -210,6 +210,29 @@ TEST(Animator, EachAnimatorPlaysItsOwnCopyOfTheController) {
     EXPECT_EQ(w.controller->layers[0].states[1].speed, 1.0f);
 }
 
+TEST(Animator, ResetOnDisableRestartsFromTheEntryStatesAndDefaultsOnTheNextActivation) {
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset on disable" : "kept");
+        AnimatorWorld w;
+        w.animator->resetOnDisable = reset;
+        w.animator->SetBool("On", true);
+        w.animator->SetFloat("Speed", 3);
+        w.animator->Play("Logo");
+        w.Run(2.1f, 0.1f);
+        EXPECT_EQ(Pings(CallLog::Take()), 1);
+        w.probe->gameObject()->SetActive(false);
+        w.probe->gameObject()->SetActive(true);
+        EXPECT_EQ(w.Current("Idle"), reset);
+        EXPECT_EQ(w.animator->GetBool("On"), !reset);
+        EXPECT_EQ(w.animator->GetFloat("Speed"), reset ? 1.5f : 3.0f);
+        if (!reset) continue;
+        // Played again from its start, the clip's end event comes again.
+        w.animator->Play("Logo");
+        w.Run(2.1f, 0.1f);
+        EXPECT_EQ(Pings(CallLog::Take()), 1);
+    }
+}
+
 TEST(Animator, TheCullingModeIsKeptAsStateAndCopiedWithTheObject) {
     AnimatorWorld w;
     EXPECT_EQ(w.animator->cullingMode, AnimatorCullingMode::AlwaysAnimate);

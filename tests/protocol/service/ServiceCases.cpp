@@ -305,6 +305,25 @@ std::vector<ServiceCase> CardCases() {
              for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(Slot(after, slot), Slot(before, slot) - price.at(slot)) << slot;
          },
          true},
+        {"a broken card's second try fails", [](AccountData& a, ServiceState&) {
+             a.saveCard = {1104, 1};
+             a.cash = {1000, 1000, 1000, 1000, 1000};
+         },
+         Make<ops::SaveCardRequest>(), false,
+         [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse& answer) {
+             // The sample's second-try row never holds: charged at its price, the next try offered.
+             int32_t chance = -1, product = 0;
+             const std::vector<int32_t> price = OperationsCalculator::GetBrokenCardSaveCost(before, 1104, 1, chance, product);
+             EXPECT_EQ(chance, 0);
+             const auto& saved = As<ops::SaveCardResponse>(answer);
+             EXPECT_FALSE(saved.success);
+             EXPECT_EQ(saved.saveLevel, 2);
+             EXPECT_EQ(Owned(after, 1104), Owned(before, 1104));
+             EXPECT_EQ(after.saveCard, (std::vector<int32_t>{1104, 2}));
+             for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(Slot(after, slot), Slot(before, slot) - price.at(slot)) << slot;
+             EXPECT_GT(price.at(OperationsCalculator::INDEX_ENERGY), 0);
+         },
+         true},
         {"a broken card saved without the price", [](AccountData& a, ServiceState&) {
              a.saveCard = {1104, 0};
              a.cash = {0, 0, 0, 0, 0};
@@ -320,7 +339,8 @@ std::vector<ServiceCase> CardCases() {
          false,
          [](const AccountData& before, const AccountData& after, const ServiceState&, const AbstractResponse&) {
              EXPECT_EQ(RecordOf(after), RecordOf(before));
-         }},
+         },
+         true},
         {"copies in decks upgraded, the check skipped", {},
          Make<ops::UpgradeCardsRequest>([](auto& r) {
              r.cardId = 1001;
@@ -749,8 +769,8 @@ std::vector<ServiceCase> HeroPathCases() {
              EXPECT_EQ(state.personalTournaments[0].claimedSlots, std::vector<int32_t>{1});
          },
          true},
-        {"a slot not reachable yet", WithRun(running), OpenSlot(4), false, notOpened(running)},
-        {"a slot short of points", WithRun(running), OpenSlot(3), false, notOpened(running)},
+        {"a slot not reachable yet", WithRun(running), OpenSlot(4), false, notOpened(running), true},
+        {"a slot short of points", WithRun(running), OpenSlot(3), false, notOpened(running), true},
         {"a slot taken before", WithRun(HeroPathRun(kCaseTime + 1000, 30, {1})), OpenSlot(1), false,
          notOpened(HeroPathRun(kCaseTime + 1000, 30, {1}))},
         {"a slot reached from a taken one", WithRun(HeroPathRun(kCaseTime + 1000, 30, {1})), OpenSlot(4), false,

@@ -31,7 +31,7 @@ struct ServiceCase {
     bool refused = false;
     // An answered case's checks: the account before and after, the state after, the answer.
     std::function<void(const AccountData&, const AccountData&, const ServiceState&, const AbstractResponse&)> after;
-    // The family's case that also runs over the loopback server.
+    // The family's cases that also run over the loopback server.
     bool overTheWire = false;
 };
 
