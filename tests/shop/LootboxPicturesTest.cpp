@@ -2,8 +2,9 @@
 // and English texts: the row of category 1's two boxes (the supply crate at its
 // credits price, the gear cache at its gold price), and the supply crate's info
 // panel with its header, text and possible rewards; and the opening of a
-// supply crate: its opening model's clip event ends the opening, and the
-// rewards row shows what the box held (credits, a rifle card three times, a sprint).
+// supply crate: its opening model's clip event ends the opening (again for
+// the next box), and the rewards row shows what the box held (credits, a
+// rifle card three times, a sprint).
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,14 @@ TEST_F(LootboxPictures, TheOpeningModelsEventShowsTheRewardsRow) {
     EXPECT_EQ(rewards->_rewardScroll->NumberOfPanels(), 3);
     Frames(60);  // the row's move to its centre
     EXPECT_TRUE(engine::test::MatchesPicture(engine::RenderFrame(w), "lootbox_rewards_row", kLootboxPictures));
+
+    // The next box opens with the same model: its clip plays again from the start and ends
+    // that opening too, the rewards shown one by one again.
+    ASSERT_TRUE(rewards->_rewardScroll->gameObject()->activeSelf());
+    open->RevealAfterShow();
+    Frames(90);
+    EXPECT_FALSE(rewards->_rewardScroll->gameObject()->activeSelf());
+    EXPECT_EQ(rewards->CurrentRewardIndex(), 0);
 }
 
 }  // namespace
