@@ -215,6 +215,8 @@ void LobbyUI::StartUp() {
     if (AdsHelper* ads = AdsHelper::Instance()) ads->SetShopListener(_newShopScreen.get());
     // 10. Dialogs of newly opened features.
     ContentBlocker::UpdateContentAccess();
+    // 11. The hero path.
+    StartHeroPath();
     // 12. Sign-in advice.
     korv::Preferences& preferences = korv::Preferences::Current();
     const KorvaneServer::GameData::AccountData* account = SessionAccount::Get();

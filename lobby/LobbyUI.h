@@ -420,6 +420,8 @@ private:
     // Queues the hero path's news when its first tournament is new to the player.
     void AnnounceTournament();
     void AnnounceHeroPath();
+    // The hero path's lobby button from the account's first personal tournament while it is on show, else from a fresh answer.
+    void StartHeroPath();
     void RemoveShopAndVeteranEntries();
     void ShowInfoEventAt(size_t index);
     void QueueEventInfoDialog(const InfoEventData& entry);

@@ -7,6 +7,7 @@
 #include "account/Piggybank.h"
 #include "account/SessionAccount.h"
 #include "account/UtilitesAccount.h"
+#include "core/Clock.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
 #include "core/Preferences.h"
@@ -22,6 +23,7 @@
 #include "protocol/common/DateTimeUtils.h"
 #include "protocol/messages/responses/CheckAlterRewardResponse.h"
 #include "protocol/messages/responses/GetAlterRewardsResponse.h"
+#include "protocol/messages/responses/GetPersonalTournamentsResponse.h"
 #include "protocol/messages/responses/UpdateShopCounterResponse.h"
 #include "protocol/session/ServerRequest.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -245,6 +247,25 @@ void LobbyUI::AnnounceHeroPath() {
     entry.LinkUrl = "OpenHeroPath";
     entry.EndTime = first.EndTime / 1000;
     QueueEventInfoDialog(entry);
+}
+
+void LobbyUI::StartHeroPath() {
+    MainLobbyScreen* main = _mainLobbyScreen ? _mainLobbyScreen->gameObject()->GetComponent<MainLobbyScreen>() : nullptr;
+    const KorvaneServer::GameData::AccountData* account = SessionAccount::Get();
+    if (!main || !account) return;
+    const auto& tournaments = account->PersonalTournaments();
+    if (tournaments && !tournaments->empty() &&
+        korv::Clock::ServerTimeMillis() <
+            tournaments->front().EndTime + static_cast<int64_t>(GameParameters::personalTournamentsEndTimeSec) * 1000) {
+        main->OnGetPersonalTournaments(tournaments);
+        return;
+    }
+    const engine::Ref<MainLobbyScreen> screen(main);
+    ServerRequest::GetPersonalTournaments([screen](std::shared_ptr<KorvaneServer::Operations::GetPersonalTournamentsResponse> answer) {
+        MainLobbyScreen* s = screen.get();
+        if (!s) return;
+        s->OnGetPersonalTournaments(answer ? answer->PersonalTournamentStates : nullptr);
+    });
 }
 
 void LobbyUI::OpenHeroPath() {

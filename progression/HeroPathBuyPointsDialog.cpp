@@ -41,7 +41,8 @@ std::shared_ptr<::OfferData> HeroPathPointsOffer(const KorvaneServer::GameData::
 void HeroPathBuyPointsDialog::RegisterType() {
     engine::ComponentTypes::Register<HeroPathBuyPointsDialog>("HeroPathBuyPointsDialog")
         .Field("_rewardText", &HeroPathBuyPointsDialog::_rewardText)
-        .Field("_buyButton", &HeroPathBuyPointsDialog::_buyButton);
+        .Field("_buyButton", &HeroPathBuyPointsDialog::_buyButton)
+        .Message("Hide", &HeroPathBuyPointsDialog::Hide);
 }
 
 std::string HeroPathBuyPointsDialog::Unescape(const std::string& text) {
@@ -90,6 +91,8 @@ void HeroPathBuyPointsDialog::Show() {
     }
     UIUtils::SetActive(gameObject(), true);
 }
+
+void HeroPathBuyPointsDialog::Hide() { UIUtils::SetActive(gameObject(), false); }
 
 void HeroPathBuyPointsDialog::AskBuyConfirmation() {
     const auto* product = InappsDB::TryGet(GameParameters::personalTournamentsPointsInappId);

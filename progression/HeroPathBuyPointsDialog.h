@@ -24,6 +24,7 @@ public:
     void Show();
     // Buys the product at once (no question is asked).
     void AskBuyConfirmation();
+    void Hide();
     bool IsInitialized() const { return _isInitialized; }
     int32_t PointsCount() const { return _pointsCount; }
 

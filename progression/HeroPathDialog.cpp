@@ -109,7 +109,10 @@ void HeroPathDialog::RegisterType() {
         .Field("_heroPathBuyPointsDialog", &HeroPathDialog::_heroPathBuyPointsDialog)
         .Field("_heroPathSlotOpenDialog", &HeroPathDialog::_heroPathSlotOpenDialog)
         .Field("_objectsToHideWhenEventEnds", &HeroPathDialog::_objectsToHideWhenEventEnds)
-        .Field("_objectsToShowWhenEventEnds", &HeroPathDialog::_objectsToShowWhenEventEnds);
+        .Field("_objectsToShowWhenEventEnds", &HeroPathDialog::_objectsToShowWhenEventEnds)
+        .Message("OnRulesClick", &HeroPathDialog::OnRulesClick)
+        .Message("OnBuyPointsClick", &HeroPathDialog::OnBuyPointsClick)
+        .Message("Hide", &HeroPathDialog::Hide);
 }
 
 HeroPathDialog::HeroPathDialog() = default;
@@ -179,6 +182,8 @@ void HeroPathDialog::StartCountdown(const PersonalTournamentState& state) {
 void HeroPathDialog::Show() {
     if (_isTournamentReady) UIUtils::SetActive(gameObject(), true);
 }
+
+void HeroPathDialog::Hide() { UIUtils::SetActive(gameObject(), false); }
 
 void HeroPathDialog::Initialize(const PersonalTournamentState* state) {
     if (_lobbyButton) _lobbyButton->Setup(state);

@@ -63,6 +63,8 @@ public:
     void OnRulesClick();
     korv::engine::Routine RefreshRulesCanvas();
     void OnBuyPointsClick();
+    // The close button: the screen goes.
+    void Hide();
     bool IsTournamentReady() const { return _isTournamentReady; }
 
     // Set in the scene.

@@ -93,7 +93,8 @@ void HeroPathRulesDialog::RegisterType() {
         .Field("_otherRuleRowPrefab", &HeroPathRulesDialog::_otherRuleRowPrefab)
         .Field("_rulesScroll", &HeroPathRulesDialog::_rulesScroll)
         .Field("_layoutRoot", &HeroPathRulesDialog::_layoutRoot)
-        .Field("_canvasGroup", &HeroPathRulesDialog::_canvasGroup);
+        .Field("_canvasGroup", &HeroPathRulesDialog::_canvasGroup)
+        .Message("Hide", &HeroPathRulesDialog::Hide);
 }
 
 TournamentType HeroPathRulesDialog::GetTournamentType(const PersonalTournamentState& state) {
@@ -134,6 +135,8 @@ std::vector<EventCounter> HeroPathRulesDialog::GetRulesToIgnore(TournamentType k
         default: return {};
     }
 }
+
+void HeroPathRulesDialog::Hide() { UIUtils::SetActive(gameObject(), false); }
 
 void HeroPathRulesDialog::AddOtherRuleRow(int count) {
     const HeroPathOtherRuleRow* prefab = _otherRuleRowPrefab.get();

@@ -60,6 +60,7 @@ public:
     static KorvaneServer::GameData::TournamentType GetTournamentType(const KorvaneServer::GameData::PersonalTournamentState& state);
     static std::vector<EventCounter> GetRulesToIgnore(KorvaneServer::GameData::TournamentType kind);
     void AddOtherRuleRow(int count);
+    void Hide();
     korv::engine::CanvasGroup* CanvasGroup() const { return _canvasGroup.get(); }
     const std::vector<korv::engine::Ref<HeroPathOtherRuleRow>>& OtherRules() const { return _otherRules; }
 

@@ -24,7 +24,8 @@ void HeroPathSlotOpenDialog::RegisterType() {
         .Field("_pointsLabel", &HeroPathSlotOpenDialog::_pointsLabel)
         .Field("_keysPrice", &HeroPathSlotOpenDialog::_keysPrice)
         .Field("_keysLabel", &HeroPathSlotOpenDialog::_keysLabel)
-        .Field("_openButton", &HeroPathSlotOpenDialog::_openButton);
+        .Field("_openButton", &HeroPathSlotOpenDialog::_openButton)
+        .Message("Hide", &HeroPathSlotOpenDialog::Hide);
 }
 
 void HeroPathSlotOpenDialog::Awake() {
@@ -51,6 +52,8 @@ void HeroPathSlotOpenDialog::Setup(const SlotData& slot) {
     }
     _openButton->SetInteractable(affordable);
 }
+
+void HeroPathSlotOpenDialog::Hide() { UIUtils::SetActive(gameObject(), false); }
 
 void HeroPathSlotOpenDialog::OnOpenClick() {
     if (!_slotData) return;

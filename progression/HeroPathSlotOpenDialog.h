@@ -24,6 +24,7 @@ public:
 
     void Setup(const SlotData& slot);
     void OnOpenClick();
+    void Hide();
     void Awake() override;
 
     // Set in the scene.

@@ -130,6 +130,17 @@ engine::PixelFrame Picture(const korv::test::TempDir& dir, const std::string& fi
     return engine::DecodePng(korv::ReadAllBytes(dir.File(file)));
 }
 
+// The picture with the main screen's hero path button blanked, for comparing two runs: its countdown
+// follows the clock, so runs started apart draw it apart (at 1280 x 720 the button spans x 24 to 204,
+// 286 to 402 from the bottom).
+engine::PixelFrame LoopComparedPicture(const korv::test::TempDir& dir, const std::string& file) {
+    engine::PixelFrame frame = Picture(dir, file);
+    if (frame.width != 1280 || frame.height != 720) return frame;
+    for (int y = 720 - 402; y < 720 - 286; ++y)
+        for (int x = 24; x < 204; ++x) frame.argb[static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)] = 0;
+    return frame;
+}
+
 TEST(ClientLoopTest, TheOfflineLoopBringsTheMissionsRewardBackToTheLobby) {
     korv::test::TempDir dir;
     const std::vector<std::string> pictures = ScriptPictures(kLoopScript);
@@ -159,7 +170,7 @@ TEST(ClientLoopTest, InAWindowTheLoopDrawsTheHeadlessPictures) {
     ExpectTheLoop(window, dir.File("window-data/account"));
     for (const std::string& file : pictures) {
         SCOPED_TRACE(file);
-        EXPECT_TRUE(Picture(dir, "headless-" + file).argb == Picture(dir, "window-" + file).argb);
+        EXPECT_TRUE(LoopComparedPicture(dir, "headless-" + file).argb == LoopComparedPicture(dir, "window-" + file).argb);
     }
 }
 
@@ -198,7 +209,7 @@ void WriteReturningPlayerWhoSawTodaysNews(const std::string& folder) {
     fs::create_directories(fs::path(folder) / "prefs");
     korv::test::WriteTextFile(folder + "/prefs/preferences.json",
                               R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": 1, )"
-                              R"("info_event_dialog_day_1": )" +
+                              R"("LastShownPersonalTournament": 1, "info_event_dialog_day_1": )" +
                                   std::to_string((unixMillis + kYearOneToUnixMillis) / kDayMillis) + ", " +
                                   app_test::TournamentAnnouncementSeenToday() + ", " +
                                   app_test::SeenBattlePassSeasonPreference() + "}");
@@ -252,10 +263,10 @@ TEST(ClientLoopTest, OnlineTheLoopPlaysTheBattleTheServerHostsAndComesBackToTheL
     // end screen) they show the battle the server dealt.
     for (const std::string& file : ScriptPictures(kLoopScript)) {
         SCOPED_TRACE(file);
-        const engine::PixelFrame picture = Picture(dir, "online-" + file);
+        const engine::PixelFrame picture = LoopComparedPicture(dir, "online-" + file);
         ASSERT_EQ(picture.width, 1280);
         if (file == "loop-first-turn.png" || file == "loop-end.png") continue;
-        EXPECT_TRUE(Picture(dir, "headless-" + file).argb == picture.argb);
+        EXPECT_TRUE(LoopComparedPicture(dir, "headless-" + file).argb == picture.argb);
     }
 }
 

@@ -108,13 +108,15 @@ inline std::string TournamentAnnouncementSeenToday() {
 }
 
 // A persistent folder of a returning player of this build: the agreement
-// accepted, the tutorial passed, today's tournament announcement seen and
-// today's battle-pass season seen (unless told otherwise).
+// accepted, the tutorial passed, today's tournament announcement and the news
+// of the game service's first hero path run (id 1) seen, and today's
+// battle-pass season seen (unless told otherwise).
 inline void WriteReturningPlayer(const std::string& folder, bool tutorialPassed = true, bool sawTheSeason = true) {
     std::filesystem::create_directories(std::filesystem::path(folder) / "prefs");
     korv::test::WriteTextFile(folder + "/prefs/preferences.json",
                               std::string(R"({"build_version": "1.4.44", "user_accepted_eula": 1, "tutorial_finished_": )") +
-                                  (tutorialPassed ? "1" : "0") + ", " + TournamentAnnouncementSeenToday() +
+                                  (tutorialPassed ? "1" : "0") + R"(, "LastShownPersonalTournament": 1, )" +
+                                  TournamentAnnouncementSeenToday() +
                                   (sawTheSeason ? ", " + SeenBattlePassSeasonPreference() : "") + "}");
 }
 
