@@ -61,8 +61,11 @@ void LootboxInfoPanel::RegisterType() {
         .Field("_helperText", &LootboxInfoPanel::_helperText)
         .Field("_scrollContent", &LootboxInfoPanel::_scrollContent)
         .Field("_scrollView", &LootboxInfoPanel::_scrollView)
-        .Message("OnHelpButtonClick", &LootboxInfoPanel::OnHelpButtonClick);
+        .Message("OnHelpButtonClick", &LootboxInfoPanel::OnHelpButtonClick)
+        .Message("Hide", &LootboxInfoPanel::Hide);
 }
+
+void LootboxInfoPanel::Hide() { gameObject()->SetActive(false); }
 
 void LootboxInfoPanel::Show(int32_t lootboxId) {
     UIUtils::SetActive(_helperPanel.get(), false);

@@ -57,6 +57,8 @@ public:
 
     void Show(int32_t lootboxId);
     void OnHelpButtonClick(int index);
+    // Closes the panel (its close button).
+    void Hide();
 
 private:
     std::string _helpTexts[3];
