@@ -57,23 +57,17 @@ TEST(ClientHeroPathRun, OnlineTheTestServersGameServiceAnswersTheSameRun) {
     ASSERT_GT(server.port, 0);
     const std::string data = dir.File("data");
     app_test::WriteReturningPlayer(data);
-    // Online the server's news box comes first (tests/fixtures/progression/news-box.input), and the
-    // script ends before the purchase (the test server's answers to its follow-up requests do not
-    // reach the client whole yet).
-    const std::string whole = korv::test::ReadTextFile(kHeroPathScript);
-    const size_t purchase = whole.find("# purchase:\n");
-    ASSERT_NE(purchase, std::string::npos);
+    // Online the server's news box comes first (tests/fixtures/progression/news-box.input).
     const std::string script = dir.File("online.input");
     korv::test::WriteTextFile(script, korv::test::ReadTextFile(std::string(KORVANE_SOURCE_DIR) +
                                                                "/tests/fixtures/progression/news-box.input") +
-                                          whole.substr(0, purchase));
-    // In real time (the session's answers are awaited in seconds), 50 seconds of frames.
-    const app_test::ClientRun run = RunHeroPathScript(dir, data, script, "3000", server.ClientArgs());
+                                          korv::test::ReadTextFile(kHeroPathScript));
+    // In real time (the session's answers are awaited in seconds), 75 seconds of frames.
+    const app_test::ClientRun run = RunHeroPathScript(dir, data, script, "4500", server.ClientArgs());
     ASSERT_EQ(run.exitCode, 0) << run.Text();
-    for (const char* picture : {"hero-path-button.png", "hero-path-map.png", "hero-path-rules.png"})
-        EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
+    for (const char* picture : kHeroPathPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
     const std::vector<std::string> printed = server.Requests();
-    for (const char* request : {"request GetPersonalTournaments: ok"})
+    for (const char* request : {"request GetPersonalTournaments: ok", "request PurchaseCash: ok", "request OpenHeroPathSlot: ok"})
         EXPECT_TRUE(std::any_of(printed.begin(), printed.end(),
                                 [&](const std::string& line) { return line.find(request) != std::string::npos; }))
             << request << "\n" << ::testing::PrintToString(printed);
