@@ -23,23 +23,12 @@ const char* const kBattlePassRunPictures[] = {
     "battle-pass-premium-dialog.png",  "battle-pass-unlocked.png",     "battle-pass-level-1-common.png",
     "battle-pass-level-1-premium.png", "battle-pass-tasks.png",        "battle-pass-task-claimed.png"};
 
-// Runs the script from the folder, so that its pictures land there.
-app_test::ClientRun RunBattlePassScript(const korv::test::TempDir& dir, const std::string& data, const std::string& script,
-                                        const std::string& frames, std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless", "--input", script, "--frames", frames};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path());
-    app_test::ClientRun run = app_test::RunClient(args, data, {}, std::chrono::seconds(240));
-    std::filesystem::current_path(previous);
-    return run;
-}
-
 TEST(ClientBattlePassRun, OfflineThePosterTheTrackThePremiumPurchaseTheClaimsAndTheTasksTab) {
     korv::test::TempDir dir;
     const std::string data = dir.File("data");
     app_test::WriteReturningPlayer(data, true, false);
-    const app_test::ClientRun run = RunBattlePassScript(dir, data, kBattlePassRunScript, "20000", {"--offline", "--pace", "off"});
+    const app_test::ClientRun run =
+        app_test::RunScriptInFolder(dir.Path(), data, kBattlePassRunScript, "20000", {"--offline", "--pace", "off"});
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : kBattlePassRunPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
     // The season was seen: the device keeps its number.
@@ -70,7 +59,7 @@ TEST(ClientBattlePassRun, OnlineThePosterOpensTheServersSeason) {
                                   std::to_string(app_test::TodaysServerDay()) + ", " +
                                   app_test::TournamentAnnouncementSeenToday() + "}");
     // In real time (the session's answers are awaited in seconds), 50 seconds of frames.
-    const app_test::ClientRun run = RunBattlePassScript(dir, data, script, "3000", server.ClientArgs());
+    const app_test::ClientRun run = app_test::RunScriptInFolder(dir.Path(), data, script, "3000", server.ClientArgs());
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : {"battle-pass-poster.png", "battle-pass-track.png"})
         EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;

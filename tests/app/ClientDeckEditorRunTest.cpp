@@ -41,16 +41,10 @@ int32_t DeckEditorRunCards(const std::string& accountFile) {
     return deck ? deck->GetCardsCount() : -1;
 }
 
-// Runs the script from the folder, so that its pictures land there.
+// Runs the editor's script (unless told another) from the folder.
 app_test::ClientRun DeckEditorRun(const korv::test::TempDir& dir, const std::string& data, const std::string& frames,
                                   std::vector<std::string> extra, const std::string& script = kEditorScript) {
-    std::vector<std::string> args = {"--headless", "--input", script, "--frames", frames};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path());
-    app_test::ClientRun run = app_test::RunClient(args, data, {}, std::chrono::seconds(240));
-    std::filesystem::current_path(previous);
-    return run;
+    return app_test::RunScriptInFolder(dir.Path(), data, script, frames, extra);
 }
 
 TEST(ClientDeckEditorRun, OfflineTheIncompleteDeckIsOpenedAndACopyAddedToTheAccountFile) {

@@ -28,18 +28,6 @@ const char* const kForgePictures[] = {"forge-runes.png", "forge-crafted.png", "s
                                       "boosters.png"};
 constexpr int32_t kForgeGoldSlot = 4;
 
-// Runs the script from the folder, so that its pictures land there.
-app_test::ClientRun RunForgeScript(const korv::test::TempDir& dir, const std::string& data, const std::string& script,
-                                   const std::string& frames, std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless", "--input", script, "--frames", frames};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path());
-    app_test::ClientRun run = app_test::RunClient(args, data, {}, std::chrono::seconds(240));
-    std::filesystem::current_path(previous);
-    return run;
-}
-
 int32_t ForgeCount(const korv::Dictionary<int32_t, int32_t>& counts, int32_t id) {
     const int32_t* count = counts.Find(id);
     return count ? *count : 0;
@@ -54,7 +42,8 @@ TEST(ClientForgeRun, OfflineTheForgeCraftsWithARuneTheShardsMergeAndABoosterIsOp
     korv::test::TempDir dir;
     const std::string data = dir.File("data");
     app_test::WriteReturningPlayer(data);
-    const app_test::ClientRun run = RunForgeScript(dir, data, kForgeScript, "6000", {"--offline", "--pace", "off"});
+    const app_test::ClientRun run =
+        app_test::RunScriptInFolder(dir.Path(), data, kForgeScript, "6000", {"--offline", "--pace", "off"});
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : kForgePictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
     EXPECT_FALSE(run.HasLine("no parameter")) << "the forge's gates are set before they awake\n" << run.Text();
@@ -79,7 +68,7 @@ TEST(ClientForgeRun, OnlineTheServerAnswersTheCraftTheMergeAndTheBooster) {
     korv::test::WriteTextFile(script, korv::test::ReadTextFile(kForgeNewsBox) + korv::test::ReadTextFile(kForgeScript));
     const std::string data = dir.File("data");
     app_test::WriteReturningPlayer(data);
-    const app_test::ClientRun run = RunForgeScript(dir, data, script, "6000", server.ClientArgs());
+    const app_test::ClientRun run = app_test::RunScriptInFolder(dir.Path(), data, script, "6000", server.ClientArgs());
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     const std::vector<std::string> printed = server.Requests();
     for (const char* code : {" code 15 ", " code 75 ", " code 21 "})

@@ -24,23 +24,12 @@ const char* const kHeroPathPictures[] = {"hero-path-button.png", "hero-path-map.
                                          "hero-path-points.png", "hero-path-open.png", "hero-path-slot-rewards.png",
                                          "hero-path-claimed.png"};
 
-// Runs the script from the folder, so that its pictures land there.
-app_test::ClientRun RunHeroPathScript(const korv::test::TempDir& dir, const std::string& data, const std::string& script,
-                                      const std::string& frames, std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless", "--input", script, "--frames", frames};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path());
-    app_test::ClientRun run = app_test::RunClient(args, data, {}, std::chrono::seconds(240));
-    std::filesystem::current_path(previous);
-    return run;
-}
-
 TEST(ClientHeroPathRun, OfflineTheButtonTheMapItsRulesAPurchaseAndASlotOpened) {
     korv::test::TempDir dir;
     const std::string data = dir.File("data");
     app_test::WriteReturningPlayer(data);
-    const app_test::ClientRun run = RunHeroPathScript(dir, data, kHeroPathScript, "20000", {"--offline", "--pace", "off"});
+    const app_test::ClientRun run =
+        app_test::RunScriptInFolder(dir.Path(), data, kHeroPathScript, "20000", {"--offline", "--pace", "off"});
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : kHeroPathPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
     // The service keeps the run with the first slot claimed.
@@ -63,7 +52,7 @@ TEST(ClientHeroPathRun, OnlineTheTestServersGameServiceAnswersTheSameRun) {
                                                                "/tests/fixtures/progression/news-box.input") +
                                           korv::test::ReadTextFile(kHeroPathScript));
     // In real time (the session's answers are awaited in seconds), 75 seconds of frames.
-    const app_test::ClientRun run = RunHeroPathScript(dir, data, script, "4500", server.ClientArgs());
+    const app_test::ClientRun run = app_test::RunScriptInFolder(dir.Path(), data, script, "4500", server.ClientArgs());
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : kHeroPathPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
     const std::vector<std::string> printed = server.Requests();

@@ -23,11 +23,8 @@ TEST(ClientLootboxRun, OfflineTheGiftsButtonLeadsToTheLootboxScreen) {
     const std::string data = dir.File("data");
     std::filesystem::copy(kLootboxPendingFolder, data, std::filesystem::copy_options::recursive);
     app_test::WriteReturningPlayer(data);
-    const std::vector<std::string> args = {"--headless", "--offline", "--pace", "off", "--input", kLootboxScript, "--frames", "20000"};
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path());
-    const app_test::ClientRun run = app_test::RunClient(args, data, {}, std::chrono::seconds(240));
-    std::filesystem::current_path(previous);
+    const app_test::ClientRun run =
+        app_test::RunScriptInFolder(dir.Path(), data, kLootboxScript, "20000", {"--offline", "--pace", "off"});
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     EXPECT_TRUE(std::filesystem::exists(dir.File("lootbox-row.png")));
 }

@@ -62,6 +62,20 @@ inline ClientRun RunClient(const std::vector<std::string>& args, const std::stri
     return run;
 }
 
+// Runs the headless client on the script from the folder, so that its pictures land
+// there; `extra` is appended to its arguments.
+inline ClientRun RunScriptInFolder(const std::filesystem::path& folder, const std::string& persistentFolder,
+                                   const std::string& script, const std::string& frames,
+                                   const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--headless", "--input", script, "--frames", frames};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    ClientRun run = RunClient(args, persistentFolder, {}, std::chrono::seconds(240));
+    std::filesystem::current_path(previous);
+    return run;
+}
+
 // A loopback port that nothing listens on.
 inline int ClosedPort() {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);

@@ -35,21 +35,11 @@ std::string WaitingGiftPlayer(const korv::test::TempDir& dir, const std::string&
     return data;
 }
 
-// Runs the script from the folder, so that its pictures land there.
-app_test::ClientRun RunScript(const korv::test::TempDir& dir, const std::string& data, const std::string& script,
-                              const std::string& frames, std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless", "--input", script, "--frames", frames};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path());
-    app_test::ClientRun run = app_test::RunClient(args, data, {}, std::chrono::seconds(240));
-    std::filesystem::current_path(previous);
-    return run;
-}
-
 TEST(ClientRewardsRun, OfflineTheClaimedGiftIsListedItsCardDetailedAndTheMapShowsItsRewardCells) {
     korv::test::TempDir dir;
-    const app_test::ClientRun run = RunScript(dir, WaitingGiftPlayer(dir, "data"), kScript, "20000", {"--offline", "--pace", "off"});
+    const std::string data = WaitingGiftPlayer(dir, "data");
+    const app_test::ClientRun run =
+        app_test::RunScriptInFolder(dir.Path(), data, kScript, "20000", {"--offline", "--pace", "off"});
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : kPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
     // The claim took the group out of the service state.
@@ -69,7 +59,7 @@ TEST(ClientRewardsRun, OnlineTheGiftOfTheServerIsClaimedAndItsCardsCounted) {
     const std::string data = dir.File("data");
     app_test::WriteReturningPlayer(data);
     // In real time (the session's answers are awaited in seconds), 50 seconds of frames.
-    const app_test::ClientRun run = RunScript(dir, data, script, "3000", server.ClientArgs());
+    const app_test::ClientRun run = app_test::RunScriptInFolder(dir.Path(), data, script, "3000", server.ClientArgs());
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : kPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
     const std::vector<std::string> printed = server.Requests();

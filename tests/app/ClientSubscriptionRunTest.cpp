@@ -24,17 +24,11 @@ const std::string kSubsRunFixture = std::string(KORVANE_SOURCE_DIR) + "/tests/fi
 const char* const kSubsRunPictures[] = {"subs-button.png", "subs-offer.png",   "subs-confirmation.png", "subs-bought.png",
                                         "subs-steps.png",  "subs-rewards.png", "subs-credits.png"};
 
-// Runs the script from the folder, so that its pictures land there.
+// Runs the offers' script from the folder, its last frame in subs.png.
 app_test::ClientRun RunSubsScript(const korv::test::TempDir& dir, const std::string& data, const std::string& frames,
                                   std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless", "--input", kSubsRunScript, "--frames", frames, "--screenshot",
-                                     dir.File("subs.png")};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path());
-    app_test::ClientRun run = app_test::RunClient(args, data, {}, std::chrono::seconds(240));
-    std::filesystem::current_path(previous);
-    return run;
+    extra.insert(extra.begin(), {"--screenshot", dir.File("subs.png")});
+    return app_test::RunScriptInFolder(dir.Path(), data, kSubsRunScript, frames, extra);
 }
 
 bool SubsRunPrinted(const std::vector<std::string>& printed, const std::string& code) {

@@ -22,23 +22,12 @@ const std::string kTournamentsScript = std::string(KORVANE_SOURCE_DIR) + "/tests
 const char* const kTournamentsPictures[] = {"tournaments-list.png", "tournaments-info.png", "tournaments-rules.png",
                                             "tournaments-global.png", "tournaments-closed.png"};
 
-// Runs the script from the folder, so that its pictures land there.
-app_test::ClientRun RunTournamentsScript(const korv::test::TempDir& dir, const std::string& data, const std::string& script,
-                                         const std::string& frames, std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless", "--input", script, "--frames", frames};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path());
-    app_test::ClientRun run = app_test::RunClient(args, data, {}, std::chrono::seconds(240));
-    std::filesystem::current_path(previous);
-    return run;
-}
-
 TEST(ClientTournamentsRun, OfflineTheListTheForgeTournamentsInformationRulesAndGlobalRating) {
     korv::test::TempDir dir;
     const std::string data = dir.File("data");
     app_test::WriteReturningPlayer(data);
-    const app_test::ClientRun run = RunTournamentsScript(dir, data, kTournamentsScript, "20000", {"--offline", "--pace", "off"});
+    const app_test::ClientRun run =
+        app_test::RunScriptInFolder(dir.Path(), data, kTournamentsScript, "20000", {"--offline", "--pace", "off"});
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : kTournamentsPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
     // The service began both sample tournaments for the account.
@@ -60,7 +49,7 @@ TEST(ClientTournamentsRun, OnlineTheTestServersGameServiceAnswersTheSameRun) {
                                                                "/tests/fixtures/progression/news-box.input") +
                                           korv::test::ReadTextFile(kTournamentsScript));
     // In real time (the session's answers are awaited in seconds), 50 seconds of frames.
-    const app_test::ClientRun run = RunTournamentsScript(dir, data, script, "3000", server.ClientArgs());
+    const app_test::ClientRun run = app_test::RunScriptInFolder(dir.Path(), data, script, "3000", server.ClientArgs());
     ASSERT_EQ(run.exitCode, 0) << run.Text();
     for (const char* picture : kTournamentsPictures) EXPECT_TRUE(std::filesystem::exists(dir.File(picture))) << picture;
     const std::vector<std::string> printed = server.Requests();
