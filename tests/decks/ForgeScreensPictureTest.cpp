@@ -56,13 +56,7 @@ struct ForgeLobbyWorld {
     korv::ScopedPreferences scopedPreferences{preferences};
 
     ForgeLobbyWorld() {
-        korv::Files::SetResourceFallbacks(
-            {std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources", std::string(KORVANE_BINARY_DIR)});
-        korv::test::UseSampleEnglishTexts();
-        engine::Screen::SetResolution(1280, 720);
-        korv::test::LoadSampleLobbyScene(w.sceneManager());
-        for (const char* controller : {"LobbyLogic", "LobbyUI"})
-            if (engine::GameObject* o = engine::GameObject::Find(controller)) o->SetActive(false);
+        korv::test::LoadSampleLobbyForPictures(w.sceneManager());
         auto& account = signedIn.account;
         account.cash = {2500, 400, 20, 10, 50};
         account.runes.Set(1, 2);

@@ -52,13 +52,7 @@ protected:
         KorvaneServer::GameData::AccountData::ResetForTests();
         RegisterClientTypes();
         korv::Clock::SetServerTimeMillis(kHeroPathNowMillis);
-        korv::Files::SetResourceFallbacks(
-            {std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources", std::string(KORVANE_BINARY_DIR)});
-        korv::test::UseSampleEnglishTexts();
-        engine::Screen::SetResolution(1280, 720);
-        ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(w.sceneManager()));
-        for (const char* controller : {"LobbyLogic", "LobbyUI"})
-            if (engine::GameObject* o = engine::GameObject::Find(controller)) o->SetActive(false);
+        ASSERT_NO_THROW(korv::test::LoadSampleLobbyForPictures(w.sceneManager()));
         account.cash = {0, 0, 0, 0, 0};
         PersonalTournamentState state;
         state.Id = 7701;

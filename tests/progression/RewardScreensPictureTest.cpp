@@ -56,14 +56,7 @@ protected:
         // The armours' unit ids come from the sample's game parameters.
         KorvaneServer::GameData::AccountData::ResetForTests();
         RegisterClientTypes();
-        // Templates from the shipped resources, the drawn icons from the build.
-        korv::Files::SetResourceFallbacks(
-            {std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources", std::string(KORVANE_BINARY_DIR)});
-        korv::test::UseSampleEnglishTexts();
-        engine::Screen::SetResolution(1280, 720);
-        ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(w.sceneManager()));
-        for (const char* controller : {"LobbyLogic", "LobbyUI"})
-            if (engine::GameObject* o = engine::GameObject::Find(controller)) o->SetActive(false);
+        ASSERT_NO_THROW(korv::test::LoadSampleLobbyForPictures(w.sceneManager()));
     }
     void TearDown() override {
         korv::Files::SetResourceFallbacks({});

@@ -100,13 +100,7 @@ protected:
         KorvaneServer::GameData::AccountData::ResetForTests();
         RegisterClientTypes();
         korv::Clock::SetServerTimeMillis(kPicturesNowMillis);
-        korv::Files::SetResourceFallbacks(
-            {std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources", std::string(KORVANE_BINARY_DIR)});
-        korv::test::UseSampleEnglishTexts();
-        engine::Screen::SetResolution(1280, 720);
-        ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(w.sceneManager()));
-        for (const char* controller : {"LobbyLogic", "LobbyUI"})
-            if (engine::GameObject* o = engine::GameObject::Find(controller)) o->SetActive(false);
+        ASSERT_NO_THROW(korv::test::LoadSampleLobbyForPictures(w.sceneManager()));
         account.id = 77;
         account.name = "Player";
         // 3 cards crafted, 7 of them rare: 3 * 10 + 7 * 2 = 44 points by the forge tournament's rules.

@@ -52,13 +52,7 @@ protected:
         RegisterClientTypes();
         ServerRequest::ResetForTests();
         korv::Clock::SetServerTimeMillis(kSubsPictureNow);
-        korv::Files::SetResourceFallbacks(
-            {std::string(KORVANE_SOURCE_DIR) + "/content/sample/resources", std::string(KORVANE_BINARY_DIR)});
-        korv::test::UseSampleEnglishTexts();
-        engine::Screen::SetResolution(1280, 720);
-        ASSERT_NO_THROW(korv::test::LoadSampleLobbyScene(w.sceneManager()));
-        for (const char* controller : {"LobbyLogic", "LobbyUI"})
-            if (engine::GameObject* o = engine::GameObject::Find(controller)) o->SetActive(false);
+        ASSERT_NO_THROW(korv::test::LoadSampleLobbyForPictures(w.sceneManager()));
         engine::GameObject* canvas = engine::GameObject::Find("Lobby canvas");
         ASSERT_NE(canvas, nullptr);
         engine::Transform* dialogPlace = canvas->transform()->Find("SubscriptionOffers");
