@@ -89,9 +89,9 @@ void PvpRatingDialogUI::Awake() {
         {_toPreviousPageButton.get(), &PvpRatingDialogUI::OnClickPreviousPageButton},
         {_toNextPageButton.get(), &PvpRatingDialogUI::OnClickNextPageButton},
         {_toLastPageButton.get(), &PvpRatingDialogUI::OnClickLastPageButton}};
-    for (const auto& [button, click] : buttons)
+    for (const auto& [button, handler] : buttons)
         if (button)
-            button->onClick.AddListener([self, click] {
+            button->onClick.AddListener([self, click = handler] {
                 if (PvpRatingDialogUI* s = self.get()) (s->*click)();
             });
 }
